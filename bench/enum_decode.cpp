@@ -1,0 +1,101 @@
+// Decoding enumeration keys: one key against a raw hash lookup of the already upper-cased
+// key, and the speed-up from 1 to 16 threads (no lock, no shared reference count).
+#include "EnumHelper.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+enum RVBenchJigType : qint32 {};
+RV_ENUM_TABLE(BenchJigType, EnumHelper::UpperCase, "unknown", 0,
+              {"background", 1}, {"backgrounds", 1}, {"Hintergrund", 1}, {"content", 4}, {"contents", 4},
+              {"clipart", 2}, {"cliparts", 2}, {"layout", 8}, {"Layouts", 8}, {"fading", 16},
+              {"passepartout", 16}, {"masks", 16}, {"style", 32}, {"styles", 32}, {"frame", 128}, {"Rahmen", 128})
+
+namespace {
+
+const QString theTypicalKey = QStringLiteral("clipart");
+const QString theUpperKey = QStringLiteral("CLIPART");
+
+void BM_Decode(benchmark::State &theState)
+{
+    for (auto _ : theState)
+        benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(theTypicalKey));
+}
+BENCHMARK(BM_Decode);
+
+void BM_RawHashLookup(benchmark::State &theState)
+{
+    const auto &map = EnumHelper::globalMapBenchJigTypeString();
+    for (auto _ : theState)
+        benchmark::DoNotOptimize(map.value(theUpperKey));
+}
+BENCHMARK(BM_RawHashLookup);
+
+void BM_DecodeList(benchmark::State &theState)
+{
+    const QString text = QStringLiteral("background, clipart,Layouts");
+    for (auto _ : theState)
+        benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(text));
+}
+BENCHMARK(BM_DecodeList);
+
+void BM_DecodeThreads(benchmark::State &theState)
+{
+    for (auto _ : theState)
+        benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(theTypicalKey));
+}
+BENCHMARK(BM_DecodeThreads)->Threads(1)->Threads(16)->UseRealTime();
+
+double nanosecondsPerCall(void (*theWork)(int), int theCalls)
+{
+    QElapsedTimer timer;
+    timer.start();
+    theWork(theCalls);
+    return double(timer.nsecsElapsed()) / theCalls;
+}
+
+double callsPerSecond(int theThreads, int theCallsPerThread)
+{
+    std::vector<std::thread> threads;
+    QElapsedTimer timer;
+    timer.start();
+    for (int t = 0; t < theThreads; ++t) {
+        threads.emplace_back([theCallsPerThread] {
+            for (int i = 0; i < theCallsPerThread; ++i)
+                benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(theTypicalKey));
+        });
+    }
+    for (auto &thread : threads)
+        thread.join();
+    return double(theThreads) * theCallsPerThread / (double(timer.nsecsElapsed()) / 1e9);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+
+    const int calls = 5000000;
+    const double decodeNs = nanosecondsPerCall(
+        [](int n) { for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(theTypicalKey)); },
+        calls);
+    const double rawNs = nanosecondsPerCall(
+        [](int n) {
+            const auto &map = EnumHelper::globalMapBenchJigTypeString();
+            for (int i = 0; i < n; ++i)
+                benchmark::DoNotOptimize(map.value(theUpperKey));
+        },
+        calls);
+    const double single = callsPerSecond(1, calls);
+    const double sixteen = callsPerSecond(16, calls);
+    std::printf("decode / raw hash lookup: %.2f (%.1f ns / %.1f ns)\n", decodeNs / rawNs, decodeNs, rawNs);
+    std::printf("16-thread / 1-thread throughput: %.1fx\n", sixteen / single);
+    return 0;
+}

@@ -1,0 +1,169 @@
+# One helper per kind of deliverable, so that adding a library, a program, a plug-in or a
+# test executable is a single call. Sources are picked up from the folder, so a new class
+# needs no edit here.
+
+include(GenerateExportHeader)
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+set(CMAKE_AUTOUIC ON)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# The runnable tree: bin/, lib/, Resources/, PlugIns/ and tests/ side by side, so that
+# "<application directory>/../Resources" and "PlugIns beside the executable's folder" hold.
+set(RV_STAGE "${CMAKE_BINARY_DIR}/stage")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${RV_STAGE}/bin")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${RV_STAGE}/lib")
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/archive")
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+if(RV_SANITIZE STREQUAL "address")
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+elseif(RV_SANITIZE STREQUAL "thread")
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+elseif(NOT RV_SANITIZE STREQUAL "")
+    message(FATAL_ERROR "RV_SANITIZE must be '', 'address' or 'thread', not '${RV_SANITIZE}'")
+endif()
+
+find_program(RV_CCACHE ccache)
+if(RV_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${RV_CCACHE}")
+endif()
+
+# Which system libraries each deliverable may link: only downwards.
+set(RV_LAYERS_RVXML RVCore)
+set(RV_LAYERS_RVGUIWidgets RVCore RVXML)
+set(RV_LAYERS_RVNetworking RVCore RVXML RVGUIWidgets)
+set(RV_LAYERS_RVGeoLocation RVCore RVXML RVGUIWidgets RVNetworking)
+set(RV_LAYERS_RVImageLoader RVCore RVXML RVGeoLocation)
+set(RV_LAYERS_RVImageProcessing RVCore RVXML RVGUIWidgets)
+set(RV_LAYERS_RVImageProcessingGUI RVCore RVXML RVGUIWidgets RVImageProcessing)
+set(RV_LAYERS_RVMarentaDLL RVCore RVXML RVGUIWidgets RVImageLoader RVImageProcessing RVImageProcessingGUI)
+set(RV_LAYERS_marenta RVCore RVXML RVGUIWidgets RVNetworking RVGeoLocation RVImageLoader RVImageProcessing
+    RVImageProcessingGUI RVMarentaDLL)
+set(RV_LAYERS_RVProductBase RVCore)
+set(RV_LAYERS_RVProductProperties RVCore RVXML RVProductBase)
+set(RV_LAYERS_RVAPM RVCore RVXML RVProductBase)
+set(RV_LAYERS_RVFoto RVCore RVXML RVGUIWidgets RVNetworking RVGeoLocation RVImageLoader RVImageProcessing)
+set(RV_LAYERS_RVModelBase RVCore RVXML RVGUIWidgets RVImageLoader RVImageProcessing RVProductBase RVProductProperties)
+set(RV_LAYERS_RVCalendar RVCore RVXML RVGUIWidgets RVImageLoader RVProductBase RVFoto RVModelBase)
+set(RV_LAYERS_RVTemplates RVCore RVXML RVGUIWidgets RVGeoLocation RVImageLoader RVImageProcessing RVProductBase
+    RVProductProperties RVAPM RVFoto RVModelBase RVCalendar)
+set(RV_LAYERS_RVCustomer RVCore RVXML RVGUIWidgets RVAPM)
+set(RV_LAYERS_RVNetworkingVOTX RVCore RVXML RVGUIWidgets RVNetworking RVProductBase RVAPM RVCustomer)
+set(RV_LAYERS_RVOrderProcessor ${RV_LAYERS_RVNetworkingVOTX} RVNetworkingVOTX)
+set(RV_LAYERS_RVStartScreen RVCore RVXML RVGUIWidgets RVNetworking RVImageLoader RVImageProcessing RVProductBase
+    RVProductProperties RVAPM RVFoto RVNetworkingVOTX)
+set(RV_LAYERS_RVPriceListDialog RVCore RVGUIWidgets RVProductBase RVProductProperties RVAPM)
+set(RV_LAYERS_RVAssistant RVCore RVImageLoader RVImageProcessing RVFoto)
+set(RV_LAYERS_RVVideoAnalysis RVCore RVXML RVGUIWidgets RVImageLoader RVImageProcessing RVFoto)
+
+# Project code is held to warnings as errors; Qt 5.15 marks some classes the suite
+# uses as deprecated, which stays a warning.
+function(rv_project_flags target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY)
+endfunction()
+
+function(rv_precompile_qt target)
+    target_precompile_headers(${target} PRIVATE
+        <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QHash> <QtCore/QMap>
+        <QtCore/QList> <QtCore/QVector> <QtCore/QSharedPointer> <QtCore/QMutex> <QtCore/QVariant>)
+endfunction()
+
+function(rv_check_layers target)
+    foreach(dep IN LISTS ARGN)
+        if(dep MATCHES "^RV" AND NOT dep STREQUAL "RVEnums")
+            if(NOT dep IN_LIST RV_LAYERS_${target})
+                message(FATAL_ERROR "${target} may not link ${dep}: libraries link only downwards.")
+            endif()
+        endif()
+    endforeach()
+endfunction()
+
+function(rv_collect_sources out dir)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+        "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.ui" "${dir}/*.qrc")
+    list(FILTER found EXCLUDE REGEX "/tests/")
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# rv_add_library(RVCore [LINKS targets...]): a shared library from the current folder.
+# Its export header is <lowercase name>_export.h with the macro <UPPERCASE NAME>_EXPORT.
+function(rv_add_library name)
+    cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
+    rv_check_layers(${name} ${ARG_LINKS} ${ARG_PRIVATE_LINKS})
+    rv_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+    add_library(${name} SHARED ${sources})
+    string(TOLOWER ${name} lower)
+    generate_export_header(${name} BASE_NAME ${name} EXPORT_FILE_NAME "${CMAKE_CURRENT_BINARY_DIR}/${lower}_export.h")
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
+    target_link_libraries(${name} PUBLIC RVEnums ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+    set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
+    rv_project_flags(${name})
+    rv_precompile_qt(${name})
+endfunction()
+
+# rv_add_program(marenta [LINKS targets...]): a program from the current folder.
+function(rv_add_program name)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    rv_check_layers(${name} ${ARG_LINKS})
+    rv_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE RVEnums ${ARG_LINKS})
+    set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
+    rv_project_flags(${name})
+    rv_precompile_qt(${name})
+endfunction()
+
+# rv_add_plugin(RVOrderProcessorKesto FOLDER orderprocessors [LINKS targets...]):
+# a Qt plug-in staged under PlugIns/<folder>.
+function(rv_add_plugin name)
+    cmake_parse_arguments(ARG "" "FOLDER;LAYERS" "LINKS" ${ARGN})
+    rv_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+    add_library(${name} MODULE ${sources})
+    target_link_libraries(${name} PRIVATE RVEnums ${ARG_LINKS})
+    set_target_properties(${name} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY "${RV_STAGE}/PlugIns/${ARG_FOLDER}"
+        BUILD_RPATH "$ORIGIN/../../lib")
+    rv_project_flags(${name})
+endfunction()
+
+# rv_add_tests(RVCore [LINKS targets...]): the GoogleTest executable of the current
+# folder's tests/, one CTest test per test case.
+function(rv_add_tests name)
+    if(NOT RV_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h"
+        "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.qrc")
+    set(exe ${name}Tests)
+    add_executable(${exe} ${sources})
+    target_link_libraries(${exe} PRIVATE ${name} RVTestSupport ${ARG_LINKS})
+    target_compile_definitions(${exe} PRIVATE
+        RV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
+        RV_STAGE_DIR="${RV_STAGE}")
+    set_target_properties(${exe} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${RV_STAGE}/tests"
+        BUILD_RPATH "$ORIGIN/../lib")
+    rv_project_flags(${exe})
+    rv_precompile_qt(${exe})
+    gtest_discover_tests(${exe}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+endfunction()
+
+function(rv_stage_resources)
+    if(EXISTS "${CMAKE_SOURCE_DIR}/resources")
+        add_custom_target(RVResources ALL
+            COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/resources" "${RV_STAGE}/Resources"
+            COMMENT "Staging resources")
+    endif()
+endfunction()

@@ -1,0 +1,41 @@
+# Finds the outside libraries the suite calls. A missing one stops the configure step
+# with the Debian package that provides it, so scripts/install-deps can be fixed quickly.
+
+function(rv_require_package package debian)
+    find_package(${package} ${ARGN} QUIET)
+    if(NOT ${package}_FOUND)
+        message(FATAL_ERROR "${package} not found: install the Debian package '${debian}' (scripts/install-deps does that).")
+    endif()
+endfunction()
+
+function(rv_require_pkgconfig target module debian)
+    pkg_check_modules(${target} QUIET IMPORTED_TARGET GLOBAL ${module})
+    if(NOT ${target}_FOUND)
+        message(FATAL_ERROR "${module} not found by pkg-config: install the Debian package '${debian}' (scripts/install-deps does that).")
+    endif()
+endfunction()
+
+find_package(PkgConfig)
+if(NOT PKG_CONFIG_FOUND)
+    message(FATAL_ERROR "pkg-config not found: install the Debian package 'pkg-config'.")
+endif()
+
+rv_require_package(Qt5 qtbase5-dev COMPONENTS Core Gui Widgets Xml Network PrintSupport Concurrent)
+rv_require_package(Qt5Svg libqt5svg5-dev)
+rv_require_package(Qt5WebKitWidgets libqt5webkit5-dev)
+rv_require_package(QuaZip-Qt5 libquazip1-qt5-dev)
+rv_require_package(OpenSSL libssl-dev)
+rv_require_pkgconfig(RV_EXIV2 exiv2 libexiv2-dev)
+rv_require_pkgconfig(RV_MAGICKWAND MagickWand-6.Q16 libmagickwand-6.q16-dev)
+rv_require_pkgconfig(RV_FFMPEG "libavformat;libavcodec;libavutil;libswscale" "libavformat-dev libavcodec-dev libavutil-dev libswscale-dev")
+rv_require_pkgconfig(RV_JPEG libjpeg libjpeg62-turbo-dev)
+rv_require_pkgconfig(RV_WEBP libwebp libwebp-dev)
+rv_require_pkgconfig(RV_LCMS2 lcms2 liblcms2-dev)
+
+if(RV_BUILD_TESTS)
+    rv_require_package(Qt5Test qtbase5-dev)
+    rv_require_package(GTest googletest)
+endif()
+if(RV_BENCH)
+    rv_require_package(benchmark libbenchmark-dev)
+endif()

@@ -1,0 +1,74 @@
+#include "RVTestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QString &theSandbox()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+namespace RVTestEnvironment {
+
+void setSandboxPath(const QString &thePath)
+{
+    theSandbox() = thePath;
+}
+
+QString sandboxPath()
+{
+    return theSandbox();
+}
+
+QString fixturePath(const QString &theRelativePath)
+{
+#ifdef RV_TEST_SOURCE_DIR
+    const QString root = QStringLiteral(RV_TEST_SOURCE_DIR);
+#else
+    const QString root;
+#endif
+    return theRelativePath.isEmpty() ? root : root + QLatin1Char('/') + theRelativePath;
+}
+
+QString writeFile(const QString &theRoot, const QString &theRelativePath, const QByteArray &theContent)
+{
+    const QString filePath = QDir(theRoot).absoluteFilePath(theRelativePath);
+    if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
+        return QString();
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(theContent) != theContent.size())
+        return QString();
+    return filePath;
+}
+
+QByteArray readFile(const QString &theFilePath)
+{
+    QFile file(theFilePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace RVTestEnvironment
+
+RVTestTree::RVTestTree()
+    : myDir(RVTestEnvironment::sandboxPath() + QStringLiteral("/tree-XXXXXX"))
+{
+}
+
+bool RVTestTree::isValid() const
+{
+    return myDir.isValid();
+}
+
+QString RVTestTree::path(const QString &theRelativePath) const
+{
+    return theRelativePath.isEmpty() ? myDir.path() : myDir.filePath(theRelativePath);
+}
+
+QString RVTestTree::write(const QString &theRelativePath, const QByteArray &theContent) const
+{
+    return RVTestEnvironment::writeFile(myDir.path(), theRelativePath, theContent);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+/*
+ * The sandbox every test runs in: HOME and the XDG folders point into a fresh temporary
+ * folder made by the test main, and QStandardPaths is in test mode, so no test touches
+ * the user's real settings or files.
+ */
+namespace RVTestEnvironment {
+
+/// The sandbox root of this test process (it is removed when the process ends).
+QString sandboxPath();
+
+/// Set once by the test main.
+void setSandboxPath(const QString &thePath);
+
+/// The folder of the calling library's checked-in test fixtures (<library>/tests).
+QString fixturePath(const QString &theRelativePath = QString());
+
+/// Writes theContent to theRoot/theRelativePath, creating the folders on the way.
+/// Returns the absolute file path, or an empty string when the file could not be written.
+QString writeFile(const QString &theRoot, const QString &theRelativePath, const QByteArray &theContent);
+
+/// Reads a whole file; an empty array when it cannot be read.
+QByteArray readFile(const QString &theFilePath);
+
+} // namespace RVTestEnvironment
+
+/// A fresh temporary tree below the sandbox, removed with the object.
+class RVTestTree
+{
+public:
+    RVTestTree();
+    bool isValid() const;
+    QString path(const QString &theRelativePath = QString()) const;
+    QString write(const QString &theRelativePath, const QByteArray &theContent) const;
+
+private:
+    QTemporaryDir myDir;
+};

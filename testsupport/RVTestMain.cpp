@@ -1,0 +1,46 @@
+#include "RVTestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+// Every test executable starts here: a sandboxed home, the offscreen platform and a
+// QApplication, then GoogleTest.
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleMock(&argc, argv);
+
+    QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/rvtest-XXXXXX"));
+    if (!sandbox.isValid())
+        return 2;
+    const QString root = sandbox.path();
+    for (const char *sub : {"home", "config", "data", "cache", "runtime"})
+        QDir(root).mkpath(QString::fromLatin1(sub));
+    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    RVTestEnvironment::setSandboxPath(root);
+
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen platform plug-in never frees its screen; that is not ours to report.
+    __lsan_disable();
+#endif
+    QApplication app(argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    return RUN_ALL_TESTS();
+}
