@@ -66,7 +66,8 @@ set(RV_LAYERS_RVVideoAnalysis RVCore RVXML RVGUIWidgets RVImageLoader RVImagePro
 # uses as deprecated, which stays a warning.
 function(rv_project_flags target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-error=deprecated-declarations)
-    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY)
+    # Log lines carry file, line and function in every build type.
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY QT_MESSAGELOGCONTEXT)
 endfunction()
 
 function(rv_precompile_qt target)
@@ -98,6 +99,10 @@ function(rv_add_library name)
     cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
     rv_check_layers(${name} ${ARG_LINKS} ${ARG_PRIVATE_LINKS})
     rv_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT sources MATCHES "\\.cpp")
+        # A library folder gets its target with its first source.
+        return()
+    endif()
     add_library(${name} SHARED ${sources})
     string(TOLOWER ${name} lower)
     generate_export_header(${name} BASE_NAME ${name} EXPORT_FILE_NAME "${CMAKE_CURRENT_BINARY_DIR}/${lower}_export.h")
@@ -136,7 +141,7 @@ endfunction()
 # rv_add_tests(RVCore [LINKS targets...]): the GoogleTest executable of the current
 # folder's tests/, one CTest test per test case.
 function(rv_add_tests name)
-    if(NOT RV_BUILD_TESTS)
+    if(NOT RV_BUILD_TESTS OR NOT TARGET ${name})
         return()
     endif()
     cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
