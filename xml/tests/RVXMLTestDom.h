@@ -4,6 +4,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QTextStream>
 
 namespace RVXMLTestDom {
 
@@ -40,6 +41,15 @@ inline QDomElement withText(const QString &theText)
     element.appendChild(document.createTextNode(theText));
     document.appendChild(element);
     return element;
+}
+
+/// A node as XML text without indentation or line breaks.
+inline QString serialised(const QDomNode &theNode)
+{
+    QString text;
+    QTextStream stream(&text);
+    theNode.save(stream, -1);
+    return text;
 }
 
 } // namespace RVXMLTestDom
