@@ -11,12 +11,11 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QtDebug>
-
 #include <algorithm>
 #include <atomic>
 
 namespace {
-std::atomic<void (*)(QMessageBox *)> ourMessageBoxHook{nullptr};
+std::atomic<void (*)(QMessageBox *)> ourMessageBoxHook { nullptr };
 
 void warnUnknownItem(const char *theMethod, RVSpecialFolderItem theItem)
 {
@@ -127,9 +126,7 @@ void RVPlatformIndependent::sleep(unsigned int theSeconds) const
     msleep(theSeconds * 1000u);
 }
 
-void RVPlatformIndependent::setupPluginPaths(const QString &)
-{
-}
+void RVPlatformIndependent::setupPluginPaths(const QString &) { }
 
 QString RVPlatformIndependent::getSpecialFolderStorageLocation(RVSpecialFolderItem theItem) const
 {
@@ -147,8 +144,8 @@ QString RVPlatformIndependent::getSpecialFolderStorageLocation(RVSpecialFolderIt
     case SFIDropbox:
         return dropboxLocation();
     case SFIPicasaAlbums:
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-            + QStringLiteral("/Google/Picasa2Albums");
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            QStringLiteral("/Google/Picasa2Albums");
     }
     warnUnknownItem("getSpecialFolderStorageLocation", theItem);
     return QString();
@@ -299,9 +296,7 @@ QString RVPlatformIndependent::deviceName() const
     return QStringLiteral("Generic PC");
 }
 
-void RVPlatformIndependent::registerControl(const QString &)
-{
-}
+void RVPlatformIndependent::registerControl(const QString &) { }
 
 bool RVPlatformIndependent::setFileAccessRightsForEverybody(const QFileInfo &theFile)
 {
@@ -309,9 +304,9 @@ bool RVPlatformIndependent::setFileAccessRightsForEverybody(const QFileInfo &the
         return false;
     // Others may read these files (another account of the machine), but never change
     // prices, terms or ordering details.
-    return QFile::setPermissions(theFile.absoluteFilePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                     | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup
-                                     | QFileDevice::ReadOther);
+    return QFile::setPermissions(theFile.absoluteFilePath(),
+                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                     QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 QList<QDir> RVPlatformIndependent::subDirs(const QDir &theDir) const
@@ -417,13 +412,11 @@ void RVPlatformIndependent::startBrowser(const QUrl &url)
     startBrowser(url.toString());
 }
 
-void RVPlatformIndependent::startBrowser(const QString &)
-{
-}
+void RVPlatformIndependent::startBrowser(const QString &) { }
 
 QList<RVSpecialFolderItem> RVPlatformIndependent::suggestedSpecialFolders() const
 {
-    return {SFIUserDesktop, SFIUserPictures, SFIComputer, SFIUserHome, SFIUserMovies, SFIDropbox};
+    return { SFIUserDesktop, SFIUserPictures, SFIComputer, SFIUserHome, SFIUserMovies, SFIDropbox };
 }
 
 bool RVPlatformIndependent::removeSFIUserHomeIfSFIUserPicturesExists() const

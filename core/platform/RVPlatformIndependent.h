@@ -83,8 +83,8 @@ public:
     virtual QString desktopPath() const;
     virtual QString dropboxPath() const;
     /// Every matching file once, sorted case-sensitively; relative names have no leading "/".
-    virtual QStringList getFilesInDirectory(const QDir &theDir, const QStringList &theNameFilters,
-                                            bool theRecursive, bool theRelative);
+    virtual QStringList getFilesInDirectory(const QDir &theDir, const QStringList &theNameFilters, bool theRecursive,
+                                            bool theRelative);
     /// theShowMessage: tell the user when access is missing.
     virtual bool hasReadWriteAccess(const QDir &theDir, bool theShowMessage);
     virtual bool hasReadAccess(const QDir &theDir, bool theShowMessage);

@@ -7,7 +7,6 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QtDebug>
-
 #include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -64,8 +63,8 @@ void RVPlatformLinux::setupPluginPaths(const QString &theProgramPath)
     QDir dir = QFileInfo(theProgramPath).absoluteDir();
     if (!dir.cdUp() || !dir.cd(QStringLiteral("PlugIns")))
         return;
-    qDebug().noquote() << QStringLiteral("RVPlatformLinux::setupPluginPaths -- switch plugin path to \"%1\"")
-                              .arg(dir.absolutePath());
+    qDebug().noquote()
+        << QStringLiteral("RVPlatformLinux::setupPluginPaths -- switch plugin path to \"%1\"").arg(dir.absolutePath());
     QCoreApplication::addLibraryPath(dir.absolutePath());
 }
 
@@ -116,7 +115,7 @@ QString RVPlatformLinux::OSVersionID() const
 QString RVPlatformLinux::processorName() const
 {
     // x86 names it "model name", many ARM kernels "Hardware".
-    for (const char *key : {"model name", "Hardware"}) {
+    for (const char *key : { "model name", "Hardware" }) {
         const QByteArray name = procValue("proc/cpuinfo", key);
         if (!name.isEmpty())
             return QString::fromUtf8(name);

@@ -5,7 +5,6 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QtDebug>
-
 #include <cerrno>
 #include <ctime>
 #include <sys/statvfs.h>
@@ -30,7 +29,7 @@ bool isProgram(const QFileInfo &theFile)
     if (theFile.isExecutable())
         return true;
     static const char *const programTypes[] = {
-        "application/x-executable", "application/x-sharedlib", "application/x-desktop",
+        "application/x-executable",  "application/x-sharedlib",    "application/x-desktop",
         "application/x-shellscript", "application/x-java-archive", "application/x-ms-dos-executable",
     };
     const QMimeType type = QMimeDatabase().mimeTypeForFile(theFile);
@@ -138,8 +137,8 @@ bool RVPlatformUnix::runProcess(QProcess *theProcess, const QString &theProgram,
     // A program that could not start never finishes: leave as soon as nothing runs.
     while (!theProcess->waitForFinished(40) && theProcess->state() != QProcess::NotRunning)
         QCoreApplication::processEvents();
-    return theProcess->error() != QProcess::FailedToStart && theProcess->exitStatus() == QProcess::NormalExit
-        && theProcess->exitCode() == 0;
+    return theProcess->error() != QProcess::FailedToStart && theProcess->exitStatus() == QProcess::NormalExit &&
+        theProcess->exitCode() == 0;
 }
 
 bool RVPlatformUnix::runProcessDetached(const QString &theProgram, const QStringList &theArguments)
