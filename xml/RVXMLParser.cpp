@@ -422,7 +422,8 @@ int RVXMLParser::fastDecodeInt(const QString &theText, bool *theOk)
     const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     qint64 value = 0;
     for (; it != end; ++it) {
-        const int digit = it->digitValue();
+        const ushort code = it->unicode();
+        const int digit = code < 128 ? (code >= '0' && code <= '9' ? code - '0' : -1) : it->digitValue();
         if (digit < 0)
             break;
         value = value * 10 + digit;
