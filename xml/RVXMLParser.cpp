@@ -122,6 +122,16 @@ bool segmentRule(Lookup theLookup, const QStringList &theStartNames, const QStri
     return found;
 }
 
+// The segment rule on both axes; the vertical one is read only when the horizontal one succeeded.
+template <typename T, typename Segment>
+bool readAxes(const QDomNamedNodeMap &theMap, Segment theSegment, T *theX, T *theWidth, T *theY, T *theHeight)
+{
+    return theSegment(theMap, RVXMLParser::myLeftNames, RVXMLParser::myCenterXNames, RVXMLParser::myRightNames,
+                      RVXMLParser::myWidthNames, theX, theWidth)
+        && theSegment(theMap, RVXMLParser::myTopNames, RVXMLParser::myCenterYNames, RVXMLParser::myBottomNames,
+                      RVXMLParser::myHeightNames, theY, theHeight);
+}
+
 } // namespace
 
 double RVXMLParser::notANumber()
@@ -336,8 +346,7 @@ QRect RVXMLParser::readRect(const QDomNamedNodeMap &theMap)
     int width = 0;
     int y = 0;
     int height = 0;
-    if (!readSegment(theMap, myLeftNames, myCenterXNames, myRightNames, myWidthNames, &x, &width)
-        || !readSegment(theMap, myTopNames, myCenterYNames, myBottomNames, myHeightNames, &y, &height))
+    if (!readAxes(theMap, &RVXMLParser::readSegment, &x, &width, &y, &height))
         return QRect();
     // Inclusive edges, swapped when the far edge lies more than one unit before the near one.
     const auto edges = [](qint64 theStart, qint64 theLength) {
@@ -363,8 +372,7 @@ QRectF RVXMLParser::readRectF(const QDomNamedNodeMap &theMap)
     double width = 0;
     double y = 0;
     double height = 0;
-    if (!readSegmentF(theMap, myLeftNames, myCenterXNames, myRightNames, myWidthNames, &x, &width)
-        || !readSegmentF(theMap, myTopNames, myCenterYNames, myBottomNames, myHeightNames, &y, &height))
+    if (!readAxes(theMap, &RVXMLParser::readSegmentF, &x, &width, &y, &height))
         return QRectF(0, 0, 0, 0);
     return QRectF(x, y, width, height).normalized();
 }
