@@ -1,0 +1,142 @@
+#include "EnumTableChecks.h"
+#include "RVFotoRelationshipNature.h"
+#include "RVJigStatusEnum.h"
+#include "RVJigType.h"
+#include "RVTextFormatChanges.h"
+#include "RVTriState.h"
+
+#include <gtest/gtest.h>
+
+using namespace EnumHelper;
+using namespace EnumTableChecks;
+
+namespace {
+
+TEST(DesignElementEnums, TablesFollowTheCommonRules)
+{
+    expectTableRules<RVJigType>(17, "unknown", 0);
+    expectTableRules<RVJigStatusEnum>(6, "unknown", 1);
+    expectTableRules<RVTextFormatChanges>(19, "TEXT_FORMAT_CHANGE_NONE", 0);
+    expectTableRules<RVFotoRelationshipNature>(5, "RELATIONSHIP_UNKNOWN", 0);
+    expectTableRules<RVTriState>(3, "TRI_UNDEFINED", 2);
+}
+
+class DesignElementDecode : public ::testing::TestWithParam<DecodeRow>
+{
+};
+
+TEST_P(DesignElementDecode, GivesTheValue)
+{
+    const DecodeRow &row = GetParam();
+    EXPECT_EQ(row.decode(QString::fromUtf8(row.text)), row.expected);
+}
+
+const auto jigType = decodeAs<RVJigType>;
+const auto jigStatus = decodeAs<RVJigStatusEnum>;
+const auto textFormat = decodeAs<RVTextFormatChanges>;
+const auto relation = decodeAs<RVFotoRelationshipNature>;
+const auto triState = decodeAs<RVTriState>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DesignElementDecode,
+    ::testing::Values(
+        DecodeRow{"the default key is no type", jigType, "unknown", 0},
+        DecodeRow{"Hintergrund in lower case", jigType, "hintergrund", 1},
+        DecodeRow{"Rahmen with blanks", jigType, "  Rahmen ", 128},
+        DecodeRow{"masks in capitals", jigType, "MASKS", 16},
+        DecodeRow{"Layouts", jigType, "layouts", 8},
+        DecodeRow{"fading and clipart", jigType, "fading,clipart", 18},
+        DecodeRow{"passepartout and clipart", jigType, "passepartout,clipart", 18},
+        DecodeRow{"a trailing comma adds nothing", jigType, "layout,", 8},
+        DecodeRow{"the theme type has a key", jigType, "theme_element", 64},
+        DecodeRow{"a theme id or filter word is no type", jigType, "theme", 0},
+        DecodeRow{"the theme folder is no type", jigType, "themes", 0},
+        DecodeRow{"an old template category word", jigType, "calendarium", 0},
+        DecodeRow{"unknown is no status", jigStatus, "unknown", 1},
+        DecodeRow{"an empty status is none", jigStatus, "", 1},
+        DecodeRow{"a trailing comma adds none", jigStatus, "favourite,", 3},
+        DecodeRow{"toBeDeleted in any case", jigStatus, "TOBEDELETED", 16},
+        DecodeRow{"the recycle bin", jigStatus, "Recycle_Bin", 4},
+        DecodeRow{"the headline group", textFormat, "TEXT_FORMAT_CHANGE_HEADLINE", 21},
+        DecodeRow{"all except the font size", textFormat, "TEXT_FORMAT_CHANGE_ALL_EXCEPT_FONT_SIZE", 2045},
+        DecodeRow{"a group and a bit", textFormat, "TEXT_FORMAT_CHANGE_FONT,TEXT_FORMAT_CHANGE_BOLD", 35},
+        DecodeRow{"the none key", textFormat, "text_format_change_none", 0},
+        DecodeRow{"any relation", relation, "RELATIONSHIP_ANY", 7},
+        DecodeRow{"an empty relation", relation, "", 0},
+        DecodeRow{"true and undecided OR to no value", triState, "TRI_TRUE,TRI_UNDEFINED", 3},
+        DecodeRow{"a trailing comma adds undecided", triState, "TRI_TRUE,", 3},
+        DecodeRow{"false", triState, " tri_false ", 0},
+        DecodeRow{"an empty tri-state is undecided", triState, "", 2}));
+
+class DesignElementEncode : public ::testing::TestWithParam<EncodeRow>
+{
+};
+
+TEST_P(DesignElementEncode, WritesTheKeys)
+{
+    EXPECT_EQ(GetParam().encode(), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, DesignElementEncode,
+    ::testing::Values(
+        EncodeRow{"background under its first word", [] { return encodeJigType(JIG_TYPE_BACKGROUND); }, "BACKGROUND"},
+        EncodeRow{"a mask under its first word", [] { return encodeJigType(JIG_TYPE_MASK); }, "FADING"},
+        EncodeRow{"the theme type", [] { return encodeJigType(JIG_TYPE_THEME); }, "THEME_ELEMENT"},
+        EncodeRow{"no type", [] { return encodeJigType(JIG_TYPE_NONE); }, ""},
+        EncodeRow{"every type, in bit order", [] { return encodeJigType(RVJigType(-1)); },
+                  "BACKGROUND,CLIPART,CONTENT,LAYOUT,FADING,STYLE,THEME_ELEMENT,FRAME"},
+        EncodeRow{"two statuses", [] { return encodeJigStatusEnum(RVJigStatusEnum(20)); },
+                  "RECYCLE_BIN,TOBEDELETED"},
+        EncodeRow{"status 0", [] { return encodeJigStatusEnum(RVJigStatusEnum(0)); }, ""},
+        EncodeRow{"the headline group as its bits",
+                  [] { return encodeTextFormatChanges(TEXT_FORMAT_CHANGE_HEADLINE); },
+                  "TEXT_FORMAT_CHANGE_FONT_FAMILY,TEXT_FORMAT_CHANGE_FOREGROUND_COLOR,TEXT_FORMAT_CHANGE_ALIGNMENT"},
+        EncodeRow{"all eleven properties", [] { return encodeTextFormatChanges(TEXT_FORMAT_CHANGE_ALL); },
+                  "TEXT_FORMAT_CHANGE_FONT_FAMILY,TEXT_FORMAT_CHANGE_FONT_POINT_SIZE,"
+                  "TEXT_FORMAT_CHANGE_FOREGROUND_COLOR,TEXT_FORMAT_CHANGE_BACKGROUND_COLOR,"
+                  "TEXT_FORMAT_CHANGE_ALIGNMENT,TEXT_FORMAT_CHANGE_BOLD,TEXT_FORMAT_CHANGE_ITALIC,"
+                  "TEXT_FORMAT_CHANGE_UNDERLINE,TEXT_FORMAT_CHANGE_INDENT,TEXT_FORMAT_CHANGE_OUTLINE_COLOR,"
+                  "TEXT_FORMAT_CHANGE_OUTLINE_WIDTH"},
+        EncodeRow{"no property", [] { return encodeTextFormatChanges(TEXT_FORMAT_CHANGE_NONE); }, ""},
+        EncodeRow{"any relation as its kinds", [] { return encodeFotoRelationshipNature(RELATIONSHIP_ANY); },
+                  "RELATIONSHIP_ONE_TO_ONE_COPY,RELATIONSHIP_MODIFIED_COPY,RELATIONSHIP_IS_FRAME_OF"},
+        EncodeRow{"encode drops false", [] { return encodeTriState(TRI_FALSE); }, ""},
+        EncodeRow{"the writer path keeps false", [] { return encodeExclusiveTriState(TRI_FALSE); }, "TRI_FALSE"},
+        EncodeRow{"true", [] { return encodeTriState(TRI_TRUE); }, "TRI_TRUE"},
+        EncodeRow{"undecided", [] { return encodeTriState(TRI_UNDEFINED); }, "TRI_UNDEFINED"}));
+
+// Every design element type, the theme type included, survives a design element key
+// written with encode and read back with decode.
+TEST(DesignElementEnums, EveryTypeSurvivesTheKeyFile)
+{
+    for (int bit = 0; bit < 8; ++bit) {
+        const RVJigType type = RVJigType(1 << bit);
+        EXPECT_EQ(decodeJigType(encodeJigType(type)), type) << qint32(type);
+    }
+    const RVJigType set = RVJigType(JIG_TYPE_THEME | JIG_TYPE_CONTENT);
+    EXPECT_EQ(decodeJigType(encodeJigType(set)), set);
+    // Adding the theme word changed no other type's word.
+    EXPECT_EQ(tableJigType().keys().last(), QStringLiteral("THEME_ELEMENT"));
+}
+
+// The writer path of the tri-state keeps every value; encode alone loses false.
+TEST(DesignElementEnums, TriStateWriterPath)
+{
+    for (const RVTriState value : {TRI_FALSE, TRI_TRUE, TRI_UNDEFINED})
+        EXPECT_EQ(decodeTriState(encodeExclusiveTriState(value)), value);
+    EXPECT_EQ(decodeTriState(encodeTriState(TRI_FALSE)), TRI_UNDEFINED);
+    EXPECT_FALSE(isKeyedValueTriState(decodeTriState(QStringLiteral("TRI_TRUE,x"))));
+}
+
+TEST(DesignElementEnums, GlobalsCarryTheDefaults)
+{
+    EXPECT_EQ(initGlobalJigTypeDefaultKey(), QStringLiteral("unknown"));
+    EXPECT_EQ(globalJigStatusEnumDefaultValue(), JIG_STATUS_NONE);
+    EXPECT_EQ(initGlobalTextFormatChangesDefaultKey(), QStringLiteral("TEXT_FORMAT_CHANGE_NONE"));
+    EXPECT_EQ(initGlobalFotoRelationshipNatureDefaultKey(), QStringLiteral("RELATIONSHIP_UNKNOWN"));
+    EXPECT_EQ(initGlobalTriStateStringMap(), globalMapTriStateString());
+    EXPECT_EQ(globalMapJigStatusEnumString().value(QStringLiteral("TOBEDELETED")), JIG_STATUS_TO_BE_DELETED);
+}
+
+} // namespace
