@@ -21,16 +21,6 @@ TEST(CalendarEnums, TablesFollowTheCommonRules)
     expectTableRules<RVCalendariumType>(9, "CALENDAR_DEFAULT", 0);
 }
 
-class CalendarDecode : public ::testing::TestWithParam<DecodeRow>
-{
-};
-
-TEST_P(CalendarDecode, GivesTheValue)
-{
-    const DecodeRow &row = GetParam();
-    EXPECT_EQ(row.decode(QString::fromUtf8(row.text)), row.expected);
-}
-
 const auto shape = decodeAs<RVCalendarAreaShape>;
 const auto border = decodeAs<RVCalendarBorderType>;
 const auto cell = decodeAs<RVCalendarCellType>;
@@ -38,7 +28,7 @@ const auto render = decodeAs<RVCalendarRenderingInformation>;
 const auto layout = decodeAs<RVCalendariumType>;
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, CalendarDecode,
+    CalendarKeys, EnumTableDecode,
     ::testing::Values(
         DecodeRow{"circle in lower case", shape, "calendar_area_circle", 1},
         DecodeRow{"no shape is a rectangle", shape, "", 0},
@@ -68,19 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeRow{"year and holidays OR to 15", layout, "CALENDAR_YEAR,CALENDAR_HOLIDAYS", 15},
         DecodeRow{"one row", layout, "calendar_one_row", 8}));
 
-class CalendarEncode : public ::testing::TestWithParam<EncodeRow>
-{
-};
-
-TEST_P(CalendarEncode, WritesTheKeys)
-{
-    EXPECT_EQ(GetParam().encode(), QString::fromUtf8(GetParam().expected));
-}
-
 // Nothing in the system writes these keys; the rows pin down which spelling a writer
 // would take and that groups are written as their bits.
 INSTANTIATE_TEST_SUITE_P(
-    Writers, CalendarEncode,
+    CalendarWriters, EnumTableEncode,
     ::testing::Values(
         EncodeRow{"borders take the A spelling inserted first",
                   [] { return encodeCalendarBorderType(CALENDAR_BORDER_ALL); },
@@ -92,8 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeRow{"the comment group as its four flags",
                   [] { return encodeCalendarRenderingInformation(CALENDAR_RENDER_COMMENTS); },
                   "CALENDAR_RENDER_COMMENTS_SEPARATE,CALENDAR_RENDER_COMMENTS_ON_TOP,"
-                  "CALENDAR_RENDER_MULTIPLE_COMMENTS_LAYOUT_HORIZONTAL,CALENDAR_RENDER_MULTIPLE_COMMENTS_LAYOUT_VERTICAL"},
-        EncodeRow{"exclusive: rendering nothing", [] { return encodeExclusiveCalendarRenderingInformation(CALENDAR_RENDER_NOTHING); },
+                  "CALENDAR_RENDER_MULTIPLE_COMMENTS_LAYOUT_HORIZONTAL,"
+                  "CALENDAR_RENDER_MULTIPLE_COMMENTS_LAYOUT_VERTICAL"},
+        EncodeRow{"exclusive: rendering nothing",
+                  [] { return encodeExclusiveCalendarRenderingInformation(CALENDAR_RENDER_NOTHING); },
                   "CALENDAR_RENDER_NOTHING"},
         EncodeRow{"bits without a key are dropped",
                   [] { return encodeCalendarRenderingInformation(RVCalendarRenderingInformation(0xCC | 0x800000)); },
@@ -122,7 +105,8 @@ TEST(CalendarEnums, GlobalsCarryTheDefaults)
     EXPECT_EQ(globalCalendarCellTypeDefaultKey(), QStringLiteral("CALENDAR_CELL_UNKNKWON"));
     EXPECT_EQ(globalCalendariumTypeDefaultValue(), CALENDAR_DEFAULT);
     EXPECT_EQ(initGlobalCalendarAreaShapeStringMap(), globalMapCalendarAreaShapeString());
-    EXPECT_EQ(globalMapCalendarRenderingInformationString().value(QStringLiteral("CALENDAR_RENDER_NOTHING"), CALENDAR_RENDER_COMMENTS),
+    const auto &renderKeys = globalMapCalendarRenderingInformationString();
+    EXPECT_EQ(renderKeys.value(QStringLiteral("CALENDAR_RENDER_NOTHING"), CALENDAR_RENDER_COMMENTS),
               CALENDAR_RENDER_NOTHING);
 }
 

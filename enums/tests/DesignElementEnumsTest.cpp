@@ -21,16 +21,6 @@ TEST(DesignElementEnums, TablesFollowTheCommonRules)
     expectTableRules<RVTriState>(3, "TRI_UNDEFINED", 2);
 }
 
-class DesignElementDecode : public ::testing::TestWithParam<DecodeRow>
-{
-};
-
-TEST_P(DesignElementDecode, GivesTheValue)
-{
-    const DecodeRow &row = GetParam();
-    EXPECT_EQ(row.decode(QString::fromUtf8(row.text)), row.expected);
-}
-
 const auto jigType = decodeAs<RVJigType>;
 const auto jigStatus = decodeAs<RVJigStatusEnum>;
 const auto textFormat = decodeAs<RVTextFormatChanges>;
@@ -38,7 +28,7 @@ const auto relation = decodeAs<RVFotoRelationshipNature>;
 const auto triState = decodeAs<RVTriState>;
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, DesignElementDecode,
+    DesignElementKeys, EnumTableDecode,
     ::testing::Values(
         DecodeRow{"the default key is no type", jigType, "unknown", 0},
         DecodeRow{"Hintergrund in lower case", jigType, "hintergrund", 1},
@@ -68,17 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeRow{"false", triState, " tri_false ", 0},
         DecodeRow{"an empty tri-state is undecided", triState, "", 2}));
 
-class DesignElementEncode : public ::testing::TestWithParam<EncodeRow>
-{
-};
-
-TEST_P(DesignElementEncode, WritesTheKeys)
-{
-    EXPECT_EQ(GetParam().encode(), QString::fromUtf8(GetParam().expected));
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Writers, DesignElementEncode,
+    DesignElementWriters, EnumTableEncode,
     ::testing::Values(
         EncodeRow{"background under its first word", [] { return encodeJigType(JIG_TYPE_BACKGROUND); }, "BACKGROUND"},
         EncodeRow{"a mask under its first word", [] { return encodeJigType(JIG_TYPE_MASK); }, "FADING"},

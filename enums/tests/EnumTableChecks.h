@@ -118,6 +118,16 @@ inline void PrintTo(const EncodeRow &theRow, std::ostream *theStream)
     *theStream << theRow.name;
 }
 
+/// The table of decode rows and the table of encode rows that every key table's test
+/// instantiates with its own rows.
+class EnumTableDecode : public ::testing::TestWithParam<DecodeRow>
+{
+};
+
+class EnumTableEncode : public ::testing::TestWithParam<EncodeRow>
+{
+};
+
 /// decode<Enum> as a function from text to the plain number, for the rows above.
 template <typename E>
 qint32 decodeAs(const QString &theText)

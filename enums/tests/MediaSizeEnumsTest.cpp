@@ -21,16 +21,6 @@ TEST(MediaSizeEnums, TablesFollowTheCommonRules)
     expectTableRules<RVStoreMagnitude>(3, "many", 3);
 }
 
-class MediaSizeDecode : public ::testing::TestWithParam<DecodeRow>
-{
-};
-
-TEST_P(MediaSizeDecode, GivesTheValue)
-{
-    const DecodeRow &row = GetParam();
-    EXPECT_EQ(row.decode(QString::fromUtf8(row.text)), row.expected);
-}
-
 const auto media = decodeAs<RVMediaFormatEnum>;
 const auto orientation = decodeAs<RVOrientationEnum>;
 const auto space = decodeAs<RVSpaceMagnitudeEnum>;
@@ -38,7 +28,7 @@ const auto orderWay = decodeAs<RVOrderWay>;
 const auto stores = decodeAs<RVStoreMagnitude>;
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, MediaSizeDecode,
+    MediaSizeKeys, EnumTableDecode,
     ::testing::Values(
         DecodeRow{"jpg in capitals", media, "JPG", 128},
         DecodeRow{"jpeg with blanks", media, " JpEg ", 128},
@@ -77,17 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeRow{"one store", stores, " One ", 1},
         DecodeRow{"a word that is no key", stores, "lots", 3}));
 
-class MediaSizeEncode : public ::testing::TestWithParam<EncodeRow>
-{
-};
-
-TEST_P(MediaSizeEncode, WritesTheKeys)
-{
-    EXPECT_EQ(GetParam().encode(), QString::fromUtf8(GetParam().expected));
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Writers, MediaSizeEncode,
+    MediaSizeWriters, EnumTableEncode,
     ::testing::Values(
         EncodeRow{"every orientation",
                   [] { return encodeOrientationEnum(ORIENTATION_ANY); },
@@ -140,8 +121,8 @@ TEST(MediaSizeEnums, MediaMasksCoverTheFormats)
     EXPECT_EQ(MEDIA_FORMAT_MASK_BITMAP & vector, 0u);
     EXPECT_EQ(MEDIA_FORMAT_MASK_BITMAP & MEDIA_FORMAT_MASK_VIDEO, 0u);
     EXPECT_EQ(MEDIA_FORMAT_MASK_BITMAP | vector | MEDIA_FORMAT_MASK_VIDEO, 0xFFFFFFFFu);
-    const quint32 videos = quint32(decodeMediaFormatEnum(QStringLiteral("avi,3gp,mpg,wmv,mp4,mov,mod,m4v,mts,vro,vob")));
-    EXPECT_EQ(videos, MEDIA_FORMAT_MASK_VIDEO);
+    const QString videos = QStringLiteral("avi,3gp,mpg,wmv,mp4,mov,mod,m4v,mts,vro,vob");
+    EXPECT_EQ(quint32(decodeMediaFormatEnum(videos)), MEDIA_FORMAT_MASK_VIDEO);
     EXPECT_EQ(quint32(decodeMediaFormatEnum(QStringLiteral("jps"))), MEDIA_FORMAT_STEREO_JPS);
     EXPECT_EQ(quint32(decodeMediaFormatEnum(QStringLiteral("mpo"))), MEDIA_FORMAT_STEREO_MPO);
     EXPECT_LT(qint32(MEDIA_FORMAT_VOB), qint32(MEDIA_FORMAT_BMP));
