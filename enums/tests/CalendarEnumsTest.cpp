@@ -12,23 +12,24 @@ using namespace EnumTableChecks;
 
 namespace {
 
-TEST(CalendarEnums, TablesFollowTheCommonRules)
-{
-    expectTableRules<RVCalendarAreaShape>(2, "CALENDAR_AREA_RECT", 0);
-    expectTableRules<RVCalendarBorderType>(10, "CALENDER_BORDER_NONE", 0);
-    expectTableRules<RVCalendarCellType>(20, "CALENDAR_CELL_UNKNKWON", 0);
-    expectTableRules<RVCalendarRenderingInformation>(22, "CALENDAR_RENDER_NOTHING", 0);
-    expectTableRules<RVCalendariumType>(9, "CALENDAR_DEFAULT", 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, EnumTableFacts,
+    ::testing::Values(
+        TableFacts{"RVCalendarAreaShape", &checkTable<RVCalendarAreaShape>, 2, "CALENDAR_AREA_RECT", 0},
+        TableFacts{"RVCalendarBorderType", &checkTable<RVCalendarBorderType>, 10, "CALENDER_BORDER_NONE", 0},
+        TableFacts{"RVCalendarCellType", &checkTable<RVCalendarCellType>, 20, "CALENDAR_CELL_UNKNKWON", 0},
+        TableFacts{"RVCalendarRenderingInformation", &checkTable<RVCalendarRenderingInformation>, 22,
+                   "CALENDAR_RENDER_NOTHING", 0},
+        TableFacts{"RVCalendariumType", &checkTable<RVCalendariumType>, 9, "CALENDAR_DEFAULT", 0}));
 
-const auto shape = decodeAs<RVCalendarAreaShape>;
-const auto border = decodeAs<RVCalendarBorderType>;
-const auto cell = decodeAs<RVCalendarCellType>;
-const auto render = decodeAs<RVCalendarRenderingInformation>;
-const auto layout = decodeAs<RVCalendariumType>;
+constexpr auto shape = &decodeAs<RVCalendarAreaShape>;
+constexpr auto border = &decodeAs<RVCalendarBorderType>;
+constexpr auto cell = &decodeAs<RVCalendarCellType>;
+constexpr auto render = &decodeAs<RVCalendarRenderingInformation>;
+constexpr auto layout = &decodeAs<RVCalendariumType>;
 
 INSTANTIATE_TEST_SUITE_P(
-    CalendarKeys, EnumTableDecode,
+    Calendar, EnumDecode,
     ::testing::Values(
         DecodeRow{"circle in lower case", shape, "calendar_area_circle", 1},
         DecodeRow{"no shape is a rectangle", shape, "", 0},
@@ -61,29 +62,27 @@ INSTANTIATE_TEST_SUITE_P(
 // Nothing in the system writes these keys; the rows pin down which spelling a writer
 // would take and that groups are written as their bits.
 INSTANTIATE_TEST_SUITE_P(
-    CalendarWriters, EnumTableEncode,
+    Calendar, EnumEncode,
     ::testing::Values(
-        EncodeRow{"borders take the A spelling inserted first",
-                  [] { return encodeCalendarBorderType(CALENDAR_BORDER_ALL); },
+        EncodeRow{"borders take the A spelling inserted first", &encodeAs<RVCalendarBorderType>, CALENDAR_BORDER_ALL,
                   "CALENDAR_BORDER_LEFT,CALENDAR_BORDER_RIGHT,CALENDAR_BORDER_TOP,CALENDAR_BORDER_BOTTOM"},
-        EncodeRow{"exclusive: the border group", [] { return encodeExclusiveCalendarBorderType(CALENDAR_BORDER_ALL); },
+        EncodeRow{"exclusive: the border group", &encodeExclusiveAs<RVCalendarBorderType>, CALENDAR_BORDER_ALL,
                   "CALENDAR_BORDER_ALL"},
         EncodeRow{"exclusive: no border gives the default key as written",
-                  [] { return encodeExclusiveCalendarBorderType(CALENDAR_BORDER_NONE); }, "CALENDER_BORDER_NONE"},
+                  &encodeExclusiveAs<RVCalendarBorderType>, CALENDAR_BORDER_NONE, "CALENDER_BORDER_NONE"},
         EncodeRow{"the comment group as its four flags",
-                  [] { return encodeCalendarRenderingInformation(CALENDAR_RENDER_COMMENTS); },
+                  &encodeAs<RVCalendarRenderingInformation>, CALENDAR_RENDER_COMMENTS,
                   "CALENDAR_RENDER_COMMENTS_SEPARATE,CALENDAR_RENDER_COMMENTS_ON_TOP,"
                   "CALENDAR_RENDER_MULTIPLE_COMMENTS_LAYOUT_HORIZONTAL,"
                   "CALENDAR_RENDER_MULTIPLE_COMMENTS_LAYOUT_VERTICAL"},
         EncodeRow{"exclusive: rendering nothing",
-                  [] { return encodeExclusiveCalendarRenderingInformation(CALENDAR_RENDER_NOTHING); },
+                  &encodeExclusiveAs<RVCalendarRenderingInformation>, CALENDAR_RENDER_NOTHING,
                   "CALENDAR_RENDER_NOTHING"},
-        EncodeRow{"bits without a key are dropped",
-                  [] { return encodeCalendarRenderingInformation(RVCalendarRenderingInformation(0xCC | 0x800000)); },
+        EncodeRow{"bits without a key are dropped", &encodeAs<RVCalendarRenderingInformation>, 0xCC | 0x800000,
                   "CALENDAR_RENDER_MONTH_LONG"},
         EncodeRow{"exclusive: an unknown cell type gives the misspelt default key",
-                  [] { return encodeExclusiveCalendarCellType(RVCalendarCellType(21)); }, "CALENDAR_CELL_UNKNKWON"},
-        EncodeRow{"exclusive: holidays", [] { return encodeExclusiveCalendariumType(CALENDAR_HOLIDAYS); },
+                  &encodeExclusiveAs<RVCalendarCellType>, 21, "CALENDAR_CELL_UNKNKWON"},
+        EncodeRow{"exclusive: holidays", &encodeExclusiveAs<RVCalendariumType>, CALENDAR_HOLIDAYS,
                   "CALENDAR_HOLIDAYS"}));
 
 // The single-value enumerations keep exactly their tabled values, so a consumer can tell a

@@ -12,23 +12,23 @@ using namespace EnumTableChecks;
 
 namespace {
 
-TEST(DesignElementEnums, TablesFollowTheCommonRules)
-{
-    expectTableRules<RVJigType>(17, "unknown", 0);
-    expectTableRules<RVJigStatusEnum>(6, "unknown", 1);
-    expectTableRules<RVTextFormatChanges>(19, "TEXT_FORMAT_CHANGE_NONE", 0);
-    expectTableRules<RVFotoRelationshipNature>(5, "RELATIONSHIP_UNKNOWN", 0);
-    expectTableRules<RVTriState>(3, "TRI_UNDEFINED", 2);
-}
+INSTANTIATE_TEST_SUITE_P(
+    DesignElement, EnumTableFacts,
+    ::testing::Values(
+        TableFacts{"RVJigType", &checkTable<RVJigType>, 17, "unknown", 0},
+        TableFacts{"RVJigStatusEnum", &checkTable<RVJigStatusEnum>, 6, "unknown", 1},
+        TableFacts{"RVTextFormatChanges", &checkTable<RVTextFormatChanges>, 19, "TEXT_FORMAT_CHANGE_NONE", 0},
+        TableFacts{"RVFotoRelationshipNature", &checkTable<RVFotoRelationshipNature>, 5, "RELATIONSHIP_UNKNOWN", 0},
+        TableFacts{"RVTriState", &checkTable<RVTriState>, 3, "TRI_UNDEFINED", 2}));
 
-const auto jigType = decodeAs<RVJigType>;
-const auto jigStatus = decodeAs<RVJigStatusEnum>;
-const auto textFormat = decodeAs<RVTextFormatChanges>;
-const auto relation = decodeAs<RVFotoRelationshipNature>;
-const auto triState = decodeAs<RVTriState>;
+constexpr auto jigType = &decodeAs<RVJigType>;
+constexpr auto jigStatus = &decodeAs<RVJigStatusEnum>;
+constexpr auto textFormat = &decodeAs<RVTextFormatChanges>;
+constexpr auto relation = &decodeAs<RVFotoRelationshipNature>;
+constexpr auto triState = &decodeAs<RVTriState>;
 
 INSTANTIATE_TEST_SUITE_P(
-    DesignElementKeys, EnumTableDecode,
+    DesignElement, EnumDecode,
     ::testing::Values(
         DecodeRow{"the default key is no type", jigType, "unknown", 0},
         DecodeRow{"Hintergrund in lower case", jigType, "hintergrund", 1},
@@ -59,33 +59,31 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeRow{"an empty tri-state is undecided", triState, "", 2}));
 
 INSTANTIATE_TEST_SUITE_P(
-    DesignElementWriters, EnumTableEncode,
+    DesignElement, EnumEncode,
     ::testing::Values(
-        EncodeRow{"background under its first word", [] { return encodeJigType(JIG_TYPE_BACKGROUND); }, "BACKGROUND"},
-        EncodeRow{"a mask under its first word", [] { return encodeJigType(JIG_TYPE_MASK); }, "FADING"},
-        EncodeRow{"the theme type", [] { return encodeJigType(JIG_TYPE_THEME); }, "THEME_ELEMENT"},
-        EncodeRow{"no type", [] { return encodeJigType(JIG_TYPE_NONE); }, ""},
-        EncodeRow{"every type, in bit order", [] { return encodeJigType(RVJigType(-1)); },
+        EncodeRow{"background under its first word", &encodeAs<RVJigType>, JIG_TYPE_BACKGROUND, "BACKGROUND"},
+        EncodeRow{"a mask under its first word", &encodeAs<RVJigType>, JIG_TYPE_MASK, "FADING"},
+        EncodeRow{"the theme type", &encodeAs<RVJigType>, JIG_TYPE_THEME, "THEME_ELEMENT"},
+        EncodeRow{"no type", &encodeAs<RVJigType>, JIG_TYPE_NONE, ""},
+        EncodeRow{"every type, in bit order", &encodeAs<RVJigType>, -1,
                   "BACKGROUND,CLIPART,CONTENT,LAYOUT,FADING,STYLE,THEME_ELEMENT,FRAME"},
-        EncodeRow{"two statuses", [] { return encodeJigStatusEnum(RVJigStatusEnum(20)); },
-                  "RECYCLE_BIN,TOBEDELETED"},
-        EncodeRow{"status 0", [] { return encodeJigStatusEnum(RVJigStatusEnum(0)); }, ""},
-        EncodeRow{"the headline group as its bits",
-                  [] { return encodeTextFormatChanges(TEXT_FORMAT_CHANGE_HEADLINE); },
+        EncodeRow{"two statuses", &encodeAs<RVJigStatusEnum>, 20, "RECYCLE_BIN,TOBEDELETED"},
+        EncodeRow{"status 0", &encodeAs<RVJigStatusEnum>, 0, ""},
+        EncodeRow{"the headline group as its bits", &encodeAs<RVTextFormatChanges>, TEXT_FORMAT_CHANGE_HEADLINE,
                   "TEXT_FORMAT_CHANGE_FONT_FAMILY,TEXT_FORMAT_CHANGE_FOREGROUND_COLOR,TEXT_FORMAT_CHANGE_ALIGNMENT"},
-        EncodeRow{"all eleven properties", [] { return encodeTextFormatChanges(TEXT_FORMAT_CHANGE_ALL); },
+        EncodeRow{"all eleven properties", &encodeAs<RVTextFormatChanges>, TEXT_FORMAT_CHANGE_ALL,
                   "TEXT_FORMAT_CHANGE_FONT_FAMILY,TEXT_FORMAT_CHANGE_FONT_POINT_SIZE,"
                   "TEXT_FORMAT_CHANGE_FOREGROUND_COLOR,TEXT_FORMAT_CHANGE_BACKGROUND_COLOR,"
                   "TEXT_FORMAT_CHANGE_ALIGNMENT,TEXT_FORMAT_CHANGE_BOLD,TEXT_FORMAT_CHANGE_ITALIC,"
                   "TEXT_FORMAT_CHANGE_UNDERLINE,TEXT_FORMAT_CHANGE_INDENT,TEXT_FORMAT_CHANGE_OUTLINE_COLOR,"
                   "TEXT_FORMAT_CHANGE_OUTLINE_WIDTH"},
-        EncodeRow{"no property", [] { return encodeTextFormatChanges(TEXT_FORMAT_CHANGE_NONE); }, ""},
-        EncodeRow{"any relation as its kinds", [] { return encodeFotoRelationshipNature(RELATIONSHIP_ANY); },
+        EncodeRow{"no property", &encodeAs<RVTextFormatChanges>, TEXT_FORMAT_CHANGE_NONE, ""},
+        EncodeRow{"any relation as its kinds", &encodeAs<RVFotoRelationshipNature>, RELATIONSHIP_ANY,
                   "RELATIONSHIP_ONE_TO_ONE_COPY,RELATIONSHIP_MODIFIED_COPY,RELATIONSHIP_IS_FRAME_OF"},
-        EncodeRow{"encode drops false", [] { return encodeTriState(TRI_FALSE); }, ""},
-        EncodeRow{"the writer path keeps false", [] { return encodeExclusiveTriState(TRI_FALSE); }, "TRI_FALSE"},
-        EncodeRow{"true", [] { return encodeTriState(TRI_TRUE); }, "TRI_TRUE"},
-        EncodeRow{"undecided", [] { return encodeTriState(TRI_UNDEFINED); }, "TRI_UNDEFINED"}));
+        EncodeRow{"encode drops false", &encodeAs<RVTriState>, TRI_FALSE, ""},
+        EncodeRow{"the writer path keeps false", &encodeExclusiveAs<RVTriState>, TRI_FALSE, "TRI_FALSE"},
+        EncodeRow{"true", &encodeAs<RVTriState>, TRI_TRUE, "TRI_TRUE"},
+        EncodeRow{"undecided", &encodeAs<RVTriState>, TRI_UNDEFINED, "TRI_UNDEFINED"}));
 
 // Every design element type, the theme type included, survives a design element key
 // written with encode and read back with decode.

@@ -1,16 +1,16 @@
 #include "EnumTableChecks.h"
 
-namespace EnumTableChecks {
-
-TEST_P(EnumTableDecode, GivesTheValue)
+TEST_P(EnumTableFacts, KeysDefaultsAndWriterPaths)
 {
-    const DecodeRow &row = GetParam();
-    EXPECT_EQ(row.decode(QString::fromUtf8(row.text)), row.expected);
+    GetParam().check(GetParam());
 }
 
-TEST_P(EnumTableEncode, WritesTheKeys)
+TEST_P(EnumDecode, GivesTheExpectedValue)
 {
-    EXPECT_EQ(GetParam().encode(), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(GetParam().decode(QString::fromUtf8(GetParam().text)), GetParam().expected);
 }
 
-} // namespace EnumTableChecks
+TEST_P(EnumEncode, WritesTheExpectedKeys)
+{
+    EXPECT_EQ(GetParam().encode(GetParam().value).toStdString(), std::string(GetParam().expected));
+}

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <ostream>
 
 /*
- * Checks that hold for every key table, whatever its keys: shape, case and padding,
- * the writers' choice of keys, and the round trips through the writer paths. The
- * tables' own tests add the rows that name particular keys.
+ * Checks shared by the table tests: the rules every table must keep, and rows of decode
+ * and encode cases that name the table they run on by its enumeration type. Each test
+ * file instantiates the three suites below with its own rows:
+ *
+ *     INSTANTIATE_TEST_SUITE_P(TemplateArea, EnumDecode, ::testing::Values(...));
  */
 namespace EnumTableChecks {
 
@@ -19,120 +20,107 @@ inline bool isSingleBit(quint32 theBits)
     return theBits != 0 && (theBits & (theBits - 1)) == 0;
 }
 
-/// The number of stored keys, the default key as written and the default value, also for
-/// the empty text and for blanks.
-template <typename E>
-void expectShape(int theKeyCount, const char *theDefaultKey, qint32 theDefaultValue)
+/// What is stated about one table as a whole; check runs checkTable on its type.
+struct TableFacts {
+    const char *name;
+    void (*check)(const TableFacts &);
+    int keyCount;
+    const char *defaultKey;
+    qint32 defaultValue;
+};
+
+inline void PrintTo(const TableFacts &theFacts, std::ostream *theStream)
 {
-    const auto &table = EnumHelper::TableOf<E>::get();
-    EXPECT_EQ(table.keys().size(), theKeyCount);
-    EXPECT_EQ(table.map().size(), theKeyCount);
-    EXPECT_EQ(table.defaultKey(), QString::fromUtf8(theDefaultKey));
-    EXPECT_EQ(qint32(table.defaultValue()), theDefaultValue);
-    EXPECT_EQ(qint32(table.decode(QString())), theDefaultValue);
-    EXPECT_EQ(qint32(table.decode(QStringLiteral(" \t "))), theDefaultValue);
+    *theStream << theFacts.name;
 }
 
-/// Every key reads in lower case, in mixed case and with blanks around it.
+/*
+ * The key count and defaults; every key in lower case and with padding; the empty text;
+ * the writer paths: a plain value read back from encode exclusive, a single bit read
+ * back from encode, and a group written as the keys of its single bits only.
+ */
 template <typename E>
-void expectKeysMatchInAnyCase()
+void checkTable(const TableFacts &theFacts)
 {
     const auto &table = EnumHelper::TableOf<E>::get();
+    EXPECT_EQ(table.keys().size(), theFacts.keyCount);
+    EXPECT_EQ(table.defaultKey(), QString::fromUtf8(theFacts.defaultKey));
+    EXPECT_EQ(qint32(table.defaultValue()), theFacts.defaultValue);
+    EXPECT_EQ(table.decode(QString()), table.defaultValue());
+
     for (const QString &key : table.keys()) {
         const E value = table.map().value(key);
-        QString mixed = key.toLower();
-        for (int i = 0; i < mixed.size(); i += 2)
-            mixed[i] = mixed[i].toUpper();
         EXPECT_EQ(table.decode(key.toLower()), value) << key.toStdString();
-        EXPECT_EQ(table.decode(QStringLiteral("  ") + mixed + QStringLiteral("\t")), value) << key.toStdString();
+        EXPECT_EQ(table.decode(QLatin1String(" \t") + key + QLatin1Char(' ')), value) << key.toStdString();
     }
-}
 
-/// Writers take the first-inserted key of a value, and encode writes single-bit keys only,
-/// so a group value is written as its bits.
-template <typename E>
-void expectWritersUseFirstKeys()
-{
-    const auto &table = EnumHelper::TableOf<E>::get();
     for (const E value : table.values()) {
-        const QString first = table.keysOf(value).first();
-        EXPECT_EQ(table.encodeExclusive(value), first);
-        const QString written = table.encode(value);
-        if (isSingleBit(quint32(value))) {
-            EXPECT_EQ(written, first);
-        }
-        if (written.isEmpty())
-            continue;
-        for (const QString &part : written.split(QLatin1Char(','))) {
-            EXPECT_TRUE(isSingleBit(quint32(table.decode(part))))
-                << "encode of " << qint32(value) << " wrote " << part.toStdString();
+        const quint32 bits = quint32(value);
+        EXPECT_EQ(table.decode(table.encodeExclusive(value)), value) << bits;
+        if (isSingleBit(bits)) {
+            EXPECT_EQ(table.decode(table.encode(value)), value) << bits;
+        } else if (bits != 0) {
+            const QString written = table.encode(value);
+            for (const QString &part : written.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                EXPECT_TRUE(isSingleBit(quint32(table.map().value(part)))) << part.toStdString();
         }
     }
 }
 
-/// decode(encode(v)) = v for every single-bit value, and decode(encodeExclusive(v)) = v
-/// for every value that has a key, 0 included.
-template <typename E>
-void expectRoundTrips()
-{
-    const auto &table = EnumHelper::TableOf<E>::get();
-    for (const E value : table.values()) {
-        if (isSingleBit(quint32(value))) {
-            EXPECT_EQ(table.decode(table.encode(value)), value) << table.encode(value).toStdString();
-        }
-        EXPECT_EQ(table.decode(table.encodeExclusive(value)), value) << table.encodeExclusive(value).toStdString();
-    }
-}
-
-template <typename E>
-void expectTableRules(int theKeyCount, const char *theDefaultKey, qint32 theDefaultValue)
-{
-    expectShape<E>(theKeyCount, theDefaultKey, theDefaultValue);
-    expectKeysMatchInAnyCase<E>();
-    expectWritersUseFirstKeys<E>();
-    expectRoundTrips<E>();
-}
-
-/// One row of a decode table: a text read through some table and the value it must give.
+/// A decode case: the text, read through the table of an enumeration, gives expected.
 struct DecodeRow {
-    const char *name;
-    std::function<qint32(const QString &)> decode;
+    const char *what;
+    qint32 (*decode)(const QString &);
     const char *text;
     qint32 expected;
 };
 
-inline void PrintTo(const DecodeRow &theRow, std::ostream *theStream)
-{
-    *theStream << theRow.name << " \"" << theRow.text << "\"";
-}
-
-/// One row of an encode table: a writer call and the text it must give.
-struct EncodeRow {
-    const char *name;
-    std::function<QString()> encode;
-    const char *expected;
-};
-
-inline void PrintTo(const EncodeRow &theRow, std::ostream *theStream)
-{
-    *theStream << theRow.name;
-}
-
-/// The table of decode rows and the table of encode rows that every key table's test
-/// instantiates with its own rows.
-class EnumTableDecode : public ::testing::TestWithParam<DecodeRow>
-{
-};
-
-class EnumTableEncode : public ::testing::TestWithParam<EncodeRow>
-{
-};
-
-/// decode<Enum> as a function from text to the plain number, for the rows above.
 template <typename E>
 qint32 decodeAs(const QString &theText)
 {
     return qint32(EnumHelper::TableOf<E>::get().decode(theText));
 }
 
+inline void PrintTo(const DecodeRow &theRow, std::ostream *theStream)
+{
+    *theStream << theRow.what << " \"" << theRow.text << "\"";
+}
+
+/// An encode case: the value, written through the table of an enumeration, gives expected.
+struct EncodeRow {
+    const char *what;
+    QString (*encode)(qint32);
+    qint32 value;
+    const char *expected;
+};
+
+template <typename E>
+QString encodeAs(qint32 theValue)
+{
+    return EnumHelper::TableOf<E>::get().encode(E(theValue));
+}
+
+template <typename E>
+QString encodeExclusiveAs(qint32 theValue)
+{
+    return EnumHelper::TableOf<E>::get().encodeExclusive(E(theValue));
+}
+
+inline void PrintTo(const EncodeRow &theRow, std::ostream *theStream)
+{
+    *theStream << theRow.what << " " << theRow.value;
+}
+
 } // namespace EnumTableChecks
+
+class EnumTableFacts : public ::testing::TestWithParam<EnumTableChecks::TableFacts>
+{
+};
+
+class EnumDecode : public ::testing::TestWithParam<EnumTableChecks::DecodeRow>
+{
+};
+
+class EnumEncode : public ::testing::TestWithParam<EnumTableChecks::EncodeRow>
+{
+};

@@ -12,23 +12,22 @@ using namespace EnumTableChecks;
 
 namespace {
 
-TEST(MediaSizeEnums, TablesFollowTheCommonRules)
-{
-    expectTableRules<RVMediaFormatEnum>(36, "unknown", 0);
-    expectTableRules<RVOrientationEnum>(6, "portrait", 0);
-    expectTableRules<RVSpaceMagnitudeEnum>(10, "any", 255);
-    expectTableRules<RVOrderWay>(3, "both", 3);
-    expectTableRules<RVStoreMagnitude>(3, "many", 3);
-}
+INSTANTIATE_TEST_SUITE_P(
+    MediaSize, EnumTableFacts,
+    ::testing::Values(TableFacts{"RVMediaFormatEnum", &checkTable<RVMediaFormatEnum>, 36, "unknown", 0},
+                      TableFacts{"RVOrientationEnum", &checkTable<RVOrientationEnum>, 6, "portrait", 0},
+                      TableFacts{"RVSpaceMagnitudeEnum", &checkTable<RVSpaceMagnitudeEnum>, 10, "any", 255},
+                      TableFacts{"RVOrderWay", &checkTable<RVOrderWay>, 3, "both", 3},
+                      TableFacts{"RVStoreMagnitude", &checkTable<RVStoreMagnitude>, 3, "many", 3}));
 
-const auto media = decodeAs<RVMediaFormatEnum>;
-const auto orientation = decodeAs<RVOrientationEnum>;
-const auto space = decodeAs<RVSpaceMagnitudeEnum>;
-const auto orderWay = decodeAs<RVOrderWay>;
-const auto stores = decodeAs<RVStoreMagnitude>;
+constexpr auto media = &decodeAs<RVMediaFormatEnum>;
+constexpr auto orientation = &decodeAs<RVOrientationEnum>;
+constexpr auto space = &decodeAs<RVSpaceMagnitudeEnum>;
+constexpr auto orderWay = &decodeAs<RVOrderWay>;
+constexpr auto stores = &decodeAs<RVStoreMagnitude>;
 
 INSTANTIATE_TEST_SUITE_P(
-    MediaSizeKeys, EnumTableDecode,
+    MediaSize, EnumDecode,
     ::testing::Values(
         DecodeRow{"jpg in capitals", media, "JPG", 128},
         DecodeRow{"jpeg with blanks", media, " JpEg ", 128},
@@ -68,27 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeRow{"a word that is no key", stores, "lots", 3}));
 
 INSTANTIATE_TEST_SUITE_P(
-    MediaSizeWriters, EnumTableEncode,
+    MediaSize, EnumEncode,
     ::testing::Values(
-        EncodeRow{"every orientation",
-                  [] { return encodeOrientationEnum(ORIENTATION_ANY); },
+        EncodeRow{"every orientation", &encodeAs<RVOrientationEnum>, ORIENTATION_ANY,
                   "PORTRAIT,LANDSCAPE,QUADRATIC,PORTRAIT_SLIM,LANDSCAPE_SLIM,LANDSCAPE_LARGE"},
-        EncodeRow{"the empty orientation", [] { return encodeOrientationEnum(ORIENTATION_NONE); }, ""},
-        EncodeRow{"normal is written as its classes",
-                  [] { return encodeSpaceMagnitudeEnum(SPACE_MAGNITUDE_NORMAL); },
+        EncodeRow{"the empty orientation", &encodeAs<RVOrientationEnum>, ORIENTATION_NONE, ""},
+        EncodeRow{"normal is written as its classes", &encodeAs<RVSpaceMagnitudeEnum>, SPACE_MAGNITUDE_NORMAL,
                   "200CM2,280CM2,310CM2,400CM2,600CM2,1200CM2"},
-        EncodeRow{"900cm2 before its alias xl",
-                  [] { return encodeSpaceMagnitudeEnum(SPACE_MAGNITUDE_900CM2); }, "900CM2"},
-        EncodeRow{"jpg before its alias jpeg", [] { return encodeMediaFormatEnum(MEDIA_FORMAT_JPG); }, "JPG"},
-        EncodeRow{"the sign bit", [] { return encodeMediaFormatEnum(MEDIA_FORMAT_VOB); }, "VOB"},
-        EncodeRow{"every format, in bit order",
-                  [] { return encodeMediaFormatEnum(RVMediaFormatEnum(-1)); },
+        EncodeRow{"900cm2 before its alias xl", &encodeAs<RVSpaceMagnitudeEnum>, SPACE_MAGNITUDE_900CM2, "900CM2"},
+        EncodeRow{"jpg before its alias jpeg", &encodeAs<RVMediaFormatEnum>, MEDIA_FORMAT_JPG, "JPG"},
+        EncodeRow{"the sign bit", &encodeAs<RVMediaFormatEnum>, MEDIA_FORMAT_VOB, "VOB"},
+        EncodeRow{"every format, in bit order", &encodeAs<RVMediaFormatEnum>, -1,
                   "BMP,WEBP,GIF,HDP,ICO,J2K,JPC,JPG,JPS,MNG,MPO,PCD,PGM,PNG,SVG,TGA,TIFF,WDP,WMF,XBM,XPM,"
                   "MOD,MPG,WMV,MP4,MOV,M4V,MTS,AVI,3GP,VRO,VOB"},
-        EncodeRow{"both order ways", [] { return encodeOrderWay(ORDER_WAY_BOTH); }, "CD,NET"},
-        EncodeRow{"exclusive: both order ways", [] { return encodeExclusiveOrderWay(ORDER_WAY_BOTH); }, "BOTH"},
-        EncodeRow{"exclusive: many stores", [] { return encodeExclusiveStoreMagnitude(STORE_MAGNITUDE_MANY); },
-                  "MANY"}));
+        EncodeRow{"both order ways", &encodeAs<RVOrderWay>, ORDER_WAY_BOTH, "CD,NET"},
+        EncodeRow{"exclusive: both order ways", &encodeExclusiveAs<RVOrderWay>, ORDER_WAY_BOTH, "BOTH"},
+        EncodeRow{"exclusive: many stores", &encodeExclusiveAs<RVStoreMagnitude>, STORE_MAGNITUDE_MANY, "MANY"}));
 
 // The file suffixes of a format are all keys of its bit, as stored.
 TEST(MediaSizeEnums, SuffixesOfAFormatAreTheKeysOfItsBit)
