@@ -2,6 +2,9 @@
 #include "RVFotoRelationshipNature.h"
 #include "RVJigStatusEnum.h"
 #include "RVJigType.h"
+#include "RVSVGLayerType.h"
+#include "RVTemplateFilterRule.h"
+#include "RVTemplateSVGMetaDataElement.h"
 #include "RVTextFormatChanges.h"
 #include "RVTriState.h"
 
@@ -97,6 +100,18 @@ TEST(DesignElementEnums, EveryTypeSurvivesTheKeyFile)
     EXPECT_EQ(decodeJigType(encodeJigType(set)), set);
     // Adding the theme word changed no other type's word.
     EXPECT_EQ(tableJigType().keys().last(), QStringLiteral("THEME_ELEMENT"));
+}
+
+// Template files carry these vocabularies beside design element types; the theme word
+// must not be one of their words.
+TEST(DesignElementEnums, ThemeWordIsNoTemplateFileWord)
+{
+    const QString word = QStringLiteral("THEME_ELEMENT");
+    EXPECT_FALSE(globalMapTemplateFilterRuleString().contains(word));
+    EXPECT_FALSE(globalMapTemplateSVGMetaDataElementString().contains(word));
+    EXPECT_FALSE(globalMapSVGLayerTypeString().contains(word));
+    EXPECT_EQ(decodeTemplateFilterRule(QStringLiteral("theme")), 1);
+    EXPECT_EQ(decodeJigType(QStringLiteral("theme")), JIG_TYPE_NONE);
 }
 
 // The writer path of the tri-state keeps every value; encode alone loses false.
