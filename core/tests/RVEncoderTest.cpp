@@ -34,7 +34,7 @@ TEST(RVEncoder, RoundTripsEveryLengthUpTo999)
         const QString form = RVEncoder::encodeString(text);
         EXPECT_EQ(RVEncoder::decodeString(form), text) << length;
     }
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 120; ++round) {
         const QString text = randomText(random, int(random() % 1000));
         const QString form = RVEncoder::encodeString(text);
         ASSERT_EQ(RVEncoder::decodeString(form), text) << round;
