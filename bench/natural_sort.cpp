@@ -2,11 +2,9 @@
 // plain operator<; the ratio shows what the number-aware comparison costs per sort.
 #include "RVStringHelper.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QElapsedTimer>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -51,8 +49,7 @@ bool plainLessThan(const QString &theFirst, const QString &theSecond)
     return theFirst < theSecond;
 }
 
-template <bool (*Less)(const QString &, const QString &)>
-void BM_Sort(benchmark::State &theState)
+template <bool (*Less)(const QString &, const QString &)> void BM_Sort(benchmark::State &theState)
 {
     for (auto _ : theState) {
         theState.PauseTiming();

@@ -1,7 +1,6 @@
 #include "RV254DPI.h"
 
 #include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 

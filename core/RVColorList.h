@@ -1,8 +1,7 @@
 #pragma once
 
-#include "rvcore_export.h"
-
 #include "RVColor.h"
+#include "rvcore_export.h"
 
 #include <QList>
 #include <QMetaType>

@@ -4,12 +4,10 @@
 #include <QImage>
 #include <QTime>
 #include <QTransform>
-
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
-
 #include <unistd.h>
 
 double RVMath::inch2pixel(double theInch, int theDpi)
@@ -318,10 +316,10 @@ QPoint RVMath::topLeftCentered(const QRect &theRect, const QSize &theSize)
 QRectF RVMath::shrinkRectToFit(const QRectF &theRect, const QSizeF &theSize)
 {
     const QSizeF fitted = theSize.scaled(theRect.size(), Qt::KeepAspectRatio);
-    const double left = theRect.width() > fitted.width() ? theRect.left() + (theRect.width() - fitted.width()) / 2
-                                                         : theRect.left();
-    const double top = theRect.height() > fitted.height() ? theRect.top() + (theRect.height() - fitted.height()) / 2
-                                                          : theRect.top();
+    const double left =
+        theRect.width() > fitted.width() ? theRect.left() + (theRect.width() - fitted.width()) / 2 : theRect.left();
+    const double top =
+        theRect.height() > fitted.height() ? theRect.top() + (theRect.height() - fitted.height()) / 2 : theRect.top();
     return QRectF(QPointF(left, top), fitted);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "rvcore_export.h"
-
 #include "RVOrientationEnum.h"
+#include "rvcore_export.h"
 
 #include <QCoreApplication>
 #include <QSizeF>

@@ -16,13 +16,7 @@ class RVCORE_EXPORT RVPasswortQualityEvaluator : public QObject
     Q_OBJECT
 
 public:
-    enum Attribute {
-        UpperCase = 1,
-        LowerCase = 2,
-        Digit = 4,
-        SpecialCharacter = 8,
-        PartOfLogin = 16
-    };
+    enum Attribute { UpperCase = 1, LowerCase = 2, Digit = 4, SpecialCharacter = 8, PartOfLogin = 16 };
 
     RVPasswortQualityEvaluator(const QString &thePassword, const QString &theLogin);
 

@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QDebugStateSaver>
-
 #include <cmath>
 #include <limits>
 
@@ -240,7 +239,8 @@ void RVRectangle::placeCenter(const QPointF &theOldCenter, const QPointF &theLoc
 
 void RVRectangle::moveCornerAndAdjustCenter(const RVRectangleVertex &theCorner, const QPointF &theOffset)
 {
-    if (!isCornerOrWarn(theCorner, "moveCornerAndAdjustCenter(const RVRectangleVertex& theCorner, const QPointF& theOffset)"))
+    if (!isCornerOrWarn(theCorner,
+                        "moveCornerAndAdjustCenter(const RVRectangleVertex& theCorner, const QPointF& theOffset)"))
         return;
     const QPointF oldCenter = center();
     myRect.moveCenter(QPointF(0, 0));
@@ -354,7 +354,8 @@ void RVRectangle::moveCorner(QPointF theOffset, const RVRectangleVertex &theCorn
 
 void RVRectangle::resizeCornerProportional(const QPointF &theOffset, const RVRectangleVertex &theCorner)
 {
-    if (!isCornerOrWarn(theCorner, "resizeCornerProportional(const QPointF& theOffset, const RVRectangleVertex& theCorner)"))
+    if (!isCornerOrWarn(theCorner,
+                        "resizeCornerProportional(const QPointF& theOffset, const RVRectangleVertex& theCorner)"))
         return;
     const QPointF corner = cornerInRectangleCoordinates(theCorner);
     const QPointF direction = RVMath::normalize(corner);
@@ -437,8 +438,8 @@ void RVRectangle::symmetricalResize(const RVRectangleVertex &theVertex, const QP
     const double height = myRect.height();
     const QSizeF target(fx * width > minimum.width() ? fx * width : minimum.width(),
                         fy * height > minimum.height() ? fy * height : minimum.height());
-    const Qt::AspectRatioMode mode = theKeepRatio && theVertex.isCorner() ? Qt::KeepAspectRatioByExpanding
-                                                                          : Qt::IgnoreAspectRatio;
+    const Qt::AspectRatioMode mode =
+        theKeepRatio && theVertex.isCorner() ? Qt::KeepAspectRatioByExpanding : Qt::IgnoreAspectRatio;
     const QPointF oldCenter = center();
     myRect.setSize(myRect.size().scaled(target, mode));
     myRect.moveTopLeft(QPointF(oldCenter.x() - myRect.width() / 2, oldCenter.y() - myRect.height() / 2));

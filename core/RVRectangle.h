@@ -1,8 +1,7 @@
 #pragma once
 
-#include "rvcore_export.h"
-
 #include "RVRectangleVertex.h"
+#include "rvcore_export.h"
 
 #include <QPointF>
 #include <QPolygonF>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "rvcore_export.h"
-
 #include "RVRectangleVertexEnum.h"
+#include "rvcore_export.h"
 
 /*
  * One of the nine handle points of a rectangle. The stepping operations walk the eight

@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
-
 #include <algorithm>
 #include <limits>
 
@@ -48,7 +47,8 @@ bool isAsciiDigit(QChar theCharacter)
 // "(\D+)(\d+)(.*)" (a text, the first number, the rest), with the digits 0 to 9 only:
 // other Unicode digits lie among letters in the plain order, which would make the mixed
 // comparisons inconsistent.
-struct ProductName {
+struct ProductName
+{
     explicit ProductName(const QString &theName)
     {
         int start = 0;

@@ -1,7 +1,6 @@
 #include "RVColorList.h"
 
 #include <QVariant>
-
 #include <gtest/gtest.h>
 
 namespace {
