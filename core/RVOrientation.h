@@ -19,8 +19,8 @@ class RVCORE_EXPORT RVOrientation
 public:
     RVOrientation();
     RVOrientation(RVOrientationEnum theFlags);
-    explicit RVOrientation(const QSizeF &theSize);
-    explicit RVOrientation(const QString &theKeys);
+    RVOrientation(const QSizeF &theSize);
+    RVOrientation(const QString &theKeys);
     /// The keys, or the class of theSize when they name no orientation.
     RVOrientation(const QString &theKeys, const QSizeF &theSize);
 
