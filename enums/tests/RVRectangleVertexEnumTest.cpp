@@ -10,7 +10,8 @@ namespace {
 
 TEST(RVRectangleVertexEnumTable, KeysValuesAndDefault)
 {
-    EnumTableChecks::expectTableRules<RVRectangleVertexEnum>(9, "RECTANGLE_VERTEX_CENTER", 8);
+    EnumTableChecks::checkTable<RVRectangleVertexEnum>(
+        {"RVRectangleVertexEnum", nullptr, 9, "RECTANGLE_VERTEX_CENTER", 8});
     EXPECT_EQ(decodeRectangleVertexEnum(QStringLiteral(" rectangle_vertex_bottom_left ")),
               RECTANGLE_VERTEX_BOTTOM_LEFT);
     EXPECT_EQ(decodeRectangleVertexEnum(QStringLiteral("RECTANGLE_VERTEX_TOP_LEFT")), RECTANGLE_VERTEX_TOP_LEFT);
