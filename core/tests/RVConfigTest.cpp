@@ -1,6 +1,7 @@
 #include "RVConfig.h"
 
 #include "RVMessageCapture.h"
+#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 
 #include <QCoreApplication>
