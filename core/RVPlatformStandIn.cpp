@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace RVPlatformStandIn {
 
@@ -28,6 +29,16 @@ QList<QDir> subDirs(const QDir &theDirectory)
     while (it.hasNext())
         found.append(QDir(it.next()));
     return found;
+}
+
+QString desktopPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString findSystemPicturesHome()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
 } // namespace RVPlatformStandIn
