@@ -125,8 +125,10 @@ TEST(RVVersionConfigFolding, isFirstLessThanSecond)
 TEST(RVVersionConfigStaged, shippedVersionFileIsFound)
 {
     RVMessageCapture capture;
-    const RVVersionConfig *config = RVVersionConfig::instance();
+    RVVersionConfig *config = RVVersionConfig::instance();
     EXPECT_EQ(config, RVVersionConfig::instance());
+    // Another test of this process may have created the singleton on its fixtures.
+    config->reload();
     EXPECT_FALSE(config->documentElement().isNull());
     EXPECT_GE(config->versionAsInt(), 5001003);
     EXPECT_TRUE(config->buildDate().isValid());
