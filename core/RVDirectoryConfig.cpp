@@ -1,5 +1,6 @@
 #include "RVDirectoryConfig.h"
 
+#include "RVKeyAccount.h"
 #include "RVPlatformStandIn_p.h"
 
 #include <QAtomicInteger>
@@ -11,6 +12,13 @@ namespace {
 
 const QString STR_VKH = QStringLiteral("vkh/");
 const QString STR_RESOURCES = QStringLiteral("Resources");
+const QString STR_ADDONS = QStringLiteral("/addons/");
+
+QString createdPath(const QString &thePath)
+{
+    QDir().mkpath(thePath);
+    return thePath;
+}
 
 QString programDataVKH()
 {
@@ -150,4 +158,47 @@ QFileInfo RVDirectoryConfig::programDataVKHPath(const QString &theName) const
 QString RVDirectoryConfig::stringListFilePath(const QString &theListName) const
 {
     return programDataVKH() + theListName + QStringLiteral(".txt");
+}
+
+QString RVDirectoryConfig::writeableBasePath() const
+{
+    return programDataVKH() + QString::number(RVKeyAccount::instance()->keyAccountNumber());
+}
+
+QString RVDirectoryConfig::addOnsBasePath() const
+{
+    return writeableBasePath() + STR_ADDONS;
+}
+
+QString RVDirectoryConfig::userDefaultsPath() const
+{
+    return createdPath(writeableBasePath() + QStringLiteral("/userDefaults/"));
+}
+
+QString RVDirectoryConfig::shopCartPath() const
+{
+    return createdPath(writeableBasePath() + QStringLiteral("/shopcart/"));
+}
+
+QString RVDirectoryConfig::fotoOrderPath() const
+{
+    return createdPath(writeableBasePath() + QStringLiteral("/fotoorder/"));
+}
+
+QString RVDirectoryConfig::versionIndependentWritableResource(const QString &theRelativePath) const
+{
+    return writeableBasePath() + QLatin1Char('/') + theRelativePath;
+}
+
+QDir RVDirectoryConfig::userDictionary() const
+{
+    return QDir(writeableBasePath() + QStringLiteral("/userDictionary/"));
+}
+
+bool RVDirectoryConfig::isLocatedInWritebleArea(const QFileInfo &theFile) const
+{
+    // A plain prefix test would put vkh/123 inside vkh/12.
+    const QString path = QDir::cleanPath(theFile.absoluteFilePath());
+    const QString base = writeableBasePath();
+    return path == base || path.startsWith(base + QLatin1Char('/'));
 }
