@@ -36,8 +36,8 @@ QMutex RVDirectoryConfig::ourMutex;
 
 RVDirectoryConfig *RVDirectoryConfig::instance()
 {
-    static RVDirectoryConfig theInstance;
-    return &theInstance;
+    static RVDirectoryConfig *theInstance = new RVDirectoryConfig;
+    return theInstance;
 }
 
 RVDirectoryConfig::RVDirectoryConfig()

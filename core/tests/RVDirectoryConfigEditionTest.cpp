@@ -2,6 +2,7 @@
 #include "RVKeyAccount.h"
 #include "RVMessageCapture.h"
 #include "RVQtPrinters.h"
+#include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 
 #include <QThread>
@@ -26,23 +27,18 @@ protected:
     void SetUp() override
     {
         myConfig = RVDirectoryConfig::instance();
-        mySaved = myConfig->resourcePath();
         ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("shipped"))));
-        ASSERT_TRUE(myConfig->setResourcePath(myTree.path(QStringLiteral("shipped"))));
+        ASSERT_TRUE(myResources.point(myTree.path(QStringLiteral("shipped"))));
         RVKeyAccount::instance()->setKeyAccountNumber(myNextNumber++);
         myConfig->invalidateTavelloDirCache();
         myBase = myConfig->writeableBasePath();
     }
 
-    void TearDown() override
-    {
-        myConfig->setResourcePath(mySaved);
-        myConfig->invalidateTavelloDirCache();
-    }
+    void TearDown() override { myConfig->invalidateTavelloDirCache(); }
 
     RVDirectoryConfig *myConfig = nullptr;
     RVTestTree myTree;
-    QString mySaved;
+    RVResourceOverride myResources;
     QString myBase;
     RVMessageCapture myQuiet; // the design-content lookups log every call
     static int myNextNumber;

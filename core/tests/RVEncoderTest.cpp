@@ -1,9 +1,7 @@
 #include "RVEncoder.h"
 
 #include <QElapsedTimer>
-
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace {
@@ -11,7 +9,8 @@ namespace {
 QString randomText(std::mt19937 &theRandom, int theLength)
 {
     // ASCII, umlauts, CJK and surrogate pairs.
-    static const QString pool = QStringLiteral("aZ09 ,;\"\\äöüßÄ€漢字かな") + QString::fromUcs4(U"\U0001F600\U00010400");
+    static const QString pool =
+        QStringLiteral("aZ09 ,;\"\\äöüßÄ€漢字かな") + QString::fromUcs4(U"\U0001F600\U00010400");
     QString text;
     while (text.size() < theLength) {
         const int index = int(theRandom() % uint(pool.size()));
@@ -29,7 +28,7 @@ QString randomText(std::mt19937 &theRandom, int theLength)
 TEST(RVEncoder, RoundTripsEveryLengthUpTo999)
 {
     std::mt19937 random(4711);
-    for (int length : {0, 1, 15, 16, 17, 998, 999}) {
+    for (int length : { 0, 1, 15, 16, 17, 998, 999 }) {
         const QString text = randomText(random, length);
         const QString form = RVEncoder::encodeString(text);
         EXPECT_EQ(RVEncoder::decodeString(form), text) << length;
@@ -73,25 +72,33 @@ TEST(RVEncoder, RefusesTextsTheCountFieldCannotHold)
 
 TEST(RVEncoder, DecodesKnownAndBrokenForms)
 {
-    struct Row {
+    struct Row
+    {
         const char *form;
         const char *text;
     };
     const Row rows[] = {
-        {"0103", ""},                  // too short
-        {"03033079100013000x2", ""},   // count field not digits
-        {"x303307910001300002", ""},   // width field not digits
-        {"+1021", ""},                 // a sign is no digit
-        {"00123456789002", ""},        // width 0
-        {"010301002", "\x03\x01"},    // W 1: pairs (0, 3) and (0, 1)
-        {"0103005", "\x03"},           // fewer pairs than the count: what is there
-        {"01a3002", "\x03"},           // an unreadable number counts 0
+        { "0103", "" }, // too short
+        { "03033079100013000x2", "" }, // count field not digits
+        { "x303307910001300002", "" }, // width field not digits
+        { "+1021", "" }, // a sign is no digit
+        { "00123456789002", "" }, // width 0
+        { "010301002", "\x03\x01" }, // W 1: pairs (0, 3) and (0, 1)
+        { "0103005", "\x03" }, // fewer pairs than the count: what is there
+        { "01a3002", "\x03" }, // an unreadable number counts 0
     };
     for (const Row &row : rows)
         EXPECT_EQ(RVEncoder::decodeString(QString::fromLatin1(row.form)), QString::fromLatin1(row.text)) << row.form;
 
     // W 5, pads 33 and 10 over "A" and U+6F22, then one filler pair, count 2.
-    EXPECT_EQ(RVEncoder::decodeString(QStringLiteral("05" "00033" "00096" "00010" "28456" "00123" "00045" "002")),
+    EXPECT_EQ(RVEncoder::decodeString(QStringLiteral("05"
+                                                     "00033"
+                                                     "00096"
+                                                     "00010"
+                                                     "28456"
+                                                     "00123"
+                                                     "00045"
+                                                     "002")),
               QStringLiteral("A\u6F22"));
 }
 

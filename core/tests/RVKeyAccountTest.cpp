@@ -5,6 +5,7 @@
 #include "RVKeyAccountTexts.h"
 #include "RVMessageCapture.h"
 #include "RVQtPrinters.h"
+#include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 
 #include <QSignalSpy>
@@ -22,20 +23,7 @@ class TestKeyAccount : public RVKeyAccount
 class RVKeyAccountTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        myDirectories = RVDirectoryConfig::instance();
-        mySavedResources = myDirectories->resourcePath();
-        mySavedWritable = myDirectories->writeableResourcePath();
-        ASSERT_TRUE(myDirectories->setResourcePath(myTree.path()));
-        ASSERT_TRUE(myDirectories->setWriteableResourcePath(myTree.path(QStringLiteral("writable"))));
-    }
-
-    void TearDown() override
-    {
-        myDirectories->setResourcePath(mySavedResources);
-        myDirectories->setWriteableResourcePath(mySavedWritable);
-    }
+    void SetUp() override { ASSERT_TRUE(myResources.point(myTree.path(), myTree.path(QStringLiteral("writable")))); }
 
     void writeKeyAccount(const QByteArray &theChildren)
     {
@@ -47,10 +35,8 @@ protected:
         myTree.write(theName, QStringLiteral("<list timestamp=\"%1\"/>").arg(theTimeStamp).toUtf8());
     }
 
-    RVDirectoryConfig *myDirectories = nullptr;
     RVTestTree myTree;
-    QString mySavedResources;
-    QString mySavedWritable;
+    RVResourceOverride myResources;
 };
 
 TEST_F(RVKeyAccountTest, withoutKeyAccountFileTheDefaultsHold)

@@ -2,11 +2,9 @@
 
 #include <QImage>
 #include <QTransform>
-
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,12 +15,13 @@ TEST(RVMath, AngleEdgeValues)
     EXPECT_EQ(RVMath::normalizeRotation(720), 0);
     EXPECT_EQ(RVMath::normalizeRotation(359), 359);
 
-    struct Row {
+    struct Row
+    {
         double in;
         double out;
     };
-    for (const Row &row : {Row{720.0, 360.0}, Row{-30.0, 330.0}, Row{360.0, 360.0}, Row{730.0, 10.0},
-                           Row{0.0, 0.0}, Row{-720.0, 0.0}, Row{3.6e9 + 10, 10.0}}) {
+    for (const Row &row : { Row { 720.0, 360.0 }, Row { -30.0, 330.0 }, Row { 360.0, 360.0 }, Row { 730.0, 10.0 },
+                            Row { 0.0, 0.0 }, Row { -720.0, 0.0 }, Row { 3.6e9 + 10, 10.0 } }) {
         double angle = row.in;
         RVMath::normalizeDegrees(angle);
         EXPECT_NEAR(angle, row.out, 1e-6) << row.in;
@@ -118,8 +117,7 @@ TEST(RVMath, RectanglesAndSizes)
     EXPECT_EQ(RVMath::scaleRect(QRectF(0, 0, 10, 20), QSizeF(2, 0.5)), QRectF(-5, 5, 20, 10));
     EXPECT_EQ(RVMath::relativeRectangleCoordinates(QRectF(10, 20, 100, 50), QPointF(0.5, 1)), QPointF(60, 70));
     EXPECT_EQ(RVMath::normalizedRectangleCoordinates(QRectF(10, 20, 100, 50), QPointF(60, 70)), QPointF(0.5, 1));
-    EXPECT_EQ(RVMath::relativeRectangleCoordinates(QRectF(10, 20, 100, 50), QRectF(5, 30, 7, 8)),
-              QRectF(0, 10, 7, 8));
+    EXPECT_EQ(RVMath::relativeRectangleCoordinates(QRectF(10, 20, 100, 50), QRectF(5, 30, 7, 8)), QRectF(0, 10, 7, 8));
     EXPECT_EQ(RVMath::normalizedRectangleCoordinates(QRectF(0, 0, 100, 50), QRectF(-10, 10, 60, 100)),
               QRectF(0, 0.2, 0.5, 0.8));
 
@@ -133,14 +131,15 @@ TEST(RVMath, RectanglesAndSizes)
 
 TEST(RVMath, IntegersNeverOverflow)
 {
-    struct Row {
+    struct Row
+    {
         int a, b, ggt, kgv;
     };
-    for (const Row &row : {Row{12, 18, 6, 36}, Row{7, 0, 7, 0}, Row{0, 0, 0, 0}, Row{-4, 6, 2, -12},
-                           Row{46341, 46340, 1, 2147441940}, Row{46341, 46343, 1, INT_MAX},
-                           Row{-46341, 46343, -1, INT_MAX}, Row{-46341, -46343, -1, INT_MIN},
-                           Row{INT_MIN, -1, -1, INT_MIN}, Row{INT_MIN, INT_MIN, INT_MIN, INT_MIN},
-                           Row{65536, 65536, 65536, 65536}}) {
+    for (const Row &row :
+         { Row { 12, 18, 6, 36 }, Row { 7, 0, 7, 0 }, Row { 0, 0, 0, 0 }, Row { -4, 6, 2, -12 },
+           Row { 46341, 46340, 1, 2147441940 }, Row { 46341, 46343, 1, INT_MAX }, Row { -46341, 46343, -1, INT_MAX },
+           Row { -46341, -46343, -1, INT_MIN }, Row { INT_MIN, -1, -1, INT_MIN },
+           Row { INT_MIN, INT_MIN, INT_MIN, INT_MIN }, Row { 65536, 65536, 65536, 65536 } }) {
         EXPECT_EQ(RVMath::ggt(row.a, row.b), row.ggt) << row.a << " " << row.b;
         EXPECT_EQ(RVMath::kgv(row.a, row.b), row.kgv) << row.a << " " << row.b;
     }

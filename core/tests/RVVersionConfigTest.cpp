@@ -3,6 +3,7 @@
 #include "RVDirectoryConfig.h"
 #include "RVMessageCapture.h"
 #include "RVQtPrinters.h"
+#include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 
 #include <climits>
@@ -18,12 +19,7 @@ class TestVersionConfig : public RVVersionConfig
 class RVVersionConfigTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        mySaved = RVDirectoryConfig::instance()->resourcePath();
-        ASSERT_TRUE(RVDirectoryConfig::instance()->setResourcePath(myTree.path()));
-    }
-    void TearDown() override { RVDirectoryConfig::instance()->setResourcePath(mySaved); }
+    void SetUp() override { ASSERT_TRUE(myResources.point(myTree.path())); }
 
     void writeVersion(const QString &theNumber)
     {
@@ -35,7 +31,7 @@ protected:
     }
 
     RVTestTree myTree;
-    QString mySaved;
+    RVResourceOverride myResources;
 };
 
 TEST_F(RVVersionConfigTest, versionTable)

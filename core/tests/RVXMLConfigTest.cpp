@@ -3,6 +3,7 @@
 #include "RVDirectoryConfig.h"
 #include "RVMessageCapture.h"
 #include "RVQtPrinters.h"
+#include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 #include "RVXMLLoader.h"
 
@@ -27,15 +28,10 @@ const QByteArray SAMPLE = R"(<?xml version="1.0" encoding="UTF-8"?>
 class RVXMLConfigTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        mySaved = RVDirectoryConfig::instance()->resourcePath();
-        ASSERT_TRUE(RVDirectoryConfig::instance()->setResourcePath(myTree.path()));
-    }
-    void TearDown() override { RVDirectoryConfig::instance()->setResourcePath(mySaved); }
+    void SetUp() override { ASSERT_TRUE(myResources.point(myTree.path())); }
 
     RVTestTree myTree;
-    QString mySaved;
+    RVResourceOverride myResources;
 };
 
 TEST(RVXMLConfigBoolean, booleanValueTable)
