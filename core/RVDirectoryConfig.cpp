@@ -124,8 +124,7 @@ QString RVDirectoryConfig::resource(const QString &theName, bool theWritable) co
 {
     const quint64 count = ourResourceCalls.fetchAndAddRelaxed(1) + 1;
     if (count % 10000 == 0)
-        qDebug() << "RVDirectoryConfig_resource"
-                 << " counts " << count;
+        qDebug() << QStringLiteral("RVDirectoryConfig_resource") << QStringLiteral(" counts ") << count;
     const QChar separator = QLatin1Char('/');
     if (!myUseWriteableResources)
         return ourResourcePath + separator + theName;

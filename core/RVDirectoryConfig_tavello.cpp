@@ -129,8 +129,7 @@ QFileInfo RVDirectoryConfig::tavelloThematicTranslationFile(const QString &theFi
 QList<QDir> RVDirectoryConfig::allTavelloDirectories()
 {
     const quint64 count = ourAllTavelloCalls.fetchAndAddRelaxed(1) + 1;
-    qDebug() << "RVDirectoryConfig_allTavelloDirectories"
-             << " counts " << count;
+    qDebug() << QStringLiteral("RVDirectoryConfig_allTavelloDirectories") << QStringLiteral(" counts ") << count;
     QMutexLocker lock(&ourMutex);
     if (myTavelloDirectories.isEmpty()) {
         myTavelloDirectories.append(tavelloDirectory(QString(), false));
