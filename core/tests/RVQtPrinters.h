@@ -3,7 +3,7 @@
 #include <QString>
 #include <ostream>
 
-// Readable failure messages for Qt strings.
+// Readable GoogleTest failure messages for Qt strings (found by argument-dependent lookup).
 inline void PrintTo(const QString &theText, std::ostream *theStream)
 {
     *theStream << '"' << theText.toStdString() << '"';
