@@ -1,5 +1,7 @@
 #include "RVXMLParser.h"
 
+#include "RV254DPI.h"
+
 #include <limits>
 #include <type_traits>
 
@@ -325,6 +327,20 @@ QSizeF RVXMLParser::readSizeF(const QDomElement &theElement)
         return ok ? qreal(number) : 0.0;
     };
     return QSizeF(read(myWidthName), read(myHeightName));
+}
+
+QFont RVXMLParser::readFont(const QDomElement &theElement)
+{
+    // Point sizes of the files are meant at 254 dpi.
+    QFont font = RV254DPI::instance()->createDefaultFont();
+    font.setWeight(boolAttribute(theElement, QStringLiteral("bold"), false) ? QFont::Bold : QFont::Normal);
+    font.setFamily(attribute(theElement, QStringLiteral("face"), QStringLiteral("Arial")));
+    font.setStyle(boolAttribute(theElement, QStringLiteral("italic"), false) ? QFont::StyleItalic : QFont::StyleNormal);
+    const int size =
+        intAttribute(theElement, QStringLiteral("size"), intAttribute(theElement, QStringLiteral("fontsize"), 12));
+    if (size > 0)
+        font.setPointSize(size);
+    return font;
 }
 
 QPointF RVXMLParser::readPointF(const QDomNamedNodeMap &theMap, const QString &theXName, const QString &theYName,

@@ -69,6 +69,12 @@ TEST(RVXMLBuilder, AttributeForms)
         EXPECT_EQ(f.attribute(QStringLiteral("face")), QStringLiteral("Gentium"));
         EXPECT_EQ(f.attribute(QStringLiteral("size")), QStringLiteral("14"));
         EXPECT_EQ(f.attributes().count(), 4);
+        // The reader takes the four attributes back, with weight 75 or 50.
+        const QFont read = RVXMLParser::readFont(f);
+        EXPECT_EQ(read.bold(), font.weight() > QFont::Normal);
+        EXPECT_EQ(read.italic(), font.style() != QFont::StyleNormal);
+        EXPECT_EQ(read.family(), font.family());
+        EXPECT_EQ(read.pointSize(), 14);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "RV254DPI.h"
 #include "RVXMLParser.h"
 #include "RVXMLTestDom.h"
 
@@ -357,6 +358,36 @@ TEST(RVXMLParser, Sizes)
     EXPECT_EQ(RVXMLParser::readSizeF(absent()), QSizeF(0, 0));
     EXPECT_EQ(RVXMLParser::myWidthName, QStringLiteral("width"));
     EXPECT_EQ(RVXMLParser::myHeightName, QStringLiteral("height"));
+}
+
+TEST(RVXMLParser, FontsPreferSizeOverFontsize)
+{
+    const int defaultSize = RV254DPI::instance()->createDefaultFont().pointSize();
+    struct Row {
+        const char *attributes;
+        int pointSize;
+        const char *family;
+        int weight;
+        bool italic;
+    };
+    const Row rows[] = {
+        {"fontsize='14'", 14, "Arial", QFont::Normal, false},
+        {"size='10' fontsize='14'", 10, "Arial", QFont::Normal, false},
+        {"size=' ' fontsize='14'", 14, "Arial", QFont::Normal, false},
+        {"", 12, "Arial", QFont::Normal, false},
+        {"size='abc' fontsize='14'", defaultSize, "Arial", QFont::Normal, false},
+        {"size='-3'", defaultSize, "Arial", QFont::Normal, false},
+        {"bold='1' italic='YES' face=' Gentium '", 12, "Gentium", QFont::Bold, true},
+        {"bold='ja' italic='off'", 12, "Arial", QFont::Normal, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.attributes);
+        const QFont font = RVXMLParser::readFont(element(QStringLiteral("<font %1/>").arg(QLatin1String(row.attributes))));
+        EXPECT_EQ(font.pointSize(), row.pointSize);
+        EXPECT_EQ(font.family(), QLatin1String(row.family));
+        EXPECT_EQ(font.weight(), row.weight);
+        EXPECT_EQ(font.italic(), row.italic);
+    }
 }
 
 TEST(RVXMLParser, FindChildWithAttributeIsExact)
