@@ -3,11 +3,9 @@
 // decoders on texts taken out beforehand), and readRect over 100k area elements.
 #include "RVXMLParser.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QDomDocument>
 #include <QElapsedTimer>
-
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
 
@@ -16,7 +14,8 @@ namespace {
 const int theAreaCount = 100000;
 const int theAttributesPerArea = 10; // 1M integer attribute values
 
-struct Template {
+struct Template
+{
     QDomDocument document;
     QVector<QDomElement> areas;
     QStringList names;
@@ -98,8 +97,7 @@ qint64 sumReadRect()
     return sum;
 }
 
-template <qint64 (*Work)()>
-void BM_Run(benchmark::State &theState)
+template <qint64 (*Work)()> void BM_Run(benchmark::State &theState)
 {
     largeTemplate();
     for (auto _ : theState)
@@ -143,8 +141,8 @@ int main(int argc, char **argv)
     const double toInt = milliseconds(sumToInt);
     std::printf("intAttribute / attribute().trimmed().toInt() over 1M values: %.2f (%.1f ms / %.1f ms)\n",
                 intAttribute / toIntOnAttribute, intAttribute, toIntOnAttribute);
-    std::printf("fastDecodeInt / QString::toInt on the trimmed texts: %.2f (%.1f ms / %.1f ms)\n",
-                fastDecode / toInt, fastDecode, toInt);
+    std::printf("fastDecodeInt / QString::toInt on the trimmed texts: %.2f (%.1f ms / %.1f ms)\n", fastDecode / toInt,
+                fastDecode, toInt);
     std::printf("readRect over %d areas: %.1f ms\n", theAreaCount, milliseconds(sumReadRect));
     return 0;
 }

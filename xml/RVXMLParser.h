@@ -71,8 +71,8 @@ public:
     /// The value (or the default text) in the form "yyyyMMddHHmm"; invalid when it does not parse.
     static QDateTime dateTimeAttribute(const QDomElement &theElement, const QString &theName,
                                        const QString &theDefaultText);
-    static QDateTime dateTimeAttribute(const QDomElement &theElement, const QString &theName,
-                                       Qt::DateFormat theFormat, const QDateTime &theDefault);
+    static QDateTime dateTimeAttribute(const QDomElement &theElement, const QString &theName, Qt::DateFormat theFormat,
+                                       const QDateTime &theDefault);
     /// lowerAttribute of "referenceid".
     static QString referenceID(const QDomElement &theElement, const QString &theDefault);
 
