@@ -1,11 +1,11 @@
 // Building an icon by id on every call (list lookup, picture file reads, seven generated
 // variants) against copying an icon built once. The lookup re-reads the files on purpose,
 // so that replaced resources show at once; the ratio shows what that costs.
+#include "RVBenchTiming.h"
 #include "RVGUIWidgetsConfig.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -34,15 +34,6 @@ void BM_CopyCachedIcon(benchmark::State &theState)
     }
 }
 BENCHMARK(BM_CopyCachedIcon);
-
-template <typename Work> double nanosecondsPerCall(Work theWork, int theCalls)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < theCalls; ++i)
-        theWork();
-    return double(timer.nsecsElapsed()) / theCalls;
-}
 
 } // namespace
 

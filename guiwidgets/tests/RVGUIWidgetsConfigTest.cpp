@@ -78,10 +78,10 @@ TEST_F(RVGUIWidgetsConfigTest, MissingFileGivesRedSquareAndUnknownIdNullIcon)
     const QPixmap red = gone.pixmap(QSize(64, 64), QIcon::Normal, QIcon::On);
     EXPECT_EQ(red.size(), QSize(21, 21));
     EXPECT_EQ(red.toImage().pixel(10, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(RVLogCapture::count("could not find file"), 2); // a, and e by its replace letter
+    EXPECT_EQ(rvLogCount("could not find file"), 2); // a, and e by its replace letter
 
     EXPECT_TRUE(RVGUIWidgetsConfig::loadIconById("nothere").isNull());
-    EXPECT_EQ(RVLogCapture::count("RVGUIWidgetsConfig::loadIconById could not find nothere"), 1);
+    EXPECT_EQ(rvLogCount("RVGUIWidgetsConfig::loadIconById could not find nothere"), 1);
 
     const int before = RVLogCapture::lines().size();
     EXPECT_TRUE(RVGUIWidgetsConfig::loadIconById("bare").isNull());
@@ -132,7 +132,7 @@ TEST_F(RVGUIWidgetsConfigTest, FolderAndListKeepTheirPreviousValueOnFailure)
 
     RVLogCapture log;
     EXPECT_FALSE(RVGUIWidgetsConfig::loadIconList(myResources.path("absent.xml")));
-    EXPECT_EQ(RVLogCapture::count("does not exist"), 1);
+    EXPECT_EQ(rvLogCount("does not exist"), 1);
     EXPECT_FALSE(RVGUIWidgetsConfig::loadIconList(myResources.write("bad.xml", "<icons><icon id=")));
     EXPECT_FALSE(RVGUIWidgetsConfigImpl::iconElementById("kept").isNull());
 }

@@ -115,7 +115,7 @@ TEST_F(RVHelpButtonTest, UrlReplacesContentOnlyForWebAddresses)
         RVLogCapture log;
         button.setUrl(QUrl("file:///etc/passwd"), nullptr);
         button.setUrl(QUrl("javascript:alert(1)"), nullptr);
-        EXPECT_EQ(RVLogCapture::count("refusing"), 2);
+        EXPECT_EQ(rvLogCount("refusing"), 2);
     }
     EXPECT_FALSE(browser.isNull());
     button.setUrl(QUrl("https://hilfe.example/seite"), nullptr);
@@ -142,7 +142,7 @@ TEST_F(RVHelpButtonTest, HelpTextOpensOnlyWebLinks)
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("file");
     EXPECT_EQ(sink.opened, QList<QUrl>{QUrl("https://a.example/")});
-    EXPECT_EQ(RVLogCapture::count("ignoring a link"), 1);
+    EXPECT_EQ(rvLogCount("ignoring a link"), 1);
 }
 
 TEST_F(RVHelpButtonTest, HoverShowsAndLeavingHides)

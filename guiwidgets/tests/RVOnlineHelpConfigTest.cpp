@@ -53,7 +53,7 @@ TEST_F(RVOnlineHelpConfigTest, DefaultsAndNoRetrieverGiveEmptyAddresses)
 {
     RVLogCapture log;
     EXPECT_TRUE(myConfig->videoIdToUrl("1").isEmpty());
-    EXPECT_EQ(RVLogCapture::count("no RVOnlineHelpConfigRetriever available"), 1);
+    EXPECT_EQ(rvLogCount("no RVOnlineHelpConfigRetriever available"), 1);
     EXPECT_FALSE(myConfig->hasLUNTContent("x"));
     EXPECT_EQ(myConfig->addCommonParameterToUrl(QUrl("https://a.example/")), QUrl("https://a.example/"));
 

@@ -87,7 +87,7 @@ TEST(RVMenuTest, FileInfoTriggeredForExistingFilesOfUntitledMenus)
     ASSERT_EQ(untitledSpy.size(), 1);
     EXPECT_EQ(untitledSpy.at(0).at(0).value<QFileInfo>().absoluteFilePath(), QFileInfo(existing).absoluteFilePath());
     EXPECT_EQ(titledSpy.size(), 0);
-    EXPECT_EQ(RVLogCapture::count("RVMenu::someActionIsTriggered --  File did not exist:"), 1);
+    EXPECT_EQ(rvLogCount("RVMenu::someActionIsTriggered --  File did not exist:"), 1);
 }
 
 TEST(RVDockWidgetTest, LeftDockTitleAndDragLimits)
