@@ -63,7 +63,8 @@ int main(int argc, char **argv)
 
     benchmark::RunSpecifiedBenchmarks();
 
-    const double loadNs = nanosecondsPerCall([] { benchmark::DoNotOptimize(RVGUIWidgetsConfig::loadIconById(theId).cacheKey()); }, 2000);
+    const double loadNs =
+        nanosecondsPerCall([] { benchmark::DoNotOptimize(RVGUIWidgetsConfig::loadIconById(theId).cacheKey()); }, 2000);
     const double copyNs = nanosecondsPerCall([] { benchmark::DoNotOptimize(QIcon(theCached).cacheKey()); }, 2000000);
     std::printf("loadIconById / cached icon copy: %.0f (%.0f ns / %.1f ns)\n", loadNs / copyNs, loadNs, copyNs);
     return 0;

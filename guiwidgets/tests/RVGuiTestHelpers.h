@@ -49,7 +49,8 @@ public:
     /// Writes icons-liste.xml with theEntries inside the root and loads it.
     bool iconList(const QByteArray &theEntries) const
     {
-        return RVGUIWidgetsConfig::loadIconList(write(QStringLiteral("icons-liste.xml"), "<icons>" + theEntries + "</icons>"));
+        return RVGUIWidgetsConfig::loadIconList(
+            write(QStringLiteral("icons-liste.xml"), "<icons>" + theEntries + "</icons>"));
     }
 
 private:
