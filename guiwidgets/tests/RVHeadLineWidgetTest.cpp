@@ -183,12 +183,12 @@ TEST_F(RVHeadLineWidgetTest, LogosReachExistingHeadersAndSevenClearsThem)
                                  &window);
     auto *logo = header->findChild<QLabel *>();
     ASSERT_NE(logo, nullptr);
-    ASSERT_NE(logo->pixmap(), nullptr);
-    EXPECT_FALSE(logo->pixmap()->isNull());
+    EXPECT_FALSE(logo->pixmap(Qt::ReturnByValue).isNull());
     controller->setLogo(HEADLINE_LOGO_PL);
-    EXPECT_EQ(logo->pixmap()->toImage(), RVGUIWidgetsConfig::loadPixmapById("Logo_Main_Right_Pl_01").toImage());
+    EXPECT_EQ(logo->pixmap(Qt::ReturnByValue).toImage(),
+              RVGUIWidgetsConfig::loadPixmapById("Logo_Main_Right_Pl_01").toImage());
     controller->setLogo(RVHeadlineLogo(7));
-    EXPECT_TRUE(logo->pixmap() == nullptr || logo->pixmap()->isNull());
+    EXPECT_TRUE(logo->pixmap(Qt::ReturnByValue).isNull());
 }
 
 TEST_F(RVHeadLineWidgetTest, ScreenshotOfTheTopBar)
