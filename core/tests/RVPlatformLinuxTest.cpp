@@ -1,6 +1,5 @@
 #include "platform/RVPlatformLinux.h"
 
-#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 
 #include <QCoreApplication>
