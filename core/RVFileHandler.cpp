@@ -254,7 +254,8 @@ QByteArray RVFileHandler::readBinaryFile(const QFileInfo &theFile)
 bool RVFileHandler::writeBinaryFile(const QFileInfo &theFile, const QByteArray &theData)
 {
     // Replace what a symbolic link points to, not the link.
-    const QString path = theFile.isSymLink() ? theFile.symLinkTarget() : theFile.absoluteFilePath();
+    const QFileInfo given(theFile.absoluteFilePath());
+    const QString path = given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile()) {
         // A device or pipe cannot be replaced; write to it directly. Never a folder.
