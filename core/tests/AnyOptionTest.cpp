@@ -46,6 +46,13 @@ struct ArgvRow {
     bool posix;
 };
 
+void PrintTo(const ArgvRow &theRow, std::ostream *theStream)
+{
+    for (const std::string &word : theRow.words)
+        *theStream << word << ' ';
+    *theStream << (theRow.posix ? "(POSIX)" : "(no POSIX)");
+}
+
 class AnyOptionArgvTest : public ::testing::TestWithParam<ArgvRow>
 {
 };
@@ -271,6 +278,19 @@ struct FileRow {
     const char *name; // a long name, or one character
     const char *expected; // the value, "true" for a set flag, null for unset
 };
+
+void PrintTo(const FileRow &theRow, std::ostream *theStream)
+{
+    for (const char *c = theRow.content; *c != '\0'; ++c) {
+        if (*c == '\n')
+            *theStream << "\\n";
+        else if (*c == '\r')
+            *theStream << "\\r";
+        else
+            *theStream << *c;
+    }
+    *theStream << " -> " << theRow.name;
+}
 
 class AnyOptionFileTest : public ::testing::TestWithParam<FileRow>
 {
