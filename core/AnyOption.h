@@ -21,6 +21,9 @@
  * "#" starts a comment line. A line counts once its line feed is read, so a last line
  * without a line feed is ignored. Names match exactly, in any case.
  *
+ * In verbose mode words and characters that match no option are reported; plain
+ * arguments and groups of known flags are not.
+ *
  * Names, characters' texts and usage lines are the caller's pointers and must outlive the
  * object. Diagnostics (verbose mode only) and the usage go to standard output. Running out
  * of memory prints a message and ends the process with EXIT_FAILURE.

@@ -87,12 +87,14 @@ TEST(AnyOptionTest, groupsOfCharactersSwitchFlagsUntilAValueOption)
     options.setCommandFlag('b');
     options.setOption('o');
     options.setFlag("verbose");
-    Argv argv{"-abofile", "--verbose", "plain"};
+    options.setOption('0');
+    Argv argv{"-abofile", "--verbose", "-0", "zero", "plain"};
     options.processCommandArgs(argv.argc(), argv.argv());
     EXPECT_TRUE(options.getFlag('a'));
     EXPECT_TRUE(options.getFlag('b'));
     EXPECT_EQ(text(options.getValue('o')), "file");
     EXPECT_TRUE(options.getFlag("verbose"));
+    EXPECT_EQ(text(options.getValue('0')), "zero");
     ASSERT_EQ(options.getArgc(), 1);
     EXPECT_EQ(text(options.getArgv(0)), "plain");
     EXPECT_EQ(options.getArgv(1), nullptr);
