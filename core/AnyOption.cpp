@@ -232,10 +232,13 @@ void AnyOption::registerChar(char theChar, Kind theKind)
     ++myCharCount;
 }
 
-void AnyOption::registerBoth(const char *theName, char theChar, Kind theKind)
+// A name and a character registered together share one value slot.
+void AnyOption::registerOption(const char *theName, const char *theChar, Kind theKind)
 {
-    registerName(theName, theKind);
-    registerChar(theChar, theKind);
+    if (!theChar || theName)
+        registerName(theName, theKind);
+    if (theChar)
+        registerChar(*theChar, theKind);
     addValueSlot();
 }
 
@@ -267,104 +270,92 @@ bool AnyOption::ensureValues()
 
 void AnyOption::setOption(const char *theName)
 {
-    registerName(theName, CommonOption);
-    addValueSlot();
+    registerOption(theName, nullptr, CommonOption);
 }
 
 void AnyOption::setOption(const char *theName, char theChar)
 {
-    registerBoth(theName, theChar, CommonOption);
+    registerOption(theName, &theChar, CommonOption);
 }
 
 void AnyOption::setOption(char theChar)
 {
-    registerChar(theChar, CommonOption);
-    addValueSlot();
+    registerOption(nullptr, &theChar, CommonOption);
 }
 
 void AnyOption::setCommandOption(const char *theName)
 {
-    registerName(theName, CommandOption);
-    addValueSlot();
+    registerOption(theName, nullptr, CommandOption);
 }
 
 void AnyOption::setCommandOption(const char *theName, char theChar)
 {
-    registerBoth(theName, theChar, CommandOption);
+    registerOption(theName, &theChar, CommandOption);
 }
 
 void AnyOption::setCommandOption(char theChar)
 {
-    registerChar(theChar, CommandOption);
-    addValueSlot();
+    registerOption(nullptr, &theChar, CommandOption);
 }
 
 void AnyOption::setFileOption(const char *theName)
 {
-    registerName(theName, FileOption);
-    addValueSlot();
+    registerOption(theName, nullptr, FileOption);
 }
 
 void AnyOption::setFileOption(const char *theName, char theChar)
 {
-    registerBoth(theName, theChar, FileOption);
+    registerOption(theName, &theChar, FileOption);
 }
 
 void AnyOption::setFileOption(char theChar)
 {
-    registerChar(theChar, FileOption);
-    addValueSlot();
+    registerOption(nullptr, &theChar, FileOption);
 }
 
 void AnyOption::setFlag(const char *theName)
 {
-    registerName(theName, CommonFlag);
-    addValueSlot();
+    registerOption(theName, nullptr, CommonFlag);
 }
 
 void AnyOption::setFlag(const char *theName, char theChar)
 {
-    registerBoth(theName, theChar, CommonFlag);
+    registerOption(theName, &theChar, CommonFlag);
 }
 
 void AnyOption::setFlag(char theChar)
 {
-    registerChar(theChar, CommonFlag);
-    addValueSlot();
+    registerOption(nullptr, &theChar, CommonFlag);
 }
 
 void AnyOption::setCommandFlag(const char *theName)
 {
-    registerName(theName, CommandFlag);
-    addValueSlot();
+    registerOption(theName, nullptr, CommandFlag);
 }
 
 void AnyOption::setCommandFlag(const char *theName, char theChar)
 {
-    registerBoth(theName, theChar, CommandFlag);
+    registerOption(theName, &theChar, CommandFlag);
 }
 
 void AnyOption::setCommandFlag(char theChar)
 {
-    registerChar(theChar, CommandFlag);
-    addValueSlot();
+    registerOption(nullptr, &theChar, CommandFlag);
 }
 
 void AnyOption::setFileFlag(const char *theName)
 {
-    registerName(theName, FileFlag);
-    addValueSlot();
+    registerOption(theName, nullptr, FileFlag);
 }
 
 void AnyOption::setFileFlag(const char *theName, char theChar)
 {
-    registerBoth(theName, theChar, FileFlag);
+    registerOption(theName, &theChar, FileFlag);
 }
 
 void AnyOption::setFileFlag(char theChar)
 {
-    registerChar(theChar, FileFlag);
-    addValueSlot();
+    registerOption(nullptr, &theChar, FileFlag);
 }
 
 // Usage ----------------------------------------------------------------------------------

@@ -118,7 +118,8 @@ private:
     void init(int theLongCapacity, int theCharCapacity);
     void registerName(const char *theName, Kind theKind);
     void registerChar(char theChar, Kind theKind);
-    void registerBoth(const char *theName, char theChar, Kind theKind);
+    /// theName or theChar may be null, not both.
+    void registerOption(const char *theName, const char *theChar, Kind theKind);
     void addValueSlot();
     bool ensureValues();
 
