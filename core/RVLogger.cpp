@@ -133,8 +133,7 @@ void RVLogger::log(const QString &theLine)
 
 void RVLogger::connectAction(QAction *theAction)
 {
-    QMutexLocker locker(&myMutex);
-    if (!theAction || !myFile)
+    if (!theAction)
         return;
     const QString name = theAction->objectName();
     connect(theAction, &QAction::triggered, this, [this, name] { log(name); });

@@ -30,7 +30,8 @@ public:
     static RVLogger *instance();
     ~RVLogger() override;
 
-    /// Logs the action's object name whenever it is triggered (GUI thread).
+    /// Logs the action's object name (as it is now) whenever it is triggered, also when
+    /// the log is closed or deleted at that moment (GUI thread).
     void connectAction(QAction *theAction);
     /// Logs the settings store as one "OP: " line of XML, plus the screen resolution.
     void logOptions();

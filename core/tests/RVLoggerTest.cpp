@@ -5,6 +5,7 @@
 #include "RVLogCapture.h"
 #include "RVTestEnvironment.h"
 
+#include <QAction>
 #include <QDataStream>
 #include <QFile>
 #include <QRegularExpression>
@@ -77,6 +78,16 @@ TEST_F(RVLoggerTest, everyOpeningStartsWithAStartLine)
     logger()->log(QStringLiteral("three"));
     const QRegularExpression fresh(QRegularExpression::anchoredPattern(START_LINE + QStringLiteral("0: three\n")));
     EXPECT_TRUE(fresh.match(logger()->currentContentOfLog()).hasMatch());
+}
+
+TEST_F(RVLoggerTest, actionsConnectedWhileNoLogIsOpenAreStillLogged)
+{
+    logger()->deleteLog();
+    QAction action(QStringLiteral("Drucken"), nullptr);
+    action.setObjectName(QStringLiteral("A12"));
+    logger()->connectAction(&action);
+    action.trigger();
+    EXPECT_TRUE(logger()->currentContentOfLog().endsWith(QStringLiteral("0: A12\n")));
 }
 
 TEST_F(RVLoggerTest, movedLogKeepsItsContentAndANewOneBegins)
