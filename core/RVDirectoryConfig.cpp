@@ -1,20 +1,29 @@
 #include "RVDirectoryConfig.h"
 
-#include "RVPlatformStandIn_p.h"
+#include "RVKeyAccount.h"
+#include "platform/RVPlatformIndependent.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
 
 namespace {
 
 const QString STR_VKH = QStringLiteral("vkh/");
 const QString STR_RESOURCES = QStringLiteral("Resources");
+const QString STR_ADDONS = QStringLiteral("/addons/");
+
+QString createdPath(const QString &thePath)
+{
+    QDir().mkpath(thePath);
+    return thePath;
+}
 
 QString programDataVKH()
 {
-    return RVPlatformStandIn::programData().absolutePath() + QLatin1Char('/') + STR_VKH;
+    return RVPlatformIndependent::instance()->programData().absolutePath() + QLatin1Char('/') + STR_VKH;
 }
 
 QAtomicInteger<quint64> ourResourceCalls;
@@ -28,14 +37,18 @@ QMutex RVDirectoryConfig::ourMutex;
 
 RVDirectoryConfig *RVDirectoryConfig::instance()
 {
-    static RVDirectoryConfig theInstance;
-    return &theInstance;
+    static RVDirectoryConfig *theInstance = new RVDirectoryConfig;
+    return theInstance;
 }
 
 RVDirectoryConfig::RVDirectoryConfig()
 {
     ourApplicationPath = QCoreApplication::applicationDirPath();
     ourResourcePath = resourcePathBeside(ourApplicationPath);
+    // Program data holds the action log, the per-edition files and the writable
+    // resources: for the user alone.
+    QFile::setPermissions(RVPlatformIndependent::instance()->programData().absolutePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ourWriteableResourcePath = programDataVKH() + STR_RESOURCES;
     QDir().mkpath(ourWriteableResourcePath);
 }
@@ -116,8 +129,7 @@ QString RVDirectoryConfig::resource(const QString &theName, bool theWritable) co
 {
     const quint64 count = ourResourceCalls.fetchAndAddRelaxed(1) + 1;
     if (count % 10000 == 0)
-        qDebug() << "RVDirectoryConfig_resource"
-                 << " counts " << count;
+        qDebug() << QStringLiteral("RVDirectoryConfig_resource") << QStringLiteral(" counts ") << count;
     const QChar separator = QLatin1Char('/');
     if (!myUseWriteableResources)
         return ourResourcePath + separator + theName;
@@ -150,4 +162,47 @@ QFileInfo RVDirectoryConfig::programDataVKHPath(const QString &theName) const
 QString RVDirectoryConfig::stringListFilePath(const QString &theListName) const
 {
     return programDataVKH() + theListName + QStringLiteral(".txt");
+}
+
+QString RVDirectoryConfig::writeableBasePath() const
+{
+    return programDataVKH() + QString::number(RVKeyAccount::instance()->keyAccountNumber());
+}
+
+QString RVDirectoryConfig::addOnsBasePath() const
+{
+    return writeableBasePath() + STR_ADDONS;
+}
+
+QString RVDirectoryConfig::userDefaultsPath() const
+{
+    return createdPath(writeableBasePath() + QStringLiteral("/userDefaults/"));
+}
+
+QString RVDirectoryConfig::shopCartPath() const
+{
+    return createdPath(writeableBasePath() + QStringLiteral("/shopcart/"));
+}
+
+QString RVDirectoryConfig::fotoOrderPath() const
+{
+    return createdPath(writeableBasePath() + QStringLiteral("/fotoorder/"));
+}
+
+QString RVDirectoryConfig::versionIndependentWritableResource(const QString &theRelativePath) const
+{
+    return writeableBasePath() + QLatin1Char('/') + theRelativePath;
+}
+
+QDir RVDirectoryConfig::userDictionary() const
+{
+    return QDir(writeableBasePath() + QStringLiteral("/userDictionary/"));
+}
+
+bool RVDirectoryConfig::isLocatedInWritebleArea(const QFileInfo &theFile) const
+{
+    // A plain prefix test would put vkh/123 inside vkh/12.
+    const QString path = QDir::cleanPath(theFile.absoluteFilePath());
+    const QString base = writeableBasePath();
+    return path == base || path.startsWith(base + QLatin1Char('/'));
 }

@@ -2,6 +2,7 @@
 
 #include "RVMessageCapture.h"
 #include "RVQtPrinters.h"
+#include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 
 #include <QCoreApplication>
@@ -26,25 +27,16 @@ protected:
     void SetUp() override
     {
         myConfig = RVDirectoryConfig::instance();
-        mySavedResources = myConfig->resourcePath();
-        mySavedWritable = myConfig->writeableResourcePath();
         ASSERT_TRUE(myTree.isValid());
         ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("shipped"))));
-        ASSERT_TRUE(myConfig->setResourcePath(myTree.path(QStringLiteral("shipped"))));
-        ASSERT_TRUE(myConfig->setWriteableResourcePath(myTree.path(QStringLiteral("writable"))));
-    }
-
-    void TearDown() override
-    {
-        myConfig->setResourcePath(mySavedResources);
-        myConfig->setWriteableResourcePath(mySavedWritable);
-        myConfig->setUseWriteableResourceDir(true);
+        ASSERT_TRUE(myResources.point(myTree.path(QStringLiteral("shipped")), myTree.path(QStringLiteral("writable"))));
     }
 
     RVDirectoryConfig *myConfig = nullptr;
     RVTestTree myTree;
-    QString mySavedResources;
-    QString mySavedWritable;
+    RVResourceOverride myResources;
+    const QString &mySavedResources = myResources.savedResources();
+    const QString &mySavedWritable = myResources.savedWritable();
 };
 
 TEST_F(RVDirectoryConfigTest, stagedTestsFindTheStagedResources)
