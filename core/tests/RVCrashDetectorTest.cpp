@@ -1,7 +1,7 @@
 #include "RVCrashDetector.h"
 
 #include "RVChildProcess.h"
-#include "RVLogCapture.h"
+#include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 
 #include <QCoreApplication>
@@ -109,12 +109,12 @@ TEST_P(RVCrashDetectorStoreTest, seededGroupGivesTheExpectedCrash)
     QDir().mkpath(myTree.path(QStringLiteral("container")));
     seed(pid, row.active, row.reported, container);
 
-    RVLogCapture capture;
+    RVMessageCapture capture(QtDebugMsg);
     TestDetector detector;
     EXPECT_EQ(detector.hasCrashes(), row.crash);
     EXPECT_EQ(detector.isPidCrashed(pid), row.crash);
     EXPECT_EQ(store().childGroups().contains(QString::number(pid)), row.groupKept);
-    EXPECT_EQ(capture.lines().filter(QStringLiteral("from registry")).size(), row.groupKept ? 0 : 1);
+    EXPECT_EQ(capture.messages().filter(QStringLiteral("from registry")).size(), row.groupKept ? 0 : 1);
     if (row.crash) {
         const RVCrashDetectorEntryList crashes = detector.crashes();
         ASSERT_EQ(crashes.size(), 1);
@@ -171,9 +171,9 @@ TEST_F(RVCrashDetectorTest, deletableFoldersSpareRecoverableOwnAndForeignOnes)
     EXPECT_TRUE(TestDetector().findDeletableDirectories(parent).isEmpty());
 
     TestDetector().markAsResolved(crashed);
-    RVLogCapture capture;
+    RVMessageCapture capture(QtDebugMsg);
     EXPECT_EQ(namesOf(TestDetector().findDeletableDirectories(parent)), QStringList{folderOf(crashed, QStringLiteral("SafeRegion"))});
-    EXPECT_EQ(capture.lines().filter(QStringLiteral("findDeletableDirectories found dir=")).size(), 1);
+    EXPECT_EQ(capture.messages().filter(QStringLiteral("findDeletableDirectories found dir=")).size(), 1);
 }
 
 TEST_F(RVCrashDetectorTest, autoSaveFileComesOnlyFromTheSafeContainer)

@@ -2,7 +2,7 @@
 
 #include "RVConfigBasic.h"
 #include "RVEncoder.h"
-#include "RVLogCapture.h"
+#include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 
 #include <QAction>
@@ -169,12 +169,12 @@ TEST_F(RVLoggerTest, unwritableDirectoryWarnsAndStillAnnouncesTheLine)
     RVConfigBasic::instance()->setTemporaryDirectory(QStringLiteral("/dev/null/nowhere"));
     logger()->deleteLog();
     QSignalSpy lines(logger(), &RVLogger::newLoggedLine);
-    RVLogCapture capture;
+    RVMessageCapture capture(QtDebugMsg);
     logger()->log(QStringLiteral("lost"));
     logger()->log(QStringLiteral("retried"));
     ASSERT_EQ(lines.count(), 2);
     EXPECT_EQ(lines.at(0).at(0).toString(), QStringLiteral("0: lost\n"));
-    EXPECT_EQ(capture.lines().filter(QStringLiteral("Log file open error")).size(), 2);
+    EXPECT_EQ(capture.messages().filter(QStringLiteral("Log file open error")).size(), 2);
     EXPECT_TRUE(logger()->currentContentOfLog().isEmpty());
 }
 

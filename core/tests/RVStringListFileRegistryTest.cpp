@@ -2,7 +2,7 @@
 
 #include "RVChildProcess.h"
 #include "RVDirectoryConfig.h"
-#include "RVLogCapture.h"
+#include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 
 #include <QDir>
@@ -165,14 +165,14 @@ TEST_F(RVStringListFileRegistryTest, namesThatLeaveTheListsFolderAreRejected)
                                QStringLiteral("nul") + QChar(0) + QStringLiteral("x")};
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
-        RVLogCapture capture;
+        RVMessageCapture capture(QtDebugMsg);
         registry()->add(name, QStringLiteral("/etc/passwd"));
         registry()->toggle(name, QStringLiteral("b"));
         registry()->readListFromDisk(name);
         EXPECT_TRUE(registry()->fileName(name).isEmpty());
         EXPECT_TRUE(registry()->stringList(name).isEmpty());
         EXPECT_FALSE(registry()->listContains(name, QStringLiteral("/etc/passwd")));
-        EXPECT_FALSE(capture.lines().filter(QStringLiteral("rejected list name")).isEmpty());
+        EXPECT_FALSE(capture.messages().filter(QStringLiteral("rejected list name")).isEmpty());
     }
     EXPECT_FALSE(QFile::exists(outside));
     EXPECT_FALSE(QFile::exists(vkh.absoluteFilePath(QStringLiteral("a"))));
@@ -186,11 +186,11 @@ TEST_F(RVStringListFileRegistryTest, missingFolderKeepsTheListInMemoryAndWarns)
     const QString folder = QFileInfo(registry()->fileName(name)).absolutePath();
     const QString aside = folder + QStringLiteral(".aside");
     ASSERT_TRUE(QDir().rename(folder, aside));
-    RVLogCapture capture;
+    RVMessageCapture capture(QtDebugMsg);
     registry()->add(name, QStringLiteral("a"));
     ASSERT_TRUE(QDir().rename(aside, folder));
     EXPECT_TRUE(registry()->listContains(name, QStringLiteral("a")));
-    EXPECT_FALSE(capture.lines().filter(QStringLiteral("cannot write")).isEmpty());
+    EXPECT_FALSE(capture.messages().filter(QStringLiteral("cannot write")).isEmpty());
 }
 
 const int ENTRY_COUNT = 20;
