@@ -93,6 +93,11 @@ struct StoreRow
     bool groupKept;
 };
 
+void PrintTo(const StoreRow &theRow, std::ostream *theStream)
+{
+    *theStream << theRow.name;
+}
+
 class RVCrashDetectorStoreTest : public RVCrashDetectorTest, public ::testing::WithParamInterface<StoreRow>
 {
 };

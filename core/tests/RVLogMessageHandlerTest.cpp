@@ -63,6 +63,11 @@ struct LineRow
     const char *expected; ///< on standard error, and in the file when one is open
 };
 
+void PrintTo(const LineRow &theRow, std::ostream *theStream)
+{
+    *theStream << theRow.name;
+}
+
 class RVLogMessageHandlerLineTest : public ::testing::TestWithParam<LineRow>
 {
 };

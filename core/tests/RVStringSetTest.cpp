@@ -37,6 +37,11 @@ struct OperationRow
     QStringList events;
 };
 
+void PrintTo(const OperationRow &theRow, std::ostream *theStream)
+{
+    *theStream << theRow.name;
+}
+
 class RVStringSetSignalTest : public ::testing::TestWithParam<OperationRow>
 {
 };
