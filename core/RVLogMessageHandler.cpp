@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QMutexLocker>
-
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -15,9 +14,8 @@
 #include <unistd.h>
 
 FILE *RVLogMessageHandler::myFile = nullptr;
-std::atomic<bool> RVLogMessageHandler::myVerbose{false};
+std::atomic<bool> RVLogMessageHandler::myVerbose { false };
 QMutex RVLogMessageHandler::myFileMutex;
-QMutex RVLogMessageHandler::myInstanceMutex;
 
 namespace {
 
@@ -48,20 +46,12 @@ void printLine(FILE *theStream, char theLetter, const QByteArray &theText)
 
 RVLogMessageHandler *RVLogMessageHandler::instance()
 {
-    static std::atomic<RVLogMessageHandler *> theInstance{nullptr};
-    RVLogMessageHandler *handler = theInstance.load(std::memory_order_acquire);
-    if (!handler) {
-        QMutexLocker locker(&myInstanceMutex);
-        handler = theInstance.load(std::memory_order_relaxed);
-        if (!handler) {
-            handler = new RVLogMessageHandler;
-            theInstance.store(handler, std::memory_order_release);
-            locker.unlock();
-            // The header logs through the handler, which may ask for the instance.
-            handler->writeLogHeader();
-        }
-    }
-    return handler;
+    static RVLogMessageHandler *theInstance = [] {
+        auto *handler = new RVLogMessageHandler;
+        handler->writeLogHeader();
+        return handler;
+    }();
+    return theInstance;
 }
 
 RVLogMessageHandler::RVLogMessageHandler()

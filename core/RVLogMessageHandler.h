@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
-
 #include <atomic>
 #include <cstdio>
 
@@ -59,5 +58,4 @@ private:
     static FILE *myFile;
     static std::atomic<bool> myVerbose;
     static QMutex myFileMutex;
-    static QMutex myInstanceMutex;
 };

@@ -4,9 +4,9 @@
 #include "RVConfigBasic.h"
 
 #include <QAction>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
-#include <QDataStream>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -123,9 +123,10 @@ void RVLogger::log(const QString &theLine)
     QString line;
     {
         QMutexLocker locker(&myMutex);
-        const qint64 seconds = myLogClock.isValid() ? myLogClock.elapsed() / 1000 : 0;
-        line = QStringLiteral("%1: %2\n").arg(QString::number(seconds), theLine);
-        if (openFile())
+        // Opened first: a reopening restarts the clock, and its first line counts from there.
+        const bool opened = openFile();
+        line = QStringLiteral("%1: %2\n").arg(QString::number(myLogClock.elapsed() / 1000), theLine);
+        if (opened)
             writeToStream(line);
     }
     Q_EMIT newLoggedLine(line);
