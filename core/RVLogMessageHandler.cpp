@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QMutexLocker>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -15,7 +14,7 @@
 
 FILE *RVLogMessageHandler::myFile = nullptr;
 std::atomic<bool> RVLogMessageHandler::myVerbose { false };
-QMutex RVLogMessageHandler::myFileMutex;
+std::mutex RVLogMessageHandler::myFileMutex;
 
 namespace {
 
@@ -82,7 +81,7 @@ void RVLogMessageHandler::handleLogMessage(QtMsgType theType, const QMessageLogC
 void RVLogMessageHandler::writeLine(char theLetter, const QByteArray &theText)
 {
     printLine(stderr, theLetter, theText);
-    QMutexLocker locker(&myFileMutex);
+    const std::lock_guard<std::mutex> locker(myFileMutex);
     if (myFile) {
         printLine(myFile, theLetter, theText);
         std::fflush(myFile);
@@ -128,7 +127,7 @@ void RVLogMessageHandler::replaceFile(FILE *theFile)
 {
     FILE *old = nullptr;
     {
-        QMutexLocker locker(&myFileMutex);
+        const std::lock_guard<std::mutex> locker(myFileMutex);
         old = myFile;
         myFile = theFile;
     }

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -71,7 +70,7 @@ QString RVLogger::logFilePath()
 
 bool RVLogger::openFile()
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (myFile && myFile->isOpen())
         return true;
     if (!myFile)
@@ -92,7 +91,7 @@ bool RVLogger::openFile()
 
 void RVLogger::writeToStream(const QString &theText)
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (!myFile || !myFile->isOpen())
         return;
     myFile->write(encode(theText));
@@ -122,7 +121,7 @@ void RVLogger::log(const QString &theLine)
 {
     QString line;
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::recursive_mutex> locker(myMutex);
         // Opened first: a reopening restarts the clock, and its first line counts from there.
         const bool opened = openFile();
         line = QStringLiteral("%1: %2\n").arg(QString::number(myLogClock.elapsed() / 1000), theLine);
@@ -195,14 +194,14 @@ void RVLogger::decodeLog()
 
 void RVLogger::finish()
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (myFile && myFile->isOpen())
         myFile->close();
 }
 
 void RVLogger::deleteLog()
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     finish();
     const QString path = myFile ? myFile->fileName() : logFilePath();
     delete myFile;
@@ -212,7 +211,7 @@ void RVLogger::deleteLog()
 
 void RVLogger::moveLogTo(const QFileInfo &theTarget)
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     finish();
     if (myFile) {
         if (!myFile->rename(theTarget.absoluteFilePath()))
