@@ -5,8 +5,7 @@
 #include <QAction>
 #include <QIcon>
 
-RVActionFactoryBasic::RVActionFactoryBasic(QObject *theDefaultActionTarget,
-                                           Qt::ConnectionType theDefaultConnectionType)
+RVActionFactoryBasic::RVActionFactoryBasic(QObject *theDefaultActionTarget, Qt::ConnectionType theDefaultConnectionType)
     : myDefaultActionTarget(theDefaultActionTarget)
     , myDefaultConnectionType(theDefaultConnectionType)
 {

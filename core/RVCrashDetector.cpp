@@ -6,11 +6,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRegularExpression>
-
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <signal.h>
@@ -51,18 +47,8 @@ QByteArray executableOf(qint64 thePid, bool *theReadable)
 
 RVCrashDetector *RVCrashDetector::instance()
 {
-    static QMutex theInstanceMutex;
-    static std::atomic<RVCrashDetector *> theInstance{nullptr};
-    RVCrashDetector *detector = theInstance.load(std::memory_order_acquire);
-    if (!detector) {
-        QMutexLocker locker(&theInstanceMutex);
-        detector = theInstance.load(std::memory_order_relaxed);
-        if (!detector) {
-            detector = new RVCrashDetector;
-            theInstance.store(detector, std::memory_order_release);
-        }
-    }
-    return detector;
+    static RVCrashDetector *theInstance = new RVCrashDetector;
+    return theInstance;
 }
 
 RVCrashDetector::RVCrashDetector()
@@ -182,8 +168,8 @@ QList<QDir> RVCrashDetector::findDeletableDirectories(const QDir &theParent) con
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(
         QStringLiteral("%1_([0-9]+)_(.+)").arg(QRegularExpression::escape(shortApplicationID()))));
     QList<QDir> result;
-    const QFileInfoList folders
-        = theParent.entryInfoList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList folders =
+        theParent.entryInfoList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &folder : folders) {
         const QRegularExpressionMatch match = pattern.match(folder.fileName());
         if (!match.hasMatch())
@@ -213,8 +199,8 @@ QDir RVCrashDetector::renameDirToCurrentDirectoryPraefix(const QDir &theDir, boo
     QDir parent(theDir);
     if (!parent.cdUp())
         return theDir;
-    const QDir result
-        = RVUniqueFilenameMaker::instance()->uniqueDirectory(parent, directoryPraefix() + match.captured(3));
+    const QDir result =
+        RVUniqueFilenameMaker::instance()->uniqueDirectory(parent, directoryPraefix() + match.captured(3));
     if (parent.rename(theDir.dirName(), result.dirName())) {
         if (theRenamed)
             *theRenamed = true;
@@ -231,7 +217,7 @@ qint64 RVCrashDetector::runningProcessId() const
 
 QSet<qint64> RVCrashDetector::runningProcessSet() const
 {
-    QSet<qint64> result{runningProcessId()};
+    QSet<qint64> result { runningProcessId() };
     const QStringList groups = mySettings.childGroups();
     for (const QString &group : groups) {
         const qint64 pid = group.toLongLong();

@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QMutexLocker>
-
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -15,9 +13,8 @@
 #include <unistd.h>
 
 FILE *RVLogMessageHandler::myFile = nullptr;
-std::atomic<bool> RVLogMessageHandler::myVerbose{false};
-QMutex RVLogMessageHandler::myFileMutex;
-QMutex RVLogMessageHandler::myInstanceMutex;
+std::atomic<bool> RVLogMessageHandler::myVerbose { false };
+std::mutex RVLogMessageHandler::myFileMutex;
 
 namespace {
 
@@ -48,20 +45,12 @@ void printLine(FILE *theStream, char theLetter, const QByteArray &theText)
 
 RVLogMessageHandler *RVLogMessageHandler::instance()
 {
-    static std::atomic<RVLogMessageHandler *> theInstance{nullptr};
-    RVLogMessageHandler *handler = theInstance.load(std::memory_order_acquire);
-    if (!handler) {
-        QMutexLocker locker(&myInstanceMutex);
-        handler = theInstance.load(std::memory_order_relaxed);
-        if (!handler) {
-            handler = new RVLogMessageHandler;
-            theInstance.store(handler, std::memory_order_release);
-            locker.unlock();
-            // The header logs through the handler, which may ask for the instance.
-            handler->writeLogHeader();
-        }
-    }
-    return handler;
+    static RVLogMessageHandler *theInstance = [] {
+        auto *handler = new RVLogMessageHandler;
+        handler->writeLogHeader();
+        return handler;
+    }();
+    return theInstance;
 }
 
 RVLogMessageHandler::RVLogMessageHandler()
@@ -92,7 +81,7 @@ void RVLogMessageHandler::handleLogMessage(QtMsgType theType, const QMessageLogC
 void RVLogMessageHandler::writeLine(char theLetter, const QByteArray &theText)
 {
     printLine(stderr, theLetter, theText);
-    QMutexLocker locker(&myFileMutex);
+    const std::lock_guard<std::mutex> locker(myFileMutex);
     if (myFile) {
         printLine(myFile, theLetter, theText);
         std::fflush(myFile);
@@ -138,7 +127,7 @@ void RVLogMessageHandler::replaceFile(FILE *theFile)
 {
     FILE *old = nullptr;
     {
-        QMutexLocker locker(&myFileMutex);
+        const std::lock_guard<std::mutex> locker(myFileMutex);
         old = myFile;
         myFile = theFile;
     }

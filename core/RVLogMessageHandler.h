@@ -2,13 +2,12 @@
 
 #include "rvcore_export.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
-
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 
 /*
  * The process-wide receiver of Qt's log output. Each message becomes the line
@@ -58,6 +57,6 @@ private:
 
     static FILE *myFile;
     static std::atomic<bool> myVerbose;
-    static QMutex myFileMutex;
-    static QMutex myInstanceMutex;
+    // A standard mutex: the thread sanitizer sees through it, not through Qt's.
+    static std::mutex myFileMutex;
 };

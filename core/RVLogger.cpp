@@ -4,14 +4,13 @@
 #include "RVConfigBasic.h"
 
 #include <QAction>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDebug>
-#include <QDataStream>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -71,7 +70,7 @@ QString RVLogger::logFilePath()
 
 bool RVLogger::openFile()
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (myFile && myFile->isOpen())
         return true;
     if (!myFile)
@@ -92,7 +91,7 @@ bool RVLogger::openFile()
 
 void RVLogger::writeToStream(const QString &theText)
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (!myFile || !myFile->isOpen())
         return;
     myFile->write(encode(theText));
@@ -122,10 +121,11 @@ void RVLogger::log(const QString &theLine)
 {
     QString line;
     {
-        QMutexLocker locker(&myMutex);
-        const qint64 seconds = myLogClock.isValid() ? myLogClock.elapsed() / 1000 : 0;
-        line = QStringLiteral("%1: %2\n").arg(QString::number(seconds), theLine);
-        if (openFile())
+        const std::lock_guard<std::recursive_mutex> locker(myMutex);
+        // Opened first: a reopening restarts the clock, and its first line counts from there.
+        const bool opened = openFile();
+        line = QStringLiteral("%1: %2\n").arg(QString::number(myLogClock.elapsed() / 1000), theLine);
+        if (opened)
             writeToStream(line);
     }
     Q_EMIT newLoggedLine(line);
@@ -194,14 +194,14 @@ void RVLogger::decodeLog()
 
 void RVLogger::finish()
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (myFile && myFile->isOpen())
         myFile->close();
 }
 
 void RVLogger::deleteLog()
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     finish();
     const QString path = myFile ? myFile->fileName() : logFilePath();
     delete myFile;
@@ -211,7 +211,7 @@ void RVLogger::deleteLog()
 
 void RVLogger::moveLogTo(const QFileInfo &theTarget)
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     finish();
     if (myFile) {
         if (!myFile->rename(theTarget.absoluteFilePath()))

@@ -4,9 +4,10 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <mutex>
 
 class QAction;
 class QFile;
@@ -66,7 +67,8 @@ private:
     QString currentTime() const;
     static QString logFilePath();
 
-    mutable QRecursiveMutex myMutex;
+    // A standard mutex: the thread sanitizer sees through it, not through Qt's.
+    std::recursive_mutex myMutex;
     QFile *myFile = nullptr;
     QElapsedTimer myLogClock;
 };

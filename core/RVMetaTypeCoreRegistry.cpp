@@ -1,24 +1,10 @@
 #include "RVMetaTypeCoreRegistry.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
-#include <atomic>
-
 RVMetaTypeCoreRegistry *RVMetaTypeCoreRegistry::instance()
 {
-    static QMutex theInstanceMutex;
-    static std::atomic<RVMetaTypeCoreRegistry *> theInstance{nullptr};
-    RVMetaTypeCoreRegistry *registry = theInstance.load(std::memory_order_acquire);
-    if (!registry) {
-        QMutexLocker locker(&theInstanceMutex);
-        registry = theInstance.load(std::memory_order_relaxed);
-        if (!registry) {
-            registry = new RVMetaTypeCoreRegistry;
-            theInstance.store(registry, std::memory_order_release);
-        }
-    }
-    return registry;
+    // Thread-safe initialisation: no caller sees the registry before its types are in.
+    static RVMetaTypeCoreRegistry *theInstance = new RVMetaTypeCoreRegistry;
+    return theInstance;
 }
 
 RVMetaTypeCoreRegistry::RVMetaTypeCoreRegistry()

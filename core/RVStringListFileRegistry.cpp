@@ -24,7 +24,8 @@ bool RVStringListFileRegistry::isValidListName(const QString &theListName)
     if (theListName.isEmpty() || theListName.contains(QLatin1String("..")))
         return false;
     for (const QChar character : theListName) {
-        if (character == QLatin1Char('/') || character == QLatin1Char('\\') || character.category() == QChar::Other_Control)
+        if (character == QLatin1Char('/') || character == QLatin1Char('\\') ||
+            character.category() == QChar::Other_Control)
             return false;
     }
     return true;
@@ -129,7 +130,7 @@ void RVStringListFileRegistry::add(const QString &theListName, const QString &th
 
 void RVStringListFileRegistry::remove(const QString &theListName, const QString &theString)
 {
-    remove(theListName, QStringList{theString});
+    remove(theListName, QStringList { theString });
 }
 
 void RVStringListFileRegistry::remove(const QString &theListName, const QStringList &theList)

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QHash>
 #include <QProcessEnvironment>
-
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -15,7 +14,8 @@ namespace {
 
 const char CASE_VARIABLE[] = "RV_CHILD_CASE";
 const char PARENT_PREFIX[] = "RV_PARENT_";
-const char *const SHARED_VARIABLES[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+const char *const SHARED_VARIABLES[] = { "HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                         "XDG_RUNTIME_DIR" };
 
 QHash<QString, RVChildProcess::Case> &cases()
 {
@@ -70,7 +70,7 @@ QProcess *RVChildProcess::start(const QString &theCase, const QStringList &theAr
     auto *process = new QProcess;
     process->setProcessEnvironment(environment);
     // Arguments after "--" are not GoogleTest's; the case receives them.
-    process->start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--")} + theArguments);
+    process->start(QCoreApplication::applicationFilePath(), QStringList { QStringLiteral("--") } + theArguments);
     process->waitForStarted();
     return process;
 }

@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 /*
@@ -41,7 +40,7 @@ Result run(const QString &theCase, const QStringList &theArguments = QStringList
 } // namespace RVChildProcess
 
 /// Defines and registers a child case: RV_CHILD_CASE(name) { ... return exit code; }
-#define RV_CHILD_CASE(theName)                                                                                    \
-    static int theName##ChildCase(const QStringList &theArguments);                                               \
-    static const bool theName##ChildCaseRegistered = RVChildProcess::registerCase(#theName, &theName##ChildCase); \
+#define RV_CHILD_CASE(theName)                                                                                         \
+    static int theName##ChildCase(const QStringList &theArguments);                                                    \
+    static const bool theName##ChildCaseRegistered = RVChildProcess::registerCase(#theName, &theName##ChildCase);      \
     static int theName##ChildCase([[maybe_unused]] const QStringList &theArguments)

@@ -7,11 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
-
 #include <cerrno>
 #include <cstdio>
-#include <signal.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 namespace {
 
@@ -93,6 +92,11 @@ struct StoreRow
     bool groupKept;
 };
 
+void PrintTo(const StoreRow &theRow, std::ostream *theStream)
+{
+    *theStream << theRow.name;
+}
+
 class RVCrashDetectorStoreTest : public RVCrashDetectorTest, public ::testing::WithParamInterface<StoreRow>
 {
 };
@@ -129,12 +133,12 @@ TEST_P(RVCrashDetectorStoreTest, seededGroupGivesTheExpectedCrash)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RVCrashDetectorStoreTest,
-    ::testing::Values(StoreRow{"activeUnreported", true, false, StoreRow::None, false, true, true},
-                      StoreRow{"reportedWithoutContainer", true, true, StoreRow::None, false, false, false},
-                      StoreRow{"reportedWithMissingContainer", true, true, StoreRow::Missing, false, false, false},
-                      StoreRow{"reportedWithContainer", true, true, StoreRow::Existing, false, true, true},
-                      StoreRow{"inactive", false, false, StoreRow::None, false, false, true},
-                      StoreRow{"ownPid", true, false, StoreRow::None, true, false, true}),
+    ::testing::Values(StoreRow { "activeUnreported", true, false, StoreRow::None, false, true, true },
+                      StoreRow { "reportedWithoutContainer", true, true, StoreRow::None, false, false, false },
+                      StoreRow { "reportedWithMissingContainer", true, true, StoreRow::Missing, false, false, false },
+                      StoreRow { "reportedWithContainer", true, true, StoreRow::Existing, false, true, true },
+                      StoreRow { "inactive", false, false, StoreRow::None, false, false, true },
+                      StoreRow { "ownPid", true, false, StoreRow::None, true, false, true }),
     [](const ::testing::TestParamInfo<StoreRow> &theInfo) { return std::string(theInfo.param.name); });
 
 TEST_F(RVCrashDetectorTest, startRegistersAndEndRemovesThisRun)
@@ -172,7 +176,8 @@ TEST_F(RVCrashDetectorTest, deletableFoldersSpareRecoverableOwnAndForeignOnes)
 
     TestDetector().markAsResolved(crashed);
     RVMessageCapture capture(QtDebugMsg);
-    EXPECT_EQ(namesOf(TestDetector().findDeletableDirectories(parent)), QStringList{folderOf(crashed, QStringLiteral("SafeRegion"))});
+    EXPECT_EQ(namesOf(TestDetector().findDeletableDirectories(parent)),
+              QStringList { folderOf(crashed, QStringLiteral("SafeRegion")) });
     EXPECT_EQ(capture.messages().filter(QStringLiteral("findDeletableDirectories found dir=")).size(), 1);
 }
 
@@ -206,12 +211,14 @@ TEST_F(RVCrashDetectorTest, renameTakesThisRunsPrefixWithACounterWhenTaken)
     QDir().mkpath(myTree.path(QStringLiteral("vkh1_98_SafeRegion")));
 
     bool renamed = false;
-    const QDir first = detector->renameDirToCurrentDirectoryPraefix(QDir(myTree.path(QStringLiteral("vkh1_99_SafeRegion"))), &renamed);
+    const QDir first =
+        detector->renameDirToCurrentDirectoryPraefix(QDir(myTree.path(QStringLiteral("vkh1_99_SafeRegion"))), &renamed);
     EXPECT_TRUE(renamed);
     EXPECT_EQ(first.dirName(), wanted);
     EXPECT_TRUE(first.exists());
 
-    const QDir second = detector->renameDirToCurrentDirectoryPraefix(QDir(myTree.path(QStringLiteral("vkh1_98_SafeRegion"))), &renamed);
+    const QDir second =
+        detector->renameDirToCurrentDirectoryPraefix(QDir(myTree.path(QStringLiteral("vkh1_98_SafeRegion"))), &renamed);
     EXPECT_TRUE(renamed);
     EXPECT_NE(second.dirName(), wanted);
     EXPECT_TRUE(second.dirName().startsWith(wanted));
@@ -237,14 +244,13 @@ RV_CHILD_CASE(liveInstance)
     std::printf("LIVE %s %lld\n", qPrintable(detector->shortApplicationID()), detector->runningProcessId());
     std::fflush(stdout);
     char buffer[16];
-    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
-    }
+    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) { }
     return 0;
 }
 
 TEST_F(RVCrashDetectorTest, liveSecondInstanceIsNoCrashAndKeepsItsFolders)
 {
-    QProcess *child = RVChildProcess::start(QStringLiteral("liveInstance"), {myTree.path()});
+    QProcess *child = RVChildProcess::start(QStringLiteral("liveInstance"), { myTree.path() });
     QByteArray line;
     while (!line.startsWith("LIVE ") && (child->canReadLine() || child->waitForReadyRead(30000)))
         line = child->readLine();
@@ -268,7 +274,7 @@ TEST_F(RVCrashDetectorTest, liveSecondInstanceIsNoCrashAndKeepsItsFolders)
     EXPECT_TRUE(detector.isPidCrashed(pid));
     EXPECT_FALSE(detector.runningProcessSet().contains(pid));
     EXPECT_EQ(namesOf(detector.findDeletableDirectories(QDir(myTree.path()))),
-              QStringList{folderOf(pid, QStringLiteral("SafeRegion"))});
+              QStringList { folderOf(pid, QStringLiteral("SafeRegion")) });
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -28,8 +27,7 @@ void emitMessage(QtMsgType theType, const QString &theText)
 QByteArray afterMark(const QByteArray &theOutput)
 {
     QString text = QString::fromUtf8(theOutput);
-    static const QRegularExpression time(QStringLiteral("^(.) \\(\\d+\\): ==> "),
-                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression time(QStringLiteral("^(.) \\(\\d+\\): ==> "), QRegularExpression::MultilineOption);
     text.replace(time, QStringLiteral("\\1 (T): ==> "));
     const QByteArray masked = text.toUtf8();
     const int mark = masked.indexOf(MARK_LINE);
@@ -63,6 +61,11 @@ struct LineRow
     const char *expected; ///< on standard error, and in the file when one is open
 };
 
+void PrintTo(const LineRow &theRow, std::ostream *theStream)
+{
+    *theStream << theRow.name;
+}
+
 class RVLogMessageHandlerLineTest : public ::testing::TestWithParam<LineRow>
 {
 };
@@ -72,10 +75,10 @@ TEST_P(RVLogMessageHandlerLineTest, writesTheLineByTheRules)
     const LineRow &row = GetParam();
     RVTestTree tree;
     const QString file = tree.path(QStringLiteral("log.txt"));
-    const RVChildProcess::Result result = RVChildProcess::run(
-        QStringLiteral("logOneMessage"),
-        {QString::number(int(row.mode)), file, QString::number(int(row.type)),
-         QString::fromLatin1(QByteArray(row.text).toHex())});
+    const RVChildProcess::Result result =
+        RVChildProcess::run(QStringLiteral("logOneMessage"),
+                            { QString::number(int(row.mode)), file, QString::number(int(row.type)),
+                              QString::fromLatin1(QByteArray(row.text).toHex()) });
     ASSERT_TRUE(result.finished);
     ASSERT_EQ(result.status, QProcess::NormalExit) << result.err.toStdString();
     EXPECT_EQ(afterMark(result.err), QByteArray(row.expected));
@@ -88,25 +91,25 @@ TEST_P(RVLogMessageHandlerLineTest, writesTheLineByTheRules)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, RVLogMessageHandlerLineTest,
-    ::testing::Values(LineRow{"plusAloneQuiet", QtDebugMsg, "+", Mode::Quiet, "D (T): ==>  <==\n"},
-                      LineRow{"plusAloneVerbose", QtDebugMsg, "+", Mode::Verbose, "D (T): ==>  <==\n"},
-                      LineRow{"emptyVerbose", QtDebugMsg, "", Mode::Verbose, "D (T): ==>  <==\n"},
-                      LineRow{"emptyQuiet", QtDebugMsg, "", Mode::Quiet, ""},
-                      LineRow{"plainDebugQuiet", QtDebugMsg, "plain", Mode::Quiet, ""},
-                      LineRow{"plainDebugQuietWithFile", QtDebugMsg, "plain", Mode::QuietWithFile, ""},
-                      LineRow{"plainWarningVerbose", QtWarningMsg, "careful", Mode::Verbose, "W (T): ==> careful <==\n"},
-                      LineRow{"minusWarningVerbose", QtWarningMsg, "-hidden", Mode::Verbose, ""},
-                      LineRow{"criticalQuiet", QtCriticalMsg, "broken", Mode::Quiet, "C (T): ==> broken <==\n"},
-                      LineRow{"criticalQuietWithFile", QtCriticalMsg, "broken", Mode::QuietWithFile,
-                              "C (T): ==> broken <==\n"},
-                      LineRow{"minusCriticalQuiet", QtCriticalMsg, "-broken", Mode::Quiet, ""},
-                      LineRow{"infoVerboseHasBlankLetter", QtInfoMsg, "note", Mode::Verbose, "  (T): ==> note <==\n"},
-                      LineRow{"plusUmlautsQuiet", QtDebugMsg, "+gr\xc3\xbc\xc3\x9f", Mode::Quiet,
-                              "D (T): ==> gr\xc3\xbc\xc3\x9f <==\n"},
-                      // U+012B and U+012D end in the bytes of "+" and "-": no prefix.
-                      LineRow{"highPlusLookalikeQuiet", QtDebugMsg, "\xc4\xab x", Mode::Quiet, ""},
-                      LineRow{"highMinusLookalikeVerbose", QtWarningMsg, "\xc4\xad x", Mode::Verbose,
-                              "W (T): ==> \xc4\xad x <==\n"}),
+    ::testing::Values(
+        LineRow { "plusAloneQuiet", QtDebugMsg, "+", Mode::Quiet, "D (T): ==>  <==\n" },
+        LineRow { "plusAloneVerbose", QtDebugMsg, "+", Mode::Verbose, "D (T): ==>  <==\n" },
+        LineRow { "emptyVerbose", QtDebugMsg, "", Mode::Verbose, "D (T): ==>  <==\n" },
+        LineRow { "emptyQuiet", QtDebugMsg, "", Mode::Quiet, "" },
+        LineRow { "plainDebugQuiet", QtDebugMsg, "plain", Mode::Quiet, "" },
+        LineRow { "plainDebugQuietWithFile", QtDebugMsg, "plain", Mode::QuietWithFile, "" },
+        LineRow { "plainWarningVerbose", QtWarningMsg, "careful", Mode::Verbose, "W (T): ==> careful <==\n" },
+        LineRow { "minusWarningVerbose", QtWarningMsg, "-hidden", Mode::Verbose, "" },
+        LineRow { "criticalQuiet", QtCriticalMsg, "broken", Mode::Quiet, "C (T): ==> broken <==\n" },
+        LineRow { "criticalQuietWithFile", QtCriticalMsg, "broken", Mode::QuietWithFile, "C (T): ==> broken <==\n" },
+        LineRow { "minusCriticalQuiet", QtCriticalMsg, "-broken", Mode::Quiet, "" },
+        LineRow { "infoVerboseHasBlankLetter", QtInfoMsg, "note", Mode::Verbose, "  (T): ==> note <==\n" },
+        LineRow { "plusUmlautsQuiet", QtDebugMsg, "+gr\xc3\xbc\xc3\x9f", Mode::Quiet,
+                  "D (T): ==> gr\xc3\xbc\xc3\x9f <==\n" },
+        // U+012B and U+012D end in the bytes of "+" and "-": no prefix.
+        LineRow { "highPlusLookalikeQuiet", QtDebugMsg, "\xc4\xab x", Mode::Quiet, "" },
+        LineRow { "highMinusLookalikeVerbose", QtWarningMsg, "\xc4\xad x", Mode::Verbose,
+                  "W (T): ==> \xc4\xad x <==\n" }),
     [](const ::testing::TestParamInfo<LineRow> &theInfo) { return std::string(theInfo.param.name); });
 
 TEST(RVLogMessageHandlerTest, fatalMessagesAbortWrittenOrNot)
@@ -117,15 +120,15 @@ TEST(RVLogMessageHandlerTest, fatalMessagesAbortWrittenOrNot)
         Mode mode;
         const char *expected;
     };
-    const Row rows[] = {{"boom", Mode::Quiet, "F (T): ==> boom <==\n"}, {"-boom", Mode::Verbose, ""}};
+    const Row rows[] = { { "boom", Mode::Quiet, "F (T): ==> boom <==\n" }, { "-boom", Mode::Verbose, "" } };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text);
         RVTestTree tree;
         const QString file = tree.path(QStringLiteral("log.txt"));
-        const RVChildProcess::Result result
-            = RVChildProcess::run(QStringLiteral("logOneMessage"),
-                                  {QString::number(int(row.mode)), file, QString::number(int(QtFatalMsg)),
-                                   QString::fromLatin1(QByteArray(row.text).toHex())});
+        const RVChildProcess::Result result =
+            RVChildProcess::run(QStringLiteral("logOneMessage"),
+                                { QString::number(int(row.mode)), file, QString::number(int(QtFatalMsg)),
+                                  QString::fromLatin1(QByteArray(row.text).toHex()) });
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.status, QProcess::CrashExit);
         EXPECT_EQ(afterMark(result.err), QByteArray(row.expected));
@@ -166,7 +169,7 @@ TEST(RVLogMessageHandlerTest, verboseKeepsItsFileAndEmptiesItOnEverySwitchOn)
 {
     RVTestTree tree;
     tree.write(QStringLiteral("a.log"), "old content\n");
-    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("switchVerbose"), {tree.path()});
+    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("switchVerbose"), { tree.path() });
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
 
     const QByteArray snapshot = RVTestEnvironment::readFile(tree.path(QStringLiteral("a.snapshot")));
@@ -195,7 +198,7 @@ TEST(RVLogMessageHandlerTest, logFileIsOwnerOnlyAndNeverFollowsALink)
 {
     RVTestTree tree;
     const QString fresh = tree.path(QStringLiteral("fresh.log"));
-    ASSERT_EQ(RVChildProcess::run(QStringLiteral("openLogAt"), {fresh}).exitCode, 0);
+    ASSERT_EQ(RVChildProcess::run(QStringLiteral("openLogAt"), { fresh }).exitCode, 0);
     struct stat info;
     ASSERT_EQ(stat(QFile::encodeName(fresh).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -204,7 +207,7 @@ TEST(RVLogMessageHandlerTest, logFileIsOwnerOnlyAndNeverFollowsALink)
     const QString victim = tree.write(QStringLiteral("victim.txt"), "precious");
     const QString planted = tree.path(QStringLiteral("planted.log"));
     ASSERT_TRUE(QFile::link(victim, planted));
-    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("openLogAt"), {planted});
+    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("openLogAt"), { planted });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(RVTestEnvironment::readFile(victim), QByteArray("precious"));
     EXPECT_TRUE(result.err.contains("failed to open log file")) << result.err.toStdString();
@@ -219,7 +222,7 @@ RV_CHILD_CASE(switchWhileLogging)
     const QDir dir(theArguments.value(0));
     RVLogMessageHandler *handler = RVLogMessageHandler::instance();
     handler->setVerbose(true, dir.filePath(QStringLiteral("0.log")));
-    std::atomic<int> running{STRESS_THREADS};
+    std::atomic<int> running { STRESS_THREADS };
     std::vector<std::thread> threads;
     for (int t = 0; t < STRESS_THREADS; ++t) {
         threads.emplace_back([t, &running] {
@@ -239,8 +242,7 @@ RV_CHILD_CASE(switchWhileLogging)
 TEST(RVLogMessageHandlerTest, switchingTheFileWhileThreadsLogLosesAndBreaksNoLine)
 {
     RVTestTree tree;
-    const RVChildProcess::Result result
-        = RVChildProcess::run(QStringLiteral("switchWhileLogging"), {tree.path()});
+    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("switchWhileLogging"), { tree.path() });
     ASSERT_TRUE(result.finished);
     ASSERT_EQ(result.status, QProcess::NormalExit);
     ASSERT_EQ(result.exitCode, 0);
@@ -248,7 +250,7 @@ TEST(RVLogMessageHandlerTest, switchingTheFileWhileThreadsLogLosesAndBreaksNoLin
     static const QRegularExpression whole(QStringLiteral("^D \\(\\d+\\): ==> T(\\d) L(\\d+) <==$"));
     QSet<qint64> seen;
     int broken = 0;
-    const QStringList files = QDir(tree.path()).entryList({QStringLiteral("*.log")}, QDir::Files);
+    const QStringList files = QDir(tree.path()).entryList({ QStringLiteral("*.log") }, QDir::Files);
     for (const QString &name : files) {
         const QList<QByteArray> lines = RVTestEnvironment::readFile(tree.path(name)).split('\n');
         for (const QByteArray &line : lines) {

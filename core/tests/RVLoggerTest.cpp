@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
-
+#include <QThread>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -68,8 +68,8 @@ TEST_F(RVLoggerTest, everyOpeningStartsWithAStartLine)
     logger()->log(QStringLiteral("one"));
     logger()->finish();
     logger()->log(QStringLiteral("two"));
-    const QRegularExpression twoRuns(
-        QRegularExpression::anchoredPattern(START_LINE + QStringLiteral("0: one\n") + START_LINE + QStringLiteral("0: two\n")));
+    const QRegularExpression twoRuns(QRegularExpression::anchoredPattern(START_LINE + QStringLiteral("0: one\n") +
+                                                                         START_LINE + QStringLiteral("0: two\n")));
     EXPECT_TRUE(twoRuns.match(logger()->currentContentOfLog()).hasMatch());
 
     logger()->deleteLog();
@@ -78,6 +78,19 @@ TEST_F(RVLoggerTest, everyOpeningStartsWithAStartLine)
     logger()->log(QStringLiteral("three"));
     const QRegularExpression fresh(QRegularExpression::anchoredPattern(START_LINE + QStringLiteral("0: three\n")));
     EXPECT_TRUE(fresh.match(logger()->currentContentOfLog()).hasMatch());
+}
+
+TEST_F(RVLoggerTest, secondsCountFromTheLatestOpening)
+{
+    QSignalSpy lines(logger(), &RVLogger::newLoggedLine);
+    logger()->log(QStringLiteral("one"));
+    QThread::msleep(1100);
+    logger()->log(QStringLiteral("two"));
+    logger()->finish();
+    logger()->log(QStringLiteral("three"));
+    ASSERT_EQ(lines.count(), 3);
+    EXPECT_EQ(lines.at(1).at(0).toString(), QStringLiteral("1: two\n"));
+    EXPECT_EQ(lines.at(2).at(0).toString(), QStringLiteral("0: three\n"));
 }
 
 TEST_F(RVLoggerTest, actionsConnectedWhileNoLogIsOpenAreStillLogged)
@@ -125,18 +138,18 @@ TEST_F(RVLoggerTest, optionsLeaveOutEverySecret)
 {
     const QString encoded = RVEncoder::encodeString(QStringLiteral("geheim"));
     const QList<QPair<QString, QString>> secret = {
-        {QStringLiteral("UserLogin"), QStringLiteral("kunde17")},
-        {QStringLiteral("Network/ProxyPassword"), QStringLiteral("pw-proxy")},
-        {QStringLiteral("lastPwd"), QStringLiteral("pw-last")},
-        {QStringLiteral("flickrToken"), QStringLiteral("tok-flickr")},
-        {QStringLiteral("clientSecret"), QStringLiteral("sec-client")},
-        {QStringLiteral("OAuth/refresh"), QStringLiteral("tok-refresh")},
-        {QStringLiteral("VOTX/SessionId"), QStringLiteral("sess-42")},
-        {QStringLiteral("cookieJar"), QStringLiteral("cookie-1")},
-        {QStringLiteral("EMail"), QStringLiteral("a@b.example")},
-        {QStringLiteral("Customer/Street"), QStringLiteral("Hauptstr-1")},
-        {QStringLiteral("credentialStore"), QStringLiteral("cred-1")},
-        {QStringLiteral("storedValue"), encoded},
+        { QStringLiteral("UserLogin"), QStringLiteral("kunde17") },
+        { QStringLiteral("Network/ProxyPassword"), QStringLiteral("pw-proxy") },
+        { QStringLiteral("lastPwd"), QStringLiteral("pw-last") },
+        { QStringLiteral("flickrToken"), QStringLiteral("tok-flickr") },
+        { QStringLiteral("clientSecret"), QStringLiteral("sec-client") },
+        { QStringLiteral("OAuth/refresh"), QStringLiteral("tok-refresh") },
+        { QStringLiteral("VOTX/SessionId"), QStringLiteral("sess-42") },
+        { QStringLiteral("cookieJar"), QStringLiteral("cookie-1") },
+        { QStringLiteral("EMail"), QStringLiteral("a@b.example") },
+        { QStringLiteral("Customer/Street"), QStringLiteral("Hauptstr-1") },
+        { QStringLiteral("credentialStore"), QStringLiteral("cred-1") },
+        { QStringLiteral("storedValue"), encoded },
     };
     {
         QSettings store(QStringLiteral("RuMa Color"), QStringLiteral("Orlavo"));

@@ -10,7 +10,6 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QThread>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,12 +63,13 @@ TEST_F(RVStringListFileRegistryTest, changesRewriteTheFileAsUtf8AndTheLastRemova
     const QString umlauts = QStringLiteral("/Fotos/Gr\u00fc\u00dfe aus K\u00f6ln.jpg");
     registry()->add(name, QStringLiteral("/Fotos/a.jpg"));
     registry()->add(name, umlauts);
-    EXPECT_EQ(linesOf(name), textSet({QStringLiteral("/Fotos/a.jpg"), umlauts}));
-    EXPECT_TRUE(fileOf(name).contains("Gr\xc3\xbc\xc3\x9f" "e"));
+    EXPECT_EQ(linesOf(name), textSet({ QStringLiteral("/Fotos/a.jpg"), umlauts }));
+    EXPECT_TRUE(fileOf(name).contains("Gr\xc3\xbc\xc3\x9f"
+                                      "e"));
 
     registry()->toggle(name, QStringLiteral("/Fotos/b.jpg"));
     registry()->toggle(name, QStringLiteral("/Fotos/b.jpg"));
-    EXPECT_EQ(linesOf(name), textSet({QStringLiteral("/Fotos/a.jpg"), umlauts}));
+    EXPECT_EQ(linesOf(name), textSet({ QStringLiteral("/Fotos/a.jpg"), umlauts }));
 
     registry()->remove(name, QStringLiteral("/Fotos/a.jpg"));
     registry()->remove(name, umlauts);
@@ -89,20 +89,22 @@ TEST_F(RVStringListFileRegistryTest, registrySignalsFollowTheWriteForEveryGivenE
     const QString name = listName("l");
     registry()->add(name, QStringLiteral("a"));
     QStringList events;
-    QObject::connect(registry()->stringSet(name), &RVStringSet::inserted, [&](const QString &t) { events << "i:" + t; });
+    QObject::connect(registry()->stringSet(name), &RVStringSet::inserted,
+                     [&](const QString &t) { events << "i:" + t; });
     QObject::connect(registry()->stringSet(name), &RVStringSet::removed, [&](const QString &t) { events << "r:" + t; });
-    const auto connection = QObject::connect(registry(), &RVStringListFileRegistry::statusChanged, [&](const QString &t) {
-        events << QStringLiteral("registry:%1 file:%2").arg(t).arg(linesOf(name).size());
-    });
+    const auto connection =
+        QObject::connect(registry(), &RVStringListFileRegistry::statusChanged, [&](const QString &t) {
+            events << QStringLiteral("registry:%1 file:%2").arg(t).arg(linesOf(name).size());
+        });
 
     registry()->add(name, QStringLiteral("a"));
-    EXPECT_EQ(events, QStringList{"registry:a file:1"});
+    EXPECT_EQ(events, QStringList { "registry:a file:1" });
     events.clear();
-    registry()->remove(name, QStringList{"x", "a", "y"});
-    EXPECT_EQ(events, QStringList({"r:a", "registry:x file:0", "registry:a file:0", "registry:y file:0"}));
+    registry()->remove(name, QStringList { "x", "a", "y" });
+    EXPECT_EQ(events, QStringList({ "r:a", "registry:x file:0", "registry:a file:0", "registry:y file:0" }));
     events.clear();
     registry()->add(name, QStringLiteral("b"));
-    EXPECT_EQ(events, QStringList({"i:b", "registry:b file:1"}));
+    EXPECT_EQ(events, QStringList({ "i:b", "registry:b file:1" }));
     QObject::disconnect(connection);
 }
 
@@ -110,12 +112,12 @@ TEST_F(RVStringListFileRegistryTest, setListActsOnlyOnListsAlreadyMet)
 {
     const QString name = listName("fresh");
     QSignalSpy changed(registry(), &RVStringListFileRegistry::statusChanged);
-    registry()->setList(name, {QStringLiteral("a")});
+    registry()->setList(name, { QStringLiteral("a") });
     EXPECT_FALSE(QFile::exists(registry()->fileName(name)));
 
     registry()->stringSet(name);
-    registry()->setList(name, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")});
-    EXPECT_EQ(linesOf(name), textSet({"a", "b"}));
+    registry()->setList(name, { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a") });
+    EXPECT_EQ(linesOf(name), textSet({ "a", "b" }));
     EXPECT_TRUE(registry()->listContains(name, QStringLiteral("b")));
     EXPECT_EQ(changed.count(), 0);
 }
@@ -131,7 +133,7 @@ TEST_F(RVStringListFileRegistryTest, readingMergesEveryLineAndNeverRemoves)
     QSignalSpy inserted(registry()->stringSet(name), &RVStringSet::inserted);
     registry()->readListFromDisk(name);
     EXPECT_EQ(textSet(registry()->stringList(name)),
-              textSet({"kept", "a", "b", "", QStringLiteral("K\u00f6ln"), "last"}));
+              textSet({ "kept", "a", "b", "", QStringLiteral("K\u00f6ln"), "last" }));
     EXPECT_EQ(changed.count(), 6);
     EXPECT_EQ(inserted.count(), 5);
 
@@ -160,9 +162,13 @@ TEST_F(RVStringListFileRegistryTest, namesThatLeaveTheListsFolderAreRejected)
 {
     const QDir vkh = QFileInfo(registry()->fileName(QStringLiteral("x"))).absoluteDir();
     const QString outside = vkh.absoluteFilePath(QStringLiteral("../escaped.txt"));
-    const QStringList names = {QStringLiteral("../escaped"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
-                               QString(), QStringLiteral(".."), QStringLiteral("x\x01y"),
-                               QStringLiteral("nul") + QChar(0) + QStringLiteral("x")};
+    const QStringList names = { QStringLiteral("../escaped"),
+                                QStringLiteral("a/b"),
+                                QStringLiteral("a\\b"),
+                                QString(),
+                                QStringLiteral(".."),
+                                QStringLiteral("x\x01y"),
+                                QStringLiteral("nul") + QChar(0) + QStringLiteral("x") };
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         RVMessageCapture capture(QtDebugMsg);
@@ -220,7 +226,7 @@ TEST_F(RVStringListFileRegistryTest, killedWriterLeavesAWholeList)
     QRandomGenerator random(1234);
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        QProcess *child = RVChildProcess::start(QStringLiteral("toggleForever"), {name});
+        QProcess *child = RVChildProcess::start(QStringLiteral("toggleForever"), { name });
         QByteArray line;
         while (!line.startsWith("TOGGLING") && (child->canReadLine() || child->waitForReadyRead(30000)))
             line = child->readLine();
@@ -249,8 +255,8 @@ TEST_F(RVStringListFileRegistryTest, twoProcessesWriteTheirOwnListsAtOnce)
 {
     const QString first = listName("first");
     const QString second = listName("second");
-    QProcess *one = RVChildProcess::start(QStringLiteral("fillList"), {first, QStringLiteral("150")});
-    QProcess *two = RVChildProcess::start(QStringLiteral("fillList"), {second, QStringLiteral("120")});
+    QProcess *one = RVChildProcess::start(QStringLiteral("fillList"), { first, QStringLiteral("150") });
+    QProcess *two = RVChildProcess::start(QStringLiteral("fillList"), { second, QStringLiteral("120") });
     EXPECT_TRUE(one->waitForFinished(60000));
     EXPECT_TRUE(two->waitForFinished(60000));
     EXPECT_EQ(one->exitCode(), 0);
