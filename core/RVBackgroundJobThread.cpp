@@ -1,0 +1,48 @@
+#include "RVBackgroundJobThread.h"
+
+#include "RVBackgroundJobEntry_p.h"
+#include "RVBackgroundJobManager.h"
+
+RVBackgroundJobThread::RVBackgroundJobThread(RVBackgroundJobManager *theManager)
+    : myManager(theManager)
+    , myFinished(0)
+{
+    setObjectName(QStringLiteral("Background Job Thread"));
+}
+
+RVBackgroundJobThread::~RVBackgroundJobThread() = default;
+
+void RVBackgroundJobThread::run()
+{
+    while (!finished())
+        doOneThing();
+}
+
+bool RVBackgroundJobThread::doOneThing()
+{
+    return myManager->doOneThing();
+}
+
+RVResourceIDSet RVBackgroundJobThread::resources() const
+{
+    QMutexLocker lock(&RVBackgroundJobManager::classMutex());
+    RVResourceIDSet held;
+    for (const RVBackgroundJobEntry *entry : myJobStack) {
+        for (const RVResourceSlot *slot : entry->resourceSlots)
+            held.insert(slot->id);
+    }
+    return held;
+}
+
+bool RVBackgroundJobThread::blocks(const RVResourceIDSet &theResources) const
+{
+    QMutexLocker lock(&RVBackgroundJobManager::classMutex());
+    RVResourceIDSet rest = theResources;
+    for (const RVBackgroundJobEntry *entry : myJobStack) {
+        for (const RVResourceSlot *slot : entry->resourceSlots)
+            rest.remove(slot->id);
+        if (rest.isEmpty())
+            return true;
+    }
+    return false;
+}
