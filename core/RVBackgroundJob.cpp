@@ -36,7 +36,7 @@ RVBackgroundJob::RVBackgroundJob(RVBackgroundJobPriority thePriority)
     : QObject(nullptr)
     , myState(Waiting)
     , myPriority(thePriority)
-    , myIsScheduled(false)
+    , myIsScheduled(0)
     , myHolds(0)
     , myWaitingIn(nullptr)
 {
@@ -96,11 +96,10 @@ void RVBackgroundJob::schedule()
 
 void RVBackgroundJob::scheduleSafely()
 {
-    QMutexLocker lock(&myMutex);
-    if (myIsScheduled)
-        return;
-    RVBackgroundJobManager::instance()->scheduleJob(this);
-    myIsScheduled = true;
+    // Handing over is the last touch: a pool thread may run and its creator delete the job
+    // before scheduleJob() has returned.
+    if (myIsScheduled.testAndSetOrdered(0, 1))
+        RVBackgroundJobManager::instance()->scheduleJob(this);
 }
 
 int RVBackgroundJob::countPings()

@@ -5,7 +5,6 @@
 
 #include <QAtomicInt>
 #include <QObject>
-#include <QRecursiveMutex>
 
 /*
  * Importance of a background job, 0 to 4; a larger value is more important. A waiting job
@@ -19,8 +18,10 @@ class RVBackgroundJobManager;
 /*
  * A unit of background work that declares the resources it reads or writes.
  *
- * States: 0 waiting, 1 running, 2 done, 3 cancelled. run() starts a waiting job once,
- * calls doStuff(), sets done and emits jobDone; every run() ends with jobFinished.
+ * States: 0 waiting, 1 running, 2 done, 3 cancelled. The state and the scheduled flag are
+ * atomic words, so cancelling, finishing and queries may meet from any threads. run()
+ * starts a waiting job once, calls doStuff(), sets done and emits jobDone; every run()
+ * ends with jobFinished.
  * Cancelling only marks the job: a job cancelled before it started skips its work, one
  * cancelled while it works ends done (a subclass that stops early on cancelled() must not
  * publish its partial results as complete).
@@ -72,10 +73,9 @@ private:
     /// run(), then drops theHolds holds besides its own as its very last step.
     void runAndRelease(int theHolds);
 
-    QRecursiveMutex myMutex;
     QAtomicInt myState;
     const RVBackgroundJobPriority myPriority;
-    bool myIsScheduled;
+    QAtomicInt myIsScheduled;
     // Parties that will still touch the job: the manager while it queues or runs it, and
     // every run() in progress.
     QAtomicInt myHolds;

@@ -38,6 +38,13 @@ protected:
         return blocker;
     }
 
+    // Opens a blocker and waits until no thread touches it any more.
+    static void release(const std::unique_ptr<RVTestJob> &theBlocker)
+    {
+        theBlocker->open();
+        EXPECT_TRUE(waitFor([&theBlocker] { return theBlocker->isFinished(); }));
+    }
+
     std::unique_ptr<RVTestJob> job(const QString &theName, int thePriority, const QStringList &theResources)
     {
         return std::make_unique<RVTestJob>(theName, thePriority, theResources, &myLog, &myLogMutex);
@@ -89,7 +96,7 @@ TEST_F(RVBackgroundJobManagerTest, OrderScenarios)
             else
                 jobs.back()->schedule();
         }
-        blocker->open();
+        release(blocker);
         for (auto &j : jobs)
             EXPECT_TRUE(waitFor([&j] { return j->isFinished(); }));
         EXPECT_EQ(log(), scenario.expectedOrder);
@@ -107,7 +114,7 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourRunsInlineWhenFree)
     EXPECT_TRUE(now->isFinished());
     EXPECT_EQ(now->ranOn, QThread::currentThread());
     EXPECT_EQ(runningInside, 1);
-    blocker->open();
+    release(blocker);
 }
 
 TEST_F(RVBackgroundJobManagerTest, PriorityFourFromThisThreadWaitsForAPoolJobOnItsFile)
@@ -127,6 +134,7 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourFromThisThreadWaitsForAPoolJobOnI
     EXPECT_GE(timer.elapsed(), 150);
     EXPECT_NE(now->ranOn, QThread::currentThread());
     opener->wait();
+    EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
 }
 
 TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAHeldResourceRunsAtOnceOnThatThread)
@@ -184,7 +192,7 @@ TEST_F(RVBackgroundJobManagerTest, QueueLengthsCountOwnPriorities)
               RVBackgroundJobPriority(1));
     EXPECT_TRUE(jobs->hasConflictWithCurrentResources(RVResourceIDSet(RVResourceID(QStringLiteral("/busy")))));
     EXPECT_FALSE(jobs->canExecuteJobNow(a.get()));
-    blocker->open();
+    release(blocker);
     jobs->waitUntilNoJobIsWaitingOrRunning(0);
     EXPECT_TRUE(jobs->isNoJobWaiting());
     EXPECT_TRUE(jobs->isNoJobRunning());
@@ -200,7 +208,7 @@ TEST_F(RVBackgroundJobManagerTest, WaitForIdlePoolGivesUpAfterItsSeconds)
     jobs->waitUntilNoJobIsWaitingOrRunning(2);
     EXPECT_GE(timer.elapsed(), 2000);
     EXPECT_LT(timer.elapsed(), 4000);
-    blocker->open();
+    release(blocker);
 }
 
 TEST_F(RVBackgroundJobManagerTest, SuspendedQueueStartsNothing)
@@ -236,7 +244,7 @@ TEST_F(RVBackgroundJobManagerTest, DeletingAWaitingJobTakesItOutOfTheQueue)
     EXPECT_FALSE(gone->isFinished()); // the manager still holds it
     gone.reset();
     EXPECT_EQ(jobs->countWaitingJobs(), 1);
-    blocker->open();
+    release(blocker);
     EXPECT_TRUE(waitFor([&] { return after->isFinished(); }));
     EXPECT_EQ(log(), QStringList{QStringLiteral("after")});
 }
@@ -261,6 +269,7 @@ TEST_F(RVBackgroundJobManagerTest, RunnerCancelFinishesEveryJob)
     opener->start();
     runner.wait();
     opener->wait();
+    EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
     for (auto &j : jobs) {
         EXPECT_TRUE(j->isFinished());
         EXPECT_EQ(j->stuffCount, 0);
@@ -281,6 +290,7 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
     opener->start();
     delete runner;
     opener->wait();
+    EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
     RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(5);
     EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobWaiting());
 }
@@ -315,6 +325,7 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
     EXPECT_TRUE(waiter->wait(10000));
     EXPECT_TRUE(asker->wait(10000));
     opener->wait();
+    EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
     for (auto &j : batch) {
         EXPECT_TRUE(j->isFinished());
         EXPECT_EQ(j->stuffCount, 0);
