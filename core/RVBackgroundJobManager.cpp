@@ -53,10 +53,11 @@ int numberOfCores()
 }
 } // namespace
 
-QRecursiveMutex &RVBackgroundJobManager::classMutex()
+std::recursive_mutex &RVBackgroundJobManager::classMutex()
 {
     // Never destroyed: pool threads of a manager that is never deleted outlive statics.
-    static QRecursiveMutex *mutex = new QRecursiveMutex;
+    // A standard mutex, so that ThreadSanitizer sees every lock.
+    static std::recursive_mutex *mutex = new std::recursive_mutex;
     return *mutex;
 }
 
@@ -65,7 +66,7 @@ RVBackgroundJobManager *RVBackgroundJobManager::instance()
     RVBackgroundJobManager *manager = ourInstance.loadAcquire();
     if (manager)
         return manager;
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     manager = ourInstance.loadRelaxed();
     if (!manager) {
         manager = new RVBackgroundJobManager;
@@ -78,7 +79,7 @@ void RVBackgroundJobManager::deleteInstance()
 {
     RVBackgroundJobManager *manager;
     {
-        QMutexLocker lock(&classMutex());
+        std::unique_lock<std::recursive_mutex> lock(classMutex());
         manager = ourInstance.fetchAndStoreOrdered(nullptr);
     }
     delete manager;
@@ -125,7 +126,7 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
         scheduleJob(terminators.last());
     }
     for (RVBackgroundJobThread *thread : qAsConst(myThreads))
-        thread->wait();
+        thread->waitUntilStopped();
     qDeleteAll(myThreads);
 
     // Nothing runs the jobs still waiting any more: run them cancelled, so that each emits
@@ -133,7 +134,7 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
     QVector<RVBackgroundJobEntry *> left;
     forever {
         // Priority-4 jobs running outside the pool still use the resource table.
-        QMutexLocker lock(&classMutex());
+        std::unique_lock<std::recursive_mutex> lock(classMutex());
         if (myInlineRuns > 0) {
             lock.unlock();
             msleep(theCallerPollMs);
@@ -192,7 +193,7 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
         return;
     const RVResourceIDSet resources = theJob->resources();
     const int level = levelOf(theJob->priority());
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     if (myWaitingJobs.contains(theJob)) {
         qWarning() << "RVBackgroundJobManager::scheduleJob --" << "job already waiting";
         return;
@@ -321,7 +322,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::chooseJob() const
 
 RVBackgroundJob *RVBackgroundJobManager::mostImportantJob() const
 {
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     RVBackgroundJobEntry *entry = chooseJob();
     return entry ? entry->job : nullptr;
 }
@@ -330,7 +331,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob()
 {
     if (!myWaitingSemaphore.tryAcquire(1, thePermitWaitMs))
         return nullptr;
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     RVBackgroundJobEntry *entry = chooseJob();
     if (!entry) {
         // Nothing runnable: park the permit until a job finishes.
@@ -361,7 +362,7 @@ bool RVBackgroundJobManager::doOneThing()
 void RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry)
 {
     {
-        QMutexLocker lock(&classMutex());
+        std::unique_lock<std::recursive_mutex> lock(classMutex());
         heldStack().removeOne(theEntry);
         for (RVResourceSlot *slot : qAsConst(theEntry->resourceSlots))
             --slot->holders;
@@ -374,7 +375,7 @@ void RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry)
 
 void RVBackgroundJobManager::releaseBlockedResources()
 {
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     const int parked = myBlockedSemaphore.available();
     if (parked > 0 && myBlockedSemaphore.tryAcquire(parked))
         myWaitingSemaphore.release(parked);
@@ -382,7 +383,7 @@ void RVBackgroundJobManager::releaseBlockedResources()
 
 void RVBackgroundJobManager::forgetWaitingJob(RVBackgroundJob *theJob)
 {
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     RVBackgroundJobManager *manager = theJob->myWaitingIn;
     if (!manager)
         return;
@@ -415,7 +416,7 @@ bool RVBackgroundJobManager::canRunNow(const RVResourceIDSet &theResources) cons
 bool RVBackgroundJobManager::canExecuteJobNow(RVBackgroundJob *theJob) const
 {
     const RVResourceIDSet resources = theJob->resources();
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     return canRunNow(resources);
 }
 
@@ -426,7 +427,7 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
     {
         // The check and the hold are one step, so that no other job on these resources
         // starts while this one runs outside the queue.
-        QMutexLocker lock(&classMutex());
+        std::unique_lock<std::recursive_mutex> lock(classMutex());
         if (!canRunNow(resources))
             return false;
         entry = new RVBackgroundJobEntry{theJob, levelOf(theJob->priority()), {}, 0, -1};
@@ -440,7 +441,7 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
     }
     theJob->run();
     {
-        QMutexLocker lock(&classMutex());
+        std::unique_lock<std::recursive_mutex> lock(classMutex());
         heldStack().removeOne(entry);
         for (RVResourceSlot *slot : qAsConst(entry->resourceSlots)) {
             --slot->holders;
@@ -476,7 +477,7 @@ void RVBackgroundJobManager::enforceASAPExecution(RVBackgroundJob *theJob)
 RVBackgroundJobPriority RVBackgroundJobManager::highestPriorityForResources(
     const RVResourceIDSet &theResources, const RVBackgroundJobPriority &theDefaultPriority) const
 {
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     int highest = -1;
     for (const RVResourceID &id : theResources) {
         if (const RVResourceSlot *slot = myResourceSlots.value(id))
@@ -487,7 +488,7 @@ RVBackgroundJobPriority RVBackgroundJobManager::highestPriorityForResources(
 
 bool RVBackgroundJobManager::hasConflictWithCurrentResources(const RVResourceIDSet &theResources) const
 {
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     for (const RVResourceID &id : theResources) {
         const RVResourceSlot *slot = myResourceSlots.value(id);
         if (slot && (slot->holders > 0 || !slot->waiting.empty()))
@@ -513,13 +514,13 @@ RVBackgroundJobThread *RVBackgroundJobManager::thisBackgroundThread() const
 
 int RVBackgroundJobManager::countRunningJobs() const
 {
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     return myRunningCount;
 }
 
 int RVBackgroundJobManager::countWaitingJobs() const
 {
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     return myWaitingJobs.size();
 }
 
@@ -535,7 +536,7 @@ void RVBackgroundJobManager::waitUntilNoJobIsWaitingOrRunning(int theSeconds) co
     timer.start();
     forever {
         {
-            QMutexLocker lock(&classMutex());
+            std::unique_lock<std::recursive_mutex> lock(classMutex());
             if (myWaitingJobs.isEmpty() && myRunningCount == 0)
                 return;
         }
@@ -547,7 +548,7 @@ void RVBackgroundJobManager::waitUntilNoJobIsWaitingOrRunning(int theSeconds) co
 
 QMap<RVBackgroundJobPriority, int> RVBackgroundJobManager::queueLengths() const
 {
-    QMutexLocker lock(&classMutex());
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
     QMap<RVBackgroundJobPriority, int> lengths;
     for (int level = 0; level < theLevels; ++level) {
         if (myWaitingByPriority[level] > 0)

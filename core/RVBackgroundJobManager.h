@@ -8,11 +8,11 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QSemaphore>
 #include <QVector>
 
 #include <map>
+#include <mutex>
 
 class RVBackgroundJobThread;
 struct RVBackgroundJobEntry;
@@ -95,7 +95,7 @@ private:
     /// Takes one job within 100 ms and runs it on the calling thread; true when one ran.
     bool doOneThing();
     static void forgetWaitingJob(RVBackgroundJob *theJob);
-    static QRecursiveMutex &classMutex();
+    static std::recursive_mutex &classMutex();
     QVector<RVBackgroundJobEntry *> &heldStack() const;
     RVResourceSlot *slotFor(const RVResourceID &theId);
     void dropSlotIfUnused(RVResourceSlot *theSlot);

@@ -6,6 +6,7 @@
 RVBackgroundJobThread::RVBackgroundJobThread(RVBackgroundJobManager *theManager)
     : myManager(theManager)
     , myFinished(0)
+    , myStopped(0)
 {
     setObjectName(QStringLiteral("Background Job Thread"));
 }
@@ -16,6 +17,15 @@ void RVBackgroundJobThread::run()
 {
     while (!finished())
         doOneThing();
+    myStopped.storeRelease(1);
+}
+
+void RVBackgroundJobThread::waitUntilStopped()
+{
+    wait();
+    // QThread::wait() synchronises inside Qt, where ThreadSanitizer does not look.
+    while (!myStopped.loadAcquire())
+        yieldCurrentThread();
 }
 
 bool RVBackgroundJobThread::doOneThing()
@@ -25,7 +35,7 @@ bool RVBackgroundJobThread::doOneThing()
 
 RVResourceIDSet RVBackgroundJobThread::resources() const
 {
-    QMutexLocker lock(&RVBackgroundJobManager::classMutex());
+    std::lock_guard<std::recursive_mutex> lock(RVBackgroundJobManager::classMutex());
     RVResourceIDSet held;
     for (const RVBackgroundJobEntry *entry : myJobStack) {
         for (const RVResourceSlot *slot : entry->resourceSlots)
@@ -36,7 +46,7 @@ RVResourceIDSet RVBackgroundJobThread::resources() const
 
 bool RVBackgroundJobThread::blocks(const RVResourceIDSet &theResources) const
 {
-    QMutexLocker lock(&RVBackgroundJobManager::classMutex());
+    std::lock_guard<std::recursive_mutex> lock(RVBackgroundJobManager::classMutex());
     RVResourceIDSet rest = theResources;
     for (const RVBackgroundJobEntry *entry : myJobStack) {
         for (const RVResourceSlot *slot : entry->resourceSlots)

@@ -39,7 +39,11 @@ protected:
 private:
     friend class RVBackgroundJobManager;
 
+    /// wait(), and see everything the thread wrote.
+    void waitUntilStopped();
+
     RVBackgroundJobManager *myManager;
     QAtomicInt myFinished;
+    QAtomicInt myStopped;
     QVector<RVBackgroundJobEntry *> myJobStack;
 };

@@ -52,12 +52,12 @@ protected:
 
     QStringList log()
     {
-        QMutexLocker lock(&myLogMutex);
+        std::lock_guard<std::mutex> lock(myLogMutex);
         return myLog;
     }
 
     QStringList myLog;
-    QMutex myLogMutex;
+    std::mutex myLogMutex;
 };
 
 struct OrderScenario
@@ -122,11 +122,10 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourFromThisThreadWaitsForAPoolJobOnI
     manager(2);
     auto blocker = occupy(QStringLiteral("/x"));
     auto now = job(QStringLiteral("now"), 4, {QStringLiteral("/x")});
-    std::unique_ptr<QThread> opener(QThread::create([&blocker] {
+    auto opener = std::make_unique<RVTestThread>([&blocker] {
         QThread::msleep(200);
         blocker->open();
-    }));
-    opener->start();
+    });
     QElapsedTimer timer;
     timer.start();
     now->schedule();
@@ -262,11 +261,10 @@ TEST_F(RVBackgroundJobManagerTest, RunnerCancelFinishesEveryJob)
     EXPECT_FALSE(runner.allDone());
     runner.processCanceled();
     EXPECT_TRUE(runner.allDone());
-    std::unique_ptr<QThread> opener(QThread::create([&blocker] {
+    auto opener = std::make_unique<RVTestThread>([&blocker] {
         QThread::msleep(150);
         blocker->open();
-    }));
-    opener->start();
+    });
     runner.wait();
     opener->wait();
     EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
@@ -283,11 +281,10 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
     auto *runner = new RVBackgroundJobRunner;
     for (int i = 0; i < 3; ++i)
         runner->scheduleJob(new RVTestJob(QString::number(i), 1, {QStringLiteral("/x")}));
-    std::unique_ptr<QThread> opener(QThread::create([&blocker] {
+    auto opener = std::make_unique<RVTestThread>([&blocker] {
         QThread::msleep(150);
         blocker->open();
-    }));
-    opener->start();
+    });
     delete runner;
     opener->wait();
     EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
@@ -304,23 +301,20 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
         batch.push_back(job(QStringLiteral("batch%1").arg(i), 1, {QStringLiteral("/x")}));
     auto urgent = job(QStringLiteral("urgent"), 4, {QStringLiteral("/x")});
     QSemaphore scheduled;
-    std::unique_ptr<QThread> waiter(QThread::create([&] {
+    auto waiter = std::make_unique<RVTestThread>([&] {
         RVBackgroundJobRunner runner;
         for (auto &j : batch)
             runner.scheduleJob(j.get());
         scheduled.release();
         runner.wait();
-    }));
-    waiter->start();
+    });
     ASSERT_TRUE(scheduled.tryAcquire(1, 5000));
-    std::unique_ptr<QThread> asker(QThread::create([&] { urgent->schedule(); }));
-    asker->start();
+    auto asker = std::make_unique<RVTestThread>([&] { urgent->schedule(); });
     ASSERT_TRUE(waitFor([] { return RVBackgroundJobManager::instance()->countWaitingJobs() == 4; }));
-    std::unique_ptr<QThread> opener(QThread::create([&blocker] {
+    auto opener = std::make_unique<RVTestThread>([&blocker] {
         QThread::msleep(200);
         blocker->open();
-    }));
-    opener->start();
+    });
     RVBackgroundJobManager::deleteInstance();
     EXPECT_TRUE(waiter->wait(10000));
     EXPECT_TRUE(asker->wait(10000));

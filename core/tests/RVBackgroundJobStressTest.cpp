@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <memory>
 #include <vector>
 
@@ -112,7 +113,7 @@ private:
 // Live jobs that the canceller may cancel and the deleter deletes once they are finished.
 struct Registry
 {
-    QMutex mutex;
+    std::mutex mutex;
     QList<StressJob *> jobs;
     std::atomic<bool> allScheduled{false};
     std::atomic<int> deleted{0};
@@ -129,23 +130,23 @@ TEST(RVBackgroundJobStressTest, RandomJobsNeverOverlapAndAllFinish)
     Registry registry;
     QRandomGenerator random(20261217);
 
-    std::unique_ptr<QThread> canceller(QThread::create([&registry] {
+    auto canceller = std::make_unique<RVTestThread>([&registry] {
         QRandomGenerator pick(7);
         while (!registry.allScheduled || registry.deleted < jobCount) {
             {
-                QMutexLocker lock(&registry.mutex);
+                std::lock_guard<std::mutex> lock(registry.mutex);
                 if (!registry.jobs.isEmpty() && pick.bounded(3) == 0)
                     registry.jobs.at(int(pick.bounded(registry.jobs.size())))->markCancelled();
             }
             QThread::yieldCurrentThread();
         }
-    }));
-    std::unique_ptr<QThread> deleter(QThread::create([&registry] {
+    });
+    auto deleter = std::make_unique<RVTestThread>([&registry] {
         // The creator deletes each job the moment it is finished.
         while (!registry.allScheduled || registry.deleted < jobCount) {
             QList<StressJob *> finished;
             {
-                QMutexLocker lock(&registry.mutex);
+                std::lock_guard<std::mutex> lock(registry.mutex);
                 for (auto it = registry.jobs.begin(); it != registry.jobs.end();) {
                     if ((*it)->isFinished()) {
                         finished.append(*it);
@@ -159,9 +160,7 @@ TEST(RVBackgroundJobStressTest, RandomJobsNeverOverlapAndAllFinish)
             qDeleteAll(finished);
             QThread::yieldCurrentThread();
         }
-    }));
-    canceller->start();
-    deleter->start();
+    });
 
     std::atomic<int> deletedOnSignal{0};
     int scheduledNow = 0;
@@ -195,7 +194,7 @@ TEST(RVBackgroundJobStressTest, RandomJobsNeverOverlapAndAllFinish)
             continue;
         }
         job->schedule();
-        QMutexLocker lock(&registry.mutex);
+        std::lock_guard<std::mutex> lock(registry.mutex);
         registry.jobs.append(job);
     }
     registry.allScheduled = true;

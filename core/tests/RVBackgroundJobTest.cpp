@@ -42,16 +42,14 @@ TEST(RVBackgroundJobTest, CancelWhileRunningEndsDoneAndFinishedOnlyAfterTheRun)
 {
     RVTestJob job(QStringLiteral("a"), 1, {});
     job.latch();
-    QThread *runner = QThread::create([&job] { job.run(); });
-    runner->start();
+    RVTestThread runner([&job] { job.run(); });
     ASSERT_TRUE(job.waitStarted());
     job.markCancelled();
     EXPECT_TRUE(job.cancelled());
     // Not yet finished: the run still uses the job.
     EXPECT_FALSE(job.isFinished());
     job.open();
-    runner->wait();
-    delete runner;
+    EXPECT_TRUE(runner.wait());
     EXPECT_EQ(job.currentState(), 2);
     EXPECT_TRUE(job.isFinished());
 }

@@ -3,12 +3,14 @@
 #include "RVBackgroundJob.h"
 #include "RVBackgroundJobManager.h"
 
-#include <QMutex>
 #include <QSemaphore>
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <thread>
+#include <mutex>
 
 // A job on named resources that logs its name and, when latched, waits in doStuff() until
 // the test opens it.
@@ -16,7 +18,7 @@ class RVTestJob : public RVBackgroundJob
 {
 public:
     RVTestJob(const QString &theName, int thePriority, const QStringList &theResources, QStringList *theLog = nullptr,
-              QMutex *theLogMutex = nullptr)
+              std::mutex *theLogMutex = nullptr)
         : RVBackgroundJob(RVBackgroundJobPriority(thePriority))
         , myName(theName)
         , myLog(theLog)
@@ -43,7 +45,7 @@ protected:
         ++stuffCount;
         ranOn = QThread::currentThread();
         if (myLog) {
-            QMutexLocker lock(myLogMutex);
+            std::lock_guard<std::mutex> lock(*myLogMutex);
             myLog->append(myName);
         }
         myStarted.release();
@@ -57,7 +59,7 @@ private:
     QString myName;
     RVResourceIDSet myResources;
     QStringList *myLog;
-    QMutex *myLogMutex;
+    std::mutex *myLogMutex;
     bool myLatched = false;
     QSemaphore myGate;
     QSemaphore myStarted;
@@ -73,3 +75,36 @@ inline bool waitFor(const std::function<bool()> &theCondition, int theMs = 10000
     }
     return theCondition();
 }
+
+// A plain thread for tests: joined through the standard library, which ThreadSanitizer
+// understands, unlike QThread::wait().
+class RVTestThread
+{
+public:
+    explicit RVTestThread(std::function<void()> theWork)
+        : myThread([this, theWork] {
+            theWork();
+            myDone.store(true, std::memory_order_release);
+        })
+    {
+    }
+    ~RVTestThread()
+    {
+        if (myThread.joinable())
+            myThread.join();
+    }
+
+    /// Joins the thread when it ends within theMs; false when it is still running.
+    bool wait(int theMs = 10000)
+    {
+        if (!waitFor([this] { return myDone.load(std::memory_order_acquire); }, theMs))
+            return false;
+        if (myThread.joinable())
+            myThread.join();
+        return true;
+    }
+
+private:
+    std::atomic<bool> myDone{false};
+    std::thread myThread;
+};
