@@ -25,6 +25,8 @@ QAtomicInt ourPoolSize;
 
 // Resources held by priority-4 jobs that run inline on a thread outside the pool.
 thread_local QVector<RVBackgroundJobEntry *> theInlineStack;
+// The job stack of the calling thread when it is a pool thread, set when it starts.
+thread_local RVBackgroundJobThread *thePoolThread = nullptr;
 // suspendQueue() calls of this thread not yet resumed.
 thread_local int theSuspensions = 0;
 
@@ -163,10 +165,12 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
 
 QVector<RVBackgroundJobEntry *> &RVBackgroundJobManager::heldStack() const
 {
-    RVBackgroundJobThread *thread = thisBackgroundThread();
-    if (thread && thread->myManager == this)
-        return thread->myJobStack;
-    return theInlineStack;
+    return thePoolThread && thePoolThread->myManager == this ? thePoolThread->myJobStack : theInlineStack;
+}
+
+void RVBackgroundJobManager::enterPoolThread(RVBackgroundJobThread *theThread)
+{
+    thePoolThread = theThread;
 }
 
 RVResourceSlot *RVBackgroundJobManager::slotFor(const RVResourceID &theId)
@@ -218,6 +222,7 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     if (entry->resourceSlots.isEmpty())
         refreshReady(entry);
     refreshHeads(entry);
+    lock.unlock();
     myWaitingSemaphore.release();
 }
 
@@ -332,6 +337,11 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob()
     if (!myWaitingSemaphore.tryAcquire(1, thePermitWaitMs))
         return nullptr;
     std::unique_lock<std::recursive_mutex> lock(classMutex());
+    return takeWithPermit();
+}
+
+RVBackgroundJobEntry *RVBackgroundJobManager::takeWithPermit()
+{
     RVBackgroundJobEntry *entry = chooseJob();
     if (!entry) {
         // Nothing runnable: park the permit until a job finishes.
@@ -354,23 +364,52 @@ bool RVBackgroundJobManager::doOneThing()
     RVBackgroundJobEntry *entry = takeMostImportantJob();
     if (!entry)
         return false;
-    entry->job->runAndRelease(1);
-    setJobFinished(entry);
+    // The outermost loop of a pool thread goes straight on with the next job, taken under
+    // the same lock that finishes this one; a helping thread returns to look at its job.
+    const bool outermost = heldStack().size() == 1 && thePoolThread && thePoolThread->myManager == this;
+    do {
+        entry->job->runAndRelease(1);
+        entry = setJobFinished(entry, outermost && !thePoolThread->finished());
+    } while (entry);
     return true;
 }
 
-void RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry)
+RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext)
 {
+    RVBackgroundJobEntry *next = nullptr;
+    int freed;
     {
         std::unique_lock<std::recursive_mutex> lock(classMutex());
         heldStack().removeOne(theEntry);
         for (RVResourceSlot *slot : qAsConst(theEntry->resourceSlots))
             --slot->holders;
         --myRunningCount;
+        freed = takeParkedPermitsFor(theEntry);
         unregisterPriorities(theEntry);
-        releaseBlockedResources();
+        if (theTakeNext && (freed > 0 || myWaitingSemaphore.tryAcquire())) {
+            if (freed > 0)
+                --freed;
+            next = takeWithPermit();
+        }
     }
+    // Woken threads should not find the mutex still held.
+    if (freed > 0)
+        myWaitingSemaphore.release(freed);
     delete theEntry;
+    return next;
+}
+
+int RVBackgroundJobManager::takeParkedPermitsFor(const RVBackgroundJobEntry *theEntry)
+{
+    // Only the first waiting job on a resource that nobody holds any more can have become
+    // runnable: wake one examination for each, not every parked thread.
+    int candidates = 0;
+    for (const RVResourceSlot *slot : theEntry->resourceSlots) {
+        if (slot->holders == 0 && !slot->waiting.empty())
+            ++candidates;
+    }
+    const int parked = qMin(candidates, myBlockedSemaphore.available());
+    return parked > 0 && myBlockedSemaphore.tryAcquire(parked) ? parked : 0;
 }
 
 void RVBackgroundJobManager::releaseBlockedResources()
@@ -424,6 +463,7 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
 {
     const RVResourceIDSet resources = theJob->resources();
     RVBackgroundJobEntry *entry;
+    int freed;
     {
         // The check and the hold are one step, so that no other job on these resources
         // starts while this one runs outside the queue.
@@ -443,13 +483,15 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
     {
         std::unique_lock<std::recursive_mutex> lock(classMutex());
         heldStack().removeOne(entry);
-        for (RVResourceSlot *slot : qAsConst(entry->resourceSlots)) {
+        for (RVResourceSlot *slot : qAsConst(entry->resourceSlots))
             --slot->holders;
-            dropSlotIfUnused(slot);
-        }
         --myInlineRuns;
-        releaseBlockedResources();
+        freed = takeParkedPermitsFor(entry);
+        for (RVResourceSlot *slot : qAsConst(entry->resourceSlots))
+            dropSlotIfUnused(slot);
     }
+    if (freed > 0)
+        myWaitingSemaphore.release(freed);
     delete entry;
     return true;
 }

@@ -106,7 +106,11 @@ private:
     RVBackgroundJobEntry *chooseJob() const;
     RVBackgroundJobEntry *firstRunnable(int theLevel) const;
     bool isHeldElsewhere(const RVResourceSlot *theSlot) const;
-    void setJobFinished(RVBackgroundJobEntry *theEntry);
+    RVBackgroundJobEntry *takeWithPermit();
+    /// Finishes a job; with theTakeNext also takes the next one under the same lock.
+    RVBackgroundJobEntry *setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext);
+    int takeParkedPermitsFor(const RVBackgroundJobEntry *theEntry);
+    void enterPoolThread(RVBackgroundJobThread *theThread);
     void leaveQueue(RVBackgroundJobEntry *theEntry);
     void unregisterPriorities(RVBackgroundJobEntry *theEntry);
     void refreshHeads(const RVBackgroundJobEntry *theEntry);

@@ -15,6 +15,7 @@ RVBackgroundJobThread::~RVBackgroundJobThread() = default;
 
 void RVBackgroundJobThread::run()
 {
+    myManager->enterPoolThread(this);
     while (!finished())
         doOneThing();
     myStopped.storeRelease(1);
