@@ -3,6 +3,7 @@
 #include "RVBackgroundJobEntry_p.h"
 #include "RVBackgroundJobTerminate.h"
 #include "RVBackgroundJobThread.h"
+#include "platform/RVPlatformIndependent.h"
 
 #include <QAtomicPointer>
 #include <QDebug>
@@ -47,11 +48,6 @@ bool isReady(const RVBackgroundJobEntry *theEntry)
             return false;
     }
     return true;
-}
-
-int numberOfCores()
-{
-    return qMax(1, QThread::idealThreadCount());
 }
 } // namespace
 
@@ -108,7 +104,7 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myQueueSuspended(false)
 {
     if (ourPoolSize.loadRelaxed() <= 0)
-        ourPoolSize.storeRelaxed(2 * numberOfCores());
+        ourPoolSize.storeRelaxed(2 * RVPlatformIndependent::instance()->numberOfCores());
     const int size = ourPoolSize.loadRelaxed();
     qDebug() << "RVBackgroundJobManager::createThreads() --" << QStringLiteral("%1 threads").arg(size);
     for (int i = 0; i < size; ++i) {
@@ -619,5 +615,5 @@ void RVBackgroundJobManager::resumeQueue()
 
 void RVBackgroundJobManager::msleep(unsigned int theMilliseconds) const
 {
-    QThread::msleep(theMilliseconds);
+    RVPlatformIndependent::instance()->msleep(theMilliseconds);
 }

@@ -1,7 +1,7 @@
 #include "RVBackgroundJobRunner.h"
 
 #include "RVBackgroundJob.h"
-#include "RVBackgroundJobManager.h"
+#include "platform/RVPlatformIndependent.h"
 
 #include <algorithm>
 
@@ -38,7 +38,7 @@ bool RVBackgroundJobRunner::allDone() const
 
 void RVBackgroundJobRunner::runOneTick()
 {
-    RVBackgroundJobManager::instance()->msleep(theTickMs);
+    RVPlatformIndependent::instance()->msleep(theTickMs);
     myJobs.erase(std::remove_if(myJobs.begin(), myJobs.end(), [](const RVBackgroundJob *job) { return job->isFinished(); }),
                  myJobs.end());
 }

@@ -1,6 +1,7 @@
 #include "RVBackgroundJobRunner.h"
 #include "RVBackgroundJobThread.h"
 #include "RVJobTestSupport.h"
+#include "platform/RVPlatformIndependent.h"
 
 #include <QElapsedTimer>
 
@@ -228,7 +229,7 @@ TEST_F(RVBackgroundJobManagerTest, PoolSize)
     manager(3);
     EXPECT_EQ(RVBackgroundJobManager::poolSize(), 3);
     manager(0);
-    EXPECT_EQ(RVBackgroundJobManager::poolSize(), 2 * qMax(1, QThread::idealThreadCount()));
+    EXPECT_EQ(RVBackgroundJobManager::poolSize(), 2 * RVPlatformIndependent::instance()->numberOfCores());
 }
 
 TEST_F(RVBackgroundJobManagerTest, DeletingAWaitingJobTakesItOutOfTheQueue)
