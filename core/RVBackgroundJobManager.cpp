@@ -23,11 +23,15 @@ const int theFruitlessHelpLimit = 10;
 
 QAtomicPointer<RVBackgroundJobManager> ourInstance;
 QAtomicInt ourPoolSize;
+// The manager that deleteInstance() is deleting; a new one is made only after it is gone.
+RVBackgroundJobManager *ourDying = nullptr;
 
 // Resources held by priority-4 jobs that run inline on a thread outside the pool.
 thread_local QVector<RVBackgroundJobEntry *> theInlineStack;
 // The job stack of the calling thread when it is a pool thread, set when it starts.
 thread_local RVBackgroundJobThread *thePoolThread = nullptr;
+// The manager of the priority-4 job that runs inline on this thread outside the pool.
+thread_local RVBackgroundJobManager *theInlineManager = nullptr;
 // suspendQueue() calls of this thread not yet resumed.
 thread_local int theSuspensions = 0;
 
@@ -61,10 +65,21 @@ std::recursive_mutex &RVBackgroundJobManager::classMutex()
 
 RVBackgroundJobManager *RVBackgroundJobManager::instance()
 {
+    // Work done by a job keeps to the manager that runs it, also while that manager is
+    // being deleted: two managers must never run jobs on the same resources at once.
+    if (thePoolThread)
+        return thePoolThread->myManager;
+    if (theInlineManager)
+        return theInlineManager;
     RVBackgroundJobManager *manager = ourInstance.loadAcquire();
     if (manager)
         return manager;
     std::unique_lock<std::recursive_mutex> lock(classMutex());
+    while (ourDying) {
+        lock.unlock();
+        QThread::msleep(theCallerPollMs);
+        lock.lock();
+    }
     manager = ourInstance.loadRelaxed();
     if (!manager) {
         manager = new RVBackgroundJobManager;
@@ -79,8 +94,13 @@ void RVBackgroundJobManager::deleteInstance()
     {
         std::unique_lock<std::recursive_mutex> lock(classMutex());
         manager = ourInstance.fetchAndStoreOrdered(nullptr);
+        if (!manager)
+            return;
+        ourDying = manager;
     }
     delete manager;
+    std::unique_lock<std::recursive_mutex> lock(classMutex());
+    ourDying = nullptr;
 }
 
 void RVBackgroundJobManager::setPoolSize(int theSize)
@@ -475,7 +495,11 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
         heldStack().append(entry);
         ++myInlineRuns;
     }
+    RVBackgroundJobManager *outerInline = theInlineManager;
+    if (!thePoolThread)
+        theInlineManager = this;
     theJob->run();
+    theInlineManager = outerInline;
     {
         std::unique_lock<std::recursive_mutex> lock(classMutex());
         heldStack().removeOne(entry);
