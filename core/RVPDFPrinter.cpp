@@ -23,6 +23,7 @@ RVPDFPrinter *RVPDFPrinter::instance()
 
 RVPDFPrinter::RVPDFPrinter()
     : myLoan(1)
+    , myLent(0)
     , myPrinter(nullptr)
 {
 }
@@ -41,6 +42,9 @@ void RVPDFPrinter::initSoftwareID(const QString &theSoftwareID)
 QPrinter *RVPDFPrinter::acquirePrinter()
 {
     myLoan.acquire();
+    // Reads what the last releaser published; the semaphore alone is invisible to
+    // ThreadSanitizer.
+    myLent.fetchAndStoreOrdered(1);
     preparePrinter();
     initRandomPrefix();
     return myPrinter;
@@ -48,12 +52,13 @@ QPrinter *RVPDFPrinter::acquirePrinter()
 
 void RVPDFPrinter::releasePrinter()
 {
-    if (myLoan.available() > 0) {
+    if (myLent.loadAcquire() == 0) {
         qWarning() << "RVPDFPrinter::releasePrinter --" << "no printer is lent";
         return;
     }
     delete myPrinter;
     myPrinter = nullptr;
+    myLent.storeRelease(0);
     myLoan.release();
 }
 

@@ -34,6 +34,7 @@ private:
     void initRandomPrefix();
 
     QSemaphore myLoan;
+    QAtomicInt myLent;
     QPrinter *myPrinter;
     mutable QMutex mySoftwareIDMutex;
     QString mySoftwareID;
