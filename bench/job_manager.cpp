@@ -103,12 +103,28 @@ void waitForDone(int theCount)
         QThread::yieldCurrentThread();
 }
 
+void startManager(int thePoolSize)
+{
+    RVBackgroundJobManager::deleteInstance();
+    RVBackgroundJobManager::setPoolSize(thePoolSize);
+    RVBackgroundJobManager::instance();
+}
+
+// The creator's part: delete each job once the manager is done with it.
+void deleteWhenFinished(const std::vector<TinyJob *> &theJobs)
+{
+    for (TinyJob *job : theJobs) {
+        while (!job->isFinished())
+            QThread::yieldCurrentThread();
+        delete job;
+    }
+    RVBackgroundJobManager::deleteInstance();
+}
+
 // Nanoseconds per job to schedule theWaiting jobs behind a busy single thread and drain them.
 double costPerJobWithWaiting(int theWaiting)
 {
-    RVBackgroundJobManager::deleteInstance();
-    RVBackgroundJobManager::setPoolSize(1);
-    RVBackgroundJobManager::instance();
+    startManager(1);
     QRandomGenerator random(1);
     std::vector<TinyJob *> jobs;
     jobs.reserve(theWaiting);
@@ -127,20 +143,13 @@ double costPerJobWithWaiting(int theWaiting)
     const double ns = double(timer.nsecsElapsed()) / theWaiting;
     while (!latch.isFinished())
         QThread::yieldCurrentThread();
-    for (TinyJob *job : jobs) {
-        while (!job->isFinished())
-            QThread::yieldCurrentThread();
-        delete job;
-    }
-    RVBackgroundJobManager::deleteInstance();
+    deleteWhenFinished(jobs);
     return ns;
 }
 
 double managerThroughputMs(int theJobs, int theThreads)
 {
-    RVBackgroundJobManager::deleteInstance();
-    RVBackgroundJobManager::setPoolSize(theThreads);
-    RVBackgroundJobManager::instance();
+    startManager(theThreads);
     QRandomGenerator random(2);
     std::vector<TinyJob *> jobs;
     jobs.reserve(theJobs);
@@ -153,12 +162,7 @@ double managerThroughputMs(int theJobs, int theThreads)
         job->schedule();
     waitForDone(theJobs);
     const double ms = timer.nsecsElapsed() / 1e6;
-    for (TinyJob *job : jobs) {
-        while (!job->isFinished())
-            QThread::yieldCurrentThread();
-        delete job;
-    }
-    RVBackgroundJobManager::deleteInstance();
+    deleteWhenFinished(jobs);
     return ms;
 }
 
@@ -189,23 +193,15 @@ RVResourceIDSet idSet(const QString &thePattern, int theCount, int theOffset)
 const QString theSameTail = QStringLiteral("/Volumes/Card/DCIM/folder-%1/DSC_00001.JPG");
 const QString theDistinct = QStringLiteral("/Volumes/Card/DCIM/folder/DSC_%1.JPG");
 
-void BM_IntersectsSameTails(benchmark::State &theState)
+void BM_Intersects(benchmark::State &theState, const QString &thePattern)
 {
-    const RVResourceIDSet a = idSet(theSameTail, 1000, 0);
-    const RVResourceIDSet b = idSet(theSameTail, 1000, 1000);
+    const RVResourceIDSet a = idSet(thePattern, 1000, 0);
+    const RVResourceIDSet b = idSet(thePattern, 1000, 1000);
     for (auto _ : theState)
         benchmark::DoNotOptimize(a.intersects(b));
 }
-BENCHMARK(BM_IntersectsSameTails)->Unit(benchmark::kMicrosecond);
-
-void BM_IntersectsDistinct(benchmark::State &theState)
-{
-    const RVResourceIDSet a = idSet(theDistinct, 1000, 0);
-    const RVResourceIDSet b = idSet(theDistinct, 1000, 1000);
-    for (auto _ : theState)
-        benchmark::DoNotOptimize(a.intersects(b));
-}
-BENCHMARK(BM_IntersectsDistinct)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Intersects, same_tails, theSameTail)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Intersects, distinct, theDistinct)->Unit(benchmark::kMicrosecond);
 
 double intersectsNs(const QString &thePattern)
 {

@@ -396,11 +396,8 @@ RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntr
     int freed;
     {
         std::unique_lock<std::recursive_mutex> lock(classMutex());
-        heldStack().removeOne(theEntry);
-        for (RVResourceSlot *slot : qAsConst(theEntry->resourceSlots))
-            --slot->holders;
+        freed = releaseHold(theEntry);
         --myRunningCount;
-        freed = takeParkedPermitsFor(theEntry);
         unregisterPriorities(theEntry);
         if (theTakeNext && (freed > 0 || myWaitingSemaphore.tryAcquire())) {
             if (freed > 0)
@@ -413,6 +410,14 @@ RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntr
         myWaitingSemaphore.release(freed);
     delete theEntry;
     return next;
+}
+
+int RVBackgroundJobManager::releaseHold(RVBackgroundJobEntry *theEntry)
+{
+    heldStack().removeOne(theEntry);
+    for (RVResourceSlot *slot : qAsConst(theEntry->resourceSlots))
+        --slot->holders;
+    return takeParkedPermitsFor(theEntry);
 }
 
 int RVBackgroundJobManager::takeParkedPermitsFor(const RVBackgroundJobEntry *theEntry)
@@ -502,11 +507,8 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
     theInlineManager = outerInline;
     {
         std::unique_lock<std::recursive_mutex> lock(classMutex());
-        heldStack().removeOne(entry);
-        for (RVResourceSlot *slot : qAsConst(entry->resourceSlots))
-            --slot->holders;
+        freed = releaseHold(entry);
         --myInlineRuns;
-        freed = takeParkedPermitsFor(entry);
         for (RVResourceSlot *slot : qAsConst(entry->resourceSlots))
             dropSlotIfUnused(slot);
     }

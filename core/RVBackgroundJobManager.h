@@ -109,6 +109,9 @@ private:
     RVBackgroundJobEntry *takeWithPermit();
     /// Finishes a job; with theTakeNext also takes the next one under the same lock.
     RVBackgroundJobEntry *setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext);
+    /// Gives up the calling thread's hold on the entry's resources; returns the parked
+    /// permits taken for the jobs that may now run, to be released after unlocking.
+    int releaseHold(RVBackgroundJobEntry *theEntry);
     int takeParkedPermitsFor(const RVBackgroundJobEntry *theEntry);
     void enterPoolThread(RVBackgroundJobThread *theThread);
     void leaveQueue(RVBackgroundJobEntry *theEntry);
