@@ -28,7 +28,7 @@ RVBackgroundJobManager *ourDying = nullptr;
 
 // Resources held by priority-4 jobs that run inline on a thread outside the pool.
 thread_local QVector<RVBackgroundJobEntry *> theInlineStack;
-// The job stack of the calling thread when it is a pool thread, set when it starts.
+// The calling thread when it is a pool thread, set when it starts.
 thread_local RVBackgroundJobThread *thePoolThread = nullptr;
 // The manager of the priority-4 job that runs inline on this thread outside the pool.
 thread_local RVBackgroundJobManager *theInlineManager = nullptr;
