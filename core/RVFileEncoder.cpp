@@ -1,13 +1,13 @@
 #include "RVFileEncoder.h"
 
 #include "RVFileHandler.h"
+#include "RVMath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRandomGenerator>
 #include <memory>
 
 namespace {
@@ -101,8 +101,7 @@ QByteArray RVFileEncoder::encodeCLPData(const QByteArray &thePlain)
     // A filler inserted at or before an earlier one pushes it back by one; track the last
     // filler so that none ends up beyond the limit or inside the margin.
     int highest = -1;
-    for (int position = GARBAGE_START;;
-         position += int(QRandomGenerator::global()->bounded(GARBAGE_MAX_DISTANCE + 1))) {
+    for (int position = GARBAGE_START;; position += RVMath::randint(0, GARBAGE_MAX_DISTANCE)) {
         const int newHighest = position > highest ? position : highest + 1;
         if (newHighest >= qMin(GARBAGE_LIMIT, head.size() + tailSize - GARBAGE_MARGIN))
             break;
@@ -124,7 +123,7 @@ QByteArray RVFileEncoder::decodeCLPData(const QFileInfo &theClpFile)
 
 char RVFileEncoder::randomGarbage()
 {
-    return char(QRandomGenerator::global()->bounded(int(GARBAGE_FIRST), int(GARBAGE_LAST) + 1));
+    return char(RVMath::randint(GARBAGE_FIRST, GARBAGE_LAST));
 }
 
 QByteArray RVFileEncoder::encodeEJPData(const QByteArray &thePlain)

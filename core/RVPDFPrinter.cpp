@@ -1,5 +1,6 @@
 #include "RVPDFPrinter.h"
 
+#include "RVMath.h"
 #include "platform/RVPlatformIndependent.h"
 
 #include <QDebug>
@@ -7,7 +8,6 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRandomGenerator>
 
 namespace {
 const unsigned int thePreparationMs = 1000;
@@ -87,8 +87,6 @@ QPrinter *RVPDFPrinter::createPrinter() const
 
 void RVPDFPrinter::initRandomPrefix()
 {
-    QString name;
-    for (int i = 0; i < thePrinterNameLength; ++i)
-        name.append(QChar(u'A' + QRandomGenerator::global()->bounded(26)));
-    myPrinter->printEngine()->setProperty(QPrintEngine::PPK_PrinterName, name);
+    RVMath::initRandom();
+    myPrinter->printEngine()->setProperty(QPrintEngine::PPK_PrinterName, RVMath::randString(thePrinterNameLength));
 }

@@ -1,6 +1,5 @@
 #include "RVFileEncoder.h"
 
-#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "RVUniqueFilenameMaker.h"
 
-#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 
 #include <QRegularExpression>

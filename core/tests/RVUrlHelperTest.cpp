@@ -1,6 +1,5 @@
 #include "RVUrlHelper.h"
 
-#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 
 #include <QUrlQuery>

@@ -1,7 +1,5 @@
 #include "EnumHelperTestTables.h"
-
-#include <QProcess>
-#include <QCoreApplication>
+#include "HashSeedDeterminism.h"
 
 #include <gtest/gtest.h>
 
@@ -199,34 +197,9 @@ QString encodingsForDeterminism()
     return lines.join(QLatin1Char('\n'));
 }
 
-QString encodingsWithSeed(const char *theSeed)
-{
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_HASH_SEED"), QString::fromLatin1(theSeed));
-    environment.insert(QStringLiteral("RV_PRINT_ENCODINGS"), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=EnumHelperDeterminism.SameTextUnderEveryHashSeed")});
-    if (!child.waitForFinished(60000))
-        return QString();
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    const int begin = out.indexOf(QStringLiteral("<<<"));
-    const int end = out.indexOf(QStringLiteral(">>>"));
-    return begin < 0 || end < begin ? QString() : out.mid(begin + 3, end - begin - 3);
-}
-
 TEST(EnumHelperDeterminism, SameTextUnderEveryHashSeed)
 {
-    if (qEnvironmentVariableIsSet("RV_PRINT_ENCODINGS")) {
-        // Running as the child of this very test.
-        printf("<<<%s>>>\n", encodingsForDeterminism().toUtf8().constData());
-        return;
-    }
-    const QString first = encodingsWithSeed("1");
-    ASSERT_FALSE(first.isEmpty());
-    EXPECT_EQ(first, encodingsWithSeed("48611"));
-    EXPECT_EQ(first, encodingsForDeterminism());
+    HashSeedDeterminism::expectSameUnderEveryHashSeed(encodingsForDeterminism);
 }
 
 } // namespace
