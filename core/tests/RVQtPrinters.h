@@ -1,10 +1,4 @@
 #pragma once
 
-#include <QString>
-#include <ostream>
-
-// Readable GoogleTest failure messages for Qt strings (found by argument-dependent lookup).
-inline void PrintTo(const QString &theText, std::ostream *theStream)
-{
-    *theStream << '"' << theText.toStdString() << '"';
-}
+// The QString printer now comes with the test support target, which every test source
+// includes first; this header stays for the sources that still name it.
