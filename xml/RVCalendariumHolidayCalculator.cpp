@@ -1,0 +1,227 @@
+#include "RVCalendariumHolidayCalculator.h"
+
+#include "RVDirectoryConfig.h"
+#include "RVXMLLoader.h"
+#include "RVXMLParser.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+const QString STR_COUNTRY = QStringLiteral("country");
+const QString STR_ISO = QStringLiteral("iso");
+const QString STR_NATIONWIDE = QStringLiteral("nationwide");
+const QString STR_PROVINCE = QStringLiteral("province");
+const QString STR_NAME = QStringLiteral("name");
+const QString STR_DAY = QStringLiteral("day");
+const QString STR_ID = QStringLiteral("id");
+const QString STR_HONOR = QStringLiteral("honor");
+const QString STR_DATE = QStringLiteral("date");
+const QString STR_VACATION = QStringLiteral("vacation");
+const QString STR_START = QStringLiteral("start");
+const QString STR_END = QStringLiteral("end");
+
+// Vacations longer than this are probably typing errors in the data; they are used anyway.
+constexpr qint64 LONGEST_PLAUSIBLE_VACATION = 50;
+
+QStringList sortedOrOneEmpty(QStringList theList)
+{
+    if (theList.isEmpty())
+        return QStringList(QString());
+    std::sort(theList.begin(), theList.end());
+    return theList;
+}
+
+template <typename Visit> void forEachChild(const QDomElement &theParent, const QString &theName, Visit theVisit)
+{
+    for (QDomElement child = theParent.firstChildElement(theName); !child.isNull();
+         child = child.nextSiblingElement(theName))
+        theVisit(child);
+}
+} // namespace
+
+RVCalendariumHolidayCalculator *RVCalendariumHolidayCalculator::instance()
+{
+    static RVCalendariumHolidayCalculator *const calculator = new RVCalendariumHolidayCalculator(
+        RVDirectoryConfig::instance()->resource(QStringLiteral("calendarentries.xml"), false),
+        RVDirectoryConfig::instance()->resource(QStringLiteral("moonphases.xml"), false));
+    return calculator;
+}
+
+RVCalendariumHolidayCalculator::RVCalendariumHolidayCalculator(const QString &theCalendarEntriesPath,
+                                                               const QString &theMoonPhasesPath)
+    : myCalendarEntriesPath(theCalendarEntriesPath)
+    , myMoonPhasesPath(theMoonPhasesPath)
+{
+    readProvincesAndCountries();
+}
+
+QDomElement RVCalendariumHolidayCalculator::loadCalendarEntries() const
+{
+    return RVXMLLoader::loadDocumentElement(QFileInfo(myCalendarEntriesPath));
+}
+
+void RVCalendariumHolidayCalculator::readProvincesAndCountries()
+{
+    forEachChild(loadCalendarEntries(), STR_COUNTRY, [this](const QDomElement &theCountry) {
+        const QString country = theCountry.attribute(STR_ISO);
+        readHonorings(theCountry.firstChildElement(STR_NATIONWIDE), RVProvinceSpecification(country, QString()));
+        QStringList provinces;
+        forEachChild(theCountry, STR_PROVINCE, [&](const QDomElement &theProvince) {
+            const QString name = theProvince.attribute(STR_NAME);
+            if (name.isEmpty() || provinces.contains(name))
+                return;
+            provinces.append(name);
+            readHonorings(theProvince, RVProvinceSpecification(country, name));
+        });
+        myProvinces.insert(country, provinces);
+    });
+}
+
+void RVCalendariumHolidayCalculator::readHonorings(const QDomElement &theElement,
+                                                   const RVProvinceSpecification &theRegion)
+{
+    QMap<DayID, RVCalendariumHoliday::HolidayType> honorings;
+    QList<DayPrototype> nationalDays;
+    forEachChild(theElement, STR_DAY, [&](const QDomElement &theDay) {
+        const RVCalendariumHoliday::HolidayType type = decodeHonoring(theDay.attribute(STR_HONOR));
+        const int id = RVXMLParser::intAttribute(theDay, STR_ID, 0);
+        if (id != 0)
+            honorings.insert(DayID(id), type);
+        else
+            nationalDays.append(DayPrototype { theDay.attribute(STR_NAME), type, theDay.attribute(STR_DATE) });
+    });
+    myHonorings.insert(theRegion, honorings);
+    myNationalDays.insert(theRegion, nationalDays);
+}
+
+RVCalendariumHoliday::HolidayType RVCalendariumHolidayCalculator::decodeHonoring(const QString &theHonor) const
+{
+    if (theHonor == QLatin1String("free"))
+        return RVCalendariumHoliday::HOLIDAY_FREE;
+    if (theHonor == QLatin1String("show"))
+        return RVCalendariumHoliday::HOLIDAY_SHOW;
+    return RVCalendariumHoliday::HOLIDAY_NOT_HONORED;
+}
+
+QStringList RVCalendariumHolidayCalculator::availableCountries() const
+{
+    return sortedOrOneEmpty(myProvinces.keys());
+}
+
+QStringList RVCalendariumHolidayCalculator::availableProvinces(const QString &theCountry) const
+{
+    return sortedOrOneEmpty(myProvinces.value(theCountry));
+}
+
+RVCalendariumHoliday::HolidayType
+RVCalendariumHolidayCalculator::honoring(DayID theId, const RVCalendariumHolidayConfig &theConfig) const
+{
+    for (const QString &province : { theConfig.province(), QString() }) {
+        const auto region = myHonorings.constFind(RVProvinceSpecification(theConfig.country(), province));
+        if (region != myHonorings.constEnd() && region->contains(theId))
+            return region->value(theId);
+    }
+    return RVCalendariumHoliday::HOLIDAY_NOT_HONORED;
+}
+
+QList<RVCalendariumHolidayCalculator::DayPrototype>
+RVCalendariumHolidayCalculator::allNationalDays(const RVCalendariumHolidayConfig &theConfig) const
+{
+    QList<DayPrototype> days;
+    if (!theConfig.province().isEmpty())
+        days = myNationalDays.value(RVProvinceSpecification(theConfig.country(), theConfig.province()));
+    days += myNationalDays.value(RVProvinceSpecification(theConfig.country(), QString()));
+    return days;
+}
+
+RVCalendariumHolidayList
+RVCalendariumHolidayCalculator::nationalRelatedDays(const RVCalendariumHolidayCacheKey &theKey) const
+{
+    RVCalendariumHolidayList days;
+    const RVCalendariumHolidayConfig config = theKey.config();
+    if (!config.showHolidays())
+        return days;
+    const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("([\\w\\d]{4})\\D(\\d{1,2})\\D(\\d{1,2})")));
+    for (const DayPrototype &prototype : allNationalDays(config)) {
+        const QRegularExpressionMatch match = pattern.match(prototype.datePattern);
+        if (!match.hasMatch())
+            continue;
+        // Letters in the year make a day of every year; digits one of that year only.
+        const int year = match.captured(1).toInt();
+        if (year != 0 && year != theKey.year())
+            continue;
+        const QDate date(theKey.year(), match.captured(2).toInt(), match.captured(3).toInt());
+        days.append(RVCalendariumHoliday(date, prototype.name, prototype.type));
+    }
+    return days;
+}
+
+RVCalendariumHolidayList
+RVCalendariumHolidayCalculator::schoolVacations(const RVCalendariumHolidayCacheKey &theKey) const
+{
+    RVCalendariumHolidayList days;
+    const RVCalendariumHolidayConfig config = theKey.config();
+    if (!config.showSchoolVacations())
+        return days;
+    forEachChild(loadCalendarEntries(), STR_COUNTRY, [&](const QDomElement &theCountry) {
+        if (theCountry.attribute(STR_ISO) != config.country())
+            return;
+        days += readSchoolVacations(theCountry.firstChildElement(STR_NATIONWIDE), theKey.year());
+        forEachChild(theCountry, STR_PROVINCE, [&](const QDomElement &theProvince) {
+            if (theProvince.attribute(STR_NAME) == config.province())
+                days += readSchoolVacations(theProvince, theKey.year());
+        });
+    });
+    return days;
+}
+
+RVCalendariumHolidayList RVCalendariumHolidayCalculator::readSchoolVacations(const QDomElement &theElement,
+                                                                             int theYear) const
+{
+    RVCalendariumHolidayList days;
+    const QDate firstOfYear(theYear, 1, 1);
+    const QDate lastOfYear(theYear, 12, 31);
+    forEachChild(theElement, STR_VACATION,
+                 [&](const QDomElement &theVacation) {
+                     const QString startText = theVacation.attribute(STR_START);
+                     const QString endText = theVacation.attribute(STR_END);
+                     const QString name = theVacation.attribute(STR_NAME);
+                     const QDate start = QDate::fromString(startText, Qt::ISODate);
+                     const QDate end = QDate::fromString(endText, Qt::ISODate);
+                     if (!start.isValid() || !end.isValid() || end < start) {
+                         // Unfilled data carries these placeholders; they are no error.
+                         if (startText != QLatin1String("2010-") && startText != QLatin1String("2011-")) {
+                             qWarning().nospace()
+                                 << "RVCalendariumHolidayCalculator::readSchoolVacations -- Something is wrong with "
+                                 << name << "; from " << startText << " to " << endText;
+                         }
+                         return;
+                     }
+                     const qint64 length = start.daysTo(end);
+                     if (length > LONGEST_PLAUSIBLE_VACATION) {
+                         qWarning().nospace() << "RVCalendariumHolidayCalculator::readSchoolVacations -- " << name
+                                              << " is " << length << " days long.";
+                     }
+                     // Only the part inside the year is walked, so absurd spans cost nothing.
+                     if (!firstOfYear.isValid())
+                         return;
+                     for (QDate day = std::max(start, firstOfYear), last = std::min(end, lastOfYear); day <= last;
+                          day = day.addDays(1))
+                         days.append(RVCalendariumHoliday(day, RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION));
+                 });
+    return days;
+}
+
+RVCalendariumHolidayList
+RVCalendariumHolidayCalculator::holidaysOfYear(const RVCalendariumHolidayCacheKey &theKey) const
+{
+    RVCalendariumHolidayList days = schoolVacations(theKey);
+    days += christmassRelatedDays(theKey);
+    days += easternRelatedDays(theKey);
+    days += nationalRelatedDays(theKey);
+    return days.filterAway(RVCalendariumHoliday::HOLIDAY_NOT_HONORED);
+}
