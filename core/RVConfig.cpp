@@ -18,16 +18,19 @@ QString formatDouble(double theValue)
 
 // The store holds logins in a reversible form, so neither it nor its folder may be
 // readable by other users. QSettings rewrites the file through QSaveFile, which keeps
-// the mode once it is set.
-void restrictToOwner(const QString &theFilePath)
+// the mode once it is set. Only the organisation's own folder is restricted, never the
+// folder of an adopted file.
+void restrictToOwner(const QSettings &theSettings)
 {
-    const QFileInfo info(theFilePath);
+    const QFileInfo info(theSettings.fileName());
     if (!info.exists())
         return;
     const QFile::Permissions fileMode = QFile::ReadOwner | QFile::WriteOwner;
-    if ((QFile::permissions(theFilePath) & ~(QFile::ReadUser | QFile::WriteUser)) != fileMode)
-        QFile::setPermissions(theFilePath, fileMode);
+    if ((QFile::permissions(info.filePath()) & ~(QFile::ReadUser | QFile::WriteUser)) != fileMode)
+        QFile::setPermissions(info.filePath(), fileMode);
     const QString folder = info.absolutePath();
+    if (theSettings.organizationName().isEmpty() || QFileInfo(folder).fileName() != theSettings.organizationName())
+        return;
     const QFile::Permissions folderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     if ((QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)) != folderMode)
         QFile::setPermissions(folder, folderMode);
@@ -65,7 +68,7 @@ void RVConfig::endSettings()
     mySettings->sync();
     switch (mySettings->status()) {
     case QSettings::NoError:
-        restrictToOwner(mySettings->fileName());
+        restrictToOwner(*mySettings);
         break;
     case QSettings::AccessError:
         qWarning() << "RVConfig::endSettings() -- could not write the settings store" << mySettings->fileName();

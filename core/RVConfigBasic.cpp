@@ -1,7 +1,8 @@
 #include "RVConfigBasic.h"
 
-#include "RVPlatformStandIn_p.h"
+#include "RVFileHandler.h"
 #include "RVVersionConfig.h"
+#include "platform/RVPlatformIndependent.h"
 
 #include <QDebug>
 #include <QDir>
@@ -30,7 +31,7 @@ RVConfigBasic::RVConfigBasic() = default;
 
 QString RVConfigBasic::temporaryDirectory() const
 {
-    if (!QDir().mkpath(myTemporaryDirectory)) {
+    if (!RVFileHandler::mkPath(myTemporaryDirectory)) {
         qWarning().noquote()
             << QString::fromUtf8(
                    "RVConfigBasic::temporaryDirectory() -- Temporäres Verzeichnis '%1' konnte nicht angelegt werden.")
@@ -84,9 +85,10 @@ void RVConfigBasic::setDistributionChannel(const QString &theChannel)
 void RVConfigBasic::loadSettings()
 {
     startSettings();
-    const QString defaultTemporaryDirectory = RVPlatformStandIn::programData().absolutePath() + QStringLiteral("/tmp");
+    const QString defaultTemporaryDirectory =
+        RVPlatformIndependent::instance()->programData().absolutePath() + QStringLiteral("/tmp");
     myTemporaryDirectory = value(TEMPORARY_DIRECTORY_KEY, defaultTemporaryDirectory);
-    if (!RVPlatformStandIn::hasReadWriteAccess(QDir(myTemporaryDirectory)))
+    if (!RVPlatformIndependent::instance()->hasReadWriteAccess(QDir(myTemporaryDirectory), false))
         myTemporaryDirectory = defaultTemporaryDirectory;
     mySoftwareSource = value(SOFTWARE_SOURCE_KEY);
     myDistributionChannel = value(DISTRIBUTION_CHANEL_KEY);

@@ -1,6 +1,6 @@
 #include "RVConfigDiskAccess.h"
 
-#include "RVPlatformStandIn_p.h"
+#include "platform/RVPlatformIndependent.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ QString keyOf(RVDiskAccessMode theMode)
 
 QString defaultOf(RVDiskAccessMode theMode)
 {
-    return theMode == RVDiskAccessData ? RVPlatformStandIn::findSystemPicturesHome() : RVPlatformStandIn::desktopPath();
+    const RVPlatformIndependent *platform = RVPlatformIndependent::instance();
+    return theMode == RVDiskAccessData ? platform->findSystemPicturesHome() : platform->desktopPath();
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "RVDirectoryConfig.h"
 
 #include "RVKeyAccount.h"
-#include "RVPlatformStandIn_p.h"
+#include "platform/RVPlatformIndependent.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
 
 namespace {
 
@@ -22,7 +23,7 @@ QString createdPath(const QString &thePath)
 
 QString programDataVKH()
 {
-    return RVPlatformStandIn::programData().absolutePath() + QLatin1Char('/') + STR_VKH;
+    return RVPlatformIndependent::instance()->programData().absolutePath() + QLatin1Char('/') + STR_VKH;
 }
 
 QAtomicInteger<quint64> ourResourceCalls;
@@ -44,6 +45,10 @@ RVDirectoryConfig::RVDirectoryConfig()
 {
     ourApplicationPath = QCoreApplication::applicationDirPath();
     ourResourcePath = resourcePathBeside(ourApplicationPath);
+    // Program data holds the action log, the per-edition files and the writable
+    // resources: for the user alone.
+    QFile::setPermissions(RVPlatformIndependent::instance()->programData().absolutePath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ourWriteableResourcePath = programDataVKH() + STR_RESOURCES;
     QDir().mkpath(ourWriteableResourcePath);
 }

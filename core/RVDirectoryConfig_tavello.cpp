@@ -1,5 +1,5 @@
 #include "RVDirectoryConfig.h"
-#include "RVPlatformStandIn_p.h"
+#include "platform/RVPlatformIndependent.h"
 
 #include <QAtomicInteger>
 #include <QDebug>
@@ -134,7 +134,7 @@ QList<QDir> RVDirectoryConfig::allTavelloDirectories()
     if (myTavelloDirectories.isEmpty()) {
         myTavelloDirectories.append(tavelloDirectory(QString(), false));
         myTavelloDirectories.append(tavelloDirectory(QString(), true));
-        for (const QDir &addOn : RVPlatformStandIn::subDirs(QDir(addOnsBasePath()))) {
+        for (const QDir &addOn : RVPlatformIndependent::instance()->subDirs(QDir(addOnsBasePath()))) {
             for (const QString &content : subDirNames) {
                 const QDir directory(addOn.absolutePath() + content);
                 if (directory.exists())

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRegExp>
-
 #include <algorithm>
 
 RVXMLBasedRegistry::RVXMLBasedRegistry(const QString &theVisibleName, const QString &theFileSuffix,
@@ -93,7 +92,7 @@ QString RVXMLBasedRegistry::visibleNameOfManagedObjects() const
 
 QStringList RVXMLBasedRegistry::nameFilter() const
 {
-    return {QStringLiteral("*.") + myFileSuffix};
+    return { QStringLiteral("*.") + myFileSuffix };
 }
 
 QStringList RVXMLBasedRegistry::readChangedFiles(const QStringList &theFilenames)
@@ -104,9 +103,9 @@ QStringList RVXMLBasedRegistry::readChangedFiles(const QStringList &theFilenames
         patterns.append(QRegExp(filter, Qt::CaseInsensitive, QRegExp::Wildcard));
     QStringList taken;
     for (const QString &path : theFilenames) {
-        const bool matches = patterns.isEmpty()
-            || std::any_of(patterns.begin(), patterns.end(),
-                           [&path](const QRegExp &thePattern) { return thePattern.exactMatch(path); });
+        const bool matches = patterns.isEmpty() ||
+            std::any_of(patterns.begin(), patterns.end(),
+                        [&path](const QRegExp &thePattern) { return thePattern.exactMatch(path); });
         if (matches)
             taken.append(path);
     }
@@ -118,8 +117,8 @@ QStringList RVXMLBasedRegistry::readChangedFiles(const QStringList &theFilenames
 bool RVXMLBasedRegistry::isManaged(const QFileInfo &theFile, const QStringList &theFolders) const
 {
     // The folder test is by whole path components: a file in "clip2" is not in "clip".
-    return theFile.suffix().toLower() == myFileSuffix && theFile.exists()
-        && RVFileHandler::isInFolder(theFile, theFolders);
+    return theFile.suffix().toLower() == myFileSuffix && theFile.exists() &&
+        RVFileHandler::isInFolder(theFile, theFolders);
 }
 
 bool sortStyleFileNames(const QFileInfo &theFirst, const QFileInfo &theSecond)

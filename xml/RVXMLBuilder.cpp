@@ -4,16 +4,14 @@
 
 #include <QFile>
 #include <QTextStream>
-
 #include <cerrno>
 #include <cstdio>
-
 #include <fcntl.h>
 #include <unistd.h>
 
-std::atomic<RVXMLBuilder::FileFunction> RVXMLBuilder::ourLinkFunction{nullptr};
-std::atomic<RVXMLBuilder::FileFunction> RVXMLBuilder::ourRenameFunction{nullptr};
-std::atomic<RVXMLBuilder::StepHook> RVXMLBuilder::ourStepHook{nullptr};
+std::atomic<RVXMLBuilder::FileFunction> RVXMLBuilder::ourLinkFunction { nullptr };
+std::atomic<RVXMLBuilder::FileFunction> RVXMLBuilder::ourRenameFunction { nullptr };
+std::atomic<RVXMLBuilder::StepHook> RVXMLBuilder::ourStepHook { nullptr };
 
 namespace {
 
@@ -80,16 +78,16 @@ QDomElement RVXMLBuilder::buildDomElementCData(QDomNode &theParent, const QStrin
     return element;
 }
 
-QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &theTag,
-                                          const QString &theAttributeName, const QString &theAttributeValue)
+QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &theTag, const QString &theAttributeName,
+                                          const QString &theAttributeValue)
 {
     QDomElement element = buildDomElement(theParent, theTag);
     addAttribute(element, theAttributeName, theAttributeValue);
     return element;
 }
 
-QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &theTag,
-                                          const QString &theAttributeName, bool theAttributeValue)
+QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &theTag, const QString &theAttributeName,
+                                          bool theAttributeValue)
 {
     QDomElement element = buildDomElement(theParent, theTag);
     addAttribute(element, theAttributeName, theAttributeValue);
@@ -150,8 +148,8 @@ QString RVXMLBuilder::saveLeft(const QString &theText, int theBudget)
             cost = 5;
         else if (c == QLatin1Char('<'))
             cost = 4;
-        else if (c == QLatin1Char('>') && taken >= 2 && theText.at(taken - 1) == QLatin1Char(']')
-                 && theText.at(taken - 2) == QLatin1Char(']'))
+        else if (c == QLatin1Char('>') && taken >= 2 && theText.at(taken - 1) == QLatin1Char(']') &&
+                 theText.at(taken - 2) == QLatin1Char(']'))
             cost = 4;
         used += cost;
         if (used > theBudget)
@@ -203,8 +201,8 @@ bool RVXMLBuilder::tryToSaveToTempFile(const QDomDocument &theDocument, QFile *t
         theDocument.save(stream, 1, QDomNode::EncodingFromTextStream);
         stream.flush();
         // A short write (full disk, quota) must never be renamed over the good file.
-        written = stream.status() == QTextStream::Ok && theTemporaryFile->flush()
-            && theTemporaryFile->error() == QFileDevice::NoError && syncToDisk(theTemporaryFile->handle());
+        written = stream.status() == QTextStream::Ok && theTemporaryFile->flush() &&
+            theTemporaryFile->error() == QFileDevice::NoError && syncToDisk(theTemporaryFile->handle());
         theTemporaryFile->close();
         written = written && theTemporaryFile->error() == QFileDevice::NoError;
     }

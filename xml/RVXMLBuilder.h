@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QString>
-
 #include <atomic>
 
 class QFile;

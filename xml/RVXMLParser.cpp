@@ -1,21 +1,23 @@
 #include "RVXMLParser.h"
 
+#include "RV254DPI.h"
+
 #include <limits>
 #include <type_traits>
 
-const QStringList RVXMLParser::myLeftNames{QStringLiteral("left"), QStringLiteral("x"), QStringLiteral("lleft")};
-const QStringList RVXMLParser::myCenterXNames{QStringLiteral("centerX"), QStringLiteral("centerx")};
-const QStringList RVXMLParser::myRightNames{QStringLiteral("right")};
-const QStringList RVXMLParser::myWidthNames{QStringLiteral("width")};
-const QStringList RVXMLParser::myTopNames{QStringLiteral("top"), QStringLiteral("y")};
-const QStringList RVXMLParser::myCenterYNames{QStringLiteral("centerY"), QStringLiteral("centery")};
-const QStringList RVXMLParser::myBottomNames{QStringLiteral("bottom")};
-const QStringList RVXMLParser::myHeightNames{QStringLiteral("height")};
+const QStringList RVXMLParser::myLeftNames { QStringLiteral("left"), QStringLiteral("x"), QStringLiteral("lleft") };
+const QStringList RVXMLParser::myCenterXNames { QStringLiteral("centerX"), QStringLiteral("centerx") };
+const QStringList RVXMLParser::myRightNames { QStringLiteral("right") };
+const QStringList RVXMLParser::myWidthNames { QStringLiteral("width") };
+const QStringList RVXMLParser::myTopNames { QStringLiteral("top"), QStringLiteral("y") };
+const QStringList RVXMLParser::myCenterYNames { QStringLiteral("centerY"), QStringLiteral("centery") };
+const QStringList RVXMLParser::myBottomNames { QStringLiteral("bottom") };
+const QStringList RVXMLParser::myHeightNames { QStringLiteral("height") };
 
-const QStringList RVXMLParser::myBooleanValueTrue{QStringLiteral("1"), QStringLiteral("yes"), QStringLiteral("true"),
-                                                  QStringLiteral("on"), QStringLiteral("enabled")};
-const QStringList RVXMLParser::myBooleanValueFalse{QStringLiteral("0"), QStringLiteral("no"), QStringLiteral("false"),
-                                                   QStringLiteral("off"), QStringLiteral("disabled")};
+const QStringList RVXMLParser::myBooleanValueTrue { QStringLiteral("1"), QStringLiteral("yes"), QStringLiteral("true"),
+                                                    QStringLiteral("on"), QStringLiteral("enabled") };
+const QStringList RVXMLParser::myBooleanValueFalse { QStringLiteral("0"), QStringLiteral("no"), QStringLiteral("false"),
+                                                     QStringLiteral("off"), QStringLiteral("disabled") };
 
 const QString RVXMLParser::myWidthName = QStringLiteral("width");
 const QString RVXMLParser::myHeightName = QStringLiteral("height");
@@ -120,6 +122,16 @@ bool segmentRule(Lookup theLookup, const QStringList &theStartNames, const QStri
     *theStart = found ? T(resultStart) : theNone;
     *theLength = found ? T(resultLength) : T(0);
     return found;
+}
+
+// The segment rule on both axes; the vertical one is read only when the horizontal one succeeded.
+template <typename T, typename Segment>
+bool readAxes(const QDomNamedNodeMap &theMap, Segment theSegment, T *theX, T *theWidth, T *theY, T *theHeight)
+{
+    return theSegment(theMap, RVXMLParser::myLeftNames, RVXMLParser::myCenterXNames, RVXMLParser::myRightNames,
+                      RVXMLParser::myWidthNames, theX, theWidth) &&
+        theSegment(theMap, RVXMLParser::myTopNames, RVXMLParser::myCenterYNames, RVXMLParser::myBottomNames,
+                   RVXMLParser::myHeightNames, theY, theHeight);
 }
 
 } // namespace
@@ -305,8 +317,8 @@ QSizeF RVXMLParser::readSizeF(const QDomElement &theElement)
         int size = value.size();
         while (size > 0) {
             const QChar c = value.at(size - 1);
-            if (!(c == QLatin1Char('_') || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                  || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
+            if (!(c == QLatin1Char('_') || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                  (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))))
                 break;
             --size;
         }
@@ -315,6 +327,20 @@ QSizeF RVXMLParser::readSizeF(const QDomElement &theElement)
         return ok ? qreal(number) : 0.0;
     };
     return QSizeF(read(myWidthName), read(myHeightName));
+}
+
+QFont RVXMLParser::readFont(const QDomElement &theElement)
+{
+    // Point sizes of the files are meant at 254 dpi.
+    QFont font = RV254DPI::instance()->createDefaultFont();
+    font.setWeight(boolAttribute(theElement, QStringLiteral("bold"), false) ? QFont::Bold : QFont::Normal);
+    font.setFamily(attribute(theElement, QStringLiteral("face"), QStringLiteral("Arial")));
+    font.setStyle(boolAttribute(theElement, QStringLiteral("italic"), false) ? QFont::StyleItalic : QFont::StyleNormal);
+    const int size =
+        intAttribute(theElement, QStringLiteral("size"), intAttribute(theElement, QStringLiteral("fontsize"), 12));
+    if (size > 0)
+        font.setPointSize(size);
+    return font;
 }
 
 QPointF RVXMLParser::readPointF(const QDomNamedNodeMap &theMap, const QString &theXName, const QString &theYName,
@@ -336,8 +362,7 @@ QRect RVXMLParser::readRect(const QDomNamedNodeMap &theMap)
     int width = 0;
     int y = 0;
     int height = 0;
-    if (!readSegment(theMap, myLeftNames, myCenterXNames, myRightNames, myWidthNames, &x, &width)
-        || !readSegment(theMap, myTopNames, myCenterYNames, myBottomNames, myHeightNames, &y, &height))
+    if (!readAxes(theMap, &RVXMLParser::readSegment, &x, &width, &y, &height))
         return QRect();
     // Inclusive edges, swapped when the far edge lies more than one unit before the near one.
     const auto edges = [](qint64 theStart, qint64 theLength) {
@@ -349,7 +374,7 @@ QRect RVXMLParser::readRect(const QDomNamedNodeMap &theMap)
     };
     const auto horizontal = edges(x, width);
     const auto vertical = edges(y, height);
-    for (qint64 edge : {horizontal.first, horizontal.second, vertical.first, vertical.second}) {
+    for (qint64 edge : { horizontal.first, horizontal.second, vertical.first, vertical.second }) {
         if (edge < std::numeric_limits<int>::min() || edge > std::numeric_limits<int>::max())
             return QRect();
     }
@@ -363,8 +388,7 @@ QRectF RVXMLParser::readRectF(const QDomNamedNodeMap &theMap)
     double width = 0;
     double y = 0;
     double height = 0;
-    if (!readSegmentF(theMap, myLeftNames, myCenterXNames, myRightNames, myWidthNames, &x, &width)
-        || !readSegmentF(theMap, myTopNames, myCenterYNames, myBottomNames, myHeightNames, &y, &height))
+    if (!readAxes(theMap, &RVXMLParser::readSegmentF, &x, &width, &y, &height))
         return QRectF(0, 0, 0, 0);
     return QRectF(x, y, width, height).normalized();
 }
@@ -422,7 +446,8 @@ int RVXMLParser::fastDecodeInt(const QString &theText, bool *theOk)
     const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     qint64 value = 0;
     for (; it != end; ++it) {
-        const int digit = it->digitValue();
+        const ushort code = it->unicode();
+        const int digit = code < 128 ? (code >= '0' && code <= '9' ? code - '0' : -1) : it->digitValue();
         if (digit < 0)
             break;
         value = value * 10 + digit;

@@ -7,6 +7,7 @@
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QDomNode>
+#include <QFont>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -70,8 +71,8 @@ public:
     /// The value (or the default text) in the form "yyyyMMddHHmm"; invalid when it does not parse.
     static QDateTime dateTimeAttribute(const QDomElement &theElement, const QString &theName,
                                        const QString &theDefaultText);
-    static QDateTime dateTimeAttribute(const QDomElement &theElement, const QString &theName,
-                                       Qt::DateFormat theFormat, const QDateTime &theDefault);
+    static QDateTime dateTimeAttribute(const QDomElement &theElement, const QString &theName, Qt::DateFormat theFormat,
+                                       const QDateTime &theDefault);
     /// lowerAttribute of "referenceid".
     static QString referenceID(const QDomElement &theElement, const QString &theDefault);
 
@@ -107,6 +108,9 @@ public:
     static QSize readSize(const QDomElement &theElement);
     /// A trailing unit ("210mm") is dropped before the number is read.
     static QSizeF readSizeF(const QDomElement &theElement);
+    /// bold, face (default "Arial"), italic and size (over fontsize, default 12) on the
+    /// 254-dpi default font; a size that is not positive keeps the default font's size.
+    static QFont readFont(const QDomElement &theElement);
     static QPointF readPointF(const QDomNamedNodeMap &theMap, const QString &theXName, const QString &theYName,
                               double theXDefault, double theYDefault);
     /// Each value defaults to 1.0; not normalised.

@@ -2,7 +2,6 @@
 
 #include "RVConfigDiskAccess.h"
 #include "RVMessageCapture.h"
-#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 #include "RVVersionConfig.h"
 

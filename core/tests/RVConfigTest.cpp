@@ -1,7 +1,6 @@
 #include "RVConfig.h"
 
 #include "RVMessageCapture.h"
-#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 
 #include <QCoreApplication>
@@ -170,12 +169,17 @@ TEST_F(RVConfigTest, sessionsDoNotNestAndGroupsCloseWithThem)
 TEST_F(RVConfigTest, adoptedSessionIsSyncedAndDeleted)
 {
     const RVTestTree tree;
+    ASSERT_TRUE(
+        QFile::setPermissions(tree.path(), QFile::permissions(tree.path()) | QFile::ReadOther | QFile::ExeOther));
     const QString path = tree.path(QStringLiteral("adopted.ini"));
     {
         RVConfig config(new QSettings(path, QSettings::IniFormat));
         config.writeEntry(QStringLiteral("key"), 9);
     }
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("key")).toString(), QStringLiteral("9"));
+    // The file is made owner-only, the folder it was adopted in is left alone.
+    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(tree.path()) & QFile::ReadOther);
 }
 
 TEST_F(RVConfigTest, itemsLoadAndSaveThroughTheStore)

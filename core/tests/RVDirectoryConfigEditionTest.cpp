@@ -1,7 +1,6 @@
 #include "RVDirectoryConfig.h"
 #include "RVKeyAccount.h"
 #include "RVMessageCapture.h"
-#include "RVQtPrinters.h"
 #include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 

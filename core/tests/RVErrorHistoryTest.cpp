@@ -1,6 +1,5 @@
 #include "RVErrorHistory.h"
 
-#include "RVQtPrinters.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

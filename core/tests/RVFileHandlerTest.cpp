@@ -2,7 +2,6 @@
 
 #include "RVErrorHistory.h"
 #include "RVLogCapture.h"
-#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 
 #include <QDirIterator>

@@ -4,10 +4,10 @@
 #include "RVKeyAccountFileTimeStampManager.h"
 #include "RVKeyAccountTexts.h"
 #include "RVMessageCapture.h"
-#include "RVQtPrinters.h"
 #include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QThread>
 #include <atomic>
@@ -178,6 +178,26 @@ TEST_F(RVKeyAccountTest, concurrentFirstReadsSeeOneValue)
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(signals_, 1);
+}
+
+// The first read in a worker thread reaches a receiver of the GUI thread queued.
+TEST_F(RVKeyAccountTest, firstReadInAWorkerIsDeliveredToTheReceiversThread)
+{
+    writeKeyAccount("<keyAccount>5</keyAccount>");
+    const TestKeyAccount account;
+    QObject receiver;
+    QThread *deliveredIn = nullptr;
+    QObject::connect(&account, &RVKeyAccount::applicationKeyAccountChanged, &receiver,
+                     [&deliveredIn] { deliveredIn = QThread::currentThread(); });
+    int number = -1;
+    QThread *worker = QThread::create([&account, &number] { number = account.keyAccountNumber(); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(deliveredIn, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deliveredIn, QThread::currentThread());
 }
 
 TEST(RVKeyAccountTexts, brandingTexts)

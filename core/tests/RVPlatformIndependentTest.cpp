@@ -1,5 +1,4 @@
 #include "RVLogCapture.h"
-#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 #include "platform/RVPlatformLinux.h"
 

@@ -1,6 +1,5 @@
 #include "platform/RVPlatformLinux.h"
 
-#include "RVQtPrinters.h"
 #include "RVTestEnvironment.h"
 
 #include <QCoreApplication>
@@ -52,6 +51,19 @@ TEST(RVPlatformLinux, InstanceIsTheLinuxLevelFromEveryThread)
     for (auto &slot : seen)
         EXPECT_EQ(slot.load(), platform);
     EXPECT_EQ(RVPlatformIndependent::osType(), QStringLiteral("linux"));
+}
+
+TEST(RVPlatformLinux, LivesInTheGuiThreadWhoeverCreatesIt)
+{
+    QThread *owner = nullptr;
+    QThread *creator = QThread::create([&owner] {
+        RVPlatformLinux platform;
+        owner = platform.thread();
+    });
+    creator->start();
+    creator->wait();
+    delete creator;
+    EXPECT_EQ(owner, QCoreApplication::instance()->thread());
 }
 
 TEST(RVPlatformLinux, AnswersFromTheRunningSystem)

@@ -2,7 +2,6 @@
 
 #include "RVDirectoryConfig.h"
 #include "RVMessageCapture.h"
-#include "RVQtPrinters.h"
 #include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 

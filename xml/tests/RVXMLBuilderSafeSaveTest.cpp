@@ -1,19 +1,15 @@
-#include "RVXMLBuilder.h"
-
 #include "RVErrorHistory.h"
 #include "RVTestEnvironment.h"
+#include "RVXMLBuilder.h"
 #include "RVXMLTestDom.h"
-
-#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-
 #include <cerrno>
 #include <cstdlib>
-
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -59,8 +55,8 @@ int runChild(const QString &theStep, const QString &thePath)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=%1.%2")
-                     .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+                { QStringLiteral("--gtest_filter=%1.%2")
+                      .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name())) });
     const bool finished = child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit;
     const int result = finished ? child.exitCode() : -1;
     if (result != 0 && result != 77)
@@ -117,7 +113,8 @@ TEST_F(RVXMLBuilderSafeSave, SuccessKeepsTheOldVersionAndWritesPlainUTF8)
 
     const QByteArray bytes = readFile(myPath);
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n <child")) << bytes.constData();
-    EXPECT_TRUE(bytes.contains("Gr\xc3\xbc\xc3\x9f" "e"));
+    EXPECT_TRUE(bytes.contains("Gr\xc3\xbc\xc3\x9f"
+                               "e"));
     QDomDocument reread;
     ASSERT_TRUE(reread.setContent(bytes));
     EXPECT_EQ(RVXMLTestDom::serialised(reread.documentElement()), RVXMLTestDom::serialised(saved.documentElement()));
@@ -136,7 +133,8 @@ TEST_F(RVXMLBuilderSafeSave, NewAndEmptyTargetsGetNoBackup)
     // An empty file is replaced, not refused.
     ASSERT_TRUE(myTree.write(QStringLiteral("doc.xml"), QByteArray()).size() > 0);
     ASSERT_TRUE(save(QStringLiteral("über leer")));
-    EXPECT_TRUE(readFile(myPath).contains("\xc3\xbc" "ber leer"));
+    EXPECT_TRUE(readFile(myPath).contains("\xc3\xbc"
+                                          "ber leer"));
     EXPECT_FALSE(QFileInfo::exists(backup()));
     EXPECT_TRUE(myErrors.isEmpty());
 }
@@ -192,7 +190,7 @@ TEST_F(RVXMLBuilderSafeSave, FailedFinalRenameLeavesTheOldDocument)
     };
     // Once with the backup as a hard link, once on a file system without them, where P
     // itself was moved to P~ and must come back.
-    for (bool withHardLinks : {true, false}) {
+    for (bool withHardLinks : { true, false }) {
         SCOPED_TRACE(withHardLinks);
         myErrors = RVErrorHistory();
         myTree.write(QStringLiteral("doc.xml"), oldContent);
@@ -219,8 +217,8 @@ TEST_F(RVXMLBuilderSafeSave, CrashBetweenStepsLeavesACompleteDocument)
         ::_exit(3);
     }
     const QByteArray newMarker = QByteArrayLiteral("<child text=\"neu\">");
-    const Seams::SaveStep steps[] = {Seams::SaveStep::TemporaryFileWritten, Seams::SaveStep::BackupMade,
-                                     Seams::SaveStep::Replaced};
+    const Seams::SaveStep steps[] = { Seams::SaveStep::TemporaryFileWritten, Seams::SaveStep::BackupMade,
+                                      Seams::SaveStep::Replaced };
     for (Seams::SaveStep step : steps) {
         SCOPED_TRACE(int(step));
         QFile::remove(tmp());
@@ -248,15 +246,15 @@ TEST_F(RVXMLBuilderSafeSave, ReadOnlyFolderFailsInTheFirstStep)
         // The child: mount a read-only file system over the folder, in a mount namespace
         // of its own so that nothing outlives it, then save into it.
         const QByteArray target = QFile::encodeName(qEnvironmentVariable(childPathVariable));
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-            || ::mount("rvtest", target.constData(), "tmpfs", MS_RDONLY, nullptr) != 0)
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("rvtest", target.constData(), "tmpfs", MS_RDONLY, nullptr) != 0)
             ::_exit(77);
         RVErrorHistory errors;
         const QString path = qEnvironmentVariable(childPathVariable) + QStringLiteral("/doc.xml");
         const bool saved = RVXMLBuilder::saveUTF8(document(QStringLiteral("x")), QFileInfo(path), &errors);
-        const bool reported = errors.events().size() == 1
-            && errors.events().first().message() == path + QStringLiteral(".tmp")
-            && errors.events().first().type() == RVErrorCouldNotOpenFileForReadWrite;
+        const bool reported = errors.events().size() == 1 &&
+            errors.events().first().message() == path + QStringLiteral(".tmp") &&
+            errors.events().first().type() == RVErrorCouldNotOpenFileForReadWrite;
         ::_exit(!saved && reported && !QFileInfo::exists(path + QStringLiteral(".tmp")) ? 0 : 1);
     }
     ASSERT_TRUE(QDir().mkpath(folder));

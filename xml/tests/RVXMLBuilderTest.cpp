@@ -1,4 +1,5 @@
 #include "RVXMLBuilder.h"
+
 #include "RVXMLParser.h"
 #include "RVXMLTestDom.h"
 
@@ -21,9 +22,10 @@ TEST(RVXMLBuilder, ElementBuilders)
 
     EXPECT_EQ(document.firstChild().nodeName(), QStringLiteral("xml"));
     EXPECT_EQ(document.firstChild().nodeValue(), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
-    EXPECT_EQ(serialised(root), QStringLiteral("<root><empty/><text>a&lt;b &amp; c</text><number>-42</number>"
-                                               "<cdata><![CDATA[x<y]]></cdata><named id=\"q&quot;1\"/>"
-                                               "<flag on=\"yes\"><inner off=\"no\"/></flag></root>"));
+    EXPECT_EQ(serialised(root),
+              QStringLiteral("<root><empty/><text>a&lt;b &amp; c</text><number>-42</number>"
+                             "<cdata><![CDATA[x<y]]></cdata><named id=\"q&quot;1\"/>"
+                             "<flag on=\"yes\"><inner off=\"no\"/></flag></root>"));
     // What the builders write, the readers read back.
     EXPECT_EQ(RVXMLParser::intText(root, QStringLiteral("number"), 0), -42);
     EXPECT_TRUE(RVXMLParser::boolAttribute(flag, QStringLiteral("on"), false));
@@ -44,17 +46,18 @@ TEST(RVXMLBuilder, AttributeForms)
     EXPECT_EQ(e.attribute(QStringLiteral("s")), QStringLiteral(" kept "));
     EXPECT_EQ(e.attributes().count(), 4);
 
-    struct Row {
+    struct Row
+    {
         int weight;
         QFont::Style style;
         const char *bold;
         const char *italic;
     };
     const Row rows[] = {
-        {63, QFont::StyleNormal, "yes", "no"},
-        {50, QFont::StyleNormal, "no", "no"},
-        {75, QFont::StyleItalic, "yes", "yes"},
-        {25, QFont::StyleOblique, "no", "yes"},
+        { 63, QFont::StyleNormal, "yes", "no" },
+        { 50, QFont::StyleNormal, "no", "no" },
+        { 75, QFont::StyleItalic, "yes", "yes" },
+        { 25, QFont::StyleOblique, "no", "yes" },
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.weight);
@@ -69,17 +72,20 @@ TEST(RVXMLBuilder, AttributeForms)
         EXPECT_EQ(f.attribute(QStringLiteral("face")), QStringLiteral("Gentium"));
         EXPECT_EQ(f.attribute(QStringLiteral("size")), QStringLiteral("14"));
         EXPECT_EQ(f.attributes().count(), 4);
+        // The reader takes the four attributes back, with weight 75 or 50.
+        const QFont read = RVXMLParser::readFont(f);
+        EXPECT_EQ(read.bold(), font.weight() > QFont::Normal);
+        EXPECT_EQ(read.italic(), font.style() != QFont::StyleNormal);
+        EXPECT_EQ(read.family(), font.family());
+        EXPECT_EQ(read.pointSize(), 14);
     }
 }
 
 TEST(RVXMLBuilder, EscapeReplacesTheAmpersandFirst)
 {
     const std::pair<const char *, const char *> rows[] = {
-        {"x<y", "x&lt;y"},
-        {"it's", "it&apos;s"},
-        {"&amp;", "&amp;amp;"},
-        {"a>\"b\"", "a&gt;&quot;b&quot;"},
-        {"", ""},
+        { "x<y", "x&lt;y" }, { "it's", "it&apos;s" }, { "&amp;", "&amp;amp;" }, { "a>\"b\"", "a&gt;&quot;b&quot;" },
+        { "", "" },
     };
     for (const auto &row : rows)
         EXPECT_EQ(RVXMLBuilder::escape(QString::fromUtf8(row.first)), QString::fromUtf8(row.second)) << row.first;
@@ -87,16 +93,32 @@ TEST(RVXMLBuilder, EscapeReplacesTheAmpersandFirst)
 
 TEST(RVXMLBuilder, SaveLeftCountsEscapedLengths)
 {
-    struct Row {
+    struct Row
+    {
         const char *text;
         int budget;
         const char *expected;
     };
     const Row rows[] = {
-        {"abc", 2, "ab"},   {"abc", 3, "abc"},  {"a\"b", 7, "a"},   {"a\"b", 8, "a\"", },
-        {"a&b", 6, "a&"},   {"a&b", 5, "a"},    {"]]>", 5, "]]"},   {"]]>", 6, "]]>"},
-        {"x>", 2, "x>"},    {"a<b", 5, "a<"},   {"abc", 0, ""},     {"abc", -1, ""},
-        {"", 5, ""},        {"]>]>", 4, "]>]>"}, {"x]]>", 6, "x]]"},
+        { "abc", 2, "ab" },
+        { "abc", 3, "abc" },
+        { "a\"b", 7, "a" },
+        {
+            "a\"b",
+            8,
+            "a\"",
+        },
+        { "a&b", 6, "a&" },
+        { "a&b", 5, "a" },
+        { "]]>", 5, "]]" },
+        { "]]>", 6, "]]>" },
+        { "x>", 2, "x>" },
+        { "a<b", 5, "a<" },
+        { "abc", 0, "" },
+        { "abc", -1, "" },
+        { "", 5, "" },
+        { "]>]>", 4, "]>]>" },
+        { "x]]>", 6, "x]]" },
     };
     for (const Row &row : rows) {
         EXPECT_EQ(RVXMLBuilder::saveLeft(QString::fromUtf8(row.text), row.budget), QString::fromUtf8(row.expected))
