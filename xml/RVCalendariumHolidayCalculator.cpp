@@ -167,52 +167,91 @@ RVCalendariumHolidayCalculator::schoolVacations(const RVCalendariumHolidayCacheK
     const RVCalendariumHolidayConfig config = theKey.config();
     if (!config.showSchoolVacations())
         return days;
-    forEachChild(loadCalendarEntries(), STR_COUNTRY, [&](const QDomElement &theCountry) {
-        if (theCountry.attribute(STR_ISO) != config.country())
-            return;
-        days += readSchoolVacations(theCountry.firstChildElement(STR_NATIONWIDE), theKey.year());
-        forEachChild(theCountry, STR_PROVINCE, [&](const QDomElement &theProvince) {
-            if (theProvince.attribute(STR_NAME) == config.province())
-                days += readSchoolVacations(theProvince, theKey.year());
-        });
-    });
+    const QSharedPointer<const VacationTable> table = vacationTable();
+    for (const CountryVacations &country : *table) {
+        if (country.country != config.country())
+            continue;
+        days += vacationDays(country.nationwide, theKey.year());
+        for (const auto &province : country.provinces) {
+            if (province.first == config.province())
+                days += vacationDays(province.second, theKey.year());
+        }
+    }
     return days;
+}
+
+QSharedPointer<const RVCalendariumHolidayCalculator::VacationTable>
+RVCalendariumHolidayCalculator::vacationTable() const
+{
+    const QFileInfo file(myCalendarEntriesPath);
+    const QDateTime modified = file.lastModified();
+    const qint64 size = file.size();
+    QMutexLocker lock(&myVacationMutex);
+    if (myVacationTable && modified == myVacationFileTime && size == myVacationFileSize)
+        return myVacationTable;
+    auto table = QSharedPointer<VacationTable>::create();
+    forEachChild(loadCalendarEntries(), STR_COUNTRY, [&](const QDomElement &theCountry) {
+        CountryVacations country { theCountry.attribute(STR_ISO),
+                                   vacationsOf(theCountry.firstChildElement(STR_NATIONWIDE)),
+                                   {} };
+        forEachChild(theCountry, STR_PROVINCE, [&](const QDomElement &theProvince) {
+            country.provinces.append(qMakePair(theProvince.attribute(STR_NAME), vacationsOf(theProvince)));
+        });
+        table->append(country);
+    });
+    myVacationTable = table;
+    myVacationFileTime = modified;
+    myVacationFileSize = size;
+    return myVacationTable;
+}
+
+QList<RVCalendariumHolidayCalculator::Vacation>
+RVCalendariumHolidayCalculator::vacationsOf(const QDomElement &theElement)
+{
+    QList<Vacation> vacations;
+    forEachChild(theElement, STR_VACATION, [&](const QDomElement &theVacation) {
+        vacations.append(Vacation { theVacation.attribute(STR_NAME), theVacation.attribute(STR_START),
+                                    theVacation.attribute(STR_END) });
+    });
+    return vacations;
 }
 
 RVCalendariumHolidayList RVCalendariumHolidayCalculator::readSchoolVacations(const QDomElement &theElement,
                                                                              int theYear) const
 {
+    return vacationDays(vacationsOf(theElement), theYear);
+}
+
+RVCalendariumHolidayList RVCalendariumHolidayCalculator::vacationDays(const QList<Vacation> &theVacations,
+                                                                      int theYear) const
+{
     RVCalendariumHolidayList days;
     const QDate firstOfYear(theYear, 1, 1);
     const QDate lastOfYear(theYear, 12, 31);
-    forEachChild(theElement, STR_VACATION,
-                 [&](const QDomElement &theVacation) {
-                     const QString startText = theVacation.attribute(STR_START);
-                     const QString endText = theVacation.attribute(STR_END);
-                     const QString name = theVacation.attribute(STR_NAME);
-                     const QDate start = QDate::fromString(startText, Qt::ISODate);
-                     const QDate end = QDate::fromString(endText, Qt::ISODate);
-                     if (!start.isValid() || !end.isValid() || end < start) {
-                         // Unfilled data carries these placeholders; they are no error.
-                         if (startText != QLatin1String("2010-") && startText != QLatin1String("2011-")) {
-                             qWarning().nospace()
-                                 << "RVCalendariumHolidayCalculator::readSchoolVacations -- Something is wrong with "
-                                 << name << "; from " << startText << " to " << endText;
-                         }
-                         return;
-                     }
-                     const qint64 length = start.daysTo(end);
-                     if (length > LONGEST_PLAUSIBLE_VACATION) {
-                         qWarning().nospace() << "RVCalendariumHolidayCalculator::readSchoolVacations -- " << name
-                                              << " is " << length << " days long.";
-                     }
-                     // Only the part inside the year is walked, so absurd spans cost nothing.
-                     if (!firstOfYear.isValid())
-                         return;
-                     for (QDate day = std::max(start, firstOfYear), last = std::min(end, lastOfYear); day <= last;
-                          day = day.addDays(1))
-                         days.append(RVCalendariumHoliday(day, RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION));
-                 });
+    for (const Vacation &vacation : theVacations) {
+        const QDate start = QDate::fromString(vacation.start, Qt::ISODate);
+        const QDate end = QDate::fromString(vacation.end, Qt::ISODate);
+        if (!start.isValid() || !end.isValid() || end < start) {
+            // Unfilled data carries these placeholders; they are no error.
+            if (vacation.start != QLatin1String("2010-") && vacation.start != QLatin1String("2011-")) {
+                qWarning().nospace()
+                    << "RVCalendariumHolidayCalculator::readSchoolVacations -- Something is wrong with "
+                    << vacation.name << "; from " << vacation.start << " to " << vacation.end;
+            }
+            continue;
+        }
+        const qint64 length = start.daysTo(end);
+        if (length > LONGEST_PLAUSIBLE_VACATION) {
+            qWarning().nospace() << "RVCalendariumHolidayCalculator::readSchoolVacations -- " << vacation.name << " is "
+                                 << length << " days long.";
+        }
+        // Only the part inside the year is walked, so absurd spans cost nothing.
+        if (!firstOfYear.isValid())
+            continue;
+        for (QDate day = std::max(start, firstOfYear), last = std::min(end, lastOfYear); day <= last;
+             day = day.addDays(1))
+            days.append(RVCalendariumHoliday(day, RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION));
+    }
     return days;
 }
 

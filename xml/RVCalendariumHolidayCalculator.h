@@ -8,11 +8,15 @@
 #include "rvxml_export.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDomElement>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QObject>
+#include <QPair>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -41,7 +45,8 @@
  * national day's date has a four-character year (letters: every year), a month and a day.
  *
  * School vacations and moon phases ("moonphases.xml") follow the files as they are at the
- * time of the call. Everything after construction is const and may run in any thread.
+ * time of the call; the vacations of calendarentries.xml are kept until the file changes.
+ * Everything after construction is const and may run in any thread.
  */
 class RVXML_EXPORT RVCalendariumHolidayCalculator : public QObject
 {
@@ -132,9 +137,34 @@ private:
     RVCalendariumHolidayList feasts(const RVCalendariumHolidayCacheKey &theKey,
                                     std::initializer_list<DayID> theIds) const;
 
+    // The "vacation" elements of calendarentries.xml as written, by country element.
+    struct Vacation
+    {
+        QString name;
+        QString start;
+        QString end;
+    };
+    struct CountryVacations
+    {
+        QString country;
+        QList<Vacation> nationwide;
+        QList<QPair<QString, QList<Vacation>>> provinces;
+    };
+    using VacationTable = QList<CountryVacations>;
+
+    static QList<Vacation> vacationsOf(const QDomElement &theElement);
+    RVCalendariumHolidayList vacationDays(const QList<Vacation> &theVacations, int theYear) const;
+    /// The table of the file as it is now, parsed again only when its time or size changed.
+    QSharedPointer<const VacationTable> vacationTable() const;
+
     const QString myCalendarEntriesPath;
     const QString myMoonPhasesPath;
     QHash<RVProvinceSpecification, QMap<DayID, RVCalendariumHoliday::HolidayType>> myHonorings;
     QHash<RVProvinceSpecification, QList<DayPrototype>> myNationalDays;
     QHash<QString, QStringList> myProvinces;
+
+    mutable QMutex myVacationMutex;
+    mutable QDateTime myVacationFileTime;
+    mutable qint64 myVacationFileSize = -1;
+    mutable QSharedPointer<const VacationTable> myVacationTable;
 };

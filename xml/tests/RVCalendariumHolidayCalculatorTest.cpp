@@ -3,6 +3,7 @@
 #include "RVTestEnvironment.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +156,24 @@ TEST_F(RVCalendariumHolidayCalculatorTest, SchoolVacationsAcrossTheYearAndBadOne
 
     EXPECT_TRUE(year(2015, "Süd", false).filter(RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION).isEmpty());
     EXPECT_EQ(year(2015, "Süd", true).filter(RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION).size(), 6);
+}
+
+TEST_F(RVCalendariumHolidayCalculatorTest, SchoolVacationsFollowTheFile)
+{
+    const auto vacationDays = [this] {
+        return year(2015, "Süd", true).filter(RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION).size();
+    };
+    EXPECT_EQ(vacationDays(), 6);
+    QByteArray changed = ENTRIES;
+    changed.replace(
+        "<province name=\"Süd\"/>",
+        "<province name=\"Süd\"><vacation name=\"Neu\" start=\"2015-03-01\" end=\"2015-03-03\"/></province>");
+    myTree.write(QStringLiteral("calendarentries.xml"), changed);
+    EXPECT_EQ(vacationDays(), 9);
+    QFile::remove(myTree.path(QStringLiteral("calendarentries.xml")));
+    EXPECT_EQ(vacationDays(), 0);
+    // The regional tables were read once and stay.
+    EXPECT_EQ(myCalculator.availableProvinces(QStringLiteral("DE")), QStringList({ "Nord", "Süd" }));
 }
 
 TEST_F(RVCalendariumHolidayCalculatorTest, WithoutHolidaysOnlyVacationDaysRemain)
