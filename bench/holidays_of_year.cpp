@@ -1,6 +1,7 @@
 // holidaysOfYear on a realistic calendarentries.xml (16 provinces, 6 vacations a year for
-// 10 years) with school vacations shown and not shown. Vacations are read from the file
-// at each call, so the ratio shows what that re-read costs a year of the calendar.
+// 10 years) with school vacations shown and not shown. The vacations are parsed once per
+// state of the file; a ratio far above a few (about 90 when every call re-read the file)
+// means the file is parsed again at each year.
 #include "RVCalendariumHolidayCalculator.h"
 
 #include <QCoreApplication>
