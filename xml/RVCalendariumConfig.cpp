@@ -35,14 +35,14 @@ void RVCalendariumConfig::initWords(const QString &theWordsFilePath)
 
 QString RVCalendariumConfig::locale() const
 {
-    QMutexLocker lock(&myLocaleMutex);
+    const std::lock_guard<std::mutex> lock(myLocaleMutex);
     return myLocale;
 }
 
 void RVCalendariumConfig::setLocale(const QLocale &theLocale)
 {
     const QString name = theLocale.name();
-    QMutexLocker lock(&myLocaleMutex);
+    const std::lock_guard<std::mutex> lock(myLocaleMutex);
     myLocale = name;
 }
 

@@ -5,8 +5,8 @@
 
 #include <QHash>
 #include <QLocale>
-#include <QMutex>
 #include <QString>
+#include <mutex>
 
 /**
  * The calendar words of every language of "international/CalendarWeekNames.xml" and the
@@ -56,7 +56,7 @@ private:
     void initWords(const QString &theWordsFilePath);
     RVCalendarWords currentWords() const { return words(locale()); }
 
-    mutable QMutex myLocaleMutex;
+    mutable std::mutex myLocaleMutex;
     QString myLocale;
     QHash<QString, RVCalendarWords> myWords;
 };

@@ -5,9 +5,11 @@
 #include "RVXMLParser.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 const QString STR_COUNTRY = QStringLiteral("country");
@@ -183,10 +185,15 @@ RVCalendariumHolidayCalculator::schoolVacations(const RVCalendariumHolidayCacheK
 QSharedPointer<const RVCalendariumHolidayCalculator::VacationTable>
 RVCalendariumHolidayCalculator::vacationTable() const
 {
-    const QFileInfo file(myCalendarEntriesPath);
-    const QDateTime modified = file.lastModified();
-    const qint64 size = file.size();
-    QMutexLocker lock(&myVacationMutex);
+    // stat() rather than QFileInfo: no local-time conversion, and nanoseconds.
+    struct stat status = {};
+    qint64 modified = -1;
+    qint64 size = -1;
+    if (::stat(QFile::encodeName(myCalendarEntriesPath).constData(), &status) == 0) {
+        modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+        size = status.st_size;
+    }
+    const std::lock_guard<std::mutex> lock(myVacationMutex);
     if (myVacationTable && modified == myVacationFileTime && size == myVacationFileSize)
         return myVacationTable;
     auto table = QSharedPointer<VacationTable>::create();

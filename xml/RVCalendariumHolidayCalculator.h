@@ -8,18 +8,17 @@
 #include "rvxml_export.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QDomElement>
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <mutex>
 
 /**
  * The calendar entries of a year for a holiday display configuration: the fixed and
@@ -163,8 +162,9 @@ private:
     QHash<RVProvinceSpecification, QList<DayPrototype>> myNationalDays;
     QHash<QString, QStringList> myProvinces;
 
-    mutable QMutex myVacationMutex;
-    mutable QDateTime myVacationFileTime;
+    // std::mutex, whose hand-over the thread sanitizer sees also under contention.
+    mutable std::mutex myVacationMutex;
+    mutable qint64 myVacationFileTime = -1; ///< nanoseconds
     mutable qint64 myVacationFileSize = -1;
     mutable QSharedPointer<const VacationTable> myVacationTable;
 };

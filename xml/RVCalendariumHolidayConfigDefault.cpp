@@ -34,11 +34,11 @@ void RVCalendariumHolidayConfigDefault::load()
     const QDomElement root = RVXMLLoader::loadDocumentElement(myFile);
     RVCalendariumHolidayConfig config;
     if (!root.isNull()) {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         config = myConfig;
     }
     config.readFromXML(root);
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myConfig = config;
 }
 
@@ -59,14 +59,14 @@ bool RVCalendariumHolidayConfigDefault::save() const
 
 RVCalendariumHolidayConfig RVCalendariumHolidayConfigDefault::defaultConfig() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myConfig;
 }
 
 bool RVCalendariumHolidayConfigDefault::setDefaultConfig(const RVCalendariumHolidayConfig &theConfig)
 {
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         myConfig = theConfig;
     }
     return save();

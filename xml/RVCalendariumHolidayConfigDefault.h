@@ -4,7 +4,7 @@
 #include "rvxml_export.h"
 
 #include <QFileInfo>
-#include <QMutex>
+#include <mutex>
 
 /**
  * The user's default holiday display configuration, kept in "calendarium_config.xml" of
@@ -42,6 +42,6 @@ private:
     Q_DISABLE_COPY(RVCalendariumHolidayConfigDefault)
 
     const QFileInfo myFile;
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     RVCalendariumHolidayConfig myConfig;
 };
