@@ -1,7 +1,6 @@
 #include "RVFileIdentity.h"
 
 #include <QFile>
-
 #include <sys/stat.h>
 
 RVFileIdentity::RVFileIdentity(const QString &thePath)
@@ -12,8 +11,8 @@ RVFileIdentity::RVFileIdentity(const QString &thePath)
 
 bool RVFileIdentity::Fingerprint::operator==(const Fingerprint &theOther) const
 {
-    return size == theOther.size && seconds == theOther.seconds && nanoseconds == theOther.nanoseconds
-        && inode == theOther.inode;
+    return size == theOther.size && seconds == theOther.seconds && nanoseconds == theOther.nanoseconds &&
+        inode == theOther.inode;
 }
 
 RVFileIdentity::Fingerprint RVFileIdentity::read() const

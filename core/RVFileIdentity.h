@@ -28,7 +28,8 @@ public:
     QString path() const;
 
 private:
-    struct Fingerprint {
+    struct Fingerprint
+    {
         qint64 size = -1;
         qint64 seconds = 0;
         qint64 nanoseconds = 0;

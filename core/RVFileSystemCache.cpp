@@ -123,8 +123,8 @@ void RVFileSystemCache::readOriginalLsRIfNecessary()
     // An empty cache takes the listing whatever the times say: the shipped files would
     // be missing otherwise.
     QStringList lines;
-    if (listing.exists()
-        && (!listFile.exists() || listFile.lastModified() < listing.lastModified() || myAllPaths.isEmpty()))
+    if (listing.exists() &&
+        (!listFile.exists() || listFile.lastModified() < listing.lastModified() || myAllPaths.isEmpty()))
         lines = readPathLines(listing.filePath());
     for (const QString &line : qAsConst(lines)) {
         if (isCachedKind(line))

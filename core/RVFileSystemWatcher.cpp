@@ -143,7 +143,8 @@ void RVFileSystemWatcher::restartDelayTimer()
     if (QThread::currentThread() == thread())
         myDelayTimer.start(myDelayTime);
     else
-        QMetaObject::invokeMethod(this, [this] { myDelayTimer.start(myDelayTime); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { myDelayTimer.start(myDelayTime); }, Qt::QueuedConnection);
 }
 
 void RVFileSystemWatcher::emitFilesChanged()

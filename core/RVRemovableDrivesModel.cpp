@@ -15,8 +15,8 @@ QString unescapeMountField(const QByteArray &theField)
     QByteArray result;
     result.reserve(theField.size());
     for (int i = 0; i < theField.size(); ++i) {
-        if (theField.at(i) == '\\' && i + 3 < theField.size() && isOctal(theField.at(i + 1))
-            && isOctal(theField.at(i + 2)) && isOctal(theField.at(i + 3))) {
+        if (theField.at(i) == '\\' && i + 3 < theField.size() && isOctal(theField.at(i + 1)) &&
+            isOctal(theField.at(i + 2)) && isOctal(theField.at(i + 3))) {
             result.append(char(theField.mid(i + 1, 3).toInt(nullptr, 8)));
             i += 3;
             continue;
@@ -28,8 +28,8 @@ QString unescapeMountField(const QByteArray &theField)
 
 bool holds(const QString &theMountPoint, const QString &thePath)
 {
-    return theMountPoint == QLatin1String("/") || thePath == theMountPoint
-        || thePath.startsWith(theMountPoint + QLatin1Char('/'));
+    return theMountPoint == QLatin1String("/") || thePath == theMountPoint ||
+        thePath.startsWith(theMountPoint + QLatin1Char('/'));
 }
 
 // "1" or "0" from a block device's removable flag; empty when there is none.
@@ -89,8 +89,7 @@ void RVRemovableDrivesModel::rescanForDrives()
     watchRoots();
     QList<QFileInfo> candidates;
     for (const QString &root : qAsConst(mySources.mountRoots)) {
-        const QFileInfoList entries =
-            QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        const QFileInfoList entries = QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QFileInfo &entry : entries) {
             if (isRemovableDevice(entry))
                 candidates.append(entry);
@@ -126,8 +125,8 @@ QString RVRemovableDrivesModel::getVolumeInfo(const QString &thePath) const
     if (!table.open(QIODevice::ReadOnly))
         return QString();
     QFileInfo info(thePath);
-    const QString path = info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
-                                                             : info.canonicalFilePath();
+    const QString path =
+        info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : info.canonicalFilePath();
     QString bestMountPoint;
     QString device;
     // id parent major:minor root mount-point options [optional fields] - type source super-options

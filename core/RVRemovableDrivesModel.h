@@ -28,7 +28,8 @@ public:
     static constexpr int PathRole = Qt::UserRole + 1;
 
     /// Where volumes, mounts and block devices are looked up.
-    struct Sources {
+    struct Sources
+    {
         QStringList mountRoots;
         QString mountInfoPath;
         QString blockDevicePath;

@@ -9,9 +9,7 @@
 #include <QSharedMemory>
 #include <QSystemSemaphore>
 #include <QTimer>
-
 #include <cstring>
-
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -40,10 +38,10 @@ protected:
 RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
 {
     QMutexLocker construction(&ourConstructionMutex);
-    const QString suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-')
-        + QString::number(ourConstructionCounter++);
-    myNames = QStringList{QLatin1String(BLOCK_PREFIX) + suffix, QLatin1String(JOB_SEMAPHORE_PREFIX) + suffix,
-                          QLatin1String(RESULT_SEMAPHORE_PREFIX) + suffix};
+    const QString suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-') +
+        QString::number(ourConstructionCounter++);
+    myNames = QStringList { QLatin1String(BLOCK_PREFIX) + suffix, QLatin1String(JOB_SEMAPHORE_PREFIX) + suffix,
+                            QLatin1String(RESULT_SEMAPHORE_PREFIX) + suffix };
 
     mySharedMemory = new QSharedMemory(myNames.at(0));
     if (mySharedMemory->create(BLOCK_SIZE, QSharedMemory::ReadWrite))
@@ -117,8 +115,7 @@ void RVWorkerProcess::logResourceFailure() const
                << "SigGo: " << myJobSemaphore->error() << "sigRes: " << myResultSemaphore->error();
 }
 
-template <typename Work>
-void RVWorkerProcess::underBlockLock(Work theWork) const
+template <typename Work> void RVWorkerProcess::underBlockLock(Work theWork) const
 {
     QMutexLocker lock(&myBlockMutex);
     if (!myData || !mySharedMemory->lock())
@@ -130,9 +127,8 @@ void RVWorkerProcess::underBlockLock(Work theWork) const
 bool RVWorkerProcess::resourcesOk() const
 {
     QMutexLocker lock(&myMutex);
-    return mySharedMemory->error() == QSharedMemory::NoError && mySharedMemory->isAttached()
-        && myJobSemaphore->error() == QSystemSemaphore::NoError
-        && myResultSemaphore->error() == QSystemSemaphore::NoError;
+    return mySharedMemory->error() == QSharedMemory::NoError && mySharedMemory->isAttached() &&
+        myJobSemaphore->error() == QSystemSemaphore::NoError && myResultSemaphore->error() == QSystemSemaphore::NoError;
 }
 
 QStringList RVWorkerProcess::names() const

@@ -4,15 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-
+#include <fcntl.h>
+#include <limits>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
-
-#include <fcntl.h>
 #include <unistd.h>
-
-#include <limits>
 
 namespace {
 
@@ -35,8 +32,8 @@ QString relativeEntryPath(const QString &theEntryName)
 
 bool liesBelow(const QString &theCanonicalPath, const QString &theCanonicalRoot)
 {
-    return !theCanonicalPath.isEmpty()
-        && (theCanonicalPath == theCanonicalRoot || theCanonicalPath.startsWith(theCanonicalRoot + QLatin1Char('/')));
+    return !theCanonicalPath.isEmpty() &&
+        (theCanonicalPath == theCanonicalRoot || theCanonicalPath.startsWith(theCanonicalRoot + QLatin1Char('/')));
 }
 
 enum class CopyResult { Written, Skipped, TooLarge };
@@ -79,8 +76,8 @@ CopyResult copyEntry(QuaZipFile &theEntry, const QString &thePath, qint64 theLim
     if (result == CopyResult::Written && theEntry.getZipError() != UNZ_OK)
         result = CopyResult::Skipped;
     if (result != CopyResult::Written) {
-        qWarning() << "RVZIP::unzipToDir() --" << (result == CopyResult::TooLarge ? "entry too large:" : "cannot read entry for")
-                   << thePath;
+        qWarning() << "RVZIP::unzipToDir() --"
+                   << (result == CopyResult::TooLarge ? "entry too large:" : "cannot read entry for") << thePath;
         QFile::remove(thePath);
     }
     return result;
@@ -151,7 +148,9 @@ bool RVZIP::unzipToDir(const QString &theZipFilePath, const QDir &theTargetDir, 
         const QString relative = relativeEntryPath(entryName);
         if (relative.isEmpty() || info.isSymbolicLink() || info.isEncrypted()) {
             qWarning() << "RVZIP::unzipToDir() -- skipped entry" << entryName
-                       << (relative.isEmpty() ? "(outside the target)" : info.isSymbolicLink() ? "(link)" : "(encrypted)");
+                       << (relative.isEmpty()          ? "(outside the target)"
+                               : info.isSymbolicLink() ? "(link)"
+                                                       : "(encrypted)");
             continue;
         }
         const bool isFolder = entryName.endsWith(QLatin1Char('/')) || entryName.endsWith(QLatin1Char('\\'));

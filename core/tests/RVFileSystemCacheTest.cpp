@@ -1,14 +1,13 @@
 #include "RVFileSystemCache.h"
+
 #include "RVTestEnvironment.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -17,7 +16,8 @@ void setAge(const QString &thePath, int theSecondsAgo)
 {
     QFile file(thePath);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-theSecondsAgo), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-theSecondsAgo), QFileDevice::FileModificationTime));
 }
 
 // Shipped resources with a listing, and the writable data of an edition.
@@ -52,11 +52,13 @@ protected:
 
     QString res(const QString &theRelative = QString()) const
     {
-        return myTree.path(QStringLiteral("res")) + (theRelative.isEmpty() ? QString() : QLatin1Char('/') + theRelative);
+        return myTree.path(QStringLiteral("res")) +
+            (theRelative.isEmpty() ? QString() : QLatin1Char('/') + theRelative);
     }
     QString data(const QString &theRelative = QString()) const
     {
-        return myTree.path(QStringLiteral("data")) + (theRelative.isEmpty() ? QString() : QLatin1Char('/') + theRelative);
+        return myTree.path(QStringLiteral("data")) +
+            (theRelative.isEmpty() ? QString() : QLatin1Char('/') + theRelative);
     }
     QString listFile() const { return data(QStringLiteral("filehash.txt")); }
 
@@ -66,15 +68,15 @@ protected:
 TEST_F(RVFileSystemCacheTest, FirstStartAndRestart)
 {
     const QDir flowers(res(QStringLiteral("categories/flowers")));
-    const QStringList roses{res(QStringLiteral("categories/flowers/rose.svg")),
-                            res(QStringLiteral("categories/flowers/ROSE2.SVG"))};
+    const QStringList roses { res(QStringLiteral("categories/flowers/rose.svg")),
+                              res(QStringLiteral("categories/flowers/ROSE2.SVG")) };
     {
         const auto cache = start();
         EXPECT_TRUE(cache->getSVGFilesInDirectory(flowers).isEmpty());
         EXPECT_TRUE(cache->getXMLFilesInDirectory(flowers).isEmpty());
         EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral(".svg")), roses);
         EXPECT_EQ(cache->getFilesInDirectory(QDir(data()), QStringLiteral(".svg")),
-                  QStringList{data(QStringLiteral("templates/mine.svg"))});
+                  QStringList { data(QStringLiteral("templates/mine.svg")) });
         EXPECT_EQ(cache->allFiles().size(), 5);
     }
     const QByteArray saved = RVTestEnvironment::readFile(listFile());
@@ -83,17 +85,19 @@ TEST_F(RVFileSystemCacheTest, FirstStartAndRestart)
     const auto cache = start();
     EXPECT_EQ(RVTestEnvironment::readFile(listFile()), saved);
     // The per-ending lists test the ending case-sensitively.
-    EXPECT_EQ(cache->getSVGFilesInDirectory(flowers), QStringList{roses.at(0)});
-    EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral("svg")), QStringList{roses.at(0)});
+    EXPECT_EQ(cache->getSVGFilesInDirectory(flowers), QStringList { roses.at(0) });
+    EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral("svg")), QStringList { roses.at(0) });
     EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral("SVG")), roses);
     EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral(".svg")), roses);
-    EXPECT_EQ(cache->getXMLFilesInDirectory(flowers), QStringList{res(QStringLiteral("categories/flowers/rose.xml"))});
+    EXPECT_EQ(cache->getXMLFilesInDirectory(flowers),
+              QStringList { res(QStringLiteral("categories/flowers/rose.xml")) });
 }
 
 TEST_F(RVFileSystemCacheTest, DirectoriesMatchOnlyTheirOwnTree)
 {
     const auto cache = start();
-    const QStringList inFlowers = cache->getFilesInDirectory(QDir(res(QStringLiteral("categories/flowers"))), QStringLiteral(".svg"));
+    const QStringList inFlowers =
+        cache->getFilesInDirectory(QDir(res(QStringLiteral("categories/flowers"))), QStringLiteral(".svg"));
     for (const QString &path : inFlowers)
         EXPECT_FALSE(path.contains(QLatin1String("flowersbig"))) << path.toStdString();
     EXPECT_EQ(cache->getFilesInDirectory(QDir(res(QStringLiteral("categories"))), QStringLiteral(".svg")).size(), 3);
@@ -123,7 +127,9 @@ TEST_F(RVFileSystemCacheTest, AddingADirectoryTwiceKeepsEachFileOnce)
 
 TEST_F(RVFileSystemCacheTest, ANewerListingAddsNoDuplicates)
 {
-    { start(); }
+    {
+        start();
+    }
     writeListing("categories/flowers/rose.svg\ncategories/new/lily.svg\n", 0);
     setAge(listFile(), 60);
     const auto cache = start();
@@ -147,7 +153,7 @@ TEST_F(RVFileSystemCacheTest, RemoveFromListIsAPlainPrefix)
     cache->removeFromList(QString());
     EXPECT_EQ(cache->allFiles().size(), all);
     cache->removeFromList(res(QStringLiteral("categories/flowers")));
-    EXPECT_EQ(cache->allFiles(), QStringList{data(QStringLiteral("templates/mine.svg"))});
+    EXPECT_EQ(cache->allFiles(), QStringList { data(QStringLiteral("templates/mine.svg")) });
 }
 
 TEST_F(RVFileSystemCacheTest, GarbageFilesAreSurvived)
@@ -175,10 +181,13 @@ TEST_F(RVFileSystemCacheTest, CreatedListingReadsBack)
     QFile::remove(res(QStringLiteral("ls-R")));
     const auto cache = start();
     ASSERT_TRUE(cache->createLsRFile());
-    QStringList lines = QString::fromUtf8(RVTestEnvironment::readFile(res(QStringLiteral("ls-R")))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = QString::fromUtf8(RVTestEnvironment::readFile(res(QStringLiteral("ls-R"))))
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.sort();
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("categories/flowers/rose.svg"), QStringLiteral("categories/flowers/rose.xml"),
-                                  QStringLiteral("categories/flowersbig/tulip.svg")}));
+    EXPECT_EQ(
+        lines,
+        (QStringList { QStringLiteral("categories/flowers/rose.svg"), QStringLiteral("categories/flowers/rose.xml"),
+                       QStringLiteral("categories/flowersbig/tulip.svg") }));
 }
 
 TEST_F(RVFileSystemCacheTest, ListFileIsReplacedWhole)
@@ -189,7 +198,7 @@ TEST_F(RVFileSystemCacheTest, ListFileIsReplacedWhole)
     const QString longName(200, QLatin1Char('n'));
     for (int i = 0; i < 3000; ++i)
         myTree.write(QStringLiteral("data/bulk/%1/%2%3.svg").arg(i % 50).arg(longName).arg(i), "");
-    std::atomic<bool> done{false};
+    std::atomic<bool> done { false };
     QThread *adding = QThread::create([&] {
         cache->addDirectory(QDir(data()));
         done = true;
@@ -205,7 +214,8 @@ TEST_F(RVFileSystemCacheTest, ListFileIsReplacedWhole)
     delete adding;
     EXPECT_EQ(RVTestEnvironment::readFile(listFile()).count('\n'), cache->allFiles().size());
     // A list file that cannot be replaced keeps the old one.
-    const auto locked = std::make_unique<RVFileSystemCache>(myTree.path(QStringLiteral("missing/dir/filehash.txt")), res(), data());
+    const auto locked =
+        std::make_unique<RVFileSystemCache>(myTree.path(QStringLiteral("missing/dir/filehash.txt")), res(), data());
     EXPECT_FALSE(locked->writeListfile());
 }
 
@@ -214,7 +224,7 @@ TEST_F(RVFileSystemCacheTest, LookupsRunWhileDirectoriesAreAdded)
     const auto cache = start();
     for (int i = 0; i < 200; ++i)
         myTree.write(QStringLiteral("data/many/%1.xml").arg(i), "");
-    std::atomic<bool> stop{false};
+    std::atomic<bool> stop { false };
     QList<QThread *> readers;
     for (int t = 0; t < 8; ++t) {
         readers << QThread::create([&] {

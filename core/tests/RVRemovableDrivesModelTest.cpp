@@ -1,14 +1,13 @@
-#include "RVFileSystemModel.h"
 #include "RVRemovableDrivesModel.h"
+
+#include "RVFileSystemModel.h"
 #include "RVTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -24,10 +23,11 @@ protected:
         QDir().mkpath(media());
         // Disks: sda fixed, sdb removable, sdc fixed; partitions link into their disk.
         QDir().mkpath(myTree.path(QStringLiteral("block")));
-        for (const char *name : {"sda", "sdb", "sdc"}) {
+        for (const char *name : { "sda", "sdb", "sdc" }) {
             const QString disk = QLatin1String(name);
             const QString folder = myTree.path(QStringLiteral("devices/") + disk);
-            myTree.write(QStringLiteral("devices/%1/removable").arg(disk), disk == QLatin1String("sdb") ? "1\n" : "0\n");
+            myTree.write(QStringLiteral("devices/%1/removable").arg(disk),
+                         disk == QLatin1String("sdb") ? "1\n" : "0\n");
             QDir().mkpath(folder + QLatin1Char('/') + disk + QLatin1Char('1'));
             QFile::link(folder + QLatin1Char('/') + disk + QLatin1Char('1'),
                         myTree.path(QStringLiteral("block/") + disk + QLatin1Char('1')));
@@ -41,8 +41,8 @@ protected:
     void addMount(const QString &theMountPoint, const QString &theSource, const QByteArray &theEscapedPoint = {})
     {
         const QByteArray point = theEscapedPoint.isEmpty() ? QFile::encodeName(theMountPoint) : theEscapedPoint;
-        myMountTable += QByteArray::number(myMountTable.count('\n') + 20) + " 1 8:1 / " + point
-            + " rw,relatime shared:1 - ext4 " + QFile::encodeName(theSource) + " rw\n";
+        myMountTable += QByteArray::number(myMountTable.count('\n') + 20) + " 1 8:1 / " + point +
+            " rw,relatime shared:1 - ext4 " + QFile::encodeName(theSource) + " rw\n";
         myTree.write(QStringLiteral("mountinfo"), myMountTable);
     }
 
@@ -51,15 +51,17 @@ protected:
     {
         const QString path = media() + QLatin1Char('/') + theName;
         QDir().mkpath(path);
-        addMount(path, theSource, theEscapedPoint.isEmpty() ? QByteArray() : QFile::encodeName(media()) + '/' + theEscapedPoint);
+        addMount(path, theSource,
+                 theEscapedPoint.isEmpty() ? QByteArray() : QFile::encodeName(media()) + '/' + theEscapedPoint);
         return path;
     }
 
     std::unique_ptr<RVRemovableDrivesModel> makeModel()
     {
         return std::make_unique<RVRemovableDrivesModel>(
-            RVRemovableDrivesModel::Sources{{media(), myRoot + QStringLiteral("/not-yet")}, myTree.path(QStringLiteral("mountinfo")),
-                                            myTree.path(QStringLiteral("block"))});
+            RVRemovableDrivesModel::Sources { { media(), myRoot + QStringLiteral("/not-yet") },
+                                              myTree.path(QStringLiteral("mountinfo")),
+                                              myTree.path(QStringLiteral("block")) });
     }
 
     static QStringList names(const RVRemovableDrivesModel &theModel)
@@ -87,7 +89,7 @@ TEST_F(RVRemovableDrivesModelTest, ListsOnlyRemovableVolumes)
     const auto model = makeModel();
     QStringList listed = names(*model);
     listed.sort();
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("CARD"), QStringLiteral("NETWORK"), QStringLiteral("UNKNOWN")}));
+    EXPECT_EQ(listed, (QStringList { QStringLiteral("CARD"), QStringLiteral("NETWORK"), QStringLiteral("UNKNOWN") }));
 
     const QModelIndex row = model->contains(QFileInfo(card));
     ASSERT_TRUE(row.isValid());
@@ -100,14 +102,15 @@ TEST_F(RVRemovableDrivesModelTest, ListsOnlyRemovableVolumes)
 
 TEST_F(RVRemovableDrivesModelTest, MountTableFieldsAreUnescapedAndTheLongestMountWins)
 {
-    const QString spaced = mountVolume(QStringLiteral("MY CARD\tB\\x"), QStringLiteral("/dev/sdb1"), "MY\\040CARD\\011B\\134x");
+    const QString spaced =
+        mountVolume(QStringLiteral("MY CARD\tB\\x"), QStringLiteral("/dev/sdb1"), "MY\\040CARD\\011B\\134x");
     const auto model = makeModel();
     EXPECT_EQ(model->getVolumeInfo(spaced), QStringLiteral("/dev/sdb1"));
     EXPECT_EQ(model->getVolumeInfo(spaced + QStringLiteral("/DCIM/100")), QStringLiteral("/dev/sdb1"));
     EXPECT_EQ(model->getVolumeInfo(media()), QStringLiteral("/dev/sda1"));
     EXPECT_TRUE(model->isRemovableDevice(QFileInfo(spaced)));
     EXPECT_FALSE(model->isRemovableDevice(QFileInfo(media())));
-    EXPECT_EQ(names(*model), QStringList{QStringLiteral("MY CARD\tB\\x")});
+    EXPECT_EQ(names(*model), QStringList { QStringLiteral("MY CARD\tB\\x") });
 }
 
 TEST_F(RVRemovableDrivesModelTest, DamagedMountTablesAreSurvived)
@@ -120,7 +123,7 @@ TEST_F(RVRemovableDrivesModelTest, DamagedMountTablesAreSurvived)
         QByteArray damaged = good;
         for (int i = 0; i < 1 + int(random.bounded(6)); ++i) {
             const int at = int(random.bounded(damaged.size()));
-            const char bytes[] = {'\\', ' ', '-', '\n', '\0', '7', char(random.bounded(256))};
+            const char bytes[] = { '\\', ' ', '-', '\n', '\0', '7', char(random.bounded(256)) };
             damaged[at] = bytes[random.bounded(int(sizeof bytes))];
         }
         if (round % 50 == 0)
@@ -145,12 +148,12 @@ TEST_F(RVRemovableDrivesModelTest, RescanFollowsVolumesAndKeepsTheOrder)
     mountVolume(QStringLiteral("C"), QStringLiteral("/dev/sdz2"));
     // The watcher on the mount root brings the new volume.
     ASSERT_TRUE(inserted.wait(5000));
-    EXPECT_EQ(names(*model), before + QStringList{QStringLiteral("C")});
+    EXPECT_EQ(names(*model), before + QStringList { QStringLiteral("C") });
 
     ASSERT_TRUE(QDir(media() + QStringLiteral("/A")).removeRecursively());
     ASSERT_TRUE(QDir(media() + QStringLiteral("/C")).removeRecursively());
     model->rescanForDrives();
-    EXPECT_EQ(names(*model), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(names(*model), QStringList { QStringLiteral("B") });
     EXPECT_FALSE(model->contains(QFileInfo(myRoot + QStringLiteral("/nowhere"))).isValid());
 }
 
@@ -160,7 +163,7 @@ TEST_F(RVRemovableDrivesModelTest, WithoutMountTableEveryFolderCountsAsRemovable
     QFile::remove(myTree.path(QStringLiteral("mountinfo")));
     const auto model = makeModel();
     EXPECT_TRUE(model->getVolumeInfo(media() + QStringLiteral("/X")).isEmpty());
-    EXPECT_EQ(names(*model), QStringList{QStringLiteral("X")});
+    EXPECT_EQ(names(*model), QStringList { QStringLiteral("X") });
 }
 
 TEST(RVFileSystemModelTest, GermanNamesInTheDisplayRoleOnly)

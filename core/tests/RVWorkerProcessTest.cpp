@@ -1,4 +1,5 @@
 #include "RVWorkerProcess.h"
+
 #include "RVWorkerProcessPool.h"
 #include "RVWorkerProtocol.h"
 
@@ -7,11 +8,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace RVWorkerProtocol;
@@ -50,12 +49,12 @@ public:
 bool runRequest(RVWorkerProcess *theProcess, qint32 theWidth, qint32 theHeight, char theByte, int theTimeoutMs = 10000)
 {
     const QByteArray pixels(theWidth * theHeight, theByte);
-    if (!theProcess->writeBlock(WIDTH_OFFSET, words({theWidth, theHeight, theWidth}))
-        || !theProcess->writeBlock(PIXEL_OFFSET, pixels) || !theProcess->request(theTimeoutMs))
+    if (!theProcess->writeBlock(WIDTH_OFFSET, words({ theWidth, theHeight, theWidth })) ||
+        !theProcess->writeBlock(PIXEL_OFFSET, pixels) || !theProcess->request(theTimeoutMs))
         return false;
     const QByteArray answer = theProcess->readBlock(ANSWER_OFFSET, 20);
-    return wordAt(answer, 0) == 1 && wordAt(answer, 1) == theWidth && wordAt(answer, 2) == theHeight
-        && wordAt(answer, 3) == theWidth && quint32(wordAt(answer, 4)) == quint32(pixels.size()) * quint8(theByte);
+    return wordAt(answer, 0) == 1 && wordAt(answer, 1) == theWidth && wordAt(answer, 2) == theHeight &&
+        wordAt(answer, 3) == theWidth && quint32(wordAt(answer, 4)) == quint32(pixels.size()) * quint8(theByte);
 }
 
 TEST(RVWorkerProcessTest, RequestCycleReusesTheReadyProcess)
@@ -83,10 +82,10 @@ TEST(RVWorkerProcessTest, NamesShareOneSuffixAndDifferInTheCounter)
 {
     RVWorkerProcess first(fakeWorker());
     RVWorkerProcess second(fakeWorker());
-    const QStringList prefixes{QLatin1String(BLOCK_PREFIX), QLatin1String(JOB_SEMAPHORE_PREFIX),
-                               QLatin1String(RESULT_SEMAPHORE_PREFIX)};
+    const QStringList prefixes { QLatin1String(BLOCK_PREFIX), QLatin1String(JOB_SEMAPHORE_PREFIX),
+                                 QLatin1String(RESULT_SEMAPHORE_PREFIX) };
     QStringList suffixes;
-    for (const RVWorkerProcess *process : {&first, &second}) {
+    for (const RVWorkerProcess *process : { &first, &second }) {
         const QStringList names = process->names();
         ASSERT_EQ(names.size(), 3);
         const QString suffix = names.at(0).mid(prefixes.at(0).size());
@@ -95,7 +94,8 @@ TEST(RVWorkerProcessTest, NamesShareOneSuffixAndDifferInTheCounter)
         EXPECT_TRUE(suffix.contains(QRegularExpression(QStringLiteral("^\\d+-\\d+$")))) << suffix.toStdString();
         suffixes << suffix;
     }
-    EXPECT_EQ(suffixes.at(1).section(QLatin1Char('-'), 1).toInt(), suffixes.at(0).section(QLatin1Char('-'), 1).toInt() + 1);
+    EXPECT_EQ(suffixes.at(1).section(QLatin1Char('-'), 1).toInt(),
+              suffixes.at(0).section(QLatin1Char('-'), 1).toInt() + 1);
     // The worker program finds the block by the first argument and the semaphores by
     // the others, so a request that comes back proves the order.
     EXPECT_TRUE(runRequest(&first, 4, 4, 9));
@@ -133,11 +133,12 @@ TEST(RVWorkerProcessTest, CancelWakesAWaiterAtOnceAndTheProcessIsNotKept)
 
 TEST(RVWorkerProcessTest, FaultyWorkersEndTheRequestWithinItsTimeLimit)
 {
-    struct Row {
+    struct Row
+    {
         const char *fault;
         int timeoutMs;
     };
-    for (const Row row : {Row{"hang", 200}, Row{"crash", 10000}, Row{"slow", 100}}) {
+    for (const Row row : { Row { "hang", 200 }, Row { "crash", 10000 }, Row { "slow", 100 } }) {
         FaultMode fault(row.fault);
         RVWorkerProcessPool pool(fakeWorker(), 0, 0);
         RVWorkerProcess *process = pool.aquireProcess();
@@ -171,7 +172,7 @@ TEST(RVWorkerProcessTest, BlockAccessStaysInsideTheBlock)
 {
     FaultMode garbage("garbage");
     RVWorkerProcess process(fakeWorker());
-    ASSERT_TRUE(process.writeBlock(WIDTH_OFFSET, words({2, 2, 2})));
+    ASSERT_TRUE(process.writeBlock(WIDTH_OFFSET, words({ 2, 2, 2 })));
     ASSERT_TRUE(process.request(10000));
     const qint32 count = wordAt(process.readBlock(ANSWER_OFFSET, 4), 0);
     EXPECT_EQ(count, 0x7fffffff);
@@ -206,8 +207,8 @@ TEST(RVWorkerProcessTest, KillAllEndsOnlyIdleProcesses)
 TEST(RVWorkerProcessTest, ThreadsShareThePoolWhileCancelsRaceTheAnswers)
 {
     RVWorkerProcessPool pool(fakeWorker(), 0, 0);
-    std::atomic<int> answered{0};
-    std::atomic<int> wrong{0};
+    std::atomic<int> answered { 0 };
+    std::atomic<int> wrong { 0 };
     QList<QThread *> threads;
     for (int t = 0; t < 4; ++t) {
         threads << QThread::create([&pool, &answered, &wrong, t] {
