@@ -21,6 +21,7 @@ namespace {
 // Constructions never overlap, so that time and counter give every process its own names.
 QMutex ourConstructionMutex;
 int ourConstructionCounter = 0;
+constexpr int MAX_NAME_ATTEMPTS = 1000;
 
 class RVWorkerQProcess : public QProcess
 {
@@ -38,14 +39,23 @@ protected:
 RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
 {
     QMutexLocker construction(&ourConstructionMutex);
-    const QString suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-') +
-        QString::number(ourConstructionCounter++);
+    QString suffix;
+    // Another process of the system may use the same time and counter; the block is
+    // made exclusively, so the next counter is tried.
+    for (int attempt = 0; attempt < MAX_NAME_ATTEMPTS; ++attempt) {
+        suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-')
+            + QString::number(ourConstructionCounter++);
+        delete mySharedMemory;
+        mySharedMemory = new QSharedMemory(QLatin1String(BLOCK_PREFIX) + suffix);
+        if (mySharedMemory->create(BLOCK_SIZE, QSharedMemory::ReadWrite)) {
+            myData = static_cast<qint32 *>(mySharedMemory->data());
+            break;
+        }
+        if (mySharedMemory->error() != QSharedMemory::AlreadyExists)
+            break;
+    }
     myNames = QStringList { QLatin1String(BLOCK_PREFIX) + suffix, QLatin1String(JOB_SEMAPHORE_PREFIX) + suffix,
                             QLatin1String(RESULT_SEMAPHORE_PREFIX) + suffix };
-
-    mySharedMemory = new QSharedMemory(myNames.at(0));
-    if (mySharedMemory->create(BLOCK_SIZE, QSharedMemory::ReadWrite))
-        myData = static_cast<qint32 *>(mySharedMemory->data());
     myJobSemaphore = new QSystemSemaphore(myNames.at(1), 0, QSystemSemaphore::Create);
     myResultSemaphore = new QSystemSemaphore(myNames.at(2), 0, QSystemSemaphore::Create);
     if (myData)

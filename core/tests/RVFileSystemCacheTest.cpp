@@ -207,7 +207,7 @@ TEST_F(RVFileSystemCacheTest, ListFileIsReplacedWhole)
     int looks = 0;
     while (!done || looks == 0) {
         const QByteArray now = RVTestEnvironment::readFile(listFile());
-        EXPECT_TRUE(now == old || now.count('\n') == 3001) << now.count('\n');
+        EXPECT_TRUE(now == old || now.count('\n') == old.count('\n') + 3000) << now.count('\n');
         ++looks;
     }
     adding->wait();

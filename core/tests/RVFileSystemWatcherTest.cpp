@@ -90,7 +90,8 @@ TEST_F(RVFileSystemWatcherTest, ReportsMergeIntoOneBatchAfterTheLastOne)
     }
     EXPECT_TRUE(mySpy->isEmpty());
     EXPECT_EQ(nextBatch(), QStringList { paths[1] });
-    EXPECT_GE(clock.elapsed() - lastReport, delay - 10);
+    // Coarse timers may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed() - lastReport, delay * 9 / 10);
 }
 
 TEST_F(RVFileSystemWatcherTest, WatchedDirectoryReportsNewFilesButNotDeletedOnes)

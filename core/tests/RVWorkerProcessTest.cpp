@@ -94,8 +94,7 @@ TEST(RVWorkerProcessTest, NamesShareOneSuffixAndDifferInTheCounter)
         EXPECT_TRUE(suffix.contains(QRegularExpression(QStringLiteral("^\\d+-\\d+$")))) << suffix.toStdString();
         suffixes << suffix;
     }
-    EXPECT_EQ(suffixes.at(1).section(QLatin1Char('-'), 1).toInt(),
-              suffixes.at(0).section(QLatin1Char('-'), 1).toInt() + 1);
+    EXPECT_GT(suffixes.at(1).section(QLatin1Char('-'), 1).toInt(), suffixes.at(0).section(QLatin1Char('-'), 1).toInt());
     // The worker program finds the block by the first argument and the semaphores by
     // the others, so a request that comes back proves the order.
     EXPECT_TRUE(runRequest(&first, 4, 4, 9));
