@@ -1,5 +1,13 @@
 #include "EnumTableChecks.h"
 
+QString EnumTableChecks::carelessly(const QString &theKey)
+{
+    QString text = QStringLiteral(" \t");
+    for (int i = 0; i < theKey.size(); ++i)
+        text.append(i % 2 ? theKey.at(i).toLower() : theKey.at(i).toUpper());
+    return text + QStringLiteral("  ");
+}
+
 TEST_P(EnumTableFacts, KeysDefaultsAndWriterPaths)
 {
     GetParam().check(GetParam());

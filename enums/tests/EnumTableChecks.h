@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 /*
  * Checks shared by the table tests: the rules every table must keep, and rows of decode
@@ -20,6 +21,15 @@ inline bool isSingleBit(quint32 theBits)
     return theBits != 0 && (theBits & (theBits - 1)) == 0;
 }
 
+/// The key in alternating case with blanks around it, as a careless file might hold it.
+QString carelessly(const QString &theKey);
+
+/// A key as files write it, and the value it stands for.
+struct Key {
+    const char *written;
+    qint32 value;
+};
+
 /// What is stated about one table as a whole; check runs checkTable on its type.
 struct TableFacts {
     const char *name;
@@ -27,6 +37,10 @@ struct TableFacts {
     int keyCount;
     const char *defaultKey;
     qint32 defaultValue;
+    /// When given, every key in insertion order: for tables whose exact vocabulary files rely on.
+    std::vector<Key> keys = {};
+    /// When given, what encode writes for -1: the first key of each bit, ascending.
+    const char *everyBit = nullptr;
 };
 
 inline void PrintTo(const TableFacts &theFacts, std::ostream *theStream)
@@ -34,10 +48,50 @@ inline void PrintTo(const TableFacts &theFacts, std::ostream *theStream)
     *theStream << theFacts.name;
 }
 
+/// The stored keys, each read back in a careless spelling, and the values in the order of their first key.
+template <typename E>
+void checkKeyList(const EnumHelper::Table<E> &theTable, const std::vector<Key> &theKeys)
+{
+    QStringList stored;
+    QList<E> values;
+    for (const Key &key : theKeys) {
+        const QString written = QString::fromUtf8(key.written);
+        stored.append(written.toUpper());
+        if (!values.contains(E(key.value)))
+            values.append(E(key.value));
+        EXPECT_EQ(qint32(theTable.decode(carelessly(written))), key.value) << key.written;
+    }
+    EXPECT_EQ(theTable.keys(), stored);
+    EXPECT_EQ(theTable.values(), values);
+}
+
 /*
- * The key count and defaults; every key in lower case and with padding; the empty text;
- * the writer paths: a plain value read back from encode exclusive, a single bit read
- * back from encode, and a group written as the keys of its single bits only.
+ * What writers rely on: a plain value read back from encode exclusive, a single bit read
+ * back from encode, and a group or zero written as the keys of its own single bits only.
+ */
+template <typename E>
+void checkWriterPaths(const EnumHelper::Table<E> &theTable)
+{
+    for (const E value : theTable.values()) {
+        const quint32 bits = quint32(value);
+        EXPECT_EQ(theTable.decode(theTable.encodeExclusive(value)), value) << bits;
+        const QString written = theTable.encode(value);
+        if (isSingleBit(bits)) {
+            EXPECT_EQ(theTable.decode(written), value) << bits;
+            continue;
+        }
+        for (const QString &part : written.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const quint32 bit = quint32(theTable.map().value(part));
+            EXPECT_TRUE(isSingleBit(bit) && (bit & bits) == bit) << bits << " " << part.toStdString();
+        }
+    }
+}
+
+/*
+ * The key count and defaults; absent, blank and unknown texts, and the default key where
+ * it is no key, read as the default value; every key in lower case and with padding; 0
+ * written as the empty text; the writer paths; and, where the facts give them, the exact
+ * key list and the keys of every bit.
  */
 template <typename E>
 void checkTable(const TableFacts &theFacts)
@@ -46,7 +100,11 @@ void checkTable(const TableFacts &theFacts)
     EXPECT_EQ(table.keys().size(), theFacts.keyCount);
     EXPECT_EQ(table.defaultKey(), QString::fromUtf8(theFacts.defaultKey));
     EXPECT_EQ(qint32(table.defaultValue()), theFacts.defaultValue);
-    EXPECT_EQ(table.decode(QString()), table.defaultValue());
+    QStringList noKeys{QString(), QStringLiteral(" \t "), QStringLiteral("no such key")};
+    if (!table.map().contains(table.defaultKey().toUpper()))
+        noKeys.append(table.defaultKey());
+    for (const QString &text : noKeys)
+        EXPECT_EQ(table.decode(text), table.defaultValue()) << text.toStdString();
 
     for (const QString &key : table.keys()) {
         const E value = table.map().value(key);
@@ -54,16 +112,12 @@ void checkTable(const TableFacts &theFacts)
         EXPECT_EQ(table.decode(QLatin1String(" \t") + key + QLatin1Char(' ')), value) << key.toStdString();
     }
 
-    for (const E value : table.values()) {
-        const quint32 bits = quint32(value);
-        EXPECT_EQ(table.decode(table.encodeExclusive(value)), value) << bits;
-        if (isSingleBit(bits)) {
-            EXPECT_EQ(table.decode(table.encode(value)), value) << bits;
-        } else if (bits != 0) {
-            const QString written = table.encode(value);
-            for (const QString &part : written.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                EXPECT_TRUE(isSingleBit(quint32(table.map().value(part)))) << part.toStdString();
-        }
+    EXPECT_EQ(table.encode(E(0)), QString());
+    checkWriterPaths(table);
+    if (!theFacts.keys.empty())
+        checkKeyList(table, theFacts.keys);
+    if (theFacts.everyBit) {
+        EXPECT_EQ(table.encode(E(-1)).toStdString(), theFacts.everyBit);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "EnumTableUnderTest.h"
+#include "EnumTableChecks.h"
 #include "RVProductTypeEnum.h"
 
 #include <QRegularExpression>
@@ -10,6 +10,7 @@
 #include <random>
 
 using namespace EnumHelper;
+using namespace EnumTableChecks;
 
 namespace {
 
@@ -256,10 +257,9 @@ TEST(ProductCodeLetters, PrefixesAndSuffixesHaveTheirForms)
     EXPECT_EQ(std::string(Family404Suffix), std::string(Family406Suffix).substr(0, 2));
 }
 
-TEST(ProductCodeWriterPath, EveryValueReadsBackAsItself)
-{
-    expectWriterRoundTrips(enumTableUnderTest<RVProductTypeEnum>("ProductTypeEnum"));
-}
+INSTANTIATE_TEST_SUITE_P(ProductCode, EnumTableFacts,
+                         ::testing::Values(TableFacts{"RVProductTypeEnum", &checkTable<RVProductTypeEnum>, 246,
+                                                      "nicht benannter Typ", 0}));
 
 struct DecodeCase {
     const char *name;

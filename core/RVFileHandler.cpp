@@ -1,0 +1,333 @@
+#include "RVFileHandler.h"
+
+#include "RVErrorHistory.h"
+#include "platform/RVPlatformIndependent.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryFile>
+#include <QTextStream>
+#include <QtDebug>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+const QString STR_CATEGORIES = QStringLiteral("categories");
+const QString STR_CVS = QStringLiteral("CVS");
+const qint64 COPY_CHUNK = 1 << 20;
+
+// Writes all of theData; false on any short or failed write.
+bool writeAll(QIODevice &theDevice, const char *theData, qint64 theSize)
+{
+    while (theSize > 0) {
+        const qint64 written = theDevice.write(theData, theSize);
+        if (written <= 0)
+            return false;
+        theData += written;
+        theSize -= written;
+    }
+    return true;
+}
+
+// Copies the source into theTemporary, whole and flushed to the disk.
+bool copyContent(const QString &theSource, QTemporaryFile &theTemporary)
+{
+    QFile source(theSource);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    for (QByteArray buffer = source.read(COPY_CHUNK); !buffer.isEmpty(); buffer = source.read(COPY_CHUNK)) {
+        if (!writeAll(theTemporary, buffer.constData(), buffer.size()))
+            return false;
+    }
+    return source.error() == QFileDevice::NoError && theTemporary.flush() && fsync(theTemporary.handle()) == 0;
+}
+
+// Replaces theTarget by theTemporary in one step; the temporary file is gone either way.
+bool replaceWith(QTemporaryFile &theTemporary, const QString &theTarget)
+{
+    theTemporary.close();
+    if (std::rename(QFile::encodeName(theTemporary.fileName()).constData(), QFile::encodeName(theTarget).constData()) !=
+        0)
+        return false;
+    theTemporary.setAutoRemove(false);
+    return true;
+}
+
+QString cleanAbsolute(const QString &thePath)
+{
+    return QDir::cleanPath(QFileInfo(thePath).absoluteFilePath());
+}
+
+// The first folder that is thePath or one of its ancestors, by whole path components; -1
+// when there is none.
+int indexOfContainingFolder(const QString &thePath, const QStringList &theFolders)
+{
+    const QString path = cleanAbsolute(thePath);
+    for (int i = 0; i < theFolders.size(); ++i) {
+        if (theFolders.at(i).isEmpty())
+            continue;
+        const QString folder = cleanAbsolute(theFolders.at(i));
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        if (path == folder || path.startsWith(prefix))
+            return i;
+    }
+    return -1;
+}
+
+QStringList subDirectoryNames(const QString &thePath)
+{
+    return QDir(thePath).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Unsorted);
+}
+} // namespace
+
+RVFileHandler::~RVFileHandler() = default;
+
+bool RVFileHandler::mkPath(const QString &thePath, RVErrorHistory *theHistory)
+{
+    if (QDir(thePath).exists() || QDir().mkpath(thePath))
+        return true;
+    if (theHistory)
+        theHistory->appendCouldNotMakePath(thePath);
+    return false;
+}
+
+bool RVFileHandler::copyFile(const QFileInfo &theSource, const QFileInfo &theTarget, bool theTryHardLink,
+                             RVErrorHistory *theHistory)
+{
+    if (theSource == theTarget)
+        return true;
+    const QString source = theSource.absoluteFilePath();
+    const QString target = theTarget.absoluteFilePath();
+
+    if (theTryHardLink &&
+        link(QFile::encodeName(theSource.filePath()).constData(),
+             QFile::encodeName(theTarget.filePath()).constData()) == 0) {
+        qWarning().noquote()
+            << QStringLiteral("RVFileHandler::copyFile -- generated hard link from %1 to %2").arg(source, target);
+        return true;
+    }
+
+    if (mkPath(theTarget.absolutePath(), theHistory)) {
+        // The old target stays until the complete copy replaces it.
+        QTemporaryFile temporary(theTarget.absolutePath() + QStringLiteral("/.") + theTarget.fileName() +
+                                 QStringLiteral(".XXXXXX"));
+        if (!temporary.open() || !copyContent(source, temporary) ||
+            !temporary.setPermissions(QFile::permissions(source))) {
+            if (theHistory)
+                theHistory->appendCouldNotCopyFile(theSource, theTarget);
+        } else if (!replaceWith(temporary, target)) {
+            if (theHistory)
+                theHistory->appendCouldNotDeleteFile(theTarget);
+        } else {
+            qDebug().noquote() << QStringLiteral("RVFileHandler::copyFile kopiert %1 >>> %2").arg(source, target);
+            return true;
+        }
+    }
+    qWarning().noquote() << QStringLiteral("RVFileHandler::copyFile %1 >>> %2 failed.").arg(source, target);
+    return false;
+}
+
+unsigned int RVFileHandler::copyTreeDirectories(const QString &theSource, const QString &theTarget,
+                                                const QStringList &theNameFilters)
+{
+    const QDir source(theSource);
+    if (!source.exists())
+        return 0;
+    QDir().mkdir(theTarget);
+    unsigned int count =
+        unsigned(RVPlatformIndependent::instance()->getFilesInDirectory(source, theNameFilters, false, false).size());
+    for (const QString &name : subDirectoryNames(theSource)) {
+        if (name != STR_CVS)
+            count += copyTreeDirectories(theSource + QLatin1Char('/') + name, theTarget + QLatin1Char('/') + name,
+                                         theNameFilters);
+    }
+    return count;
+}
+
+bool RVFileHandler::copyTreeFiles(const QString &theSource, const QString &theTarget, const QStringList &theNameFilters,
+                                  QProgressDialog *theDialog)
+{
+    const QDir source(theSource);
+    if (!source.exists())
+        return true;
+    const QStringList files =
+        RVPlatformIndependent::instance()->getFilesInDirectory(source, theNameFilters, false, true);
+    for (const QString &name : files) {
+        copyFile(QFileInfo(theSource + QLatin1Char('/') + name), QFileInfo(theTarget + QLatin1Char('/') + name));
+        if (theDialog) {
+            theDialog->setValue(theDialog->value() + 1);
+            QCoreApplication::processEvents();
+            if (theDialog->wasCanceled())
+                return false;
+        }
+    }
+    for (const QString &name : subDirectoryNames(theSource)) {
+        if (name != STR_CVS &&
+            !copyTreeFiles(theSource + QLatin1Char('/') + name, theTarget + QLatin1Char('/') + name, theNameFilters,
+                           theDialog))
+            return false;
+    }
+    return true;
+}
+
+bool RVFileHandler::copyTree(const QString &theSource, const QString &theTarget, const QStringList &theNameFilters,
+                             QProgressDialog *theDialog)
+{
+    const unsigned int count = copyTreeDirectories(theSource, theTarget, theNameFilters);
+    if (theDialog)
+        theDialog->setMaximum(int(count));
+    return copyTreeFiles(theSource, theTarget, theNameFilters, theDialog);
+}
+
+void RVFileHandler::recursiveRemove(const QDir &theDir)
+{
+    // Removing a file needs write access to its folder, not to the file, so write-protected
+    // photos go without touching their permissions.
+    const QStringList photos = RVPlatformIndependent::instance()->getFilesInDirectory(
+        theDir, { QStringLiteral("*.jpg"), QStringLiteral("*.JPG") }, false, false);
+    for (const QString &photo : photos)
+        QFile::remove(photo);
+    deleteFilesInDirectory(theDir);
+    const QFileInfoList subDirs =
+        theDir.entryInfoList(QDir::Dirs | QDir::Writable | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &subDir : subDirs) {
+        if (subDir.isSymLink())
+            QFile::remove(subDir.absoluteFilePath());
+        else
+            recursiveRemove(subDir.absoluteFilePath());
+    }
+    theDir.rmdir(theDir.absolutePath());
+}
+
+void RVFileHandler::recursiveRemove(const QString &thePath)
+{
+    recursiveRemove(QDir(thePath));
+}
+
+void RVFileHandler::deleteFilesInDirectory(const QDir &theDir)
+{
+    const QFileInfoList files = theDir.entryInfoList(QDir::Files | QDir::Writable, QDir::Unsorted);
+    for (const QFileInfo &file : files)
+        QFile::remove(file.absoluteFilePath());
+}
+
+QStringList RVFileHandler::readTextFile(const QFileInfo &theFile)
+{
+    QFile file(theFile.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote()
+            << QStringLiteral("RVFileHandler::readTextFile -- Could not open file %1").arg(theFile.absoluteFilePath());
+        return QStringList();
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    QStringList lines;
+    while (!stream.atEnd())
+        lines.append(stream.readLine());
+    return lines;
+}
+
+QString RVFileHandler::readHtmlFile(const QFileInfo &theFile)
+{
+    // Values with a scheme (http:, data:) or an absolute path already point somewhere.
+    static const QRegularExpression relativeSource(QStringLiteral("src=\\s*\"(?![A-Za-z][A-Za-z0-9+.-]*:|/)"));
+    const QString folder = QDir::toNativeSeparators(theFile.absolutePath());
+    QString text = readTextFile(theFile).join(QLatin1Char('\n'));
+    return text.replace(relativeSource, QStringLiteral("src=\"") + folder + QLatin1Char('/'));
+}
+
+QByteArray RVFileHandler::readBinaryFile(const QFileInfo &theFile)
+{
+    QFile file(theFile.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << QStringLiteral("RVFileHandler::readBinaryFile Konnte Datei nicht öffnen: \"%1\" \"%2\"")
+                                    .arg(theFile.absoluteFilePath(), file.errorString());
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+bool RVFileHandler::writeBinaryFile(const QFileInfo &theFile, const QByteArray &theData)
+{
+    // Replace what a symbolic link points to, not the link.
+    const QFileInfo given(theFile.absoluteFilePath());
+    const QString path = given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile()) {
+        // A device or pipe cannot be replaced; write to it directly. Never a folder.
+        QFile device(path);
+        if (existing.isDir() || !device.open(QIODevice::WriteOnly))
+            return false;
+        const bool written = writeAll(device, theData.constData(), theData.size()) && device.flush();
+        device.close();
+        return written && device.error() == QFileDevice::NoError;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!writeAll(file, theData.constData(), theData.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QDir RVFileHandler::parentDirectoryOf(const QDir &theDir, const QList<QDir> &theFolders, bool *theFound)
+{
+    const int index = indexOfContainingFolder(theDir.absolutePath(), convertQDirList2QStringList(theFolders));
+    if (theFound)
+        *theFound = index >= 0;
+    return index >= 0 ? theFolders.at(index) : theDir;
+}
+
+QString RVFileHandler::parentDirectoryOf(const QString &thePath, const QStringList &theFolders, bool *theFound)
+{
+    const int index = indexOfContainingFolder(thePath, theFolders);
+    if (theFound)
+        *theFound = index >= 0;
+    return index >= 0 ? theFolders.at(index) : thePath;
+}
+
+bool RVFileHandler::isInFolder(const QFileInfo &theFile, const QList<QDir> &theFolders)
+{
+    bool found = false;
+    parentDirectoryOf(theFile.absoluteDir(), theFolders, &found);
+    return found;
+}
+
+bool RVFileHandler::isInFolder(const QFileInfo &theFile, const QStringList &theFolders)
+{
+    bool found = false;
+    parentDirectoryOf(theFile.absolutePath(), theFolders, &found);
+    return found;
+}
+
+QStringList RVFileHandler::containingDirectories(const QStringList &thePaths)
+{
+    QSet<QString> folders;
+    for (const QString &path : thePaths) {
+        const QFileInfo file(path);
+        if (file.isFile())
+            folders.insert(file.absolutePath());
+    }
+    return folders.values();
+}
+
+QStringList RVFileHandler::convertQDirList2QStringList(const QList<QDir> &theDirs)
+{
+    QStringList paths;
+    paths.reserve(theDirs.size());
+    for (const QDir &dir : theDirs)
+        paths.append(dir.absolutePath());
+    return paths;
+}
+
+QString RVFileHandler::makeCategoriesPathRelative(const QString &thePath)
+{
+    const int index = thePath.lastIndexOf(STR_CATEGORIES);
+    return index < 0 ? thePath : thePath.mid(index);
+}

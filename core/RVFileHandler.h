@@ -1,0 +1,90 @@
+#pragma once
+
+#include "rvcore_export.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QProgressDialog;
+class RVErrorHistory;
+
+/**
+ * The file operations every library uses. Failures come back as false or an empty value
+ * and are logged; operations that take an RVErrorHistory append one event per failure.
+ *
+ * Writes never leave a half-written target: new content goes into a temporary file in
+ * the target's folder that replaces the target only when it is complete.
+ *
+ * The static operations keep no state and may be called from any thread; the tree
+ * copies with a progress dialog belong to the GUI thread.
+ */
+class RVCORE_EXPORT RVFileHandler
+{
+public:
+    RVFileHandler() = default;
+    virtual ~RVFileHandler();
+
+    /// True when the folder exists or was made with all missing parents; type 8 otherwise.
+    static bool mkPath(const QString &thePath, RVErrorHistory *theHistory = nullptr);
+
+    /**
+     * Makes the target hold the source's content, always overwriting it. With
+     * theTryHardLink a hard link is tried first (it fails on an existing target, another
+     * volume or a missing folder, and a real copy follows). A failed copy leaves an
+     * existing target as it was. History: 8 folder not made, 5 copy failed, 6 target
+     * could not be replaced.
+     */
+    static bool copyFile(const QFileInfo &theSource, const QFileInfo &theTarget, bool theTryHardLink = false,
+                         RVErrorHistory *theHistory = nullptr);
+
+    /// Makes the folders of the source tree below the target (not those named "CVS") and
+    /// returns the number of files matching the name filters in them.
+    unsigned int copyTreeDirectories(const QString &theSource, const QString &theTarget,
+                                     const QStringList &theNameFilters);
+    /// Copies the matching files of the tree; false when the dialog was cancelled.
+    bool copyTreeFiles(const QString &theSource, const QString &theTarget, const QStringList &theNameFilters,
+                       QProgressDialog *theDialog = nullptr);
+    /// copyTreeDirectories() then copyTreeFiles(), the dialog's maximum set to the count.
+    bool copyTree(const QString &theSource, const QString &theTarget, const QStringList &theNameFilters,
+                  QProgressDialog *theDialog = nullptr);
+
+    /// Removes the tree as far as possible: JPEGs (also write-protected ones), the other
+    /// writable non-hidden files, the writable subfolders, then the folder. Symbolic links
+    /// are removed, never followed.
+    static void recursiveRemove(const QDir &theDir);
+    static void recursiveRemove(const QString &thePath);
+    /// Removes the writable, non-hidden files directly in the folder.
+    static void deleteFilesInDirectory(const QDir &theDir);
+
+    /// The UTF-8 lines of the file without line ends; empty when it cannot be opened.
+    static QStringList readTextFile(const QFileInfo &theFile);
+    /// The file's text with every relative src="..." pointing into the file's folder.
+    QString readHtmlFile(const QFileInfo &theFile);
+    /// The whole file; empty when it cannot be opened.
+    static QByteArray readBinaryFile(const QFileInfo &theFile);
+    /// True only when every byte reached the file. The folder must exist. A regular file
+    /// is replaced atomically, so a failed write keeps the old content.
+    static bool writeBinaryFile(const QFileInfo &theFile, const QByteArray &theData);
+
+    /**
+     * The first folder that is the directory itself or one of its ancestors, else the
+     * directory. Paths are compared cleaned and absolute, by whole components, so /a/b
+     * does not contain /a/bc. theFound, when given, is set on every call.
+     */
+    static QDir parentDirectoryOf(const QDir &theDir, const QList<QDir> &theFolders, bool *theFound = nullptr);
+    static QString parentDirectoryOf(const QString &thePath, const QStringList &theFolders, bool *theFound = nullptr);
+    /// Whether the file's folder is one of the folders or lies inside one.
+    static bool isInFolder(const QFileInfo &theFile, const QList<QDir> &theFolders);
+    static bool isInFolder(const QFileInfo &theFile, const QStringList &theFolders);
+
+    /// The distinct folders of the paths that name existing files, in no particular order.
+    static QStringList containingDirectories(const QStringList &thePaths);
+    /// The absolute paths of the folders, in the given order.
+    static QStringList convertQDirList2QStringList(const QList<QDir> &theDirs);
+    /// The path from its last "categories" on (categories/flowers/rose.svg), else unchanged.
+    static QString makeCategoriesPathRelative(const QString &thePath);
+};

@@ -1,0 +1,309 @@
+#include "RVConfig.h"
+
+#include "RVMessageCapture.h"
+#include "RVTestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <gmock/gmock.h>
+
+namespace {
+
+// The raw text the store file holds for a key, as another reader of the store sees it.
+QString storedText(const QString &theKey)
+{
+    QSettings store(QStringLiteral("RuMa Color"), QStringLiteral("Orlavo"));
+    return store.value(theKey).toString();
+}
+
+class RVConfigTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings store(QStringLiteral("RuMa Color"), QStringLiteral("Orlavo"));
+        store.clear();
+    }
+};
+
+TEST_F(RVConfigTest, valuesRoundTripInTheSharedStoredForms)
+{
+    RVConfig config;
+    config.startSettings();
+    config.writeEntry(QStringLiteral("flagOn"), true);
+    config.writeEntry(QStringLiteral("flagOff"), false);
+    config.writeEntry(QStringLiteral("sum"), 0.1 + 0.2);
+    config.writeEntry(QStringLiteral("big"), 1234567.0);
+    config.writeEntry(QStringLiteral("pi"), 3.14159265358979);
+    config.writeEntry(QStringLiteral("count"), -42);
+    config.writeEntry(QStringLiteral("colour"), QColor(255, 0, 16));
+    config.writeEntry(QStringLiteral("noColour"), QColor());
+    config.writeEntry(QStringLiteral("literal"), "abc");
+    config.writeEntry(QStringLiteral("list"), QStringList { QStringLiteral("a, b"), QStringLiteral("c") });
+    config.writeEntry(QStringLiteral("bytes"), QByteArray("\x00\x01\xff", 3));
+    config.endSettings();
+
+    const struct
+    {
+        const char *key;
+        const char *text;
+    } rows[] = { { "flagOn", "1" },        { "flagOff", "0" },  { "sum", "0.3" },
+                 { "big", "1.23457e+06" }, { "pi", "3.14159" }, { "count", "-42" },
+                 { "colour", "#ff0010" },  { "noColour", "" },  { "literal", "abc" } };
+    for (const auto &row : rows)
+        EXPECT_EQ(storedText(QString::fromLatin1(row.key)), QString::fromLatin1(row.text)) << row.key;
+
+    config.startSettings();
+    EXPECT_TRUE(config.readBoolEntry(QStringLiteral("flagOn"), false));
+    EXPECT_FALSE(config.readBoolEntry(QStringLiteral("flagOff"), true));
+    EXPECT_DOUBLE_EQ(config.readDoubleEntry(QStringLiteral("sum"), 0), 0.3);
+    EXPECT_DOUBLE_EQ(config.readDoubleEntry(QStringLiteral("big"), 0), 1234570.0);
+    EXPECT_EQ(config.readNumEntry(QStringLiteral("count"), 0), -42);
+    EXPECT_EQ(config.readColorEntry(QStringLiteral("colour"), QColor()), QColor(255, 0, 16));
+    EXPECT_FALSE(config.readColorEntry(QStringLiteral("noColour"), QColor(Qt::red)).isValid());
+    EXPECT_EQ(config.readColorEntry(QStringLiteral("absent"), QColor(Qt::red)), QColor(Qt::red));
+    EXPECT_EQ(config.value(QStringLiteral("literal")), QStringLiteral("abc"));
+    EXPECT_EQ(config.readQStringListEntry(QStringLiteral("list")),
+              (QStringList { QStringLiteral("a, b"), QStringLiteral("c") }));
+    EXPECT_EQ(config.readByteArrayEntry(QStringLiteral("bytes")), QByteArray("\x00\x01\xff", 3));
+    EXPECT_TRUE(config.readQStringListEntry(QStringLiteral("absent")).isEmpty());
+    config.endSettings();
+}
+
+TEST_F(RVConfigTest, boolTextsFollowTheHostsRule)
+{
+    const struct
+    {
+        const char *text;
+        bool expected;
+    } rows[] = { { "", false }, { "0", false }, { "false", false }, { "FaLsE", false },
+                 { "1", true }, { "no", true }, { "x", true } };
+    RVConfig config;
+    config.startSettings();
+    for (const auto &row : rows) {
+        config.writeEntry(QStringLiteral("flag"), QString::fromLatin1(row.text));
+        EXPECT_EQ(config.readBoolEntry(QStringLiteral("flag"), !row.expected), row.expected) << row.text;
+    }
+    EXPECT_TRUE(config.readBoolEntry(QStringLiteral("absent"), true));
+    config.endSettings();
+}
+
+TEST_F(RVConfigTest, textThatIsNoNumberGivesTheDefaultWithOneWarning)
+{
+    const struct
+    {
+        const char *text;
+    } rows[] = { { "abc" }, { "" }, { "12x" } };
+    RVConfig config;
+    config.startSettings();
+    for (const auto &row : rows) {
+        config.writeEntry(QStringLiteral("number"), QString::fromLatin1(row.text));
+        RVMessageCapture capture;
+        EXPECT_EQ(config.readNumEntry(QStringLiteral("number"), 7), 7) << row.text;
+        EXPECT_DOUBLE_EQ(config.readDoubleEntry(QStringLiteral("number"), 2.5), 2.5) << row.text;
+        ASSERT_EQ(capture.messages().size(), 2) << row.text;
+        EXPECT_EQ(capture.messages().at(0),
+                  QStringLiteral("RVConfig::readNumEntry could not parse the value of number. Using 7 instead"));
+        EXPECT_EQ(capture.messages().at(1),
+                  QStringLiteral("RVConfig::readDoubleEntry could not parse the value of number. Using 2.5 instead"));
+    }
+    RVMessageCapture capture;
+    EXPECT_EQ(config.readNumEntry(QStringLiteral("absent"), 7), 7);
+    EXPECT_TRUE(capture.messages().isEmpty());
+    config.endSettings();
+}
+
+TEST_F(RVConfigTest, dateWriteBackOnlyWhenAsked)
+{
+    const QDate march(2024, 3, 1);
+    RVConfig config;
+    config.startSettings();
+    EXPECT_EQ(config.readDateEntry(QStringLiteral("without"), march, false), march);
+    EXPECT_EQ(config.readDateEntry(QStringLiteral("with"), march, true), march);
+    config.writeEntry(QStringLiteral("bad"), QStringLiteral("1.3.2024"));
+    EXPECT_FALSE(config.readDateEntry(QStringLiteral("bad"), march, true).isValid());
+    config.endSettings();
+
+    EXPECT_EQ(storedText(QStringLiteral("with")), QStringLiteral("2024-03-01"));
+    QSettings store(QStringLiteral("RuMa Color"), QStringLiteral("Orlavo"));
+    EXPECT_FALSE(store.contains(QStringLiteral("without")));
+    EXPECT_EQ(store.value(QStringLiteral("bad")).toString(), QStringLiteral("1.3.2024"));
+}
+
+TEST_F(RVConfigTest, sessionsDoNotNestAndGroupsCloseWithThem)
+{
+    RVConfig config;
+    EXPECT_EQ(config.settings(), nullptr);
+    config.startSettings();
+    QSettings *first = config.settings();
+    config.startSettings();
+    EXPECT_EQ(config.settings(), first);
+    config.beginGroup(QStringLiteral("group"));
+    config.writeEntry(QStringLiteral("inner"), 1);
+    EXPECT_EQ(config.allKeys(), QStringList { QStringLiteral("inner") });
+    config.saveKey(QStringLiteral("alone"), 5);
+    EXPECT_EQ(config.settings(), nullptr);
+    config.endSettings();
+
+    config.startSettings();
+    EXPECT_TRUE(config.doesEntryExist(QStringLiteral("group/inner")));
+    EXPECT_TRUE(config.doesEntryExist(QStringLiteral("group/alone")));
+    config.deleteEntry(QStringLiteral("group"));
+    EXPECT_FALSE(config.doesEntryExist(QStringLiteral("group/inner")));
+    config.endSettings();
+
+    // Outside a session nothing is read or written, and nothing crashes.
+    RVMessageCapture capture;
+    config.writeEntry(QStringLiteral("lost"), 1);
+    config.deleteEntry(QStringLiteral("lost"));
+    EXPECT_EQ(config.readNumEntry(QStringLiteral("lost"), 3), 3);
+    EXPECT_FALSE(config.doesEntryExist(QStringLiteral("lost")));
+    EXPECT_EQ(capture.count(QStringLiteral("no open settings session")), 1);
+}
+
+TEST_F(RVConfigTest, adoptedSessionIsSyncedAndDeleted)
+{
+    const RVTestTree tree;
+    ASSERT_TRUE(
+        QFile::setPermissions(tree.path(), QFile::permissions(tree.path()) | QFile::ReadOther | QFile::ExeOther));
+    const QString path = tree.path(QStringLiteral("adopted.ini"));
+    {
+        RVConfig config(new QSettings(path, QSettings::IniFormat));
+        config.writeEntry(QStringLiteral("key"), 9);
+    }
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("key")).toString(), QStringLiteral("9"));
+    // The file is made owner-only, the folder it was adopted in is left alone.
+    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    EXPECT_TRUE(QFile::permissions(tree.path()) & QFile::ReadOther);
+}
+
+TEST_F(RVConfigTest, itemsLoadAndSaveThroughTheStore)
+{
+    RVConfigItem<QString> text(QStringLiteral("text"), QStringLiteral("same"));
+    EXPECT_FALSE(text.setValue(QStringLiteral("same")));
+    EXPECT_TRUE(text.setValue(QStringLiteral("other")));
+    EXPECT_EQ(text.value(), QStringLiteral("other"));
+    EXPECT_EQ(text.defaultValue(), QStringLiteral("same"));
+
+    RVConfigItem<bool> flag(QStringLiteral("flag"), true);
+    RVConfigItem<int> number(QStringLiteral("number"), 3);
+    RVConfigItem<QColor> colour(QStringLiteral("colour"), QColor(Qt::blue));
+    RVConfigItem<RVDecision> decision(QStringLiteral("decision"), RVDecisionNone);
+    flag.setValue(false);
+    number.setValue(11);
+    colour.setValue(QColor(Qt::green));
+    decision.setValue(RVDecisionNo);
+
+    RVConfig config;
+    config.startSettings();
+    config.save(text);
+    config.save(flag);
+    config.save(number);
+    config.save(colour);
+    config.save(decision);
+    config.endSettings();
+    EXPECT_EQ(storedText(QStringLiteral("decision")), QStringLiteral("2"));
+    EXPECT_EQ(storedText(QStringLiteral("flag")), QStringLiteral("0"));
+
+    RVConfigItem<QString> textBack(QStringLiteral("text"), QString());
+    RVConfigItem<bool> flagBack(QStringLiteral("flag"), true);
+    RVConfigItem<int> numberBack(QStringLiteral("number"), 3);
+    RVConfigItem<QColor> colourBack(QStringLiteral("colour"), QColor(Qt::blue));
+    RVConfigItem<RVDecision> decisionBack(QStringLiteral("decision"), RVDecisionNone);
+    RVConfigItem<int> absent(QStringLiteral("absent"), 4);
+    config.startSettings();
+    config.load(&textBack);
+    config.load(&flagBack);
+    config.load(&numberBack);
+    config.load(&colourBack);
+    config.load(&decisionBack);
+    config.load(&absent);
+    config.endSettings();
+    EXPECT_EQ(textBack.value(), QStringLiteral("other"));
+    EXPECT_FALSE(flagBack.value());
+    EXPECT_EQ(numberBack.value(), 11);
+    EXPECT_EQ(colourBack.value(), QColor(Qt::green));
+    EXPECT_EQ(decisionBack.value(), RVDecisionNo);
+    EXPECT_EQ(absent.value(), 4);
+}
+
+TEST_F(RVConfigTest, freshStoreIsOwnerOnly)
+{
+    RVConfig config;
+    config.startSettings();
+    const QString fileName = config.settings()->fileName();
+    config.writeEntry(QStringLiteral("secret"), QStringLiteral("x"));
+    config.endSettings();
+
+    ASSERT_TRUE(QFile::exists(fileName));
+    const QFile::Permissions groupOrOthers =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(fileName) & groupOrOthers, QFile::Permissions());
+    EXPECT_EQ(QFile::permissions(QFileInfo(fileName).absolutePath()) & groupOrOthers, QFile::Permissions());
+
+    // A later rewrite keeps the mode.
+    config.saveKey(QStringLiteral("again"), 1);
+    EXPECT_EQ(QFile::permissions(fileName) & groupOrOthers, QFile::Permissions());
+}
+
+// A folder below /proc cannot be made, not even by root, so every sync fails.
+TEST_F(RVConfigTest, unwritableStoreWarnsAndKeepsItemsInMemory)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/proc/self/rv-no-store"));
+    RVConfigItem<int> number(QStringLiteral("number"), 1);
+    number.setValue(2);
+    {
+        RVMessageCapture capture;
+        RVConfig config;
+        config.startSettings();
+        config.save(number);
+        config.endSettings();
+        EXPECT_EQ(capture.count(QStringLiteral("could not write the settings store")), 1);
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    EXPECT_EQ(number.value(), 2);
+}
+
+// Run by the test below in two child processes at once; skipped on its own.
+TEST(RVConfigChild, writesItsKeyRepeatedly)
+{
+    const QString store = qEnvironmentVariable("RV_CONFIG_CHILD_STORE");
+    const QString key = qEnvironmentVariable("RV_CONFIG_CHILD_KEY");
+    if (store.isEmpty() || key.isEmpty())
+        GTEST_SKIP() << "only run as a child of RVConfigTest.twoProcessesKeepEachOthersKeys";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
+    RVConfig config;
+    for (int i = 0; i < 40; ++i)
+        config.saveKey(key, i);
+}
+
+TEST_F(RVConfigTest, twoProcessesKeepEachOthersKeys)
+{
+    const QString store = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QList<QProcess *> children;
+    for (const char *key : { "childA", "childB" }) {
+        auto *child = new QProcess;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("RV_CONFIG_CHILD_STORE"), store);
+        environment.insert(QStringLiteral("RV_CONFIG_CHILD_KEY"), QString::fromLatin1(key));
+        child->setProcessEnvironment(environment);
+        child->start(QCoreApplication::applicationFilePath(),
+                     { QStringLiteral("--gtest_filter=RVConfigChild.writesItsKeyRepeatedly") });
+        children.append(child);
+    }
+    for (QProcess *child : children) {
+        EXPECT_TRUE(child->waitForFinished(60000));
+        EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardError().constData();
+        delete child;
+    }
+    EXPECT_EQ(storedText(QStringLiteral("childA")), QStringLiteral("39"));
+    EXPECT_EQ(storedText(QStringLiteral("childB")), QStringLiteral("39"));
+}
+
+} // namespace

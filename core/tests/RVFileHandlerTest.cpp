@@ -1,0 +1,407 @@
+#include "RVFileHandler.h"
+
+#include "RVErrorHistory.h"
+#include "RVLogCapture.h"
+#include "RVTestEnvironment.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProgressDialog>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Makes every write past theBytes fail (EFBIG), as a full disk would, while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t theBytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &myOld);
+        myOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = myOld;
+        limit.rlim_cur = theBytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &myOld);
+        std::signal(SIGXFSZ, myOldHandler);
+    }
+
+private:
+    rlimit myOld;
+    void (*myOldHandler)(int);
+};
+
+mode_t modeOf(const QString &thePath)
+{
+    struct stat info;
+    return stat(QFile::encodeName(thePath).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+ino_t inodeOf(const QString &thePath)
+{
+    struct stat info;
+    return stat(QFile::encodeName(thePath).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+QStringList entriesOf(const QString &thePath)
+{
+    return QDir(thePath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QList<RVErrorType> typesOf(const RVErrorHistory &theHistory)
+{
+    QList<RVErrorType> types;
+    for (const RVErrorEvent &event : theHistory.events())
+        types.append(event.type());
+    return types;
+}
+
+QByteArray bigContent(int theSize)
+{
+    QByteArray data(theSize, Qt::Uninitialized);
+    for (int i = 0; i < theSize; ++i)
+        data[i] = char(i * 7 + i / 251);
+    return data;
+}
+
+TEST(RVFileHandler, MkPathCreatesParentsAndReportsFailure)
+{
+    RVTestTree tree;
+    EXPECT_TRUE(RVFileHandler::mkPath(tree.path(QStringLiteral("a/b/c"))));
+    EXPECT_TRUE(QFileInfo(tree.path(QStringLiteral("a/b/c"))).isDir());
+    EXPECT_TRUE(RVFileHandler::mkPath(tree.path(QStringLiteral("a/b/c"))));
+
+    const QString blocked = tree.write(QStringLiteral("file"), "x") + QStringLiteral("/sub");
+    RVErrorHistory history;
+    history.append(RVErrorWarning, QStringLiteral("earlier"));
+    EXPECT_FALSE(RVFileHandler::mkPath(blocked, &history));
+    EXPECT_EQ(typesOf(history), (QList<RVErrorType> { RVErrorWarning, RVErrorCouldNotMakePath }));
+    EXPECT_EQ(history.events().last().message(), blocked);
+    EXPECT_FALSE(RVFileHandler::mkPath(blocked));
+}
+
+class RVFileHandlerCopy : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mySource = myTree.write(QStringLiteral("src/photo.jpg"), bigContent(300000));
+        myOldTarget = myTree.write(QStringLiteral("dst/photo.jpg"), "old content");
+    }
+
+    RVTestTree myTree;
+    QString mySource;
+    QString myOldTarget;
+    RVErrorHistory myHistory;
+};
+
+TEST_F(RVFileHandlerCopy, SameFileIsLeftAlone)
+{
+    const QString relative = QDir::current().relativeFilePath(mySource);
+    EXPECT_TRUE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(relative), false, &myHistory));
+    EXPECT_TRUE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(mySource), true, &myHistory));
+    EXPECT_EQ(RVTestEnvironment::readFile(mySource), bigContent(300000));
+    EXPECT_TRUE(myHistory.isEmpty());
+}
+
+TEST_F(RVFileHandlerCopy, HardLinkOnlyOntoAFreeName)
+{
+    const QString fresh = myTree.path(QStringLiteral("dst/linked.jpg"));
+    EXPECT_TRUE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(fresh), true, &myHistory));
+    EXPECT_EQ(inodeOf(fresh), inodeOf(mySource));
+
+    // An existing target cannot be linked over: it becomes a separate copy.
+    EXPECT_TRUE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(myOldTarget), true, &myHistory));
+    EXPECT_NE(inodeOf(myOldTarget), inodeOf(mySource));
+    EXPECT_EQ(RVTestEnvironment::readFile(myOldTarget), bigContent(300000));
+    EXPECT_TRUE(myHistory.isEmpty());
+}
+
+TEST_F(RVFileHandlerCopy, OverwritesAndCreatesMissingFolders)
+{
+    chmod(QFile::encodeName(mySource).constData(), 0640);
+    const QString deep = myTree.path(QStringLiteral("new/deeper/photo.jpg"));
+    for (const QString &target : { myOldTarget, deep }) {
+        EXPECT_TRUE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(target), false, &myHistory));
+        EXPECT_EQ(RVTestEnvironment::readFile(target), bigContent(300000));
+        EXPECT_EQ(modeOf(target), mode_t(0640));
+    }
+    EXPECT_TRUE(myHistory.isEmpty());
+    // No temporary files stay behind.
+    EXPECT_EQ(entriesOf(myTree.path(QStringLiteral("dst"))), QStringList { QStringLiteral("photo.jpg") });
+}
+
+TEST_F(RVFileHandlerCopy, TargetThatCannotBeReplacedGivesOneDeleteEvent)
+{
+    const QString folder = myTree.path(QStringLiteral("dst/album"));
+    myTree.write(QStringLiteral("dst/album/inside.jpg"), "inside");
+    EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(folder), false, &myHistory));
+    EXPECT_EQ(typesOf(myHistory), QList<RVErrorType> { RVErrorCouldNotDeleteFile });
+    EXPECT_EQ(myHistory.events().first().message(), folder);
+    EXPECT_EQ(RVTestEnvironment::readFile(folder + QStringLiteral("/inside.jpg")), QByteArray("inside"));
+    EXPECT_EQ(entriesOf(myTree.path(QStringLiteral("dst"))),
+              (QStringList { QStringLiteral("album"), QStringLiteral("photo.jpg") }));
+}
+
+TEST_F(RVFileHandlerCopy, FailedCopyKeepsTheOldTarget)
+{
+    {
+        // The disk fills up half-way through the copy.
+        FileSizeLimit full(100000);
+        EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(myOldTarget), false, &myHistory));
+    }
+    EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(myTree.path(QStringLiteral("src/missing.jpg"))),
+                                         QFileInfo(myOldTarget), false, &myHistory));
+    EXPECT_EQ(typesOf(myHistory), (QList<RVErrorType> { RVErrorCouldNotCopyFile, RVErrorCouldNotCopyFile }));
+    EXPECT_EQ(myHistory.events().first().message(), mySource + QStringLiteral(" => ") + myOldTarget);
+    EXPECT_EQ(RVTestEnvironment::readFile(myOldTarget), QByteArray("old content"));
+    EXPECT_EQ(entriesOf(myTree.path(QStringLiteral("dst"))), QStringList { QStringLiteral("photo.jpg") });
+}
+
+TEST_F(RVFileHandlerCopy, FolderThatCannotBeMadeGivesOnePathEvent)
+{
+    const QString blocker = myTree.write(QStringLiteral("blocker"), "file, not folder");
+    EXPECT_FALSE(
+        RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(blocker + QStringLiteral("/x.jpg")), false, &myHistory));
+    EXPECT_EQ(typesOf(myHistory), QList<RVErrorType> { RVErrorCouldNotMakePath });
+    EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(blocker + QStringLiteral("/x.jpg"))));
+}
+
+TEST(RVFileHandler, WriteBinaryFileReportsEveryFailure)
+{
+    RVTestTree tree;
+    const QString file = tree.write(QStringLiteral("data.bin"), "old");
+    chmod(QFile::encodeName(file).constData(), 0604);
+    const QByteArray data = bigContent(200000);
+
+    EXPECT_TRUE(RVFileHandler::writeBinaryFile(QFileInfo(file), data));
+    EXPECT_EQ(RVTestEnvironment::readFile(file), data);
+    EXPECT_EQ(modeOf(file), mode_t(0604));
+    EXPECT_TRUE(RVFileHandler::writeBinaryFile(QFileInfo(file), QByteArray()));
+    EXPECT_EQ(QFileInfo(file).size(), 0);
+    ASSERT_TRUE(RVFileHandler::writeBinaryFile(QFileInfo(file), "old"));
+
+    {
+        FileSizeLimit full(50000);
+        EXPECT_FALSE(RVFileHandler::writeBinaryFile(QFileInfo(file), data));
+    }
+    EXPECT_EQ(RVTestEnvironment::readFile(file), QByteArray("old"));
+    EXPECT_EQ(entriesOf(tree.path()), QStringList { QStringLiteral("data.bin") });
+
+    EXPECT_FALSE(RVFileHandler::writeBinaryFile(QFileInfo(tree.path(QStringLiteral("missing/x.bin"))), data));
+    EXPECT_FALSE(RVFileHandler::writeBinaryFile(QFileInfo(tree.path()), data));
+
+    EXPECT_FALSE(RVFileHandler::writeBinaryFile(QFileInfo(QStringLiteral("/dev/full")), data));
+    struct stat info;
+    ASSERT_EQ(stat("/dev/full", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+TEST(RVFileHandler, WriteBinaryFileThroughALinkKeepsTheLink)
+{
+    RVTestTree tree;
+    const QString real = tree.write(QStringLiteral("real.bin"), "old");
+    const QString link = tree.path(QStringLiteral("link.bin"));
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_TRUE(RVFileHandler::writeBinaryFile(QFileInfo(link), "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(RVTestEnvironment::readFile(real), QByteArray("new"));
+}
+
+TEST(RVFileHandler, ReadingFiles)
+{
+    RVTestTree tree;
+    const QString text = tree.write(QStringLiteral("t.txt"), "erste Zeile\r\nzweite Zeile: äöü\n\nletzte");
+    EXPECT_EQ(RVFileHandler::readTextFile(QFileInfo(text)),
+              (QStringList { QStringLiteral("erste Zeile"), QStringLiteral("zweite Zeile: äöü"), QString(),
+                             QStringLiteral("letzte") }));
+    EXPECT_EQ(RVFileHandler::readBinaryFile(QFileInfo(text)), RVTestEnvironment::readFile(text));
+
+    RVLogCapture capture;
+    EXPECT_TRUE(RVFileHandler::readTextFile(QFileInfo(tree.path(QStringLiteral("missing.txt")))).isEmpty());
+    ASSERT_EQ(RVLogCapture::lines().size(), 1);
+    EXPECT_TRUE(RVLogCapture::lines().first().contains(tree.path(QStringLiteral("missing.txt"))));
+    EXPECT_TRUE(RVFileHandler::readBinaryFile(QFileInfo(tree.path(QStringLiteral("missing.bin")))).isEmpty());
+    ASSERT_EQ(RVLogCapture::lines().size(), 2);
+    EXPECT_TRUE(RVLogCapture::lines().last().startsWith(
+        QStringLiteral("RVFileHandler::readBinaryFile Konnte Datei nicht öffnen: \"")));
+}
+
+TEST(RVFileHandler, HtmlImagesPointIntoTheFilesFolder)
+{
+    RVTestTree tree;
+    const QString html = tree.write(
+        QStringLiteral("help/index.html"),
+        "<img src=\"a.png\"><img src=  \"img/b.png\">\n<img src=\"/abs/c.png\"><img src=\"https://x.org/d.png\">");
+    const QString folder = tree.path(QStringLiteral("help"));
+    EXPECT_EQ(RVFileHandler().readHtmlFile(QFileInfo(html)),
+              QStringLiteral("<img src=\"%1/a.png\"><img src=\"%1/img/b.png\">\n<img src=\"/abs/c.png\"><img "
+                             "src=\"https://x.org/d.png\">")
+                  .arg(folder));
+}
+
+struct FolderRow
+{
+    const char *path;
+    QStringList folders;
+    const char *expected; // nullptr: not found
+};
+
+TEST(RVFileHandler, ParentDirectoryMatchesWholeComponents)
+{
+    const QStringList ab = { QStringLiteral("/a/b") };
+    const QList<FolderRow> rows = {
+        { "/a/bc", { QStringLiteral("/a/b"), QStringLiteral("/a") }, "/a" },
+        { "/a/bc", ab, nullptr },
+        { "/a/b", ab, "/a/b" },
+        { "/a/b/", ab, "/a/b" },
+        { "/a/b/c/d", ab, "/a/b" },
+        { "/a/b/c", { QStringLiteral("/a/b/") }, "/a/b/" },
+        { "/a/b/../bc", ab, nullptr },
+        { "/a", ab, nullptr },
+        { "/x/y", { QStringLiteral("/") }, "/" },
+        { "/a/b/c", { QString(), QStringLiteral("/a/b/c/d"), QStringLiteral("/a") }, "/a" },
+    };
+    for (const FolderRow &row : rows) {
+        const QString path = QString::fromLatin1(row.path);
+        bool found = !row.expected;
+        const QString result = RVFileHandler::parentDirectoryOf(path, row.folders, &found);
+        EXPECT_EQ(found, row.expected != nullptr) << row.path;
+        EXPECT_EQ(result, row.expected ? QString::fromLatin1(row.expected) : path) << row.path;
+
+        QList<QDir> dirs;
+        for (const QString &folder : row.folders) {
+            if (!folder.isEmpty())
+                dirs.append(QDir(folder));
+        }
+        found = !row.expected;
+        const QDir dirResult = RVFileHandler::parentDirectoryOf(QDir(path), dirs, &found);
+        EXPECT_EQ(found, row.expected != nullptr) << row.path;
+        EXPECT_EQ(dirResult.absolutePath(),
+                  QDir(row.expected ? QString::fromLatin1(row.expected) : path).absolutePath())
+            << row.path;
+        EXPECT_EQ(RVFileHandler::isInFolder(QFileInfo(path + QStringLiteral("/file.jpg")), row.folders),
+                  row.expected != nullptr)
+            << row.path;
+        EXPECT_EQ(RVFileHandler::isInFolder(QFileInfo(path + QStringLiteral("/file.jpg")), dirs),
+                  row.expected != nullptr)
+            << row.path;
+    }
+    EXPECT_EQ(RVFileHandler::parentDirectoryOf(QStringLiteral("/a"), ab), QStringLiteral("/a"));
+}
+
+TEST(RVFileHandler, SmallPathHelpers)
+{
+    RVTestTree tree;
+    const QString a = tree.write(QStringLiteral("one/a.jpg"), "a");
+    const QString b = tree.write(QStringLiteral("one/b.jpg"), "b");
+    const QString c = tree.write(QStringLiteral("two/c.jpg"), "c");
+    QStringList folders = RVFileHandler::containingDirectories(
+        { a, b, c, tree.path(QStringLiteral("one")), tree.path(QStringLiteral("missing.jpg")) });
+    folders.sort();
+    EXPECT_EQ(folders, (QStringList { tree.path(QStringLiteral("one")), tree.path(QStringLiteral("two")) }));
+
+    EXPECT_EQ(RVFileHandler::convertQDirList2QStringList({ QDir(QStringLiteral("/z")), QDir(QStringLiteral("/a/b/")) }),
+              (QStringList { QStringLiteral("/z"), QStringLiteral("/a/b") }));
+
+    EXPECT_EQ(RVFileHandler::makeCategoriesPathRelative(QStringLiteral("/x/categories/flowers/rose.svg")),
+              QStringLiteral("categories/flowers/rose.svg"));
+    EXPECT_EQ(RVFileHandler::makeCategoriesPathRelative(QStringLiteral("/categories/a/categories/b.svg")),
+              QStringLiteral("categories/b.svg"));
+    EXPECT_EQ(RVFileHandler::makeCategoriesPathRelative(QStringLiteral("/x/y.svg")), QStringLiteral("/x/y.svg"));
+}
+
+class RVFileHandlerTree : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char *name : { "top.jpg", "top.txt", "a/x.jpg", "a/y.jpg", "a/deep/z.jpg", "CVS/Entries.jpg",
+                                  "a/CVS/Root.jpg", "b/w.JPG" })
+            myTree.write(QStringLiteral("source/") + QString::fromLatin1(name), name);
+    }
+
+    QStringList copiedFiles() const
+    {
+        QStringList files;
+        QDirIterator it(myTree.path(QStringLiteral("target")), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next().mid(myTree.path(QStringLiteral("target/")).size()));
+        files.sort();
+        return files;
+    }
+
+    RVTestTree myTree;
+};
+
+TEST_F(RVFileHandlerTree, CopyTreeSkipsCvsFolders)
+{
+    QProgressDialog dialog;
+    RVFileHandler handler;
+    EXPECT_TRUE(handler.copyTree(myTree.path(QStringLiteral("source")), myTree.path(QStringLiteral("target")),
+                                 { QStringLiteral("*.jpg") }, &dialog));
+    // Name filters ignore the letter case.
+    EXPECT_EQ(dialog.maximum(), 5);
+    EXPECT_EQ(copiedFiles(),
+              (QStringList { QStringLiteral("a"), QStringLiteral("a/deep"), QStringLiteral("a/deep/z.jpg"),
+                             QStringLiteral("a/x.jpg"), QStringLiteral("a/y.jpg"), QStringLiteral("b"),
+                             QStringLiteral("b/w.JPG"), QStringLiteral("top.jpg") }));
+    EXPECT_EQ(RVTestEnvironment::readFile(myTree.path(QStringLiteral("target/a/deep/z.jpg"))),
+              QByteArray("a/deep/z.jpg"));
+    EXPECT_EQ(
+        handler.copyTreeDirectories(myTree.path(QStringLiteral("missing")), myTree.path(QStringLiteral("target2")), {}),
+        0u);
+    EXPECT_TRUE(handler.copyTreeFiles(myTree.path(QStringLiteral("missing")), myTree.path(QStringLiteral("target2")),
+                                      {}, nullptr));
+}
+
+TEST_F(RVFileHandlerTree, CancelStopsEveryLevel)
+{
+    // No file at the top: the cancel is seen in a subfolder and must end the whole copy.
+    QFile::remove(myTree.path(QStringLiteral("source/top.jpg")));
+    QProgressDialog dialog;
+    dialog.cancel();
+    RVFileHandler handler;
+    handler.copyTreeDirectories(myTree.path(QStringLiteral("source")), myTree.path(QStringLiteral("target")),
+                                { QStringLiteral("*.jpg") });
+    EXPECT_FALSE(handler.copyTreeFiles(myTree.path(QStringLiteral("source")), myTree.path(QStringLiteral("target")),
+                                       { QStringLiteral("*.jpg") }, &dialog));
+    const QStringList files = copiedFiles().filter(QStringLiteral(".jpg"), Qt::CaseInsensitive);
+    EXPECT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(RVFileHandlerTree, RecursiveRemoveNeverOpensPermissions)
+{
+    const QString source = myTree.path(QStringLiteral("source"));
+    const QString readOnlyPhoto = source + QStringLiteral("/a/x.jpg");
+    chmod(QFile::encodeName(readOnlyPhoto).constData(), 0400);
+    const QString hidden = myTree.write(QStringLiteral("source/a/.hidden.jpg"), "hidden");
+    chmod(QFile::encodeName(hidden).constData(), 0440);
+    // A link to a folder outside the tree is removed, never followed.
+    const QString outside = myTree.write(QStringLiteral("outside/keep.jpg"), "keep");
+    ASSERT_TRUE(QFile::link(myTree.path(QStringLiteral("outside")), source + QStringLiteral("/b/link")));
+
+    RVFileHandler::recursiveRemove(source);
+
+    EXPECT_EQ(RVTestEnvironment::readFile(outside), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(readOnlyPhoto));
+    EXPECT_FALSE(QFileInfo::exists(source + QStringLiteral("/b")));
+    // The hidden file keeps its folder and the tree's root, with its permissions untouched.
+    EXPECT_EQ(entriesOf(source), QStringList { QStringLiteral("a") });
+    EXPECT_EQ(entriesOf(source + QStringLiteral("/a")), QStringList { QStringLiteral(".hidden.jpg") });
+    EXPECT_EQ(modeOf(hidden), mode_t(0440));
+
+    QFile::remove(hidden);
+    RVFileHandler::recursiveRemove(QDir(source));
+    EXPECT_FALSE(QFileInfo::exists(source));
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "EnumHelper.h"
+
+/// How many stores (outlets) a retailer edition has. Plain values, not flags.
+enum RVStoreMagnitude : qint32 {
+    STORE_MAGNITUDE_ONE = 1,
+    STORE_MAGNITUDE_FEW = 2,
+    STORE_MAGNITUDE_MANY = 3
+};
+
+RV_ENUM_TABLE(StoreMagnitude, EnumHelper::UpperCase, "many", 3,
+              {"one", 1}, {"few", 2}, {"many", 3})

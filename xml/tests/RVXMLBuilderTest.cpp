@@ -1,0 +1,127 @@
+#include "RVXMLBuilder.h"
+
+#include "RVXMLParser.h"
+#include "RVXMLTestDom.h"
+
+#include <gtest/gtest.h>
+
+using RVXMLTestDom::serialised;
+
+TEST(RVXMLBuilder, ElementBuilders)
+{
+    QDomDocument document;
+    RVXMLBuilder::buildUTF8ProcessingInstructions(document);
+    QDomElement root = RVXMLBuilder::buildRootElement(document, QStringLiteral("root"));
+    RVXMLBuilder::buildDomElement(root, QStringLiteral("empty"));
+    RVXMLBuilder::buildDomElement(root, QStringLiteral("text"), QStringLiteral("a<b & c"));
+    RVXMLBuilder::buildDomElement(root, QStringLiteral("number"), -42);
+    RVXMLBuilder::buildDomElementCData(root, QStringLiteral("cdata"), QStringLiteral("x<y"));
+    RVXMLBuilder::buildDomElement(root, QStringLiteral("named"), QStringLiteral("id"), QStringLiteral("q\"1"));
+    QDomElement flag = RVXMLBuilder::buildDomElement(root, QStringLiteral("flag"), QStringLiteral("on"), true);
+    RVXMLBuilder::buildDomElement(flag, QStringLiteral("inner"), QStringLiteral("off"), false);
+
+    EXPECT_EQ(document.firstChild().nodeName(), QStringLiteral("xml"));
+    EXPECT_EQ(document.firstChild().nodeValue(), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+    EXPECT_EQ(serialised(root),
+              QStringLiteral("<root><empty/><text>a&lt;b &amp; c</text><number>-42</number>"
+                             "<cdata><![CDATA[x<y]]></cdata><named id=\"q&quot;1\"/>"
+                             "<flag on=\"yes\"><inner off=\"no\"/></flag></root>"));
+    // What the builders write, the readers read back.
+    EXPECT_EQ(RVXMLParser::intText(root, QStringLiteral("number"), 0), -42);
+    EXPECT_TRUE(RVXMLParser::boolAttribute(flag, QStringLiteral("on"), false));
+}
+
+TEST(RVXMLBuilder, AttributeForms)
+{
+    QDomDocument document;
+    QDomElement e = RVXMLBuilder::buildRootElement(document, QStringLiteral("e"));
+    RVXMLBuilder::addAttribute(e, QStringLiteral("t"), true);
+    RVXMLBuilder::addAttribute(e, QStringLiteral("f"), false);
+    RVXMLBuilder::addAttribute(e, QStringLiteral("n"), -12);
+    RVXMLBuilder::addAttribute(e, QStringLiteral("s"), QStringLiteral(" kept "));
+    RVXMLBuilder::addAttribute(e, QStringLiteral("n"), 7); // replaces
+    EXPECT_EQ(e.attribute(QStringLiteral("t")), QStringLiteral("yes"));
+    EXPECT_EQ(e.attribute(QStringLiteral("f")), QStringLiteral("no"));
+    EXPECT_EQ(e.attribute(QStringLiteral("n")), QStringLiteral("7"));
+    EXPECT_EQ(e.attribute(QStringLiteral("s")), QStringLiteral(" kept "));
+    EXPECT_EQ(e.attributes().count(), 4);
+
+    struct Row
+    {
+        int weight;
+        QFont::Style style;
+        const char *bold;
+        const char *italic;
+    };
+    const Row rows[] = {
+        { 63, QFont::StyleNormal, "yes", "no" },
+        { 50, QFont::StyleNormal, "no", "no" },
+        { 75, QFont::StyleItalic, "yes", "yes" },
+        { 25, QFont::StyleOblique, "no", "yes" },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.weight);
+        QFont font(QStringLiteral("Gentium"));
+        font.setPointSize(14);
+        font.setWeight(row.weight);
+        font.setStyle(row.style);
+        QDomElement f = RVXMLBuilder::buildDomElement(e, QStringLiteral("font"));
+        RVXMLBuilder::addAttribute(f, font);
+        EXPECT_EQ(f.attribute(QStringLiteral("bold")), QLatin1String(row.bold));
+        EXPECT_EQ(f.attribute(QStringLiteral("italic")), QLatin1String(row.italic));
+        EXPECT_EQ(f.attribute(QStringLiteral("face")), QStringLiteral("Gentium"));
+        EXPECT_EQ(f.attribute(QStringLiteral("size")), QStringLiteral("14"));
+        EXPECT_EQ(f.attributes().count(), 4);
+        // The reader takes the four attributes back, with weight 75 or 50.
+        const QFont read = RVXMLParser::readFont(f);
+        EXPECT_EQ(read.bold(), font.weight() > QFont::Normal);
+        EXPECT_EQ(read.italic(), font.style() != QFont::StyleNormal);
+        EXPECT_EQ(read.family(), font.family());
+        EXPECT_EQ(read.pointSize(), 14);
+    }
+}
+
+TEST(RVXMLBuilder, EscapeReplacesTheAmpersandFirst)
+{
+    const std::pair<const char *, const char *> rows[] = {
+        { "x<y", "x&lt;y" }, { "it's", "it&apos;s" }, { "&amp;", "&amp;amp;" }, { "a>\"b\"", "a&gt;&quot;b&quot;" },
+        { "", "" },
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(RVXMLBuilder::escape(QString::fromUtf8(row.first)), QString::fromUtf8(row.second)) << row.first;
+}
+
+TEST(RVXMLBuilder, SaveLeftCountsEscapedLengths)
+{
+    struct Row
+    {
+        const char *text;
+        int budget;
+        const char *expected;
+    };
+    const Row rows[] = {
+        { "abc", 2, "ab" },
+        { "abc", 3, "abc" },
+        { "a\"b", 7, "a" },
+        {
+            "a\"b",
+            8,
+            "a\"",
+        },
+        { "a&b", 6, "a&" },
+        { "a&b", 5, "a" },
+        { "]]>", 5, "]]" },
+        { "]]>", 6, "]]>" },
+        { "x>", 2, "x>" },
+        { "a<b", 5, "a<" },
+        { "abc", 0, "" },
+        { "abc", -1, "" },
+        { "", 5, "" },
+        { "]>]>", 4, "]>]>" },
+        { "x]]>", 6, "x]]" },
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(RVXMLBuilder::saveLeft(QString::fromUtf8(row.text), row.budget), QString::fromUtf8(row.expected))
+            << row.text << " / " << row.budget;
+    }
+}
