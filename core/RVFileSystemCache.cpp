@@ -1,5 +1,7 @@
 #include "RVFileSystemCache.h"
 
+#include "RVDirectoryConfig.h"
+
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +13,7 @@ namespace {
 const QString XML = QStringLiteral("xml");
 const QString SVG = QStringLiteral("svg");
 const QString LISTING_FILE_NAME = QStringLiteral("ls-R");
+const QString LIST_FILE_NAME = QStringLiteral("/filehash.txt");
 
 // Longer lines are no paths; they are skipped, never held in memory whole.
 constexpr qint64 MAX_LINE_LENGTH = 4096;
@@ -42,6 +45,19 @@ QStringList readPathLines(const QString &theFilePath)
 }
 
 } // namespace
+
+RVFileSystemCache *RVFileSystemCache::instance()
+{
+    static RVFileSystemCache *theInstance = [] {
+        const RVDirectoryConfig *directories = RVDirectoryConfig::instance();
+        QDir().mkpath(directories->writeableBasePath());
+        auto *cache = new RVFileSystemCache(directories->writeableBasePath() + LIST_FILE_NAME,
+                                            directories->resourcePath(), directories->writeableBasePath());
+        cache->init();
+        return cache;
+    }();
+    return theInstance;
+}
 
 RVFileSystemCache::RVFileSystemCache(const QString &theListFilePath, const QString &theResourcePath,
                                      const QString &theWriteableBasePath)

@@ -29,6 +29,10 @@
 class RVCORE_EXPORT RVFileSystemCache
 {
 public:
+    /// The process-wide cache on the edition's writable data and the shipped resources,
+    /// filled on first use.
+    static RVFileSystemCache *instance();
+
     /// A cache on its own files; init() fills it.
     RVFileSystemCache(const QString &theListFilePath, const QString &theResourcePath,
                       const QString &theWriteableBasePath);

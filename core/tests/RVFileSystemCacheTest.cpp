@@ -1,3 +1,4 @@
+#include "RVDirectoryConfig.h"
 #include "RVFileSystemCache.h"
 
 #include "RVTestEnvironment.h"
@@ -243,6 +244,28 @@ TEST_F(RVFileSystemCacheTest, LookupsRunWhileDirectoriesAreAdded)
         delete reader;
     }
     EXPECT_EQ(cache->getFilesInDirectory(QDir(data()), QStringLiteral(".xml")).size(), 200);
+}
+
+TEST(RVFileSystemCacheInstanceTest, OneCacheForAllThreadsKeptInTheEditionData)
+{
+    QList<RVFileSystemCache *> seen;
+    QMutex seenMutex;
+    QList<QThread *> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads << QThread::create([&] {
+            RVFileSystemCache *cache = RVFileSystemCache::instance();
+            QMutexLocker lock(&seenMutex);
+            seen << cache;
+        });
+        threads.last()->start();
+    }
+    for (QThread *thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    ASSERT_EQ(seen.size(), 8);
+    EXPECT_EQ(seen.count(RVFileSystemCache::instance()), 8);
+    EXPECT_TRUE(QFileInfo::exists(RVDirectoryConfig::instance()->writeableBasePath() + QStringLiteral("/filehash.txt")));
 }
 
 } // namespace
