@@ -4,11 +4,16 @@
 #include "RVWorkerProtocol.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QSystemSemaphore>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -245,6 +250,78 @@ TEST(RVWorkerProcessTest, ThreadsShareThePoolWhileCancelsRaceTheAnswers)
     EXPECT_EQ(wrong, 0);
     EXPECT_GT(answered, 100);
     EXPECT_LE(pool.idleCount(), 4);
+}
+
+// True while a process runs with theArgument on its command line.
+bool anyProcessWithArgument(const QString &theArgument)
+{
+    const QByteArray wanted = theArgument.toLocal8Bit();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().split('\0').contains(wanted))
+            return true;
+    }
+    return false;
+}
+
+// Run by the test below as a child that is killed in the middle of a request.
+TEST(RVWorkerChild, waitsInARequestUntilKilled)
+{
+    if (qEnvironmentVariableIsEmpty("RV_WORKER_CHILD"))
+        GTEST_SKIP() << "only run as a child of RVWorkerProcessTest.AKilledParentLeavesNoWorkerBehind";
+    RVWorkerProcess process(fakeWorker());
+    std::printf("NAMES %s\n", process.names().join(QLatin1Char(' ')).toLocal8Bit().constData());
+    std::fflush(stdout);
+    process.sendJobSignal();
+    process.waitForResult();
+}
+
+TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("RV_WORKER_CHILD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("RV_FAKE_WORKER_FAULT"), QStringLiteral("hang"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=RVWorkerChild.waitsInARequestUntilKilled")});
+    QStringList names;
+    while (names.isEmpty() && child.waitForReadyRead(30000)) {
+        while (child.canReadLine()) {
+            const QString line = QString::fromLocal8Bit(child.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("NAMES ")))
+                names = line.mid(6).split(QLatin1Char(' '));
+        }
+    }
+    ASSERT_EQ(names.size(), 3);
+    ASSERT_TRUE(anyProcessWithArgument(names.at(0)));
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+
+    // The worker program ends with its parent.
+    QElapsedTimer clock;
+    clock.start();
+    while (anyProcessWithArgument(names.at(0)) && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_FALSE(anyProcessWithArgument(names.at(0)));
+
+    // What the killed parent left is removed by attaching and letting go: the last one
+    // to leave a block removes it, and a semaphore opened in create mode goes with its
+    // object; the block's lock is a semaphore of the block's name.
+    {
+        QSharedMemory leftover(names.at(0));
+        EXPECT_TRUE(leftover.attach());
+        leftover.detach();
+        QSystemSemaphore lock(names.at(0), 1, QSystemSemaphore::Create);
+        QSystemSemaphore job(names.at(1), 0, QSystemSemaphore::Create);
+        QSystemSemaphore result(names.at(2), 0, QSystemSemaphore::Create);
+    }
+    QSharedMemory gone(names.at(0));
+    EXPECT_FALSE(gone.attach());
+
+    RVWorkerProcess fresh(fakeWorker());
+    EXPECT_TRUE(runRequest(&fresh, 5, 5, 5));
 }
 
 } // namespace
