@@ -3,13 +3,11 @@
 // is expected; much more would ask for an index by directory.
 #include "RVFileSystemCache.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
 
@@ -17,7 +15,8 @@ namespace {
 
 constexpr int CATEGORIES = 500;
 
-struct Fixture {
+struct Fixture
+{
     QTemporaryDir dir;
     std::unique_ptr<RVFileSystemCache> cache;
 };

@@ -4,11 +4,9 @@
 #include "RVWorkerProcessPool.h"
 #include "RVWorkerProtocol.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
+#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
@@ -20,8 +18,9 @@ QString worker()
 
 void request(RVWorkerProcess *theProcess)
 {
-    const qint32 size[] = {64, 64, 64};
-    theProcess->writeBlock(RVWorkerProtocol::WIDTH_OFFSET, QByteArray(reinterpret_cast<const char *>(size), sizeof size));
+    const qint32 size[] = { 64, 64, 64 };
+    theProcess->writeBlock(RVWorkerProtocol::WIDTH_OFFSET,
+                           QByteArray(reinterpret_cast<const char *>(size), sizeof size));
     theProcess->writeBlock(RVWorkerProtocol::PIXEL_OFFSET, QByteArray(64 * 64, '\1'));
     theProcess->request(10000);
 }

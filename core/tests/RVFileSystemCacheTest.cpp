@@ -1,13 +1,16 @@
-#include "RVDirectoryConfig.h"
 #include "RVFileSystemCache.h"
 
+#include "RVDirectoryConfig.h"
 #include "RVTestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 #include <atomic>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -220,6 +223,42 @@ TEST_F(RVFileSystemCacheTest, ListFileIsReplacedWhole)
     EXPECT_FALSE(locked->writeListfile());
 }
 
+// Run by the test below as a child that is killed while it rewrites its list file.
+TEST(RVFileSystemCacheChild, rewritesItsListUntilKilled)
+{
+    const QString folder = qEnvironmentVariable("RV_CACHE_CHILD_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "only run as a child of RVFileSystemCacheTest.AKilledWriterLeavesAWholeList";
+    RVFileSystemCache cache(folder + QStringLiteral("/filehash.txt"), folder + QStringLiteral("/res"), folder);
+    cache.addDirectory(QDir(folder + QStringLiteral("/bulk")));
+    std::printf("WRITING\n");
+    std::fflush(stdout);
+    forever cache.writeListfile();
+}
+
+TEST_F(RVFileSystemCacheTest, AKilledWriterLeavesAWholeList)
+{
+    const QString longName(200, QLatin1Char('n'));
+    for (int i = 0; i < 2000; ++i)
+        myTree.write(QStringLiteral("data/bulk/%1%2.svg").arg(longName).arg(i), "");
+    for (int round = 0; round < 3; ++round) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("RV_CACHE_CHILD_FOLDER"), data());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QStringLiteral("--gtest_filter=RVFileSystemCacheChild.rewritesItsListUntilKilled") });
+        while (!child.readAllStandardOutput().contains("WRITING"))
+            ASSERT_TRUE(child.waitForReadyRead(30000));
+        QThread::msleep(50 + 40 * round);
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(10000));
+        const QByteArray list = RVTestEnvironment::readFile(listFile());
+        EXPECT_EQ(list.count('\n'), 2000);
+        EXPECT_TRUE(list.endsWith(".svg\n"));
+    }
+}
+
 TEST_F(RVFileSystemCacheTest, LookupsRunWhileDirectoriesAreAdded)
 {
     const auto cache = start();
@@ -265,7 +304,8 @@ TEST(RVFileSystemCacheInstanceTest, OneCacheForAllThreadsKeptInTheEditionData)
     }
     ASSERT_EQ(seen.size(), 8);
     EXPECT_EQ(seen.count(RVFileSystemCache::instance()), 8);
-    EXPECT_TRUE(QFileInfo::exists(RVDirectoryConfig::instance()->writeableBasePath() + QStringLiteral("/filehash.txt")));
+    EXPECT_TRUE(
+        QFileInfo::exists(RVDirectoryConfig::instance()->writeableBasePath() + QStringLiteral("/filehash.txt")));
 }
 
 } // namespace

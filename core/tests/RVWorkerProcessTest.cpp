@@ -5,12 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
-#include <QSharedMemory>
-#include <QSystemSemaphore>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSharedMemory>
+#include <QSystemSemaphore>
 #include <QThread>
 #include <atomic>
 #include <cstdio>
@@ -285,7 +285,7 @@ TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
     environment.insert(QStringLiteral("RV_FAKE_WORKER_FAULT"), QStringLiteral("hang"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=RVWorkerChild.waitsInARequestUntilKilled")});
+                { QStringLiteral("--gtest_filter=RVWorkerChild.waitsInARequestUntilKilled") });
     QStringList names;
     while (names.isEmpty() && child.waitForReadyRead(30000)) {
         while (child.canReadLine()) {
