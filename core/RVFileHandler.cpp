@@ -57,18 +57,25 @@ bool replaceWith(QTemporaryFile &theTemporary, const QString &theTarget)
     return true;
 }
 
-// thePath inside or equal to theFolder, both cleaned absolute paths.
-bool isSameOrInside(const QString &thePath, const QString &theFolder)
-{
-    if (thePath == theFolder)
-        return true;
-    const QString prefix = theFolder.endsWith(QLatin1Char('/')) ? theFolder : theFolder + QLatin1Char('/');
-    return thePath.startsWith(prefix);
-}
-
 QString cleanAbsolute(const QString &thePath)
 {
     return QDir::cleanPath(QFileInfo(thePath).absoluteFilePath());
+}
+
+// The first folder that is thePath or one of its ancestors, by whole path components; -1
+// when there is none.
+int indexOfContainingFolder(const QString &thePath, const QStringList &theFolders)
+{
+    const QString path = cleanAbsolute(thePath);
+    for (int i = 0; i < theFolders.size(); ++i) {
+        if (theFolders.at(i).isEmpty())
+            continue;
+        const QString folder = cleanAbsolute(theFolders.at(i));
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        if (path == folder || path.startsWith(prefix))
+            return i;
+    }
+    return -1;
 }
 
 QStringList subDirectoryNames(const QString &thePath)
@@ -247,7 +254,8 @@ QByteArray RVFileHandler::readBinaryFile(const QFileInfo &theFile)
 bool RVFileHandler::writeBinaryFile(const QFileInfo &theFile, const QByteArray &theData)
 {
     // Replace what a symbolic link points to, not the link.
-    const QString path = theFile.isSymLink() ? theFile.symLinkTarget() : theFile.absoluteFilePath();
+    const QFileInfo given(theFile.absoluteFilePath());
+    const QString path = given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile()) {
         // A device or pipe cannot be replaced; write to it directly. Never a folder.
@@ -270,32 +278,18 @@ bool RVFileHandler::writeBinaryFile(const QFileInfo &theFile, const QByteArray &
 
 QDir RVFileHandler::parentDirectoryOf(const QDir &theDir, const QList<QDir> &theFolders, bool *theFound)
 {
-    const QString path = QDir::cleanPath(theDir.absolutePath());
-    for (const QDir &folder : theFolders) {
-        if (isSameOrInside(path, QDir::cleanPath(folder.absolutePath()))) {
-            if (theFound)
-                *theFound = true;
-            return folder;
-        }
-    }
+    const int index = indexOfContainingFolder(theDir.absolutePath(), convertQDirList2QStringList(theFolders));
     if (theFound)
-        *theFound = false;
-    return theDir;
+        *theFound = index >= 0;
+    return index >= 0 ? theFolders.at(index) : theDir;
 }
 
 QString RVFileHandler::parentDirectoryOf(const QString &thePath, const QStringList &theFolders, bool *theFound)
 {
-    const QString path = cleanAbsolute(thePath);
-    for (const QString &folder : theFolders) {
-        if (!folder.isEmpty() && isSameOrInside(path, cleanAbsolute(folder))) {
-            if (theFound)
-                *theFound = true;
-            return folder;
-        }
-    }
+    const int index = indexOfContainingFolder(thePath, theFolders);
     if (theFound)
-        *theFound = false;
-    return thePath;
+        *theFound = index >= 0;
+    return index >= 0 ? theFolders.at(index) : thePath;
 }
 
 bool RVFileHandler::isInFolder(const QFileInfo &theFile, const QList<QDir> &theFolders)

@@ -35,7 +35,13 @@ bool resolutionLessThan(QPair<int, int> theFirst, QPair<int, int> theSecond)
     return theFirst.first < theSecond.first;
 }
 
-RVPlatformIndependent::RVPlatformIndependent() = default;
+RVPlatformIndependent::RVPlatformIndependent()
+{
+    // The first caller may be a worker thread; links must still reach startBrowser in the
+    // GUI thread, which keeps running.
+    if (QCoreApplication::instance())
+        moveToThread(QCoreApplication::instance()->thread());
+}
 
 RVPlatformIndependent::~RVPlatformIndependent() = default;
 

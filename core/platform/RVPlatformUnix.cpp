@@ -133,6 +133,8 @@ void RVPlatformUnix::startBrowser(const QString &url)
 
 bool RVPlatformUnix::runProcess(QProcess *theProcess, const QString &theProgram, const QStringList &theArguments)
 {
+    if (!theProcess)
+        return false;
     theProcess->start(theProgram, nonEmpty(theArguments), QIODevice::ReadWrite);
     // A program that could not start never finishes: leave as soon as nothing runs.
     while (!theProcess->waitForFinished(40) && theProcess->state() != QProcess::NotRunning)

@@ -53,6 +53,19 @@ TEST(RVPlatformLinux, InstanceIsTheLinuxLevelFromEveryThread)
     EXPECT_EQ(RVPlatformIndependent::osType(), QStringLiteral("linux"));
 }
 
+TEST(RVPlatformLinux, LivesInTheGuiThreadWhoeverCreatesIt)
+{
+    QThread *owner = nullptr;
+    QThread *creator = QThread::create([&owner] {
+        RVPlatformLinux platform;
+        owner = platform.thread();
+    });
+    creator->start();
+    creator->wait();
+    delete creator;
+    EXPECT_EQ(owner, QCoreApplication::instance()->thread());
+}
+
 TEST(RVPlatformLinux, AnswersFromTheRunningSystem)
 {
     const RVPlatformLinux platform;

@@ -1,0 +1,153 @@
+#include "RVFileEncoder.h"
+
+#include "RVFileHandler.h"
+#include "RVMath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <memory>
+
+namespace {
+const char CLP_MARKER = '#';
+// Fillers are letters g..z, which fromHex skips.
+const char GARBAGE_FIRST = 'g';
+const char GARBAGE_LAST = 'z';
+const int GARBAGE_START = 64;
+const int GARBAGE_MAX_DISTANCE = 32;
+const int GARBAGE_LIMIT = 4096;
+const int GARBAGE_MARGIN = 64;
+
+const quint8 EJP_START = 0x5a;
+
+const QString STR_CLIPARTS = QStringLiteral("cliparts");
+
+// One lock per protected file, so two threads never convert the same clip art at once.
+QMutex *conversionMutex(const QString &theClpPath)
+{
+    static QMutex registryMutex;
+    static QHash<QString, std::shared_ptr<QMutex>> mutexes;
+    QMutexLocker locker(&registryMutex);
+    std::shared_ptr<QMutex> &mutex = mutexes[theClpPath];
+    if (!mutex)
+        mutex = std::make_shared<QMutex>();
+    return mutex.get();
+}
+
+// The file's bytes; theOk false when it could not be read (as opposed to being empty).
+QByteArray readWhole(const QFileInfo &theFile, bool *theOk)
+{
+    const QByteArray data = theFile.isFile() ? RVFileHandler::readBinaryFile(theFile) : QByteArray();
+    *theOk = theFile.isFile() && !(data.isEmpty() && QFileInfo(theFile.absoluteFilePath()).size() > 0);
+    return data;
+}
+
+// Writes the protected copy and reads it back; a copy that does not give back the data
+// is removed again.
+bool writeVerified(const QFileInfo &theClpFile, const QByteArray &thePlain)
+{
+    if (!RVFileHandler::writeBinaryFile(theClpFile, RVFileEncoder::encodeCLPData(thePlain)))
+        return false;
+    if (RVFileEncoder::decodeCLPData(QFileInfo(theClpFile.absoluteFilePath())) == thePlain)
+        return true;
+    QFile::remove(theClpFile.absoluteFilePath());
+    return false;
+}
+} // namespace
+
+QByteArray RVFileEncoder::encodeAndCopyCLP(const QFileInfo &theSvgFile)
+{
+    const QFileInfo svg(theSvgFile.absoluteFilePath());
+    const QFileInfo clp = encodedFilenameCLP(svg);
+    // A name without ".svg" would name the SVG itself as its protected copy.
+    if (clp.absoluteFilePath() == svg.absoluteFilePath())
+        return RVFileHandler::readBinaryFile(svg);
+
+    QMutexLocker locker(conversionMutex(clp.absoluteFilePath()));
+    if (!svg.exists())
+        return decodeCLPData(clp);
+    bool readable = false;
+    const QByteArray plain = readWhole(svg, &readable);
+    if (!readable)
+        return clp.exists() ? decodeCLPData(clp) : QByteArray();
+    if (clp.exists() && decodeCLPData(clp) == plain) {
+        QFile::remove(svg.absoluteFilePath());
+        return plain;
+    }
+    // Files outside clip-art folders stay as they are.
+    if (!clp.absolutePath().contains(STR_CLIPARTS))
+        return plain;
+    if (writeVerified(clp, plain))
+        QFile::remove(svg.absoluteFilePath());
+    return plain;
+}
+
+QFileInfo RVFileEncoder::encodedFilenameCLP(const QFileInfo &theSvgFile)
+{
+    QString name = theSvgFile.fileName();
+    name.replace(QStringLiteral(".svg"), QStringLiteral(".clp"));
+    name.replace(QStringLiteral("Fotolia"), QStringLiteral("art"));
+    return QFileInfo(theSvgFile.absoluteDir(), name);
+}
+
+QByteArray RVFileEncoder::encodeCLPData(const QByteArray &thePlain)
+{
+    const QByteArray text = CLP_MARKER + thePlain.toHex();
+    // Fillers go only into the head, so insert there and leave the bulk alone.
+    QByteArray head = text.left(GARBAGE_LIMIT);
+    const int tailSize = text.size() - head.size();
+    // A filler inserted at or before an earlier one pushes it back by one; track the last
+    // filler so that none ends up beyond the limit or inside the margin.
+    int highest = -1;
+    for (int position = GARBAGE_START;; position += RVMath::randint(0, GARBAGE_MAX_DISTANCE)) {
+        const int newHighest = position > highest ? position : highest + 1;
+        if (newHighest >= qMin(GARBAGE_LIMIT, head.size() + tailSize - GARBAGE_MARGIN))
+            break;
+        head.insert(position, randomGarbage());
+        highest = newHighest;
+    }
+    return head + text.mid(GARBAGE_LIMIT);
+}
+
+QByteArray RVFileEncoder::decodeCLPData(const QByteArray &theProtectedData)
+{
+    return QByteArray::fromHex(theProtectedData.mid(1));
+}
+
+QByteArray RVFileEncoder::decodeCLPData(const QFileInfo &theClpFile)
+{
+    return decodeCLPData(RVFileHandler::readBinaryFile(theClpFile));
+}
+
+char RVFileEncoder::randomGarbage()
+{
+    return char(RVMath::randint(GARBAGE_FIRST, GARBAGE_LAST));
+}
+
+QByteArray RVFileEncoder::encodeEJPData(const QByteArray &thePlain)
+{
+    QByteArray data(thePlain.size(), Qt::Uninitialized);
+    quint8 running = EJP_START;
+    for (int i = 0; i < thePlain.size(); ++i) {
+        const quint8 plain = quint8(thePlain[i]);
+        data[i] = char(plain ^ running);
+        running = quint8(running + plain);
+    }
+    return data;
+}
+
+QByteArray RVFileEncoder::decodeEJPData(const QByteArray &theData)
+{
+    if (theData.startsWith(QByteArray::fromRawData("\xff\xd8\xff\xe0", 4)))
+        return theData;
+    QByteArray plain(theData.size(), Qt::Uninitialized);
+    quint8 running = EJP_START;
+    for (int i = 0; i < theData.size(); ++i) {
+        const quint8 byte = quint8(quint8(theData[i]) ^ running);
+        plain[i] = char(byte);
+        running = quint8(running + byte);
+    }
+    return plain;
+}
