@@ -3,6 +3,7 @@
 #include "RVCssSheetParser.h"
 #include "RVCssSheetRegistry.h"
 #include "RVDefaultCssSheetFactory.h"
+#include "RVLockOrder.h"
 #include "RVXMLLoader.h"
 
 #include <QDebug>
@@ -25,6 +26,7 @@ RVCssSheetCache *RVCssSheetCache::instance()
 
 QString RVCssSheetCache::cssString(const RVCssSheetId &theId)
 {
+    const RVLockOrder::Scope order(RVLockOrder::CSS_SHEET_CACHE);
     QMutexLocker lock(&myMutex);
     if (const QString *cached = myCssTexts.object(theId))
         return *cached;

@@ -2,6 +2,7 @@
 
 #include "RVDefaultCssSheetFactory.h"
 #include "RVDirectoryConfig.h"
+#include "RVLockOrder.h"
 
 #include <QDebug>
 
@@ -24,6 +25,7 @@ RVCssSheet RVCssSheetRegistry::document(const RVCssSheetId &theId)
 {
     if (theId.isEmpty())
         return RVCssSheet();
+    const RVLockOrder::Scope order(RVLockOrder::CSS_SHEET_REGISTRY);
     QMutexLocker lock(&myMutex);
     if (const RVCssSheet *cached = mySheets.object(theId))
         return *cached;

@@ -1,6 +1,7 @@
 #include "RVDocumentCache.h"
 
 #include "RVDocumentCacheItem.h"
+#include "RVLockOrder.h"
 
 #include <QDebug>
 
@@ -25,6 +26,7 @@ QDomDocument RVDocumentCache::document(RVDocumentCacheItem *theItem)
         qWarning() << "RVDocumentCache::document has theSVG==NULL";
         return QDomDocument();
     }
+    const RVLockOrder::Scope order(RVLockOrder::DOCUMENT_CACHE);
     QMutexLocker lock(&myMutex);
     QDomDocument *cached = myCache.object(theItem);
     if (!cached) {
