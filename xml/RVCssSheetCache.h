@@ -5,8 +5,8 @@
 
 #include <QCache>
 #include <QFileInfo>
-#include <QMutex>
 #include <QObject>
+#include <mutex>
 
 /*
  * The CSS texts of sheet ids (generated colour sheets and CSS files of the design
@@ -42,7 +42,8 @@ private:
     RVCssSheetCache();
     QString loadCss(const RVCssSheetId &theId) const;
 
-    mutable QMutex myMutex;
+    // A standard mutex: its hand-overs stay visible to the thread sanitizer.
+    mutable std::mutex myMutex;
     QCache<RVCssSheetId, QString> myCssTexts;
     QCache<QString, RVCssSheetTitleIdMap> myIncludes;
 };

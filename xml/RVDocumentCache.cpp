@@ -27,7 +27,7 @@ QDomDocument RVDocumentCache::document(RVDocumentCacheItem *theItem)
         return QDomDocument();
     }
     const RVLockOrder::Scope order(RVLockOrder::DOCUMENT_CACHE);
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     QDomDocument *cached = myCache.object(theItem);
     if (!cached) {
         cached = new QDomDocument(theItem->document());
@@ -38,7 +38,7 @@ QDomDocument RVDocumentCache::document(RVDocumentCacheItem *theItem)
 
 void RVDocumentCache::remove(const RVDocumentCacheItem *theItem)
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     myCache.remove(theItem);
 }
 
@@ -49,12 +49,12 @@ qint64 RVDocumentCache::maximumCacheSize() const
 
 qint64 RVDocumentCache::currentCacheSize() const
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     return myCache.totalCost();
 }
 
 void RVDocumentCache::clearCache()
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     myCache.clear();
 }

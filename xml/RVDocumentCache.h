@@ -4,8 +4,8 @@
 
 #include <QCache>
 #include <QDomDocument>
-#include <QMutex>
 #include <QObject>
+#include <mutex>
 
 class RVDocumentCacheItem;
 
@@ -36,6 +36,7 @@ public:
 private:
     RVDocumentCache();
 
-    mutable QMutex myMutex;
+    // A standard mutex: its hand-overs stay visible to the thread sanitizer.
+    mutable std::mutex myMutex;
     QCache<const RVDocumentCacheItem *, QDomDocument> myCache;
 };
