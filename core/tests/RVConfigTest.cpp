@@ -1,13 +1,12 @@
 #include "RVConfig.h"
 
 #include "RVMessageCapture.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
@@ -270,37 +269,26 @@ TEST_F(RVConfigTest, unwritableStoreWarnsAndKeepsItemsInMemory)
     EXPECT_EQ(number.value(), 2);
 }
 
-// Run by the test below in two child processes at once; skipped on its own.
-TEST(RVConfigChild, writesItsKeyRepeatedly)
-{
-    const QString store = qEnvironmentVariable("RV_CONFIG_CHILD_STORE");
-    const QString key = qEnvironmentVariable("RV_CONFIG_CHILD_KEY");
-    if (store.isEmpty() || key.isEmpty())
-        GTEST_SKIP() << "only run as a child of RVConfigTest.twoProcessesKeepEachOthersKeys";
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
-    RVConfig config;
-    for (int i = 0; i < 40; ++i)
-        config.saveKey(key, i);
-}
-
+// Two child processes write their own key into the same store at once.
 TEST_F(RVConfigTest, twoProcessesKeepEachOthersKeys)
 {
-    const QString store = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QList<QProcess *> children;
-    for (const char *key : { "childA", "childB" }) {
-        auto *child = new QProcess;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("RV_CONFIG_CHILD_STORE"), store);
-        environment.insert(QStringLiteral("RV_CONFIG_CHILD_KEY"), QString::fromLatin1(key));
-        child->setProcessEnvironment(environment);
-        child->start(QCoreApplication::applicationFilePath(),
-                     { QStringLiteral("--gtest_filter=RVConfigChild.writesItsKeyRepeatedly") });
-        children.append(child);
+    if (RVTestChild::isChild()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("RV_CONFIG_CHILD_STORE"));
+        const QString key = qEnvironmentVariable("RV_CONFIG_CHILD_KEY");
+        RVConfig config;
+        for (int i = 0; i < 40; ++i)
+            config.saveKey(key, i);
+        return;
     }
-    for (QProcess *child : children) {
-        EXPECT_TRUE(child->waitForFinished(60000));
-        EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardError().constData();
-        delete child;
+    const QString store = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    RVTestChild children[2];
+    const char *const keys[2] = { "childA", "childB" };
+    for (int i = 0; i < 2; ++i)
+        children[i].start({ { QStringLiteral("RV_CONFIG_CHILD_STORE"), store },
+                            { QStringLiteral("RV_CONFIG_CHILD_KEY"), QString::fromLatin1(keys[i]) } });
+    for (RVTestChild &child : children) {
+        EXPECT_TRUE(child.waitForFinished());
+        EXPECT_EQ(child.exitCode(), 0) << child.standardError().constData();
     }
     EXPECT_EQ(storedText(QStringLiteral("childA")), QStringLiteral("39"));
     EXPECT_EQ(storedText(QStringLiteral("childB")), QStringLiteral("39"));

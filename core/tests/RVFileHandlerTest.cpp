@@ -1,7 +1,7 @@
 #include "RVFileHandler.h"
 
 #include "RVErrorHistory.h"
-#include "RVLogCapture.h"
+#include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 
 #include <QDirIterator>
@@ -224,13 +224,13 @@ TEST(RVFileHandler, ReadingFiles)
                              QStringLiteral("letzte") }));
     EXPECT_EQ(RVFileHandler::readBinaryFile(QFileInfo(text)), RVTestEnvironment::readFile(text));
 
-    RVLogCapture capture;
+    RVMessageCapture capture(QtDebugMsg);
     EXPECT_TRUE(RVFileHandler::readTextFile(QFileInfo(tree.path(QStringLiteral("missing.txt")))).isEmpty());
-    ASSERT_EQ(RVLogCapture::lines().size(), 1);
-    EXPECT_TRUE(RVLogCapture::lines().first().contains(tree.path(QStringLiteral("missing.txt"))));
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_TRUE(capture.messages().first().contains(tree.path(QStringLiteral("missing.txt"))));
     EXPECT_TRUE(RVFileHandler::readBinaryFile(QFileInfo(tree.path(QStringLiteral("missing.bin")))).isEmpty());
-    ASSERT_EQ(RVLogCapture::lines().size(), 2);
-    EXPECT_TRUE(RVLogCapture::lines().last().startsWith(
+    ASSERT_EQ(capture.messages().size(), 2);
+    EXPECT_TRUE(capture.messages().last().startsWith(
         QStringLiteral("RVFileHandler::readBinaryFile Konnte Datei nicht öffnen: \"")));
 }
 

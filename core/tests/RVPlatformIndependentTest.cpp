@@ -1,4 +1,4 @@
-#include "RVLogCapture.h"
+#include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 #include "platform/RVPlatformLinux.h"
 
@@ -200,9 +200,9 @@ TEST_F(RVPlatformIndependentTest, DumpSystemInfoWritesPlusLines)
 {
     QStringList lines;
     {
-        RVLogCapture capture;
+        RVMessageCapture capture(QtDebugMsg);
         myPlatform.dumpSystemInfo();
-        lines = RVLogCapture::lines();
+        lines = capture.messages();
     }
     ASSERT_EQ(lines.size(), 10);
     for (int i = 0; i < 9; ++i)

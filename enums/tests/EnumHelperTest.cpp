@@ -1,5 +1,5 @@
 #include "EnumHelperTestTables.h"
-#include "HashSeedDeterminism.h"
+#include "RVHashSeedDeterminism.h"
 
 #include <gtest/gtest.h>
 
@@ -199,7 +199,7 @@ QString encodingsForDeterminism()
 
 TEST(EnumHelperDeterminism, SameTextUnderEveryHashSeed)
 {
-    HashSeedDeterminism::expectSameUnderEveryHashSeed(encodingsForDeterminism);
+    RVHashSeedDeterminism::expectSameUnderEveryHashSeed(encodingsForDeterminism);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "EnumTableChecks.h"
-#include "HashSeedDeterminism.h"
 #include "RVAreaTypeEnum.h"
 #include "RVAutoThumbOption.h"
+#include "RVHashSeedDeterminism.h"
 #include "RVImageBackgroundPosition.h"
 #include "RVImageFXs.h"
 #include "RVTemplateLayerType.h"
@@ -163,7 +163,7 @@ TEST(TemplateMirroring, CopyNamesAreFixedFromRunToRun)
               "layout_X-AXIS\nlayout_Y-AXIS\nlayout_X-AXIS,Y-AXIS\n"
               "layout_X-AXIS-NO-ROTATE\nlayout_Y-AXIS-NO-ROTATE\nlayout_X-AXIS,Y-AXIS");
     EXPECT_EQ(RVTemplateMirroring::copyName(QStringLiteral("layout"), MIRROR_NONE), QStringLiteral("layout"));
-    HashSeedDeterminism::expectSameUnderEveryHashSeed(copyNames);
+    RVHashSeedDeterminism::expectSameUnderEveryHashSeed(copyNames);
 }
 
 } // namespace

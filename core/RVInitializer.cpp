@@ -1,0 +1,9 @@
+#include "RVInitializer.h"
+
+RVInitializer::RVInitializer() = default;
+
+RVInitializer::~RVInitializer() = default;
+
+void RVInitializer::setupModule() { }
+
+void RVInitializer::teardownModule() { }

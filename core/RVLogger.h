@@ -1,0 +1,74 @@
+#pragma once
+
+#include "rvcore_export.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <mutex>
+
+class QAction;
+class QFile;
+class QFileInfo;
+
+/*
+ * The user-action log "rwstjg.tmp" in the temporary directory. Each opening appends a start
+ * line ("\npqd start: yyyy-MM-dd hh.mm.ss\n"), each action the line "<seconds since the
+ * opening>: <text>\n". The file holds Latin-1 text ("?" for other characters) under a fixed
+ * byte transform of this class, so it is no plain text on disk; it grows until it is
+ * deleted or moved.
+ *
+ * Writers may log from any thread. Secrets never go into this log: logOptions() leaves out
+ * every settings key that names one, and every value in the stored-login form.
+ */
+class RVCORE_EXPORT RVLogger : public QObject
+{
+    Q_OBJECT
+
+public:
+    static RVLogger *instance();
+    ~RVLogger() override;
+
+    /// Logs the action's object name (as it is now) whenever it is triggered, also when
+    /// the log is closed or deleted at that moment (GUI thread).
+    void connectAction(QAction *theAction);
+    /// Logs the settings store as one "OP: " line of XML, plus the screen resolution.
+    void logOptions();
+    /// The whole log as text; empty when there is none.
+    QString currentContentOfLog() const;
+    /// Closes the log and removes its file; the next line starts a new one.
+    void deleteLog();
+    /// Closes the log and renames its file to theTarget (an absolute path).
+    void moveLogTo(const QFileInfo &theTarget);
+    /// Closes the file; the next line opens it again with a new start line.
+    void finish();
+    /// Writes the restored log to "my.log" in the temporary directory.
+    void decodeLog();
+
+    /// The byte transform of the stored log; applying it twice gives the input back.
+    QByteArray encode(const QString &theText) const;
+    QByteArray decode(const QByteArray &theBytes) const;
+
+public Q_SLOTS:
+    void log(const QString &theLine);
+
+Q_SIGNALS:
+    /// Every logged line as built ("<seconds>: <text>\n"), also when it could not be written.
+    void newLoggedLine(const QString &theLine);
+
+private:
+    RVLogger();
+    Q_DISABLE_COPY(RVLogger)
+
+    bool openFile();
+    void writeToStream(const QString &theText);
+    QString currentTime() const;
+    static QString logFilePath();
+
+    // A standard mutex: the thread sanitizer sees through it, not through Qt's.
+    std::recursive_mutex myMutex;
+    QFile *myFile = nullptr;
+    QElapsedTimer myLogClock;
+};

@@ -1,0 +1,173 @@
+#include "RVStringListFileRegistry.h"
+
+#include "RVDirectoryConfig.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+RVStringListFileRegistry *RVStringListFileRegistry::instance()
+{
+    static RVStringListFileRegistry *theInstance = new RVStringListFileRegistry;
+    return theInstance;
+}
+
+RVStringListFileRegistry::RVStringListFileRegistry()
+    : myRejectedSet(new RVStringSet)
+{
+}
+
+RVStringListFileRegistry::~RVStringListFileRegistry() = default;
+
+bool RVStringListFileRegistry::isValidListName(const QString &theListName)
+{
+    if (theListName.isEmpty() || theListName.contains(QLatin1String("..")))
+        return false;
+    for (const QChar character : theListName) {
+        if (character == QLatin1Char('/') || character == QLatin1Char('\\') ||
+            character.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+RVStringSet *RVStringListFileRegistry::getSet(const QString &theListName) const
+{
+    if (!isValidListName(theListName)) {
+        qWarning() << "RVStringListFileRegistry -- rejected list name" << theListName;
+        return nullptr;
+    }
+    RVStringSet *&set = myStringSets[theListName];
+    if (!set)
+        set = new RVStringSet;
+    return set;
+}
+
+RVStringSet *RVStringListFileRegistry::stringSet(const QString &theListName) const
+{
+    RVStringSet *set = getSet(theListName);
+    return set ? set : myRejectedSet;
+}
+
+QStringList RVStringListFileRegistry::stringList(const QString &theListName) const
+{
+    return stringSet(theListName)->toList();
+}
+
+QString RVStringListFileRegistry::fileName(const QString &theListName) const
+{
+    return isValidListName(theListName) ? RVDirectoryConfig::instance()->stringListFilePath(theListName) : QString();
+}
+
+void RVStringListFileRegistry::readListFromDisk(const QString &theListName)
+{
+    RVStringSet *set = getSet(theListName);
+    if (!set)
+        return;
+    QFile file(fileName(theListName));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray content = file.readAll();
+    file.close();
+    int start = 0;
+    while (start < content.size()) {
+        int end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        int length = end - start;
+        if (length > 0 && content.at(end - 1) == '\r')
+            --length;
+        const QString line = QString::fromUtf8(content.constData() + start, length);
+        start = end + 1;
+        set->insert(line);
+        Q_EMIT statusChanged(line);
+    }
+}
+
+void RVStringListFileRegistry::writeListToDisk(const QString &theListName)
+{
+    const RVStringSet *set = getSet(theListName);
+    if (!set)
+        return;
+    const QString path = fileName(theListName);
+    if (set->isEmpty()) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            qWarning() << "RVStringListFileRegistry::writeListToDisk() -- cannot remove" << path;
+        return;
+    }
+    QByteArray content;
+    for (const QString &entry : set->set()) {
+        content += entry.toUtf8();
+        content += '\n';
+    }
+    // Through a temporary file: a crash or a full disk leaves the old list, never a partial one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        qWarning() << "RVStringListFileRegistry::writeListToDisk() -- cannot write" << path << file.errorString();
+}
+
+void RVStringListFileRegistry::clear(const QString &theListName)
+{
+    RVStringSet *set = getSet(theListName);
+    if (!set)
+        return;
+    const QStringList former = set->toList();
+    set->clear();
+    writeListToDisk(theListName);
+    for (const QString &entry : former)
+        Q_EMIT statusChanged(entry);
+}
+
+void RVStringListFileRegistry::add(const QString &theListName, const QString &theString)
+{
+    RVStringSet *set = getSet(theListName);
+    if (!set)
+        return;
+    set->insert(theString);
+    writeListToDisk(theListName);
+    Q_EMIT statusChanged(theString);
+}
+
+void RVStringListFileRegistry::remove(const QString &theListName, const QString &theString)
+{
+    remove(theListName, QStringList { theString });
+}
+
+void RVStringListFileRegistry::remove(const QString &theListName, const QStringList &theList)
+{
+    RVStringSet *set = getSet(theListName);
+    if (!set)
+        return;
+    for (const QString &entry : theList)
+        set->remove(entry);
+    writeListToDisk(theListName);
+    for (const QString &entry : theList)
+        Q_EMIT statusChanged(entry);
+}
+
+void RVStringListFileRegistry::toggle(const QString &theListName, const QString &theString)
+{
+    RVStringSet *set = getSet(theListName);
+    if (!set)
+        return;
+    if (set->contains(theString))
+        set->remove(theString);
+    else
+        set->insert(theString);
+    writeListToDisk(theListName);
+    Q_EMIT statusChanged(theString);
+}
+
+bool RVStringListFileRegistry::listContains(const QString &theListName, const QString &theString)
+{
+    return stringSet(theListName)->contains(theString);
+}
+
+void RVStringListFileRegistry::setList(const QString &theListName, const QStringList &theNewList)
+{
+    RVStringSet *set = myStringSets.value(theListName);
+    if (!set)
+        return;
+    *set = QSet<QString>(theNewList.cbegin(), theNewList.cend());
+    writeListToDisk(theListName);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "rvcore_export.h"
+
+#include <QLocale>
+#include <QMap>
+#include <QMultiMap>
+#include <QString>
+
+class QTranslator;
+
+/*
+ * Installs the translation of a program once, after its application object exists and
+ * before any window shows a text.
+ *
+ * The language map "languageMap.xml" of the resource folder names, per language, the
+ * translation files ("*.qm", by base name) of the translation directory:
+ *
+ *   <languageMap>
+ *     <English><file name="marenta_en"/></English>
+ *   </languageMap>
+ *
+ * Language elements are spelled as QLocale::languageToString spells them. The file of the
+ * system locale's language is installed, else the English one, else the German one; with
+ * none of them the German source texts stand. Without a usable map every translation file
+ * of the directory is installed. Translators are children of the application object.
+ */
+class RVCORE_EXPORT RVTranslationInit
+{
+public:
+    RVTranslationInit();
+
+    static void initTranslation();
+
+    /// Base name of a translation file to its language(s); empty when the map cannot be read.
+    static QMultiMap<QString, QLocale::Language> readLanguageMapXML();
+    /// Loads the translation files and records per language the last one the map names.
+    static void getTranslators(QMap<QLocale::Language, QTranslator *> &theTranslators,
+                               const QMultiMap<QString, QLocale::Language> &theLanguageMap);
+    /// Installs the translator of the system language, English or German; deletes the others.
+    static void installTranslatorForSystemLocale(QMap<QLocale::Language, QTranslator *> theTranslators);
+    static void installAllTranslatorFiles();
+
+    /// The language map in the resource folder, or beside the program in "Resources".
+    static QString languageMapPath();
+};

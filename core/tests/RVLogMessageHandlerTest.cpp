@@ -1,0 +1,272 @@
+#include "RVLogMessageHandler.h"
+
+#include "RVChildProcess.h"
+#include "RVTestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+// The handler stays installed once created, so every test runs it in a child process.
+
+namespace {
+
+const char MARK_LINE[] = "D (T): ==> MARK <==\n";
+
+void emitMessage(QtMsgType theType, const QString &theText)
+{
+    qt_message_output(theType, QMessageLogContext(), theText);
+}
+
+// The lines after the marker line, with the time field masked.
+QByteArray afterMark(const QByteArray &theOutput)
+{
+    QString text = QString::fromUtf8(theOutput);
+    static const QRegularExpression time(QStringLiteral("^(.) \\(\\d+\\): ==> "), QRegularExpression::MultilineOption);
+    text.replace(time, QStringLiteral("\\1 (T): ==> "));
+    const QByteArray masked = text.toUtf8();
+    const int mark = masked.indexOf(MARK_LINE);
+    return mark < 0 ? QByteArray("<no mark>") : masked.mid(mark + int(qstrlen(MARK_LINE)));
+}
+
+enum class Mode { Quiet, Verbose, QuietWithFile };
+
+// Arguments: mode, log file, message type, the text's UTF-8 in hex.
+RV_CHILD_CASE(logOneMessage)
+{
+    const auto mode = Mode(theArguments.value(0).toInt());
+    const QString file = theArguments.value(1);
+    RVLogMessageHandler *handler = RVLogMessageHandler::instance();
+    if (mode == Mode::Verbose)
+        handler->setVerbose(true, file);
+    else if (mode == Mode::QuietWithFile)
+        handler->handleLogFileNameChanged(file);
+    emitMessage(QtDebugMsg, QStringLiteral("+MARK"));
+    emitMessage(QtMsgType(theArguments.value(2).toInt()),
+                QString::fromUtf8(QByteArray::fromHex(theArguments.value(3).toLatin1())));
+    return 0;
+}
+
+struct LineRow
+{
+    const char *name;
+    QtMsgType type;
+    const char *text;
+    Mode mode;
+    const char *expected; ///< on standard error, and in the file when one is open
+};
+
+void PrintTo(const LineRow &theRow, std::ostream *theStream)
+{
+    *theStream << theRow.name;
+}
+
+class RVLogMessageHandlerLineTest : public ::testing::TestWithParam<LineRow>
+{
+};
+
+TEST_P(RVLogMessageHandlerLineTest, writesTheLineByTheRules)
+{
+    const LineRow &row = GetParam();
+    RVTestTree tree;
+    const QString file = tree.path(QStringLiteral("log.txt"));
+    const RVChildProcess::Result result =
+        RVChildProcess::run(QStringLiteral("logOneMessage"),
+                            { QString::number(int(row.mode)), file, QString::number(int(row.type)),
+                              QString::fromLatin1(QByteArray(row.text).toHex()) });
+    ASSERT_TRUE(result.finished);
+    ASSERT_EQ(result.status, QProcess::NormalExit) << result.err.toStdString();
+    EXPECT_EQ(afterMark(result.err), QByteArray(row.expected));
+    if (row.mode == Mode::Quiet) {
+        EXPECT_FALSE(QFile::exists(file));
+    } else {
+        EXPECT_EQ(afterMark(RVTestEnvironment::readFile(file)), QByteArray(row.expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RVLogMessageHandlerLineTest,
+    ::testing::Values(
+        LineRow { "plusAloneQuiet", QtDebugMsg, "+", Mode::Quiet, "D (T): ==>  <==\n" },
+        LineRow { "plusAloneVerbose", QtDebugMsg, "+", Mode::Verbose, "D (T): ==>  <==\n" },
+        LineRow { "emptyVerbose", QtDebugMsg, "", Mode::Verbose, "D (T): ==>  <==\n" },
+        LineRow { "emptyQuiet", QtDebugMsg, "", Mode::Quiet, "" },
+        LineRow { "plainDebugQuiet", QtDebugMsg, "plain", Mode::Quiet, "" },
+        LineRow { "plainDebugQuietWithFile", QtDebugMsg, "plain", Mode::QuietWithFile, "" },
+        LineRow { "plainWarningVerbose", QtWarningMsg, "careful", Mode::Verbose, "W (T): ==> careful <==\n" },
+        LineRow { "minusWarningVerbose", QtWarningMsg, "-hidden", Mode::Verbose, "" },
+        LineRow { "criticalQuiet", QtCriticalMsg, "broken", Mode::Quiet, "C (T): ==> broken <==\n" },
+        LineRow { "criticalQuietWithFile", QtCriticalMsg, "broken", Mode::QuietWithFile, "C (T): ==> broken <==\n" },
+        LineRow { "minusCriticalQuiet", QtCriticalMsg, "-broken", Mode::Quiet, "" },
+        LineRow { "infoVerboseHasBlankLetter", QtInfoMsg, "note", Mode::Verbose, "  (T): ==> note <==\n" },
+        LineRow { "plusUmlautsQuiet", QtDebugMsg, "+gr\xc3\xbc\xc3\x9f", Mode::Quiet,
+                  "D (T): ==> gr\xc3\xbc\xc3\x9f <==\n" },
+        // U+012B and U+012D end in the bytes of "+" and "-": no prefix.
+        LineRow { "highPlusLookalikeQuiet", QtDebugMsg, "\xc4\xab x", Mode::Quiet, "" },
+        LineRow { "highMinusLookalikeVerbose", QtWarningMsg, "\xc4\xad x", Mode::Verbose,
+                  "W (T): ==> \xc4\xad x <==\n" }),
+    [](const ::testing::TestParamInfo<LineRow> &theInfo) { return std::string(theInfo.param.name); });
+
+TEST(RVLogMessageHandlerTest, fatalMessagesAbortWrittenOrNot)
+{
+    struct Row
+    {
+        const char *text;
+        Mode mode;
+        const char *expected;
+    };
+    const Row rows[] = { { "boom", Mode::Quiet, "F (T): ==> boom <==\n" }, { "-boom", Mode::Verbose, "" } };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.text);
+        RVTestTree tree;
+        const QString file = tree.path(QStringLiteral("log.txt"));
+        const RVChildProcess::Result result =
+            RVChildProcess::run(QStringLiteral("logOneMessage"),
+                                { QString::number(int(row.mode)), file, QString::number(int(QtFatalMsg)),
+                                  QString::fromLatin1(QByteArray(row.text).toHex()) });
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.status, QProcess::CrashExit);
+        EXPECT_EQ(afterMark(result.err), QByteArray(row.expected));
+        if (row.mode == Mode::Verbose) {
+            EXPECT_EQ(afterMark(RVTestEnvironment::readFile(file)), QByteArray(row.expected));
+        }
+    }
+}
+
+TEST(RVLogMessageHandlerDeathTest, fatalMessageAborts)
+{
+    EXPECT_DEATH(
+        {
+            RVLogMessageHandler::instance();
+            qFatal("boom");
+        },
+        "F \\([0-9]+\\): ==> boom <==");
+}
+
+// Arguments: the folder holding a.log and b.log.
+RV_CHILD_CASE(switchVerbose)
+{
+    const QDir dir(theArguments.value(0));
+    RVLogMessageHandler *handler = RVLogMessageHandler::instance();
+    handler->setVerbose(true, dir.filePath(QStringLiteral("a.log")));
+    qDebug("first");
+    handler->setVerbose(true, dir.filePath(QStringLiteral("b.log")));
+    qDebug("second");
+    handler->setVerbose(false, dir.filePath(QStringLiteral("b.log")));
+    qDebug("dropped");
+    QFile::copy(dir.filePath(QStringLiteral("a.log")), dir.filePath(QStringLiteral("a.snapshot")));
+    handler->setVerbose(true, dir.filePath(QStringLiteral("a.log")));
+    qDebug("third");
+    return handler->verbose() ? 0 : 1;
+}
+
+TEST(RVLogMessageHandlerTest, verboseKeepsItsFileAndEmptiesItOnEverySwitchOn)
+{
+    RVTestTree tree;
+    tree.write(QStringLiteral("a.log"), "old content\n");
+    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("switchVerbose"), { tree.path() });
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    const QByteArray snapshot = RVTestEnvironment::readFile(tree.path(QStringLiteral("a.snapshot")));
+    EXPECT_FALSE(snapshot.contains("old content"));
+    EXPECT_TRUE(snapshot.contains("==> first <==")) << snapshot.toStdString();
+    EXPECT_TRUE(snapshot.contains("==> second <=="));
+    EXPECT_FALSE(snapshot.contains("dropped"));
+    EXPECT_TRUE(snapshot.contains("==> Compiled:"));
+    EXPECT_FALSE(QFile::exists(tree.path(QStringLiteral("b.log"))));
+
+    const QByteArray final = RVTestEnvironment::readFile(tree.path(QStringLiteral("a.log")));
+    EXPECT_FALSE(final.contains("first"));
+    EXPECT_TRUE(final.contains("==> third <=="));
+    EXPECT_FALSE(result.err.contains("dropped"));
+}
+
+// Arguments: the log path.
+RV_CHILD_CASE(openLogAt)
+{
+    RVLogMessageHandler::instance()->setVerbose(true, theArguments.value(0));
+    qDebug("written");
+    return 0;
+}
+
+TEST(RVLogMessageHandlerTest, logFileIsOwnerOnlyAndNeverFollowsALink)
+{
+    RVTestTree tree;
+    const QString fresh = tree.path(QStringLiteral("fresh.log"));
+    ASSERT_EQ(RVChildProcess::run(QStringLiteral("openLogAt"), { fresh }).exitCode, 0);
+    struct stat info;
+    ASSERT_EQ(stat(QFile::encodeName(fresh).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(RVTestEnvironment::readFile(fresh).contains("==> written <=="));
+
+    const QString victim = tree.write(QStringLiteral("victim.txt"), "precious");
+    const QString planted = tree.path(QStringLiteral("planted.log"));
+    ASSERT_TRUE(QFile::link(victim, planted));
+    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("openLogAt"), { planted });
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(RVTestEnvironment::readFile(victim), QByteArray("precious"));
+    EXPECT_TRUE(result.err.contains("failed to open log file")) << result.err.toStdString();
+}
+
+constexpr int STRESS_THREADS = 8;
+constexpr int STRESS_LINES = 10000;
+
+// Arguments: the folder for the log files. Switches the file while the threads log.
+RV_CHILD_CASE(switchWhileLogging)
+{
+    const QDir dir(theArguments.value(0));
+    RVLogMessageHandler *handler = RVLogMessageHandler::instance();
+    handler->setVerbose(true, dir.filePath(QStringLiteral("0.log")));
+    std::atomic<int> running { STRESS_THREADS };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < STRESS_THREADS; ++t) {
+        threads.emplace_back([t, &running] {
+            for (int line = 0; line < STRESS_LINES; ++line)
+                qDebug("T%d L%d", t, line);
+            --running;
+        });
+    }
+    int file = 1;
+    while (running > 0 && file < 40)
+        handler->handleLogFileNameChanged(dir.filePath(QStringLiteral("%1.log").arg(file++)));
+    for (std::thread &thread : threads)
+        thread.join();
+    return 0;
+}
+
+TEST(RVLogMessageHandlerTest, switchingTheFileWhileThreadsLogLosesAndBreaksNoLine)
+{
+    RVTestTree tree;
+    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("switchWhileLogging"), { tree.path() });
+    ASSERT_TRUE(result.finished);
+    ASSERT_EQ(result.status, QProcess::NormalExit);
+    ASSERT_EQ(result.exitCode, 0);
+
+    static const QRegularExpression whole(QStringLiteral("^D \\(\\d+\\): ==> T(\\d) L(\\d+) <==$"));
+    QSet<qint64> seen;
+    int broken = 0;
+    const QStringList files = QDir(tree.path()).entryList({ QStringLiteral("*.log") }, QDir::Files);
+    for (const QString &name : files) {
+        const QList<QByteArray> lines = RVTestEnvironment::readFile(tree.path(name)).split('\n');
+        for (const QByteArray &line : lines) {
+            if (!line.contains("==> T") && !line.contains(" L"))
+                continue;
+            const QRegularExpressionMatch match = whole.match(QString::fromLatin1(line));
+            if (!match.hasMatch()) {
+                ++broken;
+                continue;
+            }
+            seen.insert(match.captured(1).toLongLong() * STRESS_LINES + match.captured(2).toLongLong());
+        }
+    }
+    EXPECT_GT(files.size(), 1);
+    EXPECT_EQ(broken, 0);
+    EXPECT_EQ(seen.size(), STRESS_THREADS * STRESS_LINES);
+}
+
+} // namespace

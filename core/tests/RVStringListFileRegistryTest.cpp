@@ -1,0 +1,272 @@
+#include "RVStringListFileRegistry.h"
+
+#include "RVChildProcess.h"
+#include "RVDirectoryConfig.h"
+#include "RVMessageCapture.h"
+#include "RVTestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+RVStringListFileRegistry *registry()
+{
+    return RVStringListFileRegistry::instance();
+}
+
+QSet<QString> textSet(const QStringList &theTexts)
+{
+    return QSet<QString>(theTexts.cbegin(), theTexts.cend());
+}
+
+// The registry lives for the process: every test uses list names of its own.
+class RVStringListFileRegistryTest : public ::testing::Test
+{
+protected:
+    QString listName(const char *theSuffix) const
+    {
+        const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+        return QStringLiteral("%1_%2").arg(QString::fromLatin1(test->name()), QString::fromLatin1(theSuffix));
+    }
+
+    static QByteArray fileOf(const QString &theListName)
+    {
+        return RVTestEnvironment::readFile(registry()->fileName(theListName));
+    }
+
+    static QSet<QString> linesOf(const QString &theListName)
+    {
+        const QByteArray content = fileOf(theListName);
+        EXPECT_TRUE(content.isEmpty() || content.endsWith('\n'));
+        QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+        lines.removeLast();
+        EXPECT_EQ(lines.size(), textSet(lines).size());
+        return textSet(lines);
+    }
+};
+
+TEST_F(RVStringListFileRegistryTest, listFilesLieInTheProgramDataFolder)
+{
+    EXPECT_EQ(registry()->fileName(QStringLiteral("meineVorgemerktenFotos")),
+              RVDirectoryConfig::instance()->stringListFilePath(QStringLiteral("meineVorgemerktenFotos")));
+    EXPECT_TRUE(registry()->fileName(QStringLiteral("tempBestell")).endsWith(QStringLiteral("/vkh/tempBestell.txt")));
+}
+
+TEST_F(RVStringListFileRegistryTest, changesRewriteTheFileAsUtf8AndTheLastRemovalDeletesIt)
+{
+    const QString name = listName("marked");
+    const QString umlauts = QStringLiteral("/Fotos/Gr\u00fc\u00dfe aus K\u00f6ln.jpg");
+    registry()->add(name, QStringLiteral("/Fotos/a.jpg"));
+    registry()->add(name, umlauts);
+    EXPECT_EQ(linesOf(name), textSet({ QStringLiteral("/Fotos/a.jpg"), umlauts }));
+    EXPECT_TRUE(fileOf(name).contains("Gr\xc3\xbc\xc3\x9f"
+                                      "e"));
+
+    registry()->toggle(name, QStringLiteral("/Fotos/b.jpg"));
+    registry()->toggle(name, QStringLiteral("/Fotos/b.jpg"));
+    EXPECT_EQ(linesOf(name), textSet({ QStringLiteral("/Fotos/a.jpg"), umlauts }));
+
+    registry()->remove(name, QStringLiteral("/Fotos/a.jpg"));
+    registry()->remove(name, umlauts);
+    EXPECT_FALSE(QFile::exists(registry()->fileName(name)));
+    EXPECT_TRUE(registry()->stringList(name).isEmpty());
+
+    registry()->add(name, QStringLiteral("x"));
+    QSignalSpy changed(registry(), &RVStringListFileRegistry::statusChanged);
+    registry()->clear(name);
+    EXPECT_FALSE(QFile::exists(registry()->fileName(name)));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("x"));
+}
+
+TEST_F(RVStringListFileRegistryTest, registrySignalsFollowTheWriteForEveryGivenEntry)
+{
+    const QString name = listName("l");
+    registry()->add(name, QStringLiteral("a"));
+    QStringList events;
+    QObject::connect(registry()->stringSet(name), &RVStringSet::inserted,
+                     [&](const QString &t) { events << "i:" + t; });
+    QObject::connect(registry()->stringSet(name), &RVStringSet::removed, [&](const QString &t) { events << "r:" + t; });
+    const auto connection =
+        QObject::connect(registry(), &RVStringListFileRegistry::statusChanged, [&](const QString &t) {
+            events << QStringLiteral("registry:%1 file:%2").arg(t).arg(linesOf(name).size());
+        });
+
+    registry()->add(name, QStringLiteral("a"));
+    EXPECT_EQ(events, QStringList { "registry:a file:1" });
+    events.clear();
+    registry()->remove(name, QStringList { "x", "a", "y" });
+    EXPECT_EQ(events, QStringList({ "r:a", "registry:x file:0", "registry:a file:0", "registry:y file:0" }));
+    events.clear();
+    registry()->add(name, QStringLiteral("b"));
+    EXPECT_EQ(events, QStringList({ "i:b", "registry:b file:1" }));
+    QObject::disconnect(connection);
+}
+
+TEST_F(RVStringListFileRegistryTest, setListActsOnlyOnListsAlreadyMet)
+{
+    const QString name = listName("fresh");
+    QSignalSpy changed(registry(), &RVStringListFileRegistry::statusChanged);
+    registry()->setList(name, { QStringLiteral("a") });
+    EXPECT_FALSE(QFile::exists(registry()->fileName(name)));
+
+    registry()->stringSet(name);
+    registry()->setList(name, { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a") });
+    EXPECT_EQ(linesOf(name), textSet({ "a", "b" }));
+    EXPECT_TRUE(registry()->listContains(name, QStringLiteral("b")));
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(RVStringListFileRegistryTest, readingMergesEveryLineAndNeverRemoves)
+{
+    const QString name = listName("host");
+    registry()->add(name, QStringLiteral("kept"));
+    QFile::remove(registry()->fileName(name));
+    RVTestEnvironment::writeFile(QFileInfo(registry()->fileName(name)).absolutePath(), name + QStringLiteral(".txt"),
+                                 "a\r\nb\n\nK\xc3\xb6ln\na\nlast");
+    QSignalSpy changed(registry(), &RVStringListFileRegistry::statusChanged);
+    QSignalSpy inserted(registry()->stringSet(name), &RVStringSet::inserted);
+    registry()->readListFromDisk(name);
+    EXPECT_EQ(textSet(registry()->stringList(name)),
+              textSet({ "kept", "a", "b", "", QStringLiteral("K\u00f6ln"), "last" }));
+    EXPECT_EQ(changed.count(), 6);
+    EXPECT_EQ(inserted.count(), 5);
+
+    QFile::remove(registry()->fileName(name));
+    registry()->readListFromDisk(name);
+    EXPECT_EQ(registry()->stringList(name).size(), 6);
+}
+
+TEST_F(RVStringListFileRegistryTest, binaryAndHugeListFilesReadWithoutHarm)
+{
+    const QString name = listName("junk");
+    QRandomGenerator random(8);
+    QByteArray junk(64 * 1024, Qt::Uninitialized);
+    for (char &byte : junk)
+        byte = char(random.bounded(256));
+    junk += QByteArray(10 * 1024 * 1024, 'x');
+    junk += "\ntail\n";
+    const QString path = registry()->fileName(name);
+    RVTestEnvironment::writeFile(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(), junk);
+    registry()->readListFromDisk(name);
+    EXPECT_TRUE(registry()->listContains(name, QStringLiteral("tail")));
+    EXPECT_GE(registry()->stringList(name).size(), 2);
+}
+
+TEST_F(RVStringListFileRegistryTest, namesThatLeaveTheListsFolderAreRejected)
+{
+    const QDir vkh = QFileInfo(registry()->fileName(QStringLiteral("x"))).absoluteDir();
+    const QString outside = vkh.absoluteFilePath(QStringLiteral("../escaped.txt"));
+    const QStringList names = { QStringLiteral("../escaped"),
+                                QStringLiteral("a/b"),
+                                QStringLiteral("a\\b"),
+                                QString(),
+                                QStringLiteral(".."),
+                                QStringLiteral("x\x01y"),
+                                QStringLiteral("nul") + QChar(0) + QStringLiteral("x") };
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        RVMessageCapture capture(QtDebugMsg);
+        registry()->add(name, QStringLiteral("/etc/passwd"));
+        registry()->toggle(name, QStringLiteral("b"));
+        registry()->readListFromDisk(name);
+        EXPECT_TRUE(registry()->fileName(name).isEmpty());
+        EXPECT_TRUE(registry()->stringList(name).isEmpty());
+        EXPECT_FALSE(registry()->listContains(name, QStringLiteral("/etc/passwd")));
+        EXPECT_FALSE(capture.messages().filter(QStringLiteral("rejected list name")).isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(outside));
+    EXPECT_FALSE(QFile::exists(vkh.absoluteFilePath(QStringLiteral("a"))));
+    EXPECT_TRUE(RVStringListFileRegistry::isValidListName(QStringLiteral("meineVorgemerktenFotos")));
+    EXPECT_TRUE(RVStringListFileRegistry::isValidListName(QStringLiteral("tempBestell")));
+}
+
+TEST_F(RVStringListFileRegistryTest, missingFolderKeepsTheListInMemoryAndWarns)
+{
+    const QString name = listName("nofolder");
+    const QString folder = QFileInfo(registry()->fileName(name)).absolutePath();
+    const QString aside = folder + QStringLiteral(".aside");
+    ASSERT_TRUE(QDir().rename(folder, aside));
+    RVMessageCapture capture(QtDebugMsg);
+    registry()->add(name, QStringLiteral("a"));
+    ASSERT_TRUE(QDir().rename(aside, folder));
+    EXPECT_TRUE(registry()->listContains(name, QStringLiteral("a")));
+    EXPECT_FALSE(capture.messages().filter(QStringLiteral("cannot write")).isEmpty());
+}
+
+const int ENTRY_COUNT = 20;
+
+QString entry(int theIndex)
+{
+    return QStringLiteral("/Fotos/Urlaub %1/Bild \u00e4%1.jpg").arg(theIndex);
+}
+
+// Toggles entries until it is killed. Arguments: the list name.
+RV_CHILD_CASE(toggleForever)
+{
+    const QString name = theArguments.value(0);
+    registry()->add(name, entry(0));
+    std::printf("TOGGLING\n");
+    std::fflush(stdout);
+    for (int i = 1;; i = i % (ENTRY_COUNT - 1) + 1)
+        registry()->toggle(name, entry(i));
+}
+
+TEST_F(RVStringListFileRegistryTest, killedWriterLeavesAWholeList)
+{
+    const QString name = listName("killed");
+    QSet<QString> known;
+    for (int i = 0; i < ENTRY_COUNT; ++i)
+        known.insert(entry(i));
+    QRandomGenerator random(1234);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        QProcess *child = RVChildProcess::start(QStringLiteral("toggleForever"), { name });
+        QByteArray line;
+        while (!line.startsWith("TOGGLING") && (child->canReadLine() || child->waitForReadyRead(30000)))
+            line = child->readLine();
+        ASSERT_TRUE(line.startsWith("TOGGLING"));
+        QThread::msleep(random.bounded(20, 200));
+        child->kill();
+        child->waitForFinished();
+        delete child;
+
+        const QSet<QString> lines = linesOf(name);
+        EXPECT_TRUE(lines.contains(entry(0)));
+        EXPECT_TRUE(known.contains(lines)) << fileOf(name).toStdString();
+    }
+}
+
+// Adds theArguments[1] entries to the list theArguments[0].
+RV_CHILD_CASE(fillList)
+{
+    const QString name = theArguments.value(0);
+    for (int i = 0; i < theArguments.value(1).toInt(); ++i)
+        registry()->add(name, entry(i));
+    return 0;
+}
+
+TEST_F(RVStringListFileRegistryTest, twoProcessesWriteTheirOwnListsAtOnce)
+{
+    const QString first = listName("first");
+    const QString second = listName("second");
+    QProcess *one = RVChildProcess::start(QStringLiteral("fillList"), { first, QStringLiteral("150") });
+    QProcess *two = RVChildProcess::start(QStringLiteral("fillList"), { second, QStringLiteral("120") });
+    EXPECT_TRUE(one->waitForFinished(60000));
+    EXPECT_TRUE(two->waitForFinished(60000));
+    EXPECT_EQ(one->exitCode(), 0);
+    EXPECT_EQ(two->exitCode(), 0);
+    delete one;
+    delete two;
+    EXPECT_EQ(linesOf(first).size(), 150);
+    EXPECT_EQ(linesOf(second).size(), 120);
+    registry()->readListFromDisk(second);
+    EXPECT_TRUE(registry()->listContains(second, entry(119)));
+}
+
+} // namespace

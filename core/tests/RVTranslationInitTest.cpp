@@ -1,0 +1,190 @@
+#include "RVDirectoryConfig.h"
+#include "RVMessageCapture.h"
+#include "RVQtPrinters.h"
+#include "RVTestEnvironment.h"
+#include "RVTranslationInit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const char PROBE_VARIABLE[] = "RV_TRANSLATION_PROBE";
+
+QByteArray languageMap(const QByteArray &theLanguages)
+{
+    return "<?xml version=\"1.0\"?>\n<languageMap>\n" + theLanguages + "</languageMap>\n";
+}
+
+struct TranslationRow {
+    const char *label;
+    const char *systemLanguage;
+    QByteArray map; // empty: no map at all
+    QStringList files; // base names of the .qm fixtures to install
+    const char *expected; // the translations of "Hallo", "Eins" and "Zwei"
+    bool mapBesideProgram = false; // in bin/Resources instead of the resource folder
+};
+
+void PrintTo(const TranslationRow &theRow, std::ostream *theStream)
+{
+    *theStream << theRow.label;
+}
+
+std::string rowName(const ::testing::TestParamInfo<TranslationRow> &theInfo)
+{
+    return theInfo.param.label;
+}
+
+QByteArray deeplyNested()
+{
+    QByteArray xml = "<languageMap><English><file name=\"probe_en_eins\"/></English>";
+    xml += QByteArray("<x>").repeated(10000) + QByteArray("</x>").repeated(10000);
+    return xml + "</languageMap>";
+}
+
+/*
+ * The translation directory follows the program's own folder, so each case runs a copy of
+ * this test program in a tree of its own (bin/, lib/, Resources/international/), with the
+ * system language set through LANG, and reads what the child translated.
+ */
+class RVTranslationInitTest : public ::testing::TestWithParam<TranslationRow>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(myTree.isValid());
+        ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("bin"))));
+        ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("Resources/international"))));
+        ASSERT_TRUE(QFile::link(QStringLiteral(RV_STAGE_DIR "/lib"), myTree.path(QStringLiteral("lib"))));
+        const QString program = QCoreApplication::applicationFilePath();
+        myProgram = myTree.path(QStringLiteral("bin/") + QFileInfo(program).fileName());
+        // A hard link is enough for applicationDirPath(); copy across file systems.
+        if (::link(QFile::encodeName(program).constData(), QFile::encodeName(myProgram).constData()) != 0) {
+            ASSERT_TRUE(QFile::copy(program, myProgram));
+        }
+    }
+
+    QString runChild(const QString &theLanguage)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), theLanguage);
+        environment.insert(QString::fromLatin1(PROBE_VARIABLE), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(myProgram, {QStringLiteral("--gtest_filter=RVTranslationChild.*")});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0)
+            return QStringLiteral("child failed: ") + QString::fromLocal8Bit(child.readAllStandardError());
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("RESULT:"))
+                return QString::fromUtf8(line.mid(7));
+        }
+        return QStringLiteral("no result");
+    }
+
+    RVTestTree myTree;
+    QString myProgram;
+};
+
+} // namespace
+
+// The child side: run by RVTranslationInitTest in a copied program tree, a no-op otherwise.
+TEST(RVTranslationChild, printsTheTranslations)
+{
+    if (qEnvironmentVariableIsEmpty(PROBE_VARIABLE))
+        return;
+    RVTranslationInit::initTranslation();
+    const QString result = QCoreApplication::translate("RVTranslationProbe", "Hallo") + QLatin1Char('|')
+        + QCoreApplication::translate("RVTranslationProbe", "Eins") + QLatin1Char('|')
+        + QCoreApplication::translate("RVTranslationProbe", "Zwei");
+    std::printf("\nRESULT:%s\n", result.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+TEST_P(RVTranslationInitTest, installsTheFittingTranslation)
+{
+    const TranslationRow &row = GetParam();
+    for (const QString &file : row.files) {
+        const QString name = file + QStringLiteral(".qm");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RV_TEST_TRANSLATIONS_DIR "/") + name,
+                                myTree.path(QStringLiteral("Resources/international/") + name)))
+            << name.toStdString();
+    }
+    if (!row.map.isEmpty()) {
+        const QString mapPath = row.mapBesideProgram ? QStringLiteral("bin/Resources/languageMap.xml")
+                                                     : QStringLiteral("Resources/languageMap.xml");
+        ASSERT_FALSE(myTree.write(mapPath, row.map).isEmpty());
+    }
+    EXPECT_EQ(runChild(QString::fromLatin1(row.systemLanguage)), QString::fromUtf8(row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, RVTranslationInitTest,
+    ::testing::Values(
+        TranslationRow{"frenchSystemGetsEnglish", "fr_FR.UTF-8",
+                       languageMap("<German><f name=\"probe_de\"/></German><English><f name=\"probe_en\"/></English>"),
+                       {"probe_de", "probe_en", "qt_probe"}, "Hello|Eins|Zwei"},
+        TranslationRow{"systemLanguageFirst", "de_DE.UTF-8",
+                       languageMap("<German><f name=\"probe_de\"/></German><English><f name=\"probe_en\"/></English>"),
+                       {"probe_de", "probe_en"}, "Hallo (de)|Eins|Zwei"},
+        TranslationRow{"germanOnly", "fr_FR.UTF-8", languageMap("<German><f name=\"probe_de\"/></German>"),
+                       {"probe_de", "probe_fr"}, "Hallo (de)|Eins|Zwei"},
+        TranslationRow{"frenchOnlyOnGermanSystem", "de_DE.UTF-8",
+                       languageMap("<French><f name=\"probe_fr\"/></French>"), {"probe_fr", "probe_en_eins"},
+                       "Hallo|Eins|Zwei"},
+        TranslationRow{"laterFileOfALanguageWins", "en_US.UTF-8",
+                       languageMap("<English><f name=\"probe_en_zwei\"/><f name=\"probe_en_eins\"/></English>"),
+                       {"probe_en_eins", "probe_en_zwei"}, "Hallo|Eins|Two"},
+        TranslationRow{"missingMapInstallsAll", "fr_FR.UTF-8", QByteArray(),
+                       {"probe_en_eins", "probe_en_zwei", "probe_fr", "qt_probe"}, "Qt|One|Two"},
+        TranslationRow{"mapBesideTheProgram", "fr_FR.UTF-8", languageMap("<English><f name=\"probe_en\"/></English>"),
+                       {"probe_en", "qt_probe"}, "Hello|Eins|Zwei", true},
+        TranslationRow{"malformedMapInstallsAll", "fr_FR.UTF-8", "<languageMap><English><f name=\"probe_en\"/>",
+                       {"probe_de", "probe_en_eins"}, "Hallo (de)|One|Zwei"},
+        TranslationRow{"deepMapInstallsAll", "fr_FR.UTF-8", deeplyNested(), {"probe_de", "probe_en_eins"},
+                       "Hallo (de)|One|Zwei"},
+        TranslationRow{"noTranslationFiles", "fr_FR.UTF-8", languageMap("<English><f name=\"probe_en\"/></English>"),
+                       {}, "Hallo|Eins|Zwei"}),
+    rowName);
+
+TEST(RVTranslationInitMapTest, readsLanguagesByTheirQtNames)
+{
+    RVTestTree tree;
+    RVDirectoryConfig *directories = RVDirectoryConfig::instance();
+    const QString resources = directories->resourcePath();
+    ASSERT_TRUE(directories->setResourcePath(tree.path()));
+    tree.write(QStringLiteral("languageMap.xml"),
+               "<root><!-- c --><languageMap>"
+               "<German><file name=\"a\"/><file name=\"shared\"/></German>"
+               "<English><file name=\"shared\"/><other name=\"b\"><deeper name=\"c\"/></other></English>"
+               "<Englisch><file name=\"d\"/></Englisch>"
+               "<French><file/></French>"
+               "</languageMap><languageMap><Italian><file name=\"e\"/></Italian></languageMap></root>");
+    const QMultiMap<QString, QLocale::Language> map = RVTranslationInit::readLanguageMapXML();
+    EXPECT_EQ(map.value(QStringLiteral("a")), QLocale::German);
+    EXPECT_EQ(map.value(QStringLiteral("b")), QLocale::English);
+    EXPECT_EQ(map.value(QStringLiteral("shared")), QLocale::German); // the higher language number
+    EXPECT_EQ(map.values(QStringLiteral("shared")).size(), 2);
+    EXPECT_EQ(map.value(QString()), QLocale::French);
+    EXPECT_FALSE(map.contains(QStringLiteral("c")));
+    EXPECT_FALSE(map.contains(QStringLiteral("d")));
+    EXPECT_FALSE(map.contains(QStringLiteral("e")));
+    EXPECT_EQ(map.size(), 5);
+
+    RVMessageCapture capture(QtDebugMsg);
+    tree.write(QStringLiteral("languageMap.xml"), "<root><German/></root>");
+    EXPECT_TRUE(RVTranslationInit::readLanguageMapXML().isEmpty());
+    EXPECT_EQ(capture.count(QStringLiteral("Kein Knoten fuer Tag")), 1);
+    tree.write(QStringLiteral("languageMap.xml"), "<languageMap>");
+    EXPECT_TRUE(RVTranslationInit::readLanguageMapXML().isEmpty());
+    EXPECT_EQ(capture.count(QStringLiteral("fehlgeschlagen")), 1);
+    ASSERT_TRUE(directories->setResourcePath(resources));
+}

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>RVTranslationProbe</name>
+    <message>
+        <source>Eins</source>
+        <translation>One</translation>
+    </message>
+</context>
+</TS>
