@@ -91,7 +91,7 @@ private:
         }
         if (myLast && !myLast->isVisible())
             myLastClosed = true;
-        if (mySteps.isEmpty())
+        if (mySteps.isEmpty() || myPending)
             return;
         const bool fresh = active && active->isVisible() && (active != myLast || myLastClosed);
         if (!fresh) {
@@ -104,9 +104,15 @@ private:
         myLast = active;
         myLastClosed = false;
         myClock.restart();
-        Step step = mySteps.takeFirst();
         ++myAnswered;
-        step(active);
+        // Acts from its own timer: a dialog opened by the step (a nested question) must
+        // find this poll free to answer it.
+        myPending = true;
+        QTimer::singleShot(0, this, [this, step = mySteps.takeFirst(), target = QPointer<QWidget>(active)] {
+            myPending = false;
+            if (target)
+                step(target);
+        });
     }
 
     QTimer myTimer;
@@ -115,6 +121,7 @@ private:
     QPointer<QWidget> myLast;
     bool myLastClosed = false;
     bool myFailed = false;
+    bool myPending = false;
     int myAnswered = 0;
     int myTimeoutMs;
 };
