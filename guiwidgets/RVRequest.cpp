@@ -132,7 +132,8 @@ RVDecisionResult RVRequest::decide(const QString &theQuestion, const RVChoice &t
     return {decision, result.shouldRemember() ? decision : RVDecisionNone};
 }
 
-int RVRequest::choose(RVDecisionDialog &theDialog, RVProgressDialogController *theProgress) const
+template<class Dialog>
+int RVRequest::runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const
 {
     preChooseTask(theProgress);
     theDialog.exec();
@@ -140,12 +141,14 @@ int RVRequest::choose(RVDecisionDialog &theDialog, RVProgressDialogController *t
     return theDialog.currentDecision();
 }
 
+int RVRequest::choose(RVDecisionDialog &theDialog, RVProgressDialogController *theProgress) const
+{
+    return runInFrame(theDialog, theProgress);
+}
+
 int RVRequest::choose(RVChooseFotoDialog &theDialog, RVProgressDialogController *theProgress) const
 {
-    preChooseTask(theProgress);
-    theDialog.exec();
-    postChooseTask(theProgress);
-    return theDialog.currentDecision();
+    return runInFrame(theDialog, theProgress);
 }
 
 QString RVRequest::hintString() const

@@ -83,5 +83,7 @@ public:
     void postChooseTask(RVProgressDialogController *theProgress) const;
 
 private:
+    template<class Dialog>
+    int runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const;
     QString rememberTextOrDefault(const QString &theRememberText) const;
 };

@@ -237,7 +237,7 @@ bool RVRequestDiskAccess::warnNotEnoughDiskSpace(const QDir &theFolder, qint64 t
 
     QString text = tr("%1 stehen nur noch %2 MB freier Speicher zur Verfügung. Um sicher arbeiten zu können, "
                       "empfehlen wir mindestens %3 MB freien Speicher.<br><br>")
-                       .arg(tr("Auf Ihrer Festplatte mit dem Verzeichnis %1").arg(shownPath(theFolder.absolutePath())),
+                       .arg(tr("Auf Ihrer Festplatte mit dem Verzeichnis %1").arg(theFolder.absolutePath().toHtmlEscaped()),
                             QString::number(theFreeMB), QString::number(theRecommendedMB));
     switch (theSituation) {
     case SituationSaveToChosenPlace:
