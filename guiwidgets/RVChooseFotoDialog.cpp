@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 RVChooseFotoDialog::RVChooseFotoDialog(QWidget *theParent, const QString &theTitle, const QString &theText,

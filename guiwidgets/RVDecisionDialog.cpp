@@ -41,9 +41,9 @@ RVDecisionDialog::RVDecisionDialog(const QString &theText, const QString &theRem
 RVDialogConfig RVDecisionDialog::createConfig(QDialogButtonBox::StandardButtons theButtons,
                                               QDialogButtonBox::StandardButton theDefaultButton)
 {
-    const RVHeadlineConfig headline({RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-                                     RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter)},
-                                    nullptr, nullptr, 0, 0, -1);
+    const RVHeadlineConfig headline(
+        { RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter) },
+        nullptr, nullptr, 0, 0, -1);
     return RVDialogConfig(headline, DIALOG_CONFIG_NONE, theButtons, theDefaultButton);
 }
 

@@ -10,6 +10,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QPushButton;
+class QVBoxLayout;
 class RVFeedbackBox;
 
 /*
@@ -79,5 +80,5 @@ private:
     QCheckBox *myForAllCheckBox = nullptr;
     QCheckBox *myRememberCheckBox = nullptr;
     RVFeedbackBox *myFeedbackBox = nullptr;
-    class QVBoxLayout *myInnerLayout = nullptr;
+    QVBoxLayout *myInnerLayout = nullptr;
 };

@@ -69,8 +69,7 @@ QWidget *RVExclusiveChoiceDialog::createInfoArea(QWidget *theParent, const QStri
     return area;
 }
 
-QWidget *RVExclusiveChoiceDialog::createTextLabel(QWidget *theParent, const QString &theText,
-                                                  const char *theObjectName)
+QWidget *RVExclusiveChoiceDialog::createTextLabel(QWidget *theParent, const QString &theText, const char *theObjectName)
 {
     if (theText.isEmpty())
         return new QWidget(theParent);
@@ -119,8 +118,9 @@ void RVExclusiveChoiceDialog::decisionMade(int theDecision)
 {
     const bool remember = myRememberCheckBox && myRememberCheckBox->isChecked();
     myResult = RVExclusiveChoiceDialogResult(
-        remember ? RVExclusiveChoiceDialogResultStatus(EXCLUSIVE_CHOICE_STATUS_CHOSEN | EXCLUSIVE_CHOICE_STATUS_REMEMBER)
-                 : EXCLUSIVE_CHOICE_STATUS_CHOSEN,
+        remember
+            ? RVExclusiveChoiceDialogResultStatus(EXCLUSIVE_CHOICE_STATUS_CHOSEN | EXCLUSIVE_CHOICE_STATUS_REMEMBER)
+            : EXCLUSIVE_CHOICE_STATUS_CHOSEN,
         theDecision);
     accept();
 }

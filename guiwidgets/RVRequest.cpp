@@ -20,8 +20,8 @@ RVRequest::~RVRequest() = default;
 int RVRequest::messageBox(const QString &theTitle, const QString &theText, const QString &theDetail,
                           QMessageBox::Icon theIcon, int theButton0, int theButton1, int theButton2,
                           QMessageBox::StandardButton theDefaultButton, QWidget *theParent,
-                          const QString &theButtonText0, const QString &theButtonText1,
-                          const QString &theButtonText2, const QString &theObjectName) const
+                          const QString &theButtonText0, const QString &theButtonText1, const QString &theButtonText2,
+                          const QString &theObjectName) const
 {
     qDebug() << QStringLiteral("RVRequest::messageBox(%1,%2)").arg(theTitle, theText);
     QWidget *parent = theParent ? theParent : QApplication::activeModalWidget();
@@ -32,8 +32,8 @@ int RVRequest::messageBox(const QString &theTitle, const QString &theText, const
     if (!theDetail.isEmpty())
         box->setDetailedText(theDetail);
 
-    const int buttons[] = {theButton0, theButton1, theButton2};
-    const QString texts[] = {theButtonText0, theButtonText1, theButtonText2};
+    const int buttons[] = { theButton0, theButton1, theButton2 };
+    const QString texts[] = { theButtonText0, theButtonText1, theButtonText2 };
     for (int button : buttons)
         if (button != QMessageBox::NoButton)
             box->addButton(QMessageBox::StandardButton(button));
@@ -56,22 +56,21 @@ void RVRequest::information(const QString &theTitle, const QString &theText, con
 
 bool RVRequest::informationOC(const QString &theTitle, const QString &theText, const QString &theDetail) const
 {
-    return messageBox(theTitle, theText, theDetail, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Cancel)
-        == QMessageBox::Ok;
+    return messageBox(theTitle, theText, theDetail, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Cancel) ==
+        QMessageBox::Ok;
 }
 
-void RVRequest::warning(const QString &theTitle, const QString &theText, const QString &theDetail,
-                        QWidget *theParent, const QString &theObjectName) const
+void RVRequest::warning(const QString &theTitle, const QString &theText, const QString &theDetail, QWidget *theParent,
+                        const QString &theObjectName) const
 {
     messageBox(theTitle, theText, theDetail, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::NoButton,
-               QMessageBox::NoButton, QMessageBox::NoButton, theParent, QString(), QString(), QString(),
-               theObjectName);
+               QMessageBox::NoButton, QMessageBox::NoButton, theParent, QString(), QString(), QString(), theObjectName);
 }
 
 bool RVRequest::warningRC(const QString &theTitle, const QString &theText, const QString &theDetail) const
 {
-    return messageBox(theTitle, theText, theDetail, QMessageBox::Warning, QMessageBox::Retry, QMessageBox::Cancel)
-        == QMessageBox::Retry;
+    return messageBox(theTitle, theText, theDetail, QMessageBox::Warning, QMessageBox::Retry, QMessageBox::Cancel) ==
+        QMessageBox::Retry;
 }
 
 bool RVRequest::yesNoQuestion(const QString &theTitle, const QString &theText, const QString &theDetail,
@@ -79,8 +78,7 @@ bool RVRequest::yesNoQuestion(const QString &theTitle, const QString &theText, c
 {
     return messageBox(theTitle, theText, theDetail, QMessageBox::Question, QMessageBox::Yes, QMessageBox::No,
                       QMessageBox::NoButton, theDefaultYes ? QMessageBox::Yes : QMessageBox::No, nullptr, QString(),
-                      QString(), QString(), theObjectName)
-        == QMessageBox::Yes;
+                      QString(), QString(), theObjectName) == QMessageBox::Yes;
 }
 
 int RVRequest::showAutoCloseDialog(const QString &theTitle, const QString &theText, int theSeconds,
@@ -110,7 +108,7 @@ RVDecisionResult RVRequest::decide(const QString &theQuestion, const QString &th
         dialog.setWindowTitle(theWindowTitle);
     dialog.exec();
     postChooseTask(theProgress);
-    return {RVDecision(dialog.currentDecision()), RVDecision(dialog.permanentDecision())};
+    return { RVDecision(dialog.currentDecision()), RVDecision(dialog.permanentDecision()) };
 }
 
 RVDecisionResult RVRequest::decide(const QString &theQuestion, const RVChoice &theFirstChoice,
@@ -127,13 +125,12 @@ RVDecisionResult RVRequest::decide(const QString &theQuestion, const RVChoice &t
 
     const RVExclusiveChoiceDialogResult result = dialog.result();
     if (!result.isChoosen())
-        return {RVDecisionNone, RVDecisionNone};
+        return { RVDecisionNone, RVDecisionNone };
     const RVDecision decision = result.value() == 0 ? RVDecisionYes : RVDecisionNo;
-    return {decision, result.shouldRemember() ? decision : RVDecisionNone};
+    return { decision, result.shouldRemember() ? decision : RVDecisionNone };
 }
 
-template<class Dialog>
-int RVRequest::runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const
+template <class Dialog> int RVRequest::runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const
 {
     preChooseTask(theProgress);
     theDialog.exec();

@@ -36,9 +36,8 @@ public:
 
     /// The core of every box; without a parent the active modal widget becomes the parent.
     /// Returns the standard button that closed the box.
-    int messageBox(const QString &theTitle, const QString &theText, const QString &theDetail,
-                   QMessageBox::Icon theIcon, int theButton0, int theButton1 = QMessageBox::NoButton,
-                   int theButton2 = QMessageBox::NoButton,
+    int messageBox(const QString &theTitle, const QString &theText, const QString &theDetail, QMessageBox::Icon theIcon,
+                   int theButton0, int theButton1 = QMessageBox::NoButton, int theButton2 = QMessageBox::NoButton,
                    QMessageBox::StandardButton theDefaultButton = QMessageBox::NoButton, QWidget *theParent = nullptr,
                    const QString &theButtonText0 = QString(), const QString &theButtonText1 = QString(),
                    const QString &theButtonText2 = QString(), const QString &theObjectName = QString()) const;
@@ -83,7 +82,6 @@ public:
     void postChooseTask(RVProgressDialogController *theProgress) const;
 
 private:
-    template<class Dialog>
-    int runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const;
+    template <class Dialog> int runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const;
     QString rememberTextOrDefault(const QString &theRememberText) const;
 };

@@ -24,8 +24,8 @@ QString RVRequestDiskAccess::getOpenFileName(RVDiskAccessMode theMode, const QSt
                                              const QString &theCaption, const QString &theStartFolder) const
 {
     const QString folder = theStartFolder.isEmpty() ? lastDirectory(theMode) : theStartFolder;
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, theCaption, folder, theFilter, nullptr,
-                                                        QFileDialog::DontUseNativeDialog);
+    const QString chosen =
+        QFileDialog::getOpenFileName(nullptr, theCaption, folder, theFilter, nullptr, QFileDialog::DontUseNativeDialog);
     if (theStartFolder.isEmpty() && !chosen.isEmpty())
         setLastDirectory(theMode, chosen);
     return chosen;
@@ -52,10 +52,10 @@ QString RVRequestDiskAccess::requestSaveFileName(const QString &theFilter, const
     if (!extension.isEmpty() && !name.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive)) {
         name += QLatin1Char('.') + extension;
         // The dialog kept a name with another suffix, so it never saw this one.
-        if (QFileInfo::exists(name)
-            && !yesNoQuestion(attentionString(),
-                              tr("Die Datei %1 existiert bereits.<br>Soll sie ersetzt werden?").arg(shownPath(name)),
-                              QString(), false))
+        if (QFileInfo::exists(name) &&
+            !yesNoQuestion(attentionString(),
+                           tr("Die Datei %1 existiert bereits.<br>Soll sie ersetzt werden?").arg(shownPath(name)),
+                           QString(), false))
             return QString();
     }
     return name;
@@ -98,11 +98,10 @@ void RVRequestDiskAccess::refuse(const QString &theTitle, const QString &theText
 QString RVRequestDiskAccess::getExistingDirectory(const QString &theStartFolder, bool theFoldersOnly,
                                                   const QString &theCaption, QWidget *theParent) const
 {
-    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog
-        | (theFoldersOnly ? QFileDialog::ShowDirsOnly : QFileDialog::DontResolveSymlinks);
+    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog |
+        (theFoldersOnly ? QFileDialog::ShowDirsOnly : QFileDialog::DontResolveSymlinks);
     return QFileDialog::getExistingDirectory(
-        theParent, theCaption.isEmpty() ? tr("Bitte wählen Sie ein Verzeichnis") : theCaption, theStartFolder,
-        options);
+        theParent, theCaption.isEmpty() ? tr("Bitte wählen Sie ein Verzeichnis") : theCaption, theStartFolder, options);
 }
 
 QString RVRequestDiskAccess::lastDirectory(RVDiskAccessMode theMode) const
@@ -130,12 +129,11 @@ bool RVRequestDiskAccess::checkFileCanBeSaved(const QFileInfo &theFile, QString 
     const auto rights = [this](bool theMay) {
         return theMay ? tr("Ist schreibberechtigt\n") : tr("Ist nicht schreibberechtigt\n");
     };
-    theReason = tr("In das Verzeichnis %1 kann nicht geschrieben werden.\n").arg(folder.absoluteFilePath())
-        + tr("Zugriffsinformationen : \n")
-        + tr("Eigentümer\t:\t") + folder.owner() + QLatin1Char('\t') + rights(folder.permission(QFile::WriteOwner))
-        + tr("Gruppe\t:\t") + folder.group() + QLatin1Char('\t') + rights(folder.permission(QFile::WriteGroup))
-        + tr("Alle Nutzer\t:\t")
-        + (folder.permission(QFile::WriteOther) ? tr("Sind schreibberechtigt\n") : tr("Sind nicht schreibberechtigt\n"));
+    theReason = tr("In das Verzeichnis %1 kann nicht geschrieben werden.\n").arg(folder.absoluteFilePath()) +
+        tr("Zugriffsinformationen : \n") + tr("Eigentümer\t:\t") + folder.owner() + QLatin1Char('\t') +
+        rights(folder.permission(QFile::WriteOwner)) + tr("Gruppe\t:\t") + folder.group() + QLatin1Char('\t') +
+        rights(folder.permission(QFile::WriteGroup)) + tr("Alle Nutzer\t:\t") +
+        (folder.permission(QFile::WriteOther) ? tr("Sind schreibberechtigt\n") : tr("Sind nicht schreibberechtigt\n"));
     return false;
 }
 
@@ -200,9 +198,9 @@ void RVRequestDiskAccess::warnUnknownPQDVersion(const QString &theVersion) const
 
 bool RVRequestDiskAccess::askSave(bool *theContinue) const
 {
-    const int answer = messageBox(attentionString(), tr("<qt>Wollen Sie Ihre Änderungen speichern?</qt>"), QString(),
-                                  QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel,
-                                  QMessageBox::No);
+    const int answer =
+        messageBox(attentionString(), tr("<qt>Wollen Sie Ihre Änderungen speichern?</qt>"), QString(),
+                   QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::No);
     qDebug() << QStringLiteral("RVRequestDiskAccess::askSave() answer=%1")
                     .arg(answer == QMessageBox::Yes ? QStringLiteral("YES") : QStringLiteral("no or Cancel"));
     if (theContinue)
@@ -212,9 +210,10 @@ bool RVRequestDiskAccess::askSave(bool *theContinue) const
 
 void RVRequestDiskAccess::readGPXFileFailed(const QString &theFilePath) const
 {
-    warning(hintString(), QStringLiteral("<qt>")
-                + tr("Es konnten keine GPX-Daten aus der Datei '%1' gelesen werden.").arg(shownPath(theFilePath))
-                + QStringLiteral("</qt>"));
+    warning(hintString(),
+            QStringLiteral("<qt>") +
+                tr("Es konnten keine GPX-Daten aus der Datei '%1' gelesen werden.").arg(shownPath(theFilePath)) +
+                QStringLiteral("</qt>"));
 }
 
 void RVRequestDiskAccess::warnMemoryIsFragmented() const
@@ -235,10 +234,11 @@ bool RVRequestDiskAccess::warnNotEnoughDiskSpace(const QDir &theFolder, qint64 t
     if (theFreeMB < 0 || theRecommendedMB <= 0)
         return true;
 
-    QString text = tr("%1 stehen nur noch %2 MB freier Speicher zur Verfügung. Um sicher arbeiten zu können, "
-                      "empfehlen wir mindestens %3 MB freien Speicher.<br><br>")
-                       .arg(tr("Auf Ihrer Festplatte mit dem Verzeichnis %1").arg(theFolder.absolutePath().toHtmlEscaped()),
-                            QString::number(theFreeMB), QString::number(theRecommendedMB));
+    QString text =
+        tr("%1 stehen nur noch %2 MB freier Speicher zur Verfügung. Um sicher arbeiten zu können, "
+           "empfehlen wir mindestens %3 MB freien Speicher.<br><br>")
+            .arg(tr("Auf Ihrer Festplatte mit dem Verzeichnis %1").arg(theFolder.absolutePath().toHtmlEscaped()),
+                 QString::number(theFreeMB), QString::number(theRecommendedMB));
     switch (theSituation) {
     case SituationSaveToChosenPlace:
         text += tr("Hinweis: Bei zu wenig Speicherplatz kann es zu Problemen beim Sichern oder Bestellen des "
@@ -271,9 +271,9 @@ bool RVRequestDiskAccess::warnNotEnoughDiskSpace(const QDir &theFolder, qint64 t
 
     int answer;
     if (theSituation == SituationSaveToChosenPlace)
-        answer = messageBox(attentionString(), text, QString(), QMessageBox::Warning, QMessageBox::Yes,
-                            QMessageBox::No, QMessageBox::NoButton, QMessageBox::NoButton, nullptr,
-                            tr("Speichern"), tr("Anderen Speicherort wählen"));
+        answer = messageBox(attentionString(), text, QString(), QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No,
+                            QMessageBox::NoButton, QMessageBox::NoButton, nullptr, tr("Speichern"),
+                            tr("Anderen Speicherort wählen"));
     else
         answer = messageBox(attentionString(), text, QString(), QMessageBox::Warning, QMessageBox::No,
                             QMessageBox::NoButton, QMessageBox::NoButton, QMessageBox::NoButton, nullptr, tr("OK"));
@@ -289,9 +289,9 @@ void RVRequestDiskAccess::fileCopyFailedNoMedium() const
 
 void RVRequestDiskAccess::writeFileFailed(const QString &theFilePath) const
 {
-    warning(writeErrorString(), QStringLiteral("<qt>")
-                + tr("Die Datei %1 konnte nicht angelegt werden").arg(shownPath(theFilePath))
-                + QStringLiteral("</qt>"));
+    warning(writeErrorString(),
+            QStringLiteral("<qt>") + tr("Die Datei %1 konnte nicht angelegt werden").arg(shownPath(theFilePath)) +
+                QStringLiteral("</qt>"));
 }
 
 bool RVRequestDiskAccess::fileCopyFailed() const
@@ -311,7 +311,8 @@ void RVRequestDiskAccess::warnUnsufficientDirRights(const QString &theFolder) co
 
 void RVRequestDiskAccess::writeIntoDirFailed(const QString &theFolder) const
 {
-    warning(writeErrorString(), QStringLiteral("<qt>")
-                + tr("In das Verzeichnis '%1' konnte nicht geschrieben werden.").arg(shownPath(theFolder))
-                + QStringLiteral("</qt>"));
+    warning(writeErrorString(),
+            QStringLiteral("<qt>") +
+                tr("In das Verzeichnis '%1' konnte nicht geschrieben werden.").arg(shownPath(theFolder)) +
+                QStringLiteral("</qt>"));
 }

@@ -42,8 +42,8 @@ public:
     QString getSaveFileName(RVDiskAccessMode theMode, const QString &theFilter, const QString &theCaption,
                             const QString &theDefaultFileName) const;
     /// One save dialog without checks; the default name's extension is added when missing.
-    QString requestSaveFileName(const QString &theFilter, const QString &theCaption,
-                                const QString &theDefaultFileName, RVDiskAccessMode theMode) const;
+    QString requestSaveFileName(const QString &theFilter, const QString &theCaption, const QString &theDefaultFileName,
+                                RVDiskAccessMode theMode) const;
     QString getExistingDirectory(const QString &theStartFolder, bool theFoldersOnly, const QString &theCaption,
                                  QWidget *theParent) const;
 

@@ -1,4 +1,5 @@
 #include "RVDecisionDialog.h"
+
 #include "RVExclusiveChoiceDialog.h"
 #include "RVModalAnswer.h"
 #include "RVStagedResources.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,21 +33,22 @@ QCheckBox *checkBox(QWidget *theDialog)
 
 TEST(RVDecisionDialogTest, buttonsGiveTheirCodesAndTheRememberBoxTheirPermanence)
 {
-    const struct {
+    const struct
+    {
         QDialogButtonBox::StandardButton button;
         bool remember;
         int current;
         int permanent;
     } rows[] = {
-        {QDialogButtonBox::Yes, false, 1, 0},     {QDialogButtonBox::Yes, true, 1, 1},
-        {QDialogButtonBox::No, true, 2, 2},       {QDialogButtonBox::YesToAll, true, 5, 5},
-        {QDialogButtonBox::NoToAll, false, 6, 0}, {QDialogButtonBox::Cancel, true, 0, 0},
+        { QDialogButtonBox::Yes, false, 1, 0 },     { QDialogButtonBox::Yes, true, 1, 1 },
+        { QDialogButtonBox::No, true, 2, 2 },       { QDialogButtonBox::YesToAll, true, 5, 5 },
+        { QDialogButtonBox::NoToAll, false, 6, 0 }, { QDialogButtonBox::Cancel, true, 0, 0 },
     };
     for (const auto &row : rows) {
         RVDecisionDialog dialog(QStringLiteral("Weiter?"), QStringLiteral("Merken"), nullptr, QPixmap(),
                                 QStringLiteral("Titel"),
-                                QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::YesToAll
-                                    | QDialogButtonBox::NoToAll | QDialogButtonBox::Cancel,
+                                QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::YesToAll |
+                                    QDialogButtonBox::NoToAll | QDialogButtonBox::Cancel,
                                 QDialogButtonBox::Yes);
         checkBox(&dialog)->setChecked(row.remember);
         RVModalAnswer answer;
@@ -91,8 +92,8 @@ TEST(RVDecisionDialogTest, closingTheWindowLeavesNoDecision)
 TEST(RVDecisionDialogTest, toAllButtonsAreRenamedAndThePictureSitsLeft)
 {
     RVStagedResources resources;
-    RVDecisionDialog dialog(QStringLiteral("Sollen alle Fotos gedreht werden?"), QStringLiteral("Immer so"),
-                            nullptr, picture(QSize(48, 48)), QStringLiteral("Drehen"),
+    RVDecisionDialog dialog(QStringLiteral("Sollen alle Fotos gedreht werden?"), QStringLiteral("Immer so"), nullptr,
+                            picture(QSize(48, 48)), QStringLiteral("Drehen"),
                             QDialogButtonBox::YesToAll | QDialogButtonBox::NoToAll | QDialogButtonBox::Yes,
                             QDialogButtonBox::Yes);
     EXPECT_EQ(dialog.button(QDialogButtonBox::YesToAll)->text(), QStringLiteral("Ja, und nicht wieder fragen."));
@@ -111,15 +112,16 @@ TEST(RVDecisionDialogTest, toAllButtonsAreRenamedAndThePictureSitsLeft)
 
 TEST(RVExclusiveChoiceDialogTest, choosingGivesTheValueAndRememberAddsFour)
 {
-    const struct {
+    const struct
+    {
         int pressed;
         bool remember;
         RVExclusiveChoiceDialogResultStatus status;
         int value;
     } rows[] = {
-        {0, false, EXCLUSIVE_CHOICE_STATUS_CHOSEN, 7},
-        {1, true, RVExclusiveChoiceDialogResultStatus(5), 1},
-        {2, false, EXCLUSIVE_CHOICE_STATUS_CHOSEN, 7},
+        { 0, false, EXCLUSIVE_CHOICE_STATUS_CHOSEN, 7 },
+        { 1, true, RVExclusiveChoiceDialogResultStatus(5), 1 },
+        { 2, false, EXCLUSIVE_CHOICE_STATUS_CHOSEN, 7 },
     };
     for (const auto &row : rows) {
         RVExclusiveChoiceDialog dialog(QStringLiteral("Wahl"), QStringLiteral("Überschrift"), QString(),
@@ -131,9 +133,8 @@ TEST(RVExclusiveChoiceDialogTest, choosingGivesTheValueAndRememberAddsFour)
         EXPECT_EQ(checkBox(&dialog)->text(), QStringLiteral("Diese Entscheidung für die Zukunft merken."));
         checkBox(&dialog)->setChecked(row.remember);
         RVModalAnswer answer;
-        answer.then([&row](QWidget *theWidget) {
-            theWidget->findChildren<QCommandLinkButton *>().at(row.pressed)->click();
-        });
+        answer.then(
+            [&row](QWidget *theWidget) { theWidget->findChildren<QCommandLinkButton *>().at(row.pressed)->click(); });
         EXPECT_EQ(dialog.exec(), QDialog::Accepted);
         EXPECT_EQ(dialog.result().status(), row.status);
         EXPECT_EQ(dialog.result().value(), row.value);
@@ -174,8 +175,8 @@ TEST(RVExclusiveChoiceDialogTest, infoAreaLayoutAndOptions)
 {
     RVStagedResources resources;
     RVExclusiveChoiceDialog dialog(QStringLiteral("Titel"), QStringLiteral("Was möchten Sie tun?"), QString(),
-                                   EXCLUSIVE_CHOICE_CANCEL_BUTTON | EXCLUSIVE_CHOICE_NO_CONTEXT_HELP
-                                       | EXCLUSIVE_CHOICE_SHOW_REMEMBER_BOX,
+                                   EXCLUSIVE_CHOICE_CANCEL_BUTTON | EXCLUSIVE_CHOICE_NO_CONTEXT_HELP |
+                                       EXCLUSIVE_CHOICE_SHOW_REMEMBER_BOX,
                                    QStringLiteral("Immer so"), picture(QSize(256, 64)), nullptr);
     dialog.addPossibility(QStringLiteral("Speichern"), QStringLiteral("Die Änderungen sichern"), 0);
     dialog.addPossibility(QStringLiteral("Verwerfen"), QStringLiteral("Die Änderungen gehen verloren"), 1);

@@ -9,16 +9,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 RVHeadlineConfig helpHeadline()
 {
-    return RVHeadlineConfig({RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-                             RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter)},
-                            nullptr, nullptr, 0, 0, -1);
+    return RVHeadlineConfig(
+        { RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter) },
+        nullptr, nullptr, 0, 0, -1);
 }
 
 RVDialogConfig config(RVDialogConfigEnum theFlags, QDialogButtonBox::StandardButtons theButtons,
@@ -61,15 +60,16 @@ public:
 
 TEST(RVDialogBaseTest, buttonRowFollowsTheFlags)
 {
-    const struct {
+    const struct
+    {
         RVDialogConfigEnum flags;
         QStringList row;
     } rows[] = {
-        {DIALOG_CONFIG_NONE, {"buttons"}},
-        {DIALOG_CONFIG_SHOW_REMEMBER_CHECKBOX, {"remember", "stretch", "buttons"}},
-        {DIALOG_CONFIG_SHOW_FOR_ALL_CHECKBOX, {"for-all", "stretch", "buttons"}},
-        {DIALOG_CONFIG_SHOW_REMEMBER_CHECKBOX | DIALOG_CONFIG_SHOW_FOR_ALL_CHECKBOX,
-         {"for-all", "remember", "stretch", "buttons"}},
+        { DIALOG_CONFIG_NONE, { "buttons" } },
+        { DIALOG_CONFIG_SHOW_REMEMBER_CHECKBOX, { "remember", "stretch", "buttons" } },
+        { DIALOG_CONFIG_SHOW_FOR_ALL_CHECKBOX, { "for-all", "stretch", "buttons" } },
+        { DIALOG_CONFIG_SHOW_REMEMBER_CHECKBOX | DIALOG_CONFIG_SHOW_FOR_ALL_CHECKBOX,
+          { "for-all", "remember", "stretch", "buttons" } },
     };
     for (const auto &row : rows) {
         RVDialogBase dialog(config(row.flags, QDialogButtonBox::Ok), nullptr);
@@ -85,9 +85,9 @@ TEST(RVDialogBaseTest, buttonRowFollowsTheFlags)
 TEST(RVDialogBaseTest, headerBarOnlyWithItsFlag)
 {
     RVStagedResources resources;
-    RVDialog dialog(config(DIALOG_CONFIG_SHOW_HEADLINE, QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                           QDialogButtonBox::Ok),
-                    nullptr);
+    RVDialog dialog(
+        config(DIALOG_CONFIG_SHOW_HEADLINE, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Ok),
+        nullptr);
     auto *header = dialog.findChild<RVHeadLineWidget *>();
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(dialog.layout()->itemAt(0)->widget(), header);
@@ -102,14 +102,15 @@ TEST(RVDialogBaseTest, headerBarOnlyWithItsFlag)
 
 TEST(RVDialogBaseTest, defaultButtonClickedClosesByButton)
 {
-    const struct {
+    const struct
+    {
         QDialogButtonBox::StandardButton button;
         int result;
     } rows[] = {
-        {QDialogButtonBox::Ok, QDialog::Accepted},     {QDialogButtonBox::Yes, QDialog::Accepted},
-        {QDialogButtonBox::No, QDialog::Rejected},     {QDialogButtonBox::Cancel, QDialog::Rejected},
-        {QDialogButtonBox::Close, QDialog::Rejected},  {QDialogButtonBox::Save, QDialog::Rejected},
-        {QDialogButtonBox::Apply, QDialog::Rejected},  {QDialogButtonBox::Abort, QDialog::Rejected},
+        { QDialogButtonBox::Ok, QDialog::Accepted },    { QDialogButtonBox::Yes, QDialog::Accepted },
+        { QDialogButtonBox::No, QDialog::Rejected },    { QDialogButtonBox::Cancel, QDialog::Rejected },
+        { QDialogButtonBox::Close, QDialog::Rejected }, { QDialogButtonBox::Save, QDialog::Rejected },
+        { QDialogButtonBox::Apply, QDialog::Rejected }, { QDialogButtonBox::Abort, QDialog::Rejected },
     };
     for (const auto &row : rows) {
         RVDialogBase dialog(config(DIALOG_CONFIG_NONE, row.button), nullptr);
@@ -118,7 +119,7 @@ TEST(RVDialogBaseTest, defaultButtonClickedClosesByButton)
         dialog.show();
         dialog.setResult(-1);
         dialog.button(row.button)->click();
-        EXPECT_EQ(clicked, QList<int>{row.button});
+        EXPECT_EQ(clicked, QList<int> { row.button });
         EXPECT_EQ(dialog.result(), row.result) << "button " << row.button;
         EXPECT_FALSE(dialog.isVisible());
     }
@@ -147,15 +148,13 @@ TEST(RVDialogBaseTest, okEnableSignalReachesOnlyAnOkButton)
 
 TEST(RVDialogBaseTest, defaultButtonOnlyWhenAmongTheButtons)
 {
-    RVDialogBase missing(config(DIALOG_CONFIG_NONE, QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                QDialogButtonBox::Yes),
-                         nullptr);
+    RVDialogBase missing(
+        config(DIALOG_CONFIG_NONE, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Yes), nullptr);
     for (QPushButton *button : missing.findChildren<QPushButton *>())
         EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
 
-    RVDialogBase present(config(DIALOG_CONFIG_NONE, QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                QDialogButtonBox::Cancel),
-                         nullptr);
+    RVDialogBase present(
+        config(DIALOG_CONFIG_NONE, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel), nullptr);
     EXPECT_TRUE(present.button(QDialogButtonBox::Cancel)->isDefault());
     EXPECT_FALSE(present.button(QDialogButtonBox::Ok)->isDefault());
 }

@@ -1,15 +1,14 @@
-#include "RVModalAnswer.h"
-#include "RVErrorHistory.h"
 #include "RVRequestDiskAccess.h"
+
+#include "RVErrorHistory.h"
+#include "RVModalAnswer.h"
 #include "RVTestEnvironment.h"
 
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 namespace {
@@ -65,8 +64,7 @@ TEST_F(RVRequestDiskAccessTest, openDialogRemembersItsFolderPerMode)
     QString shown;
     RVModalAnswer answer;
     answer.then(chooseFile(second, &shown));
-    EXPECT_EQ(request->getOpenFileName(RVDiskAccessGPX, QStringLiteral("GPX (*.gpx)"), QStringLiteral("Spur")),
-              second);
+    EXPECT_EQ(request->getOpenFileName(RVDiskAccessGPX, QStringLiteral("GPX (*.gpx)"), QStringLiteral("Spur")), second);
     EXPECT_EQ(shown, tree.path(QStringLiteral("erste")));
     EXPECT_EQ(request->lastDirectory(RVDiskAccessGPX), tree.path(QStringLiteral("zweite")));
     EXPECT_EQ(request->lastDirectory(RVDiskAccessISO), tree.path(QStringLiteral("erste")));
@@ -85,15 +83,16 @@ TEST_F(RVRequestDiskAccessTest, saveNameGetsTheDefaultExtension)
     const QString folder = tree.path(QStringLiteral("projekte"));
     QDir().mkpath(folder);
     request->setLastDirectory(RVDiskAccessData, folder + QStringLiteral("/x"));
-    const struct {
+    const struct
+    {
         QString defaultName;
         QString typed;
         QString result;
     } rows[] = {
-        {QStringLiteral("album.pqd"), QStringLiteral("Urlaub"), QStringLiteral("Urlaub.pqd")},
-        {QStringLiteral("album.pqd"), QStringLiteral("Urlaub.PQD"), QStringLiteral("Urlaub.PQD")},
-        {QStringLiteral("album.pqd"), QStringLiteral("Urlaub.v2"), QStringLiteral("Urlaub.v2.pqd")},
-        {QStringLiteral("album"), QStringLiteral("Urlaub"), QStringLiteral("Urlaub")},
+        { QStringLiteral("album.pqd"), QStringLiteral("Urlaub"), QStringLiteral("Urlaub.pqd") },
+        { QStringLiteral("album.pqd"), QStringLiteral("Urlaub.PQD"), QStringLiteral("Urlaub.PQD") },
+        { QStringLiteral("album.pqd"), QStringLiteral("Urlaub.v2"), QStringLiteral("Urlaub.v2.pqd") },
+        { QStringLiteral("album"), QStringLiteral("Urlaub"), QStringLiteral("Urlaub") },
     };
     for (const auto &row : rows) {
         QString shown;
@@ -159,8 +158,9 @@ TEST_F(RVRequestDiskAccessTest, saveLoopRefusesHomeAndProjectFolders)
     EXPECT_EQ(request->getSaveFileName(RVDiskAccessLog, QString(), QString(), QStringLiteral("album.pqd")),
               sub + QStringLiteral("/gut.pqd"));
     EXPECT_EQ(homeTitle, QStringLiteral("Hier darf nicht gespeichert werden"));
-    EXPECT_EQ(homeText,
-              QStringLiteral("Aus Sicherheitsgründen dürfen Sie leider nicht in das Verzeichnis %1 schreiben.").arg(home));
+    EXPECT_EQ(
+        homeText,
+        QStringLiteral("Aus Sicherheitsgründen dürfen Sie leider nicht in das Verzeichnis %1 schreiben.").arg(home));
     EXPECT_EQ(projectText, QStringLiteral("Das Verzeichnis %1 enthält ein anderes RUMA-Produkt.").arg(project));
     EXPECT_EQ(request->lastDirectory(RVDiskAccessLog), sub);
 
@@ -190,7 +190,8 @@ TEST_F(RVRequestDiskAccessTest, writeCheckReportsTheFolderPermissions)
     EXPECT_TRUE(lines.last().isEmpty());
     EXPECT_EQ(lines.at(0), QStringLiteral("In das Verzeichnis /proc kann nicht geschrieben werden."));
     EXPECT_EQ(lines.at(1), QStringLiteral("Zugriffsinformationen : "));
-    EXPECT_EQ(lines.at(2), QStringLiteral("Eigentümer\t:\t%1\tIst nicht schreibberechtigt").arg(QFileInfo(folder).owner()));
+    EXPECT_EQ(lines.at(2),
+              QStringLiteral("Eigentümer\t:\t%1\tIst nicht schreibberechtigt").arg(QFileInfo(folder).owner()));
     EXPECT_EQ(lines.at(3), QStringLiteral("Gruppe\t:\t%1\tIst nicht schreibberechtigt").arg(QFileInfo(folder).group()));
     EXPECT_EQ(lines.at(4), QStringLiteral("Alle Nutzer\t:\tSind nicht schreibberechtigt"));
 }
@@ -198,7 +199,8 @@ TEST_F(RVRequestDiskAccessTest, writeCheckReportsTheFolderPermissions)
 TEST_F(RVRequestDiskAccessTest, lowDiskSpaceWarningsBySituation)
 {
     const QDir folder(tree.path());
-    const struct {
+    const struct
+    {
         qint64 free;
         qint64 recommended;
         RVRequestDiskAccess::DiskAccessSituation situation;
@@ -206,15 +208,23 @@ TEST_F(RVRequestDiskAccessTest, lowDiskSpaceWarningsBySituation)
         QStringList texts;
         bool result;
     } rows[] = {
-        {-1, 500, RVRequestDiskAccess::SituationGeneral, 0, {}, true},
-        {100, 0, RVRequestDiskAccess::SituationGeneral, 0, {}, true},
-        {0, 500, RVRequestDiskAccess::SituationGeneral, QMessageBox::No, {"OK"}, false},
-        {100, 500, RVRequestDiskAccess::SituationSaveToChosenPlace, QMessageBox::Yes,
-         {"Speichern", "Anderen Speicherort wählen"}, true},
-        {100, 500, RVRequestDiskAccess::SituationSaveToChosenPlace, QMessageBox::No,
-         {"Speichern", "Anderen Speicherort wählen"}, false},
-        {100, 500, RVRequestDiskAccess::SituationAutoSave, QMessageBox::No, {"OK"}, false},
-        {100, 500, RVRequestDiskAccess::SituationTemporaryFiles, QMessageBox::No, {"OK"}, false},
+        { -1, 500, RVRequestDiskAccess::SituationGeneral, 0, {}, true },
+        { 100, 0, RVRequestDiskAccess::SituationGeneral, 0, {}, true },
+        { 0, 500, RVRequestDiskAccess::SituationGeneral, QMessageBox::No, { "OK" }, false },
+        { 100,
+          500,
+          RVRequestDiskAccess::SituationSaveToChosenPlace,
+          QMessageBox::Yes,
+          { "Speichern", "Anderen Speicherort wählen" },
+          true },
+        { 100,
+          500,
+          RVRequestDiskAccess::SituationSaveToChosenPlace,
+          QMessageBox::No,
+          { "Speichern", "Anderen Speicherort wählen" },
+          false },
+        { 100, 500, RVRequestDiskAccess::SituationAutoSave, QMessageBox::No, { "OK" }, false },
+        { 100, 500, RVRequestDiskAccess::SituationTemporaryFiles, QMessageBox::No, { "OK" }, false },
     };
     for (const auto &row : rows) {
         QStringList texts;
@@ -232,11 +242,12 @@ TEST_F(RVRequestDiskAccessTest, lowDiskSpaceWarningsBySituation)
         EXPECT_EQ(request->warnNotEnoughDiskSpace(folder, row.free, row.recommended, row.situation), row.result);
         EXPECT_EQ(texts, row.texts);
         if (row.button) {
-            EXPECT_TRUE(text.startsWith(QStringLiteral("Auf Ihrer Festplatte mit dem Verzeichnis %1 stehen nur noch "
-                                                       "%2 MB freier Speicher zur Verfügung. Um sicher arbeiten zu "
-                                                       "können, empfehlen wir mindestens 500 MB freien Speicher.<br><br>")
-                                            .arg(folder.absolutePath())
-                                            .arg(row.free)))
+            EXPECT_TRUE(
+                text.startsWith(QStringLiteral("Auf Ihrer Festplatte mit dem Verzeichnis %1 stehen nur noch "
+                                               "%2 MB freier Speicher zur Verfügung. Um sicher arbeiten zu "
+                                               "können, empfehlen wir mindestens 500 MB freien Speicher.<br><br>")
+                                    .arg(folder.absolutePath())
+                                    .arg(row.free)))
                 << text.toStdString();
         }
     }
@@ -256,25 +267,30 @@ TEST_F(RVRequestDiskAccessTest, pathsAppearLiterallyInRichTextMessages)
     RVModalAnswer ask;
     ask.then(readBox(&title, &text, QMessageBox::Yes));
     EXPECT_TRUE(request->askCreateDirectory(odd));
-    EXPECT_EQ(text, QStringLiteral("Der Ordner<br><nobr>%1</nobr><br>existiert nicht.<br><center>Soll er erstellt "
-                                   "werden?</center>")
-                        .arg(escaped));
+    EXPECT_EQ(text,
+              QStringLiteral("Der Ordner<br><nobr>%1</nobr><br>existiert nicht.<br><center>Soll er erstellt "
+                             "werden?</center>")
+                  .arg(escaped));
 
     RVModalAnswer gpx;
     gpx.then(readBox(&title, &text, QMessageBox::Ok));
     request->readGPXFileFailed(odd + QStringLiteral("/spur.gpx"));
     EXPECT_EQ(title, QStringLiteral("Hinweis"));
-    EXPECT_EQ(text, QStringLiteral("<qt>Es konnten keine GPX-Daten aus der Datei '%1/spur.gpx' gelesen werden.</qt>")
-                        .arg(escaped));
+    EXPECT_EQ(
+        text,
+        QStringLiteral("<qt>Es konnten keine GPX-Daten aus der Datei '%1/spur.gpx' gelesen werden.</qt>").arg(escaped));
 }
 
 TEST_F(RVRequestDiskAccessTest, questionsAnswerAsAsked)
 {
-    const struct {
+    const struct
+    {
         int button;
         bool result;
         bool continueFlag;
-    } rows[] = {{QMessageBox::Yes, true, true}, {QMessageBox::No, false, true}, {QMessageBox::Cancel, false, false}};
+    } rows[] = { { QMessageBox::Yes, true, true },
+                 { QMessageBox::No, false, true },
+                 { QMessageBox::Cancel, false, false } };
     for (const auto &row : rows) {
         bool carryOn = !row.continueFlag;
         RVModalAnswer answer;

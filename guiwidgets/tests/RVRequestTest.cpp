@@ -1,15 +1,15 @@
+#include "RVRequest.h"
+
 #include "RVChooseFotoDialog.h"
 #include "RVDecisionDialog.h"
 #include "RVModalAnswer.h"
 #include "RVProgressDialogController.h"
-#include "RVRequest.h"
 
 #include <QCheckBox>
 #include <QCommandLinkButton>
 #include <QCursor>
 #include <QProgressDialog>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,15 +43,16 @@ RVModalAnswer::Step closeWindow()
 
 TEST(RVRequestTest, yesNoDecisionGivesItsPairs)
 {
-    const struct {
+    const struct
+    {
         RVModalAnswer::Step answer;
         bool remember;
         RVDecisionResult result;
     } rows[] = {
-        {press(QDialogButtonBox::Yes), true, {RVDecisionYes, RVDecisionYes}},
-        {press(QDialogButtonBox::No), false, {RVDecisionNo, RVDecisionNone}},
-        {press(QDialogButtonBox::No), true, {RVDecisionNo, RVDecisionNo}},
-        {closeWindow(), true, {RVDecisionNone, RVDecisionNone}},
+        { press(QDialogButtonBox::Yes), true, { RVDecisionYes, RVDecisionYes } },
+        { press(QDialogButtonBox::No), false, { RVDecisionNo, RVDecisionNone } },
+        { press(QDialogButtonBox::No), true, { RVDecisionNo, RVDecisionNo } },
+        { closeWindow(), true, { RVDecisionNone, RVDecisionNone } },
     };
     RVRequest request;
     for (const auto &row : rows) {
@@ -81,17 +82,19 @@ TEST(RVRequestTest, yesNoDecisionGivesItsPairs)
 
 TEST(RVRequestTest, twoChoiceDecisionGivesItsPairs)
 {
-    const struct {
+    const struct
+    {
         RVModalAnswer::Step answer;
         bool remember;
         RVDecisionResult result;
     } rows[] = {
-        {pressLink(1), true, {RVDecisionNo, RVDecisionNo}},
-        {pressLink(0), false, {RVDecisionYes, RVDecisionNone}},
-        {pressLink(0), true, {RVDecisionYes, RVDecisionYes}},
-        {closeWindow(), true, {RVDecisionNone, RVDecisionNone}},
-        {[](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Escape); }, false,
-         {RVDecisionNone, RVDecisionNone}},
+        { pressLink(1), true, { RVDecisionNo, RVDecisionNo } },
+        { pressLink(0), false, { RVDecisionYes, RVDecisionNone } },
+        { pressLink(0), true, { RVDecisionYes, RVDecisionYes } },
+        { closeWindow(), true, { RVDecisionNone, RVDecisionNone } },
+        { [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Escape); },
+          false,
+          { RVDecisionNone, RVDecisionNone } },
     };
     RVRequest request;
     for (const auto &row : rows) {
@@ -216,21 +219,22 @@ TEST(RVRequestTest, messageBoxButtonsTextsDetailAndDefault)
 TEST(RVRequestTest, boolRequestsAndTheirEscapeAnswers)
 {
     RVRequest request;
-    const struct {
+    const struct
+    {
         std::function<bool()> call;
         RVModalAnswer::Step answer;
         bool result;
     } rows[] = {
-        {[&request] { return request.yesNoQuestion("t", "q", QString(), false); },
-         [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Return); }, false},
-        {[&request] { return request.yesNoQuestion("t", "q", QString(), true); },
-         [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Return); }, true},
-        {[&request] { return request.yesNoQuestion("t", "q"); }, closeWindow(), false},
-        {[&request] { return request.informationOC("t", "q"); }, press(QMessageBox::Ok), true},
-        {[&request] { return request.informationOC("t", "q"); }, closeWindow(), false},
-        {[&request] { return request.warningRC("t", "q"); }, press(QMessageBox::Retry), true},
-        {[&request] { return request.warningRC("t", "q"); },
-         [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Escape); }, false},
+        { [&request] { return request.yesNoQuestion("t", "q", QString(), false); },
+          [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Return); }, false },
+        { [&request] { return request.yesNoQuestion("t", "q", QString(), true); },
+          [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Return); }, true },
+        { [&request] { return request.yesNoQuestion("t", "q"); }, closeWindow(), false },
+        { [&request] { return request.informationOC("t", "q"); }, press(QMessageBox::Ok), true },
+        { [&request] { return request.informationOC("t", "q"); }, closeWindow(), false },
+        { [&request] { return request.warningRC("t", "q"); }, press(QMessageBox::Retry), true },
+        { [&request] { return request.warningRC("t", "q"); },
+          [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Escape); }, false },
     };
     int i = 0;
     for (const auto &row : rows) {

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QWebView>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,11 +105,12 @@ TEST(RVAutoCloseDialogTest, userMayAnswerBeforeAndEscapeIsTheEscapeButton)
 
 TEST(RVChooseFotoDialogTest, gridColumnsFollowTheSquareRoot)
 {
-    const struct {
+    const struct
+    {
         int count;
         int columns;
         int rows;
-    } rows[] = {{0, 0, 0}, {1, 1, 1}, {4, 2, 2}, {5, 2, 3}, {9, 3, 3}};
+    } rows[] = { { 0, 0, 0 }, { 1, 1, 1 }, { 4, 2, 2 }, { 5, 2, 3 }, { 9, 3, 3 } };
     for (const auto &row : rows) {
         RVChooseFotoDialog dialog(nullptr, QStringLiteral("Foto wählen"), QStringLiteral("Welches Foto?"),
                                   fotos(row.count), QString());
@@ -124,9 +124,8 @@ TEST(RVChooseFotoDialogTest, gridColumnsFollowTheSquareRoot)
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->columnCount(), row.columns) << row.count;
         EXPECT_EQ(grid->rowCount(), row.rows) << row.count;
-        auto *last = qobject_cast<QPushButton *>(grid->itemAtPosition((row.count - 1) / row.columns,
-                                                                      (row.count - 1) % row.columns)
-                                                     ->widget());
+        auto *last = qobject_cast<QPushButton *>(
+            grid->itemAtPosition((row.count - 1) / row.columns, (row.count - 1) % row.columns)->widget());
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(last->property("CreateButtonClass").toString(), QStringLiteral("FotoButton"));
         EXPECT_EQ(last->iconSize(), QSize(80, 60));
@@ -135,18 +134,19 @@ TEST(RVChooseFotoDialogTest, gridColumnsFollowTheSquareRoot)
 
 TEST(RVChooseFotoDialogTest, decisionsAndTheSelectedPhoto)
 {
-    const struct {
+    const struct
+    {
         bool pick;
         bool remember;
         int button; // 0: close the window
         int decision;
         int index;
     } rows[] = {
-        {true, false, QDialogButtonBox::Ok, 1, 2},
-        {true, true, QDialogButtonBox::Ok, 5, 2},
-        {false, true, QDialogButtonBox::Abort, 6, -1},
-        {false, false, QDialogButtonBox::Abort, 2, -1},
-        {true, true, 0, 0, 2},
+        { true, false, QDialogButtonBox::Ok, 1, 2 },
+        { true, true, QDialogButtonBox::Ok, 5, 2 },
+        { false, true, QDialogButtonBox::Abort, 6, -1 },
+        { false, false, QDialogButtonBox::Abort, 2, -1 },
+        { true, true, 0, 0, 2 },
     };
     for (const auto &row : rows) {
         RVChooseFotoDialog dialog(nullptr, QStringLiteral("Foto wählen"), QStringLiteral("Welches Foto?"), fotos(3),
