@@ -5,6 +5,7 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using RVSVGTestDocuments::parse;
@@ -161,34 +162,41 @@ TEST_F(RVSVGNormalizerHRefTest, KeepsReferencesInsideTheDesignContentOnly)
 
 TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
 {
-    const int depth = 10000;
+    // A small stack: a recursive walk over 5000 levels would overflow it.
+    const int depth = 5000;
     QElapsedTimer timer;
     timer.start();
-    QDomDocument document = deepDocument(depth);
-    RVSVGNormalizer::removeComments(document.documentElement());
-    RVSVGNormalizer::makeAbsoluteHRefs(document.documentElement(), QDir(QStringLiteral("/")));
-    RVSVGNormalizer::removeGsWithoutLayerType(document.documentElement());
-    // The render layer was lifted out of all its plain groups.
-    const QDomElement layer = document.documentElement().firstChildElement();
-    EXPECT_EQ(layer.attribute(QStringLiteral("ruma:layertype")), QStringLiteral("render"));
-    QDomElement mark = document.createElement(QStringLiteral("g"));
-    mark.setAttribute(QStringLiteral("ruma:cal_embed"), QStringLiteral("yes"));
-    mark.appendChild(document.createElement(QStringLiteral("rect")));
-    QDomElement innermost = layer.nextSiblingElement();
-    while (!innermost.firstChildElement().isNull())
-        innermost = innermost.firstChildElement();
-    innermost.appendChild(mark);
-    const QDomDocument normalized = RVSVGNormalizer::normalize(document);
-    EXPECT_EQ(depthOf(normalized.documentElement().lastChildElement()), depth - 2);
-    RVSVGNormalizer::removeElementsWithoutChilds(normalized.documentElement(), { QStringLiteral("g") });
-    EXPECT_EQ(depthOf(normalized.documentElement()), depth + 1);
-    QDomDocument empties = deepDocument(depth);
-    QDomElement leaf = empties.documentElement();
-    while (!leaf.firstChildElement().isNull())
-        leaf = leaf.firstChildElement();
-    leaf.parentNode().removeChild(leaf);
-    RVSVGNormalizer::removeComments(empties.documentElement());
-    RVSVGNormalizer::removeElementsWithoutChilds(empties.documentElement(), { QStringLiteral("g") });
-    EXPECT_FALSE(empties.documentElement().hasChildNodes());
+    QThread *walker = QThread::create([depth] {
+        QDomDocument document = deepDocument(depth);
+        RVSVGNormalizer::removeComments(document.documentElement());
+        RVSVGNormalizer::makeAbsoluteHRefs(document.documentElement(), QDir(QStringLiteral("/")));
+        RVSVGNormalizer::removeGsWithoutLayerType(document.documentElement());
+        // The render layer was lifted out of all its plain groups.
+        const QDomElement layer = document.documentElement().firstChildElement();
+        EXPECT_EQ(layer.attribute(QStringLiteral("ruma:layertype")), QStringLiteral("render"));
+        QDomElement mark = document.createElement(QStringLiteral("g"));
+        mark.setAttribute(QStringLiteral("ruma:cal_embed"), QStringLiteral("yes"));
+        mark.appendChild(document.createElement(QStringLiteral("rect")));
+        QDomElement innermost = layer.nextSiblingElement();
+        while (!innermost.firstChildElement().isNull())
+            innermost = innermost.firstChildElement();
+        innermost.appendChild(mark);
+        const QDomDocument normalized = RVSVGNormalizer::normalize(document);
+        EXPECT_EQ(depthOf(normalized.documentElement().lastChildElement()), depth - 2);
+        RVSVGNormalizer::removeElementsWithoutChilds(normalized.documentElement(), { QStringLiteral("g") });
+        EXPECT_EQ(depthOf(normalized.documentElement()), depth + 1);
+        QDomDocument empties = deepDocument(depth);
+        QDomElement leaf = empties.documentElement();
+        while (!leaf.firstChildElement().isNull())
+            leaf = leaf.firstChildElement();
+        leaf.parentNode().removeChild(leaf);
+        RVSVGNormalizer::removeComments(empties.documentElement());
+        RVSVGNormalizer::removeElementsWithoutChilds(empties.documentElement(), { QStringLiteral("g") });
+        EXPECT_FALSE(empties.documentElement().hasChildNodes());
+    });
+    walker->setStackSize(1024 * 1024);
+    walker->start();
+    walker->wait();
+    delete walker;
     EXPECT_LT(timer.elapsed(), 20000);
 }
