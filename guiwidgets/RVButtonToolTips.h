@@ -1,0 +1,24 @@
+#pragma once
+
+#include "RVToolTip.h"
+
+#include <QAbstractButton>
+#include <QAction>
+
+class QActionEvent;
+class QHelpEvent;
+
+/// What the tool-tip carrying buttons share: the shortcut suffix and showing a tip.
+namespace RVButtonToolTips {
+
+/// theToolTip with " (<shortcut>)" appended to its Normal/Off text when theAction has a shortcut.
+RVToolTip withShortcut(const RVToolTip &theToolTip, const QAction *theAction);
+
+/// Shows the text of theToolTip for theButton's state at the event's position.
+void show(const RVToolTip &theToolTip, const QAbstractButton *theButton, QHelpEvent *theEvent);
+
+/// Applies an action change to a button: visibility, enabled and checked state; returns
+/// the plain tool tip of the action as an RVToolTip.
+RVToolTip followAction(QAbstractButton *theButton, const QAction *theAction);
+
+} // namespace RVButtonToolTips

@@ -1,0 +1,7 @@
+#include "RVFatNumberLabel.h"
+
+RVFatNumberLabel::RVFatNumberLabel(QWidget *theParent)
+    : QLabel(theParent)
+{
+    setAlignment(Qt::AlignCenter);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "RVHeadlineStyle.h"
+
+/// The header-bar look of dialogs of the edition's own look.
+class RVGUIWIDGETS_EXPORT RVHeadlineStyleDialogCustom : public RVHeadlineStyle
+{
+public:
+    RVHeadlineStyleDialogCustom();
+    QString resourceName(const RVHeadlineItem &theItem) const override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "RVHeadlineStyle.h"
+
+/// The header-bar look of the wizard status bar of the photo book assistant (frame pieces only).
+class RVGUIWIDGETS_EXPORT RVHeadlineStyleStatusBarRUMA : public RVHeadlineStyle
+{
+public:
+    RVHeadlineStyleStatusBarRUMA();
+    QString resourceName(const RVHeadlineItem &theItem) const override;
+};

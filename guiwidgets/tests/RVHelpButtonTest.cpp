@@ -1,0 +1,181 @@
+#include "RVGUIActionLog.h"
+#include "RVGuiTestHelpers.h"
+#include "RVHelpButton.h"
+#include "RVOnlineHelpConfig.h"
+#include "RVOnlineHelpConfigRetriever.h"
+#include "RVPopUpWindowToolTip.h"
+#include "RVVideoHelpButton.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VideoRetriever : public RVOnlineHelpConfigRetriever
+{
+public:
+    using RVOnlineHelpConfigRetriever::RVOnlineHelpConfigRetriever;
+    bool hasVideoHelp(const QString &theId) const override { return theId == "1901"; }
+    QUrl videoHelpBaseUrl() const override { return QUrl("https://hilfe.example/video"); }
+    QMap<QString, QString> videoParameter(const QString &theId) const override { return {{"id", theId}}; }
+};
+
+/// Receives the links the help pop-up hands to the desktop.
+class LinkSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &theUrl) { opened << theUrl; }
+};
+
+class RVHelpButtonTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        myResources.write("icons/info.png", rvPng(QSize(12, 12), Qt::blue));
+        myResources.write("icons/video.png", rvPng(QSize(16, 16), Qt::red));
+        myResources.iconList(R"(<icon id="ico_info" a="info.png"/><icon id="ico_show_video" a="video.png"/>)");
+        RVOnlineHelpConfig::instance()->setRetriever(new VideoRetriever(nullptr));
+        myPreviousFactory = RVHelpButton::setWebViewFactory([](const QUrl &theUrl, QNetworkAccessManager *) {
+            return new QLabel(theUrl.toString());
+        });
+    }
+    void TearDown() override
+    {
+        RVOnlineHelpConfig::instance()->setRetriever(nullptr);
+        RVHelpButton::setWebViewFactory(myPreviousFactory);
+    }
+
+    static RVPopUpWindowToolTip *popUp(RVHelpButton &theButton)
+    {
+        return theButton.findChild<RVPopUpWindowToolTip *>();
+    }
+
+    RVGuiResourceFixture myResources;
+    RVHelpButton::WebViewFactory myPreviousFactory;
+};
+
+} // namespace
+
+TEST_F(RVHelpButtonTest, NullIconTakesTheInfoIcon)
+{
+    RVHelpButton button(nullptr, QIcon());
+    EXPECT_FALSE(button.icon().isNull());
+    EXPECT_EQ(button.sizeHint(), QSize(12, 12));
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+    ASSERT_NE(popUp(button), nullptr);
+    EXPECT_FALSE(popUp(button)->isVisible());
+}
+
+TEST_F(RVHelpButtonTest, HtmlWithVideoAddsTheVideoButtonAndItsHeight)
+{
+    RVHelpButton button(nullptr, QIcon());
+    button.setHtml("<p>Hilfe</p>", QString());
+    const int plainHeight = popUp(button)->height();
+    EXPECT_EQ(button.findChildren<RVVideoHelpButton *>().size(), 0);
+
+    button.setHtml("<p>Hilfe</p>", "1901");
+    const QList<RVVideoHelpButton *> videos = button.findChildren<RVVideoHelpButton *>();
+    ASSERT_EQ(videos.size(), 1);
+    EXPECT_EQ(videos.first()->text(), "Jetzt Video starten");
+    EXPECT_EQ(popUp(button)->height(), plainHeight + videos.first()->sizeHint().height());
+
+    // The id stays for a later text without one; the old content is deleted.
+    QPointer<RVVideoHelpButton> old = videos.first();
+    button.setHtml("<p>Neu</p>", QString());
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(button.findChildren<RVVideoHelpButton *>().size(), 1);
+
+    QStringList lines;
+    const auto previous = RVGUIActionLog::setWriter([&lines](const QString &theLine) { lines << theLine; });
+    QSignalSpy spy(&button, &RVHelpButton::videoLinkClicked);
+    button.findChild<RVVideoHelpButton *>()->click();
+    RVGUIActionLog::setWriter(previous);
+    EXPECT_EQ(lines, QStringList{"VT: VID=1901"});
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toUrl().toString(), "https://hilfe.example/video?id=1901");
+}
+
+TEST_F(RVHelpButtonTest, UrlReplacesContentOnlyForWebAddresses)
+{
+    RVHelpButton button(nullptr, QIcon());
+    button.setHtml("<p>Hilfe</p>", QString());
+    const QSize fixed = popUp(button)->size();
+    QPointer<QTextBrowser> browser = button.findChild<QTextBrowser *>();
+    {
+        RVLogCapture log;
+        button.setUrl(QUrl("file:///etc/passwd"), nullptr);
+        button.setUrl(QUrl("javascript:alert(1)"), nullptr);
+        EXPECT_EQ(RVLogCapture::count("refusing"), 2);
+    }
+    EXPECT_FALSE(browser.isNull());
+    button.setUrl(QUrl("https://hilfe.example/seite"), nullptr);
+    EXPECT_TRUE(browser.isNull());
+    auto *view = button.findChild<QLabel *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->text(), "https://hilfe.example/seite");
+    EXPECT_EQ(popUp(button)->minimumSize(), fixed);
+}
+
+TEST_F(RVHelpButtonTest, HelpTextOpensOnlyWebLinks)
+{
+    LinkSink sink;
+    QDesktopServices::setUrlHandler("https", &sink, "open");
+    QDesktopServices::setUrlHandler("file", &sink, "open");
+    RVHelpButton button(nullptr, QIcon());
+    button.setHtml(R"(<a href="https://a.example/">web</a> <a href="file:///bin/sh">datei</a>)", QString());
+    QTextBrowser *browser = button.findChild<QTextBrowser *>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_FALSE(browser->openExternalLinks());
+    RVLogCapture log;
+    Q_EMIT browser->anchorClicked(QUrl("https://a.example/"));
+    Q_EMIT browser->anchorClicked(QUrl("file:///bin/sh"));
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(sink.opened, QList<QUrl>{QUrl("https://a.example/")});
+    EXPECT_EQ(RVLogCapture::count("ignoring a link"), 1);
+}
+
+TEST_F(RVHelpButtonTest, HoverShowsAndLeavingHides)
+{
+    QWidget window;
+    window.resize(300, 300);
+    RVHelpButton button(&window, QIcon());
+    button.move(250, 10);
+    window.show();
+    button.setHtml("<p>Hilfe</p>", QString());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&button, &enter);
+    ASSERT_TRUE(popUp(button)->isVisible());
+    QCursor::setPos(window.mapToGlobal(QPoint(5, 290)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_FALSE(popUp(button)->isVisible());
+}
+
+TEST_F(RVHelpButtonTest, StandAloneVideoButtonWithoutRetrieverEmitsInvalidAddress)
+{
+    RVOnlineHelpConfig::instance()->setRetriever(nullptr);
+    RVVideoHelpButton button("77", nullptr);
+    EXPECT_EQ(button.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QSignalSpy spy(&button, &RVVideoHelpButton::linkClicked);
+    RVLogCapture log;
+    QStringList lines;
+    const auto previous = RVGUIActionLog::setWriter([&lines](const QString &theLine) { lines << theLine; });
+    button.click();
+    RVGUIActionLog::setWriter(previous);
+    EXPECT_EQ(lines, QStringList{"VT: VID=77"});
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_FALSE(spy.at(0).at(0).toUrl().isValid());
+}
+
+#include "RVHelpButtonTest.moc"

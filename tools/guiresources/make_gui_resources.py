@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the GUI resource folder (icons, frame pieces, logos, splash,
+cursor bitmaps) and writes icons-liste.xml. Run from the repository root; the output
+is checked in under resources/."""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'resources')
+GUI = os.path.join(ROOT, 'guiwidgets')
+ICONS = os.path.join(GUI, 'icons')
+
+FONT = {  # 5x7 capitals and digits, rows top to bottom
+    'A': ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    'B': ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    'C': ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    'D': ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    'E': ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    'F': ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
+    'G': ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
+    'H': ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    'I': ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
+    'K': ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    'L': ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    'M': ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    'N': ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    'O': ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    'P': ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    'R': ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    'S': ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    'T': ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    'U': ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    'V': ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
+    'W': ["10001", "10001", "10001", "10101", "10101", "10101", "01010"],
+    'Y': ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    '?': ["01110", "10001", "00001", "00110", "00100", "00000", "00100"],
+    '$': ["00100", "01111", "10100", "01110", "00101", "11110", "00100"],
+    ' ': ["00000"] * 7,
+}
+
+
+class Canvas:
+    def __init__(self, w, h, rgba=(0, 0, 0, 0)):
+        self.w, self.h = w, h
+        self.px = [list(rgba) for _ in range(w * h)]
+
+    def put(self, x, y, rgba):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            a = rgba[3] / 255.0
+            p = self.px[y * self.w + x]
+            for i in range(3):
+                p[i] = int(rgba[i] * a + p[i] * (1 - a))
+            p[3] = max(p[3], rgba[3])
+
+    def rect(self, x0, y0, w, h, rgba):
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                self.put(x, y, rgba)
+
+    def vgradient(self, top, bottom):
+        for y in range(self.h):
+            t = y / max(1, self.h - 1)
+            c = tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(4))
+            for x in range(self.w):
+                self.px[y * self.w + x] = list(c)
+
+    def disc(self, cx, cy, r, rgba):
+        for y in range(int(cy - r - 1), int(cy + r + 2)):
+            for x in range(int(cx - r - 1), int(cx + r + 2)):
+                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                if d <= r - 0.5:
+                    self.put(x, y, rgba)
+                elif d <= r + 0.5:
+                    self.put(x, y, rgba[:3] + (int(rgba[3] * (r + 0.5 - d)),))
+
+    def text(self, x, y, s, rgba, scale=1):
+        for ch in s:
+            glyph = FONT.get(ch.upper(), FONT[' '])
+            for row, bits in enumerate(glyph):
+                for col, bit in enumerate(bits):
+                    if bit == '1':
+                        self.rect(x + col * scale, y + row * scale, scale, scale, rgba)
+            x += 6 * scale
+
+    def png(self, path):
+        raw = b''.join(b'\x00' + bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p)
+                       for y in range(self.h))
+        def chunk(kind, data):
+            return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+        with open(path, 'wb') as f:
+            f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', self.w, self.h, 8, 6, 0, 0, 0))
+                    + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def text_width(s, scale=1):
+    return len(s) * 6 * scale - scale
+
+
+ENTRIES = []
+
+
+def icon(icon_id, canvas):
+    name = icon_id + '.png'
+    canvas.png(os.path.join(ICONS, name))
+    ENTRIES.append((icon_id, name))
+
+
+def button(icon_id, letter, colour, size=32):
+    c = Canvas(size, size)
+    c.disc(size / 2, size / 2, size / 2 - 1, colour + (255,))
+    c.disc(size / 2, size / 2, size / 2 - 4, tuple(min(255, v + 40) for v in colour) + (255,))
+    scale = 2 if size >= 28 else 1
+    c.text(size // 2 - text_width(letter, scale) // 2, size // 2 - 7 * scale // 2, letter, (255, 255, 255, 255), scale)
+    icon(icon_id, c)
+
+
+def frame_pieces(prefix, top, bottom, height):
+    for piece, width in (('OLi', 24), ('OMi', 100), ('ORe', 24)):
+        c = Canvas(width, height)
+        c.vgradient(top + (255,), bottom + (255,))
+        c.rect(0, height - 2, width, 2, (40, 40, 40, 255))
+        if piece == 'OLi':
+            c.rect(0, 0, 3, height, (255, 255, 255, 90))
+        if piece == 'ORe':
+            c.rect(width - 3, 0, 3, height, (0, 0, 0, 90))
+        if piece == 'OMi':
+            c.rect(0, height // 2, width, 1, (255, 255, 255, 40))
+        icon('Frame_%s_%s_01' % (prefix, piece), c)
+
+
+def logo(icon_id, label, colour, width=132, height=40):
+    c = Canvas(width, height)
+    c.rect(2, 4, width - 4, height - 8, colour + (255,))
+    c.text(width // 2 - text_width(label, 2) // 2, height // 2 - 7, label, (255, 255, 255, 255), 2)
+    icon(icon_id, c)
+
+
+def main():
+    os.makedirs(ICONS, exist_ok=True)
+    buttons = [('Start', 'H', 'Start'), ('File', 'O', 'File'), ('Wk', '$', 'Wk'), ('Prices', 'P', 'Prices'),
+               ('Help', '?', 'Help')]
+    for family, colour in (('Main', (32, 96, 168)), ('MainDia', (40, 130, 90)), ('FbDia', (170, 80, 40))):
+        for _, letter, name in buttons:
+            button('But_%s_%s_01' % (family, name), letter, colour)
+        button('But_%s_%s_01' % (family, 'Option' if family == 'Main' else 'Edit'),
+               'E' if family != 'Main' else 'S', colour)
+    frame_pieces('Main', (70, 110, 160), (30, 60, 100), 48)
+    frame_pieces('MainDia', (90, 150, 120), (40, 90, 70), 40)
+    frame_pieces('FbDia', (200, 130, 90), (140, 70, 40), 40)
+    frame_pieces('MtabMainDia', (200, 210, 220), (150, 160, 175), 36)
+    frame_pieces('MtabFbDia', (230, 200, 180), (190, 150, 120), 36)
+    for name, colour in (('Norm', (200, 60, 60)), ('Fb', (60, 120, 200)), ('Df', (120, 90, 180)),
+                         ('Fg', (40, 150, 110)), ('Gk', (200, 140, 40)), ('Ka', (90, 90, 90)),
+                         ('Pl', (180, 60, 140))):
+        logo('Logo_Main_Right_%s_01' % name, name.upper(), colour)
+    logo('Logo_Main_Left_Prog_01', 'ORLAVO', (20, 40, 70), 110)
+    logo('Txt_Title_Map_01', 'KARTE', (60, 110, 60), 90, 28)
+    logo('Logo_MainDia_FbAssi_01', 'ASSI', (170, 80, 40), 80, 32)
+    logo('Logo_MainDia_diaAutoLay', 'AUTO', (40, 130, 90), 80, 32)
+    button('ico_info', 'I', (40, 110, 190), 18)
+    button('ico_show_video', 'V', (190, 50, 50), 24)
+    grip = Canvas(10, 16)
+    for y in range(2, 15, 3):
+        grip.rect(2, y, 2, 2, (90, 90, 90, 255))
+        grip.rect(6, y, 2, 2, (90, 90, 90, 255))
+    icon('ico_splitter_titlebar_handle', grip)
+    for kind, label, colour in (('mitAssi', 'ASSI', (40, 110, 190)), ('ohnAssi', 'LEER', (120, 120, 120))):
+        c = Canvas(220, 150)
+        c.rect(10, 10, 200, 130, (245, 245, 245, 255))
+        c.rect(10, 10, 200, 4, colour + (255,))
+        c.rect(110, 14, 2, 126, (200, 200, 200, 255))
+        c.text(110 - text_width(label, 3) // 2, 62, label, colour + (255,), 3)
+        icon('Symb_Obj_FbStart_%s_01' % kind, c)
+        c = Canvas(160, 36)
+        c.rect(0, 0, 160, 36, colour + (255,))
+        c.text(80 - text_width(label, 2) // 2, 11, label, (255, 255, 255, 255), 2)
+        icon('But_Obj_fb_%s_01' % kind, c)
+    splash = Canvas(480, 300)
+    splash.vgradient((34, 58, 94, 255), (12, 20, 36, 255))
+    splash.rect(0, 200, 480, 60, (255, 255, 255, 30))
+    splash.disc(400, 70, 40, (230, 120, 40, 255))
+    splash.text(40, 60, 'ORLAVO', (255, 255, 255, 255), 6)
+    splash.text(42, 120, 'FOTOBUCH', (200, 210, 230, 255), 2)
+    icon('Splash_01', splash)
+
+    with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')
+        for icon_id, name in ENTRIES:
+            f.write('    <icon id="%s" a="%s"/>\n' % (icon_id, name))
+        f.write('</icons>\n')
+
+    write_cursors()
+
+
+def bmp1(path, rows):
+    """A 32x32 one-bit BMP; rows are strings of '1' (set) and '0'."""
+    size = 32
+    row_bytes = 4
+    pixels = b''
+    for row in reversed(rows):
+        value = 0
+        for i, bit in enumerate(row):
+            if bit == '1':
+                value |= 1 << (31 - i)
+        pixels += struct.pack('>I', value)
+    header_size = 14 + 40 + 8
+    with open(path, 'wb') as f:
+        f.write(b'BM' + struct.pack('<IHHI', header_size + len(pixels), 0, 0, header_size))
+        f.write(struct.pack('<IiiHHIIiiII', 40, size, size, 1, 1, 0, len(pixels), 2835, 2835, 2, 2))
+        f.write(b'\x00\x00\x00\x00\xff\xff\xff\x00')
+        f.write(pixels)
+    assert row_bytes * size == len(pixels)
+
+
+def arrow_rows(kind):
+    """A double arrow (or a circle arrow) on a 32x32 grid: the bitmap and a grown mask."""
+    grid = [[0] * 32 for _ in range(32)]
+    def dot(x, y):
+        if 0 <= x < 32 and 0 <= y < 32:
+            grid[y][x] = 1
+    if kind == 'rotate':
+        for a in range(30, 330, 2):
+            r = math.radians(a)
+            for rr in (9, 10):
+                dot(int(16 + rr * math.cos(r)), int(16 - rr * math.sin(r)))
+        for i in range(5):
+            for j in range(-i, i + 1):
+                dot(24 + j, 8 + i - 2)
+    else:
+        for t in range(-11, 12):
+            for w in (0, 1):
+                if kind == 'sizeVer':
+                    dot(15 + w, 16 + t)
+                elif kind == 'sizeHor':
+                    dot(16 + t, 15 + w)
+                elif kind == 'sizeBDiag':
+                    dot(16 + t + w, 16 - t)
+                else:
+                    dot(16 + t + w, 16 + t)
+        for i in range(6):
+            for j in range(-i, i + 1):
+                if kind == 'sizeVer':
+                    dot(15 + j, 5 + i), dot(16 + j, 5 + i), dot(15 + j, 26 - i), dot(16 + j, 26 - i)
+                elif kind == 'sizeHor':
+                    dot(5 + i, 15 + j), dot(5 + i, 16 + j), dot(26 - i, 15 + j), dot(26 - i, 16 + j)
+                elif kind == 'sizeBDiag':
+                    dot(27 - i + j, 5 + i), dot(5 + i - j, 27 - i)
+                else:
+                    dot(5 + i - j, 5 + i), dot(27 - i + j, 27 - i)
+    mask = [[0] * 32 for _ in range(32)]
+    for y in range(32):
+        for x in range(32):
+            if any(grid[yy][xx] for yy in range(max(0, y - 1), min(32, y + 2)) for xx in range(max(0, x - 1), min(32, x + 2))):
+                mask[y][x] = 1
+    return [''.join(map(str, r)) for r in grid], [''.join(map(str, r)) for r in mask]
+
+
+def write_cursors():
+    folder = os.path.join(ROOT, 'cursor')
+    os.makedirs(folder, exist_ok=True)
+    for kind in ('sizeVer', 'sizeHor', 'sizeBDiag', 'sizeFDiag', 'rotate'):
+        bitmap, mask = arrow_rows(kind)
+        bmp1(os.path.join(folder, 'cursor_%s_bitmap.bmp' % kind), bitmap)
+        bmp1(os.path.join(folder, 'cursor_%s_mask.bmp' % kind), mask)
+
+
+if __name__ == '__main__':
+    main()
