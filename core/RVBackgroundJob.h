@@ -1,0 +1,84 @@
+#pragma once
+
+#include "RVResourceIDSet.h"
+#include "rvcore_export.h"
+
+#include <QAtomicInt>
+#include <QObject>
+
+/*
+ * Importance of a background job, 0 to 4; a larger value is more important. A waiting job
+ * whose effective priority is 3 is taken at once; a job of priority 4 runs in the calling
+ * thread when nothing conflicts, otherwise the caller helps the pool or waits for it.
+ */
+enum RVBackgroundJobPriority : qint32 {};
+
+class RVBackgroundJobManager;
+
+/*
+ * A unit of background work that declares the resources it reads or writes.
+ *
+ * States: 0 waiting, 1 running, 2 done, 3 cancelled. The state and the scheduled flag are
+ * atomic words, so cancelling, finishing and queries may meet from any threads. run()
+ * starts a waiting job once, calls doStuff(), sets done and emits jobDone; every run()
+ * ends with jobFinished.
+ * Cancelling only marks the job: a job cancelled before it started skips its work, one
+ * cancelled while it works ends done (a subclass that stops early on cancelled() must not
+ * publish its partial results as complete).
+ *
+ * The creator deletes its jobs. isFinished() becomes true only when no thread of the job
+ * system touches the job any more, so a creator may delete it at that moment. Deleting a
+ * job that still waits in the manager takes it out of the queue; deleting it from a slot
+ * of jobDone or jobFinished is safe as well.
+ */
+class RVCORE_EXPORT RVBackgroundJob : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RVBackgroundJob(RVBackgroundJobPriority thePriority);
+    ~RVBackgroundJob() override;
+
+    RVBackgroundJobPriority priority() const { return myPriority; }
+    int currentState() const { return myState.loadAcquire(); }
+    bool cancelled() const { return currentState() == 3; }
+    bool isFinished() const;
+
+    /// Runs the job once in the calling thread.
+    void run();
+    /// Hands the job to the manager; a job of priority 4 returns only when it is finished.
+    void schedule();
+    /// Hands the job to the manager once; later calls do nothing.
+    void scheduleSafely();
+
+    /// How many ping signals the job emits over its run.
+    virtual int countPings();
+    /// The resources the job touches; the same set every time while the job is scheduled.
+    virtual RVResourceIDSet resources() const;
+
+protected:
+    virtual void doStuff() = 0;
+
+signals:
+    void ping(int pings = 1);
+    void jobDone(RVBackgroundJob *thisJob);
+    void jobFinished(RVBackgroundJob *thisJob);
+
+public slots:
+    void markCancelled();
+
+private:
+    friend class RVBackgroundJobManager;
+
+    /// run(), then drops theHolds holds besides its own as its very last step.
+    void runAndRelease(int theHolds);
+
+    QAtomicInt myState;
+    const RVBackgroundJobPriority myPriority;
+    QAtomicInt myIsScheduled;
+    // Parties that will still touch the job: the manager while it queues or runs it, and
+    // every run() in progress.
+    QAtomicInt myHolds;
+    // The manager whose queue holds the job; guarded by the manager's class mutex.
+    RVBackgroundJobManager *myWaitingIn;
+};

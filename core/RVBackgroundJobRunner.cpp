@@ -1,0 +1,71 @@
+#include "RVBackgroundJobRunner.h"
+
+#include "RVBackgroundJob.h"
+#include "platform/RVPlatformIndependent.h"
+
+#include <algorithm>
+
+namespace {
+const unsigned int theTickMs = 100;
+}
+
+RVBackgroundJobRunner::RVBackgroundJobRunner()
+    : QObject(nullptr)
+    , myCanceled(0)
+{
+}
+
+RVBackgroundJobRunner::~RVBackgroundJobRunner()
+{
+    // The manager may still hold these jobs: they go only once they are finished.
+    const QList<RVBackgroundJob *> left = myJobs;
+    markAllCanceled();
+    waitUntilBatchIsEmpty();
+    qDeleteAll(left);
+}
+
+void RVBackgroundJobRunner::scheduleJob(RVBackgroundJob *theJob)
+{
+    connect(theJob, &RVBackgroundJob::ping, this, &RVBackgroundJobRunner::ping);
+    myJobs.append(theJob);
+    theJob->schedule();
+}
+
+bool RVBackgroundJobRunner::allDone() const
+{
+    return myJobs.isEmpty() || isCanceled();
+}
+
+void RVBackgroundJobRunner::runOneTick()
+{
+    RVPlatformIndependent::instance()->msleep(theTickMs);
+    myJobs.erase(std::remove_if(myJobs.begin(), myJobs.end(), [](const RVBackgroundJob *job) { return job->isFinished(); }),
+                 myJobs.end());
+}
+
+void RVBackgroundJobRunner::markAllCanceled()
+{
+    for (RVBackgroundJob *job : qAsConst(myJobs))
+        job->markCancelled();
+}
+
+void RVBackgroundJobRunner::wait()
+{
+    while (!allDone())
+        runOneTick();
+    if (isCanceled()) {
+        markAllCanceled();
+        waitUntilBatchIsEmpty();
+    }
+}
+
+void RVBackgroundJobRunner::waitUntilBatchIsEmpty()
+{
+    while (!myJobs.isEmpty())
+        runOneTick();
+}
+
+void RVBackgroundJobRunner::processCanceled()
+{
+    myCanceled.storeRelease(1);
+}

@@ -1,0 +1,10 @@
+#include "RVBackgroundJobTerminate.h"
+
+RVBackgroundJobTerminate::RVBackgroundJobTerminate()
+    : RVBackgroundJob(RVBackgroundJobPriority(3))
+{
+}
+
+void RVBackgroundJobTerminate::doStuff()
+{
+}

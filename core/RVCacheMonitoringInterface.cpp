@@ -1,0 +1,8 @@
+#include "RVCacheMonitoringInterface.h"
+
+RVCacheMonitoringInterface::RVCacheMonitoringInterface()
+    : QObject(nullptr)
+{
+}
+
+RVCacheMonitoringInterface::~RVCacheMonitoringInterface() = default;

@@ -1,0 +1,223 @@
+#include "RVProgressDialogController.h"
+
+#include "RVMainWindowHandle.h"
+#include "platform/RVPlatformIndependent.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMainWindow>
+#include <QProgressDialog>
+
+#include <limits>
+
+namespace {
+const int theDelayedUpdateMs = 500;
+const int theImmediateUpdateSeconds = 2;
+const QSize theDialogSize(300, 100);
+} // namespace
+
+RVProgressDialogController::RVProgressDialogController()
+    : QObject(nullptr)
+    , myCurrentStep(0)
+    , myMaximumSteps(0)
+{
+    myUpdateTimer.setSingleShot(true);
+    connect(&myUpdateTimer, &QTimer::timeout, this, &RVProgressDialogController::fireUpdate);
+    myLastUpdate = now().addDays(-1);
+}
+
+RVProgressDialogController::~RVProgressDialogController()
+{
+    closeProgress(0);
+}
+
+void RVProgressDialogController::setClock(const std::function<QDateTime()> &theClock)
+{
+    myClock = theClock;
+    myLastUpdate = now().addDays(-1);
+}
+
+QDateTime RVProgressDialogController::now() const
+{
+    return myClock ? myClock() : QDateTime::currentDateTime();
+}
+
+void RVProgressDialogController::openProgress(const QString &theLabel, int theTotalSteps, int theCurrentStep,
+                                              QWidget *theParent)
+{
+    QMainWindow *mainWindow = RVMainWindowHandle::instance()->mainWindow();
+    QWidget *parent = theParent ? theParent : mainWindow;
+    const Qt::WindowFlags flags = (parent && parent == mainWindow ? Qt::Sheet : Qt::Tool) | Qt::WindowStaysOnTopHint;
+
+    delete myProgressDialog;
+    myProgressDialog = new QProgressDialog(theLabel, tr("Abbrechen"), 0, theTotalSteps, parent, flags);
+    myParent = parent;
+    myProgressDialog->setModal(true);
+    myProgressDialog->setAutoClose(false);
+    myProgressDialog->setAutoReset(false);
+    myProgressDialog->setMinimumDuration(0);
+    myProgressDialog->setWindowTitle(tr("Bitte warten"));
+    // A new dialog starts with the current state, whatever the redraw throttle says.
+    myProgressDialog->setValue(theCurrentStep);
+    {
+        QMutexLocker lock(&myMutex);
+        myMaximumSteps = theTotalSteps;
+        myCurrentStep = theCurrentStep;
+    }
+    setProgress(theCurrentStep);
+    setLabelText(theLabel);
+    myProgressDialog->setFixedSize(theDialogSize);
+    myProgressDialog->show();
+    connect(myProgressDialog, &QProgressDialog::canceled, this, &RVProgressDialogController::processCanceled);
+}
+
+void RVProgressDialogController::initProgress(int theTotalSteps, const QString &theText)
+{
+    openProgress(theText, theTotalSteps, 0, nullptr);
+}
+
+void RVProgressDialogController::reopenProgress()
+{
+    if (myProgressDialog)
+        return;
+    QString label;
+    int total, current;
+    {
+        QMutexLocker lock(&myMutex);
+        label = myLabelText;
+        total = myMaximumSteps;
+        current = myCurrentStep;
+    }
+    openProgress(label, total, current, myParent);
+    updateRule();
+}
+
+void RVProgressDialogController::closeProgress(int theDelaySeconds)
+{
+    if (!myProgressDialog)
+        return;
+    if (theDelaySeconds > 0) {
+        setProgress(totalSteps());
+        RVPlatformIndependent::instance()->sleep(unsigned(theDelaySeconds));
+    }
+    delete myProgressDialog;
+    myProgressDialog = nullptr;
+}
+
+void RVProgressDialogController::setProgress(int theCount)
+{
+    QMutexLocker lock(&myMutex);
+    myCurrentStep = theCount;
+    updateRule();
+}
+
+void RVProgressDialogController::setProgress(qlonglong theCount, qlonglong theSteps)
+{
+    // Scale both by the same power of two, so uploads above 2 GiB keep their ratio.
+    const qlonglong limit = std::numeric_limits<int>::max();
+    while (qAbs(theSteps) > limit || qAbs(theCount) > limit) {
+        theSteps /= 2;
+        theCount /= 2;
+    }
+    QMutexLocker lock(&myMutex);
+    myCurrentStep = int(theCount);
+    myMaximumSteps = int(theSteps);
+    updateRule();
+}
+
+void RVProgressDialogController::setTotalSteps(int theTotalSteps)
+{
+    QMutexLocker lock(&myMutex);
+    myMaximumSteps = theTotalSteps;
+    updateRule();
+}
+
+void RVProgressDialogController::setLabelText(const QString &theText)
+{
+    QMutexLocker lock(&myMutex);
+    myLabelText = theText;
+    updateRule();
+}
+
+void RVProgressDialogController::increaseProgress(int theSteps)
+{
+    QMutexLocker lock(&myMutex);
+    if (qint64(myCurrentStep) + theSteps > myMaximumSteps) {
+        qDebug() << "RVProgressDialogController::increaseProgress (myCurrentStep (" << myCurrentStep
+                 << ") >= myMaximumSteps(" << myMaximumSteps << ")) steps (" << theSteps << ")";
+        myCurrentStep = 0;
+        myMaximumSteps = 0;
+    }
+    myCurrentStep += theSteps;
+    updateRule();
+}
+
+void RVProgressDialogController::updateRule()
+{
+    QMutexLocker lock(&myMutex);
+    if (myLastUpdate.secsTo(now()) >= theImmediateUpdateSeconds || allDone())
+        fireUpdate();
+    else if (!myUpdateTimer.isActive())
+        myUpdateTimer.start(theDelayedUpdateMs);
+}
+
+void RVProgressDialogController::fireUpdate()
+{
+    myUpdateTimer.stop();
+    if (myProgressDialog) {
+        QMutexLocker lock(&myMutex);
+        if (myProgressDialog->labelText() != myLabelText)
+            myProgressDialog->setLabelText(myLabelText);
+        if (myProgressDialog->maximum() != myMaximumSteps)
+            myProgressDialog->setMaximum(myMaximumSteps);
+        if (myProgressDialog->value() != myCurrentStep)
+            myProgressDialog->setValue(myCurrentStep);
+    }
+    myLastUpdate = now();
+}
+
+void RVProgressDialogController::setCancelButtonText(const QString &theText)
+{
+    if (myProgressDialog)
+        myProgressDialog->setCancelButtonText(theText);
+}
+
+void RVProgressDialogController::removeCancelButton()
+{
+    if (myProgressDialog)
+        myProgressDialog->setCancelButton(nullptr);
+}
+
+bool RVProgressDialogController::wasCancelled()
+{
+    QCoreApplication::processEvents();
+    return myProgressDialog && myProgressDialog->wasCanceled();
+}
+
+bool RVProgressDialogController::isOpen() const
+{
+    return myProgressDialog && myProgressDialog->isVisible();
+}
+
+bool RVProgressDialogController::allDone() const
+{
+    QMutexLocker lock(&myMutex);
+    return myCurrentStep == myMaximumSteps;
+}
+
+int RVProgressDialogController::currentStep() const
+{
+    QMutexLocker lock(&myMutex);
+    return myCurrentStep;
+}
+
+int RVProgressDialogController::totalSteps() const
+{
+    QMutexLocker lock(&myMutex);
+    return myMaximumSteps;
+}
+
+QProgressDialog *RVProgressDialogController::progressDialog() const
+{
+    return myProgressDialog;
+}

@@ -1,0 +1,39 @@
+#include "RVResourceID.h"
+
+namespace {
+const int theLongTextLength = 21;
+const int theHashedTailLength = 14;
+
+uint hashOf(const QString &theId)
+{
+    if (theId.size() < theLongTextLength)
+        return qHash(theId, 0);
+    return qHash(QStringView(theId).right(theHashedTailLength), 0);
+}
+} // namespace
+
+RVResourceID::RVResourceID()
+    : myHash(0)
+    , myBlockState(0)
+{
+}
+
+RVResourceID::RVResourceID(const QString &theId, RVResourceIDBlockState theState)
+    : myId(theId)
+    , myHash(hashOf(theId))
+    , myBlockState(theState)
+{
+}
+
+RVResourceID::RVResourceID(const RVResourceID &theOther) = default;
+
+RVResourceID &RVResourceID::operator=(const RVResourceID &theOther) = default;
+
+RVResourceID::~RVResourceID() = default;
+
+bool RVResourceID::operator<(const RVResourceID &theOther) const
+{
+    if (myHash != theOther.myHash)
+        return myHash < theOther.myHash;
+    return myId < theOther.myId;
+}

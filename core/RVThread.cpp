@@ -1,0 +1,46 @@
+#include "RVThread.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+const unsigned long thePollMs = 10;
+}
+
+RVThread::RVThread(QObject *theParent)
+    : QThread(theParent)
+    , myCancelled(false)
+    , mySuccess(0)
+{
+}
+
+RVThread::~RVThread()
+{
+    // Destroying a running QThread aborts the process.
+    if (isRunning())
+        RVThread::cancel();
+    wait();
+}
+
+bool RVThread::cancelled() const
+{
+    QMutexLocker lock(&myMutex);
+    return myCancelled;
+}
+
+void RVThread::cancel()
+{
+    qWarning() << "#### RVThread::cancel() ####";
+    QMutexLocker lock(&myMutex);
+    myCancelled = true;
+    emit threadCancelled(true);
+}
+
+void RVThread::waitAndProcessEvents()
+{
+    while (isRunning()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(thePollMs);
+    }
+    wait();
+}

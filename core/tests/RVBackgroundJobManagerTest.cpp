@@ -1,0 +1,360 @@
+#include "RVBackgroundJobRunner.h"
+#include "RVBackgroundJobThread.h"
+#include "RVJobTestSupport.h"
+#include "platform/RVPlatformIndependent.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Every test gets a fresh manager with a pool of its own size.
+class RVBackgroundJobManagerTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        RVBackgroundJobManager::deleteInstance();
+        RVBackgroundJobManager::setPoolSize(0);
+    }
+
+    RVBackgroundJobManager *manager(int thePoolSize)
+    {
+        RVBackgroundJobManager::deleteInstance();
+        RVBackgroundJobManager::setPoolSize(thePoolSize);
+        return RVBackgroundJobManager::instance();
+    }
+
+    // A latched job on theResource that occupies one pool thread until opened.
+    std::unique_ptr<RVTestJob> occupy(const QString &theResource)
+    {
+        auto blocker = std::make_unique<RVTestJob>(QStringLiteral("blocker"), 1, QStringList{theResource});
+        blocker->latch();
+        blocker->schedule();
+        EXPECT_TRUE(blocker->waitStarted());
+        return blocker;
+    }
+
+    // Opens a blocker and waits until no thread touches it any more.
+    static void release(const std::unique_ptr<RVTestJob> &theBlocker)
+    {
+        theBlocker->open();
+        EXPECT_TRUE(waitFor([&theBlocker] { return theBlocker->isFinished(); }));
+    }
+
+    std::unique_ptr<RVTestJob> job(const QString &theName, int thePriority, const QStringList &theResources)
+    {
+        return std::make_unique<RVTestJob>(theName, thePriority, theResources, &myLog, &myLogMutex);
+    }
+
+    QStringList log()
+    {
+        std::lock_guard<std::mutex> lock(myLogMutex);
+        return myLog;
+    }
+
+    QStringList myLog;
+    std::mutex myLogMutex;
+};
+
+struct OrderScenario
+{
+    const char *name;
+    // name, priority, resources; scheduled in this order behind a busy single thread
+    std::vector<std::tuple<const char *, int, QStringList>> jobs;
+    QStringList expectedOrder;
+    bool queueOnly; // schedule through scheduleSafely(), so priority 4 queues too
+};
+
+TEST_F(RVBackgroundJobManagerTest, OrderScenarios)
+{
+    const QString x = QStringLiteral("/x"), y = QStringLiteral("/y"), w = QStringLiteral("/w");
+    const std::vector<OrderScenario> scenarios = {
+        {"conflicting job queues behind, free job goes in front",
+         {{"A", 1, {x}}, {"B", 1, {y}}, {"C", 1, {x}}}, {"B", "A", "C"}, false},
+        {"job without resources goes in front", {{"A", 1, {x}}, {"N", 1, {}}}, {"N", "A"}, false},
+        {"priority inheritance lifts an earlier job to 3",
+         {{"A", 0, {x}}, {"B1", 1, {y}}, {"B2", 2, {w}}, {"H", 3, {x}}}, {"A", "H", "B2", "B1"}, false},
+        {"higher effective priority wins, ties go to the earlier",
+         {{"A", 1, {x}}, {"B", 2, {y}}, {"C", 2, {w}}}, {"C", "B", "A"}, false},
+        {"priority 3 early is taken before a later 4", {{"F", 4, {y}}, {"T", 3, {x}}}, {"T", "F"}, true},
+        {"priority 4 first is taken before a later 3", {{"T", 3, {x}}, {"F", 4, {y}}}, {"F", "T"}, true},
+    };
+    for (const OrderScenario &scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        manager(1);
+        myLog.clear();
+        auto blocker = occupy(QStringLiteral("/busy"));
+        std::vector<std::unique_ptr<RVTestJob>> jobs;
+        for (const auto &row : scenario.jobs) {
+            jobs.push_back(job(QString::fromUtf8(std::get<0>(row)), std::get<1>(row), std::get<2>(row)));
+            if (scenario.queueOnly)
+                jobs.back()->scheduleSafely();
+            else
+                jobs.back()->schedule();
+        }
+        release(blocker);
+        for (auto &j : jobs)
+            EXPECT_TRUE(waitFor([&j] { return j->isFinished(); }));
+        EXPECT_EQ(log(), scenario.expectedOrder);
+    }
+}
+
+TEST_F(RVBackgroundJobManagerTest, PriorityFourRunsInlineWhenFree)
+{
+    RVBackgroundJobManager *jobs = manager(1);
+    auto blocker = occupy(QStringLiteral("/busy"));
+    auto now = job(QStringLiteral("now"), 4, {QStringLiteral("/x")});
+    int runningInside = -1;
+    now->work = [&] { runningInside = jobs->countRunningJobs(); };
+    now->schedule();
+    EXPECT_TRUE(now->isFinished());
+    EXPECT_EQ(now->ranOn, QThread::currentThread());
+    EXPECT_EQ(runningInside, 1);
+    release(blocker);
+}
+
+TEST_F(RVBackgroundJobManagerTest, PriorityFourFromThisThreadWaitsForAPoolJobOnItsFile)
+{
+    manager(2);
+    auto blocker = occupy(QStringLiteral("/x"));
+    auto now = job(QStringLiteral("now"), 4, {QStringLiteral("/x")});
+    auto opener = std::make_unique<RVTestThread>([&blocker] {
+        QThread::msleep(200);
+        blocker->open();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    now->schedule();
+    EXPECT_TRUE(now->isFinished());
+    EXPECT_GE(timer.elapsed(), 150);
+    EXPECT_NE(now->ranOn, QThread::currentThread());
+    opener->wait();
+    EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
+}
+
+TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAHeldResourceRunsAtOnceOnThatThread)
+{
+    manager(1);
+    auto outer = job(QStringLiteral("outer"), 1, {QStringLiteral("/x")});
+    auto inner = job(QStringLiteral("inner"), 4, {QStringLiteral("/x")});
+    outer->work = [&] { inner->schedule(); };
+    outer->schedule();
+    ASSERT_TRUE(waitFor([&] { return outer->isFinished(); }));
+    EXPECT_TRUE(inner->isFinished());
+    EXPECT_EQ(inner->ranOn, outer->ranOn);
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("outer"), QStringLiteral("inner")}));
+}
+
+TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAQueuedResourceIsHelpedThrough)
+{
+    // The only pool thread waits for its nested job, which queues behind a waiting job on
+    // another file; the thread helps and runs both itself.
+    manager(1);
+    auto outer = job(QStringLiteral("outer"), 1, {QStringLiteral("/x")});
+    auto queued = job(QStringLiteral("queued"), 1, {QStringLiteral("/y")});
+    auto inner = job(QStringLiteral("inner"), 4, {QStringLiteral("/y")});
+    outer->work = [&] {
+        queued->schedule();
+        inner->schedule();
+    };
+    outer->schedule();
+    ASSERT_TRUE(waitFor([&] { return outer->isFinished(); }));
+    EXPECT_TRUE(inner->isFinished());
+    EXPECT_TRUE(waitFor([&] { return queued->isFinished(); }));
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("outer"), QStringLiteral("queued"), QStringLiteral("inner")}));
+}
+
+TEST_F(RVBackgroundJobManagerTest, QueueLengthsCountOwnPriorities)
+{
+    RVBackgroundJobManager *jobs = manager(1);
+    auto blocker = occupy(QStringLiteral("/busy"));
+    auto a = job(QStringLiteral("a"), 0, {QStringLiteral("/x")});
+    auto h = job(QStringLiteral("h"), 3, {QStringLiteral("/x")});
+    auto b = job(QStringLiteral("b"), 1, {QStringLiteral("/y")});
+    a->schedule();
+    h->schedule();
+    b->schedule();
+    const QMap<RVBackgroundJobPriority, int> expected{
+        {RVBackgroundJobPriority(0), 1}, {RVBackgroundJobPriority(1), 1}, {RVBackgroundJobPriority(3), 1}};
+    EXPECT_EQ(jobs->queueLengths(), expected);
+    EXPECT_EQ(jobs->countWaitingJobs(), 3);
+    EXPECT_EQ(jobs->countRunningJobs(), 1);
+    EXPECT_EQ(jobs->highestPriorityForResources(RVResourceIDSet(RVResourceID(QStringLiteral("/x"))),
+                                                RVBackgroundJobPriority(1)),
+              RVBackgroundJobPriority(3));
+    EXPECT_EQ(jobs->highestPriorityForResources(RVResourceIDSet(RVResourceID(QStringLiteral("/free"))),
+                                                RVBackgroundJobPriority(1)),
+              RVBackgroundJobPriority(1));
+    EXPECT_TRUE(jobs->hasConflictWithCurrentResources(RVResourceIDSet(RVResourceID(QStringLiteral("/busy")))));
+    EXPECT_FALSE(jobs->canExecuteJobNow(a.get()));
+    release(blocker);
+    jobs->waitUntilNoJobIsWaitingOrRunning(0);
+    EXPECT_TRUE(jobs->isNoJobWaiting());
+    EXPECT_TRUE(jobs->isNoJobRunning());
+    EXPECT_TRUE(jobs->queueLengths().isEmpty());
+}
+
+TEST_F(RVBackgroundJobManagerTest, WaitForIdlePoolGivesUpAfterItsSeconds)
+{
+    RVBackgroundJobManager *jobs = manager(1);
+    auto blocker = occupy(QStringLiteral("/busy"));
+    QElapsedTimer timer;
+    timer.start();
+    jobs->waitUntilNoJobIsWaitingOrRunning(2);
+    EXPECT_GE(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), 4000);
+    release(blocker);
+}
+
+TEST_F(RVBackgroundJobManagerTest, SuspendedQueueStartsNothing)
+{
+    RVBackgroundJobManager *jobs = manager(2);
+    jobs->suspendQueue();
+    auto a = job(QStringLiteral("a"), 1, {QStringLiteral("/x")});
+    a->schedule();
+    QThread::msleep(150);
+    EXPECT_EQ(a->stuffCount, 0);
+    EXPECT_EQ(jobs->countWaitingJobs(), 1);
+    jobs->resumeQueue();
+    EXPECT_TRUE(waitFor([&] { return a->isFinished(); }));
+}
+
+TEST_F(RVBackgroundJobManagerTest, PoolSize)
+{
+    manager(3);
+    EXPECT_EQ(RVBackgroundJobManager::poolSize(), 3);
+    manager(0);
+    EXPECT_EQ(RVBackgroundJobManager::poolSize(), 2 * RVPlatformIndependent::instance()->numberOfCores());
+}
+
+TEST_F(RVBackgroundJobManagerTest, DeletingAWaitingJobTakesItOutOfTheQueue)
+{
+    RVBackgroundJobManager *jobs = manager(1);
+    auto blocker = occupy(QStringLiteral("/x"));
+    auto gone = job(QStringLiteral("gone"), 1, {QStringLiteral("/x")});
+    auto after = job(QStringLiteral("after"), 1, {QStringLiteral("/x")});
+    gone->schedule();
+    after->schedule();
+    gone->markCancelled();
+    EXPECT_FALSE(gone->isFinished()); // the manager still holds it
+    gone.reset();
+    EXPECT_EQ(jobs->countWaitingJobs(), 1);
+    release(blocker);
+    EXPECT_TRUE(waitFor([&] { return after->isFinished(); }));
+    EXPECT_EQ(log(), QStringList{QStringLiteral("after")});
+}
+
+TEST_F(RVBackgroundJobManagerTest, RunnerCancelFinishesEveryJob)
+{
+    manager(1);
+    auto blocker = occupy(QStringLiteral("/busy"));
+    RVBackgroundJobRunner runner;
+    std::vector<std::unique_ptr<RVTestJob>> jobs;
+    for (int i = 0; i < 5; ++i) {
+        jobs.push_back(job(QString::number(i), 1, {QStringLiteral("/f%1").arg(i)}));
+        runner.scheduleJob(jobs.back().get());
+    }
+    EXPECT_FALSE(runner.allDone());
+    runner.processCanceled();
+    EXPECT_TRUE(runner.allDone());
+    auto opener = std::make_unique<RVTestThread>([&blocker] {
+        QThread::msleep(150);
+        blocker->open();
+    });
+    runner.wait();
+    opener->wait();
+    EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
+    for (auto &j : jobs) {
+        EXPECT_TRUE(j->isFinished());
+        EXPECT_EQ(j->stuffCount, 0);
+    }
+}
+
+TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafely)
+{
+    manager(1);
+    auto blocker = occupy(QStringLiteral("/x"));
+    auto *runner = new RVBackgroundJobRunner;
+    for (int i = 0; i < 3; ++i)
+        runner->scheduleJob(new RVTestJob(QString::number(i), 1, {QStringLiteral("/x")}));
+    auto opener = std::make_unique<RVTestThread>([&blocker] {
+        QThread::msleep(150);
+        blocker->open();
+    });
+    delete runner;
+    opener->wait();
+    EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(5);
+    EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobWaiting());
+}
+
+TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaiter)
+{
+    manager(1);
+    auto blocker = occupy(QStringLiteral("/x"));
+    std::vector<std::unique_ptr<RVTestJob>> batch;
+    for (int i = 0; i < 3; ++i)
+        batch.push_back(job(QStringLiteral("batch%1").arg(i), 1, {QStringLiteral("/x")}));
+    auto urgent = job(QStringLiteral("urgent"), 4, {QStringLiteral("/x")});
+    QSemaphore scheduled;
+    auto waiter = std::make_unique<RVTestThread>([&] {
+        RVBackgroundJobRunner runner;
+        for (auto &j : batch)
+            runner.scheduleJob(j.get());
+        scheduled.release();
+        runner.wait();
+    });
+    ASSERT_TRUE(scheduled.tryAcquire(1, 5000));
+    auto asker = std::make_unique<RVTestThread>([&] { urgent->schedule(); });
+    ASSERT_TRUE(waitFor([] { return RVBackgroundJobManager::instance()->countWaitingJobs() == 4; }));
+    auto opener = std::make_unique<RVTestThread>([&blocker] {
+        QThread::msleep(200);
+        blocker->open();
+    });
+    RVBackgroundJobManager::deleteInstance();
+    EXPECT_TRUE(waiter->wait(10000));
+    EXPECT_TRUE(asker->wait(10000));
+    opener->wait();
+    EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
+    for (auto &j : batch) {
+        EXPECT_TRUE(j->isFinished());
+        EXPECT_EQ(j->stuffCount, 0);
+    }
+    EXPECT_TRUE(urgent->isFinished());
+    EXPECT_EQ(urgent->stuffCount, 0);
+
+    auto again = job(QStringLiteral("again"), 1, {QStringLiteral("/x")});
+    again->schedule();
+    EXPECT_TRUE(waitFor([&] { return again->isFinished(); }));
+    EXPECT_EQ(again->stuffCount, 1);
+}
+
+TEST_F(RVBackgroundJobManagerTest, ThreadStackBlocksOnlyWhatItHolds)
+{
+    manager(1);
+    auto outer = job(QStringLiteral("outer"), 1, {QStringLiteral("/x"), QStringLiteral("/y")});
+    bool blocksHeld = false, blocksOther = true, blocksEmpty = false;
+    outer->work = [&] {
+        RVBackgroundJobThread *thread = RVBackgroundJobManager::instance()->thisBackgroundThread();
+        RVResourceIDSet held(RVResourceID(QStringLiteral("/x")));
+        blocksHeld = thread->blocks(held);
+        blocksOther = thread->blocks(RVResourceIDSet(RVResourceID(QStringLiteral("/z"))));
+        blocksEmpty = thread->blocks(RVResourceIDSet());
+        EXPECT_EQ(thread->resources().size(), 2);
+        EXPECT_EQ(thread->objectName(), QStringLiteral("Background Job Thread"));
+        EXPECT_TRUE(RVBackgroundJobManager::instance()->inBackgroundThread());
+    };
+    outer->schedule();
+    ASSERT_TRUE(waitFor([&] { return outer->isFinished(); }));
+    EXPECT_TRUE(blocksHeld);
+    EXPECT_FALSE(blocksOther);
+    EXPECT_TRUE(blocksEmpty);
+    EXPECT_FALSE(RVBackgroundJobManager::instance()->inBackgroundThread());
+}
+
+} // namespace

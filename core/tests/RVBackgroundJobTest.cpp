@@ -1,0 +1,86 @@
+#include "RVBackgroundJobList.h"
+#include "RVJobTestSupport.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RVBackgroundJobTest, RunOnceThenOnlyFinishedAgain)
+{
+    RVTestJob job(QStringLiteral("a"), 1, {});
+    QSignalSpy done(&job, &RVBackgroundJob::jobDone);
+    QSignalSpy finished(&job, &RVBackgroundJob::jobFinished);
+    EXPECT_EQ(job.currentState(), 0);
+    EXPECT_FALSE(job.isFinished());
+    job.run();
+    job.run();
+    EXPECT_EQ(job.stuffCount, 1);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(finished.count(), 2);
+    EXPECT_EQ(job.currentState(), 2);
+    EXPECT_TRUE(job.isFinished());
+}
+
+TEST(RVBackgroundJobTest, CancelledBeforeStartSkipsItsWork)
+{
+    RVTestJob job(QStringLiteral("a"), 1, {});
+    QSignalSpy done(&job, &RVBackgroundJob::jobDone);
+    QSignalSpy finished(&job, &RVBackgroundJob::jobFinished);
+    job.markCancelled();
+    EXPECT_TRUE(job.cancelled());
+    EXPECT_TRUE(job.isFinished());
+    job.run();
+    EXPECT_EQ(job.stuffCount, 0);
+    EXPECT_EQ(done.count(), 0);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(job.currentState(), 3);
+}
+
+TEST(RVBackgroundJobTest, CancelWhileRunningEndsDoneAndFinishedOnlyAfterTheRun)
+{
+    RVTestJob job(QStringLiteral("a"), 1, {});
+    job.latch();
+    RVTestThread runner([&job] { job.run(); });
+    ASSERT_TRUE(job.waitStarted());
+    job.markCancelled();
+    EXPECT_TRUE(job.cancelled());
+    // Not yet finished: the run still uses the job.
+    EXPECT_FALSE(job.isFinished());
+    job.open();
+    EXPECT_TRUE(runner.wait());
+    EXPECT_EQ(job.currentState(), 2);
+    EXPECT_TRUE(job.isFinished());
+}
+
+TEST(RVBackgroundJobTest, DeletedBySlotOfItsOwnSignal)
+{
+    for (const bool onDone : {true, false}) {
+        auto *job = new RVTestJob(QStringLiteral("a"), 1, {});
+        int calls = 0;
+        auto deleter = [job, &calls] {
+            ++calls;
+            delete job;
+        };
+        if (onDone)
+            QObject::connect(job, &RVBackgroundJob::jobDone, deleter);
+        else
+            QObject::connect(job, &RVBackgroundJob::jobFinished, deleter);
+        job->run();
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST(RVBackgroundJobTest, ListUnitesResources)
+{
+    RVTestJob a(QStringLiteral("a"), 1, {QStringLiteral("x"), QStringLiteral("y")});
+    RVTestJob b(QStringLiteral("b"), 1, {QStringLiteral("y"), QStringLiteral("z")});
+    RVBackgroundJobList list;
+    EXPECT_TRUE(list.resources().isEmpty());
+    list << &a << &b;
+    EXPECT_EQ(list.resources().size(), 3);
+    EXPECT_EQ(a.countPings(), 1);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "RVThread.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+// Works until it is cancelled, then reports success.
+class LoopThread : public RVThread
+{
+protected:
+    void run() override
+    {
+        while (!cancelled())
+            QThread::msleep(1);
+        setSuccess(true);
+    }
+};
+
+class QuickThread : public RVThread
+{
+protected:
+    void run() override { setSuccess(true); }
+};
+
+TEST(RVThreadTest, CancelStopsTheLoopAndSignals)
+{
+    LoopThread thread;
+    QSignalSpy cancelled(&thread, &RVThread::threadCancelled);
+    thread.start();
+    EXPECT_FALSE(thread.cancelled());
+    thread.cancel();
+    thread.waitAndProcessEvents();
+    EXPECT_TRUE(thread.isFinished());
+    EXPECT_TRUE(thread.success());
+    ASSERT_EQ(cancelled.count(), 1);
+    EXPECT_TRUE(cancelled.at(0).at(0).toBool());
+}
+
+TEST(RVThreadTest, WaitOnAThreadThatDoesNotRunReturnsAtOnce)
+{
+    QuickThread thread;
+    thread.waitAndProcessEvents();
+    EXPECT_FALSE(thread.success());
+    thread.start();
+    thread.waitAndProcessEvents();
+    EXPECT_TRUE(thread.success());
+}
+
+TEST(RVThreadDeathTest, DestroyingARunningThreadNeitherAbortsNorHangs)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            auto *thread = new LoopThread;
+            thread->start();
+            QThread::msleep(20);
+            delete thread;
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
