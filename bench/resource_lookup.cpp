@@ -1,12 +1,12 @@
 // Resolving a resource with both the shipped and the writable copy present, against the
 // two bare modification-time looks it cannot do without. A ratio well above 1 points to
 // extra file-system calls or a costly call counter.
+#include "RVBenchTiming.h"
 #include "RVDirectoryConfig.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -35,15 +35,6 @@ void BM_TwoModificationTimes(benchmark::State &theState)
     }
 }
 BENCHMARK(BM_TwoModificationTimes);
-
-template <typename Work> double nanosecondsPerCall(Work theWork, int theCalls)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < theCalls; ++i)
-        theWork();
-    return double(timer.nsecsElapsed()) / theCalls;
-}
 
 bool writeFile(const QString &thePath)
 {

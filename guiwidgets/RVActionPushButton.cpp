@@ -31,10 +31,5 @@ bool RVActionPushButton::event(QEvent *theEvent)
 void RVActionPushButton::actionEvent(QActionEvent *theEvent)
 {
     QPushButton::actionEvent(theEvent);
-    if (theEvent->type() != QEvent::ActionChanged)
-        return;
-    QAction *action = theEvent->action();
-    setToolTip(RVButtonToolTips::followAction(this, action));
-    if (auto *pushAction = qobject_cast<RVPushButtonAction *>(action))
-        setToolTip(pushAction->rvToolTip());
+    RVButtonToolTips::followActionChange<RVPushButtonAction>(this, theEvent);
 }

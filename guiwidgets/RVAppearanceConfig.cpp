@@ -17,8 +17,7 @@ double doubleAttribute(const QDomElement &theElement, const char *theName)
     return theElement.attribute(QString::fromLatin1(theName)).toDouble();
 }
 
-template <typename E>
-E enumKey(const QString &theKey, E theDefault)
+template <typename E> E enumKey(const QString &theKey, E theDefault)
 {
     bool ok = false;
     const int value = QMetaEnum::fromType<E>().keyToValue(theKey.toLatin1().constData(), &ok);
@@ -56,43 +55,43 @@ void RVAppearanceConfig::reload()
 
 QHash<QString, RVColorRole> RVAppearanceConfig::colorQualifiers()
 {
-    static const char *names[] = {"outer",
-                                  "highlight",
-                                  "adorner-handle",
-                                  "adorner-handle-outline",
-                                  "new-area-selection-rect",
-                                  "tile",
-                                  "splashscreen-color-textbackground",
-                                  "mainwindow-background",
-                                  "dockwidget-titlebar-background",
-                                  "pricelist-background",
-                                  "pricelist-background-2",
-                                  "pricelist-alternate-background",
-                                  "pricelist-alternate-background-2",
-                                  "pricelist-text",
-                                  "pricelist-transfer-background",
-                                  "pricelist-transfer-background-2",
-                                  "pricelist-transfer-alternate-background",
-                                  "pricelist-transfer-alternate-background-2",
-                                  "pricelist-transfer-text",
-                                  "empty-image-area-marker-mountain",
-                                  "empty-image-area-marker-mountain-background",
-                                  "empty-image-area-marker-mountain-border",
-                                  "empty-image-area-marker-mountain-snow",
-                                  "empty-locrmap-area-marker-text",
-                                  "empty-locrmap-area-marker-map",
-                                  "generatedIconMouseOverFillBrushBottom",
-                                  "generatedIconMouseOverFillBrushTop",
-                                  "ribbonPixmapButtonBorderColor",
-                                  "shadow-preview",
-                                  "grid-background",
-                                  "smart-guides-background",
-                                  "grid",
-                                  "smart-guides",
-                                  "grid-shadow-preview",
-                                  "highlight-siblings",
-                                  "foto-explorer-item-background-brush",
-                                  "foto-explorer-box-frame"};
+    static const char *names[] = { "outer",
+                                   "highlight",
+                                   "adorner-handle",
+                                   "adorner-handle-outline",
+                                   "new-area-selection-rect",
+                                   "tile",
+                                   "splashscreen-color-textbackground",
+                                   "mainwindow-background",
+                                   "dockwidget-titlebar-background",
+                                   "pricelist-background",
+                                   "pricelist-background-2",
+                                   "pricelist-alternate-background",
+                                   "pricelist-alternate-background-2",
+                                   "pricelist-text",
+                                   "pricelist-transfer-background",
+                                   "pricelist-transfer-background-2",
+                                   "pricelist-transfer-alternate-background",
+                                   "pricelist-transfer-alternate-background-2",
+                                   "pricelist-transfer-text",
+                                   "empty-image-area-marker-mountain",
+                                   "empty-image-area-marker-mountain-background",
+                                   "empty-image-area-marker-mountain-border",
+                                   "empty-image-area-marker-mountain-snow",
+                                   "empty-locrmap-area-marker-text",
+                                   "empty-locrmap-area-marker-map",
+                                   "generatedIconMouseOverFillBrushBottom",
+                                   "generatedIconMouseOverFillBrushTop",
+                                   "ribbonPixmapButtonBorderColor",
+                                   "shadow-preview",
+                                   "grid-background",
+                                   "smart-guides-background",
+                                   "grid",
+                                   "smart-guides",
+                                   "grid-shadow-preview",
+                                   "highlight-siblings",
+                                   "foto-explorer-item-background-brush",
+                                   "foto-explorer-box-frame" };
     QHash<QString, RVColorRole> table;
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         table.insert(QString::fromLatin1(names[i]), RVColorRole(i));
@@ -114,7 +113,8 @@ QColor RVAppearanceConfig::readColorInclAlphaValue(const QString &theText)
 void RVAppearanceConfig::readStops(const QDomElement &theElement, QGradient *theGradient)
 {
     for (QDomElement stop = theElement.firstChildElement(); !stop.isNull(); stop = stop.nextSiblingElement())
-        theGradient->setColorAt(doubleAttribute(stop, "pos"), readColorInclAlphaValue(stop.attribute(QStringLiteral("color"))));
+        theGradient->setColorAt(doubleAttribute(stop, "pos"),
+                                readColorInclAlphaValue(stop.attribute(QStringLiteral("color"))));
 }
 
 QLinearGradient RVAppearanceConfig::readLinearGradient(const QDomElement &theElement)
@@ -151,7 +151,8 @@ QPen RVAppearanceConfig::readPen(const QDomElement &theElement)
     pen.setWidthF(doubleAttribute(theElement, "width"));
     if (theElement.hasAttribute(QStringLiteral("dashes"))) {
         QVector<qreal> dashes;
-        const QStringList parts = theElement.attribute(QStringLiteral("dashes")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList parts =
+            theElement.attribute(QStringLiteral("dashes")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString &part : parts)
             dashes.append(part.toDouble());
         pen.setDashPattern(dashes);
@@ -237,10 +238,11 @@ QList<RVHeadlineItem> RVAppearanceConfig::headlineItems() const
     const QDomElement headline = findDomElement(QStringLiteral("headline"));
     QList<RVHeadlineItem> items;
     if (headline.isNull()) {
-        const RVHeadlineItemTypeEnum defaults[] = {
-            HEADLINE_ITEM_KEYACCOUNTLOGO, HEADLINE_ITEM_STRETCH, HEADLINE_ITEM_HOME,      HEADLINE_ITEM_OPEN,
-            HEADLINE_ITEM_OPTIONS,        HEADLINE_ITEM_HELP,    HEADLINE_ITEM_PRICELIST, HEADLINE_ITEM_CART,
-            HEADLINE_ITEM_STRETCH,        HEADLINE_ITEM_PROGRAMLOGO};
+        const RVHeadlineItemTypeEnum defaults[] = { HEADLINE_ITEM_KEYACCOUNTLOGO, HEADLINE_ITEM_STRETCH,
+                                                    HEADLINE_ITEM_HOME,           HEADLINE_ITEM_OPEN,
+                                                    HEADLINE_ITEM_OPTIONS,        HEADLINE_ITEM_HELP,
+                                                    HEADLINE_ITEM_PRICELIST,      HEADLINE_ITEM_CART,
+                                                    HEADLINE_ITEM_STRETCH,        HEADLINE_ITEM_PROGRAMLOGO };
         for (RVHeadlineItemTypeEnum type : defaults)
             items.append(RVHeadlineItem(type, Qt::AlignCenter));
         return items;
@@ -276,7 +278,8 @@ int RVAppearanceConfig::headlineMargin() const
 
 QString RVAppearanceConfig::startScreenLayout() const
 {
-    return getAttributeOfNode(QStringLiteral("startscreen"), QStringLiteral("layout"), QStringLiteral("startscreen/layout.xml"));
+    return getAttributeOfNode(QStringLiteral("startscreen"), QStringLiteral("layout"),
+                              QStringLiteral("startscreen/layout.xml"));
 }
 
 QString RVAppearanceConfig::whiteLabelDesignStyle() const
@@ -329,7 +332,8 @@ bool RVAppearanceConfig::showMenu() const
 
 bool RVAppearanceConfig::showHeadline() const
 {
-    return getBoolAttributeOfNode(QStringLiteral("head"), QStringLiteral("headline"), QStringLiteral("windows,linux,mac"));
+    return getBoolAttributeOfNode(QStringLiteral("head"), QStringLiteral("headline"),
+                                  QStringLiteral("windows,linux,mac"));
 }
 
 bool RVAppearanceConfig::adornerHandleAnimationEnabled() const
@@ -344,7 +348,8 @@ bool RVAppearanceConfig::provincesAvailable() const
 
 bool RVAppearanceConfig::enableAlternativeShippingAddress() const
 {
-    return getBoolAttributeOfNode(QStringLiteral("orderwizard"), QStringLiteral("enableAlternativeShippingAddress"), true);
+    return getBoolAttributeOfNode(QStringLiteral("orderwizard"), QStringLiteral("enableAlternativeShippingAddress"),
+                                  true);
 }
 
 bool RVAppearanceConfig::vacationsAvailable() const

@@ -8,8 +8,7 @@ RVToolTip RVButtonToolTips::withShortcut(const RVToolTip &theToolTip, const QAct
 {
     RVToolTip copy(theToolTip);
     if (theAction && !theAction->shortcut().isEmpty()) {
-        const QString suffix =
-            QStringLiteral(" (%1)").arg(theAction->shortcut().toString(QKeySequence::NativeText));
+        const QString suffix = QStringLiteral(" (%1)").arg(theAction->shortcut().toString(QKeySequence::NativeText));
         copy.addText(theToolTip.text(QIcon::Normal, QIcon::Off) + suffix, QIcon::Normal, QIcon::Off);
     }
     return copy;

@@ -4,8 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionEvent>
 
-class QActionEvent;
 class QHelpEvent;
 
 /// What the tool-tip carrying buttons share: the shortcut suffix and showing a tip.
@@ -20,5 +20,17 @@ void show(const RVToolTip &theToolTip, const QAbstractButton *theButton, QHelpEv
 /// Applies an action change to a button: visibility, enabled and checked state; returns
 /// the plain tool tip of the action as an RVToolTip.
 RVToolTip followAction(QAbstractButton *theButton, const QAction *theAction);
+
+/// After an action change: the button follows theEvent's action, and takes the action's own
+/// RVToolTip when the action is an Action.
+template <typename Action, typename Button> void followActionChange(Button *theButton, QActionEvent *theEvent)
+{
+    if (theEvent->type() != QEvent::ActionChanged)
+        return;
+    QAction *action = theEvent->action();
+    theButton->setToolTip(followAction(theButton, action));
+    if (auto *ownAction = qobject_cast<Action *>(action))
+        theButton->setToolTip(ownAction->rvToolTip());
+}
 
 } // namespace RVButtonToolTips

@@ -6,19 +6,13 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMutex>
 #include <QRegExp>
 #include <QTextStream>
 
 RVCSSSkinManager *RVCSSSkinManager::instance()
 {
-    static RVCSSSkinManager *myInstance = nullptr;
-    static QMutex myInstanceMutex;
-    if (!myInstance) {
-        QMutexLocker lock(&myInstanceMutex);
-        if (!myInstance)
-            myInstance = new RVCSSSkinManager;
-    }
+    // C++ initialises the local static once, under its own lock.
+    static RVCSSSkinManager *myInstance = new RVCSSSkinManager;
     return myInstance;
 }
 
@@ -32,7 +26,8 @@ RVCSSSkinManager::RVCSSSkinManager()
 void RVCSSSkinManager::loadSkins()
 {
     const QDomElement root = documentElement();
-    myReplaceColor = RVXMLParser::colorAttribute(root, QStringLiteral("replaceColor"), QColor(QStringLiteral("#ffa9a9")));
+    myReplaceColor =
+        RVXMLParser::colorAttribute(root, QStringLiteral("replaceColor"), QColor(QStringLiteral("#ffa9a9")));
     for (QDomElement element = root.firstChildElement(QStringLiteral("skin")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("skin"))) {
         const RVCSSSkin skin(element);

@@ -3,7 +3,6 @@
 #include "platform/RVPlatformIndependent.h"
 
 #include <QGuiApplication>
-#include <QMutex>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -33,13 +32,8 @@ QString key(const char *theKey)
 
 RVConfigGUI *RVConfigGUI::instance()
 {
-    static RVConfigGUI *myInstance = nullptr;
-    static QMutex myInstanceMutex;
-    if (!myInstance) {
-        QMutexLocker lock(&myInstanceMutex);
-        if (!myInstance)
-            myInstance = new RVConfigGUI;
-    }
+    // C++ initialises the local static once, under its own lock.
+    static RVConfigGUI *myInstance = new RVConfigGUI;
     return myInstance;
 }
 

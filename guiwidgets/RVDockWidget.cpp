@@ -4,8 +4,7 @@
 
 #include <QMainWindow>
 
-RVDockWidget::RVDockWidget(const QString &theTitle, QWidget *theParent, Qt::WindowFlags theFlags,
-                           bool theEmptyTitleBar)
+RVDockWidget::RVDockWidget(const QString &theTitle, QWidget *theParent, Qt::WindowFlags theFlags, bool theEmptyTitleBar)
     : QDockWidget(theTitle, theParent, theFlags)
 {
     if (theEmptyTitleBar)

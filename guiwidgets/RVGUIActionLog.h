@@ -3,7 +3,6 @@
 #include "rvguiwidgets_export.h"
 
 #include <QString>
-
 #include <functional>
 
 /*

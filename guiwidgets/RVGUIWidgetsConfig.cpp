@@ -10,7 +10,8 @@
 
 namespace {
 
-struct IconVariant {
+struct IconVariant
+{
     char letter;
     char replaceLetter;
     QIcon::Mode mode;
@@ -20,10 +21,10 @@ struct IconVariant {
 // The order in which an icon is built: the On pictures first, so that the Off pictures
 // can be painted from "e" once it exists.
 const IconVariant ourVariants[] = {
-    {'a', 'e', QIcon::Normal, QIcon::On},   {'b', 'f', QIcon::Active, QIcon::On},
-    {'c', 'g', QIcon::Selected, QIcon::On}, {'d', 'h', QIcon::Disabled, QIcon::On},
-    {'e', 'a', QIcon::Normal, QIcon::Off},  {'f', 'b', QIcon::Active, QIcon::Off},
-    {'g', 'c', QIcon::Selected, QIcon::Off}, {'h', 'd', QIcon::Disabled, QIcon::Off},
+    { 'a', 'e', QIcon::Normal, QIcon::On },    { 'b', 'f', QIcon::Active, QIcon::On },
+    { 'c', 'g', QIcon::Selected, QIcon::On },  { 'd', 'h', QIcon::Disabled, QIcon::On },
+    { 'e', 'a', QIcon::Normal, QIcon::Off },   { 'f', 'b', QIcon::Active, QIcon::Off },
+    { 'g', 'c', QIcon::Selected, QIcon::Off }, { 'h', 'd', QIcon::Disabled, QIcon::Off },
 };
 
 QString letterName(char theLetter)
@@ -55,7 +56,8 @@ bool RVGUIWidgetsConfig::loadIconList(const QString &thePath)
 {
     const QFileInfo info(thePath);
     if (!info.exists()) {
-        qWarning() << QStringLiteral("RVGUIWidgetsConfigImpl::loadIconList %1 does not exist").arg(info.absoluteFilePath());
+        qWarning()
+            << QStringLiteral("RVGUIWidgetsConfigImpl::loadIconList %1 does not exist").arg(info.absoluteFilePath());
         return false;
     }
     QFile file(info.absoluteFilePath());
@@ -96,7 +98,8 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
             if (QFileInfo::exists(path)) {
                 picture.load(path);
             } else {
-                qWarning() << QStringLiteral("RVGUIWidgetsConfig::loadIconById(%1) could not find file %2").arg(theId, path);
+                qWarning()
+                    << QStringLiteral("RVGUIWidgetsConfig::loadIconById(%1) could not find file %2").arg(theId, path);
                 picture = QPixmap(21, 21);
                 picture.fill(Qt::red);
             }

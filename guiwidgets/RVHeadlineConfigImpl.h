@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QSharedData>
-
 #include <memory>
 
 class RVHeadlineStyle;

@@ -4,7 +4,6 @@
 #include "RVHeadLineWidget.h"
 
 #include <QAction>
-#include <QMutex>
 
 namespace {
 
@@ -35,21 +34,16 @@ ControllerSignal signalOf(int theItemType)
 
 RVHeadlineController *RVHeadlineController::instance()
 {
-    static RVHeadlineController *myInstance = nullptr;
-    static QMutex myInstanceMutex;
-    if (!myInstance) {
-        QMutexLocker lock(&myInstanceMutex);
-        if (!myInstance)
-            myInstance = new RVHeadlineController;
-    }
+    // C++ initialises the local static once, under its own lock.
+    static RVHeadlineController *myInstance = new RVHeadlineController;
     return myInstance;
 }
 
 RVHeadlineController::RVHeadlineController()
 {
-    const char *ids[] = {"Logo_Main_Right_Norm_01", "Logo_Main_Right_Fb_01", "Logo_Main_Right_Df_01",
-                         "Logo_Main_Right_Fg_01",   "Logo_Main_Right_Gk_01", "Logo_Main_Right_Ka_01",
-                         "Logo_Main_Right_Pl_01"};
+    const char *ids[] = { "Logo_Main_Right_Norm_01", "Logo_Main_Right_Fb_01", "Logo_Main_Right_Df_01",
+                          "Logo_Main_Right_Fg_01",   "Logo_Main_Right_Gk_01", "Logo_Main_Right_Ka_01",
+                          "Logo_Main_Right_Pl_01" };
     for (const char *id : ids)
         myLogos.append(RVGUIWidgetsConfig::loadPixmapById(QString::fromLatin1(id), 'a'));
 }

@@ -3,7 +3,6 @@
 #include "RVToolButton.h"
 
 #include <QUrl>
-
 #include <functional>
 
 class QNetworkAccessManager;

@@ -12,8 +12,10 @@ RVIntroWidget::RVIntroWidget(QWidget *theParent)
     , myUi(new Ui::RVIntroWidget)
 {
     myUi->setupUi(this);
-    myUi->useAssistanIconLabel->setPixmap(RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("Symb_Obj_FbStart_mitAssi_01"), 'a'));
-    myUi->emptyBookIconLabel->setPixmap(RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("Symb_Obj_FbStart_ohnAssi_01"), 'a'));
+    myUi->useAssistanIconLabel->setPixmap(
+        RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("Symb_Obj_FbStart_mitAssi_01"), 'a'));
+    myUi->emptyBookIconLabel->setPixmap(
+        RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("Symb_Obj_FbStart_ohnAssi_01"), 'a'));
     myUi->openAssistentPushButton->setIcon(RVGUIWidgetsConfig::loadIconById(QStringLiteral("But_Obj_fb_mitAssi_01")));
     myUi->openEmptyBookPushButton->setIcon(RVGUIWidgetsConfig::loadIconById(QStringLiteral("But_Obj_fb_ohnAssi_01")));
     setupVideoHelpButton(myUi->useAssistanIconLabel, QStringLiteral("1901"), QStringLiteral("mitAssiVideoButton"));

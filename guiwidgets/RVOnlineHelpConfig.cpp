@@ -2,19 +2,13 @@
 
 #include "RVOnlineHelpConfigRetriever.h"
 
-#include <QMutex>
 #include <QUrlQuery>
 #include <QtDebug>
 
 RVOnlineHelpConfig *RVOnlineHelpConfig::instance()
 {
-    static RVOnlineHelpConfig *myInstance = nullptr;
-    static QMutex myInstanceMutex;
-    if (!myInstance) {
-        QMutexLocker lock(&myInstanceMutex);
-        if (!myInstance)
-            myInstance = new RVOnlineHelpConfig;
-    }
+    // C++ initialises the local static once, under its own lock.
+    static RVOnlineHelpConfig *myInstance = new RVOnlineHelpConfig;
     return myInstance;
 }
 

@@ -1,8 +1,8 @@
 #include "RVPixmapButton.h"
 
+#include "RVButtonToolTips.h"
 #include "RVPixmapButtonAction.h"
 #include "RVPixmapButtonImpl.h"
-#include "RVButtonToolTips.h"
 
 #include <QActionEvent>
 #include <QHelpEvent>
@@ -130,10 +130,5 @@ void RVPixmapButton::leaveEvent(QEvent *theEvent)
 void RVPixmapButton::actionEvent(QActionEvent *theEvent)
 {
     QPushButton::actionEvent(theEvent);
-    if (theEvent->type() != QEvent::ActionChanged)
-        return;
-    QAction *action = theEvent->action();
-    setToolTip(RVButtonToolTips::followAction(this, action));
-    if (auto *pixmapAction = qobject_cast<RVPixmapButtonAction *>(action))
-        setToolTip(pixmapAction->rvToolTip());
+    RVButtonToolTips::followActionChange<RVPixmapButtonAction>(this, theEvent);
 }

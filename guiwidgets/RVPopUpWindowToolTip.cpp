@@ -57,8 +57,8 @@ void RVPopUpWindowToolTip::hideEvent(QHideEvent *theEvent)
 void RVPopUpWindowToolTip::resizeEvent(QResizeEvent *theEvent)
 {
     RVPopUpWindow::resizeEvent(theEvent);
-    QRegExp radius(QStringLiteral("%1\\s*\\{.*border-radius:\\s*(\\d+)px;")
-                       .arg(QString::fromLatin1(metaObject()->className())));
+    QRegExp radius(
+        QStringLiteral("%1\\s*\\{.*border-radius:\\s*(\\d+)px;").arg(QString::fromLatin1(metaObject()->className())));
     radius.setMinimal(true);
     if (radius.indexIn(qApp->styleSheet()) >= 0)
         setMask(roundedMask(theEvent->size(), radius.cap(1).toInt()));

@@ -1,10 +1,10 @@
-#include "../../core/tests/RVResourceOverride.h"
 #include "RVAppearanceConfig.h"
+
+#include "../../core/tests/RVResourceOverride.h"
 #include "RVGuiTestHelpers.h"
 #include "RVHeadlineStyle.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -89,7 +89,7 @@ TEST_F(RVAppearanceConfigTest, RolesBrushesAndPens)
     const QPen pen = config->pen(COLOR_ROLE_ADORNER_HANDLE_OUTLINE);
     EXPECT_EQ(pen.style(), Qt::CustomDashLine);
     EXPECT_EQ(pen.widthF(), 2.5);
-    EXPECT_EQ(pen.dashPattern(), (QVector<qreal>{1, 3}));
+    EXPECT_EQ(pen.dashPattern(), (QVector<qreal> { 1, 3 }));
     EXPECT_EQ(pen.dashOffset(), 2);
     EXPECT_TRUE(pen.isCosmetic());
     EXPECT_EQ(pen.capStyle(), Qt::RoundCap);
@@ -154,7 +154,8 @@ TEST_F(RVAppearanceConfigTest, MissingFileGivesDefaults)
 
 TEST_F(RVAppearanceConfigTest, EmptyHeadlineAndReloadKeepsOldRoles)
 {
-    auto config = load(R"(<a><colors><config role="grid" color="#010203"/></colors><headline/><qrCodeArea width="250"/></a>)");
+    auto config =
+        load(R"(<a><colors><config role="grid" color="#010203"/></colors><headline/><qrCodeArea width="250"/></a>)");
     EXPECT_TRUE(config->headlineItems().isEmpty());
     EXPECT_EQ(config->qrCodeSize(), QSizeF(250, 250));
     myTree.write("appearance.xml", R"(<a><colors><config role="tile" color="blue"/></colors></a>)");

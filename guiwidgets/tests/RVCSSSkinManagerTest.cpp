@@ -1,5 +1,6 @@
-#include "../../core/tests/RVResourceOverride.h"
 #include "RVCSSSkinManager.h"
+
+#include "../../core/tests/RVResourceOverride.h"
 #include "RVCSSSkinSelectionWidget.h"
 #include "RVConfigGUI.h"
 #include "RVGuiTestHelpers.h"
@@ -8,9 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -48,14 +47,19 @@ protected:
         RVConfigGUI::instance()->setCurrentSkin(mySavedSkin);
     }
 
-    void write(const QString &thePath, const QByteArray &theContent) { myTree.write("guiwidgets/" + thePath, theContent); }
+    void write(const QString &thePath, const QByteArray &theContent)
+    {
+        myTree.write("guiwidgets/" + thePath, theContent);
+    }
 
     void writeSkins(const QByteArray &theList = ourList)
     {
         write("css/skins.xml", theList);
         write("css/general.css", "QWidget { image: url(PATH_TO_ICONS/x.png); } /* path_to_icons */\n");
-        write("css/red.css", "RVSceneListView { color: #AA0000; }\nRVGraphicsPagesView { background-color: #111111; }\n");
-        write("css/green.css", "RVSceneListView { color: #00aa00; }\nRVSceneListView { font: bold; color: #00BB00; }\n");
+        write("css/red.css",
+              "RVSceneListView { color: #AA0000; }\nRVGraphicsPagesView { background-color: #111111; }\n");
+        write("css/green.css",
+              "RVSceneListView { color: #00aa00; }\nRVSceneListView { font: bold; color: #00BB00; }\n");
         write("css/blue.css", "RVSceneListView { color: #0000aa; }\n");
         write("css/empty.css", "");
     }

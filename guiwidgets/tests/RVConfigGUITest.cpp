@@ -1,4 +1,5 @@
 #include "RVConfigGUI.h"
+
 #include "platform/RVPlatformIndependent.h"
 
 #include <QGuiApplication>
@@ -6,9 +7,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QWidget>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -103,16 +102,17 @@ TEST_F(RVConfigGUITest, ImmediateAndDeferredSaves)
 TEST_F(RVConfigGUITest, FeedbackParseTable)
 {
     FreshConfig config;
-    const struct {
+    const struct
+    {
         const char *text;
         QMap<QString, int> expected;
     } rows[] = {
-        {"A=1,B,C=word,D=1=2", {{"A", 1}, {"C", 0}}},
-        {"", {}},
-        {",,,", {}},
-        {"=1", {{"", 1}}},
-        {"X=2,X=1", {{"X", 1}}},
-        {"\xc3\xa4=1,Y= 2", {{QString::fromUtf8("\xc3\xa4"), 1}, {"Y", 2}}},
+        { "A=1,B,C=word,D=1=2", { { "A", 1 }, { "C", 0 } } },
+        { "", {} },
+        { ",,,", {} },
+        { "=1", { { "", 1 } } },
+        { "X=2,X=1", { { "X", 1 } } },
+        { "\xc3\xa4=1,Y= 2", { { QString::fromUtf8("\xc3\xa4"), 1 }, { "Y", 2 } } },
     };
     for (const auto &row : rows) {
         config.deserializeFeedback(QString::fromUtf8(row.text));

@@ -1,9 +1,9 @@
 #include "RVGUIWidgetsConfig.h"
+
 #include "RVGUIWidgetsConfigImpl.h"
 #include "RVGuiTestHelpers.h"
 
 #include <QDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +35,7 @@ TEST_F(RVGUIWidgetsConfigTest, OnlyNormalPictureGivesAllEightVariants)
 
     const QIcon icon = RVGUIWidgetsConfig::loadIconById("solo");
     ASSERT_FALSE(icon.isNull());
-    for (QIcon::State state : {QIcon::On, QIcon::Off}) {
+    for (QIcon::State state : { QIcon::On, QIcon::Off }) {
         SCOPED_TRACE(state);
         EXPECT_EQ(variant(icon, QIcon::Normal, state).pixel(3, 3), qRgb(0, 0, 255));
         // Disabled: grey of (5 * 255) >> 5 = 39 at half alpha.
@@ -58,7 +58,8 @@ TEST_F(RVGUIWidgetsConfigTest, OffStateIsPaintedFromItsOwnPicture)
 {
     myResources.write("icons/blue.png", rvPng(QSize(8, 8), Qt::blue));
     myResources.write("icons/yellow.png", rvPng(QSize(8, 8), Qt::yellow));
-    ASSERT_TRUE(myResources.iconList(R"(<icon id="two" a="blue.png" e="yellow.png"/><icon id="offOnly" e="yellow.png"/>)"));
+    ASSERT_TRUE(
+        myResources.iconList(R"(<icon id="two" a="blue.png" e="yellow.png"/><icon id="offOnly" e="yellow.png"/>)"));
 
     const QIcon two = RVGUIWidgetsConfig::loadIconById("two");
     EXPECT_EQ(variant(two, QIcon::Active, QIcon::On).pixel(2, 2), QColor(Qt::blue).rgb());
@@ -78,10 +79,10 @@ TEST_F(RVGUIWidgetsConfigTest, MissingFileGivesRedSquareAndUnknownIdNullIcon)
     const QPixmap red = gone.pixmap(QSize(64, 64), QIcon::Normal, QIcon::On);
     EXPECT_EQ(red.size(), QSize(21, 21));
     EXPECT_EQ(red.toImage().pixel(10, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(RVLogCapture::count("could not find file"), 2); // a, and e by its replace letter
+    EXPECT_EQ(rvLogCount("could not find file"), 2); // a, and e by its replace letter
 
     EXPECT_TRUE(RVGUIWidgetsConfig::loadIconById("nothere").isNull());
-    EXPECT_EQ(RVLogCapture::count("RVGUIWidgetsConfig::loadIconById could not find nothere"), 1);
+    EXPECT_EQ(rvLogCount("RVGUIWidgetsConfig::loadIconById could not find nothere"), 1);
 
     const int before = RVLogCapture::lines().size();
     EXPECT_TRUE(RVGUIWidgetsConfig::loadIconById("bare").isNull());
@@ -92,8 +93,8 @@ TEST_F(RVGUIWidgetsConfigTest, FirstEntryWinsAndIdsAreCaseSensitive)
 {
     myResources.write("icons/first.png", rvPng(QSize(4, 4), Qt::blue));
     myResources.write("icons/second.png", rvPng(QSize(4, 4), Qt::green));
-    ASSERT_TRUE(myResources.iconList(
-        R"(<group><icon id="dup" a="first.png"/></group><icon id="dup" a="second.png"/>)"));
+    ASSERT_TRUE(
+        myResources.iconList(R"(<group><icon id="dup" a="first.png"/></group><icon id="dup" a="second.png"/>)"));
     EXPECT_EQ(RVGUIWidgetsConfig::loadImageById("dup").pixel(1, 1), QColor(Qt::blue).rgb());
     RVLogCapture log;
     EXPECT_TRUE(RVGUIWidgetsConfig::loadIconById("DUP").isNull());
@@ -117,7 +118,8 @@ TEST_F(RVGUIWidgetsConfigTest, ResourceForIconByIdHasNoFallBack)
     EXPECT_EQ(RVGUIWidgetsConfig::resourceForIconById("x", 'a'), myResources.path() + "/icons/x.png");
     RVLogCapture log;
     EXPECT_EQ(RVGUIWidgetsConfig::resourceForIconById("x", 'b'), QString());
-    EXPECT_EQ(RVLogCapture::lines(), QStringList{"RVGUIWidgetsConfig::resourceForIconById could not find iconID: \"x\""});
+    EXPECT_EQ(RVLogCapture::lines(),
+              QStringList { "RVGUIWidgetsConfig::resourceForIconById could not find iconID: \"x\"" });
     EXPECT_EQ(RVGUIWidgetsConfig::resourceForIconById("y"), QString());
     EXPECT_EQ(RVLogCapture::lines().size(), 3);
     EXPECT_EQ(RVGUIWidgetsConfig::fileInfoForIconById("y").filePath(), QString());
@@ -132,7 +134,7 @@ TEST_F(RVGUIWidgetsConfigTest, FolderAndListKeepTheirPreviousValueOnFailure)
 
     RVLogCapture log;
     EXPECT_FALSE(RVGUIWidgetsConfig::loadIconList(myResources.path("absent.xml")));
-    EXPECT_EQ(RVLogCapture::count("does not exist"), 1);
+    EXPECT_EQ(rvLogCount("does not exist"), 1);
     EXPECT_FALSE(RVGUIWidgetsConfig::loadIconList(myResources.write("bad.xml", "<icons><icon id=")));
     EXPECT_FALSE(RVGUIWidgetsConfigImpl::iconElementById("kept").isNull());
 }
@@ -141,6 +143,7 @@ TEST_F(RVGUIWidgetsConfigTest, BrushlessActivePictureEqualsTheSource)
 {
     QPixmap source(6, 6);
     source.fill(QColor(10, 20, 30));
-    EXPECT_EQ(RVGUIWidgetsConfig::paintReplacementPixmap(QIcon::Active, source).toImage().pixel(2, 2), qRgb(10, 20, 30));
+    EXPECT_EQ(RVGUIWidgetsConfig::paintReplacementPixmap(QIcon::Active, source).toImage().pixel(2, 2),
+              qRgb(10, 20, 30));
     EXPECT_EQ(RVGUIWidgetsConfig::loadIcon(myResources.path("none.png")).isNull(), true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../core/tests/RVLogCapture.h"
 #include "RVGUIWidgetsConfig.h"
 #include "RVTestEnvironment.h"
 
@@ -10,33 +11,11 @@
 #include <QStringList>
 #include <QtGlobal>
 
-/// Collects the texts of every log message while it lives (one at a time, GUI thread).
-class RVLogCapture
+/// The number of captured log texts that contain thePart.
+inline int rvLogCount(const QString &thePart)
 {
-public:
-    RVLogCapture()
-        : myPrevious(qInstallMessageHandler(&RVLogCapture::collect))
-    {
-        lines().clear();
-    }
-    ~RVLogCapture() { qInstallMessageHandler(myPrevious); }
-
-    static QStringList &lines()
-    {
-        static QStringList collected;
-        return collected;
-    }
-
-    static int count(const QString &thePart)
-    {
-        return lines().filter(thePart).size();
-    }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext &, const QString &theText) { lines().append(theText); }
-
-    QtMessageHandler myPrevious;
-};
+    return RVLogCapture::lines().filter(thePart).size();
+}
 
 /// A PNG of one colour, for fixture pictures.
 inline QByteArray rvPng(const QSize &theSize, const QColor &theColor)
@@ -70,7 +49,8 @@ public:
     /// Writes icons-liste.xml with theEntries inside the root and loads it.
     bool iconList(const QByteArray &theEntries) const
     {
-        return RVGUIWidgetsConfig::loadIconList(write(QStringLiteral("icons-liste.xml"), "<icons>" + theEntries + "</icons>"));
+        return RVGUIWidgetsConfig::loadIconList(
+            write(QStringLiteral("icons-liste.xml"), "<icons>" + theEntries + "</icons>"));
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "RVHeadLineWidget.h"
+
 #include "RVHeadlineController.h"
 #include "RVHeadlineStyleTopBar.h"
 #include "RVMenu.h"
@@ -10,11 +11,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <future>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -58,21 +57,22 @@ TEST(RVHeadlineBackgroundTest, TilingTable)
     QPainter(&middle).fillRect(60, 0, 40, 10, Qt::green);
     const QImage start = solid(10, 10, Qt::red);
     const QImage end = solid(5, 10, Qt::black);
-    struct Row {
+    struct Row
+    {
         int tileWidth;
         QImage middle;
         int probeX;
         QRgb expected;
     };
     const Row rows[] = {
-        {-1, middle, 115, QColor(Qt::blue).rgb()},   // whole repeat starts at 110
-        {-1, middle, 175, QColor(Qt::green).rgb()},  // 110 + 65 is in the green part
-        {40, middle, 115, QColor(Qt::green).rgb()},  // 40-column pieces of the right end
-        {40, middle, 155, QColor(Qt::green).rgb()},
-        {0, middle, 115, QColor(Qt::white).rgb()},   // no repetition
-        {500, middle, 115, QColor(Qt::blue).rgb()},  // wider than the middle: whole repeats
-        {-1, QImage(), 50, QColor(Qt::white).rgb()}, // null middle
-        {-1, solid(0, 10, Qt::blue), 50, QColor(Qt::white).rgb()},
+        { -1, middle, 115, QColor(Qt::blue).rgb() }, // whole repeat starts at 110
+        { -1, middle, 175, QColor(Qt::green).rgb() }, // 110 + 65 is in the green part
+        { 40, middle, 115, QColor(Qt::green).rgb() }, // 40-column pieces of the right end
+        { 40, middle, 155, QColor(Qt::green).rgb() },
+        { 0, middle, 115, QColor(Qt::white).rgb() }, // no repetition
+        { 500, middle, 115, QColor(Qt::blue).rgb() }, // wider than the middle: whole repeats
+        { -1, QImage(), 50, QColor(Qt::white).rgb() }, // null middle
+        { -1, solid(0, 10, Qt::blue), 50, QColor(Qt::white).rgb() },
     };
     for (const Row &row : rows) {
         bool finished = false;
@@ -95,9 +95,9 @@ TEST_F(RVHeadLineWidgetTest, HeightIsTheTallestPieceWhateverTheItems)
 
 TEST_F(RVHeadLineWidgetTest, SpacingFollowsButtonsAndPicturesOnly)
 {
-    const QList<RVHeadlineItem> items = {RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignCenter),
-                                         RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-                                         RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter)};
+    const QList<RVHeadlineItem> items = { RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter) };
     RVHeadLineWidget header(RVHeadlineConfig(items, new RVHeadlineStyleTopBar, nullptr, 3, 5, -1), nullptr);
     auto *layout = qobject_cast<QHBoxLayout *>(header.layout());
     ASSERT_NE(layout, nullptr);
@@ -130,12 +130,11 @@ TEST_F(RVHeadLineWidgetTest, ClickTravelsToTheHostActionOnce)
     actions.insert(HEADLINE_ITEM_STRETCH, &help);
     controller->init(actions);
 
-    const QList<RVHeadlineItem> items = {RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-                                         RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter),
-                                         RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter),
-                                         RVHeadlineItem(HEADLINE_ITEM_MAPTITLE, Qt::AlignCenter)};
-    RVHeadLineWidget *header =
-        controller->createWidget(RVHeadlineConfig(items, nullptr, nullptr, 0, 0, -1), &window);
+    const QList<RVHeadlineItem> items = { RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_MAPTITLE, Qt::AlignCenter) };
+    RVHeadLineWidget *header = controller->createWidget(RVHeadlineConfig(items, nullptr, nullptr, 0, 0, -1), &window);
     QSignalSpy clicked(header, &RVHeadLineWidget::buttonClicked);
     QSignalSpy showHelp(controller, &RVHeadlineController::showHelp);
     QSignalSpy loadProject(controller, &RVHeadlineController::loadProjectFromFile);
@@ -167,7 +166,7 @@ TEST_F(RVHeadLineWidgetTest, ClickTravelsToTheHostActionOnce)
 TEST_F(RVHeadLineWidgetTest, MenuButtonsOpenTheirMenuAndReportNoClick)
 {
     RVMenu recent(nullptr);
-    RVHeadlineConfig config({RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter)}, nullptr, &recent, 0, 0, -1);
+    RVHeadlineConfig config({ RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter) }, nullptr, &recent, 0, 0, -1);
     RVHeadLineWidget header(config, nullptr);
     auto *button = header.findChild<RVPixmapButton *>("RVHeadlineOpenProjectButton");
     ASSERT_NE(button, nullptr);
@@ -178,19 +177,18 @@ TEST_F(RVHeadLineWidgetTest, LogosReachExistingHeadersAndSevenClearsThem)
 {
     RVHeadlineController *controller = RVHeadlineController::instance();
     QWidget window;
-    RVHeadLineWidget *header = controller->createWidget(
-        RVHeadlineConfig({RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter)}, new RVHeadlineStyleTopBar,
-                         nullptr, 0, 0, -1),
-        &window);
+    RVHeadLineWidget *header =
+        controller->createWidget(RVHeadlineConfig({ RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter) },
+                                                  new RVHeadlineStyleTopBar, nullptr, 0, 0, -1),
+                                 &window);
     auto *logo = header->findChild<QLabel *>();
     ASSERT_NE(logo, nullptr);
-    ASSERT_NE(logo->pixmap(), nullptr);
-    EXPECT_FALSE(logo->pixmap()->isNull());
+    EXPECT_FALSE(logo->pixmap(Qt::ReturnByValue).isNull());
     controller->setLogo(HEADLINE_LOGO_PL);
-    EXPECT_EQ(logo->pixmap()->toImage(),
+    EXPECT_EQ(logo->pixmap(Qt::ReturnByValue).toImage(),
               RVGUIWidgetsConfig::loadPixmapById("Logo_Main_Right_Pl_01").toImage());
     controller->setLogo(RVHeadlineLogo(7));
-    EXPECT_TRUE(logo->pixmap() == nullptr || logo->pixmap()->isNull());
+    EXPECT_TRUE(logo->pixmap(Qt::ReturnByValue).isNull());
 }
 
 TEST_F(RVHeadLineWidgetTest, ScreenshotOfTheTopBar)
@@ -198,17 +196,22 @@ TEST_F(RVHeadLineWidgetTest, ScreenshotOfTheTopBar)
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QList<RVHeadlineItem> items = {
-        RVHeadlineItem(HEADLINE_ITEM_KEYACCOUNTLOGO, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-        RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignCenter),           RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter),
-        RVHeadlineItem(HEADLINE_ITEM_OPTIONS, Qt::AlignCenter),        RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter),
-        RVHeadlineItem(HEADLINE_ITEM_PRICELIST, Qt::AlignCenter),      RVHeadlineItem(HEADLINE_ITEM_CART, Qt::AlignCenter),
-        RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),        RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter)};
-    layout->addWidget(new RVHeadLineWidget(RVHeadlineConfig(items, new RVHeadlineStyleTopBar, nullptr, 0, 5, 40), &window));
-    layout->addWidget(new RVHeadLineWidget(
-        RVHeadlineConfig({RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter)},
-                         nullptr, nullptr, 0, 0, -1),
-        &window));
+    const QList<RVHeadlineItem> items = { RVHeadlineItem(HEADLINE_ITEM_KEYACCOUNTLOGO, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_OPTIONS, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_PRICELIST, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_CART, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
+                                          RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter) };
+    layout->addWidget(
+        new RVHeadLineWidget(RVHeadlineConfig(items, new RVHeadlineStyleTopBar, nullptr, 0, 5, 40), &window));
+    layout->addWidget(new RVHeadLineWidget(RVHeadlineConfig({ RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
+                                                              RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter) },
+                                                            nullptr, nullptr, 0, 0, -1),
+                                           &window));
     window.resize(760, 88);
     window.show();
     const QImage shot = window.grab().toImage();

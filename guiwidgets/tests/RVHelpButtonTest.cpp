@@ -1,6 +1,7 @@
+#include "RVHelpButton.h"
+
 #include "RVGUIActionLog.h"
 #include "RVGuiTestHelpers.h"
-#include "RVHelpButton.h"
 #include "RVOnlineHelpConfig.h"
 #include "RVOnlineHelpConfigRetriever.h"
 #include "RVPopUpWindowToolTip.h"
@@ -12,7 +13,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTextBrowser>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +23,7 @@ public:
     using RVOnlineHelpConfigRetriever::RVOnlineHelpConfigRetriever;
     bool hasVideoHelp(const QString &theId) const override { return theId == "1901"; }
     QUrl videoHelpBaseUrl() const override { return QUrl("https://hilfe.example/video"); }
-    QMap<QString, QString> videoParameter(const QString &theId) const override { return {{"id", theId}}; }
+    QMap<QString, QString> videoParameter(const QString &theId) const override { return { { "id", theId } }; }
 };
 
 /// Receives the links the help pop-up hands to the desktop.
@@ -45,9 +45,8 @@ protected:
         myResources.write("icons/video.png", rvPng(QSize(16, 16), Qt::red));
         myResources.iconList(R"(<icon id="ico_info" a="info.png"/><icon id="ico_show_video" a="video.png"/>)");
         RVOnlineHelpConfig::instance()->setRetriever(new VideoRetriever(nullptr));
-        myPreviousFactory = RVHelpButton::setWebViewFactory([](const QUrl &theUrl, QNetworkAccessManager *) {
-            return new QLabel(theUrl.toString());
-        });
+        myPreviousFactory = RVHelpButton::setWebViewFactory(
+            [](const QUrl &theUrl, QNetworkAccessManager *) { return new QLabel(theUrl.toString()); });
     }
     void TearDown() override
     {
@@ -100,7 +99,7 @@ TEST_F(RVHelpButtonTest, HtmlWithVideoAddsTheVideoButtonAndItsHeight)
     QSignalSpy spy(&button, &RVHelpButton::videoLinkClicked);
     button.findChild<RVVideoHelpButton *>()->click();
     RVGUIActionLog::setWriter(previous);
-    EXPECT_EQ(lines, QStringList{"VT: VID=1901"});
+    EXPECT_EQ(lines, QStringList { "VT: VID=1901" });
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy.at(0).at(0).toUrl().toString(), "https://hilfe.example/video?id=1901");
 }
@@ -115,7 +114,7 @@ TEST_F(RVHelpButtonTest, UrlReplacesContentOnlyForWebAddresses)
         RVLogCapture log;
         button.setUrl(QUrl("file:///etc/passwd"), nullptr);
         button.setUrl(QUrl("javascript:alert(1)"), nullptr);
-        EXPECT_EQ(RVLogCapture::count("refusing"), 2);
+        EXPECT_EQ(rvLogCount("refusing"), 2);
     }
     EXPECT_FALSE(browser.isNull());
     button.setUrl(QUrl("https://hilfe.example/seite"), nullptr);
@@ -141,8 +140,8 @@ TEST_F(RVHelpButtonTest, HelpTextOpensOnlyWebLinks)
     Q_EMIT browser->anchorClicked(QUrl("file:///bin/sh"));
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(sink.opened, QList<QUrl>{QUrl("https://a.example/")});
-    EXPECT_EQ(RVLogCapture::count("ignoring a link"), 1);
+    EXPECT_EQ(sink.opened, QList<QUrl> { QUrl("https://a.example/") });
+    EXPECT_EQ(rvLogCount("ignoring a link"), 1);
 }
 
 TEST_F(RVHelpButtonTest, HoverShowsAndLeavingHides)
@@ -173,7 +172,7 @@ TEST_F(RVHelpButtonTest, StandAloneVideoButtonWithoutRetrieverEmitsInvalidAddres
     const auto previous = RVGUIActionLog::setWriter([&lines](const QString &theLine) { lines << theLine; });
     button.click();
     RVGUIActionLog::setWriter(previous);
-    EXPECT_EQ(lines, QStringList{"VT: VID=77"});
+    EXPECT_EQ(lines, QStringList { "VT: VID=77" });
     ASSERT_EQ(spy.size(), 1);
     EXPECT_FALSE(spy.at(0).at(0).toUrl().isValid());
 }

@@ -1,9 +1,9 @@
-#include "RVGuiTestHelpers.h"
 #include "RVOnlineHelpConfig.h"
+
+#include "RVGuiTestHelpers.h"
 #include "RVOnlineHelpConfigRetriever.h"
 
 #include <QPointer>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +24,7 @@ public:
     QUrl productHelpBaseUrl() const override { return QUrl("https://hilfe.example/produkt"); }
     bool hasLuntUrl(const QString &) const override { return true; }
     QUrl luntUrl(const QString &theId) const override { return QUrl("https://katalog.example/" + theId); }
-    QMap<QString, QString> commonParameter() const override { return {{"ka", "7"}}; }
+    QMap<QString, QString> commonParameter() const override { return { { "ka", "7" } }; }
 };
 
 class RVOnlineHelpConfigTest : public ::testing::Test
@@ -53,7 +53,7 @@ TEST_F(RVOnlineHelpConfigTest, DefaultsAndNoRetrieverGiveEmptyAddresses)
 {
     RVLogCapture log;
     EXPECT_TRUE(myConfig->videoIdToUrl("1").isEmpty());
-    EXPECT_EQ(RVLogCapture::count("no RVOnlineHelpConfigRetriever available"), 1);
+    EXPECT_EQ(rvLogCount("no RVOnlineHelpConfigRetriever available"), 1);
     EXPECT_FALSE(myConfig->hasLUNTContent("x"));
     EXPECT_EQ(myConfig->addCommonParameterToUrl(QUrl("https://a.example/")), QUrl("https://a.example/"));
 

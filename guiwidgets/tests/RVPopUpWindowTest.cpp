@@ -1,5 +1,6 @@
-#include "RVGUIActionLog.h"
 #include "RVPopUpWindow.h"
+
+#include "RVGUIActionLog.h"
 #include "RVPopUpWindowToolTip.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,7 +32,7 @@ protected:
         return myWindow.geometry();
     }
 
-    RVPopUpWindow myWindow{nullptr};
+    RVPopUpWindow myWindow { nullptr };
     QRect myArea;
     int myMargin = 0;
 };

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSplashScreen>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +45,8 @@ TEST(RVSplashScreenControllerTest, VersionLineAndOneMessageAtATime)
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->objectName(), "VKHSplashScreen");
     EXPECT_TRUE(controller->isVisible());
-    const QImage plain = RVGUIWidgetsConfig::loadPixmapById("Splash_01").toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage plain =
+        RVGUIWidgetsConfig::loadPixmapById("Splash_01").toImage().convertToFormat(QImage::Format_RGB32);
     const QImage withVersion = splash->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_GT(difference(plain, withVersion), 0);
 
@@ -83,7 +83,8 @@ TEST(RVIntroWidgetTest, ChoicesAndVideoButtons)
         auto *frame = intro.findChild<QFrame *>("frame_2");
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->property("FrameStyleClass").toString(), "choiceFrame");
-        EXPECT_EQ(intro.findChild<QLabel *>("catchwordLabelSaveTime")->property("TextStyleClass").toString(), "Advantage");
+        EXPECT_EQ(intro.findChild<QLabel *>("catchwordLabelSaveTime")->property("TextStyleClass").toString(),
+                  "Advantage");
         EXPECT_EQ(intro.findChild<QLabel *>("label_8")->text(), "Mit einem leeren Buch starten.");
     }
     RVOnlineHelpConfig::instance()->setRetriever(new IntroRetriever(nullptr));

@@ -23,7 +23,7 @@ public:
     static QString screenshotPath(const QString &theName)
     {
         const QString dir = qEnvironmentVariableIsSet("RV_SCREENSHOT_DIR") ? qEnvironmentVariable("RV_SCREENSHOT_DIR")
-                                                                            : QDir::tempPath();
+                                                                           : QDir::tempPath();
         return QDir(dir).filePath(theName);
     }
 

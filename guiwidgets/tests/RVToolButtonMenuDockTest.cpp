@@ -12,13 +12,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 TEST(RVToolButtonTest, VisibilityTruthTable)
 {
     // requested visible x action visible -> shown
-    const bool rows[][3] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+    const bool rows[][3] = {
+        { true, true, true }, { true, false, false }, { false, true, false }, { false, false, false }
+    };
     for (const auto &row : rows) {
         QWidget parent;
         QAction action(&parent);
@@ -87,7 +88,7 @@ TEST(RVMenuTest, FileInfoTriggeredForExistingFilesOfUntitledMenus)
     ASSERT_EQ(untitledSpy.size(), 1);
     EXPECT_EQ(untitledSpy.at(0).at(0).value<QFileInfo>().absoluteFilePath(), QFileInfo(existing).absoluteFilePath());
     EXPECT_EQ(titledSpy.size(), 0);
-    EXPECT_EQ(RVLogCapture::count("RVMenu::someActionIsTriggered --  File did not exist:"), 1);
+    EXPECT_EQ(rvLogCount("RVMenu::someActionIsTriggered --  File did not exist:"), 1);
 }
 
 TEST(RVDockWidgetTest, LeftDockTitleAndDragLimits)
