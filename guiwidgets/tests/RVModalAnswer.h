@@ -1,40 +1,120 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <utility>
 
 /*
- * Answers the next modal window of the given class once it is up: polls from the event
- * loop that the modal window runs, calls theAnswer with it and counts how often it did.
+ * Answers modal dialogs from a timer so that exec() loops run without a person. Each
+ * step acts on the next modal widget that becomes active (a new one, or the same after
+ * it was closed). When a step waits longer than the timeout, the test fails and every
+ * modal widget that shows up is rejected, so a broken test ends instead of hanging.
  */
-template<typename T>
-class RVModalAnswer
+class RVModalAnswer : public QObject
 {
 public:
-    explicit RVModalAnswer(std::function<void(T *)> theAnswer)
-        : myAnswer(std::move(theAnswer))
+    using Step = std::function<void(QWidget *)>;
+
+    explicit RVModalAnswer(int theTimeoutMs = 5000)
+        : myTimeoutMs(theTimeoutMs)
     {
-        QObject::connect(&myTimer, &QTimer::timeout, [this] {
-            T *window = qobject_cast<T *>(QApplication::activeModalWidget());
-            if (!window || window == myLast)
-                return;
-            myLast = window;
-            ++myCount;
-            myAnswer(window);
-        });
-        myTimer.start(5);
+        myTimer.setInterval(5);
+        connect(&myTimer, &QTimer::timeout, this, &RVModalAnswer::poll);
+        myTimer.start();
+        myClock.start();
     }
 
-    int count() const { return myCount; }
+    ~RVModalAnswer() override
+    {
+        if (!myFailed && !mySteps.isEmpty())
+            ADD_FAILURE() << "RVModalAnswer -- " << mySteps.size() << " answer(s) never given";
+    }
+
+    /// Appends a step; returns *this for chaining.
+    RVModalAnswer &then(Step theStep)
+    {
+        mySteps.append(std::move(theStep));
+        return *this;
+    }
+
+    /// Presses a standard button of a message box or of a dialog's button box.
+    RVModalAnswer &press(int theStandardButton)
+    {
+        return then([theStandardButton](QWidget *theWidget) { pressButton(theWidget, theStandardButton); });
+    }
+
+    RVModalAnswer &reject()
+    {
+        return then([](QWidget *theWidget) { qobject_cast<QDialog *>(theWidget)->reject(); });
+    }
+
+    bool done() const { return mySteps.isEmpty(); }
+    int answered() const { return myAnswered; }
+
+    static void pressButton(QWidget *theWidget, int theStandardButton)
+    {
+        QAbstractButton *button = nullptr;
+        if (auto *box = qobject_cast<QMessageBox *>(theWidget))
+            button = box->button(QMessageBox::StandardButton(theStandardButton));
+        else if (auto *buttons = theWidget->findChild<QDialogButtonBox *>())
+            button = buttons->button(QDialogButtonBox::StandardButton(theStandardButton));
+        if (!button) {
+            ADD_FAILURE() << "RVModalAnswer -- no button " << theStandardButton << " in "
+                          << theWidget->metaObject()->className();
+            qobject_cast<QDialog *>(theWidget)->reject();
+            return;
+        }
+        button->click();
+    }
 
 private:
-    std::function<void(T *)> myAnswer;
+    void poll()
+    {
+        QWidget *active = QApplication::activeModalWidget();
+        if (myFailed) {
+            if (active && active->isVisible())
+                if (auto *dialog = qobject_cast<QDialog *>(active))
+                    dialog->reject();
+            return;
+        }
+        if (myLast && !myLast->isVisible())
+            myLastClosed = true;
+        if (mySteps.isEmpty())
+            return;
+        const bool fresh = active && active->isVisible() && (active != myLast || myLastClosed);
+        if (!fresh) {
+            if (myClock.elapsed() > myTimeoutMs) {
+                myFailed = true;
+                ADD_FAILURE() << "RVModalAnswer -- no modal dialog appeared within " << myTimeoutMs << " ms";
+            }
+            return;
+        }
+        myLast = active;
+        myLastClosed = false;
+        myClock.restart();
+        Step step = mySteps.takeFirst();
+        ++myAnswered;
+        step(active);
+    }
+
     QTimer myTimer;
-    QPointer<T> myLast;
-    int myCount = 0;
+    QElapsedTimer myClock;
+    QList<Step> mySteps;
+    QPointer<QWidget> myLast;
+    bool myLastClosed = false;
+    bool myFailed = false;
+    int myAnswered = 0;
+    int myTimeoutMs;
 };

@@ -1,0 +1,63 @@
+#include "RVAutoCloseDialog.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QTimerEvent>
+
+RVAutoCloseDialog::RVAutoCloseDialog(const QString &theTitle, const QString &theText, int theSeconds,
+                                     QMessageBox::Icon theIcon, QMessageBox::StandardButtons theButtons,
+                                     QMessageBox::StandardButton theDefaultButton,
+                                     QMessageBox::StandardButton theEscapeButton, bool theDefaultButtonEnabled,
+                                     QWidget *theParent)
+    : QMessageBox(theIcon, theTitle, theText, theButtons, theParent)
+    , myTextTemplate(theText)
+    , mySeconds(theSeconds)
+    , myDefaultButtonEnabled(theDefaultButtonEnabled)
+{
+    setDefaultButton(theDefaultButton);
+    setEscapeButton(theEscapeButton);
+    myDefaultButton = button(theDefaultButton);
+    if (!myDefaultButton)
+        qWarning() << "RVAutoCloseDialog::RVAutoCloseDialog -- the default button is not among the buttons";
+    myDefaultButtonText = myDefaultButton ? myDefaultButton->text() : QString();
+    updateRemainingTime(theSeconds);
+}
+
+void RVAutoCloseDialog::updateRemainingTime(int theSecondsLeft)
+{
+    const int minutes = qMax(0, theSecondsLeft / 60);
+    const int rest = qMax(0, theSecondsLeft % 60);
+    const QString time = QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+    if (myDefaultButton) {
+        myDefaultButton->setText(QStringLiteral("%1 - %2").arg(myDefaultButtonText, time));
+        myDefaultButton->setEnabled(myDefaultButtonEnabled);
+    }
+    setText(QString(myTextTemplate).replace(QLatin1String("%1"), time));
+}
+
+void RVAutoCloseDialog::showEvent(QShowEvent *theEvent)
+{
+    myClock.start();
+    if (myTimerId)
+        killTimer(myTimerId);
+    myTimerId = startTimer(myTickInterval);
+    QMessageBox::showEvent(theEvent);
+}
+
+void RVAutoCloseDialog::timerEvent(QTimerEvent *theEvent)
+{
+    if (theEvent->timerId() != myTimerId) {
+        QMessageBox::timerEvent(theEvent);
+        return;
+    }
+    const int elapsed = int(elapsedMilliseconds() / 1000);
+    updateRemainingTime(mySeconds - elapsed);
+    if (elapsed < mySeconds)
+        return;
+    killTimer(myTimerId);
+    myTimerId = 0;
+    if (myDefaultButton) {
+        myDefaultButton->setEnabled(true);
+        myDefaultButton->click();
+    }
+}
