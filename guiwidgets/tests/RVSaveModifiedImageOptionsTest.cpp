@@ -65,10 +65,12 @@ TEST_P(RVSaveModifiedImageOptionsChoiceTest, QuestionsAndResult)
     flags.transparency = row.transparency;
     auto dialog = makeDialog(flags, row.original, row.newName);
     choose(*dialog, row.radio);
-    RVModalAnswer<QMessageBox> yes([](QMessageBox *theBox) { theBox->button(QMessageBox::Yes)->click(); });
+    RVModalAnswer yes;
+    if (row.expectedQuestions > 0)
+        yes.press(QMessageBox::Yes);
     dialog->show();
     pressOk(*dialog);
-    EXPECT_EQ(yes.count(), row.expectedQuestions);
+    EXPECT_EQ(yes.answered(), row.expectedQuestions);
     EXPECT_EQ(dialog->result(), row.expectedResult);
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -88,13 +90,14 @@ TEST(RVSaveModifiedImageOptionsTest, NoToTheQuestionKeepsTheDialogOpen)
     auto dialog = makeDialog(Flags(), "/p/a.png", "/p/b.jpg");
     dialog->show();
     {
-        RVModalAnswer<QMessageBox> no([](QMessageBox *theBox) {
+        RVModalAnswer no;
+        no.then([](QWidget *theBox) {
             EXPECT_EQ(theBox->windowTitle(), "Transparenz verwerfen ?");
-            EXPECT_TRUE(theBox->text().contains("\"png\"."));
-            theBox->button(QMessageBox::No)->click();
+            EXPECT_TRUE(qobject_cast<QMessageBox *>(theBox)->text().contains("\"png\"."));
+            RVModalAnswer::pressButton(theBox, QMessageBox::No);
         });
         pressOk(*dialog);
-        EXPECT_EQ(no.count(), 1);
+        EXPECT_EQ(no.answered(), 1);
     }
     EXPECT_TRUE(dialog->isVisible());
     // The user picks a png name now and Ok closes without asking.
@@ -151,11 +154,13 @@ TEST(RVSaveModifiedImageOptionsTest, CancelledFileDialogKeepsTheName)
 {
     auto dialog = makeDialog(Flags(), "/p/a.png", "/p/b.png");
     dialog->show();
-    RVModalAnswer<QFileDialog> cancel([](QFileDialog *theDialog) {
+    RVModalAnswer cancel;
+    cancel.then([](QWidget *theDialog) {
+        EXPECT_TRUE(qobject_cast<QFileDialog *>(theDialog));
         EXPECT_EQ(theDialog->windowTitle(), "Speichern als");
-        theDialog->reject();
+        qobject_cast<QDialog *>(theDialog)->reject();
     });
     dialog->findChild<QPushButton *>("chooseFilePushButton")->click();
-    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_EQ(cancel.answered(), 1);
     EXPECT_EQ(dialog->newFileName(), "/p/b.png");
 }
