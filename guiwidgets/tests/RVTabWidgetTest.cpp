@@ -1,10 +1,14 @@
 #include "RVLogger.h"
+#include "RVStagedResources.h"
+#include "RVTabDialog.h"
 #include "RVTabWidget.h"
 #include "RVTabWidgetEntry.h"
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -98,4 +102,32 @@ TEST(RVTabWidgetTest, EntriesAndTheirCopies)
     EXPECT_FALSE(copy.isEnabled());
     EXPECT_EQ(copy.widget(), &page);
     EXPECT_EQ(page.property("TabEntryName").toString(), "seite");
+}
+
+TEST(RVTabDialogTest, ContentValidDrivesOkAndButtonsEndTheDialog)
+{
+    RVStagedResources resources;
+    for (QDialogButtonBox::StandardButton pressed : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+        RVTabDialog dialog(nullptr, DIALOG_CONFIG_NONE);
+        EXPECT_TRUE(dialog.isModal());
+        auto *first = new QLabel("Allgemein");
+        auto *second = new QLabel("Drucken");
+        dialog.addTab(first, "Allgemein");
+        dialog.addTab(second, "Drucken");
+        dialog.showPage(second);
+        EXPECT_EQ(dialog.tabWidget()->currentWidget(), second);
+        EXPECT_EQ(dialog.tabWidget()->tabText(0), "Allgemein");
+        QPushButton *ok = dialog.button(QDialogButtonBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        emit dialog.contentValid(false);
+        EXPECT_FALSE(ok->isEnabled());
+        emit dialog.contentValid(true);
+        EXPECT_TRUE(ok->isEnabled());
+        dialog.show();
+        if (pressed == QDialogButtonBox::Ok)
+            dialog.grab().save(RVStagedResources::screenshotPath("RVTabDialog.png"));
+        dialog.button(pressed)->click();
+        EXPECT_EQ(dialog.result(), pressed == QDialogButtonBox::Ok ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }
