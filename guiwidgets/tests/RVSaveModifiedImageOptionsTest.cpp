@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveOptionsRow {"overwriteOriginalRadioButton", "/p/a.png", "/p/b.jpg", true, 0, 0},
                       SaveOptionsRow {"overwriteOriginalRadioButton", "/p/a.jpg", "/p/b.png", true, 1, 0},
                       SaveOptionsRow {"discardRadioButton", "/p/a.jpg", "/p/b.jpg", true, 0, 2},
-                      SaveOptionsRow {"saveUnderNewNameRadioButton", "/p/a.jpg", "/p/b.jpg", false, 0, 1}));
+                      SaveOptionsRow {"saveUnderNewNameRadioButton", "/p/a.jpg", "/p/b.jpg", false, 0, 1}),
+    [](const ::testing::TestParamInfo<SaveOptionsRow> &theInfo) { return "Row" + std::to_string(theInfo.index); });
 
 TEST(RVSaveModifiedImageOptionsTest, NoToTheQuestionKeepsTheDialogOpen)
 {
