@@ -187,6 +187,7 @@ TEST(RVBrowserDialogTest, ScriptOpensANonModalBrowserWindow)
     }
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->windowModality(), Qt::NonModal);
+    EXPECT_EQ(opened->size(), QSize(600, 480));
     EXPECT_TRUE(opened->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_FALSE(opened->findChild<QToolButton *>("myPrintButton")->isVisible());
     EXPECT_FALSE(opened->findChild<QToolButton *>("mySaveButton")->isVisible());
