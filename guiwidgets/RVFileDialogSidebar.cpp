@@ -1,5 +1,6 @@
 #include "RVFileDialogSidebar.h"
 
+#include "RVRemovableDrivesModel.h"
 #include "platform/RVPlatformIndependent.h"
 
 #include <QApplication>
@@ -9,8 +10,7 @@
 
 QStringList RVFileDialogSidebar::systemVolumeRoots()
 {
-    const QString user = qEnvironmentVariable("USER");
-    return {QStringLiteral("/media/") + user, QStringLiteral("/run/media/") + user, QStringLiteral("/mnt")};
+    return RVRemovableDrivesModel::systemSources().mountRoots;
 }
 
 RVFileDialogSidebar::RVFileDialogSidebar(const QStringList &theVolumeRoots)

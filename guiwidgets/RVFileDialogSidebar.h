@@ -16,7 +16,7 @@
 class RVGUIWIDGETS_EXPORT RVFileDialogSidebar
 {
 public:
-    /// /media/$USER, /run/media/$USER and /mnt.
+    /// The mount roots of removable drives: /media/$USER, /run/media/$USER and /mnt.
     static QStringList systemVolumeRoots();
 
     explicit RVFileDialogSidebar(const QStringList &theVolumeRoots = systemVolumeRoots());

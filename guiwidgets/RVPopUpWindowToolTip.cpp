@@ -1,6 +1,6 @@
 #include "RVPopUpWindowToolTip.h"
 
-#include "RVGUIActionLog.h"
+#include "RVLogger.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -51,7 +51,7 @@ void RVPopUpWindowToolTip::hideEvent(QHideEvent *theEvent)
         return;
     const qint64 shown = myDisplayClock.elapsed();
     if (shown > 1000)
-        RVGUIActionLog::log(QStringLiteral("TT: D=%1 P=%2").arg(shown).arg(myLoggingID));
+        RVLogger::instance()->log(QStringLiteral("TT: D=%1 P=%2").arg(shown).arg(myLoggingID));
 }
 
 void RVPopUpWindowToolTip::resizeEvent(QResizeEvent *theEvent)

@@ -1,7 +1,7 @@
 #include "RVVideoHelpButton.h"
 
-#include "RVGUIActionLog.h"
 #include "RVGUIWidgetsConfig.h"
+#include "RVLogger.h"
 #include "RVOnlineHelpConfig.h"
 
 RVVideoHelpButton::RVVideoHelpButton(const QString &theVideoId, QWidget *theParent)
@@ -16,6 +16,6 @@ RVVideoHelpButton::RVVideoHelpButton(const QString &theVideoId, QWidget *thePare
 
 void RVVideoHelpButton::handleLinkClicked()
 {
-    RVGUIActionLog::log(QStringLiteral("VT: VID=%2").arg(myVideoId));
+    RVLogger::instance()->log(QStringLiteral("VT: VID=%1").arg(myVideoId));
     Q_EMIT linkClicked(RVOnlineHelpConfig::instance()->videoIdToUrl(myVideoId));
 }

@@ -23,8 +23,10 @@ TEST(RVApplicationLocaleTest, setLocaleAlsoSetsQtsDefault)
 
     // Readers in other threads see one locale or the other, never a torn one.
     QThread *reader = QThread::create([locale] {
-        for (int i = 0; i < 200; ++i)
-            EXPECT_TRUE(locale->name() == QStringLiteral("de_DE") || locale->name() == QStringLiteral("fr_FR"));
+        for (int i = 0; i < 200; ++i) {
+            const QString name = locale->name();
+            EXPECT_TRUE(name == QStringLiteral("de_DE") || name == QStringLiteral("fr_FR")) << name.toStdString();
+        }
     });
     reader->start();
     for (int i = 0; i < 200; ++i)

@@ -1,8 +1,9 @@
 #include "RVAppearanceConfig.h"
 
-#include "../../core/tests/RVResourceOverride.h"
 #include "RVGuiTestHelpers.h"
 #include "RVHeadlineStyle.h"
+#include "RVMessageCapture.h"
+#include "RVResourceOverride.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -133,7 +134,7 @@ TEST_F(RVAppearanceConfigTest, MeasuresItemsAndSwitches)
 
 TEST_F(RVAppearanceConfigTest, MissingFileGivesDefaults)
 {
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     const auto config = load(QByteArray());
     EXPECT_EQ(config->qrCodeSize(), QSizeF(100, 100));
     EXPECT_EQ(config->headlineItems().size(), 10);

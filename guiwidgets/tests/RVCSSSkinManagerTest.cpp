@@ -1,9 +1,10 @@
 #include "RVCSSSkinManager.h"
 
-#include "../../core/tests/RVResourceOverride.h"
-#include "RVCSSSkinSelectionWidget.h"
 #include "RVConfigGUI.h"
+#include "RVCSSSkinSelectionWidget.h"
 #include "RVGuiTestHelpers.h"
+#include "RVMessageCapture.h"
+#include "RVResourceOverride.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,7 +160,7 @@ TEST_F(RVCSSSkinManagerTest, FindColorOnALargeSheetStaysFast)
 TEST_F(RVCSSSkinManagerTest, SelectionWidgetWithoutSkinsTakesNoSpace)
 {
     // The process-wide manager is made here first, on a folder without a skin list.
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     RVCSSSkinSelectionWidget widget(nullptr, "Farbschema:");
     EXPECT_FALSE(RVCSSSkinManager::instance()->hasSkins());
     EXPECT_EQ(widget.minimumSize(), QSize(0, 0));

@@ -1,7 +1,8 @@
 #include "RVGUIWidgetsConfig.h"
 
-#include "RVGUIWidgetsConfigImpl.h"
 #include "RVGuiTestHelpers.h"
+#include "RVGUIWidgetsConfigImpl.h"
+#include "RVMessageCapture.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -74,19 +75,19 @@ TEST_F(RVGUIWidgetsConfigTest, OffStateIsPaintedFromItsOwnPicture)
 TEST_F(RVGUIWidgetsConfigTest, MissingFileGivesRedSquareAndUnknownIdNullIcon)
 {
     ASSERT_TRUE(myResources.iconList(R"(<icon id="gone" a="missing.png"/><icon id="bare"/>)"));
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     const QIcon gone = RVGUIWidgetsConfig::loadIconById("gone");
     const QPixmap red = gone.pixmap(QSize(64, 64), QIcon::Normal, QIcon::On);
     EXPECT_EQ(red.size(), QSize(21, 21));
     EXPECT_EQ(red.toImage().pixel(10, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(rvLogCount("could not find file"), 2); // a, and e by its replace letter
+    EXPECT_EQ(log.count("could not find file"), 2); // a, and e by its replace letter
 
     EXPECT_TRUE(RVGUIWidgetsConfig::loadIconById("nothere").isNull());
-    EXPECT_EQ(rvLogCount("RVGUIWidgetsConfig::loadIconById could not find nothere"), 1);
+    EXPECT_EQ(log.count("RVGUIWidgetsConfig::loadIconById could not find nothere"), 1);
 
-    const int before = RVLogCapture::lines().size();
+    const int before = log.messages().size();
     EXPECT_TRUE(RVGUIWidgetsConfig::loadIconById("bare").isNull());
-    EXPECT_EQ(RVLogCapture::lines().size(), before);
+    EXPECT_EQ(log.messages().size(), before);
 }
 
 TEST_F(RVGUIWidgetsConfigTest, FirstEntryWinsAndIdsAreCaseSensitive)
@@ -96,7 +97,7 @@ TEST_F(RVGUIWidgetsConfigTest, FirstEntryWinsAndIdsAreCaseSensitive)
     ASSERT_TRUE(
         myResources.iconList(R"(<group><icon id="dup" a="first.png"/></group><icon id="dup" a="second.png"/>)"));
     EXPECT_EQ(RVGUIWidgetsConfig::loadImageById("dup").pixel(1, 1), QColor(Qt::blue).rgb());
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     EXPECT_TRUE(RVGUIWidgetsConfig::loadIconById("DUP").isNull());
     EXPECT_TRUE(RVGUIWidgetsConfig::loadPixmapById("Dup").isNull());
 }
@@ -105,23 +106,23 @@ TEST_F(RVGUIWidgetsConfigTest, UnreadablePictureLeavesItsVariantsEmpty)
 {
     myResources.write("icons/broken.png", "no picture at all");
     ASSERT_TRUE(myResources.iconList(R"(<icon id="broken" a="broken.png"/>)"));
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     const QIcon icon = RVGUIWidgetsConfig::loadIconById("broken");
     EXPECT_TRUE(icon.availableSizes(QIcon::Normal, QIcon::On).isEmpty());
     EXPECT_TRUE(icon.availableSizes(QIcon::Disabled, QIcon::Off).isEmpty());
-    EXPECT_TRUE(RVLogCapture::lines().isEmpty());
+    EXPECT_TRUE(log.messages().isEmpty());
 }
 
 TEST_F(RVGUIWidgetsConfigTest, ResourceForIconByIdHasNoFallBack)
 {
     ASSERT_TRUE(myResources.iconList(R"(<icon id="x" a="x.png"/>)"));
     EXPECT_EQ(RVGUIWidgetsConfig::resourceForIconById("x", 'a'), myResources.path() + "/icons/x.png");
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     EXPECT_EQ(RVGUIWidgetsConfig::resourceForIconById("x", 'b'), QString());
-    EXPECT_EQ(RVLogCapture::lines(),
+    EXPECT_EQ(log.messages(),
               QStringList { "RVGUIWidgetsConfig::resourceForIconById could not find iconID: \"x\"" });
     EXPECT_EQ(RVGUIWidgetsConfig::resourceForIconById("y"), QString());
-    EXPECT_EQ(RVLogCapture::lines().size(), 3);
+    EXPECT_EQ(log.messages().size(), 3);
     EXPECT_EQ(RVGUIWidgetsConfig::fileInfoForIconById("y").filePath(), QString());
     EXPECT_TRUE(RVGUIWidgetsConfig::loadImageById("x").isNull()); // named but missing: no message
 }
@@ -132,9 +133,9 @@ TEST_F(RVGUIWidgetsConfigTest, FolderAndListKeepTheirPreviousValueOnFailure)
     EXPECT_FALSE(RVGUIWidgetsConfig::setResourceDir(myResources.path("no/such/folder")));
     EXPECT_EQ(RVGUIWidgetsConfig::resource("x"), myResources.path() + QDir::separator() + "x");
 
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     EXPECT_FALSE(RVGUIWidgetsConfig::loadIconList(myResources.path("absent.xml")));
-    EXPECT_EQ(rvLogCount("does not exist"), 1);
+    EXPECT_EQ(log.count("does not exist"), 1);
     EXPECT_FALSE(RVGUIWidgetsConfig::loadIconList(myResources.write("bad.xml", "<icons><icon id=")));
     EXPECT_FALSE(RVGUIWidgetsConfigImpl::iconElementById("kept").isNull());
 }

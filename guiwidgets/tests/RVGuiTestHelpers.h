@@ -1,21 +1,51 @@
 #pragma once
 
-#include "../../core/tests/RVLogCapture.h"
+#include "RVConfigBasic.h"
 #include "RVGUIWidgetsConfig.h"
+#include "RVLogger.h"
 #include "RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-/// The number of captured log texts that contain thePart.
-inline int rvLogCount(const QString &thePart)
+/// The action-log lines written while it lives, kept in a temporary folder of their own.
+class RVActionLogLines
 {
-    return RVLogCapture::lines().filter(thePart).size();
-}
+public:
+    RVActionLogLines()
+        : mySavedDirectory(RVConfigBasic::instance()->temporaryDirectory())
+    {
+        RVConfigBasic::instance()->setTemporaryDirectory(myTree.path());
+        RVLogger::instance()->deleteLog();
+    }
+    ~RVActionLogLines()
+    {
+        RVLogger::instance()->deleteLog();
+        RVConfigBasic::instance()->setTemporaryDirectory(mySavedDirectory);
+    }
+
+    /// The texts logged so far, without the time in front and the line end.
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const QList<QVariant> &arguments : mySpy) {
+            const QString line = arguments.at(0).toString();
+            const int start = line.indexOf(QLatin1String(": ")) + 2;
+            result << line.mid(start, line.size() - start - 1);
+        }
+        return result;
+    }
+
+private:
+    RVTestTree myTree;
+    QString mySavedDirectory;
+    QSignalSpy mySpy { RVLogger::instance(), &RVLogger::newLoggedLine };
+};
 
 /// A PNG of one colour, for fixture pictures.
 inline QByteArray rvPng(const QSize &theSize, const QColor &theColor)

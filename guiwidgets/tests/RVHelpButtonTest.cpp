@@ -1,7 +1,7 @@
 #include "RVHelpButton.h"
 
-#include "RVGUIActionLog.h"
 #include "RVGuiTestHelpers.h"
+#include "RVMessageCapture.h"
 #include "RVOnlineHelpConfig.h"
 #include "RVOnlineHelpConfigRetriever.h"
 #include "RVPopUpWindowToolTip.h"
@@ -94,12 +94,10 @@ TEST_F(RVHelpButtonTest, HtmlWithVideoAddsTheVideoButtonAndItsHeight)
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(button.findChildren<RVVideoHelpButton *>().size(), 1);
 
-    QStringList lines;
-    const auto previous = RVGUIActionLog::setWriter([&lines](const QString &theLine) { lines << theLine; });
+    RVActionLogLines actions;
     QSignalSpy spy(&button, &RVHelpButton::videoLinkClicked);
     button.findChild<RVVideoHelpButton *>()->click();
-    RVGUIActionLog::setWriter(previous);
-    EXPECT_EQ(lines, QStringList { "VT: VID=1901" });
+    EXPECT_EQ(actions.texts(), QStringList { "VT: VID=1901" });
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy.at(0).at(0).toUrl().toString(), "https://hilfe.example/video?id=1901");
 }
@@ -111,10 +109,10 @@ TEST_F(RVHelpButtonTest, UrlReplacesContentOnlyForWebAddresses)
     const QSize fixed = popUp(button)->size();
     QPointer<QTextBrowser> browser = button.findChild<QTextBrowser *>();
     {
-        RVLogCapture log;
+        RVMessageCapture log(QtDebugMsg);
         button.setUrl(QUrl("file:///etc/passwd"), nullptr);
         button.setUrl(QUrl("javascript:alert(1)"), nullptr);
-        EXPECT_EQ(rvLogCount("refusing"), 2);
+        EXPECT_EQ(log.count("refusing"), 2);
     }
     EXPECT_FALSE(browser.isNull());
     button.setUrl(QUrl("https://hilfe.example/seite"), nullptr);
@@ -135,13 +133,13 @@ TEST_F(RVHelpButtonTest, HelpTextOpensOnlyWebLinks)
     QTextBrowser *browser = button.findChild<QTextBrowser *>();
     ASSERT_NE(browser, nullptr);
     EXPECT_FALSE(browser->openExternalLinks());
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     Q_EMIT browser->anchorClicked(QUrl("https://a.example/"));
     Q_EMIT browser->anchorClicked(QUrl("file:///bin/sh"));
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("file");
     EXPECT_EQ(sink.opened, QList<QUrl> { QUrl("https://a.example/") });
-    EXPECT_EQ(rvLogCount("ignoring a link"), 1);
+    EXPECT_EQ(log.count("ignoring a link"), 1);
 }
 
 TEST_F(RVHelpButtonTest, HoverShowsAndLeavingHides)
@@ -167,12 +165,10 @@ TEST_F(RVHelpButtonTest, StandAloneVideoButtonWithoutRetrieverEmitsInvalidAddres
     RVVideoHelpButton button("77", nullptr);
     EXPECT_EQ(button.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QSignalSpy spy(&button, &RVVideoHelpButton::linkClicked);
-    RVLogCapture log;
-    QStringList lines;
-    const auto previous = RVGUIActionLog::setWriter([&lines](const QString &theLine) { lines << theLine; });
+    RVMessageCapture log(QtDebugMsg);
+    RVActionLogLines actions;
     button.click();
-    RVGUIActionLog::setWriter(previous);
-    EXPECT_EQ(lines, QStringList { "VT: VID=77" });
+    EXPECT_EQ(actions.texts(), QStringList { "VT: VID=77" });
     ASSERT_EQ(spy.size(), 1);
     EXPECT_FALSE(spy.at(0).at(0).toUrl().isValid());
 }

@@ -1,6 +1,7 @@
 #include "RVOnlineHelpConfig.h"
 
 #include "RVGuiTestHelpers.h"
+#include "RVMessageCapture.h"
 #include "RVOnlineHelpConfigRetriever.h"
 
 #include <QPointer>
@@ -51,9 +52,9 @@ TEST_F(RVOnlineHelpConfigTest, ParametersFollowSortedAfterAnExistingQuery)
 
 TEST_F(RVOnlineHelpConfigTest, DefaultsAndNoRetrieverGiveEmptyAddresses)
 {
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     EXPECT_TRUE(myConfig->videoIdToUrl("1").isEmpty());
-    EXPECT_EQ(rvLogCount("no RVOnlineHelpConfigRetriever available"), 1);
+    EXPECT_EQ(log.count("no RVOnlineHelpConfigRetriever available"), 1);
     EXPECT_FALSE(myConfig->hasLUNTContent("x"));
     EXPECT_EQ(myConfig->addCommonParameterToUrl(QUrl("https://a.example/")), QUrl("https://a.example/"));
 
@@ -76,7 +77,7 @@ TEST_F(RVOnlineHelpConfigTest, RetrieverOwnership)
     auto *parent = new QObject;
     myConfig->setRetriever(new FixedRetriever(parent));
     delete parent;
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     EXPECT_TRUE(myConfig->videoIdToUrl("1901").isEmpty());
     myConfig->setRetriever(nullptr);
 }

@@ -1,6 +1,6 @@
 #include "RVPopUpWindow.h"
 
-#include "RVGUIActionLog.h"
+#include "RVGuiTestHelpers.h"
 #include "RVPopUpWindowToolTip.h"
 
 #include <QApplication>
@@ -105,28 +105,27 @@ TEST_F(RVPopUpWindowTest, HidingAndLeavingAreSignalled)
 
 TEST(RVPopUpWindowToolTipTest, LogsOnlyLongShowsWithAnId)
 {
-    QStringList lines;
-    const auto previous = RVGUIActionLog::setWriter([&lines](const QString &theLine) { lines << theLine; });
+    RVActionLogLines log;
     RVPopUpWindowToolTip tip(nullptr);
     tip.show();
     tip.hide();
     tip.setLoggingID("abc");
     tip.show();
     tip.hide();
-    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_TRUE(log.texts().isEmpty());
     tip.setLoggingID(QString());
     tip.show();
     QTest::qWait(1050);
     tip.hide();
-    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_TRUE(log.texts().isEmpty());
     tip.setLoggingID("abc");
     tip.show();
     QTest::qWait(1050);
     tip.hide();
+    const QStringList lines = log.texts();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().startsWith("TT: D=1"));
     EXPECT_TRUE(lines.first().endsWith(" P=abc"));
-    RVGUIActionLog::setWriter(previous);
 }
 
 TEST(RVPopUpWindowToolTipTest, StyleSheetRadiusCutsTheCorners)

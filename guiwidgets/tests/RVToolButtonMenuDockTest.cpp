@@ -1,6 +1,7 @@
 #include "RVDockWidget.h"
 #include "RVGuiTestHelpers.h"
 #include "RVMenu.h"
+#include "RVMessageCapture.h"
 #include "RVSplitterTitleBar.h"
 #include "RVSplitterTitleBarHandle.h"
 #include "RVToolBar.h"
@@ -81,14 +82,14 @@ TEST(RVMenuTest, FileInfoTriggeredForExistingFilesOfUntitledMenus)
     QAction *titledAction = titled.addAction("da");
     titledAction->setData(existing);
 
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     present->trigger();
     missing->trigger();
     titledAction->trigger();
     ASSERT_EQ(untitledSpy.size(), 1);
     EXPECT_EQ(untitledSpy.at(0).at(0).value<QFileInfo>().absoluteFilePath(), QFileInfo(existing).absoluteFilePath());
     EXPECT_EQ(titledSpy.size(), 0);
-    EXPECT_EQ(rvLogCount("RVMenu::someActionIsTriggered --  File did not exist:"), 1);
+    EXPECT_EQ(log.count("RVMenu::someActionIsTriggered --  File did not exist:"), 1);
 }
 
 TEST(RVDockWidgetTest, LeftDockTitleAndDragLimits)

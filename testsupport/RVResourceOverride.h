@@ -5,6 +5,7 @@
 #include <QString>
 
 /// Points the directory layout at fixture folders and restores its paths when destroyed.
+/// Header-only: it needs libRVCore, which only the tests that include it link.
 class RVResourceOverride
 {
 public:
