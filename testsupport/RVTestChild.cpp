@@ -1,50 +1,98 @@
 #include "RVTestChild.h"
 
+#include "RVTestEnvironment.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcessEnvironment>
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 
-const QString ourChildVariable = QStringLiteral("RV_TEST_CHILD");
-const QString ourReportBegin = QStringLiteral("<<<");
-const QString ourReportEnd = QStringLiteral(">>>");
+const char ourChildVariable[] = "RV_TEST_CHILD";
+const char ourSharedVariable[] = "RV_TEST_CHILD_SHARES_FOLDERS";
+const char ourSandboxVariable[] = "RV_TEST_CHILD_SANDBOX";
+const QByteArray ourReportBegin = QByteArrayLiteral("<<<");
+const QByteArray ourReportEnd = QByteArrayLiteral(">>>");
 
 } // namespace
 
 bool RVTestChild::isChild()
 {
-    return qEnvironmentVariableIsSet(ourChildVariable.toLatin1().constData());
+    return qEnvironmentVariableIsSet(ourChildVariable);
+}
+
+bool RVTestChild::sharesParentFolders()
+{
+    return isChild() && qEnvironmentVariableIsSet(ourSharedVariable);
+}
+
+QString RVTestChild::sandboxFolder()
+{
+    return isChild() ? qEnvironmentVariable(ourSandboxVariable) : QDir::tempPath();
 }
 
 void RVTestChild::report(const QString &theText)
 {
-    std::printf("%s%s%s\n", qPrintable(ourReportBegin), theText.toUtf8().constData(), qPrintable(ourReportEnd));
+    std::printf("%s%s%s\n", ourReportBegin.constData(), theText.toUtf8().constData(), ourReportEnd.constData());
     std::fflush(stdout);
 }
 
 RVTestChild::~RVTestChild()
 {
-    if (myProcess.state() != QProcess::NotRunning) {
-        myProcess.kill();
-        myProcess.waitForFinished();
-    }
+    kill();
+}
+
+void RVTestChild::setProgram(const QString &theProgram)
+{
+    myProgram = theProgram;
+}
+
+void RVTestChild::shareFolders()
+{
+    mySharesFolders = true;
 }
 
 void RVTestChild::start(const QHash<QString, QString> &theEnvironment)
 {
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (auto it = theEnvironment.cbegin(); it != theEnvironment.cend(); ++it)
-        environment.insert(it.key(), it.value());
-    environment.insert(ourChildVariable, QStringLiteral("1"));
+    for (auto it = theEnvironment.cbegin(); it != theEnvironment.cend(); ++it) {
+        if (it.value().isNull())
+            environment.remove(it.key());
+        else
+            environment.insert(it.key(), it.value());
+    }
+    environment.insert(QString::fromLatin1(ourChildVariable), QStringLiteral("1"));
+    if (mySharesFolders)
+        environment.insert(QString::fromLatin1(ourSharedVariable), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(ourSandboxVariable), RVTestEnvironment::sandboxPath());
     myProcess.setProcessEnvironment(environment);
-    myProcess.start(QCoreApplication::applicationFilePath(),
+    myProcess.start(myProgram.isEmpty() ? QCoreApplication::applicationFilePath() : myProgram,
                     { QStringLiteral("--gtest_filter=%1.%2")
                           .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name())) });
+    myProcess.waitForStarted();
+}
+
+QString RVTestChild::waitForReport()
+{
+    readOutput();
+    QString text = reportAt(&myReportPosition);
+    while (text.isNull() && myProcess.waitForReadyRead(30000)) {
+        readOutput();
+        text = reportAt(&myReportPosition);
+    }
+    return text;
+}
+
+void RVTestChild::kill()
+{
+    if (myProcess.state() == QProcess::NotRunning)
+        return;
+    myProcess.kill();
+    myProcess.waitForFinished();
+    readOutput();
 }
 
 bool RVTestChild::waitForFinished()
@@ -52,6 +100,21 @@ bool RVTestChild::waitForFinished()
     const bool finished = myProcess.waitForFinished(60000);
     readOutput();
     return finished && myProcess.exitStatus() == QProcess::NormalExit;
+}
+
+bool RVTestChild::isRunning() const
+{
+    return myProcess.state() != QProcess::NotRunning;
+}
+
+qint64 RVTestChild::processId() const
+{
+    return myProcess.processId();
+}
+
+QProcess::ExitStatus RVTestChild::exitStatus() const
+{
+    return myProcess.exitStatus();
 }
 
 int RVTestChild::exitCode() const
@@ -71,17 +134,26 @@ QByteArray RVTestChild::standardError() const
 
 QString RVTestChild::reportedText() const
 {
-    const QString out = QString::fromUtf8(myOutput);
-    const int begin = out.indexOf(ourReportBegin);
-    const int end = out.indexOf(ourReportEnd, begin < 0 ? 0 : begin);
-    if (begin < 0 || end < 0)
-        return QString();
-    const int from = begin + ourReportBegin.size();
-    return out.mid(from, end - from);
+    int position = 0;
+    return reportAt(&position);
 }
 
 void RVTestChild::readOutput()
 {
     myOutput += myProcess.readAllStandardOutput();
     myErrors += myProcess.readAllStandardError();
+}
+
+// The first whole report from *thePosition on, which then points behind it; null when
+// no whole report is there yet.
+QString RVTestChild::reportAt(int *thePosition) const
+{
+    const int begin = myOutput.indexOf(ourReportBegin, *thePosition);
+    const int end = begin < 0 ? -1 : myOutput.indexOf(ourReportEnd, begin);
+    if (end < 0)
+        return QString();
+    const int from = begin + ourReportBegin.size();
+    *thePosition = end + ourReportEnd.size();
+    const QString text = QString::fromUtf8(myOutput.mid(from, end - from));
+    return text.isNull() ? QString::fromLatin1("") : text;
 }

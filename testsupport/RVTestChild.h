@@ -9,8 +9,9 @@
  * Runs the current test again in a child process: the same test executable, filtered to
  * the calling test, with extra environment. In the child isChild() is true and the test
  * does the child's share of the work instead of its checks, so no test exists only for
- * the child. The child has a sandbox of its own; paths it must share come through the
- * environment.
+ * the child. The child has a sandbox of its own inside the parent's, so it goes with the
+ * parent's even when the child is killed; paths it must share come through the
+ * environment, or all of home and XDG with shareFolders().
  */
 class RVTestChild
 {
@@ -18,7 +19,15 @@ public:
     /// True in a process started by RVTestChild.
     static bool isChild();
 
-    /// In the child: hands theText to the parent, which reads it with reportedText().
+    /// True in a child that uses its parent's home and XDG folders (the test main asks).
+    static bool sharesParentFolders();
+
+    /// Where the test main makes its sandbox: the parent's sandbox in a child, else the
+    /// temporary folder.
+    static QString sandboxFolder();
+
+    /// In the child: hands theText to the parent, which reads it with reportedText() or
+    /// waitForReport().
     static void report(const QString &theText);
 
     RVTestChild() = default;
@@ -27,23 +36,43 @@ public:
     RVTestChild(const RVTestChild &) = delete;
     RVTestChild &operator=(const RVTestChild &) = delete;
 
-    /// Starts the child with theEnvironment added to this process's own.
+    /// Runs theProgram (a copy of this test executable elsewhere) instead of this one.
+    void setProgram(const QString &theProgram);
+
+    /// The child keeps this process's home and XDG folders, for stores both must see.
+    void shareFolders();
+
+    /// Starts the child with theEnvironment added to this process's own; a null value
+    /// removes the variable.
     void start(const QHash<QString, QString> &theEnvironment = {});
+
+    /// Waits for the child's next report (30 s at most); a null string when none came.
+    QString waitForReport();
+
+    /// Kills the running child and waits for its end.
+    void kill();
 
     /// Waits for the end (60 s at most); true when the child ran to its end without crashing.
     bool waitForFinished();
 
+    bool isRunning() const;
+    qint64 processId() const;
+    QProcess::ExitStatus exitStatus() const;
     int exitCode() const;
     QByteArray standardOutput() const;
     QByteArray standardError() const;
 
-    /// What the child handed over with report(); empty when it handed over nothing.
+    /// What the child handed over first with report(); empty when it handed over nothing.
     QString reportedText() const;
 
 private:
     void readOutput();
+    QString reportAt(int *thePosition) const;
 
     QProcess myProcess;
+    QString myProgram;
+    bool mySharesFolders = false;
     QByteArray myOutput;
     QByteArray myErrors;
+    int myReportPosition = 0;
 };

@@ -1,10 +1,10 @@
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <gmock/gmock.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,18 +17,22 @@ int main(int argc, char **argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
 
-    QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/rvtest-XXXXXX"));
+    QTemporaryDir sandbox(RVTestChild::sandboxFolder() + QStringLiteral("/rvtest-XXXXXX"));
     if (!sandbox.isValid())
         return 2;
     const QString root = sandbox.path();
-    for (const char *sub : {"home", "config", "data", "cache", "runtime"})
-        QDir(root).mkpath(QString::fromLatin1(sub));
-    QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+    // A child that shares its parent's folders keeps the home and XDG variables it inherited.
+    if (!RVTestChild::sharesParentFolders()) {
+        for (const char *sub : { "home", "config", "data", "cache", "runtime" })
+            QDir(root).mkpath(QString::fromLatin1(sub));
+        QFile::setPermissions(root + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);

@@ -1,7 +1,7 @@
 #include "RVCrashDetector.h"
 
-#include "RVChildProcess.h"
 #include "RVMessageCapture.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
 #include <QCoreApplication>
@@ -234,31 +234,29 @@ TEST_F(RVCrashDetectorTest, renameTakesThisRunsPrefixWithACounterWhenTaken)
     EXPECT_FALSE(renamed);
 }
 
-// Registers as a running instance with a folder of its own, tells the parent and waits
-// until the parent closes its input or kills it. Arguments: the parent folder.
-RV_CHILD_CASE(liveInstance)
-{
-    RVCrashDetector *detector = RVCrashDetector::instance();
-    detector->start();
-    QDir().mkpath(QDir(theArguments.value(0)).filePath(detector->directoryPraefix() + QStringLiteral("SafeRegion")));
-    std::printf("LIVE %s %lld\n", qPrintable(detector->shortApplicationID()), detector->runningProcessId());
-    std::fflush(stdout);
-    char buffer[16];
-    while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) { }
-    return 0;
-}
-
+// A child registers as a running instance with a folder of its own, tells the parent and
+// waits until the parent closes its input or kills it.
 TEST_F(RVCrashDetectorTest, liveSecondInstanceIsNoCrashAndKeepsItsFolders)
 {
-    QProcess *child = RVChildProcess::start(QStringLiteral("liveInstance"), { myTree.path() });
-    QByteArray line;
-    while (!line.startsWith("LIVE ") && (child->canReadLine() || child->waitForReadyRead(30000)))
-        line = child->readLine();
-    const QList<QByteArray> said = line.trimmed().split(' ');
-    ASSERT_EQ(said.size(), 3) << child->readAllStandardError().toStdString();
-    ASSERT_EQ(QString::fromLatin1(said.at(1)), myShortId);
-    const qint64 pid = said.at(2).toLongLong();
-    ASSERT_EQ(pid, child->processId());
+    if (RVTestChild::isChild()) {
+        RVCrashDetector *detector = RVCrashDetector::instance();
+        detector->start();
+        QDir().mkpath(QDir(qEnvironmentVariable("RV_CRASH_CHILD_FOLDER"))
+                          .filePath(detector->directoryPraefix() + QStringLiteral("SafeRegion")));
+        RVTestChild::report(
+            QStringLiteral("%1 %2").arg(detector->shortApplicationID()).arg(detector->runningProcessId()));
+        char buffer[16];
+        while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) { }
+        return;
+    }
+    RVTestChild child;
+    child.shareFolders();
+    child.start({ { QStringLiteral("RV_CRASH_CHILD_FOLDER"), myTree.path() } });
+    const QStringList said = child.waitForReport().split(QLatin1Char(' '));
+    ASSERT_EQ(said.size(), 2) << child.standardError().toStdString();
+    ASSERT_EQ(said.at(0), myShortId);
+    const qint64 pid = said.at(1).toLongLong();
+    ASSERT_EQ(pid, child.processId());
 
     {
         TestDetector detector;
@@ -267,9 +265,7 @@ TEST_F(RVCrashDetectorTest, liveSecondInstanceIsNoCrashAndKeepsItsFolders)
         EXPECT_TRUE(detector.findDeletableDirectories(QDir(myTree.path())).isEmpty());
     }
 
-    child->kill();
-    child->waitForFinished();
-    delete child;
+    child.kill();
     TestDetector detector;
     EXPECT_TRUE(detector.isPidCrashed(pid));
     EXPECT_FALSE(detector.runningProcessSet().contains(pid));

@@ -1,16 +1,14 @@
 #include "RVFileSystemCache.h"
 
 #include "RVDirectoryConfig.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 #include <atomic>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -223,36 +221,26 @@ TEST_F(RVFileSystemCacheTest, ListFileIsReplacedWhole)
     EXPECT_FALSE(locked->writeListfile());
 }
 
-// Run by the test below as a child that is killed while it rewrites its list file.
-TEST(RVFileSystemCacheChild, rewritesItsListUntilKilled)
-{
-    const QString folder = qEnvironmentVariable("RV_CACHE_CHILD_FOLDER");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "only run as a child of RVFileSystemCacheTest.AKilledWriterLeavesAWholeList";
-    RVFileSystemCache cache(folder + QStringLiteral("/filehash.txt"), folder + QStringLiteral("/res"), folder);
-    cache.addDirectory(QDir(folder + QStringLiteral("/bulk")));
-    std::printf("WRITING\n");
-    std::fflush(stdout);
-    forever cache.writeListfile();
-}
-
+// A child rewrites its list file until it is killed in the middle of a write.
 TEST_F(RVFileSystemCacheTest, AKilledWriterLeavesAWholeList)
 {
+    if (RVTestChild::isChild()) {
+        const QString folder = qEnvironmentVariable("RV_CACHE_CHILD_FOLDER");
+        RVFileSystemCache cache(folder + QStringLiteral("/filehash.txt"), folder + QStringLiteral("/res"), folder);
+        cache.addDirectory(QDir(folder + QStringLiteral("/bulk")));
+        RVTestChild::report(QStringLiteral("WRITING"));
+        forever cache.writeListfile();
+    }
     const QString longName(200, QLatin1Char('n'));
     for (int i = 0; i < 2000; ++i)
         myTree.write(QStringLiteral("data/bulk/%1%2.svg").arg(longName).arg(i), "");
     for (int round = 0; round < 3; ++round) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("RV_CACHE_CHILD_FOLDER"), data());
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    { QStringLiteral("--gtest_filter=RVFileSystemCacheChild.rewritesItsListUntilKilled") });
-        while (!child.readAllStandardOutput().contains("WRITING"))
-            ASSERT_TRUE(child.waitForReadyRead(30000));
+        RVTestChild child;
+        child.start({ { QStringLiteral("RV_CACHE_CHILD_FOLDER"), data() } });
+        ASSERT_EQ(child.waitForReport(), QStringLiteral("WRITING"));
         QThread::msleep(50 + 40 * round);
         child.kill();
-        ASSERT_TRUE(child.waitForFinished(10000));
+        ASSERT_FALSE(child.isRunning());
         const QByteArray list = RVTestEnvironment::readFile(listFile());
         EXPECT_EQ(list.count('\n'), 2000);
         EXPECT_TRUE(list.endsWith(".svg\n"));

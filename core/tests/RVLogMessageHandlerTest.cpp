@@ -1,6 +1,6 @@
 #include "RVLogMessageHandler.h"
 
-#include "RVChildProcess.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
 #include <QDir>
@@ -36,20 +36,46 @@ QByteArray afterMark(const QByteArray &theOutput)
 
 enum class Mode { Quiet, Verbose, QuietWithFile };
 
-// Arguments: mode, log file, message type, the text's UTF-8 in hex.
-RV_CHILD_CASE(logOneMessage)
+// The variables a child reads: the log file or folder, and what logOneMessage logs.
+const char PATH_VARIABLE[] = "RV_LOG_CHILD_PATH";
+const char MODE_VARIABLE[] = "RV_LOG_CHILD_MODE";
+const char TYPE_VARIABLE[] = "RV_LOG_CHILD_TYPE";
+const char TEXT_VARIABLE[] = "RV_LOG_CHILD_TEXT";
+
+QString childPath()
 {
-    const auto mode = Mode(theArguments.value(0).toInt());
-    const QString file = theArguments.value(1);
+    return qEnvironmentVariable(PATH_VARIABLE);
+}
+
+// Runs the calling test's child with thePath and waits for its end.
+void runChild(RVTestChild *theChild, const QString &thePath)
+{
+    theChild->start({ { QString::fromLatin1(PATH_VARIABLE), thePath } });
+    theChild->waitForFinished();
+}
+
+// The child's part: logs a marker and then one message of the type and text it was given.
+void logOneMessageInChild()
+{
+    const auto mode = Mode(qEnvironmentVariableIntValue(MODE_VARIABLE));
     RVLogMessageHandler *handler = RVLogMessageHandler::instance();
     if (mode == Mode::Verbose)
-        handler->setVerbose(true, file);
+        handler->setVerbose(true, childPath());
     else if (mode == Mode::QuietWithFile)
-        handler->handleLogFileNameChanged(file);
+        handler->handleLogFileNameChanged(childPath());
     emitMessage(QtDebugMsg, QStringLiteral("+MARK"));
-    emitMessage(QtMsgType(theArguments.value(2).toInt()),
-                QString::fromUtf8(QByteArray::fromHex(theArguments.value(3).toLatin1())));
-    return 0;
+    emitMessage(QtMsgType(qEnvironmentVariableIntValue(TYPE_VARIABLE)),
+                QString::fromUtf8(QByteArray::fromHex(qgetenv(TEXT_VARIABLE))));
+}
+
+// Starts the calling test's child to log theText and waits for its end.
+void logOneMessage(RVTestChild *theChild, Mode theMode, const QString &theFile, QtMsgType theType, const char *theText)
+{
+    theChild->start({ { QString::fromLatin1(PATH_VARIABLE), theFile },
+                      { QString::fromLatin1(MODE_VARIABLE), QString::number(int(theMode)) },
+                      { QString::fromLatin1(TYPE_VARIABLE), QString::number(int(theType)) },
+                      { QString::fromLatin1(TEXT_VARIABLE), QString::fromLatin1(QByteArray(theText).toHex()) } });
+    theChild->waitForFinished();
 }
 
 struct LineRow
@@ -72,16 +98,18 @@ class RVLogMessageHandlerLineTest : public ::testing::TestWithParam<LineRow>
 
 TEST_P(RVLogMessageHandlerLineTest, writesTheLineByTheRules)
 {
+    if (RVTestChild::isChild()) {
+        logOneMessageInChild();
+        return;
+    }
     const LineRow &row = GetParam();
     RVTestTree tree;
     const QString file = tree.path(QStringLiteral("log.txt"));
-    const RVChildProcess::Result result =
-        RVChildProcess::run(QStringLiteral("logOneMessage"),
-                            { QString::number(int(row.mode)), file, QString::number(int(row.type)),
-                              QString::fromLatin1(QByteArray(row.text).toHex()) });
-    ASSERT_TRUE(result.finished);
-    ASSERT_EQ(result.status, QProcess::NormalExit) << result.err.toStdString();
-    EXPECT_EQ(afterMark(result.err), QByteArray(row.expected));
+    RVTestChild child;
+    logOneMessage(&child, row.mode, file, row.type, row.text);
+    ASSERT_FALSE(child.isRunning());
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << child.standardError().toStdString();
+    EXPECT_EQ(afterMark(child.standardError()), QByteArray(row.expected));
     if (row.mode == Mode::Quiet) {
         EXPECT_FALSE(QFile::exists(file));
     } else {
@@ -114,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RVLogMessageHandlerTest, fatalMessagesAbortWrittenOrNot)
 {
+    if (RVTestChild::isChild()) {
+        logOneMessageInChild();
+        return;
+    }
     struct Row
     {
         const char *text;
@@ -125,13 +157,11 @@ TEST(RVLogMessageHandlerTest, fatalMessagesAbortWrittenOrNot)
         SCOPED_TRACE(row.text);
         RVTestTree tree;
         const QString file = tree.path(QStringLiteral("log.txt"));
-        const RVChildProcess::Result result =
-            RVChildProcess::run(QStringLiteral("logOneMessage"),
-                                { QString::number(int(row.mode)), file, QString::number(int(QtFatalMsg)),
-                                  QString::fromLatin1(QByteArray(row.text).toHex()) });
-        ASSERT_TRUE(result.finished);
-        EXPECT_EQ(result.status, QProcess::CrashExit);
-        EXPECT_EQ(afterMark(result.err), QByteArray(row.expected));
+        RVTestChild child;
+        logOneMessage(&child, row.mode, file, QtFatalMsg, row.text);
+        ASSERT_FALSE(child.isRunning());
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(afterMark(child.standardError()), QByteArray(row.expected));
         if (row.mode == Mode::Verbose) {
             EXPECT_EQ(afterMark(RVTestEnvironment::readFile(file)), QByteArray(row.expected));
         }
@@ -148,29 +178,29 @@ TEST(RVLogMessageHandlerDeathTest, fatalMessageAborts)
         "F \\([0-9]+\\): ==> boom <==");
 }
 
-// Arguments: the folder holding a.log and b.log.
-RV_CHILD_CASE(switchVerbose)
-{
-    const QDir dir(theArguments.value(0));
-    RVLogMessageHandler *handler = RVLogMessageHandler::instance();
-    handler->setVerbose(true, dir.filePath(QStringLiteral("a.log")));
-    qDebug("first");
-    handler->setVerbose(true, dir.filePath(QStringLiteral("b.log")));
-    qDebug("second");
-    handler->setVerbose(false, dir.filePath(QStringLiteral("b.log")));
-    qDebug("dropped");
-    QFile::copy(dir.filePath(QStringLiteral("a.log")), dir.filePath(QStringLiteral("a.snapshot")));
-    handler->setVerbose(true, dir.filePath(QStringLiteral("a.log")));
-    qDebug("third");
-    return handler->verbose() ? 0 : 1;
-}
-
+// The child switches between a.log and b.log in the folder it was given.
 TEST(RVLogMessageHandlerTest, verboseKeepsItsFileAndEmptiesItOnEverySwitchOn)
 {
+    if (RVTestChild::isChild()) {
+        const QDir dir(childPath());
+        RVLogMessageHandler *handler = RVLogMessageHandler::instance();
+        handler->setVerbose(true, dir.filePath(QStringLiteral("a.log")));
+        qDebug("first");
+        handler->setVerbose(true, dir.filePath(QStringLiteral("b.log")));
+        qDebug("second");
+        handler->setVerbose(false, dir.filePath(QStringLiteral("b.log")));
+        qDebug("dropped");
+        QFile::copy(dir.filePath(QStringLiteral("a.log")), dir.filePath(QStringLiteral("a.snapshot")));
+        handler->setVerbose(true, dir.filePath(QStringLiteral("a.log")));
+        qDebug("third");
+        EXPECT_TRUE(handler->verbose());
+        return;
+    }
     RVTestTree tree;
     tree.write(QStringLiteral("a.log"), "old content\n");
-    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("switchVerbose"), { tree.path() });
-    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    RVTestChild child;
+    runChild(&child, tree.path());
+    ASSERT_EQ(child.exitCode(), 0) << child.standardError().toStdString();
 
     const QByteArray snapshot = RVTestEnvironment::readFile(tree.path(QStringLiteral("a.snapshot")));
     EXPECT_FALSE(snapshot.contains("old content"));
@@ -183,22 +213,22 @@ TEST(RVLogMessageHandlerTest, verboseKeepsItsFileAndEmptiesItOnEverySwitchOn)
     const QByteArray final = RVTestEnvironment::readFile(tree.path(QStringLiteral("a.log")));
     EXPECT_FALSE(final.contains("first"));
     EXPECT_TRUE(final.contains("==> third <=="));
-    EXPECT_FALSE(result.err.contains("dropped"));
+    EXPECT_FALSE(child.standardError().contains("dropped"));
 }
 
-// Arguments: the log path.
-RV_CHILD_CASE(openLogAt)
-{
-    RVLogMessageHandler::instance()->setVerbose(true, theArguments.value(0));
-    qDebug("written");
-    return 0;
-}
-
+// The child opens the log at the path it was given.
 TEST(RVLogMessageHandlerTest, logFileIsOwnerOnlyAndNeverFollowsALink)
 {
+    if (RVTestChild::isChild()) {
+        RVLogMessageHandler::instance()->setVerbose(true, childPath());
+        qDebug("written");
+        return;
+    }
     RVTestTree tree;
     const QString fresh = tree.path(QStringLiteral("fresh.log"));
-    ASSERT_EQ(RVChildProcess::run(QStringLiteral("openLogAt"), { fresh }).exitCode, 0);
+    RVTestChild first;
+    runChild(&first, fresh);
+    ASSERT_EQ(first.exitCode(), 0);
     struct stat info;
     ASSERT_EQ(stat(QFile::encodeName(fresh).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -207,45 +237,45 @@ TEST(RVLogMessageHandlerTest, logFileIsOwnerOnlyAndNeverFollowsALink)
     const QString victim = tree.write(QStringLiteral("victim.txt"), "precious");
     const QString planted = tree.path(QStringLiteral("planted.log"));
     ASSERT_TRUE(QFile::link(victim, planted));
-    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("openLogAt"), { planted });
-    EXPECT_EQ(result.exitCode, 0);
+    RVTestChild second;
+    runChild(&second, planted);
+    EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(RVTestEnvironment::readFile(victim), QByteArray("precious"));
-    EXPECT_TRUE(result.err.contains("failed to open log file")) << result.err.toStdString();
+    EXPECT_TRUE(second.standardError().contains("failed to open log file")) << second.standardError().toStdString();
 }
 
 constexpr int STRESS_THREADS = 8;
 constexpr int STRESS_LINES = 10000;
 
-// Arguments: the folder for the log files. Switches the file while the threads log.
-RV_CHILD_CASE(switchWhileLogging)
-{
-    const QDir dir(theArguments.value(0));
-    RVLogMessageHandler *handler = RVLogMessageHandler::instance();
-    handler->setVerbose(true, dir.filePath(QStringLiteral("0.log")));
-    std::atomic<int> running { STRESS_THREADS };
-    std::vector<std::thread> threads;
-    for (int t = 0; t < STRESS_THREADS; ++t) {
-        threads.emplace_back([t, &running] {
-            for (int line = 0; line < STRESS_LINES; ++line)
-                qDebug("T%d L%d", t, line);
-            --running;
-        });
-    }
-    int file = 1;
-    while (running > 0 && file < 40)
-        handler->handleLogFileNameChanged(dir.filePath(QStringLiteral("%1.log").arg(file++)));
-    for (std::thread &thread : threads)
-        thread.join();
-    return 0;
-}
-
+// The child switches the file in the folder it was given while its threads log.
 TEST(RVLogMessageHandlerTest, switchingTheFileWhileThreadsLogLosesAndBreaksNoLine)
 {
+    if (RVTestChild::isChild()) {
+        const QDir dir(childPath());
+        RVLogMessageHandler *handler = RVLogMessageHandler::instance();
+        handler->setVerbose(true, dir.filePath(QStringLiteral("0.log")));
+        std::atomic<int> running { STRESS_THREADS };
+        std::vector<std::thread> threads;
+        for (int t = 0; t < STRESS_THREADS; ++t) {
+            threads.emplace_back([t, &running] {
+                for (int line = 0; line < STRESS_LINES; ++line)
+                    qDebug("T%d L%d", t, line);
+                --running;
+            });
+        }
+        int file = 1;
+        while (running > 0 && file < 40)
+            handler->handleLogFileNameChanged(dir.filePath(QStringLiteral("%1.log").arg(file++)));
+        for (std::thread &thread : threads)
+            thread.join();
+        return;
+    }
     RVTestTree tree;
-    const RVChildProcess::Result result = RVChildProcess::run(QStringLiteral("switchWhileLogging"), { tree.path() });
-    ASSERT_TRUE(result.finished);
-    ASSERT_EQ(result.status, QProcess::NormalExit);
-    ASSERT_EQ(result.exitCode, 0);
+    RVTestChild child;
+    runChild(&child, tree.path());
+    ASSERT_FALSE(child.isRunning());
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(child.exitCode(), 0);
 
     static const QRegularExpression whole(QStringLiteral("^D \\(\\d+\\): ==> T(\\d) L(\\d+) <==$"));
     QSet<qint64> seen;

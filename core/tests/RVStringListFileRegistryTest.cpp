@@ -1,8 +1,8 @@
 #include "RVStringListFileRegistry.h"
 
-#include "RVChildProcess.h"
 #include "RVDirectoryConfig.h"
 #include "RVMessageCapture.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
 #include <QDir>
@@ -206,35 +206,28 @@ QString entry(int theIndex)
     return QStringLiteral("/Fotos/Urlaub %1/Bild \u00e4%1.jpg").arg(theIndex);
 }
 
-// Toggles entries until it is killed. Arguments: the list name.
-RV_CHILD_CASE(toggleForever)
-{
-    const QString name = theArguments.value(0);
-    registry()->add(name, entry(0));
-    std::printf("TOGGLING\n");
-    std::fflush(stdout);
-    for (int i = 1;; i = i % (ENTRY_COUNT - 1) + 1)
-        registry()->toggle(name, entry(i));
-}
-
+// A child toggles entries until it is killed.
 TEST_F(RVStringListFileRegistryTest, killedWriterLeavesAWholeList)
 {
     const QString name = listName("killed");
+    if (RVTestChild::isChild()) {
+        registry()->add(name, entry(0));
+        RVTestChild::report(QStringLiteral("TOGGLING"));
+        for (int i = 1;; i = i % (ENTRY_COUNT - 1) + 1)
+            registry()->toggle(name, entry(i));
+    }
     QSet<QString> known;
     for (int i = 0; i < ENTRY_COUNT; ++i)
         known.insert(entry(i));
     QRandomGenerator random(1234);
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        QProcess *child = RVChildProcess::start(QStringLiteral("toggleForever"), { name });
-        QByteArray line;
-        while (!line.startsWith("TOGGLING") && (child->canReadLine() || child->waitForReadyRead(30000)))
-            line = child->readLine();
-        ASSERT_TRUE(line.startsWith("TOGGLING"));
+        RVTestChild child;
+        child.shareFolders();
+        child.start();
+        ASSERT_EQ(child.waitForReport(), QStringLiteral("TOGGLING"));
         QThread::msleep(random.bounded(20, 200));
-        child->kill();
-        child->waitForFinished();
-        delete child;
+        child.kill();
 
         const QSet<QString> lines = linesOf(name);
         EXPECT_TRUE(lines.contains(entry(0)));
@@ -242,27 +235,29 @@ TEST_F(RVStringListFileRegistryTest, killedWriterLeavesAWholeList)
     }
 }
 
-// Adds theArguments[1] entries to the list theArguments[0].
-RV_CHILD_CASE(fillList)
-{
-    const QString name = theArguments.value(0);
-    for (int i = 0; i < theArguments.value(1).toInt(); ++i)
-        registry()->add(name, entry(i));
-    return 0;
-}
-
+// Two children each fill a list of their own at once.
 TEST_F(RVStringListFileRegistryTest, twoProcessesWriteTheirOwnListsAtOnce)
 {
     const QString first = listName("first");
     const QString second = listName("second");
-    QProcess *one = RVChildProcess::start(QStringLiteral("fillList"), { first, QStringLiteral("150") });
-    QProcess *two = RVChildProcess::start(QStringLiteral("fillList"), { second, QStringLiteral("120") });
-    EXPECT_TRUE(one->waitForFinished(60000));
-    EXPECT_TRUE(two->waitForFinished(60000));
-    EXPECT_EQ(one->exitCode(), 0);
-    EXPECT_EQ(two->exitCode(), 0);
-    delete one;
-    delete two;
+    if (RVTestChild::isChild()) {
+        const QString name = qEnvironmentVariable("RV_LIST_CHILD_NAME");
+        for (int i = 0; i < qEnvironmentVariableIntValue("RV_LIST_CHILD_COUNT"); ++i)
+            registry()->add(name, entry(i));
+        return;
+    }
+    RVTestChild one;
+    RVTestChild two;
+    one.shareFolders();
+    two.shareFolders();
+    one.start({ { QStringLiteral("RV_LIST_CHILD_NAME"), first },
+                { QStringLiteral("RV_LIST_CHILD_COUNT"), QStringLiteral("150") } });
+    two.start({ { QStringLiteral("RV_LIST_CHILD_NAME"), second },
+                { QStringLiteral("RV_LIST_CHILD_COUNT"), QStringLiteral("120") } });
+    EXPECT_TRUE(one.waitForFinished());
+    EXPECT_TRUE(two.waitForFinished());
+    EXPECT_EQ(one.exitCode(), 0);
+    EXPECT_EQ(two.exitCode(), 0);
     EXPECT_EQ(linesOf(first).size(), 150);
     EXPECT_EQ(linesOf(second).size(), 120);
     registry()->readListFromDisk(second);

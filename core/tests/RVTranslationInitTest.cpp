@@ -1,22 +1,19 @@
 #include "RVDirectoryConfig.h"
 #include "RVMessageCapture.h"
 #include "RVQtPrinters.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 #include "RVTranslationInit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <gmock/gmock.h>
 
-#include <cstdio>
 #include <unistd.h>
 
 namespace {
-
-const char PROBE_VARIABLE[] = "RV_TRANSLATION_PROBE";
 
 QByteArray languageMap(const QByteArray &theLanguages)
 {
@@ -59,6 +56,8 @@ class RVTranslationInitTest : public ::testing::TestWithParam<TranslationRow>
 protected:
     void SetUp() override
     {
+        if (RVTestChild::isChild())
+            return;
         ASSERT_TRUE(myTree.isValid());
         ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("bin"))));
         ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("Resources/international"))));
@@ -73,21 +72,16 @@ protected:
 
     QString runChild(const QString &theLanguage)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("LANG"), theLanguage);
-        environment.insert(QString::fromLatin1(PROBE_VARIABLE), QStringLiteral("1"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.start(myProgram, {QStringLiteral("--gtest_filter=RVTranslationChild.*")});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0)
-            return QStringLiteral("child failed: ") + QString::fromLocal8Bit(child.readAllStandardError());
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            if (line.startsWith("RESULT:"))
-                return QString::fromUtf8(line.mid(7));
-        }
-        return QStringLiteral("no result");
+        RVTestChild child;
+        child.setProgram(myProgram);
+        child.start({ { QStringLiteral("LC_ALL"), QString() },
+                      { QStringLiteral("LC_MESSAGES"), QString() },
+                      { QStringLiteral("LANGUAGE"), QString() },
+                      { QStringLiteral("LANG"), theLanguage } });
+        if (!child.waitForFinished() || child.exitCode() != 0)
+            return QStringLiteral("child failed: ") + QString::fromLocal8Bit(child.standardError());
+        const QString result = child.reportedText();
+        return result.isNull() ? QStringLiteral("no result") : result;
     }
 
     RVTestTree myTree;
@@ -96,21 +90,16 @@ protected:
 
 } // namespace
 
-// The child side: run by RVTranslationInitTest in a copied program tree, a no-op otherwise.
-TEST(RVTranslationChild, printsTheTranslations)
-{
-    if (qEnvironmentVariableIsEmpty(PROBE_VARIABLE))
-        return;
-    RVTranslationInit::initTranslation();
-    const QString result = QCoreApplication::translate("RVTranslationProbe", "Hallo") + QLatin1Char('|')
-        + QCoreApplication::translate("RVTranslationProbe", "Eins") + QLatin1Char('|')
-        + QCoreApplication::translate("RVTranslationProbe", "Zwei");
-    std::printf("\nRESULT:%s\n", result.toUtf8().constData());
-    std::fflush(stdout);
-}
-
+// The child runs in the copied tree and reports what it translated.
 TEST_P(RVTranslationInitTest, installsTheFittingTranslation)
 {
+    if (RVTestChild::isChild()) {
+        RVTranslationInit::initTranslation();
+        RVTestChild::report(QCoreApplication::translate("RVTranslationProbe", "Hallo") + QLatin1Char('|')
+                            + QCoreApplication::translate("RVTranslationProbe", "Eins") + QLatin1Char('|')
+                            + QCoreApplication::translate("RVTranslationProbe", "Zwei"));
+        return;
+    }
     const TranslationRow &row = GetParam();
     for (const QString &file : row.files) {
         const QString name = file + QStringLiteral(".qm");

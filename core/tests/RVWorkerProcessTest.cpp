@@ -1,19 +1,18 @@
 #include "RVWorkerProcess.h"
 
+#include "RVTestChild.h"
 #include "RVWorkerProcessPool.h"
 #include "RVWorkerProtocol.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSharedMemory>
 #include <QSystemSemaphore>
 #include <QThread>
 #include <atomic>
-#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -265,39 +264,23 @@ bool anyProcessWithArgument(const QString &theArgument)
     return false;
 }
 
-// Run by the test below as a child that is killed in the middle of a request.
-TEST(RVWorkerChild, waitsInARequestUntilKilled)
-{
-    if (qEnvironmentVariableIsEmpty("RV_WORKER_CHILD"))
-        GTEST_SKIP() << "only run as a child of RVWorkerProcessTest.AKilledParentLeavesNoWorkerBehind";
-    RVWorkerProcess process(fakeWorker());
-    std::printf("NAMES %s\n", process.names().join(QLatin1Char(' ')).toLocal8Bit().constData());
-    std::fflush(stdout);
-    process.sendJobSignal();
-    process.waitForResult();
-}
-
+// A child is killed in the middle of a request.
 TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
 {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("RV_WORKER_CHILD"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("RV_FAKE_WORKER_FAULT"), QStringLiteral("hang"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("--gtest_filter=RVWorkerChild.waitsInARequestUntilKilled") });
-    QStringList names;
-    while (names.isEmpty() && child.waitForReadyRead(30000)) {
-        while (child.canReadLine()) {
-            const QString line = QString::fromLocal8Bit(child.readLine()).trimmed();
-            if (line.startsWith(QLatin1String("NAMES ")))
-                names = line.mid(6).split(QLatin1Char(' '));
-        }
+    if (RVTestChild::isChild()) {
+        RVWorkerProcess process(fakeWorker());
+        RVTestChild::report(process.names().join(QLatin1Char(' ')));
+        process.sendJobSignal();
+        process.waitForResult();
+        return;
     }
+    RVTestChild child;
+    child.start({ { QStringLiteral("RV_FAKE_WORKER_FAULT"), QStringLiteral("hang") } });
+    const QStringList names = child.waitForReport().split(QLatin1Char(' '));
     ASSERT_EQ(names.size(), 3);
     ASSERT_TRUE(anyProcessWithArgument(names.at(0)));
     child.kill();
-    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_FALSE(child.isRunning());
 
     // The worker program ends with its parent.
     QElapsedTimer clock;

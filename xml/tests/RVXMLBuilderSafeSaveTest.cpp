@@ -1,12 +1,11 @@
 #include "RVErrorHistory.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 #include "RVXMLBuilder.h"
 #include "RVXMLTestDom.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <cerrno>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -47,20 +46,13 @@ const char *const childPathVariable = "RV_SAFE_SAVE_CHILD_PATH";
 // Runs the current test again in a child process with the variables set; its exit code.
 int runChild(const QString &theStep, const QString &thePath)
 {
-    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childStepVariable), theStep);
-    environment.insert(QString::fromLatin1(childPathVariable), thePath);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("--gtest_filter=%1.%2")
-                      .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name())) });
-    const bool finished = child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit;
-    const int result = finished ? child.exitCode() : -1;
+    RVTestChild child;
+    child.start(
+        { { QString::fromLatin1(childStepVariable), theStep }, { QString::fromLatin1(childPathVariable), thePath } });
+    const int result = child.waitForFinished() ? child.exitCode() : -1;
     if (result != 0 && result != 77)
-        ADD_FAILURE() << "child failed:\n" << child.readAll().toStdString();
+        ADD_FAILURE() << "child failed:\n"
+                      << child.standardOutput().toStdString() << child.standardError().toStdString();
     return result;
 }
 
@@ -205,7 +197,7 @@ TEST_F(RVXMLBuilderSafeSave, FailedFinalRenameLeavesTheOldDocument)
 TEST_F(RVXMLBuilderSafeSave, CrashBetweenStepsLeavesACompleteDocument)
 {
     static int stopAt = -1;
-    if (qEnvironmentVariableIsSet(childStepVariable)) {
+    if (RVTestChild::isChild()) {
         // The child: save, and die without any clean-up at the chosen step boundary.
         stopAt = qEnvironmentVariableIntValue(childStepVariable);
         Seams::setStepHook([](Seams::SaveStep theStep) {
@@ -242,7 +234,7 @@ TEST_F(RVXMLBuilderSafeSave, CrashBetweenStepsLeavesACompleteDocument)
 TEST_F(RVXMLBuilderSafeSave, ReadOnlyFolderFailsInTheFirstStep)
 {
     const QString folder = myTree.path(QStringLiteral("readonly"));
-    if (qEnvironmentVariableIsSet(childStepVariable)) {
+    if (RVTestChild::isChild()) {
         // The child: mount a read-only file system over the folder, in a mount namespace
         // of its own so that nothing outlives it, then save into it.
         const QByteArray target = QFile::encodeName(qEnvironmentVariable(childPathVariable));
