@@ -1,0 +1,3 @@
+#include "RVAbstractHolidayCache.h"
+
+RVAbstractHolidayCache::~RVAbstractHolidayCache() = default;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "RVCalendarWords.h"
+#include "rvxml_export.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QString>
+#include <mutex>
+
+/**
+ * The calendar words of every language of "international/CalendarWeekNames.xml" and the
+ * current locale whose words calendars show.
+ *
+ *   <CalendarWeekNames>
+ *     <Language language="de" country="DE">
+ *       <monthnames><month><shortname name="Jan"/><longname name="Januar"/></month> …</monthnames>
+ *       <daysofweek><day><shortname name="Mo"/><longname name="Montag"/></day> …</daysofweek>
+ *       <weekname><shortname name="KW"/><longname name="Kalenderwoche"/></weekname>
+ *     </Language>
+ *   </CalendarWeekNames>
+ *
+ * The file is read once, when the instance is created. A locale without a complete entry
+ * of its own takes an entry of its language; with none, every word is "nn" (short) or
+ * "unknown" (long). Any thread may read, and setLocale may run while others read.
+ */
+class RVXML_EXPORT RVCalendariumConfig
+{
+public:
+    static RVCalendariumConfig *instance();
+    virtual ~RVCalendariumConfig();
+
+    /// The current locale's name, such as "de_DE"; at first the process's default locale.
+    QString locale() const;
+    void setLocale(const QLocale &theLocale);
+
+    /// The complete entry of that locale name, else one of its language, else the
+    /// incomplete entry of that name or default words.
+    RVCalendarWords words(const QString &theLocaleName) const;
+
+    QString readMonthNameShort(int theMonth) const;
+    QString readMonthNameLong(int theMonth) const;
+    /// ISO weekday 1 (Monday) to 7 (Sunday).
+    QString readDayNameShort(int theDay) const;
+    QString readDayNameLong(int theDay) const;
+    QString readCalendarWeekShort() const;
+    QString readCalendarWeekLong() const;
+
+protected:
+    /// The words of the given file; instance() reads the one of the resource folder.
+    explicit RVCalendariumConfig(const QString &theWordsFilePath);
+
+private:
+    Q_DISABLE_COPY(RVCalendariumConfig)
+
+    void initWords(const QString &theWordsFilePath);
+    RVCalendarWords currentWords() const { return words(locale()); }
+
+    mutable std::mutex myLocaleMutex;
+    QString myLocale;
+    QHash<QString, RVCalendarWords> myWords;
+};

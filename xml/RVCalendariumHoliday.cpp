@@ -1,0 +1,28 @@
+#include "RVCalendariumHoliday.h"
+
+#include <QDebug>
+
+RVCalendariumHoliday::RVCalendariumHoliday(const QDate &theDate, HolidayType theTag)
+    : myTag(theTag)
+    , myDate(theDate)
+{
+}
+
+RVCalendariumHoliday::RVCalendariumHoliday(const QDate &theDate, const QString &theDescription, HolidayType theTag)
+    : myTag(theTag)
+    , myDate(theDate)
+    , myDescription(theDescription)
+{
+}
+
+RVCalendariumHoliday::~RVCalendariumHoliday() = default;
+
+bool RVCalendariumHoliday::operator==(const RVCalendariumHoliday &theOther) const
+{
+    return myTag == theOther.myTag && myDate == theOther.myDate && myDescription == theOther.myDescription;
+}
+
+void RVCalendariumHoliday::dump() const
+{
+    qDebug().nospace() << "Tag: " << myDate.toString(Qt::ISODate) << ": " << myDescription << " : " << int(myTag);
+}

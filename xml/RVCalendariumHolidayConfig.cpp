@@ -1,0 +1,151 @@
+#include "RVCalendariumHolidayConfig.h"
+
+#include "RVCalendariumHolidayCalculator.h"
+#include "RVXMLBuilder.h"
+#include "RVXMLParser.h"
+
+#include <QHash>
+#include <QSharedData>
+
+namespace {
+const QString STR_HOLIDAYS = QStringLiteral("holidays");
+const QString STR_COUNTRY = QStringLiteral("country");
+const QString STR_PROVINCE = QStringLiteral("province");
+const QString STR_SHOW_HOLIDAYS = QStringLiteral("showHolidays");
+const QString STR_SHOW_VACATIONS = QStringLiteral("showVacations");
+const QString STR_SHOW_MOON_PHASES = QStringLiteral("showMoonPhases");
+const QString STR_SHOW_EVENTS = QStringLiteral("showEvents");
+
+QString flag(bool theValue)
+{
+    return theValue ? QStringLiteral("1") : QStringLiteral("0");
+}
+} // namespace
+
+class RVCalendariumHolidayConfigImpl : public QSharedData
+{
+public:
+    virtual ~RVCalendariumHolidayConfigImpl() = default;
+
+    QString myCountry;
+    QString myProvince;
+    bool myShowMoonPhases = true;
+    bool myShowHolidays = true;
+    bool myShowSchoolVacations = false;
+    bool myShowEvents = true;
+};
+
+RVCalendariumHolidayConfig::RVCalendariumHolidayConfig()
+    : myImpl(new RVCalendariumHolidayConfigImpl)
+{
+    const RVCalendariumHolidayCalculator *calculator = RVCalendariumHolidayCalculator::instance();
+    myImpl->myCountry = calculator->availableCountries().value(0);
+    myImpl->myProvince = calculator->availableProvinces(myImpl->myCountry).value(0);
+}
+
+RVCalendariumHolidayConfig::RVCalendariumHolidayConfig(const RVCalendariumHolidayConfig &theOther) = default;
+RVCalendariumHolidayConfig &RVCalendariumHolidayConfig::operator=(const RVCalendariumHolidayConfig &theOther) = default;
+RVCalendariumHolidayConfig::~RVCalendariumHolidayConfig() = default;
+
+QString RVCalendariumHolidayConfig::country() const
+{
+    return myImpl->myCountry;
+}
+
+QString RVCalendariumHolidayConfig::province() const
+{
+    return myImpl->myProvince;
+}
+
+void RVCalendariumHolidayConfig::setCountry(const QString &theCountry)
+{
+    if (!theCountry.isEmpty())
+        myImpl->myCountry = theCountry;
+}
+
+void RVCalendariumHolidayConfig::setProvince(const QString &theProvince)
+{
+    if (!theProvince.isEmpty())
+        myImpl->myProvince = theProvince;
+}
+
+bool RVCalendariumHolidayConfig::showHolidays() const
+{
+    return myImpl->myShowHolidays;
+}
+
+bool RVCalendariumHolidayConfig::showSchoolVacations() const
+{
+    return myImpl->myShowSchoolVacations;
+}
+
+bool RVCalendariumHolidayConfig::showMoonPhases() const
+{
+    return myImpl->myShowMoonPhases;
+}
+
+bool RVCalendariumHolidayConfig::showEvents() const
+{
+    return myImpl->myShowEvents;
+}
+
+void RVCalendariumHolidayConfig::setShowHolidays(bool theShow)
+{
+    myImpl->myShowHolidays = theShow;
+}
+
+void RVCalendariumHolidayConfig::setShowSchoolVacations(bool theShow)
+{
+    myImpl->myShowSchoolVacations = theShow;
+}
+
+void RVCalendariumHolidayConfig::setShowMoonPhases(bool theShow)
+{
+    myImpl->myShowMoonPhases = theShow;
+}
+
+void RVCalendariumHolidayConfig::setShowEvents(bool theShow)
+{
+    myImpl->myShowEvents = theShow;
+}
+
+bool RVCalendariumHolidayConfig::operator==(const RVCalendariumHolidayConfig &theOther) const
+{
+    if (myImpl == theOther.myImpl)
+        return true;
+    const RVCalendariumHolidayConfigImpl &a = *myImpl;
+    const RVCalendariumHolidayConfigImpl &b = *theOther.myImpl;
+    return a.myCountry == b.myCountry && a.myProvince == b.myProvince && a.myShowMoonPhases == b.myShowMoonPhases &&
+        a.myShowHolidays == b.myShowHolidays && a.myShowSchoolVacations == b.myShowSchoolVacations &&
+        a.myShowEvents == b.myShowEvents;
+}
+
+uint RVCalendariumHolidayConfig::hashKey() const
+{
+    return qHash(myImpl->myCountry, 0) ^ qHash(myImpl->myProvince, 0) ^ (myImpl->myShowEvents ? 1u : 0u);
+}
+
+void RVCalendariumHolidayConfig::writeToXML(QDomElement &theParent) const
+{
+    QDomElement holidays = RVXMLBuilder::buildDomElement(theParent, STR_HOLIDAYS);
+    holidays.setAttribute(STR_COUNTRY, myImpl->myCountry);
+    holidays.setAttribute(STR_PROVINCE, myImpl->myProvince);
+    holidays.setAttribute(STR_SHOW_HOLIDAYS, flag(myImpl->myShowHolidays));
+    holidays.setAttribute(STR_SHOW_VACATIONS, flag(myImpl->myShowSchoolVacations));
+    holidays.setAttribute(STR_SHOW_MOON_PHASES, flag(myImpl->myShowMoonPhases));
+    holidays.setAttribute(STR_SHOW_EVENTS, flag(myImpl->myShowEvents));
+}
+
+void RVCalendariumHolidayConfig::readFromXML(const QDomElement &theParent)
+{
+    const QDomElement holidays = theParent.firstChildElement(STR_HOLIDAYS);
+    if (holidays.isNull())
+        return;
+    setCountry(RVXMLParser::attribute(holidays, STR_COUNTRY, QString()));
+    setProvince(RVXMLParser::attribute(holidays, STR_PROVINCE, QString()));
+    RVCalendariumHolidayConfigImpl &impl = *myImpl;
+    impl.myShowHolidays = RVXMLParser::boolAttribute(holidays, STR_SHOW_HOLIDAYS, true);
+    impl.myShowSchoolVacations = RVXMLParser::boolAttribute(holidays, STR_SHOW_VACATIONS, false);
+    impl.myShowMoonPhases = RVXMLParser::boolAttribute(holidays, STR_SHOW_MOON_PHASES, false);
+    impl.myShowEvents = RVXMLParser::boolAttribute(holidays, STR_SHOW_EVENTS, true);
+}

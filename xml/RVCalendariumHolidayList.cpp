@@ -1,0 +1,38 @@
+#include "RVCalendariumHolidayList.h"
+
+#include <QDebug>
+
+RVCalendariumHolidayList::~RVCalendariumHolidayList() = default;
+
+template <typename Keep> RVCalendariumHolidayList RVCalendariumHolidayList::kept(Keep theKeep) const
+{
+    RVCalendariumHolidayList result;
+    for (const RVCalendariumHoliday &holiday : *this) {
+        if (theKeep(holiday))
+            result.append(holiday);
+    }
+    return result;
+}
+
+RVCalendariumHolidayList RVCalendariumHolidayList::filter(const QDate &theDate) const
+{
+    return kept([&](const RVCalendariumHoliday &theHoliday) { return theHoliday.date() == theDate; });
+}
+
+RVCalendariumHolidayList RVCalendariumHolidayList::filter(RVCalendariumHoliday::HolidayType theType) const
+{
+    return kept([&](const RVCalendariumHoliday &theHoliday) { return theHoliday.tag() == theType; });
+}
+
+RVCalendariumHolidayList RVCalendariumHolidayList::filterAway(RVCalendariumHoliday::HolidayType theType) const
+{
+    return kept([&](const RVCalendariumHoliday &theHoliday) { return theHoliday.tag() != theType; });
+}
+
+void RVCalendariumHolidayList::dump() const
+{
+    qDebug() << "RVCalendariumHolidayList::dump() start";
+    for (const RVCalendariumHoliday &holiday : *this)
+        holiday.dump();
+    qDebug() << "RVCalendariumHolidayList::dump() end";
+}

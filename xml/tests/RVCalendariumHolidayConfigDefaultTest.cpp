@@ -1,0 +1,76 @@
+#include "../../core/tests/RVLogCapture.h"
+#include "RVCalendariumTestSupport.h"
+#include "RVTestEnvironment.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RVCalendariumHolidayConfigDefaultTest : public ::testing::Test
+{
+protected:
+    RVTestTree myTree;
+    const QString myPath = myTree.path(QStringLiteral("vkh/0/calendarium_config.xml"));
+
+    static RVCalendariumHolidayConfig sample()
+    {
+        RVCalendariumHolidayConfig config;
+        config.setCountry(QStringLiteral("DE"));
+        config.setProvince(QStringLiteral("Thüringen"));
+        config.setShowMoonPhases(false);
+        config.setShowSchoolVacations(true);
+        return config;
+    }
+};
+
+TEST_F(RVCalendariumHolidayConfigDefaultTest, MissingOrBrokenFileGivesANewConfiguration)
+{
+    for (const QByteArray &content :
+         { QByteArray(), QByteArray("<default><holidays country=\"DE\""), QByteArray("<default><other/></default>") }) {
+        if (!content.isEmpty())
+            myTree.write(QStringLiteral("vkh/0/calendarium_config.xml"), content);
+        RVTestHolidayConfigDefault holder { QFileInfo(myPath) };
+        EXPECT_EQ(holder.defaultConfig(), RVCalendariumHolidayConfig()) << content.constData();
+        EXPECT_EQ(holder.file().absoluteFilePath(), myPath);
+    }
+}
+
+TEST_F(RVCalendariumHolidayConfigDefaultTest, SavedConfigurationIsReadBack)
+{
+    {
+        RVTestHolidayConfigDefault holder { QFileInfo(myPath) };
+        ASSERT_TRUE(holder.setDefaultConfig(sample()));
+        EXPECT_EQ(holder.defaultConfig(), sample());
+    }
+    const QByteArray saved = RVTestEnvironment::readFile(myPath);
+    EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << saved.constData();
+    EXPECT_TRUE(saved.contains("<default>")) << saved.constData();
+    EXPECT_TRUE(saved.contains("showMoonPhases=\"0\"")) << saved.constData();
+    EXPECT_TRUE(saved.contains("showVacations=\"1\"")) << saved.constData();
+
+    RVTestHolidayConfigDefault reread { QFileInfo(myPath) };
+    EXPECT_EQ(reread.defaultConfig(), sample());
+}
+
+TEST_F(RVCalendariumHolidayConfigDefaultTest, FailedSaveIsReportedAndKeepsTheOldFile)
+{
+    RVTestHolidayConfigDefault holder { QFileInfo(myPath) };
+    ASSERT_TRUE(holder.setDefaultConfig(sample()));
+    const QByteArray before = RVTestEnvironment::readFile(myPath);
+
+    // Whatever is written to the temporary file lands on a full device.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), myPath + QStringLiteral(".tmp")));
+    RVLogCapture log;
+    RVCalendariumHolidayConfig changed = sample();
+    changed.setProvince(QStringLiteral("Bremen"));
+    EXPECT_FALSE(holder.setDefaultConfig(changed));
+    EXPECT_EQ(RVTestEnvironment::readFile(myPath), before);
+    EXPECT_TRUE(
+        log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("RVCalendariumHolidayConfigDefault::save")));
+    // The holder keeps what it was given; only the file stays old.
+    EXPECT_EQ(holder.defaultConfig(), changed);
+    EXPECT_EQ(RVTestHolidayConfigDefault(QFileInfo(myPath)).defaultConfig(), sample());
+}
+
+} // namespace
