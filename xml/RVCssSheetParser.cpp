@@ -1,0 +1,93 @@
+#include "RVCssSheetParser.h"
+
+#include "RVCssSheetCache.h"
+#include "RVFileHandler.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+namespace {
+const QString STR_STYLESHEET = QStringLiteral("xml-stylesheet");
+const QString STR_STYLESHEETS = QStringLiteral("xml-stylesheets");
+} // namespace
+
+RVCssSheetParser::RVCssSheetParser() = default;
+
+RVCssSheetParser::~RVCssSheetParser() = default;
+
+RVCssSheetTitleIdMap RVCssSheetParser::findStyleSheets(const QDomDocument &theDocument, const QFileInfo &theSvgFile,
+                                                       const QStringList &theIncludeChain) const
+{
+    RVCssSheetTitleIdMap map;
+    if (!theSvgFile.exists())
+        return map;
+    for (QDomNode node = theDocument.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isProcessingInstruction())
+            evaluateProcessingInstruction(node.toProcessingInstruction(), theSvgFile, theIncludeChain, &map);
+    }
+    return map;
+}
+
+void RVCssSheetParser::evaluateProcessingInstruction(const QDomProcessingInstruction &theInstruction,
+                                                     const QFileInfo &theSvgFile, const QStringList &theIncludeChain,
+                                                     RVCssSheetTitleIdMap *theMap) const
+{
+    if (theInstruction.target() == STR_STYLESHEET)
+        evaluateStyleSheet(theInstruction.data(), theSvgFile, theMap);
+    else if (theInstruction.target() == STR_STYLESHEETS)
+        evaluateStylesInclude(theInstruction.data(), theSvgFile, theIncludeChain, theMap);
+}
+
+void RVCssSheetParser::evaluateStyleSheet(const QString &theData, const QFileInfo &theSvgFile,
+                                          RVCssSheetTitleIdMap *theMap) const
+{
+    const PseudoAttributes attributes = parseTitleAndFileInfo(theData, theSvgFile.absoluteDir());
+    if (attributes.file.filePath().isEmpty() || !attributes.file.isFile()) {
+        qDebug() << "Not inserted (file not found or no title):" << attributes.title
+                 << attributes.file.absoluteFilePath();
+        return;
+    }
+    const RVCssSheetId id = RVFileHandler::makeCategoriesPathRelative(attributes.file.absoluteFilePath());
+    if (attributes.title.isEmpty()) {
+        theMap->setStandardSheet(id);
+        return;
+    }
+    theMap->insert(attributes.title, id);
+    if (attributes.isDefault)
+        theMap->setDefaultCssSheetTitle(attributes.title);
+}
+
+void RVCssSheetParser::evaluateStylesInclude(const QString &theData, const QFileInfo &theSvgFile,
+                                             const QStringList &theIncludeChain, RVCssSheetTitleIdMap *theMap) const
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*href\\s*=\\s*\"([^ \"]+)\"\\s*$"));
+    const QRegularExpressionMatch match = include.match(theData);
+    if (!match.hasMatch())
+        return;
+    const QFileInfo file(theSvgFile.absoluteDir(), match.captured(1));
+    if (!file.isFile() || theIncludeChain.contains(file.absoluteFilePath()) ||
+        theIncludeChain.size() >= ourMaximumIncludeDepth) {
+        qWarning() << "RVCssSheetParser::evaluateStylesInclude: failing to include " << theData;
+        return;
+    }
+    theMap->merge(RVCssSheetCache::instance()->styleSheetsIn(file, theIncludeChain));
+}
+
+RVCssSheetParser::PseudoAttributes RVCssSheetParser::parseTitleAndFileInfo(const QString &theData,
+                                                                           const QDir &theSvgFolder)
+{
+    static const QRegularExpression pseudo(QStringLiteral("(href|title|alternate)\\s*=\\s*\"([^ \"]+)\""));
+    PseudoAttributes result;
+    QRegularExpressionMatchIterator it = pseudo.globalMatch(theData);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        if (name == QLatin1String("href"))
+            result.file = QFileInfo(theSvgFolder, match.captured(2));
+        else if (name == QLatin1String("title"))
+            result.title = match.captured(2);
+        else
+            result.isDefault = false;
+    }
+    return result;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "RVCssSheet.h"
+#include "rvxml_export.h"
+
+#include <QCache>
+#include <QMutex>
+#include <QObject>
+
+/*
+ * Finds the CSS file of a sheet id in the design-content folders, remembering the 100
+ * most recently used. Any thread may call; its lock is taken inside the CSS sheet
+ * cache's, never around it.
+ */
+class RVXML_EXPORT RVCssSheetRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    static RVCssSheetRegistry *instance();
+
+    /// The sheet of the id; an empty sheet when no design-content folder holds it.
+    RVCssSheet document(const RVCssSheetId &theId);
+    /// A generated colour sheet or a file that is found.
+    bool isValidId(const RVCssSheetId &theId);
+
+    qint64 maximumCacheSize() const;
+    qint64 currentCacheSize() const;
+    void clearCache();
+
+private:
+    RVCssSheetRegistry();
+
+    mutable QMutex myMutex;
+    QCache<RVCssSheetId, RVCssSheet> mySheets;
+};

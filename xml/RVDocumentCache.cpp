@@ -1,0 +1,58 @@
+#include "RVDocumentCache.h"
+
+#include "RVDocumentCacheItem.h"
+
+#include <QDebug>
+
+namespace {
+const int MAXIMUM_CACHE_SIZE = 100;
+}
+
+RVDocumentCache::RVDocumentCache()
+    : myCache(MAXIMUM_CACHE_SIZE)
+{
+}
+
+RVDocumentCache *RVDocumentCache::instance()
+{
+    static RVDocumentCache *theInstance = new RVDocumentCache;
+    return theInstance;
+}
+
+QDomDocument RVDocumentCache::document(RVDocumentCacheItem *theItem)
+{
+    if (!theItem) {
+        qWarning() << "RVDocumentCache::document has theSVG==NULL";
+        return QDomDocument();
+    }
+    QMutexLocker lock(&myMutex);
+    QDomDocument *cached = myCache.object(theItem);
+    if (!cached) {
+        cached = new QDomDocument(theItem->document());
+        myCache.insert(theItem, cached, 1);
+    }
+    return cached->cloneNode(true).toDocument();
+}
+
+void RVDocumentCache::remove(const RVDocumentCacheItem *theItem)
+{
+    QMutexLocker lock(&myMutex);
+    myCache.remove(theItem);
+}
+
+qint64 RVDocumentCache::maximumCacheSize() const
+{
+    return MAXIMUM_CACHE_SIZE;
+}
+
+qint64 RVDocumentCache::currentCacheSize() const
+{
+    QMutexLocker lock(&myMutex);
+    return myCache.totalCost();
+}
+
+void RVDocumentCache::clearCache()
+{
+    QMutexLocker lock(&myMutex);
+    myCache.clear();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "rvxml_export.h"
+
+#include <QCache>
+#include <QDomDocument>
+#include <QMutex>
+#include <QObject>
+
+class RVDocumentCacheItem;
+
+/*
+ * The parsed documents of the most recently used 100 items, handed out as deep copies so
+ * that callers (the SVG compiler changes its DOM) never change the cached one.
+ *
+ * Any thread may call. The lock is taken after the renderer cache's and the compiler
+ * instruction factory's and is never held while taking another of the SVG pipeline's
+ * locks, except by an item's document() reading its file.
+ */
+class RVXML_EXPORT RVDocumentCache : public QObject
+{
+    Q_OBJECT
+
+public:
+    static RVDocumentCache *instance();
+
+    /// A deep copy of the item's document, read through the item on a miss; an empty
+    /// document for a null item.
+    QDomDocument document(RVDocumentCacheItem *theItem);
+    /// Forgets the item's document (called by the item's destructor).
+    void remove(const RVDocumentCacheItem *theItem);
+
+    qint64 maximumCacheSize() const;
+    qint64 currentCacheSize() const;
+    void clearCache();
+
+private:
+    RVDocumentCache();
+
+    mutable QMutex myMutex;
+    QCache<const RVDocumentCacheItem *, QDomDocument> myCache;
+};

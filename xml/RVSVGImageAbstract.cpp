@@ -1,0 +1,64 @@
+#include "RVSVGImageAbstract.h"
+
+#include "RVSVGImage.h"
+#include "RVSVGImageCalendar.h"
+#include "RVXMLBuilder.h"
+
+#include <typeinfo>
+
+RVSVGImageAbstract::RVSVGImageAbstract() = default;
+
+RVSVGImageAbstract::RVSVGImageAbstract(const RVCssSheetTitleIdMap &theCssSheets)
+    : myCssSheets(theCssSheets)
+{
+}
+
+RVSVGImageAbstract::RVSVGImageAbstract(const QDomElement &theElement)
+    : myCssSheets(theElement.firstChildElement(QStringLiteral("cssSheetTitleIdMap")))
+{
+}
+
+RVSVGImageAbstract::~RVSVGImageAbstract() = default;
+
+RVSVGImageAbstract *RVSVGImageAbstract::createFromXML(const QDomElement &theElement)
+{
+    switch (EnumHelper::decodeSVGImageType(theElement.tagName())) {
+    case SVG_IMAGE:
+        return new RVSVGImage(theElement, false);
+    case SVG_IMAGE_CALENDAR:
+        return new RVSVGImageCalendar(theElement);
+    default:
+        return nullptr;
+    }
+}
+
+bool RVSVGImageAbstract::operator==(const RVSVGImageAbstract &theOther) const
+{
+    return typeid(*this) == typeid(theOther) && hashValue() == theOther.hashValue() &&
+        cssSheets() == theOther.cssSheets();
+}
+
+QDomElement RVSVGImageAbstract::buildXML(QDomElement &theParent) const
+{
+    QDomElement element = RVXMLBuilder::buildDomElement(theParent, EnumHelper::encodeSVGImageType(type()).toLower());
+    cssSheets().buildXML(element);
+    return element;
+}
+
+RVCssSheetTitleIdMap RVSVGImageAbstract::cssSheets() const
+{
+    QMutexLocker lock(&myCssSheetsMutex);
+    return myCssSheets;
+}
+
+void RVSVGImageAbstract::setCssSheets(const RVCssSheetTitleIdMap &theCssSheets)
+{
+    QMutexLocker lock(&myCssSheetsMutex);
+    myCssSheets = theCssSheets;
+}
+
+void RVSVGImageAbstract::setCustomCssSheet(const RVCssSheetId &theId)
+{
+    QMutexLocker lock(&myCssSheetsMutex);
+    myCssSheets.setCustomCssSheet(theId);
+}

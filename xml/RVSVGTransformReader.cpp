@@ -1,0 +1,211 @@
+#include "RVSVGTransformReader.h"
+
+#include <QtMath>
+
+namespace {
+
+const QString STR_TRANSFORM = QStringLiteral("transform");
+
+// Longer numbers are taken only this far; what follows of them is skipped.
+const int MAX_NUMBER_LENGTH = 255;
+// Up to this many collected characters (sign and point included) the digits fit an int.
+const int FAST_PATH_LENGTH = 10;
+
+inline bool isDigit(ushort theChar)
+{
+    return theChar >= '0' && theChar <= '9';
+}
+
+inline bool isBlank(const QChar &theChar)
+{
+    return theChar.isSpace();
+}
+
+void skipBlanks(const QChar *&thePosition)
+{
+    while (isBlank(*thePosition))
+        ++thePosition;
+}
+
+void skipDigits(const QChar *&thePosition, QString &theText)
+{
+    while (isDigit(thePosition->unicode())) {
+        if (theText.size() < MAX_NUMBER_LENGTH)
+            theText.append(*thePosition);
+        ++thePosition;
+    }
+}
+
+bool startsExponent(const QChar *thePosition)
+{
+    if (*thePosition != QLatin1Char('e'))
+        return false;
+    const QChar *next = thePosition + 1;
+    if (*next == QLatin1Char('+') || *next == QLatin1Char('-'))
+        ++next;
+    return isDigit(next->unicode());
+}
+
+// Short plain numbers as one integer over a power of ten: template loads read many of them.
+double fastValue(const QString &theText)
+{
+    qint64 digits = 0;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    bool negative = false;
+    for (const QChar c : theText) {
+        if (c == QLatin1Char('-'))
+            negative = true;
+        else if (c == QLatin1Char('.'))
+            afterPoint = true;
+        else if (isDigit(c.unicode())) {
+            digits = digits * 10 + (c.unicode() - '0');
+            if (afterPoint)
+                ++fractionDigits;
+        }
+    }
+    static const double powers[] = { 1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10 };
+    const double value = double(digits) / powers[fractionDigits];
+    return negative ? -value : value;
+}
+
+double readNumber(const QChar *&thePosition)
+{
+    QString text;
+    if (*thePosition == QLatin1Char('+') || *thePosition == QLatin1Char('-'))
+        text.append(*thePosition++);
+    skipDigits(thePosition, text);
+    if (*thePosition == QLatin1Char('.')) {
+        if (text.size() < MAX_NUMBER_LENGTH)
+            text.append(*thePosition);
+        ++thePosition;
+        skipDigits(thePosition, text);
+    }
+    bool exponent = false;
+    if (startsExponent(thePosition)) {
+        exponent = true;
+        if (text.size() < MAX_NUMBER_LENGTH)
+            text.append(*thePosition);
+        ++thePosition;
+        if (*thePosition == QLatin1Char('+') || *thePosition == QLatin1Char('-')) {
+            if (text.size() < MAX_NUMBER_LENGTH)
+                text.append(*thePosition);
+            ++thePosition;
+        }
+        skipDigits(thePosition, text);
+    }
+    if (!exponent && text.size() < FAST_PATH_LENGTH)
+        return fastValue(text);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+bool readKeyword(const QChar *&thePosition, QString &theKeyword)
+{
+    while (thePosition->isLetter())
+        theKeyword.append(*thePosition++);
+    return !theKeyword.isEmpty();
+}
+
+// Applies one entry so that it acts before what was collected; false for a count the
+// keyword does not take or an unknown keyword.
+bool applyEntry(QMatrix &theMatrix, const QString &theKeyword, const QVarLengthArray<double, 8> &theNumbers)
+{
+    const int count = theNumbers.size();
+    if (theKeyword == QLatin1String("matrix")) {
+        if (count != 6)
+            return false;
+        theMatrix = QMatrix(theNumbers[0], theNumbers[1], theNumbers[2], theNumbers[3], theNumbers[4], theNumbers[5]) *
+            theMatrix;
+    } else if (theKeyword == QLatin1String("translate")) {
+        if (count == 1)
+            theMatrix.translate(theNumbers[0], 0);
+        else if (count == 2)
+            theMatrix.translate(theNumbers[0], theNumbers[1]);
+        else
+            return false;
+    } else if (theKeyword == QLatin1String("rotate")) {
+        if (count == 1) {
+            theMatrix.rotate(theNumbers[0]);
+        } else if (count == 3) {
+            theMatrix.translate(theNumbers[1], theNumbers[2]);
+            theMatrix.rotate(theNumbers[0]);
+            theMatrix.translate(-theNumbers[1], -theNumbers[2]);
+        } else {
+            return false;
+        }
+    } else if (theKeyword == QLatin1String("scale")) {
+        if (count == 1)
+            theMatrix.scale(theNumbers[0], theNumbers[0]);
+        else if (count == 2)
+            theMatrix.scale(theNumbers[0], theNumbers[1]);
+        else
+            return false;
+    } else if (theKeyword == QLatin1String("skewX")) {
+        if (count != 1)
+            return false;
+        theMatrix.shear(qTan(qDegreesToRadians(theNumbers[0])), 0);
+    } else if (theKeyword == QLatin1String("skewY")) {
+        if (count != 1)
+            return false;
+        theMatrix.shear(0, qTan(qDegreesToRadians(theNumbers[0])));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QMatrix RVSVGTransformReader::transformMatrix(const QDomElement &theElement)
+{
+    QMatrix result;
+    for (QDomNode node = theElement; node.isElement(); node = node.parentNode()) {
+        const QDomElement element = node.toElement();
+        if (element.hasAttribute(STR_TRANSFORM))
+            result = result * parseTransformationMatrix(element.attribute(STR_TRANSFORM));
+    }
+    return result;
+}
+
+QMatrix RVSVGTransformReader::parseTransformationMatrix(const QString &theTransform)
+{
+    QMatrix matrix;
+    const QChar *position = theTransform.constData();
+    QVarLengthArray<double, 8> numbers;
+    while (true) {
+        while (isBlank(*position) || *position == QLatin1Char(','))
+            ++position;
+        if (position->isNull())
+            break;
+        QString keyword;
+        if (!readKeyword(position, keyword))
+            break;
+        skipBlanks(position);
+        if (*position != QLatin1Char('('))
+            break;
+        ++position;
+        numbers.clear();
+        parseNumbersArray(position, numbers);
+        if (*position != QLatin1Char(')'))
+            break;
+        ++position;
+        if (!applyEntry(matrix, keyword, numbers))
+            break;
+    }
+    return matrix;
+}
+
+void RVSVGTransformReader::parseNumbersArray(const QChar *&thePosition, QVarLengthArray<double, 8> &theNumbers)
+{
+    skipBlanks(thePosition);
+    while (isDigit(thePosition->unicode()) || *thePosition == QLatin1Char('+') || *thePosition == QLatin1Char('-') ||
+           *thePosition == QLatin1Char('.')) {
+        theNumbers.append(readNumber(thePosition));
+        skipBlanks(thePosition);
+        if (*thePosition == QLatin1Char(','))
+            ++thePosition;
+        skipBlanks(thePosition);
+    }
+}

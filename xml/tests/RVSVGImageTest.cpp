@@ -1,0 +1,197 @@
+#include "RVSVGImage.h"
+
+#include "RVDesignContentFixture.h"
+#include "RVDocumentCache.h"
+#include "RVFileEncoder.h"
+#include "RVSVGImageCalendar.h"
+#include "RVSVGImageRegistry.h"
+#include "RVXMLTestDom.h"
+
+#include <QElapsedTimer>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+const QByteArray CARD = "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect id=\"r\" width=\"4\" height=\"4\"/></svg>";
+
+QDomDocument parse(const QString &theXml)
+{
+    QDomDocument document;
+    EXPECT_TRUE(document.setContent(theXml));
+    return document;
+}
+
+RVCssSheetTitleIdMap sheetsWithCustom(const QString &theCustom)
+{
+    RVCssSheetTitleIdMap map;
+    map.insert(QStringLiteral("Rot"), QStringLiteral("categories/cards/red.css"));
+    map.setDefaultCssSheetTitle(QStringLiteral("Rot"));
+    map.setCustomCssSheet(theCustom);
+    return map;
+}
+
+class RVSVGImageTest : public RVDesignContentFixture
+{
+protected:
+    void SetUp() override
+    {
+        RVDesignContentFixture::SetUp();
+        myCardPath = writeContent(QStringLiteral("categories/cards/card.svg"), CARD);
+    }
+
+    QString myCardPath;
+};
+
+} // namespace
+
+TEST_F(RVSVGImageTest, RegistryKeepsOneImagePerDistinctValue)
+{
+    RVSVGImageRegistry *registry = RVSVGImageRegistry::instance();
+    const QFileInfo card(myCardPath);
+    RVSVGImageAbstract *first = registry->find(card, sheetsWithCustom(QString()), false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(registry->find(card, sheetsWithCustom(QString()), false), first);
+    RVSVGImageAbstract *custom =
+        registry->find(card, sheetsWithCustom(QStringLiteral("customColor#ffffff.css")), false);
+    EXPECT_NE(custom, first);
+    // A protected clip art is not the same image as its plain file.
+    RVSVGImageAbstract *encoded = registry->find(card, sheetsWithCustom(QString()), true);
+    ASSERT_NE(encoded, nullptr);
+    EXPECT_NE(encoded, first);
+    EXPECT_EQ(registry->find(card, sheetsWithCustom(QString()), true), encoded);
+
+    EXPECT_EQ(
+        registry->find(QFileInfo(contentPath(QStringLiteral("categories/none.svg"))), RVCssSheetTitleIdMap(), false),
+        nullptr);
+    EXPECT_EQ(registry->findOrInsert(nullptr), nullptr);
+
+    const QDomDocument a = parse(QStringLiteral("<svg><g id='a'><text>1</text></g></svg>"));
+    const QDomDocument b = parse(QStringLiteral("<svg><g id='b'><text>2</text></g></svg>"));
+    RVSVGImageAbstract *calendarA = registry->find(a, RVCssSheetTitleIdMap());
+    RVSVGImageAbstract *calendarB = registry->find(b, RVCssSheetTitleIdMap());
+    EXPECT_EQ(calendarA->hashValue(), calendarB->hashValue());
+    EXPECT_NE(calendarA, calendarB);
+    EXPECT_EQ(registry->find(a.cloneNode(true).toDocument(), RVCssSheetTitleIdMap()), calendarA);
+    RVSVGImageAbstract *empty = registry->find(QDomDocument(), RVCssSheetTitleIdMap());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isValid());
+    EXPECT_FALSE(*calendarA == *first);
+    EXPECT_FALSE(*first == *calendarA);
+    EXPECT_EQ(calendarA->uniqueName(), QStringLiteral("RVSVGImageCalendar:hash=%1").arg(calendarA->hashValue()));
+    EXPECT_EQ(first->uniqueName(), QFileInfo(myCardPath).absoluteFilePath());
+}
+
+TEST_F(RVSVGImageTest, DocumentsOfPlainAndProtectedFiles)
+{
+    RVSVGImage plain(QFileInfo(myCardPath), RVCssSheetTitleIdMap(), false);
+    EXPECT_EQ(plain.document().documentElement().firstChildElement().attribute(QStringLiteral("id")),
+              QStringLiteral("r"));
+    EXPECT_EQ(plain.id(), QStringLiteral("categories/cards/card.svg"));
+    EXPECT_EQ(plain.fileName(), QStringLiteral("card.svg"));
+    const QString clipArt = writeContent(QStringLiteral("categories/cliparts/star.svg"), CARD);
+    // The protection makes its copy on the first read.
+    RVFileEncoder::encodeAndCopyCLP(QFileInfo(clipArt));
+    RVSVGImage encoded(QFileInfo(clipArt), RVCssSheetTitleIdMap(), true);
+    EXPECT_EQ(encoded.document().documentElement().tagName(), QStringLiteral("svg"));
+    const QString broken = writeContent(QStringLiteral("categories/cards/broken.svg"), "<svg><g></svg>");
+    EXPECT_TRUE(RVSVGImage(QFileInfo(broken), RVCssSheetTitleIdMap(), false).document().isNull());
+}
+
+TEST_F(RVSVGImageTest, XmlFormsReadBackAndStayInsideTheDesignContent)
+{
+    QDomDocument document;
+    QDomElement area = document.createElement(QStringLiteral("area"));
+    document.appendChild(area);
+    RVSVGImage image(QFileInfo(myCardPath), sheetsWithCustom(QStringLiteral("customColor#123456.css")), false);
+    const QDomElement written = image.buildXML(area);
+    EXPECT_EQ(written.tagName(), QStringLiteral("svg_image"));
+    EXPECT_EQ(written.attribute(QStringLiteral("fileName")), QStringLiteral("categories/cards/card.svg"));
+    std::unique_ptr<RVSVGImageAbstract> read(RVSVGImageAbstract::createFromXML(written));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->isValid());
+    EXPECT_TRUE(*read == image);
+    EXPECT_EQ(read->cssSheets().customCssSheet(), QStringLiteral("customColor#123456.css"));
+
+    RVSVGImageCalendar calendar(parse(QStringLiteral("<svg><text>Mär ä &amp; ü</text></svg>")), sheetsWithCustom({}));
+    const QDomElement calendarXml = calendar.buildXML(area);
+    EXPECT_EQ(calendarXml.tagName(), QStringLiteral("svg_image_calendar"));
+    std::unique_ptr<RVSVGImageAbstract> calendarRead(RVSVGImageAbstract::createFromXML(calendarXml));
+    ASSERT_NE(calendarRead, nullptr);
+    EXPECT_TRUE(*calendarRead == calendar);
+    EXPECT_TRUE(RVSVGImageCalendar(RVXMLTestDom::element(QStringLiteral("<svg_image_calendar/>"))).isValid());
+    EXPECT_EQ(RVSVGImageAbstract::createFromXML(RVXMLTestDom::element(QStringLiteral("<other/>"))), nullptr);
+
+    for (const char *outside : { "/etc/hostname", "categories/../../../../etc/hostname", "../outside.svg" }) {
+        const QDomElement hostile = RVXMLTestDom::element(
+            QStringLiteral("<svg_image fileName='%1'><cssSheetTitleIdMap/></svg_image>").arg(QLatin1String(outside)));
+        RVSVGImage refused(hostile, false);
+        EXPECT_FALSE(refused.isValid()) << outside;
+        EXPECT_TRUE(refused.document().isNull()) << outside;
+    }
+    const QDomElement absolute = RVXMLTestDom::element(
+        QStringLiteral("<svg_image fileName='%1'><cssSheetTitleIdMap/></svg_image>").arg(myCardPath));
+    EXPECT_TRUE(RVSVGImage(absolute, false).isValid());
+}
+
+TEST_F(RVSVGImageTest, HostileCalendarDocuments)
+{
+    // Deep nesting: the hash walks without recursion.
+    QDomDocument deep;
+    QDomElement node = deep.createElement(QStringLiteral("svg"));
+    deep.appendChild(node);
+    for (int i = 0; i < 10000; ++i)
+        node = node.appendChild(deep.createElement(QStringLiteral("g"))).toElement();
+    RVSVGImageCalendar deepImage(deep, RVCssSheetTitleIdMap());
+    EXPECT_NE(deepImage.hashValue(), 0u);
+
+    // Entity expansion in the stored text stays bounded.
+    QString bomb = QStringLiteral("<!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">");
+    QChar previous = QLatin1Char('a');
+    for (char level = 'b'; level <= 'j'; ++level) {
+        bomb += QStringLiteral("<!ENTITY %1 \"%2\">")
+                    .arg(QChar::fromLatin1(level), QStringLiteral("&%1;").arg(previous).repeated(10));
+        previous = QLatin1Char(level);
+    }
+    bomb += QStringLiteral("]><svg><text>&j;</text></svg>");
+    QDomDocument holder;
+    QDomElement element = holder.createElement(QStringLiteral("svg_image_calendar"));
+    holder.appendChild(element);
+    element.appendChild(holder.createElement(QStringLiteral("svgDocument"))).appendChild(holder.createTextNode(bomb));
+    QElapsedTimer timer;
+    timer.start();
+    RVSVGImageCalendar bombed(element);
+    EXPECT_LT(bombed.document().toString().size(), 10 * 1024 * 1024);
+    EXPECT_LT(timer.elapsed(), 10000);
+}
+
+TEST_F(RVSVGImageTest, ManyThreadsRegisterWhileTheGuiThreadChangesTitleMaps)
+{
+    RVSVGImageRegistry *registry = RVSVGImageRegistry::instance();
+    RVSVGImageAbstract *shared = registry->find(QFileInfo(myCardPath), sheetsWithCustom(QString()), false);
+    ASSERT_NE(shared, nullptr);
+    std::atomic<bool> stop { false };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 16; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                const QDomDocument calendar = parse(QStringLiteral("<svg><text>%1</text></svg>").arg((t + round) % 5));
+                RVSVGImageAbstract *image = registry->find(calendar, RVCssSheetTitleIdMap());
+                EXPECT_NE(image, nullptr);
+                EXPECT_FALSE(RVDocumentCache::instance()->document(image).isNull());
+                EXPECT_FALSE(shared->cssSheets().isEmpty());
+                EXPECT_FALSE(RVDocumentCache::instance()->document(shared).isNull());
+            }
+        });
+    }
+    int changes = 0;
+    while (!stop) {
+        shared->setCustomCssSheet(QStringLiteral("customColor#%1.css").arg(changes++ % 1000, 6, 10, QLatin1Char('0')));
+        shared->setCssSheets(sheetsWithCustom(QString()));
+        RVDocumentCache::instance()->clearCache();
+        stop = changes > 2000;
+    }
+    for (auto &thread : threads)
+        thread.join();
+}
