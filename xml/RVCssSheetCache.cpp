@@ -3,6 +3,7 @@
 #include "RVCssSheetParser.h"
 #include "RVCssSheetRegistry.h"
 #include "RVDefaultCssSheetFactory.h"
+#include "RVLockOrder.h"
 #include "RVXMLLoader.h"
 
 #include <QDebug>
@@ -25,7 +26,8 @@ RVCssSheetCache *RVCssSheetCache::instance()
 
 QString RVCssSheetCache::cssString(const RVCssSheetId &theId)
 {
-    QMutexLocker lock(&myMutex);
+    const RVLockOrder::Scope order(RVLockOrder::CSS_SHEET_CACHE);
+    std::lock_guard<std::mutex> lock(myMutex);
     if (const QString *cached = myCssTexts.object(theId))
         return *cached;
     const QString css = loadCss(theId);
@@ -51,7 +53,7 @@ RVCssSheetTitleIdMap RVCssSheetCache::styleSheetsIn(const QFileInfo &theFile, co
 {
     const QString path = theFile.absoluteFilePath();
     {
-        QMutexLocker lock(&myMutex);
+        std::lock_guard<std::mutex> lock(myMutex);
         if (const RVCssSheetTitleIdMap *cached = myIncludes.object(path))
             return *cached;
     }
@@ -63,7 +65,7 @@ RVCssSheetTitleIdMap RVCssSheetCache::styleSheetsIn(const QFileInfo &theFile, co
     }
     const RVCssSheetTitleIdMap map =
         RVCssSheetParser().findStyleSheets(document, theFile, theIncludeChain + QStringList { path });
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     myIncludes.insert(path, new RVCssSheetTitleIdMap(map), 1);
     return map;
 }
@@ -75,12 +77,12 @@ qint64 RVCssSheetCache::maximumCacheSize() const
 
 qint64 RVCssSheetCache::currentCacheSize() const
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     return myCssTexts.totalCost();
 }
 
 void RVCssSheetCache::clearCache()
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     myCssTexts.clear();
 }

@@ -5,16 +5,16 @@
 
 #include <QCache>
 #include <QFileInfo>
-#include <QMutex>
 #include <QObject>
+#include <mutex>
 
 /*
  * The CSS texts of sheet ids (generated colour sheets and CSS files of the design
  * content) and the title maps of include files, the 100 most recently used of each.
  *
- * Any thread may call. Lock order: this cache's lock may be held while the sheet
- * registry's lock is taken and while the colour sheet factory is created, never the
- * other way round. Include files are parsed outside the lock, so nested includes work.
+ * Any thread may call. The lock sits at RVLockOrder::CSS_SHEET_CACHE: it may be held while
+ * the sheet registry's lock is taken and while the colour sheet factory is created, never
+ * the other way round. Include files are parsed outside the lock, so nested includes work.
  */
 class RVXML_EXPORT RVCssSheetCache : public QObject
 {
@@ -42,7 +42,8 @@ private:
     RVCssSheetCache();
     QString loadCss(const RVCssSheetId &theId) const;
 
-    mutable QMutex myMutex;
+    // A standard mutex: its hand-overs stay visible to the thread sanitizer.
+    mutable std::mutex myMutex;
     QCache<RVCssSheetId, QString> myCssTexts;
     QCache<QString, RVCssSheetTitleIdMap> myIncludes;
 };

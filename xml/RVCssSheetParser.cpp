@@ -1,6 +1,7 @@
 #include "RVCssSheetParser.h"
 
 #include "RVCssSheetCache.h"
+#include "RVDesignContentPath.h"
 #include "RVFileHandler.h"
 
 #include <QDebug>
@@ -65,8 +66,9 @@ void RVCssSheetParser::evaluateStylesInclude(const QString &theData, const QFile
     if (!match.hasMatch())
         return;
     const QFileInfo file(theSvgFile.absoluteDir(), match.captured(1));
-    if (!file.isFile() || theIncludeChain.contains(file.absoluteFilePath()) ||
-        theIncludeChain.size() >= ourMaximumIncludeDepth) {
+    // Designs may come from outside: an include never reads a file beyond the design content.
+    if (!file.isFile() || !RVDesignContentPath::contains(file.absoluteFilePath()) ||
+        theIncludeChain.contains(file.absoluteFilePath()) || theIncludeChain.size() >= ourMaximumIncludeDepth) {
         qWarning() << "RVCssSheetParser::evaluateStylesInclude: failing to include " << theData;
         return;
     }

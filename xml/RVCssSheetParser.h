@@ -10,7 +10,8 @@
 
 /*
  * Reads the style sheet instructions of an SVG design: "xml-stylesheet" names one sheet
- * (href, title, alternate), "xml-stylesheets" includes the sheets of another file.
+ * (href, title, alternate), "xml-stylesheets" includes the sheets of another file inside
+ * the design-content folders.
  */
 class RVXML_EXPORT RVCssSheetParser
 {

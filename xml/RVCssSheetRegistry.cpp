@@ -2,6 +2,7 @@
 
 #include "RVDefaultCssSheetFactory.h"
 #include "RVDirectoryConfig.h"
+#include "RVLockOrder.h"
 
 #include <QDebug>
 
@@ -24,7 +25,8 @@ RVCssSheet RVCssSheetRegistry::document(const RVCssSheetId &theId)
 {
     if (theId.isEmpty())
         return RVCssSheet();
-    QMutexLocker lock(&myMutex);
+    const RVLockOrder::Scope order(RVLockOrder::CSS_SHEET_REGISTRY);
+    std::lock_guard<std::mutex> lock(myMutex);
     if (const RVCssSheet *cached = mySheets.object(theId))
         return *cached;
     // findInTavelloDirs refuses absolute paths and paths that climb out of the folders.
@@ -50,12 +52,12 @@ qint64 RVCssSheetRegistry::maximumCacheSize() const
 
 qint64 RVCssSheetRegistry::currentCacheSize() const
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     return mySheets.totalCost();
 }
 
 void RVCssSheetRegistry::clearCache()
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     mySheets.clear();
 }

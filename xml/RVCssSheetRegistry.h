@@ -4,8 +4,8 @@
 #include "rvxml_export.h"
 
 #include <QCache>
-#include <QMutex>
 #include <QObject>
+#include <mutex>
 
 /*
  * Finds the CSS file of a sheet id in the design-content folders, remembering the 100
@@ -31,6 +31,7 @@ public:
 private:
     RVCssSheetRegistry();
 
-    mutable QMutex myMutex;
+    // A standard mutex: its hand-overs stay visible to the thread sanitizer.
+    mutable std::mutex myMutex;
     QCache<RVCssSheetId, RVCssSheet> mySheets;
 };

@@ -1,6 +1,7 @@
 #include "RVDocumentCache.h"
 
 #include "RVDocumentCacheItem.h"
+#include "RVLockOrder.h"
 
 #include <QDebug>
 
@@ -25,7 +26,8 @@ QDomDocument RVDocumentCache::document(RVDocumentCacheItem *theItem)
         qWarning() << "RVDocumentCache::document has theSVG==NULL";
         return QDomDocument();
     }
-    QMutexLocker lock(&myMutex);
+    const RVLockOrder::Scope order(RVLockOrder::DOCUMENT_CACHE);
+    std::lock_guard<std::mutex> lock(myMutex);
     QDomDocument *cached = myCache.object(theItem);
     if (!cached) {
         cached = new QDomDocument(theItem->document());
@@ -36,7 +38,7 @@ QDomDocument RVDocumentCache::document(RVDocumentCacheItem *theItem)
 
 void RVDocumentCache::remove(const RVDocumentCacheItem *theItem)
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     myCache.remove(theItem);
 }
 
@@ -47,12 +49,12 @@ qint64 RVDocumentCache::maximumCacheSize() const
 
 qint64 RVDocumentCache::currentCacheSize() const
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     return myCache.totalCost();
 }
 
 void RVDocumentCache::clearCache()
 {
-    QMutexLocker lock(&myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     myCache.clear();
 }

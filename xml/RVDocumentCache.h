@@ -4,8 +4,8 @@
 
 #include <QCache>
 #include <QDomDocument>
-#include <QMutex>
 #include <QObject>
+#include <mutex>
 
 class RVDocumentCacheItem;
 
@@ -13,9 +13,8 @@ class RVDocumentCacheItem;
  * The parsed documents of the most recently used 100 items, handed out as deep copies so
  * that callers (the SVG compiler changes its DOM) never change the cached one.
  *
- * Any thread may call. The lock is taken after the renderer cache's and the compiler
- * instruction factory's and is never held while taking another of the SVG pipeline's
- * locks, except by an item's document() reading its file.
+ * Any thread may call. The lock sits at RVLockOrder::DOCUMENT_CACHE: after the renderer
+ * cache's and the instruction factory's, never around the CSS locks.
  */
 class RVXML_EXPORT RVDocumentCache : public QObject
 {
@@ -37,6 +36,7 @@ public:
 private:
     RVDocumentCache();
 
-    mutable QMutex myMutex;
+    // A standard mutex: its hand-overs stay visible to the thread sanitizer.
+    mutable std::mutex myMutex;
     QCache<const RVDocumentCacheItem *, QDomDocument> myCache;
 };

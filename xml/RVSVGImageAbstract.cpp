@@ -47,18 +47,18 @@ QDomElement RVSVGImageAbstract::buildXML(QDomElement &theParent) const
 
 RVCssSheetTitleIdMap RVSVGImageAbstract::cssSheets() const
 {
-    QMutexLocker lock(&myCssSheetsMutex);
+    std::lock_guard<std::mutex> lock(myCssSheetsMutex);
     return myCssSheets;
 }
 
 void RVSVGImageAbstract::setCssSheets(const RVCssSheetTitleIdMap &theCssSheets)
 {
-    QMutexLocker lock(&myCssSheetsMutex);
+    std::lock_guard<std::mutex> lock(myCssSheetsMutex);
     myCssSheets = theCssSheets;
 }
 
 void RVSVGImageAbstract::setCustomCssSheet(const RVCssSheetId &theId)
 {
-    QMutexLocker lock(&myCssSheetsMutex);
+    std::lock_guard<std::mutex> lock(myCssSheetsMutex);
     myCssSheets.setCustomCssSheet(theId);
 }

@@ -6,7 +6,7 @@
 #include "rvxml_export.h"
 
 #include <QDomElement>
-#include <QMutex>
+#include <mutex>
 
 /*
  * An SVG design that is drawn, with the title map of its style sheets. Registered
@@ -43,6 +43,7 @@ public:
     void setCustomCssSheet(const RVCssSheetId &theId);
 
 private:
-    mutable QMutex myCssSheetsMutex;
+    // A standard mutex: its hand-overs stay visible to the thread sanitizer.
+    mutable std::mutex myCssSheetsMutex;
     RVCssSheetTitleIdMap myCssSheets;
 };

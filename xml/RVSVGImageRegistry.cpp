@@ -25,7 +25,7 @@ RVSVGImageAbstract *RVSVGImageRegistry::findOrInsert(RVSVGImageAbstract *theImag
     const quint32 hash = theImage->hashValue();
     RVSVGImageAbstract *registered = nullptr;
     {
-        QMutexLocker lock(&myMutex);
+        std::lock_guard<std::mutex> lock(myMutex);
         // values() gives the most recently registered first.
         for (RVSVGImageAbstract *candidate : myImages.values(hash)) {
             if (*theImage == *candidate) {

@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 #include <QMultiHash>
-#include <QMutex>
+#include <mutex>
 
 /*
  * Makes every distinct SVG image exist once per process, so that the caches keyed on the
@@ -27,6 +27,7 @@ private:
     RVSVGImageRegistry();
     Q_DISABLE_COPY(RVSVGImageRegistry)
 
-    QMutex myMutex;
+    // A standard mutex: its hand-overs stay visible to the thread sanitizer.
+    std::mutex myMutex;
     QMultiHash<quint32, RVSVGImageAbstract *> myImages;
 };

@@ -27,11 +27,13 @@ void skipBlanks(const QChar *&thePosition)
         ++thePosition;
 }
 
-void skipDigits(const QChar *&thePosition, QString &theText)
+// Skips digits; adds them to theDigits while it can hold them.
+void skipDigits(const QChar *&thePosition, qint64 &theDigits, int &theCount)
 {
     while (isDigit(thePosition->unicode())) {
-        if (theText.size() < MAX_NUMBER_LENGTH)
-            theText.append(*thePosition);
+        if (theCount < 18)
+            theDigits = theDigits * 10 + (thePosition->unicode() - '0');
+        ++theCount;
         ++thePosition;
     }
 }
@@ -46,66 +48,50 @@ bool startsExponent(const QChar *thePosition)
     return isDigit(next->unicode());
 }
 
-// Short plain numbers as one integer over a power of ten: template loads read many of them.
-double fastValue(const QString &theText)
-{
-    qint64 digits = 0;
-    int fractionDigits = 0;
-    bool afterPoint = false;
-    bool negative = false;
-    for (const QChar c : theText) {
-        if (c == QLatin1Char('-'))
-            negative = true;
-        else if (c == QLatin1Char('.'))
-            afterPoint = true;
-        else if (isDigit(c.unicode())) {
-            digits = digits * 10 + (c.unicode() - '0');
-            if (afterPoint)
-                ++fractionDigits;
-        }
-    }
-    static const double powers[] = { 1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10 };
-    const double value = double(digits) / powers[fractionDigits];
-    return negative ? -value : value;
-}
-
+// Short plain numbers are one integer over a power of ten: template loads read many of
+// them. Others go through the locale-independent conversion of their text.
 double readNumber(const QChar *&thePosition)
 {
-    QString text;
-    if (*thePosition == QLatin1Char('+') || *thePosition == QLatin1Char('-'))
-        text.append(*thePosition++);
-    skipDigits(thePosition, text);
-    if (*thePosition == QLatin1Char('.')) {
-        if (text.size() < MAX_NUMBER_LENGTH)
-            text.append(*thePosition);
+    const QChar *start = thePosition;
+    const bool negative = *thePosition == QLatin1Char('-');
+    if (negative || *thePosition == QLatin1Char('+'))
         ++thePosition;
-        skipDigits(thePosition, text);
+    qint64 digits = 0;
+    int digitCount = 0;
+    skipDigits(thePosition, digits, digitCount);
+    int fractionDigits = 0;
+    if (*thePosition == QLatin1Char('.')) {
+        ++thePosition;
+        const int before = digitCount;
+        skipDigits(thePosition, digits, digitCount);
+        fractionDigits = digitCount - before;
     }
     bool exponent = false;
     if (startsExponent(thePosition)) {
         exponent = true;
-        if (text.size() < MAX_NUMBER_LENGTH)
-            text.append(*thePosition);
-        ++thePosition;
-        if (*thePosition == QLatin1Char('+') || *thePosition == QLatin1Char('-')) {
-            if (text.size() < MAX_NUMBER_LENGTH)
-                text.append(*thePosition);
-            ++thePosition;
-        }
-        skipDigits(thePosition, text);
+        thePosition += 2;
+        qint64 ignored = 0;
+        int count = 0;
+        skipDigits(thePosition, ignored, count);
     }
-    if (!exponent && text.size() < FAST_PATH_LENGTH)
-        return fastValue(text);
+    const int length = int(thePosition - start);
+    if (!exponent && length < FAST_PATH_LENGTH) {
+        static const double powers[] = { 1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10 };
+        const double value = double(digits) / powers[fractionDigits];
+        return negative ? -value : value;
+    }
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = QString::fromRawData(start, qMin(length, MAX_NUMBER_LENGTH)).toDouble(&ok);
     return ok ? value : 0.0;
 }
 
-bool readKeyword(const QChar *&thePosition, QString &theKeyword)
+// The letters at thePosition, as a view into the transform text.
+QString readKeyword(const QChar *&thePosition)
 {
+    const QChar *start = thePosition;
     while (thePosition->isLetter())
-        theKeyword.append(*thePosition++);
-    return !theKeyword.isEmpty();
+        ++thePosition;
+    return QString::fromRawData(start, int(thePosition - start));
 }
 
 // Applies one entry so that it acts before what was collected; false for a count the
@@ -179,8 +165,8 @@ QMatrix RVSVGTransformReader::parseTransformationMatrix(const QString &theTransf
             ++position;
         if (position->isNull())
             break;
-        QString keyword;
-        if (!readKeyword(position, keyword))
+        const QString keyword = readKeyword(position);
+        if (keyword.isEmpty())
             break;
         skipBlanks(position);
         if (*position != QLatin1Char('('))

@@ -1,6 +1,7 @@
 #include "RVXMLBasedRegistry.h"
 
 #include "RVFileHandler.h"
+#include "RVFileSystemWatcher.h"
 #include "platform/RVPlatformIndependent.h"
 
 #include <QDateTime>
@@ -19,6 +20,10 @@ RVXMLBasedRegistry::RVXMLBasedRegistry(const QString &theVisibleName, const QStr
 void RVXMLBasedRegistry::init()
 {
     loadFiles(supervisedFiles(myUniqueFileNames), true);
+    // Direct: the re-parse runs in the watcher's thread; the registry adds no folders of
+    // its own and follows whatever the watcher reports.
+    connect(RVFileSystemWatcher::instance(), &RVFileSystemWatcher::filesChanged, this,
+            &RVXMLBasedRegistry::readChangedFiles, Qt::DirectConnection);
 }
 
 QList<QFileInfo> RVXMLBasedRegistry::supervisedFiles(bool theUniqueFileNames) const

@@ -1,4 +1,4 @@
-#include "../../core/tests/RVLogCapture.h"
+#include "RVMessageCapture.h"
 #include "RVCalendariumTestSupport.h"
 #include "RVTestEnvironment.h"
 
@@ -130,13 +130,13 @@ TEST_F(RVCalendariumHolidayCalculatorTest, YearOfAProvinceAndOfAnother)
 
 TEST_F(RVCalendariumHolidayCalculatorTest, SchoolVacationsAcrossTheYearAndBadOnes)
 {
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     const RVCalendariumHolidayList days2014 =
         year(2014, "Nord", true).filter(RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION);
     EXPECT_EQ(days2014.size(), 9);
     EXPECT_EQ(days2014.first().date(), QDate(2014, 12, 23));
 
-    log.lines().clear();
+    const int linesOf2014 = log.messages().size();
     const RVCalendariumHolidayList all2015 = year(2015, "Nord", true);
     const RVCalendariumHolidayList days2015 = all2015.filter(RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION);
     // 6 days of the Christmas vacation, 60 of the long one, 2 of the second "Nord" element.
@@ -147,7 +147,7 @@ TEST_F(RVCalendariumHolidayCalculatorTest, SchoolVacationsAcrossTheYearAndBadOne
     // Vacation days come first in a year.
     EXPECT_EQ(all2015.mid(0, days2015.size()), days2015);
 
-    const QString lines = log.lines().join(QLatin1Char('\n'));
+    const QString lines = log.messages().mid(linesOf2014).join(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("\"Lang\" is 59 days long."))) << qPrintable(lines);
     EXPECT_TRUE(lines.contains(QStringLiteral("Something is wrong with \"Falsch\"; from \"2015-05-10\" to "
                                               "\"2015-05-01\"")))

@@ -1,4 +1,4 @@
-#include "../../core/tests/RVLogCapture.h"
+#include "RVMessageCapture.h"
 #include "RVCalendariumTestSupport.h"
 #include "RVTestEnvironment.h"
 
@@ -61,13 +61,13 @@ TEST_F(RVCalendariumHolidayConfigDefaultTest, FailedSaveIsReportedAndKeepsTheOld
 
     // Whatever is written to the temporary file lands on a full device.
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), myPath + QStringLiteral(".tmp")));
-    RVLogCapture log;
+    RVMessageCapture log(QtDebugMsg);
     RVCalendariumHolidayConfig changed = sample();
     changed.setProvince(QStringLiteral("Bremen"));
     EXPECT_FALSE(holder.setDefaultConfig(changed));
     EXPECT_EQ(RVTestEnvironment::readFile(myPath), before);
     EXPECT_TRUE(
-        log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("RVCalendariumHolidayConfigDefault::save")));
+        log.messages().join(QLatin1Char('\n')).contains(QStringLiteral("RVCalendariumHolidayConfigDefault::save")));
     // The holder keeps what it was given; only the file stays old.
     EXPECT_EQ(holder.defaultConfig(), changed);
     EXPECT_EQ(RVTestHolidayConfigDefault(QFileInfo(myPath)).defaultConfig(), sample());

@@ -1,4 +1,4 @@
-#include "../../core/tests/RVLogCapture.h"
+#include "RVMessageCapture.h"
 #include "RVCalendariumTestSupport.h"
 #include "RVTestEnvironment.h"
 
@@ -15,7 +15,7 @@ class RVCalendariumHostileFilesTest : public ::testing::Test
 protected:
     RVTestTree myTree;
     std::mt19937 myRandom { 20151231 };
-    RVLogCapture myLog;
+    RVMessageCapture myLog { QtDebugMsg };
 
     QByteArray pick(std::initializer_list<const char *> theValues)
     {

@@ -214,6 +214,14 @@ TEST_F(RVCssSheetTest, IncludesMergeOnceAndCyclesEnd)
     EXPECT_EQ(cyclic.value(QStringLiteral("A")), ID_RED);
     EXPECT_EQ(cyclic.value(QStringLiteral("B")), ID_BLUE);
 
+    // An include beyond the design content is not read.
+    myTree.write(QStringLiteral("outside/colours.xml"),
+                 "<?xml-stylesheet href=\"../tavello/categories/cards/red.css\" "
+                 "title=\"Aussen\"?><s/>");
+    EXPECT_TRUE(
+        mapOf(QStringLiteral("out.svg"), QStringLiteral("<?xml-stylesheets href=\"../../../outside/colours.xml\"?>"))
+            .isEmpty());
+
     // The include map is kept, also across clearCache().
     QFile::remove(contentPath(QStringLiteral("categories/inc/colours.xml")));
     RVCssSheetCache::instance()->clearCache();

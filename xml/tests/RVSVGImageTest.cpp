@@ -1,8 +1,10 @@
 #include "RVSVGImage.h"
 
+#include "RVCssSheetCache.h"
 #include "RVDesignContentFixture.h"
 #include "RVDocumentCache.h"
 #include "RVFileEncoder.h"
+#include "RVSVGCompiler.h"
 #include "RVSVGImageCalendar.h"
 #include "RVSVGImageRegistry.h"
 #include "RVXMLTestDom.h"
@@ -168,6 +170,9 @@ TEST_F(RVSVGImageTest, HostileCalendarDocuments)
 
 TEST_F(RVSVGImageTest, ManyThreadsRegisterWhileTheGuiThreadChangesTitleMaps)
 {
+    writeContent(QStringLiteral("categories/cards/red.css"), "rect{fill:red}");
+    writeContent(QStringLiteral("categories/cards/include.xml"),
+                 "<?xml-stylesheet href=\"red.css\" title=\"Rot\"?><s/>");
     RVSVGImageRegistry *registry = RVSVGImageRegistry::instance();
     RVSVGImageAbstract *shared = registry->find(QFileInfo(myCardPath), sheetsWithCustom(QString()), false);
     ASSERT_NE(shared, nullptr);
@@ -182,6 +187,18 @@ TEST_F(RVSVGImageTest, ManyThreadsRegisterWhileTheGuiThreadChangesTitleMaps)
                 EXPECT_FALSE(RVDocumentCache::instance()->document(image).isNull());
                 EXPECT_FALSE(shared->cssSheets().isEmpty());
                 EXPECT_FALSE(RVDocumentCache::instance()->document(shared).isNull());
+                // A compilation as the composition runs it.
+                const RVCssSheetTitleIdMap sheets = shared->cssSheets();
+                RVSVGCompiler compiler;
+                compiler.setDomDocument(RVDocumentCache::instance()->document(image), false);
+                compiler.setCss(sheets.defaultCssSheet());
+                compiler.setStandardCss(sheets.standardSheet());
+                compiler.setCustomCss(sheets.customCssSheet());
+                compiler.update();
+                EXPECT_FALSE(compiler.resultString().isEmpty());
+                const QFileInfo include(contentPath(QStringLiteral("categories/cards/include.xml")));
+                EXPECT_EQ(RVCssSheetCache::instance()->styleSheetsIn(include).value(QStringLiteral("Rot")),
+                          QStringLiteral("categories/cards/red.css"));
             }
         });
     }
@@ -190,6 +207,7 @@ TEST_F(RVSVGImageTest, ManyThreadsRegisterWhileTheGuiThreadChangesTitleMaps)
         shared->setCustomCssSheet(QStringLiteral("customColor#%1.css").arg(changes++ % 1000, 6, 10, QLatin1Char('0')));
         shared->setCssSheets(sheetsWithCustom(QString()));
         RVDocumentCache::instance()->clearCache();
+        RVCssSheetCache::instance()->clearCache();
         stop = changes > 2000;
     }
     for (auto &thread : threads)

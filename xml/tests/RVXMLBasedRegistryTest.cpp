@@ -1,4 +1,5 @@
 #include "RVXMLBasedRegistry.h"
+#include "RVFileSystemWatcher.h"
 
 #include "RVTestEnvironment.h"
 
@@ -184,6 +185,19 @@ TEST_F(RVXMLBasedRegistryTest, ABatchReloadsOnlyManagedFilesAndSignalsOnce)
     registry.forget();
     registry.readChangedFiles({ myFirst + "/broken.xml", myTree.path("clip2/d.xml"), myFirst + "/gone.xml" });
     EXPECT_TRUE(registry.parsed().isEmpty());
+    EXPECT_EQ(reloaded.count(), 1);
+}
+
+TEST_F(RVXMLBasedRegistryTest, FollowsTheWatchersBatchesAfterInit)
+{
+    ItemRegistry registry(folders(), false);
+    registry.init();
+    registry.forget();
+    QSignalSpy reloaded(&registry, &RVXMLBasedRegistry::reloaded);
+
+    myTree.write(QStringLiteral("clip/new.xml"), item("watched new"));
+    emit RVFileSystemWatcher::instance()->filesChanged({ myFirst + "/new.xml", myTree.path("elsewhere.xml") });
+    EXPECT_EQ(registry.parsed(), QStringList { "watched new" });
     EXPECT_EQ(reloaded.count(), 1);
 }
 

@@ -1,0 +1,79 @@
+// One request to the stand-in worker program: a cold worker (started for the request)
+// against a reused one from the pool.
+#include "RVWorkerProcess.h"
+#include "RVWorkerProcessPool.h"
+#include "RVWorkerProtocol.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+QString worker()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../tests/RVFakeWorker");
+}
+
+void request(RVWorkerProcess *theProcess)
+{
+    const qint32 size[] = { 64, 64, 64 };
+    theProcess->writeBlock(RVWorkerProtocol::WIDTH_OFFSET,
+                           QByteArray(reinterpret_cast<const char *>(size), sizeof size));
+    theProcess->writeBlock(RVWorkerProtocol::PIXEL_OFFSET, QByteArray(64 * 64, '\1'));
+    theProcess->request(10000);
+}
+
+void roundTrip(RVWorkerProcessPool &thePool)
+{
+    RVWorkerProcess *process = thePool.aquireProcess();
+    request(process);
+    thePool.releaseProcess(process);
+}
+
+void BM_ColdWorker(benchmark::State &theState)
+{
+    RVWorkerProcessPool pool(worker(), 0, 0);
+    for (auto _ : theState) {
+        roundTrip(pool);
+        pool.killAll();
+    }
+}
+BENCHMARK(BM_ColdWorker)->Unit(benchmark::kMillisecond);
+
+void BM_ReusedWorker(benchmark::State &theState)
+{
+    RVWorkerProcessPool pool(worker(), 0, 0);
+    roundTrip(pool);
+    for (auto _ : theState)
+        roundTrip(pool);
+}
+BENCHMARK(BM_ReusedWorker)->Unit(benchmark::kMicrosecond);
+
+double millisecondsPerRoundTrip(bool theCold, int theRounds)
+{
+    RVWorkerProcessPool pool(worker(), 0, 0);
+    roundTrip(pool);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < theRounds; ++i) {
+        if (theCold)
+            pool.killAll();
+        roundTrip(pool);
+    }
+    return double(timer.nsecsElapsed()) / 1e6 / theRounds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const double cold = millisecondsPerRoundTrip(true, 50);
+    const double reused = millisecondsPerRoundTrip(false, 500);
+    std::printf("cold / reused worker round trip: %.1fx (%.3f ms / %.3f ms)\n", cold / reused, cold, reused);
+    return 0;
+}

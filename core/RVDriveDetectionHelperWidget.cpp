@@ -1,0 +1,11 @@
+#include "RVDriveDetectionHelperWidget.h"
+
+RVDriveDetectionHelperWidget::RVDriveDetectionHelperWidget(RVDriveDetectionInterface *theModel)
+    : myModel(theModel)
+{
+}
+
+RVDriveDetectionInterface *RVDriveDetectionHelperWidget::model() const
+{
+    return myModel;
+}

@@ -1,0 +1,142 @@
+#include "RVFileSystemWatcherMac.h"
+
+#include "RVFileIdentity.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <algorithm>
+
+RVFileSystemWatcherMac *RVFileSystemWatcherMac::instance()
+{
+    // An object, not a pointer: its destructor ends the thread before the process exits.
+    static RVFileSystemWatcherMac theInstance;
+    return &theInstance;
+}
+
+RVFileSystemWatcherMac::RVFileSystemWatcherMac()
+{
+    start(QThread::IdlePriority);
+}
+
+RVFileSystemWatcherMac::~RVFileSystemWatcherMac()
+{
+    stop();
+}
+
+void RVFileSystemWatcherMac::addPath(const QString &thePath)
+{
+    auto identity = QSharedPointer<RVFileIdentity>::create(thePath);
+    QMutexLocker lock(&myMutex);
+    myIdentities.append(identity);
+}
+
+void RVFileSystemWatcherMac::addPaths(const QStringList &thePaths)
+{
+    for (const QString &path : thePaths)
+        addPath(path);
+}
+
+void RVFileSystemWatcherMac::removePath(const QString &thePath)
+{
+    QMutexLocker lock(&myMutex);
+    myIdentities.erase(std::remove_if(myIdentities.begin(), myIdentities.end(),
+                                      [&thePath](const QSharedPointer<RVFileIdentity> &theIdentity) {
+                                          return theIdentity->path() == thePath;
+                                      }),
+                       myIdentities.end());
+}
+
+void RVFileSystemWatcherMac::removePaths(const QStringList &thePaths)
+{
+    for (const QString &path : thePaths)
+        removePath(path);
+}
+
+RVFileSystemWatcherMac::IdentityList RVFileSystemWatcherMac::identities() const
+{
+    QMutexLocker lock(&myMutex);
+    return myIdentities;
+}
+
+QStringList RVFileSystemWatcherMac::existing(bool theDirectories) const
+{
+    QStringList result;
+    for (const auto &identity : identities()) {
+        const QFileInfo info = identity->fileInfo();
+        if (info.exists() && info.isDir() == theDirectories)
+            result.append(info.absoluteFilePath());
+    }
+    return result;
+}
+
+QStringList RVFileSystemWatcherMac::files() const
+{
+    return existing(false);
+}
+
+QStringList RVFileSystemWatcherMac::directories() const
+{
+    return existing(true);
+}
+
+void RVFileSystemWatcherMac::restart()
+{
+    QMutexLocker lock(&myMutex);
+    if (isRunning())
+        return;
+    myStopRequested = false;
+    start();
+}
+
+void RVFileSystemWatcherMac::stop()
+{
+    {
+        QMutexLocker lock(&myMutex);
+        myStopRequested = true;
+        myWakeUp.wakeAll();
+    }
+    if (QThread::currentThread() != this)
+        wait();
+}
+
+void RVFileSystemWatcherMac::setPauses(int thePathPauseMs, int thePassPauseMs)
+{
+    QMutexLocker lock(&myMutex);
+    myPathPauseMs = thePathPauseMs;
+    myPassPauseMs = thePassPauseMs;
+    myWakeUp.wakeAll();
+}
+
+bool RVFileSystemWatcherMac::pause(bool theAfterPass)
+{
+    QMutexLocker lock(&myMutex);
+    QElapsedTimer clock;
+    clock.start();
+    // The length is read on every wake-up, so a new setting shortens a pause under way.
+    forever
+    {
+        if (myStopRequested)
+            return false;
+        const qint64 left = (theAfterPass ? myPassPauseMs : myPathPauseMs) - clock.elapsed();
+        if (left <= 0)
+            return true;
+        myWakeUp.wait(&myMutex, QDeadlineTimer(left));
+    }
+}
+
+void RVFileSystemWatcherMac::run()
+{
+    do {
+        for (const auto &identity : identities()) {
+            if (identity->changed()) {
+                const QString path = identity->fileInfo().absoluteFilePath();
+                if (identity->isDir())
+                    Q_EMIT directoryChanged(path);
+                else
+                    Q_EMIT fileChanged(path);
+            }
+            if (!pause(false))
+                return;
+        }
+    } while (pause(true));
+}

@@ -1,0 +1,247 @@
+#include "RVWorkerProcess.h"
+
+#include "RVWorkerProcessOwner_p.h"
+#include "RVWorkerProtocol.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QSystemSemaphore>
+#include <QTimer>
+#include <cstring>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+using namespace RVWorkerProtocol;
+
+namespace {
+
+// Constructions never overlap, so that time and counter give every process its own names.
+QMutex ourConstructionMutex;
+int ourConstructionCounter = 0;
+constexpr int MAX_NAME_ATTEMPTS = 1000;
+
+class RVWorkerQProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override
+    {
+        // A worker program left behind would hold its block forever; the starting thread
+        // lives as long as the process, so the worker program ends with the process.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    }
+};
+
+} // namespace
+
+RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
+{
+    QMutexLocker construction(&ourConstructionMutex);
+    QString suffix;
+    // Another process of the system may use the same time and counter; the block is
+    // made exclusively, so the next counter is tried.
+    for (int attempt = 0; attempt < MAX_NAME_ATTEMPTS; ++attempt) {
+        suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-')
+            + QString::number(ourConstructionCounter++);
+        delete mySharedMemory;
+        mySharedMemory = new QSharedMemory(QLatin1String(BLOCK_PREFIX) + suffix);
+        if (mySharedMemory->create(BLOCK_SIZE, QSharedMemory::ReadWrite)) {
+            myData = static_cast<qint32 *>(mySharedMemory->data());
+            break;
+        }
+        if (mySharedMemory->error() != QSharedMemory::AlreadyExists)
+            break;
+    }
+    myNames = QStringList { QLatin1String(BLOCK_PREFIX) + suffix, QLatin1String(JOB_SEMAPHORE_PREFIX) + suffix,
+                            QLatin1String(RESULT_SEMAPHORE_PREFIX) + suffix };
+    myJobSemaphore = new QSystemSemaphore(myNames.at(1), 0, QSystemSemaphore::Create);
+    myResultSemaphore = new QSystemSemaphore(myNames.at(2), 0, QSystemSemaphore::Create);
+    if (myData)
+        underBlockLock([this] { std::memset(myData, 0, 3 * sizeof(qint32)); });
+
+    if (resourcesOk())
+        start(theProgram);
+    else
+        logResourceFailure();
+}
+
+RVWorkerProcess::~RVWorkerProcess()
+{
+    // The process goes first: its death handler releases a semaphore deleted below.
+    RVWorkerProcessOwner::instance()->run([this] {
+        delete myWatchdog;
+        if (myProcess) {
+            myProcess->disconnect(this);
+            myProcess->kill();
+            myProcess->waitForFinished(5000);
+            delete myProcess;
+        }
+    });
+    {
+        // A fork under way holds the block until its exec; detaching then would leave
+        // the block behind when the fork's copy goes. Forks happen under this mutex.
+        QMutexLocker construction(&ourConstructionMutex);
+        mySharedMemory->detach();
+    }
+    delete mySharedMemory;
+    delete myJobSemaphore;
+    delete myResultSemaphore;
+}
+
+void RVWorkerProcess::start(const QString &theProgram)
+{
+    RVWorkerProcessOwner::instance()->run([this, &theProgram] {
+        myWatchdog = new QTimer;
+        myWatchdog->setSingleShot(true);
+        connect(myWatchdog, &QTimer::timeout, this, &RVWorkerProcess::cancel, Qt::DirectConnection);
+
+        myProcess = new RVWorkerQProcess;
+        connect(myProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+                &RVWorkerProcess::reactOnProcessDeath, Qt::DirectConnection);
+        connect(
+            myProcess, &QProcess::errorOccurred, this,
+            [this](QProcess::ProcessError theError) {
+                if (theError == QProcess::FailedToStart || theError == QProcess::Crashed)
+                    reactOnProcessDeath(theError);
+            },
+            Qt::DirectConnection);
+        myProcess->start(theProgram, myNames, QIODevice::ReadWrite);
+        if (myProcess->state() != QProcess::NotRunning && myProcess->waitForStarted(30000)) {
+            myPid = myProcess->processId();
+            myRunning = true;
+            reniceProcess();
+        } else {
+            qWarning() << "Konnte den Worker Prozess nicht starten" << theProgram;
+        }
+    });
+}
+
+void RVWorkerProcess::logResourceFailure() const
+{
+    qWarning() << "Kein Worker Prozess gestartet:"
+               << "Mem; " << mySharedMemory->error() << "Attached:" << (mySharedMemory->isAttached() ? "true" : "false")
+               << "SigGo: " << myJobSemaphore->error() << "sigRes: " << myResultSemaphore->error();
+}
+
+template <typename Work> void RVWorkerProcess::underBlockLock(Work theWork) const
+{
+    QMutexLocker lock(&myBlockMutex);
+    if (!myData || !mySharedMemory->lock())
+        return;
+    theWork();
+    mySharedMemory->unlock();
+}
+
+bool RVWorkerProcess::resourcesOk() const
+{
+    QMutexLocker lock(&myMutex);
+    return mySharedMemory->error() == QSharedMemory::NoError && mySharedMemory->isAttached() &&
+        myJobSemaphore->error() == QSystemSemaphore::NoError && myResultSemaphore->error() == QSystemSemaphore::NoError;
+}
+
+QStringList RVWorkerProcess::names() const
+{
+    return myNames;
+}
+
+bool RVWorkerProcess::acquire()
+{
+    bool taken = false;
+    underBlockLock([this, &taken] {
+        if (myRunning && myData[0] == STATE_READY) {
+            myData[0] = STATE_TAKEN;
+            taken = true;
+        }
+    });
+    return taken;
+}
+
+qint32 RVWorkerProcess::state() const
+{
+    qint32 state = -1;
+    underBlockLock([this, &state] { state = myData[0]; });
+    return state;
+}
+
+bool RVWorkerProcess::isReady() const
+{
+    return state() == STATE_READY;
+}
+
+void RVWorkerProcess::sendJobSignal()
+{
+    myJobSemaphore->release();
+}
+
+void RVWorkerProcess::waitForResult()
+{
+    myResultSemaphore->acquire();
+}
+
+void RVWorkerProcess::cancel()
+{
+    underBlockLock([this] { myData[0] = STATE_CANCEL; });
+    myJobSemaphore->release();
+    myResultSemaphore->release();
+}
+
+bool RVWorkerProcess::request(int theTimeoutMs)
+{
+    if (!myRunning)
+        return false;
+    sendJobSignal();
+    RVWorkerProcessOwner::instance()->run([this, theTimeoutMs] { myWatchdog->start(theTimeoutMs); });
+    waitForResult();
+    // Runs after a time-out that is already under way, never before it.
+    RVWorkerProcessOwner::instance()->run([this] { myWatchdog->stop(); });
+    return isReady();
+}
+
+bool RVWorkerProcess::writeBlock(int theOffset, const QByteArray &theBytes)
+{
+    if (theOffset < 0 || theOffset > BLOCK_SIZE || theBytes.size() > BLOCK_SIZE - theOffset)
+        return false;
+    bool written = false;
+    underBlockLock([&] {
+        std::memcpy(reinterpret_cast<char *>(myData) + theOffset, theBytes.constData(), size_t(theBytes.size()));
+        written = true;
+    });
+    return written;
+}
+
+QByteArray RVWorkerProcess::readBlock(int theOffset, int theLength) const
+{
+    if (theOffset < 0 || theLength < 0 || theOffset > BLOCK_SIZE || theLength > BLOCK_SIZE - theOffset)
+        return QByteArray();
+    QByteArray result;
+    underBlockLock([&] { result = QByteArray(reinterpret_cast<const char *>(myData) + theOffset, theLength); });
+    return result;
+}
+
+void RVWorkerProcess::increaseUses()
+{
+    QMutexLocker lock(&myMutex);
+    ++myUses;
+}
+
+int RVWorkerProcess::uses() const
+{
+    QMutexLocker lock(&myMutex);
+    return myUses;
+}
+
+void RVWorkerProcess::reniceProcess()
+{
+    if (myPid > 0)
+        ::setpriority(PRIO_PROCESS, id_t(myPid), 19);
+}
+
+void RVWorkerProcess::reactOnProcessDeath(int theCode)
+{
+    qWarning() << "Process died: code: " << theCode;
+    QMutexLocker lock(&myMutex);
+    myRunning = false;
+    myResultSemaphore->release();
+}

@@ -1,0 +1,327 @@
+#include "RVWorkerProcess.h"
+
+#include "RVWorkerProcessPool.h"
+#include "RVWorkerProtocol.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSharedMemory>
+#include <QSystemSemaphore>
+#include <QThread>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace RVWorkerProtocol;
+
+namespace {
+
+QString fakeWorker()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/RVFakeWorker");
+}
+
+QByteArray words(std::initializer_list<qint32> theWords)
+{
+    QByteArray bytes;
+    for (qint32 value : theWords)
+        bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+    return bytes;
+}
+
+qint32 wordAt(const QByteArray &theBytes, int theIndex)
+{
+    qint32 value = 0;
+    std::memcpy(&value, theBytes.constData() + 4 * theIndex, sizeof value);
+    return value;
+}
+
+// Sets the fake worker's fault mode for the processes started while it lives.
+class FaultMode
+{
+public:
+    explicit FaultMode(const char *theMode) { qputenv("RV_FAKE_WORKER_FAULT", theMode); }
+    ~FaultMode() { qunsetenv("RV_FAKE_WORKER_FAULT"); }
+};
+
+// Writes a request of width x height pixels of value theByte; true when the answer echoes it.
+bool runRequest(RVWorkerProcess *theProcess, qint32 theWidth, qint32 theHeight, char theByte, int theTimeoutMs = 10000)
+{
+    const QByteArray pixels(theWidth * theHeight, theByte);
+    if (!theProcess->writeBlock(WIDTH_OFFSET, words({ theWidth, theHeight, theWidth })) ||
+        !theProcess->writeBlock(PIXEL_OFFSET, pixels) || !theProcess->request(theTimeoutMs))
+        return false;
+    const QByteArray answer = theProcess->readBlock(ANSWER_OFFSET, 20);
+    return wordAt(answer, 0) == 1 && wordAt(answer, 1) == theWidth && wordAt(answer, 2) == theHeight &&
+        wordAt(answer, 3) == theWidth && quint32(wordAt(answer, 4)) == quint32(pixels.size()) * quint8(theByte);
+}
+
+TEST(RVWorkerProcessTest, RequestCycleReusesTheReadyProcess)
+{
+    RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+    RVWorkerProcess *process = pool.aquireProcess();
+    ASSERT_NE(process, nullptr);
+    EXPECT_TRUE(process->resourcesOk());
+    EXPECT_EQ(process->state(), STATE_TAKEN);
+    EXPECT_TRUE(runRequest(process, 100, 50, 3));
+    EXPECT_TRUE(process->isReady());
+    pool.releaseProcess(process);
+    EXPECT_EQ(pool.idleCount(), 1);
+
+    RVWorkerProcess *again = pool.aquireProcess();
+    EXPECT_EQ(again, process);
+    EXPECT_EQ(again->uses(), 1);
+    EXPECT_EQ(again->state(), STATE_TAKEN);
+    EXPECT_TRUE(runRequest(again, 1000, 750, 1));
+    pool.releaseProcess(again);
+    EXPECT_EQ(pool.idleCount(), 1);
+}
+
+TEST(RVWorkerProcessTest, NamesShareOneSuffixAndDifferInTheCounter)
+{
+    RVWorkerProcess first(fakeWorker());
+    RVWorkerProcess second(fakeWorker());
+    const QStringList prefixes { QLatin1String(BLOCK_PREFIX), QLatin1String(JOB_SEMAPHORE_PREFIX),
+                                 QLatin1String(RESULT_SEMAPHORE_PREFIX) };
+    QStringList suffixes;
+    for (const RVWorkerProcess *process : { &first, &second }) {
+        const QStringList names = process->names();
+        ASSERT_EQ(names.size(), 3);
+        const QString suffix = names.at(0).mid(prefixes.at(0).size());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(names.at(i), prefixes.at(i) + suffix);
+        EXPECT_TRUE(suffix.contains(QRegularExpression(QStringLiteral("^\\d+-\\d+$")))) << suffix.toStdString();
+        suffixes << suffix;
+    }
+    EXPECT_GT(suffixes.at(1).section(QLatin1Char('-'), 1).toInt(), suffixes.at(0).section(QLatin1Char('-'), 1).toInt());
+    // The worker program finds the block by the first argument and the semaphores by
+    // the others, so a request that comes back proves the order.
+    EXPECT_TRUE(runRequest(&first, 4, 4, 9));
+}
+
+TEST(RVWorkerProcessTest, AcquireRefusesABusyProcessAndLeavesItsWord)
+{
+    RVWorkerProcess process(fakeWorker());
+    EXPECT_FALSE(process.acquire());
+    EXPECT_EQ(process.state(), STATE_TAKEN);
+    ASSERT_TRUE(runRequest(&process, 2, 2, 1));
+    EXPECT_TRUE(process.acquire());
+    EXPECT_FALSE(process.acquire());
+}
+
+TEST(RVWorkerProcessTest, CancelWakesAWaiterAtOnceAndTheProcessIsNotKept)
+{
+    FaultMode hang("hang");
+    RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+    RVWorkerProcess *process = pool.aquireProcess();
+    process->sendJobSignal();
+    QElapsedTimer clock;
+    QThread *waiter = QThread::create([process] { process->waitForResult(); });
+    waiter->start();
+    QThread::msleep(50);
+    clock.start();
+    process->cancel();
+    EXPECT_TRUE(waiter->wait(5000));
+    EXPECT_LT(clock.elapsed(), 2000);
+    delete waiter;
+    EXPECT_EQ(process->state(), STATE_CANCEL);
+    pool.releaseProcess(process);
+    EXPECT_EQ(pool.idleCount(), 0);
+}
+
+TEST(RVWorkerProcessTest, FaultyWorkersEndTheRequestWithinItsTimeLimit)
+{
+    struct Row
+    {
+        const char *fault;
+        int timeoutMs;
+    };
+    for (const Row row : { Row { "hang", 200 }, Row { "crash", 10000 }, Row { "slow", 100 } }) {
+        FaultMode fault(row.fault);
+        RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+        RVWorkerProcess *process = pool.aquireProcess();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(runRequest(process, 8, 8, 1, row.timeoutMs)) << row.fault;
+        EXPECT_LT(clock.elapsed(), 5000) << row.fault;
+        EXPECT_FALSE(process->isReady()) << row.fault;
+        pool.releaseProcess(process);
+        EXPECT_EQ(pool.idleCount(), 0) << row.fault;
+    }
+    // A healthy worker replaces the dead ones.
+    RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+    RVWorkerProcess *healthy = pool.aquireProcess();
+    EXPECT_TRUE(runRequest(healthy, 8, 8, 1));
+    pool.releaseProcess(healthy);
+}
+
+TEST(RVWorkerProcessTest, AMissingProgramFailsWithoutWaiting)
+{
+    RVWorkerProcessPool pool(QStringLiteral("/nonexistent/worker"), 0, 0);
+    RVWorkerProcess *process = pool.aquireProcess();
+    ASSERT_NE(process, nullptr);
+    EXPECT_TRUE(process->resourcesOk());
+    EXPECT_FALSE(process->request(10000));
+    pool.releaseProcess(process);
+    EXPECT_EQ(pool.idleCount(), 0);
+}
+
+TEST(RVWorkerProcessTest, BlockAccessStaysInsideTheBlock)
+{
+    FaultMode garbage("garbage");
+    RVWorkerProcess process(fakeWorker());
+    ASSERT_TRUE(process.writeBlock(WIDTH_OFFSET, words({ 2, 2, 2 })));
+    ASSERT_TRUE(process.request(10000));
+    const qint32 count = wordAt(process.readBlock(ANSWER_OFFSET, 4), 0);
+    EXPECT_EQ(count, 0x7fffffff);
+    EXPECT_TRUE(process.readBlock(ANSWER_OFFSET, count).isEmpty());
+    EXPECT_TRUE(process.readBlock(wordAt(process.readBlock(ANSWER_OFFSET + 4, 4), 0), 4).isEmpty());
+    EXPECT_EQ(process.readBlock(BLOCK_SIZE - 4, 4).size(), 4);
+    EXPECT_TRUE(process.readBlock(BLOCK_SIZE - 3, 4).isEmpty());
+    EXPECT_TRUE(process.readBlock(-1, 4).isEmpty());
+    EXPECT_TRUE(process.readBlock(0, -1).isEmpty());
+    EXPECT_FALSE(process.writeBlock(BLOCK_SIZE - 3, QByteArray(4, 'x')));
+    EXPECT_FALSE(process.writeBlock(-4, QByteArray(4, 'x')));
+    EXPECT_TRUE(process.writeBlock(BLOCK_SIZE, QByteArray()));
+}
+
+TEST(RVWorkerProcessTest, KillAllEndsOnlyIdleProcesses)
+{
+    RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+    RVWorkerProcess *first = pool.aquireProcess();
+    RVWorkerProcess *second = pool.aquireProcess();
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(runRequest(first, 1, 1, 1));
+    ASSERT_TRUE(runRequest(second, 1, 1, 1));
+    pool.releaseProcess(first);
+    EXPECT_TRUE(second->acquire());
+    pool.killAll();
+    EXPECT_EQ(pool.idleCount(), 0);
+    EXPECT_TRUE(runRequest(second, 3, 3, 2));
+    pool.releaseProcess(second);
+    EXPECT_EQ(pool.idleCount(), 1);
+}
+
+TEST(RVWorkerProcessTest, ThreadsShareThePoolWhileCancelsRaceTheAnswers)
+{
+    RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+    std::atomic<int> answered { 0 };
+    std::atomic<int> wrong { 0 };
+    QList<QThread *> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads << QThread::create([&pool, &answered, &wrong, t] {
+            QRandomGenerator random(quint32(t) + 1);
+            for (int i = 0; i < 50; ++i) {
+                RVWorkerProcess *process = pool.aquireProcess();
+                QThread *canceller = nullptr;
+                if (random.bounded(4) == 0) {
+                    const int delayUs = int(random.bounded(2000));
+                    canceller = QThread::create([process, delayUs] {
+                        QThread::usleep(delayUs);
+                        process->cancel();
+                    });
+                    canceller->start();
+                }
+                const char byte = char(1 + random.bounded(100));
+                const int side = 1 + int(random.bounded(200));
+                if (runRequest(process, side, side, byte, 10000))
+                    ++answered;
+                else if (!canceller)
+                    ++wrong;
+                if (canceller) {
+                    canceller->wait();
+                    delete canceller;
+                }
+                pool.releaseProcess(process);
+            }
+        });
+        threads.last()->start();
+    }
+    for (QThread *thread : threads) {
+        EXPECT_TRUE(thread->wait(120000));
+        delete thread;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(answered, 100);
+    EXPECT_LE(pool.idleCount(), 4);
+}
+
+// True while a process runs with theArgument on its command line.
+bool anyProcessWithArgument(const QString &theArgument)
+{
+    const QByteArray wanted = theArgument.toLocal8Bit();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &pid : pids) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().split('\0').contains(wanted))
+            return true;
+    }
+    return false;
+}
+
+// Run by the test below as a child that is killed in the middle of a request.
+TEST(RVWorkerChild, waitsInARequestUntilKilled)
+{
+    if (qEnvironmentVariableIsEmpty("RV_WORKER_CHILD"))
+        GTEST_SKIP() << "only run as a child of RVWorkerProcessTest.AKilledParentLeavesNoWorkerBehind";
+    RVWorkerProcess process(fakeWorker());
+    std::printf("NAMES %s\n", process.names().join(QLatin1Char(' ')).toLocal8Bit().constData());
+    std::fflush(stdout);
+    process.sendJobSignal();
+    process.waitForResult();
+}
+
+TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("RV_WORKER_CHILD"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("RV_FAKE_WORKER_FAULT"), QStringLiteral("hang"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--gtest_filter=RVWorkerChild.waitsInARequestUntilKilled") });
+    QStringList names;
+    while (names.isEmpty() && child.waitForReadyRead(30000)) {
+        while (child.canReadLine()) {
+            const QString line = QString::fromLocal8Bit(child.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("NAMES ")))
+                names = line.mid(6).split(QLatin1Char(' '));
+        }
+    }
+    ASSERT_EQ(names.size(), 3);
+    ASSERT_TRUE(anyProcessWithArgument(names.at(0)));
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(10000));
+
+    // The worker program ends with its parent.
+    QElapsedTimer clock;
+    clock.start();
+    while (anyProcessWithArgument(names.at(0)) && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_FALSE(anyProcessWithArgument(names.at(0)));
+
+    // What the killed parent left is removed by attaching and letting go: the last one
+    // to leave a block removes it, and a semaphore opened in create mode goes with its
+    // object; the block's lock is a semaphore of the block's name.
+    {
+        QSharedMemory leftover(names.at(0));
+        EXPECT_TRUE(leftover.attach());
+        leftover.detach();
+        QSystemSemaphore lock(names.at(0), 1, QSystemSemaphore::Create);
+        QSystemSemaphore job(names.at(1), 0, QSystemSemaphore::Create);
+        QSystemSemaphore result(names.at(2), 0, QSystemSemaphore::Create);
+    }
+    QSharedMemory gone(names.at(0));
+    EXPECT_FALSE(gone.attach());
+
+    RVWorkerProcess fresh(fakeWorker());
+    EXPECT_TRUE(runRequest(&fresh, 5, 5, 5));
+}
+
+} // namespace

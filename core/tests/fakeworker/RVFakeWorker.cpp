@@ -1,0 +1,96 @@
+// A stand-in worker program for the tests of the worker processes.
+//
+// Arguments: the block, the job semaphore and the result semaphore (RVWorkerProtocol.h).
+// Per request it reads width, height and stride and answers at the answer offset with
+// the words: 1, width, height, stride and the sum of the first stride * height pixel
+// bytes (at most the pixel area). RV_FAKE_WORKER_FAULT selects a fault:
+//   slow     answers after RV_FAKE_WORKER_DELAY_MS milliseconds (default 500)
+//   crash    kills itself in the middle of a request, holding the block's lock
+//   hang     takes the request and never answers
+//   garbage  answers with a count and words that point far outside the block
+// Exit codes: 2 wrong arguments, 3 block or semaphores not found.
+
+#include "RVWorkerProtocol.h"
+
+#include <QSharedMemory>
+#include <QSystemSemaphore>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+using namespace RVWorkerProtocol;
+
+namespace {
+
+qint32 word(const char *theBlock, int theOffset)
+{
+    qint32 value;
+    std::memcpy(&value, theBlock + theOffset, sizeof value);
+    return value;
+}
+
+void setWord(char *theBlock, int theOffset, qint32 theValue)
+{
+    std::memcpy(theBlock + theOffset, &theValue, sizeof theValue);
+}
+
+void answer(char *theBlock, const QByteArray &theFault)
+{
+    const qint32 width = word(theBlock, WIDTH_OFFSET);
+    const qint32 height = word(theBlock, HEIGHT_OFFSET);
+    const qint32 stride = word(theBlock, STRIDE_OFFSET);
+    if (theFault == "garbage") {
+        setWord(theBlock, ANSWER_OFFSET, 0x7fffffff);
+        std::memset(theBlock + ANSWER_OFFSET + 4, 0xff, ANSWER_SIZE - 4);
+        return;
+    }
+    const qint64 bytes = qBound<qint64>(0, qint64(stride) * height, MAX_PIXEL_BYTES);
+    quint32 sum = 0;
+    for (qint64 i = 0; i < bytes; ++i)
+        sum += quint8(theBlock[PIXEL_OFFSET + i]);
+    const qint32 words[] = { 1, width, height, stride, qint32(sum) };
+    std::memcpy(theBlock + ANSWER_OFFSET, words, sizeof words);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <block> <job semaphore> <result semaphore>\n", argv[0]);
+        return 2;
+    }
+    QSharedMemory block(QString::fromLocal8Bit(argv[1]));
+    if (!block.attach(QSharedMemory::ReadWrite) || block.size() < BLOCK_SIZE)
+        return 3;
+    QSystemSemaphore job(QString::fromLocal8Bit(argv[2]), 0, QSystemSemaphore::Open);
+    QSystemSemaphore result(QString::fromLocal8Bit(argv[3]), 0, QSystemSemaphore::Open);
+    if (job.error() != QSystemSemaphore::NoError || result.error() != QSystemSemaphore::NoError)
+        return 3;
+
+    const QByteArray fault = qgetenv("RV_FAKE_WORKER_FAULT");
+    bool delayOk = false;
+    const int delay = qEnvironmentVariableIntValue("RV_FAKE_WORKER_DELAY_MS", &delayOk);
+    char *data = static_cast<char *>(block.data());
+    for (;;) {
+        if (!job.acquire())
+            return 3;
+        if (fault == "hang")
+            for (;;)
+                QThread::sleep(1000);
+        if (fault == "slow")
+            QThread::msleep(delayOk ? delay : 500);
+        block.lock();
+        if (word(data, STATE_OFFSET) == STATE_CANCEL) {
+            block.unlock();
+            return 0;
+        }
+        if (fault == "crash")
+            std::raise(SIGKILL);
+        answer(data, fault);
+        setWord(data, STATE_OFFSET, STATE_READY);
+        block.unlock();
+        result.release();
+    }
+}
