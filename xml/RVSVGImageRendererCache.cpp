@@ -86,7 +86,8 @@ void RVSVGImageRendererCache::invalidate(const RVSVGComposition &theComposition)
     RVOrderedLocker lock(myMutex, RVLockOrder::RENDERER_CACHE);
     const auto entry = myJobs.find(theComposition);
     if (entry != myJobs.end()) {
-        entry->job->markCancelled();
+        if (entry->job)
+            entry->job->markCancelled();
         entry->validFrom = ++myGeneration;
     }
     myCache.remove(theComposition);
@@ -111,7 +112,7 @@ void RVSVGImageRendererCache::clearCache()
     // A running build brings a picture from before the clearing; marked cancelled, it is
     // replaced by a new one at the next paint. Waiting builds will compile afresh.
     for (const JobEntry &entry : qAsConst(myJobs)) {
-        if (entry.job->currentState() == theRunningState)
+        if (entry.job && entry.job->currentState() == theRunningState)
             entry.job->markCancelled();
     }
 }
@@ -141,6 +142,7 @@ void RVSVGImageRendererCache::scheduleRendererCreation(const RVSVGComposition &t
         entry.job->moveToThread(thread());
         connect(entry.job, &RVBackgroundJob::jobFinished, this, &RVSVGImageRendererCache::loadingJobFinished,
                 Qt::QueuedConnection);
+        ++entry.liveJobs;
     }
     entry.job->schedule();
 }
@@ -151,8 +153,13 @@ void RVSVGImageRendererCache::loadingJobFinished(RVBackgroundJob *theJob)
     {
         RVOrderedLocker lock(myMutex, RVLockOrder::RENDERER_CACHE);
         const auto entry = myJobs.find(job->composition());
-        if (entry != myJobs.end() && entry->job == job)
-            myJobs.erase(entry);
+        if (entry != myJobs.end()) {
+            if (entry->job == job)
+                entry->job = nullptr;
+            // The entry keeps the invalidation mark until the composition's last build is over.
+            if (--entry->liveJobs == 0)
+                myJobs.erase(entry);
+        }
     }
     delete job;
 }

@@ -83,9 +83,12 @@ private slots:
 private:
     struct JobEntry
     {
+        /// The last job created; null once it is finished.
         RVSVGImageCacheLoadingJob *job = nullptr;
         /// Builds started before this generation are stale.
         quint64 validFrom = 0;
+        /// Jobs of the composition not yet finished, replaced ones included.
+        int liveJobs = 0;
     };
 
     RVSVGImageRendererCache();

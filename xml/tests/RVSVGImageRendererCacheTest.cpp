@@ -30,10 +30,14 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    /// Waits until the pool is idle and the composition's job has been handed back.
+    /// Waits until the composition's job has been handed back and the pool is idle.
     bool waitForJobDeleted(const RVSVGComposition &theComposition)
     {
-        return waitUntil([&] { return myCache->findLoadingJob(theComposition) == nullptr; });
+        RVBackgroundJobManager *manager = RVBackgroundJobManager::instance();
+        return waitUntil([&] {
+            return myCache->findLoadingJob(theComposition) == nullptr && manager->countRunningJobs() == 0
+                && manager->countWaitingJobs() == 0;
+        });
     }
 
     RVSVGImageRendererCache *myCache = nullptr;
@@ -43,7 +47,7 @@ TEST_F(RVSVGImageRendererCacheTest, BackgroundBuildDrawsThePlaceholderFirst)
 {
     const RVSVGComposition composition(keptImage(squareSvg("#ff0000")));
     QSignalSpy loaded(myCache, &RVSVGImageRendererCache::compositionLoaded);
-    RVBackgroundJobManager::instance()->suspendQueue();
+    RVPoolBlocker blocker;
     const QImage first = paintComposition(composition, 0);
     RVSVGImageCacheLoadingJob *job = myCache->findLoadingJob(composition);
     ASSERT_NE(job, nullptr);
@@ -52,8 +56,8 @@ TEST_F(RVSVGImageRendererCacheTest, BackgroundBuildDrawsThePlaceholderFirst)
     EXPECT_NE(first.pixel(50, 50), qRgb(255, 255, 255)) << "the placeholder is drawn";
     paintComposition(composition, 0);
     EXPECT_EQ(myCache->findLoadingJob(composition), job) << "a pending build is not scheduled again";
-    EXPECT_EQ(RVBackgroundJobManager::instance()->countWaitingJobs(), 1);
-    RVBackgroundJobManager::instance()->resumeQueue();
+    EXPECT_EQ(job->currentState(), 0) << "still waiting";
+    blocker.release();
 
     ASSERT_TRUE(waitUntil([&] { return loaded.count() > 0; }));
     ASSERT_TRUE(waitForJobDeleted(composition));
@@ -101,20 +105,19 @@ TEST_F(RVSVGImageRendererCacheTest, LeastRecentlyUsedRendererLeaves)
     EXPECT_EQ(myCache->currentCacheSize(), RVSVGImageRendererCache::ourMaximumCacheSize);
     EXPECT_EQ(myCache->maximumCacheSize(), RVSVGImageRendererCache::ourMaximumCacheSize);
 
-    RVBackgroundJobManager::instance()->suspendQueue();
+    RVPoolBlocker blocker;
     paintComposition(compositions.at(0), 0, QSize(4, 4));
     EXPECT_EQ(myCache->findLoadingJob(compositions.at(0)), nullptr) << "drawn last but one, still cached";
     paintComposition(compositions.at(1), 0, QSize(4, 4));
     EXPECT_NE(myCache->findLoadingJob(compositions.at(1)), nullptr) << "the least recently drawn left";
     myCache->invalidate(compositions.at(1));
-    RVBackgroundJobManager::instance()->resumeQueue();
 }
 
 TEST_F(RVSVGImageRendererCacheTest, InvalidatedWaitingJobIsSkipped)
 {
     const RVSVGComposition composition(keptImage(squareSvg("#ff0000")));
     QSignalSpy loaded(myCache, &RVSVGImageRendererCache::compositionLoaded);
-    RVBackgroundJobManager::instance()->suspendQueue();
+    RVPoolBlocker blocker;
     paintComposition(composition, 0);
     RVSVGImageCacheLoadingJob *skipped = myCache->findLoadingJob(composition);
     ASSERT_NE(skipped, nullptr);
@@ -126,7 +129,7 @@ TEST_F(RVSVGImageRendererCacheTest, InvalidatedWaitingJobIsSkipped)
     RVSVGImageCacheLoadingJob *next = myCache->findLoadingJob(composition);
     EXPECT_NE(next, skipped) << "the next paint schedules a new build";
     myCache->invalidate(composition);
-    RVBackgroundJobManager::instance()->resumeQueue();
+    blocker.release();
     ASSERT_TRUE(waitForJobDeleted(composition));
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(myCache->currentCacheSize(), 0);
@@ -149,11 +152,10 @@ TEST_F(RVSVGImageRendererCacheTest, BrokenDesignIsNotCached)
     }
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(myCache->currentCacheSize(), 0);
-    RVBackgroundJobManager::instance()->suspendQueue();
+    RVPoolBlocker blocker;
     paintComposition(composition, 2);
     EXPECT_NE(myCache->findLoadingJob(composition), nullptr) << "each further paint builds again";
     myCache->invalidate(composition);
-    RVBackgroundJobManager::instance()->resumeQueue();
 }
 
 TEST_F(RVSVGImageRendererCacheTest, RatioFromTheDeclaredSize)
@@ -179,7 +181,7 @@ TEST_F(RVSVGImageRendererCacheTest, ClearingKeepsPlaceholderAndJobs)
     paintComposition(cached, 4);
     QSvgRenderer *placeholder = myCache->dummySVGRenderer();
     EXPECT_TRUE(placeholder->isValid());
-    RVBackgroundJobManager::instance()->suspendQueue();
+    RVPoolBlocker blocker;
     paintComposition(pending, 0);
     RVSVGImageCacheLoadingJob *job = myCache->findLoadingJob(pending);
     myCache->clearCache();
@@ -189,7 +191,7 @@ TEST_F(RVSVGImageRendererCacheTest, ClearingKeepsPlaceholderAndJobs)
     EXPECT_EQ(myCache->findLoadingJob(pending), job);
     EXPECT_FALSE(job->cancelled()) << "a waiting build compiles afresh";
     QSignalSpy loaded(myCache, &RVSVGImageRendererCache::compositionLoaded);
-    RVBackgroundJobManager::instance()->resumeQueue();
+    blocker.release();
     ASSERT_TRUE(waitForJobDeleted(pending));
     EXPECT_EQ(loaded.count(), 1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RVBackgroundJobManager.h"
 #include "RVSVGImageCalendar.h"
 #include "RVSVGImageRendererCache.h"
 
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QSemaphore>
 #include <QThread>
 
 #include <functional>
@@ -59,3 +61,61 @@ inline QImage paintComposition(const RVSVGComposition &theComposition, int thePr
     painter.end();
     return image;
 }
+
+/// A background job that waits at a gate; of priority 3, taken before the renderer cache's builds.
+class RVGateJob : public RVBackgroundJob
+{
+public:
+    explicit RVGateJob(QSemaphore *theGate)
+        : RVBackgroundJob(RVBackgroundJobPriority(3))
+        , myGate(theGate)
+    {
+    }
+
+protected:
+    void doStuff() override { myGate->acquire(); }
+
+private:
+    QSemaphore *myGate;
+};
+
+/*
+ * Keeps every pool thread busy and more jobs of a higher priority queued, so that a build
+ * scheduled while it lives stays waiting. (Suspending the queue would hold
+ * the job manager's mutex across the renderer cache's, against their order.)
+ */
+class RVPoolBlocker
+{
+public:
+    RVPoolBlocker()
+    {
+        for (int i = 0; i < 4 * QThread::idealThreadCount() + 8; ++i) {
+            myJobs.append(new RVGateJob(&myGate));
+            myJobs.last()->schedule();
+        }
+    }
+
+    ~RVPoolBlocker()
+    {
+        release();
+        qDeleteAll(myJobs);
+    }
+
+    /// Opens the gate and waits until every blocking job is finished.
+    void release()
+    {
+        if (myReleased)
+            return;
+        myReleased = true;
+        myGate.release(myJobs.size());
+        for (RVBackgroundJob *job : qAsConst(myJobs)) {
+            while (!job->isFinished())
+                QThread::msleep(1);
+        }
+    }
+
+private:
+    QSemaphore myGate;
+    QList<RVBackgroundJob *> myJobs;
+    bool myReleased = false;
+};
