@@ -1,11 +1,11 @@
 #pragma once
 
+#include "RVCacheMonitoringInterface.h"
 #include "RVCssSheetTitleIdMap.h"
 #include "rvxml_export.h"
 
 #include <QCache>
 #include <QFileInfo>
-#include <QObject>
 #include <mutex>
 
 /*
@@ -16,7 +16,7 @@
  * the sheet registry's lock is taken and while the colour sheet factory is created, never
  * the other way round. Include files are parsed outside the lock, so nested includes work.
  */
-class RVXML_EXPORT RVCssSheetCache : public QObject
+class RVXML_EXPORT RVCssSheetCache : public RVCacheMonitoringInterface
 {
     Q_OBJECT
 
@@ -32,11 +32,11 @@ public:
     /// read around this one.
     RVCssSheetTitleIdMap styleSheetsIn(const QFileInfo &theFile, const QStringList &theIncludeChain = QStringList());
 
-    qint64 maximumCacheSize() const;
+    qint64 maximumCacheSize() const override;
     /// Entries of the CSS text cache.
-    qint64 currentCacheSize() const;
+    qint64 currentCacheSize() const override;
     /// Empties the CSS text cache (the include maps stay).
-    void clearCache();
+    void clearCache() override;
 
 private:
     RVCssSheetCache();

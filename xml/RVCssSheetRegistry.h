@@ -1,10 +1,10 @@
 #pragma once
 
+#include "RVCacheMonitoringInterface.h"
 #include "RVCssSheet.h"
 #include "rvxml_export.h"
 
 #include <QCache>
-#include <QObject>
 #include <mutex>
 
 /*
@@ -12,7 +12,7 @@
  * most recently used. Any thread may call; its lock is taken inside the CSS sheet
  * cache's, never around it.
  */
-class RVXML_EXPORT RVCssSheetRegistry : public QObject
+class RVXML_EXPORT RVCssSheetRegistry : public RVCacheMonitoringInterface
 {
     Q_OBJECT
 
@@ -24,9 +24,9 @@ public:
     /// A generated colour sheet or a file that is found.
     bool isValidId(const RVCssSheetId &theId);
 
-    qint64 maximumCacheSize() const;
-    qint64 currentCacheSize() const;
-    void clearCache();
+    qint64 maximumCacheSize() const override;
+    qint64 currentCacheSize() const override;
+    void clearCache() override;
 
 private:
     RVCssSheetRegistry();

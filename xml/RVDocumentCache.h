@@ -1,10 +1,10 @@
 #pragma once
 
+#include "RVCacheMonitoringInterface.h"
 #include "rvxml_export.h"
 
 #include <QCache>
 #include <QDomDocument>
-#include <QObject>
 #include <mutex>
 
 class RVDocumentCacheItem;
@@ -16,7 +16,7 @@ class RVDocumentCacheItem;
  * Any thread may call. The lock sits at RVLockOrder::DOCUMENT_CACHE: after the renderer
  * cache's and the instruction factory's, never around the CSS locks.
  */
-class RVXML_EXPORT RVDocumentCache : public QObject
+class RVXML_EXPORT RVDocumentCache : public RVCacheMonitoringInterface
 {
     Q_OBJECT
 
@@ -29,9 +29,9 @@ public:
     /// Forgets the item's document (called by the item's destructor).
     void remove(const RVDocumentCacheItem *theItem);
 
-    qint64 maximumCacheSize() const;
-    qint64 currentCacheSize() const;
-    void clearCache();
+    qint64 maximumCacheSize() const override;
+    qint64 currentCacheSize() const override;
+    void clearCache() override;
 
 private:
     RVDocumentCache();

@@ -1,5 +1,7 @@
 #include "RVDocumentCache.h"
 
+#include "RVCssSheetCache.h"
+#include "RVCssSheetRegistry.h"
 #include "RVDocumentCacheItem.h"
 #include "RVLockOrder.h"
 
@@ -132,4 +134,15 @@ TEST(RVLockOrderTest, LevelsNestOnlyDownwardsPerThread)
     CountingItem item(QStringLiteral("ordered"));
     const RVLockOrder::Scope renderer(RVLockOrder::RENDERER_CACHE);
     EXPECT_FALSE(RVDocumentCache::instance()->document(&item).isNull());
+}
+
+TEST(RVCacheMonitoringTest, TheSvgCachesReportThroughTheCommonInterface)
+{
+    const QList<RVCacheMonitoringInterface *> caches { RVDocumentCache::instance(), RVCssSheetCache::instance(),
+                                                       RVCssSheetRegistry::instance() };
+    for (RVCacheMonitoringInterface *cache : caches) {
+        EXPECT_EQ(cache->maximumCacheSize(), 100);
+        cache->clearCache();
+        EXPECT_EQ(cache->currentCacheSize(), 0);
+    }
 }

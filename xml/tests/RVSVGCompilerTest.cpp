@@ -5,6 +5,7 @@
 #include "RVCssSheetRegistry.h"
 #include "RVDesignContentFixture.h"
 #include "RVDomWalk.h"
+#include "RVSVGTestDocuments.h"
 #include "RVXMLLoader.h"
 #include "RVXMLTestDom.h"
 
@@ -13,14 +14,9 @@
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
-namespace {
+using RVSVGTestDocuments::parse;
 
-QDomDocument parse(const QString &theXml)
-{
-    QDomDocument document;
-    EXPECT_TRUE(document.setContent(theXml)) << theXml.toStdString();
-    return document;
-}
+namespace {
 
 QDomElement byId(const QDomDocument &theDocument, const QString &theId)
 {

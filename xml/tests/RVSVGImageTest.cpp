@@ -7,6 +7,7 @@
 #include "RVSVGCompiler.h"
 #include "RVSVGImageCalendar.h"
 #include "RVSVGImageRegistry.h"
+#include "RVSVGTestDocuments.h"
 #include "RVXMLTestDom.h"
 
 #include <QElapsedTimer>
@@ -14,16 +15,11 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+using RVSVGTestDocuments::parse;
+
 namespace {
 
 const QByteArray CARD = "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect id=\"r\" width=\"4\" height=\"4\"/></svg>";
-
-QDomDocument parse(const QString &theXml)
-{
-    QDomDocument document;
-    EXPECT_TRUE(document.setContent(theXml));
-    return document;
-}
 
 RVCssSheetTitleIdMap sheetsWithCustom(const QString &theCustom)
 {

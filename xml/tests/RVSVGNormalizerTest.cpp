@@ -1,19 +1,15 @@
 #include "RVSVGNormalizer.h"
 
 #include "RVDesignContentFixture.h"
+#include "RVSVGTestDocuments.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-namespace {
+using RVSVGTestDocuments::parse;
 
-QDomDocument parse(const QString &theXml)
-{
-    QDomDocument document;
-    EXPECT_TRUE(document.setContent(theXml)) << theXml.toStdString();
-    return document;
-}
+namespace {
 
 // The node as text with its attributes sorted: the DOM keeps them in no fixed order.
 QString compact(const QDomNode &theNode)
