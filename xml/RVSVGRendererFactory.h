@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rvxml_export.h"
+
+#include <QFileInfo>
+
+class QSvgRenderer;
+class RVSVGComposition;
+
+/// Makes SVG renderers from compositions and files; any thread may call, the first included.
+class RVXML_EXPORT RVSVGRendererFactory
+{
+public:
+    static RVSVGRendererFactory *instance();
+
+    /// A new renderer (no parent) of the compiled composition; the caller owns it and tests isValid().
+    QSvgRenderer *createRenderer(const RVSVGComposition &theComposition) const;
+    /// A new renderer of the file's SVG data, protected design content included; the caller owns it.
+    QSvgRenderer *createRenderer(const QFileInfo &theFile) const;
+
+private:
+    RVSVGRendererFactory() = default;
+};
