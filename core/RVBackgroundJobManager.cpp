@@ -307,20 +307,30 @@ int RVBackgroundJobManager::heldByThisThread(const RVResourceSlot *theSlot) cons
     return count;
 }
 
-bool RVBackgroundJobManager::isHeldElsewhere(const RVResourceSlot *theSlot) const
-{
-    return theSlot->holders > 0 && theSlot->holders > heldByThisThread(theSlot);
-}
-
 RVBackgroundJobEntry *RVBackgroundJobManager::firstRunnable(int theLevel) const
 {
+    // What this thread's own stack holds blocks as well: the outer job is in the middle of
+    // its work on it while the thread helps.
     for (const auto &ready : myReadyJobs[theLevel]) {
         const QVector<RVResourceSlot *> &slotList = ready.second->resourceSlots;
-        if (std::none_of(slotList.begin(), slotList.end(),
-                         [this](const RVResourceSlot *slot) { return isHeldElsewhere(slot); }))
+        if (std::none_of(slotList.begin(), slotList.end(), [](const RVResourceSlot *slot) { return slot->holders > 0; }))
             return ready.second;
     }
     return nullptr;
+}
+
+RVBackgroundJobEntry *RVBackgroundJobManager::runnableAwaited(RVBackgroundJob *theAwaited) const
+{
+    // The job this thread waits for works on behalf of its stack: on what the stack holds
+    // it neither waits for holders nor queues behind jobs that cannot run before it anyway.
+    RVBackgroundJobEntry *entry = theAwaited ? myWaitingJobs.value(theAwaited) : nullptr;
+    if (!entry)
+        return nullptr;
+    for (const RVResourceSlot *slot : qAsConst(entry->resourceSlots)) {
+        if (heldByThisThread(slot) == 0 && (slot->holders > 0 || slot->waiting.front() != entry))
+            return nullptr;
+    }
+    return entry;
 }
 
 RVBackgroundJobEntry *RVBackgroundJobManager::chooseJob() const
@@ -348,17 +358,19 @@ RVBackgroundJob *RVBackgroundJobManager::mostImportantJob() const
     return entry ? entry->job : nullptr;
 }
 
-RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob()
+RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob(RVBackgroundJob *theAwaited)
 {
     if (!myWaitingSemaphore.tryAcquire(1, thePermitWaitMs))
         return nullptr;
     std::unique_lock<std::recursive_mutex> lock(classMutex());
-    return takeWithPermit();
+    return takeWithPermit(theAwaited);
 }
 
-RVBackgroundJobEntry *RVBackgroundJobManager::takeWithPermit()
+RVBackgroundJobEntry *RVBackgroundJobManager::takeWithPermit(RVBackgroundJob *theAwaited)
 {
-    RVBackgroundJobEntry *entry = chooseJob();
+    RVBackgroundJobEntry *entry = runnableAwaited(theAwaited);
+    if (!entry)
+        entry = chooseJob();
     if (!entry) {
         // Nothing runnable: park the permit until a job finishes.
         if (mySurplusPermits > 0)
@@ -375,9 +387,9 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeWithPermit()
     return entry;
 }
 
-bool RVBackgroundJobManager::doOneThing()
+bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
 {
-    RVBackgroundJobEntry *entry = takeMostImportantJob();
+    RVBackgroundJobEntry *entry = takeMostImportantJob(theAwaited);
     if (!entry)
         return false;
     // The outermost loop of a pool thread goes straight on with the next job, taken under
@@ -529,7 +541,7 @@ void RVBackgroundJobManager::enforceASAPExecution(RVBackgroundJob *theJob)
             msleep(theCallerPollMs);
             continue;
         }
-        if (doOneThing())
+        if (doOneThing(theJob))
             continue;
         if (++fruitless > theFruitlessHelpLimit) {
             releaseBlockedResources();

@@ -21,11 +21,12 @@ struct RVResourceSlot;
 /*
  * The process-wide pool that runs background jobs.
  *
- * Rules: two jobs whose resource sets intersect never run at the same time; a waiting job
- * is never chosen before an earlier waiting job that shares a resource with it; a waiting
- * job takes on the highest priority registered for any of its resources, and the first
- * runnable one whose priority is then 3 is taken at once; a job of priority 4 runs in the
- * calling thread when nothing conflicts.
+ * Rules: two jobs whose resource sets intersect never run at the same time, nested on one
+ * thread included, except work that a running job waits for on what it holds; a waiting job
+ * is never chosen before an earlier waiting job that shares a resource with it, except such
+ * awaited work on what its waiter holds; a waiting job takes on the highest priority
+ * registered for any of its resources, and the first runnable one whose priority is then 3
+ * is taken at once; a job of priority 4 runs in the calling thread when nothing conflicts.
  *
  * A job is queued in front when it shares nothing with the waiting jobs, behind them
  * otherwise. The manager copies a job's priority and resources when it is scheduled and
@@ -55,7 +56,8 @@ public:
     /// True when theJob could run in the calling thread now.
     bool canExecuteJobNow(RVBackgroundJob *theJob) const;
     /// Returns when theJob is finished; meanwhile a thread that holds resources (a pool
-    /// thread, or one running a priority-4 job) helps the pool, any other sleeps.
+    /// thread, or one running a priority-4 job) helps the pool, any other sleeps. A helping
+    /// thread takes no job on what its own jobs hold, except theJob itself.
     void enforceASAPExecution(RVBackgroundJob *theJob);
     void releaseBlockedResources();
 
@@ -92,8 +94,9 @@ private:
 
     /// Runs a priority-4 job at once when nothing conflicts, holding its resources meanwhile.
     bool runNowIfFree(RVBackgroundJob *theJob);
-    /// Takes one job within 100 ms and runs it on the calling thread; true when one ran.
-    bool doOneThing();
+    /// Takes one job within 100 ms and runs it on the calling thread, theAwaited first when
+    /// it can run; true when one ran.
+    bool doOneThing(RVBackgroundJob *theAwaited = nullptr);
     static void forgetWaitingJob(RVBackgroundJob *theJob);
     static std::recursive_mutex &classMutex();
     QVector<RVBackgroundJobEntry *> &heldStack() const;
@@ -102,11 +105,11 @@ private:
     bool canRunNow(const RVResourceIDSet &theResources) const;
     int heldByThisThread(const RVResourceSlot *theSlot) const;
 
-    RVBackgroundJobEntry *takeMostImportantJob();
+    RVBackgroundJobEntry *takeMostImportantJob(RVBackgroundJob *theAwaited);
     RVBackgroundJobEntry *chooseJob() const;
     RVBackgroundJobEntry *firstRunnable(int theLevel) const;
-    bool isHeldElsewhere(const RVResourceSlot *theSlot) const;
-    RVBackgroundJobEntry *takeWithPermit();
+    RVBackgroundJobEntry *runnableAwaited(RVBackgroundJob *theAwaited) const;
+    RVBackgroundJobEntry *takeWithPermit(RVBackgroundJob *theAwaited = nullptr);
     /// Finishes a job; with theTakeNext also takes the next one under the same lock.
     RVBackgroundJobEntry *setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext);
     /// Gives up the calling thread's hold on the entry's resources; returns the parked

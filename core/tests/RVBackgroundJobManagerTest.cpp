@@ -169,6 +169,37 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAQueuedResourceIsHelpedTh
     EXPECT_EQ(log(), (QStringList{QStringLiteral("outer"), QStringLiteral("queued"), QStringLiteral("inner")}));
 }
 
+TEST_F(RVBackgroundJobManagerTest, HelpingThreadNeverRunsAJobOnWhatItsOuterJobHolds)
+{
+    // The outer job holds /x and waits for a nested job that needs a busy file; while it
+    // helps, a job waiting on /x must not run on its thread in the middle of the outer job.
+    // A nested job that also needs /x goes before that waiting job, or nothing could move.
+    const QString x = QStringLiteral("/x"), busy = QStringLiteral("/busy");
+    for (const QStringList &innerResources : {QStringList{busy}, QStringList{x, busy}}) {
+        SCOPED_TRACE(innerResources.join(QLatin1Char(' ')).toStdString());
+        manager(2);
+        myLog.clear();
+        auto blocker = occupy(busy);
+        auto outer = job(QStringLiteral("outer"), 1, {x});
+        auto sameFile = job(QStringLiteral("sameFile"), 1, {x});
+        auto inner = job(QStringLiteral("inner"), 4, innerResources);
+        auto opener = std::make_unique<RVTestThread>([&blocker] {
+            QThread::msleep(200);
+            blocker->open();
+        });
+        outer->work = [&] {
+            sameFile->schedule();
+            inner->schedule();
+            EXPECT_TRUE(inner->isFinished());
+        };
+        outer->schedule();
+        ASSERT_TRUE(waitFor([&] { return outer->isFinished() && sameFile->isFinished(); }));
+        EXPECT_TRUE(opener->wait());
+        EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
+        EXPECT_EQ(log(), (QStringList{QStringLiteral("outer"), QStringLiteral("inner"), QStringLiteral("sameFile")}));
+    }
+}
+
 TEST_F(RVBackgroundJobManagerTest, QueueLengthsCountOwnPriorities)
 {
     RVBackgroundJobManager *jobs = manager(1);

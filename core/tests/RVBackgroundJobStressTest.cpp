@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <memory>
@@ -38,6 +39,11 @@ struct Occupancy
     }
 };
 
+// The highest nested-only resource that a job on this thread holds. Nested jobs wait only
+// for higher ones, so two threads never wait for each other (a lock order, as real callers
+// need one too: a job may not run while a job intersecting it is in the middle of its work).
+thread_local int theHighestNestedHeld = theResourceCount - 1;
+
 QString resourceName(int theIndex)
 {
     return QStringLiteral("/stress/resource/with/a/long/path/file-%1.jpg").arg(theIndex);
@@ -63,13 +69,16 @@ protected:
     {
         myOccupancy->enter(myResourceIndexes);
         ++myOccupancy->ran;
+        const int outerNestedHeld = theHighestNestedHeld;
+        theHighestNestedHeld = qMax(theHighestNestedHeld, *std::max_element(myResourceIndexes.begin(), myResourceIndexes.end()));
         QRandomGenerator random(mySeed);
         if (random.bounded(20) == 0) {
             // Work needed now from inside a job: on a resource it holds (runs at once), or
             // on one that only such nested jobs use (may wait for another nested job).
-            const bool held = random.bounded(2) == 0;
-            const int resource = held ? myResourceIndexes.first()
-                                      : theResourceCount + int(random.bounded(theNestedResourceCount));
+            const int lowestFree = theHighestNestedHeld + 1;
+            const int freeCount = theResourceCount + theNestedResourceCount - lowestFree;
+            const bool held = random.bounded(2) == 0 || freeCount == 0;
+            const int resource = held ? myResourceIndexes.first() : lowestFree + int(random.bounded(freeCount));
             if (!held) {
                 StressJob nested(4, {resource}, myOccupancy, mySeed + 1);
                 nested.schedule();
@@ -83,6 +92,7 @@ protected:
         }
         if (random.bounded(4) == 0)
             QThread::yieldCurrentThread();
+        theHighestNestedHeld = outerNestedHeld;
         myOccupancy->leave(myResourceIndexes);
     }
 
