@@ -1,6 +1,7 @@
 // Decoding enumeration keys: one key against a raw hash lookup of the already upper-cased
 // key, and the speed-up from 1 to 16 threads (no lock, no shared reference count).
 #include "EnumHelper.h"
+#include "RVBenchTiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,14 +52,6 @@ void BM_DecodeThreads(benchmark::State &theState)
 }
 BENCHMARK(BM_DecodeThreads)->Threads(1)->Threads(16)->UseRealTime();
 
-double nanosecondsPerCall(void (*theWork)(int), int theCalls)
-{
-    QElapsedTimer timer;
-    timer.start();
-    theWork(theCalls);
-    return double(timer.nsecsElapsed()) / theCalls;
-}
-
 double callsPerSecond(int theThreads, int theCallsPerThread)
 {
     std::vector<std::thread> threads;
@@ -83,16 +76,10 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
 
     const int calls = 5000000;
-    const double decodeNs = nanosecondsPerCall(
-        [](int n) { for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(theTypicalKey)); },
-        calls);
-    const double rawNs = nanosecondsPerCall(
-        [](int n) {
-            const auto &map = EnumHelper::globalMapBenchJigTypeString();
-            for (int i = 0; i < n; ++i)
-                benchmark::DoNotOptimize(map.value(theUpperKey));
-        },
-        calls);
+    const double decodeNs =
+        nanosecondsPerCall([] { benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(theTypicalKey)); }, calls);
+    const auto &map = EnumHelper::globalMapBenchJigTypeString();
+    const double rawNs = nanosecondsPerCall([&map] { benchmark::DoNotOptimize(map.value(theUpperKey)); }, calls);
     const double single = callsPerSecond(1, calls);
     const double sixteen = callsPerSecond(16, calls);
     std::printf("decode / raw hash lookup: %.2f (%.1f ns / %.1f ns)\n", decodeNs / rawNs, decodeNs, rawNs);

@@ -1,10 +1,10 @@
 // Looking up the cached files of one category directory: the cost per lookup with 50k
 // cached paths, and its ratio to 5k paths. The lookup scans the whole list, so about 10x
 // is expected; much more would ask for an index by directory.
+#include "RVBenchTiming.h"
 #include "RVFileSystemCache.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -54,12 +54,11 @@ BENCHMARK(BM_Lookup)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 double microsecondsPerLookup(int thePaths)
 {
     const auto fixture = makeCache(thePaths);
-    const int lookups = 2000;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < lookups; ++i)
-        benchmark::DoNotOptimize(fixture->cache->getFilesInDirectory(category(*fixture, i), QStringLiteral(".svg")));
-    return double(timer.nsecsElapsed()) / 1000.0 / lookups;
+    int lookup = 0;
+    const auto lookUp = [&] {
+        benchmark::DoNotOptimize(fixture->cache->getFilesInDirectory(category(*fixture, lookup++), QStringLiteral(".svg")));
+    };
+    return nanosecondsPerCall(lookUp, 2000) / 1000.0;
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // 10 years) with school vacations shown and not shown. The vacations are parsed once per
 // state of the file; a ratio far above a few (about 90 when every call re-read the file)
 // means the file is parsed again at each year.
+#include "RVBenchTiming.h"
 #include "RVCalendariumHolidayCalculator.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -67,14 +67,7 @@ BENCHMARK_TEMPLATE(BM_HolidaysOfYear, false)->Unit(benchmark::kMicrosecond);
 
 double bestMicroseconds(const RVCalendariumHolidayCacheKey &theKey)
 {
-    double best = 1e300;
-    for (int round = 0; round < 20; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        benchmark::DoNotOptimize(theCalculator->holidaysOfYear(theKey));
-        best = std::min(best, timer.nsecsElapsed() / 1e3);
-    }
-    return best;
+    return bestNanoseconds(20, [&theKey] { benchmark::DoNotOptimize(theCalculator->holidaysOfYear(theKey)); }) / 1e3;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // on a QThreadPool; and the cost of hash collisions in RVResourceIDSet::intersects.
 #include "RVBackgroundJob.h"
 #include "RVBackgroundJobManager.h"
+#include "RVBenchTiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -207,12 +208,7 @@ double intersectsNs(const QString &thePattern)
 {
     const RVResourceIDSet a = idSet(thePattern, 1000, 0);
     const RVResourceIDSet b = idSet(thePattern, 1000, 1000);
-    const int rounds = 20;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i)
-        benchmark::DoNotOptimize(a.intersects(b));
-    return double(timer.nsecsElapsed()) / rounds;
+    return nanosecondsPerCall([&a, &b] { benchmark::DoNotOptimize(a.intersects(b)); }, 20);
 }
 
 } // namespace

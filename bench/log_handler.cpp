@@ -1,13 +1,12 @@
 // Every qDebug of every thread passes through the process-wide log handler, so a line it
 // drops must cost about what an empty handler costs. Eight threads log plain debug lines:
 // quiet handler against an installed empty handler, and verbose-to-file against quiet.
+#include "RVBenchTiming.h"
 #include "RVLogMessageHandler.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fcntl.h>
@@ -46,10 +45,7 @@ BENCHMARK_TEMPLATE(BM_PlainDebugLine, installQuiet)->Threads(THREADS)->UseRealTi
 // Best of three: wall time for THREADS threads to log theLines plain lines each.
 double millisecondsToLog(int theLines)
 {
-    double best = 1e300;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer timer;
-        timer.start();
+    const auto logFromThreads = [theLines] {
         std::vector<std::thread> threads;
         for (int t = 0; t < THREADS; ++t) {
             threads.emplace_back([theLines] {
@@ -59,9 +55,8 @@ double millisecondsToLog(int theLines)
         }
         for (std::thread &thread : threads)
             thread.join();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
+    };
+    return bestNanoseconds(3, logFromThreads) / 1e6;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Sorting 100k photo-like file names with the viewer's natural order against QString's
 // plain operator<; the ratio shows what the number-aware comparison costs per sort.
+#include "RVBenchTiming.h"
 #include "RVStringHelper.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -64,15 +64,10 @@ BENCHMARK_TEMPLATE(BM_Sort, plainLessThan)->Unit(benchmark::kMillisecond);
 
 double millisecondsToSort(bool (*theLess)(const QString &, const QString &))
 {
-    double best = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        std::vector<QString> names = theNames();
-        QElapsedTimer timer;
-        timer.start();
-        std::sort(names.begin(), names.end(), theLess);
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
+    std::vector<QString> names;
+    const auto freshCopy = [&names] { names = theNames(); };
+    const auto sort = [&names, theLess] { std::sort(names.begin(), names.end(), theLess); };
+    return bestNanoseconds(5, freshCopy, sort) / 1e6;
 }
 
 } // namespace

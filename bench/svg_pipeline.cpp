@@ -2,12 +2,12 @@
 // lists (short numbers take the integer path; the same lists with an exponent on every
 // number go through QString::toDouble), and RVDocumentCache::document for a large
 // calendar SVG (a hit is a deep copy, a miss reads and parses the file).
+#include "RVBenchTiming.h"
 #include "RVDocumentCache.h"
 #include "RVSVGImage.h"
 #include "RVSVGTransformReader.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -132,15 +132,7 @@ BENCHMARK_TEMPLATE(BM_Run, documentMiss)->Unit(benchmark::kMicrosecond);
 // The best of five runs, in nanoseconds.
 double nanoseconds(double (*theWork)())
 {
-    double best = 0;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        benchmark::DoNotOptimize(theWork());
-        const double elapsed = double(timer.nsecsElapsed());
-        best = run == 0 ? elapsed : qMin(best, elapsed);
-    }
-    return best;
+    return double(bestNanoseconds(5, [theWork] { benchmark::DoNotOptimize(theWork()); }));
 }
 
 } // namespace

@@ -7,13 +7,13 @@
 // calls (1760 for texts, 880 for pictures) per set.
 #include "RVAbstractHolidayCache.h"
 #include "RVBackgroundJobManager.h"
+#include "RVBenchTiming.h"
 #include "RVSVGCompilerInstructionsFactory.h"
 #include "RVSVGComposition.h"
 #include "RVSVGImageCalendar.h"
 #include "RVSVGImageRendererCache.h"
 
 #include <QAtomicInt>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -105,18 +105,6 @@ void BM_InstructionsHit(benchmark::State &theState)
 }
 BENCHMARK(BM_InstructionsHit)->Unit(benchmark::kMicrosecond);
 
-template <typename Step> double bestMicroseconds(Step theStep)
-{
-    double best = 1e300;
-    for (int round = 0; round < 20; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        theStep();
-        best = std::min(best, timer.nsecsElapsed() / 1e3);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -139,16 +127,14 @@ int main(int argc, char **argv)
     RVSVGImageRendererCache *cache = RVSVGImageRendererCache::instance();
     cache->dummySVGRenderer();
     RVBackgroundJobManager::instance()->suspendQueue();
-    const double placeholder = bestMicroseconds([] {
+    const auto paintUncached = [](int thePriority) {
         RVSVGImageRendererCache::instance()->invalidate(*thePage);
-        paint(0);
-    });
+        paint(thePriority);
+    };
+    const double placeholder = bestNanoseconds(20, [&] { paintUncached(0); }) / 1e3;
     RVSVGImageRendererCache::instance()->invalidate(*thePage);
     RVBackgroundJobManager::instance()->resumeQueue();
-    const double buildNow = bestMicroseconds([] {
-        RVSVGImageRendererCache::instance()->invalidate(*thePage);
-        paint(4);
-    });
+    const double buildNow = bestNanoseconds(20, [&] { paintUncached(4); }) / 1e3;
     std::printf("paint at priority 4 / priority 0: %.0f (%.0f us / %.1f us)\n", buildNow / placeholder, buildNow,
                 placeholder);
 
@@ -156,11 +142,13 @@ int main(int argc, char **argv)
     theHolidays.myCalls.storeRelaxed(0);
     factory->instructions(page.startDate(), page.holidayConfig());
     const int callsPerSet = theHolidays.myCalls.loadRelaxed();
-    const double build = bestMicroseconds([&] {
+    const auto buildInstructions = [&] {
         factory->clearCache();
         factory->instructions(page.startDate(), page.holidayConfig());
-    });
-    const double hit = bestMicroseconds([&] { factory->instructions(page.startDate(), page.holidayConfig()); });
+    };
+    const double build = bestNanoseconds(20, buildInstructions) / 1e3;
+    const double hit =
+        bestNanoseconds(20, [&] { factory->instructions(page.startDate(), page.holidayConfig()); }) / 1e3;
     std::printf("instruction set built / cache hit: %.0f (%.0f us / %.1f us), %d holiday-cache calls per set\n",
                 build / hit, build, hit, callsPerSet);
 

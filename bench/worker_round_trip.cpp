@@ -1,11 +1,11 @@
 // One request to the stand-in worker program: a cold worker (started for the request)
 // against a reused one from the pool.
+#include "RVBenchTiming.h"
 #include "RVWorkerProcess.h"
 #include "RVWorkerProcessPool.h"
 #include "RVWorkerProtocol.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -55,14 +55,12 @@ double millisecondsPerRoundTrip(bool theCold, int theRounds)
 {
     RVWorkerProcessPool pool(worker(), 0, 0);
     roundTrip(pool);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < theRounds; ++i) {
+    const auto request = [&pool, theCold] {
         if (theCold)
             pool.killAll();
         roundTrip(pool);
-    }
-    return double(timer.nsecsElapsed()) / 1e6 / theRounds;
+    };
+    return nanosecondsPerCall(request, theRounds) / 1e6;
 }
 
 } // namespace

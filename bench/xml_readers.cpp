@@ -1,10 +1,10 @@
 // Reading integer attributes of a large template DOM: RVXMLParser::intAttribute against
 // QString::toInt on the same trimmed texts (both with the attribute lookup, and the bare
 // decoders on texts taken out beforehand), and readRect over 100k area elements.
+#include "RVBenchTiming.h"
 #include "RVXMLParser.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
@@ -112,15 +112,7 @@ BENCHMARK_TEMPLATE(BM_Run, sumReadRect)->Unit(benchmark::kMillisecond);
 // The best of five runs, in milliseconds.
 double milliseconds(qint64 (*theWork)())
 {
-    double best = 0;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        benchmark::DoNotOptimize(theWork());
-        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-        best = run == 0 ? elapsed : qMin(best, elapsed);
-    }
-    return best;
+    return bestNanoseconds(5, [theWork] { benchmark::DoNotOptimize(theWork()); }) / 1e6;
 }
 
 } // namespace
