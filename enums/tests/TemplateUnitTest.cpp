@@ -1,5 +1,5 @@
 #include "RVFotoCacheSize.h"
-#include "RVParameterDescriptionContainer.h"
+#include "RVParameterDescriptionContainerUndefinedType.h"
 #include "RVTemplateUnit.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,3 @@
 #pragma once
 
-#include <QLatin1String>
-
-/// The type name of a parameter description container that was given none.
-constexpr QLatin1String RVParameterDescriptionContainerUndefinedTypeString("containerTypeUndefined");
+#include "RVParameterDescriptionContainerUndefinedType.h"
