@@ -6,7 +6,8 @@
 #include <algorithm>
 
 /// The mean time of theWork over theCalls calls, in nanoseconds, for the ratio lines.
-template <typename Work> double nanosecondsPerCall(Work theWork, int theCalls)
+template <typename Work>
+double nanosecondsPerCall(Work theWork, int theCalls)
 {
     QElapsedTimer timer;
     timer.start();
@@ -17,7 +18,8 @@ template <typename Work> double nanosecondsPerCall(Work theWork, int theCalls)
 
 /// The fastest of theRuns runs of theWork, in nanoseconds. thePrepare runs untimed before each
 /// run, so work that consumes its input (a sort) starts from the same state every time.
-template <typename Prepare, typename Work> qint64 bestNanoseconds(int theRuns, Prepare thePrepare, Work theWork)
+template <typename Prepare, typename Work>
+qint64 bestNanoseconds(int theRuns, Prepare thePrepare, Work theWork)
 {
     qint64 best = 0;
     for (int run = 0; run < theRuns; ++run) {
@@ -32,7 +34,9 @@ template <typename Prepare, typename Work> qint64 bestNanoseconds(int theRuns, P
 }
 
 /// The fastest of theRuns runs of theWork, in nanoseconds; the minimum drops scheduler noise.
-template <typename Work> qint64 bestNanoseconds(int theRuns, Work theWork)
+template <typename Work>
+qint64 bestNanoseconds(int theRuns, Work theWork)
 {
-    return bestNanoseconds(theRuns, [] {}, theWork);
+    return bestNanoseconds(
+        theRuns, [] {}, theWork);
 }

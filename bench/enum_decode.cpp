@@ -3,19 +3,18 @@
 #include "EnumHelper.h"
 #include "RVBenchTiming.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QElapsedTimer>
 
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <thread>
 #include <vector>
 
 enum RVBenchJigType : qint32 {};
-RV_ENUM_TABLE(BenchJigType, EnumHelper::UpperCase, "unknown", 0,
-              {"background", 1}, {"backgrounds", 1}, {"Hintergrund", 1}, {"content", 4}, {"contents", 4},
-              {"clipart", 2}, {"cliparts", 2}, {"layout", 8}, {"Layouts", 8}, {"fading", 16},
-              {"passepartout", 16}, {"masks", 16}, {"style", 32}, {"styles", 32}, {"frame", 128}, {"Rahmen", 128})
+RV_ENUM_TABLE(BenchJigType, EnumHelper::UpperCase, "unknown", 0, {"background", 1}, {"backgrounds", 1},
+              {"Hintergrund", 1}, {"content", 4}, {"contents", 4}, {"clipart", 2}, {"cliparts", 2}, {"layout", 8},
+              {"Layouts", 8}, {"fading", 16}, {"passepartout", 16}, {"masks", 16}, {"style", 32}, {"styles", 32},
+              {"frame", 128}, {"Rahmen", 128})
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -56,7 +57,8 @@ double microsecondsPerLookup(int thePaths)
     const auto fixture = makeCache(thePaths);
     int lookup = 0;
     const auto lookUp = [&] {
-        benchmark::DoNotOptimize(fixture->cache->getFilesInDirectory(category(*fixture, lookup++), QStringLiteral(".svg")));
+        benchmark::DoNotOptimize(
+            fixture->cache->getFilesInDirectory(category(*fixture, lookup++), QStringLiteral(".svg")));
     };
     return nanosecondsPerCall(lookUp, 2000) / 1000.0;
 }

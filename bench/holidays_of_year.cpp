@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -28,10 +29,10 @@ std::unique_ptr<BenchCalculator> theCalculator;
 QByteArray realisticEntries()
 {
     QByteArray xml = "<calendarentries><country iso=\"DE\"><nationwide>";
-    for (int id : { 19, 3, 5, 6, 7, 9, 16, 17 })
+    for (int id : {19, 3, 5, 6, 7, 9, 16, 17})
         xml += "<day id=\"" + QByteArray::number(id) + "\" honor=\"free\"/>";
     xml += "<day name=\"Tag der Deutschen Einheit\" honor=\"free\" date=\"yyyy-10-03\"/></nationwide>";
-    const int starts[][2] = { { 2, 3 }, { 4, 10 }, { 5, 26 }, { 7, 20 }, { 10, 12 }, { 12, 22 } };
+    const int starts[][2] = {{2, 3}, {4, 10}, {5, 26}, {7, 20}, {10, 12}, {12, 22}};
     for (int province = 0; province < 16; ++province) {
         xml += "<province name=\"Land " + QByteArray::number(province) + "\"><day id=\"10\" honor=\"free\"/>";
         for (int year = 2016; year < 2026; ++year) {
@@ -56,7 +57,8 @@ RVCalendariumHolidayCacheKey key(bool theVacations)
     return RVCalendariumHolidayCacheKey(2021, config);
 }
 
-template <bool Vacations> void BM_HolidaysOfYear(benchmark::State &theState)
+template <bool Vacations>
+void BM_HolidaysOfYear(benchmark::State &theState)
 {
     const RVCalendariumHolidayCacheKey year = key(Vacations);
     for (auto _ : theState)

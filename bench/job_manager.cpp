@@ -5,8 +5,6 @@
 #include "RVBackgroundJobManager.h"
 #include "RVBenchTiming.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +14,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <vector>
 
@@ -94,7 +93,8 @@ RVResourceIDSet randomResources(QRandomGenerator &theRandom, int theResourceCoun
     RVResourceIDSet set;
     const int count = 1 + int(theRandom.bounded(3));
     while (set.size() < count)
-        set.insert(RVResourceID(QStringLiteral("/photos/2026/roll-%1/IMG_%1.JPG").arg(theRandom.bounded(theResourceCount))));
+        set.insert(
+            RVResourceID(QStringLiteral("/photos/2026/roll-%1/IMG_%1.JPG").arg(theRandom.bounded(theResourceCount))));
     return set;
 }
 

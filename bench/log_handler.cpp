@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fcntl.h>
@@ -18,7 +19,9 @@ namespace {
 
 constexpr int THREADS = 8;
 
-void emptyHandler(QtMsgType, const QMessageLogContext &, const QString &) { }
+void emptyHandler(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
 
 void installEmpty()
 {
@@ -31,7 +34,8 @@ void installQuiet()
     qInstallMessageHandler(&RVLogMessageHandler::handleLogMessage);
 }
 
-template <void (*Install)()> void BM_PlainDebugLine(benchmark::State &theState)
+template <void (*Install)()>
+void BM_PlainDebugLine(benchmark::State &theState)
 {
     if (theState.thread_index() == 0)
         Install();

@@ -49,7 +49,8 @@ bool plainLessThan(const QString &theFirst, const QString &theSecond)
     return theFirst < theSecond;
 }
 
-template <bool (*Less)(const QString &, const QString &)> void BM_Sort(benchmark::State &theState)
+template <bool (*Less)(const QString &, const QString &)>
+void BM_Sort(benchmark::State &theState)
 {
     for (auto _ : theState) {
         theState.PauseTiming();

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
@@ -119,7 +120,8 @@ double documentMiss()
     return documentHit();
 }
 
-template <double (*Work)()> void BM_Run(benchmark::State &theState)
+template <double (*Work)()>
+void BM_Run(benchmark::State &theState)
 {
     for (auto _ : theState)
         benchmark::DoNotOptimize(Work());

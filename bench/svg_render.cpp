@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -28,7 +29,7 @@ public:
     QStringList descriptions(const QDate &theDate, const RVCalendariumHolidayConfig &) override
     {
         myCalls.ref();
-        return theDate.day() == 1 ? QStringList{QStringLiteral("Monatsanfang")} : QStringList();
+        return theDate.day() == 1 ? QStringList {QStringLiteral("Monatsanfang")} : QStringList();
     }
     QPair<QString, QSize> imageFile(const QDate &, const RVCalendariumHolidayConfig &) override
     {

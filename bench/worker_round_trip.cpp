@@ -6,6 +6,7 @@
 #include "RVWorkerProtocol.h"
 
 #include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -18,7 +19,7 @@ QString worker()
 
 void request(RVWorkerProcess *theProcess)
 {
-    const qint32 size[] = { 64, 64, 64 };
+    const qint32 size[] = {64, 64, 64};
     theProcess->writeBlock(RVWorkerProtocol::WIDTH_OFFSET,
                            QByteArray(reinterpret_cast<const char *>(size), sizeof size));
     theProcess->writeBlock(RVWorkerProtocol::PIXEL_OFFSET, QByteArray(64 * 64, '\1'));

@@ -5,6 +5,7 @@
 #include "RVXMLParser.h"
 
 #include <QDomDocument>
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <random>
@@ -97,7 +98,8 @@ qint64 sumReadRect()
     return sum;
 }
 
-template <qint64 (*Work)()> void BM_Run(benchmark::State &theState)
+template <qint64 (*Work)()>
+void BM_Run(benchmark::State &theState)
 {
     largeTemplate();
     for (auto _ : theState)

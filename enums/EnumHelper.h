@@ -42,8 +42,8 @@
 namespace EnumHelper {
 
 enum class KeyCase {
-    Upper,      ///< keys are stored upper-cased and match in any case
-    AsWritten   ///< keys are stored as written; only exact decode finds lower-case keys
+    Upper,    ///< keys are stored upper-cased and match in any case
+    AsWritten ///< keys are stored as written; only exact decode finds lower-case keys
 };
 
 enum class Combine {
@@ -51,17 +51,19 @@ enum class Combine {
     SingleValue ///< decode gives the default value when the non-empty parts name different values
 };
 
-struct Options {
+struct Options
+{
     KeyCase keyCase;
     Combine combine;
 };
 
-constexpr Options UpperCase{KeyCase::Upper, Combine::Or};
-constexpr Options KeepCase{KeyCase::AsWritten, Combine::Or};
-constexpr Options UpperCaseSingleValue{KeyCase::Upper, Combine::SingleValue};
+constexpr Options UpperCase {KeyCase::Upper, Combine::Or};
+constexpr Options KeepCase {KeyCase::AsWritten, Combine::Or};
+constexpr Options UpperCaseSingleValue {KeyCase::Upper, Combine::SingleValue};
 
 /// One insertion of a table declaration: a key and its value.
-struct Entry {
+struct Entry
+{
     const char *key;
     qint32 value;
 };
@@ -142,10 +144,7 @@ public:
         return text;
     }
 
-    QString encodeExclusive(E theValue) const
-    {
-        return myFirstKeyOfValue.value(qint32(theValue), myDefaultKey);
-    }
+    QString encodeExclusive(E theValue) const { return myFirstKeyOfValue.value(qint32(theValue), myDefaultKey); }
 
     /// Whether some key carries exactly this value; plain enumerations use it to refuse
     /// what decode's OR made of a malformed text.
@@ -309,32 +308,61 @@ struct TableOf;
  * initGlobalTriStateDefaultKey, globalMapTriStateString, globalTriStateDefaultKey and
  * globalTriStateDefaultValue. Use it at global scope, after the enumeration's type.
  */
-#define RV_ENUM_TABLE(Name, TableOptions, TableDefaultKey, TableDefaultValue, ...)                                   \
-    namespace EnumHelper {                                                                                 \
-    inline const Table<RV##Name> &table##Name()                                                           \
-    {                                                                                                      \
-        static const Table<RV##Name> theTable(TableOptions, TableDefaultKey, RV##Name(TableDefaultValue), {__VA_ARGS__}); \
-        return theTable;                                                                                   \
-    }                                                                                                      \
-    template <>                                                                                            \
-    struct TableOf<RV##Name> {                                                                             \
-        static const Table<RV##Name> &get() { return table##Name(); }                                     \
-    };                                                                                                     \
-    inline RV##Name decode##Name(const QString &theText) { return table##Name().decode(theText); }        \
-    inline RV##Name decodeExact##Name(const QString &theText) { return table##Name().decodeExact(theText); } \
-    inline QList<RV##Name> decode##Name##AsList(const QString &theText)                                   \
-    {                                                                                                      \
-        return table##Name().decodeAsList(theText);                                                        \
-    }                                                                                                      \
-    inline QString encode##Name(const RV##Name &theValue) { return table##Name().encode(theValue); }      \
-    inline QString encodeExclusive##Name(const RV##Name &theValue)                                         \
-    {                                                                                                      \
-        return table##Name().encodeExclusive(theValue);                                                    \
-    }                                                                                                      \
-    inline bool isKeyedValue##Name(const RV##Name &theValue) { return table##Name().isKeyedValue(theValue); } \
-    inline QHash<QString, RV##Name> initGlobal##Name##StringMap() { return table##Name().map(); }         \
-    inline QString initGlobal##Name##DefaultKey() { return QString::fromUtf8(TableDefaultKey); }               \
-    inline const QHash<QString, RV##Name> &globalMap##Name##String() { return table##Name().map(); }      \
-    inline const QString &global##Name##DefaultKey() { return table##Name().defaultKey(); }               \
-    inline RV##Name global##Name##DefaultValue() { return table##Name().defaultValue(); }                 \
+#define RV_ENUM_TABLE(Name, TableOptions, TableDefaultKey, TableDefaultValue, ...)                                     \
+    namespace EnumHelper {                                                                                             \
+    inline const Table<RV##Name> &table##Name()                                                                        \
+    {                                                                                                                  \
+        static const Table<RV##Name> theTable(TableOptions, TableDefaultKey, RV##Name(TableDefaultValue),              \
+                                              {__VA_ARGS__});                                                          \
+        return theTable;                                                                                               \
+    }                                                                                                                  \
+    template <>                                                                                                        \
+    struct TableOf<RV##Name>                                                                                           \
+    {                                                                                                                  \
+        static const Table<RV##Name> &get() { return table##Name(); }                                                  \
+    };                                                                                                                 \
+    inline RV##Name decode##Name(const QString &theText)                                                               \
+    {                                                                                                                  \
+        return table##Name().decode(theText);                                                                          \
+    }                                                                                                                  \
+    inline RV##Name decodeExact##Name(const QString &theText)                                                          \
+    {                                                                                                                  \
+        return table##Name().decodeExact(theText);                                                                     \
+    }                                                                                                                  \
+    inline QList<RV##Name> decode##Name##AsList(const QString &theText)                                                \
+    {                                                                                                                  \
+        return table##Name().decodeAsList(theText);                                                                    \
+    }                                                                                                                  \
+    inline QString encode##Name(const RV##Name &theValue)                                                              \
+    {                                                                                                                  \
+        return table##Name().encode(theValue);                                                                         \
+    }                                                                                                                  \
+    inline QString encodeExclusive##Name(const RV##Name &theValue)                                                     \
+    {                                                                                                                  \
+        return table##Name().encodeExclusive(theValue);                                                                \
+    }                                                                                                                  \
+    inline bool isKeyedValue##Name(const RV##Name &theValue)                                                           \
+    {                                                                                                                  \
+        return table##Name().isKeyedValue(theValue);                                                                   \
+    }                                                                                                                  \
+    inline QHash<QString, RV##Name> initGlobal##Name##StringMap()                                                      \
+    {                                                                                                                  \
+        return table##Name().map();                                                                                    \
+    }                                                                                                                  \
+    inline QString initGlobal##Name##DefaultKey()                                                                      \
+    {                                                                                                                  \
+        return QString::fromUtf8(TableDefaultKey);                                                                     \
+    }                                                                                                                  \
+    inline const QHash<QString, RV##Name> &globalMap##Name##String()                                                   \
+    {                                                                                                                  \
+        return table##Name().map();                                                                                    \
+    }                                                                                                                  \
+    inline const QString &global##Name##DefaultKey()                                                                   \
+    {                                                                                                                  \
+        return table##Name().defaultKey();                                                                             \
+    }                                                                                                                  \
+    inline RV##Name global##Name##DefaultValue()                                                                       \
+    {                                                                                                                  \
+        return table##Name().defaultValue();                                                                           \
+    }                                                                                                                  \
     }

@@ -29,12 +29,13 @@ enum RVAreaTypeEnum : qint32 {
     /// Every kind but no area, dummy, spine logo and background. "UNUSABLEAREA" is the
     /// same set, not its complement.
     USABLEAREA = 0x157E,
-    ALLAREATYPES = 0x1FFF,     ///< every kind, no area included
-    ABSTRACTTEXTAREA = 0x460,  ///< text, calendar and SVG areas
-    CONTENTAREAS = 0x3A,       ///< photo, map, map background and text areas
-    ABSTRACTIMAGEAREA = 0x1E   ///< photo, photo background, map and map background areas
+    ALLAREATYPES = 0x1FFF,    ///< every kind, no area included
+    ABSTRACTTEXTAREA = 0x460, ///< text, calendar and SVG areas
+    CONTENTAREAS = 0x3A,      ///< photo, map, map background and text areas
+    ABSTRACTIMAGEAREA = 0x1E  ///< photo, photo background, map and map background areas
 };
 
+// clang-format off
 RV_ENUM_TABLE(AreaTypeEnum, EnumHelper::UpperCase, "NULLAREA", NULLAREA,
               {"NULLAREA", NULLAREA},
               {"IMAGEAREA", IMAGEAREA},
@@ -57,3 +58,4 @@ RV_ENUM_TABLE(AreaTypeEnum, EnumHelper::UpperCase, "NULLAREA", NULLAREA,
               {"LOCRMAPAREA", LOCRMAPAREA},
               {"LOCRMAPBACKGROUNDAREA", LOCRMAPBACKGROUNDAREA},
               {"QRCODEAREA", QRCODEAREA})
+// clang-format on

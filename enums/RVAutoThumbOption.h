@@ -16,9 +16,11 @@ enum RVAutoThumbOption : qint32 {
     AUTO_THUMB_AUTOMATIC = 0x4
 };
 
+// clang-format off
 RV_ENUM_TABLE(AutoThumbOption, EnumHelper::UpperCase, "automatic", AUTO_THUMB_AUTOMATIC,
               {"automatic", AUTO_THUMB_AUTOMATIC},
               {"background", AUTO_THUMB_BACKGROUND},
               {"frame", AUTO_THUMB_FRAME},
               {"automatic", AUTO_THUMB_AUTOMATIC},
               {"layout", AUTO_THUMB_LAYOUT})
+// clang-format on

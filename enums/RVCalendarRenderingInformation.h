@@ -32,6 +32,7 @@ enum RVCalendarRenderingInformation : qint32 {
     CALENDAR_RENDER_DAYS_OF_WEEK_ONLY_IN_FRONT = 0x400000
 };
 
+// clang-format off
 RV_ENUM_TABLE(CalendarRenderingInformation, EnumHelper::UpperCase, "CALENDAR_RENDER_NOTHING", 0,
               {"CALENDAR_RENDER_YEAR_LONG", 0x1}, {"CALENDAR_RENDER_YEAR_SHORT", 0x2},
               {"CALENDAR_RENDER_MONTH_NUMBER", 0x10}, {"CALENDAR_RENDER_MONTH_SHORT", 0x20},
@@ -46,3 +47,4 @@ RV_ENUM_TABLE(CalendarRenderingInformation, EnumHelper::UpperCase, "CALENDAR_REN
               {"CALENDAR_RENDER_COMMENTS", 0xF0000}, {"CALENDAR_RENDER_NO_EMPTY_WEEKS", 0x100000},
               {"CALENDAR_RENDER_DAYS_OF_WEEK_SHORT", 0x200000}, {"CALENDAR_RENDER_NOTHING", 0},
               {"CALENDAR_RENDER_DAYS_OF_WEEK_ONLY_IN_FRONT", 0x400000})
+// clang-format on

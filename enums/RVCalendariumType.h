@@ -20,7 +20,9 @@ enum RVCalendariumType : qint32 {
     CALENDAR_HOLIDAYS = 9
 };
 
+// clang-format off
 RV_ENUM_TABLE(CalendariumType, EnumHelper::UpperCase, "CALENDAR_DEFAULT", 0,
               {"CALENDAR_ONE_WEEK_PER_ROW", 1}, {"CALENDAR_TWO_WEEKS", 2}, {"CALENDAR_HOLIDAYS", 9},
               {"CALENDAR_MONTH_ONLY", 3}, {"CALENDAR_ONE_DAY_PER_ROW", 4}, {"CALENDAR_ONE_COLUMN_PER_WEEK", 5},
               {"CALENDAR_YEAR", 6}, {"CALENDAR_YEAR_ONLY", 7}, {"CALENDAR_ONE_ROW", 8})
+// clang-format on

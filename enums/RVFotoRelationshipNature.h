@@ -15,6 +15,8 @@ enum RVFotoRelationshipNature : qint32 {
     RELATIONSHIP_ANY = 7
 };
 
+// clang-format off
 RV_ENUM_TABLE(FotoRelationshipNature, EnumHelper::UpperCase, "RELATIONSHIP_UNKNOWN", 0,
               {"RELATIONSHIP_UNKNOWN", 0}, {"RELATIONSHIP_ONE_TO_ONE_COPY", 1}, {"RELATIONSHIP_MODIFIED_COPY", 2},
               {"RELATIONSHIP_IS_FRAME_OF", 4}, {"RELATIONSHIP_ANY", 7})
+// clang-format on

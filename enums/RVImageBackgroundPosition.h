@@ -13,8 +13,10 @@ enum RVImageBackgroundPosition : qint32 {
     BACKGROUND_POSITION_BUNDLE = 0x8           ///< the whole bundle of pages
 };
 
+// clang-format off
 RV_ENUM_TABLE(ImageBackgroundPosition, EnumHelper::UpperCase, "UNKNOWN", BACKGROUND_POSITION_BUNDLE,
               {"LEFT_OR_TOP", BACKGROUND_POSITION_LEFT_OR_TOP},
               {"RIGHT_OR_BOTTOM", BACKGROUND_POSITION_RIGHT_OR_BOTTOM},
               {"CENTER_OR_SPINE", BACKGROUND_POSITION_CENTER_OR_SPINE},
               {"BUNDLE", BACKGROUND_POSITION_BUNDLE})
+// clang-format on

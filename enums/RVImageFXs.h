@@ -13,7 +13,9 @@ enum RVImageFXs : qint32 {
     IMAGE_FX_PRESERVE_ALPHA_CHANNEL = 0x4 ///< passed on to the host editor
 };
 
+// clang-format off
 RV_ENUM_TABLE(ImageFXs, EnumHelper::UpperCase, "none", IMAGE_FX_NONE,
               {"grayscale", IMAGE_FX_GRAYSCALE},
               {"none", IMAGE_FX_NONE},
               {"PRESERVE_ALPHA_CHANNEL", IMAGE_FX_PRESERVE_ALPHA_CHANNEL})
+// clang-format on

@@ -19,6 +19,8 @@ enum RVJigStatusEnum : qint32 {
     JIG_STATUS_HIDDEN = 32
 };
 
+// clang-format off
 RV_ENUM_TABLE(JigStatusEnum, EnumHelper::UpperCase, "unknown", 1,
               {"none", 1}, {"favourite", 2}, {"recycle_bin", 4}, {"deleted", 8}, {"toBeDeleted", 16},
               {"hidden", 32})
+// clang-format on

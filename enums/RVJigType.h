@@ -25,8 +25,10 @@ enum RVJigType : qint32 {
     JIG_TYPE_FRAME = 128
 };
 
+// clang-format off
 RV_ENUM_TABLE(JigType, EnumHelper::UpperCase, "unknown", 0,
               {"background", 1}, {"backgrounds", 1}, {"Hintergrund", 1}, {"content", 4}, {"contents", 4},
               {"clipart", 2}, {"cliparts", 2}, {"layout", 8}, {"Layouts", 8}, {"fading", 16},
               {"passepartout", 16}, {"masks", 16}, {"style", 32}, {"styles", 32}, {"frame", 128},
               {"Rahmen", 128}, {"theme_element", 64})
+// clang-format on

@@ -57,6 +57,7 @@ constexpr quint32 MEDIA_FORMAT_MASK_BITMAP = 0x1BBFFFu;
 constexpr quint32 MEDIA_FORMAT_STEREO_JPS = 0x100u;
 constexpr quint32 MEDIA_FORMAT_STEREO_MPO = 0x400u;
 
+// clang-format off
 RV_ENUM_TABLE(MediaFormatEnum, EnumHelper::UpperCase, "unknown", 0,
               {"bmp", 0x1}, {"gif", 0x4}, {"hdp", 0x8}, {"ico", 0x10}, {"j2k", 0x20}, {"jp2", 0x20},
               {"jpc", 0x40}, {"jpg", 0x80}, {"jpeg", 0x80}, {"jps", 0x100}, {"mng", 0x200}, {"mpo", 0x400},
@@ -66,3 +67,4 @@ RV_ENUM_TABLE(MediaFormatEnum, EnumHelper::UpperCase, "unknown", 0,
               {"avi", 0x10000000}, {"3gp", 0x20000000}, {"mpg", 0x400000}, {"wmv", 0x800000},
               {"mp4", 0x1000000}, {"mov", 0x2000000}, {"mod", 0x200000}, {"m4v", 0x4000000},
               {"mts", 0x8000000}, {"vro", 0x40000000}, {"vob", INT_MIN})
+// clang-format on

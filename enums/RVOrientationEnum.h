@@ -20,6 +20,8 @@ enum RVOrientationEnum : qint32 {
     ORIENTATION_ANY = 63
 };
 
+// clang-format off
 RV_ENUM_TABLE(OrientationEnum, EnumHelper::UpperCase, "portrait", 0,
               {"portrait", 1}, {"landscape", 2}, {"quadratic", 4}, {"portrait_slim", 8}, {"landscape_slim", 16},
               {"landscape_large", 32})
+// clang-format on

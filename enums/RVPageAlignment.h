@@ -17,9 +17,11 @@ enum RVPageAlignment : qint32 {
     PAGE_ALIGNMENT_CENTER = 0x40
 };
 
+// clang-format off
 RV_ENUM_TABLE(PageAlignment, EnumHelper::UpperCase, "unknown", PAGE_ALIGNMENT_LEFT,
               {"left", PAGE_ALIGNMENT_LEFT}, {"leftpage", PAGE_ALIGNMENT_LEFT}, {"right", PAGE_ALIGNMENT_RIGHT},
               {"rightpage", PAGE_ALIGNMENT_RIGHT}, {"top", PAGE_ALIGNMENT_TOP}, {"bottom", PAGE_ALIGNMENT_BOTTOM},
               {"center", PAGE_ALIGNMENT_CENTER}, {"middle", PAGE_ALIGNMENT_MIDDLE},
               {"fullpage", PAGE_ALIGNMENT_FULL_PAGE}, {"cover", PAGE_ALIGNMENT_LEFT},
               {"coverpage", PAGE_ALIGNMENT_LEFT})
+// clang-format on

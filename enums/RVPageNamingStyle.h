@@ -20,6 +20,7 @@ enum RVPageNamingStyle : qint32 {
 };
 
 // "PREMIUM-PILLOW" with a hyphen and "COLLEGE_BLOCK" with an underscore, as product files write them.
+// clang-format off
 RV_ENUM_TABLE(PageNamingStyle, EnumHelper::UpperCase, "UNKNOWN", PAGE_NAMING_UNKNOWN,
               {"BOOK", PAGE_NAMING_BOOK}, {"CALENDAR", PAGE_NAMING_CALENDAR},
               {"SINGLE_SIDED_CARD", PAGE_NAMING_SINGLE_SIDED_CARD}, {"BOTH_SIDED_CARD", PAGE_NAMING_BOTH_SIDED_CARD},
@@ -27,3 +28,4 @@ RV_ENUM_TABLE(PageNamingStyle, EnumHelper::UpperCase, "UNKNOWN", PAGE_NAMING_UNK
               {"COPYBOOK", PAGE_NAMING_COPYBOOK}, {"STICKER", PAGE_NAMING_STICKER},
               {"ADDRESSBOOK", PAGE_NAMING_ADDRESSBOOK}, {"PREMIUM-PILLOW", PAGE_NAMING_PREMIUM_PILLOW},
               {"CALENDAR_ANNUAL_DUPLEX", PAGE_NAMING_CALENDAR_ANNUAL_DUPLEX})
+// clang-format on

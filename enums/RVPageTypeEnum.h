@@ -35,6 +35,7 @@ enum RVPageTypeEnum : qint32 {
 };
 
 // "calender" is the spelling stored files use.
+// clang-format off
 RV_ENUM_TABLE(PageTypeEnum, EnumHelper::UpperCase, "unknown", 0,
               {"clampcoverfront", PAGE_TYPE_CLAMP_COVER_FRONT}, {"clampcoverback", PAGE_TYPE_CLAMP_COVER_BACK},
               {"foilcoverfront", PAGE_TYPE_FOIL_COVER}, {"foilcoverback", PAGE_TYPE_FOIL_COVER},
@@ -48,3 +49,4 @@ RV_ENUM_TABLE(PageTypeEnum, EnumHelper::UpperCase, "unknown", 0,
               {"simplexmonthcalendar", PAGE_TYPE_SIMPLEX_MONTH_CALENDAR},
               {"duplexmonthcalendar", PAGE_TYPE_DUPLEX_MONTH_CALENDAR},
               {"simplexyearcalendar", PAGE_TYPE_SIMPLEX_YEAR_CALENDAR}, {"all", PAGE_TYPE_ALL})
+// clang-format on

@@ -16,7 +16,9 @@ enum RVPaperTypeEnum : qint32 {
     PAPER_TYPE_FOTOPAPER_GLOSSY = 0x10
 };
 
+// clang-format off
 RV_ENUM_TABLE(PaperTypeEnum, EnumHelper::UpperCase, "indigo", PAPER_TYPE_INDIGO,
               {"unbekanntes Papier", PAPER_TYPE_UNKNOWN}, {"indigo", PAPER_TYPE_INDIGO},
               {"glossy", PAPER_TYPE_GLOSSY}, {"indigo-matt", PAPER_TYPE_INDIGO_MATT},
               {"fotopaper", PAPER_TYPE_FOTOPAPER}, {"fotopaper-glossy", PAPER_TYPE_FOTOPAPER_GLOSSY})
+// clang-format on

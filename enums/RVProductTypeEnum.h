@@ -59,6 +59,7 @@ enum RVProductTypeEnum : qint32 {
     PRODUCT_TYPE_FAMILY_412 = 412
 };
 
+// clang-format off
 RV_ENUM_TABLE(ProductTypeEnum, EnumHelper::UpperCaseSingleValue, "nicht benannter Typ", 0,
               // Books
               {"ALB6", 6}, {"ALB7", 7}, {"ALB8", 8}, {"ALB9", 9}, {"ALB13", 13}, {"ALB14", 14}, {"ALB15", 15},
@@ -119,3 +120,4 @@ RV_ENUM_TABLE(ProductTypeEnum, EnumHelper::UpperCaseSingleValue, "nicht benannte
               {"60x90QNT", 411}, {"80x80QNT", 411}, {"70x100QNT", 411}, {"75x100QNT", 411}, {"80x100QNT", 411},
               {"90x90QNT", 411}, {"80x120QNT", 411}, {"100x100QNT", 411}, {"90x120QNT", 411}, {"100x120QNT", 411},
               {"90x135QNT", 411}, {"100x140QNT", 411}, {"100x150QNT", 411})
+// clang-format on

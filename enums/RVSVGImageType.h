@@ -12,7 +12,9 @@ enum RVSVGImageType : qint32 {
     SVG_IMAGE_CALENDAR = 2 ///< a calendar SVG image held in memory
 };
 
+// clang-format off
 RV_ENUM_TABLE(SVGImageType, EnumHelper::UpperCase, "SVG_IMAGE_UNKNOWN", SVG_IMAGE_UNKNOWN,
               {"SVG_IMAGE_UNKNOWN", SVG_IMAGE_UNKNOWN},
               {"SVG_IMAGE", SVG_IMAGE},
               {"SVG_IMAGE_CALENDAR", SVG_IMAGE_CALENDAR})
+// clang-format on

@@ -14,7 +14,9 @@ enum RVSVGLayerType : qint32 {
     SVG_LAYER_REFERENCE = 0x4 ///< its image is the template's own picture
 };
 
+// clang-format off
 RV_ENUM_TABLE(SVGLayerType, EnumHelper::UpperCase, "", SVG_LAYER_NONE,
               {"transfer", SVG_LAYER_TRANSFER},
               {"render", SVG_LAYER_RENDER},
               {"reference", SVG_LAYER_REFERENCE})
+// clang-format on

@@ -23,6 +23,8 @@ enum RVSpaceMagnitudeEnum : qint32 {
     SPACE_MAGNITUDE_ANY = 0xFF
 };
 
+// clang-format off
 RV_ENUM_TABLE(SpaceMagnitudeEnum, EnumHelper::UpperCase, "any", 255,
               {"150cm2", 0x1}, {"200cm2", 0x2}, {"280cm2", 0x4}, {"310cm2", 0x8}, {"400cm2", 0x10},
               {"600cm2", 0x20}, {"900cm2", 0x40}, {"1200cm2", 0x80}, {"normal", 0xBE}, {"xl", 0x40})
+// clang-format on

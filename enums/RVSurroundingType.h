@@ -21,9 +21,11 @@ enum RVSurroundingType : qint32 {
 };
 
 // "COLLEGEBLOCK" without the underscore that RVPageNamingStyle has.
+// clang-format off
 RV_ENUM_TABLE(SurroundingType, EnumHelper::UpperCase, "unknown", SURROUNDING_TYPE_NONE,
               {"BOOK", SURROUNDING_TYPE_BOOK}, {"PHOTOPAPERBOOK", SURROUNDING_TYPE_PHOTOPAPERBOOK},
               {"GIFT", SURROUNDING_TYPE_GIFT}, {"BORDER", SURROUNDING_TYPE_BORDER},
               {"CALENDAR", SURROUNDING_TYPE_CALENDAR}, {"FRAME", SURROUNDING_TYPE_FRAME},
               {"COLLEGEBLOCK", SURROUNDING_TYPE_COLLEGEBLOCK}, {"COPYBOOK", SURROUNDING_TYPE_COPYBOOK},
               {"NOTEBOOK", SURROUNDING_TYPE_NOTEBOOK})
+// clang-format on

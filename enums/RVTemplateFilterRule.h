@@ -18,6 +18,7 @@ enum RVTemplateFilterRule : qint32 {
     FILTER_RULE_INTENDET_ALIGNMENT = 7
 };
 
+// clang-format off
 RV_ENUM_TABLE(TemplateFilterRule, EnumHelper::UpperCase, "", FILTER_RULE_NONE,
               {"theme", FILTER_RULE_THEME},
               {"orientation", FILTER_RULE_ORIENTATION},
@@ -26,3 +27,4 @@ RV_ENUM_TABLE(TemplateFilterRule, EnumHelper::UpperCase, "", FILTER_RULE_NONE,
               {"pagetype", FILTER_RULE_PAGETYPE},
               {"subcategory", FILTER_RULE_SUBCATEGORY},
               {"intendetAlignment", FILTER_RULE_INTENDET_ALIGNMENT})
+// clang-format on

@@ -16,6 +16,7 @@ enum RVTemplateMirrorRule : qint32 {
     MIRROR_BOTH_NO_ROTATE = 0x18
 };
 
+// clang-format off
 RV_ENUM_TABLE(TemplateMirrorRule, EnumHelper::UpperCase, "none", MIRROR_NONE,
               {"none", MIRROR_NONE},
               {"x-axis", MIRROR_X_AXIS},
@@ -24,6 +25,7 @@ RV_ENUM_TABLE(TemplateMirrorRule, EnumHelper::UpperCase, "none", MIRROR_NONE,
               {"y-axis-no-rotate", MIRROR_Y_AXIS_NO_ROTATE},
               {"both", MIRROR_BOTH},
               {"both-no-rotate", MIRROR_BOTH_NO_ROTATE})
+// clang-format on
 
 /// The mirrored copies that a layout gets besides itself.
 namespace RVTemplateMirroring {

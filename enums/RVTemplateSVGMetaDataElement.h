@@ -29,6 +29,7 @@ enum RVTemplateSVGMetaDataElement : qint32 {
     SVG_METADATA_CATEGORY = 17
 };
 
+// clang-format off
 RV_ENUM_TABLE(TemplateSVGMetaDataElement, EnumHelper::UpperCase, "ruma:unknown", SVG_METADATA_UNKNOWN,
               {"ruma:subcategory", SVG_METADATA_SUBCATEGORY},
               {"ruma:category", SVG_METADATA_CATEGORY},
@@ -47,3 +48,4 @@ RV_ENUM_TABLE(TemplateSVGMetaDataElement, EnumHelper::UpperCase, "ruma:unknown",
               {"ruma:duplicate-of", SVG_METADATA_DUPLICATE_OF},
               {"ruma:properties", SVG_METADATA_PROPERTIES},
               {"vkh-holidays", SVG_METADATA_VKH_HOLIDAYS})
+// clang-format on

@@ -14,9 +14,11 @@ enum RVTemplateTarget : qint32 {
     TEMPLATE_TARGET_CALENDAR = 0x100
 };
 
+// clang-format off
 RV_ENUM_TABLE(TemplateTarget, EnumHelper::UpperCase, "unknown", TEMPLATE_TARGET_UNKNOWN,
               {"fotobook", TEMPLATE_TARGET_FOTOBOOK},
               {"calendar", TEMPLATE_TARGET_CALENDAR},
               {"gift", TEMPLATE_TARGET_GIFT},
               {"frame", TEMPLATE_TARGET_GIFT},
               {"invisible", TEMPLATE_TARGET_INVISIBLE})
+// clang-format on

@@ -69,8 +69,8 @@ inline QString backgroundNameVariant(const QString &theName, const QString &theT
 /// "name,hue=H,fading=F,theme,".
 inline QString backgroundNameVariant(const QString &theName, int theHue, int theFading, const QString &theTheme)
 {
-    return joinNameVariant({theName, QString(STR_HUE).arg(theHue), QString(STR_FADING).arg(theFading), theTheme,
-                            QString()});
+    return joinNameVariant(
+        {theName, QString(STR_HUE).arg(theHue), QString(STR_FADING).arg(theFading), theTheme, QString()});
 }
 
 /// The size at which a template's large image is requested for a rendering rule:

@@ -29,6 +29,7 @@ enum RVTextFormatChanges : qint32 {
     TEXT_FORMAT_CHANGE_HEADLINE = 0x15
 };
 
+// clang-format off
 RV_ENUM_TABLE(TextFormatChanges, EnumHelper::UpperCase, "TEXT_FORMAT_CHANGE_NONE", 0,
               {"TEXT_FORMAT_CHANGE_NONE", 0x0}, {"TEXT_FORMAT_CHANGE_FONT_FAMILY", 0x1},
               {"TEXT_FORMAT_CHANGE_FONT_POINT_SIZE", 0x2}, {"TEXT_FORMAT_CHANGE_FOREGROUND_COLOR", 0x4},
@@ -40,3 +41,4 @@ RV_ENUM_TABLE(TextFormatChanges, EnumHelper::UpperCase, "TEXT_FORMAT_CHANGE_NONE
               {"TEXT_FORMAT_CHANGE_COLORS", 0xC}, {"TEXT_FORMAT_CHANGE_HIGHLIGHT", 0xE0},
               {"TEXT_FORMAT_CHANGE_ALL_EXCEPT_FONT_SIZE", 0x7FD}, {"TEXT_FORMAT_CHANGE_ALL", 0x7FF},
               {"TEXT_FORMAT_CHANGE_HEADLINE", 0x15})
+// clang-format on

@@ -9,7 +9,7 @@ namespace {
 QString producedUnderSeed(const char *theSeed)
 {
     RVTestChild child;
-    child.start({ { QStringLiteral("QT_HASH_SEED"), QString::fromLatin1(theSeed) } });
+    child.start({{QStringLiteral("QT_HASH_SEED"), QString::fromLatin1(theSeed)}});
     return child.waitForFinished() ? child.reportedText() : QString();
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcessEnvironment>
+
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -70,8 +71,8 @@ void RVTestChild::start(const QHash<QString, QString> &theEnvironment)
     environment.insert(QString::fromLatin1(ourSandboxVariable), RVTestEnvironment::sandboxPath());
     myProcess.setProcessEnvironment(environment);
     myProcess.start(myProgram.isEmpty() ? QCoreApplication::applicationFilePath() : myProgram,
-                    { QStringLiteral("--gtest_filter=%1.%2")
-                          .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name())) });
+                    {QStringLiteral("--gtest_filter=%1.%2")
+                         .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
     myProcess.waitForStarted();
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -23,7 +24,7 @@ int main(int argc, char **argv)
     const QString root = sandbox.path();
     // A child that shares its parent's folders keeps the home and XDG variables it inherited.
     if (!RVTestChild::sharesParentFolders()) {
-        for (const char *sub : { "home", "config", "data", "cache", "runtime" })
+        for (const char *sub : {"home", "config", "data", "cache", "runtime"})
             QDir(root).mkpath(QString::fromLatin1(sub));
         QFile::setPermissions(root + QStringLiteral("/runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

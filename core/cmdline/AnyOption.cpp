@@ -96,13 +96,13 @@ void AnyOption::init(int theLongCapacity, int theCharCapacity)
     // A capacity below one could never grow by doubling.
     myLongCapacity = theLongCapacity > 0 && theLongCapacity < INT_MAX ? theLongCapacity : DEFAULT_CAPACITY;
     myCharCapacity = theCharCapacity > 0 && theCharCapacity < INT_MAX ? theCharCapacity : DEFAULT_CAPACITY;
-    const bool allocated = resizeArray<const char *>(myLongNames, 0, myLongCapacity + 1, nullptr)
-        && resizeArray(myLongKinds, 0, myLongCapacity + 1, int(NoKind))
-        && resizeArray(myLongValueIndices, 0, myLongCapacity + 1, -1)
-        && resizeArray(myChars, 0, myCharCapacity + 1, '0')
-        && resizeArray(myCharKinds, 0, myCharCapacity + 1, int(NoKind))
-        && resizeArray(myCharValueIndices, 0, myCharCapacity + 1, -1)
-        && resizeArray<const char *>(myUsage, 0, myUsageCapacity + 1, nullptr);
+    const bool allocated = resizeArray<const char *>(myLongNames, 0, myLongCapacity + 1, nullptr) &&
+        resizeArray(myLongKinds, 0, myLongCapacity + 1, int(NoKind)) &&
+        resizeArray(myLongValueIndices, 0, myLongCapacity + 1, -1) &&
+        resizeArray(myChars, 0, myCharCapacity + 1, '0') &&
+        resizeArray(myCharKinds, 0, myCharCapacity + 1, int(NoKind)) &&
+        resizeArray(myCharValueIndices, 0, myCharCapacity + 1, -1) &&
+        resizeArray<const char *>(myUsage, 0, myUsageCapacity + 1, nullptr);
     if (!allocated) {
         std::printf("\nOPTIONS ERROR : Failed allocating memory\nExiting.\n");
         std::fflush(stdout);
@@ -198,9 +198,9 @@ void AnyOption::registerName(const char *theName, Kind theKind)
 {
     if (myLongCount >= myLongCapacity) {
         const int capacity = doubled(myLongCapacity);
-        if (capacity == 0 || !resizeArray<const char *>(myLongNames, myLongCapacity + 1, capacity + 1, nullptr)
-            || !resizeArray(myLongKinds, myLongCapacity + 1, capacity + 1, int(NoKind))
-            || !resizeArray(myLongValueIndices, myLongCapacity + 1, capacity + 1, -1))
+        if (capacity == 0 || !resizeArray<const char *>(myLongNames, myLongCapacity + 1, capacity + 1, nullptr) ||
+            !resizeArray(myLongKinds, myLongCapacity + 1, capacity + 1, int(NoKind)) ||
+            !resizeArray(myLongValueIndices, myLongCapacity + 1, capacity + 1, -1))
             exitOutOfMemory("While adding the option : ", theName);
         myLongCapacity = capacity;
     }
@@ -220,9 +220,9 @@ void AnyOption::registerChar(char theChar, Kind theKind)
     if (myCharCount >= myCharCapacity) {
         const int capacity = doubled(myCharCapacity);
         const char name[2] = {theChar, '\0'};
-        if (capacity == 0 || !resizeArray(myChars, myCharCapacity + 1, capacity + 1, '0')
-            || !resizeArray(myCharKinds, myCharCapacity + 1, capacity + 1, int(NoKind))
-            || !resizeArray(myCharValueIndices, myCharCapacity + 1, capacity + 1, -1))
+        if (capacity == 0 || !resizeArray(myChars, myCharCapacity + 1, capacity + 1, '0') ||
+            !resizeArray(myCharKinds, myCharCapacity + 1, capacity + 1, int(NoKind)) ||
+            !resizeArray(myCharValueIndices, myCharCapacity + 1, capacity + 1, -1))
             exitOutOfMemory("While adding the option: ", name);
         myCharCapacity = capacity;
     }
@@ -400,8 +400,8 @@ int AnyOption::findName(const char *theName, std::size_t theLength) const
 {
     for (int i = 0; i < myLongCount; ++i) {
         const char *name = myLongNames[i];
-        if (name && std::strncmp(name, theName, theLength) == 0 && name[theLength] == '\0'
-            && std::memchr(theName, '\0', theLength) == nullptr)
+        if (name && std::strncmp(name, theName, theLength) == 0 && name[theLength] == '\0' &&
+            std::memchr(theName, '\0', theLength) == nullptr)
             return i;
     }
     return -1;

@@ -105,9 +105,8 @@ QString RVCommandLineOption::helpText() const
     return text;
 }
 
-RVCommandLineOption RVCommandLineOption::withArgument(const QString &theName, QVariant::Type theType,
-                                                      int theUserType, int theMinCount, int theMaxCount,
-                                                      const QString &theDescription)
+RVCommandLineOption RVCommandLineOption::withArgument(const QString &theName, QVariant::Type theType, int theUserType,
+                                                      int theMinCount, int theMaxCount, const QString &theDescription)
 {
     RVCommandLineOptionArgument argument(theName, theType, theMinCount, theMaxCount, false);
     argument.setType(theType, theUserType);
@@ -116,8 +115,8 @@ RVCommandLineOption RVCommandLineOption::withArgument(const QString &theName, QV
     return option;
 }
 
-RVCommandLineOption RVCommandLineOption::optionWithType(const QString &theName, QVariant::Type theType,
-                                                        int theUserType, const QString &theDescription)
+RVCommandLineOption RVCommandLineOption::optionWithType(const QString &theName, QVariant::Type theType, int theUserType,
+                                                        const QString &theDescription)
 {
     return withArgument(theName, theType, theUserType, 1, 1, theDescription);
 }
@@ -175,8 +174,8 @@ RVCommandLineOption RVCommandLineOption::stringListOption(const QString &theName
     return listOption(theName, theMinCount, theMaxCount, QVariant::String, theDescription);
 }
 
-RVCommandLineOption RVCommandLineOption::fileInfoListOption(const QString &theName, int theMinCount,
-                                                            int theMaxCount, const QString &theDescription)
+RVCommandLineOption RVCommandLineOption::fileInfoListOption(const QString &theName, int theMinCount, int theMaxCount,
+                                                            const QString &theDescription)
 {
     return withArgument(theName, QVariant::UserType, RVMetaTypeCoreRegistry::instance()->qFileInfoVariantUserType(),
                         theMinCount, theMaxCount, theDescription);

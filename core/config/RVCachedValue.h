@@ -5,7 +5,8 @@
  * its cache; the object takes no lock, so a reader shared by threads fills and reads it
  * under a mutex of its own.
  */
-template <typename T> class RVCachedValue
+template <typename T>
+class RVCachedValue
 {
 public:
     bool isCached() const { return myCached; }

@@ -11,7 +11,7 @@ const QString LAST_LOG_DIR_KEY = QStringLiteral("lastLogDirectory");
 const QString USE_NATIVE_FILEDIALOGS_KEY = QStringLiteral("useNativeFileDialogs");
 
 // The order in which the modes are read and written.
-const RVDiskAccessMode MODES[] = { RVDiskAccessData, RVDiskAccessISO, RVDiskAccessGPX, RVDiskAccessLog };
+const RVDiskAccessMode MODES[] = {RVDiskAccessData, RVDiskAccessISO, RVDiskAccessGPX, RVDiskAccessLog};
 
 QString keyOf(RVDiskAccessMode theMode)
 {

@@ -7,7 +7,8 @@
  * RVConfig::save move it to and from the store. Used for bool, int, QString, QColor and
  * RVDecision.
  */
-template <typename T> class RVConfigItem
+template <typename T>
+class RVConfigItem
 {
 public:
     RVConfigItem(const QString &theKey, const T &theDefault)

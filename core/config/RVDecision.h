@@ -8,8 +8,4 @@
  * they never change: 0 no decision, 1 yes (or the first of two choices), 2 no (or the
  * second choice).
  */
-enum RVDecision : qint32 {
-    RVDecisionNone = 0,
-    RVDecisionYes = 1,
-    RVDecisionNo = 2
-};
+enum RVDecision : qint32 { RVDecisionNone = 0, RVDecisionYes = 1, RVDecisionNo = 2 };

@@ -22,9 +22,9 @@ const QString STR_TAVELLO = QStringLiteral("/tavello/");
 
 QStringList createSubDirNames()
 {
-    return { QStringLiteral("/backgrounds/v1"), QStringLiteral("/cliparts/v1"),    QStringLiteral("/tc/v1"),
-             QStringLiteral("/designs/v1"),     QStringLiteral("/designs/v2"),     QStringLiteral("/masks/v1"),
-             QStringLiteral("/styles/v1"),      QStringLiteral("/translations/v1") };
+    return {QStringLiteral("/backgrounds/v1"), QStringLiteral("/cliparts/v1"),    QStringLiteral("/tc/v1"),
+            QStringLiteral("/designs/v1"),     QStringLiteral("/designs/v2"),     QStringLiteral("/masks/v1"),
+            QStringLiteral("/styles/v1"),      QStringLiteral("/translations/v1")};
 }
 
 const QStringList subDirNames = createSubDirNames();

@@ -26,7 +26,8 @@ QString kindWord(RVKeyAccount::FileType theFileType)
 
 // Fills theCache under theMutex on first use; the check before the fill is repeated
 // under the lock so that concurrent first readers fill it once.
-template <typename T, typename Read> T cached(QMutex &theMutex, const RVCachedValue<T> &theCache, Read theRead)
+template <typename T, typename Read>
+T cached(QMutex &theMutex, const RVCachedValue<T> &theCache, Read theRead)
 {
     QMutexLocker lock(&theMutex);
     if (!theCache.isCached())

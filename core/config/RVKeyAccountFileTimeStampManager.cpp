@@ -21,7 +21,7 @@ RVKeyAccountFileTimeStampManager::RVKeyAccountFileTimeStampManager()
         moveToThread(QCoreApplication::instance()->thread());
     connect(RVKeyAccount::instance(), &RVKeyAccount::applicationKeyAccountChanged, this,
             &RVKeyAccountFileTimeStampManager::reloadTimeStamps);
-    for (RVKeyAccountFileTimeStamp *timeStamp : { &myOrderingDetails, &myPricelist, &myTerms, &myReloadableResources })
+    for (RVKeyAccountFileTimeStamp *timeStamp : {&myOrderingDetails, &myPricelist, &myTerms, &myReloadableResources})
         connect(this, &RVKeyAccountFileTimeStampManager::reload, timeStamp, &RVKeyAccountFileTimeStamp::load,
                 Qt::DirectConnection);
 }
@@ -48,8 +48,7 @@ QDateTime RVKeyAccountFileTimeStampManager::reloadableResourcesTimeStamp() const
 
 void RVKeyAccountFileTimeStampManager::reloadTimeStamp(RVKeyAccount::FileType theFileType)
 {
-    for (RVKeyAccountFileTimeStamp *timeStamp :
-         { &myOrderingDetails, &myPricelist, &myTerms, &myReloadableResources }) {
+    for (RVKeyAccountFileTimeStamp *timeStamp : {&myOrderingDetails, &myPricelist, &myTerms, &myReloadableResources}) {
         if (timeStamp->fileType() == theFileType)
             timeStamp->load();
     }

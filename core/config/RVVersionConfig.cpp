@@ -1,6 +1,7 @@
 #include "RVVersionConfig.h"
 
 #include <QDebug>
+
 #include <climits>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "RVErrorEvent.h"
 
 #include <QObject>
+
 #include <iterator>
 
 namespace {
@@ -13,7 +14,7 @@ struct TypeText
 // Index = type value; {nullptr, nullptr} = no text of its own. The context is "QObject",
 // where QObject::tr looks them up.
 const TypeText TYPE_TEXTS[] = {
-    { nullptr, nullptr },
+    {nullptr, nullptr},
     QT_TRANSLATE_NOOP3("QObject", "Datei nicht gefunden", "RVHistoryError description"),
     QT_TRANSLATE_NOOP3("QObject", "Datei konnte nicht geöffnet werden", "RVHistoryError description"),
     QT_TRANSLATE_NOOP3("QObject", "Datei konnte nicht für Lese/Schreibzugriff geöffnet werden",
@@ -29,7 +30,7 @@ const TypeText TYPE_TEXTS[] = {
     QT_TRANSLATE_NOOP3("QObject", "Die von Locr heruntergeladene Karte ist ungültig", "RVHistoryError description"),
     QT_TRANSLATE_NOOP3("QObject", "Schatten konnte für die Übertragung nicht vorbereitet werden",
                        "RVHistoryError description"),
-    { nullptr, nullptr },
+    {nullptr, nullptr},
     QT_TRANSLATE_NOOP3("QObject", "Aktion abgebrochen", "RVHistoryError description"),
     QT_TRANSLATE_NOOP3("QObject", "Fehler", "RVHistoryError description"),
     QT_TRANSLATE_NOOP3("QObject", "Warnung", "RVHistoryError description"),

@@ -12,6 +12,7 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QtDebug>
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -188,7 +189,7 @@ void RVFileHandler::recursiveRemove(const QDir &theDir)
     // Removing a file needs write access to its folder, not to the file, so write-protected
     // photos go without touching their permissions.
     const QStringList photos = RVPlatformIndependent::instance()->getFilesInDirectory(
-        theDir, { QStringLiteral("*.jpg"), QStringLiteral("*.JPG") }, false, false);
+        theDir, {QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, false, false);
     for (const QString &photo : photos)
         QFile::remove(photo);
     deleteFilesInDirectory(theDir);

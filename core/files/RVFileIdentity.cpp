@@ -1,6 +1,7 @@
 #include "RVFileIdentity.h"
 
 #include <QFile>
+
 #include <sys/stat.h>
 
 RVFileIdentity::RVFileIdentity(const QString &thePath)

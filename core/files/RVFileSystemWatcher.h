@@ -16,8 +16,8 @@ class RVFileSystemWatcherMac;
 
 /// How a path is watched; the values combine.
 enum RVFileSystemWatcherAttributeFlag : qint32 {
-    WatcherNone = 0, ///< recorded only, announced once when added
-    WatcherPolled = 1, ///< files are polled by the backend
+    WatcherNone = 0,          ///< recorded only, announced once when added
+    WatcherPolled = 1,        ///< files are polled by the backend
     WatcherSubdirectories = 2 ///< a directory brings its subdirectories, recursively
 };
 Q_DECLARE_FLAGS(RVFileSystemWatcherAttribute, RVFileSystemWatcherAttributeFlag)

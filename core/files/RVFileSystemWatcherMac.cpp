@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+
 #include <algorithm>
 
 RVFileSystemWatcherMac *RVFileSystemWatcherMac::instance()
@@ -113,8 +114,7 @@ bool RVFileSystemWatcherMac::pause(bool theAfterPass)
     QElapsedTimer clock;
     clock.start();
     // The length is read on every wake-up, so a new setting shortens a pause under way.
-    forever
-    {
+    forever {
         if (myStopRequested)
             return false;
         const qint64 left = (theAfterPass ? myPassPauseMs : myPathPauseMs) - clock.elapsed();

@@ -4,11 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <fcntl.h>
-#include <limits>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
+
+#include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace {

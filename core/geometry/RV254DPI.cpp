@@ -1,6 +1,7 @@
 #include "RV254DPI.h"
 
 #include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTime>
 #include <QTransform>
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>

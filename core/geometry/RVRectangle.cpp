@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDebugStateSaver>
+
 #include <cmath>
 #include <limits>
 

@@ -53,7 +53,8 @@ QPrinter *RVPDFPrinter::acquirePrinter()
 void RVPDFPrinter::releasePrinter()
 {
     if (myLent.loadAcquire() == 0) {
-        qWarning() << "RVPDFPrinter::releasePrinter --" << "no printer is lent";
+        qWarning() << "RVPDFPrinter::releasePrinter --"
+                   << "no printer is lent";
         return;
     }
     delete myPrinter;

@@ -67,7 +67,7 @@ void RVBackgroundJob::run()
 void RVBackgroundJob::runAndRelease(int theHolds)
 {
     myHolds.ref();
-    RunFrame frame{this, false, theInnermostRun};
+    RunFrame frame {this, false, theInnermostRun};
     theInnermostRun = &frame;
     if (myState.testAndSetOrdered(Waiting, Running)) {
         doStuff();

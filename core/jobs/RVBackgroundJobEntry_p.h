@@ -13,10 +13,10 @@ struct RVResourceSlot;
 struct RVBackgroundJobEntry
 {
     RVBackgroundJob *job;
-    int level;                            // own priority, 0 to 4
+    int level; // own priority, 0 to 4
     QVector<RVResourceSlot *> resourceSlots;
-    qint64 position;                      // queue order
-    int readyLevel;                       // effective priority while ready, else -1
+    qint64 position; // queue order
+    int readyLevel;  // effective priority while ready, else -1
 };
 
 // Everything the manager knows about one resource.

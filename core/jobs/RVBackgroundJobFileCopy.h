@@ -20,7 +20,8 @@ class RVCORE_EXPORT RVBackgroundJobFileCopy : public RVBackgroundJob
 public:
     /// One copy per entry, source path to target path, done in ascending source order.
     RVBackgroundJobFileCopy(const QMap<QString, QString> &theFiles, RVBackgroundJobPriority thePriority);
-    RVBackgroundJobFileCopy(const QFileInfo &theSource, const QFileInfo &theTarget, RVBackgroundJobPriority thePriority);
+    RVBackgroundJobFileCopy(const QFileInfo &theSource, const QFileInfo &theTarget,
+                            RVBackgroundJobPriority thePriority);
 
     /// The entries whose copy succeeded.
     QMap<QString, QString> successfulCopied() const { return mySuccessfulCopies; }

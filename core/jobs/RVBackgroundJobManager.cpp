@@ -38,8 +38,8 @@ thread_local int theSuspensions = 0;
 int levelOf(RVBackgroundJobPriority thePriority)
 {
     if (thePriority < 0 || thePriority >= theLevels) {
-        qWarning() << "RVBackgroundJobManager::scheduleJob --" << "priority" << int(thePriority)
-                   << "is outside 0 to 4, clamped";
+        qWarning() << "RVBackgroundJobManager::scheduleJob --"
+                   << "priority" << int(thePriority) << "is outside 0 to 4, clamped";
         return qBound(0, int(thePriority), theTopLevel);
     }
     return int(thePriority);
@@ -115,7 +115,7 @@ int RVBackgroundJobManager::poolSize()
 
 RVBackgroundJobManager::RVBackgroundJobManager()
     : QObject(nullptr)
-    , myWaitingByPriority{}
+    , myWaitingByPriority {}
     , myFrontPosition(0)
     , myBackPosition(0)
     , myRunningCount(0)
@@ -159,8 +159,9 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
             continue;
         }
         left = QVector<RVBackgroundJobEntry *>::fromList(myWaitingJobs.values());
-        std::sort(left.begin(), left.end(),
-                  [](const RVBackgroundJobEntry *a, const RVBackgroundJobEntry *b) { return a->position < b->position; });
+        std::sort(left.begin(), left.end(), [](const RVBackgroundJobEntry *a, const RVBackgroundJobEntry *b) {
+            return a->position < b->position;
+        });
         for (RVBackgroundJobEntry *entry : qAsConst(left)) {
             entry->job->markCancelled();
             entry->job->myWaitingIn = nullptr;
@@ -215,10 +216,11 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     const int level = levelOf(theJob->priority());
     std::unique_lock<std::recursive_mutex> lock(classMutex());
     if (myWaitingJobs.contains(theJob)) {
-        qWarning() << "RVBackgroundJobManager::scheduleJob --" << "job already waiting";
+        qWarning() << "RVBackgroundJobManager::scheduleJob --"
+                   << "job already waiting";
         return;
     }
-    auto *entry = new RVBackgroundJobEntry{theJob, level, {}, 0, -1};
+    auto *entry = new RVBackgroundJobEntry {theJob, level, {}, 0, -1};
     entry->resourceSlots.reserve(resources.size());
     bool conflicts = false;
     for (const RVResourceID &id : resources) {
@@ -313,7 +315,8 @@ RVBackgroundJobEntry *RVBackgroundJobManager::firstRunnable(int theLevel) const
     // its work on it while the thread helps.
     for (const auto &ready : myReadyJobs[theLevel]) {
         const QVector<RVResourceSlot *> &slotList = ready.second->resourceSlots;
-        if (std::none_of(slotList.begin(), slotList.end(), [](const RVResourceSlot *slot) { return slot->holders > 0; }))
+        if (std::none_of(slotList.begin(), slotList.end(),
+                         [](const RVResourceSlot *slot) { return slot->holders > 0; }))
             return ready.second;
     }
     return nullptr;
@@ -503,7 +506,7 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
         std::unique_lock<std::recursive_mutex> lock(classMutex());
         if (!canRunNow(resources))
             return false;
-        entry = new RVBackgroundJobEntry{theJob, levelOf(theJob->priority()), {}, 0, -1};
+        entry = new RVBackgroundJobEntry {theJob, levelOf(theJob->priority()), {}, 0, -1};
         for (const RVResourceID &id : resources) {
             RVResourceSlot *slot = slotFor(id);
             ++slot->holders;
@@ -550,8 +553,9 @@ void RVBackgroundJobManager::enforceASAPExecution(RVBackgroundJob *theJob)
     }
 }
 
-RVBackgroundJobPriority RVBackgroundJobManager::highestPriorityForResources(
-    const RVResourceIDSet &theResources, const RVBackgroundJobPriority &theDefaultPriority) const
+RVBackgroundJobPriority
+RVBackgroundJobManager::highestPriorityForResources(const RVResourceIDSet &theResources,
+                                                    const RVBackgroundJobPriority &theDefaultPriority) const
 {
     std::unique_lock<std::recursive_mutex> lock(classMutex());
     int highest = -1;
@@ -643,7 +647,8 @@ void RVBackgroundJobManager::suspendQueue()
 void RVBackgroundJobManager::resumeQueue()
 {
     if (theSuspensions == 0) {
-        qWarning() << "RVBackgroundJobManager::resumeQueue --" << "the queue was not suspended by this thread";
+        qWarning() << "RVBackgroundJobManager::resumeQueue --"
+                   << "the queue was not suspended by this thread";
         return;
     }
     if (--theSuspensions == 0)

@@ -39,8 +39,9 @@ bool RVBackgroundJobRunner::allDone() const
 void RVBackgroundJobRunner::runOneTick()
 {
     RVPlatformIndependent::instance()->msleep(theTickMs);
-    myJobs.erase(std::remove_if(myJobs.begin(), myJobs.end(), [](const RVBackgroundJob *job) { return job->isFinished(); }),
-                 myJobs.end());
+    myJobs.erase(
+        std::remove_if(myJobs.begin(), myJobs.end(), [](const RVBackgroundJob *job) { return job->isFinished(); }),
+        myJobs.end());
 }
 
 void RVBackgroundJobRunner::markAllCanceled()

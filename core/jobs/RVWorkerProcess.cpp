@@ -9,6 +9,7 @@
 #include <QSharedMemory>
 #include <QSystemSemaphore>
 #include <QTimer>
+
 #include <cstring>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -43,8 +44,8 @@ RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
     // Another process of the system may use the same time and counter; the block is
     // made exclusively, so the next counter is tried.
     for (int attempt = 0; attempt < MAX_NAME_ATTEMPTS; ++attempt) {
-        suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-')
-            + QString::number(ourConstructionCounter++);
+        suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-') +
+            QString::number(ourConstructionCounter++);
         delete mySharedMemory;
         mySharedMemory = new QSharedMemory(QLatin1String(BLOCK_PREFIX) + suffix);
         if (mySharedMemory->create(BLOCK_SIZE, QSharedMemory::ReadWrite)) {
@@ -54,8 +55,8 @@ RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
         if (mySharedMemory->error() != QSharedMemory::AlreadyExists)
             break;
     }
-    myNames = QStringList { QLatin1String(BLOCK_PREFIX) + suffix, QLatin1String(JOB_SEMAPHORE_PREFIX) + suffix,
-                            QLatin1String(RESULT_SEMAPHORE_PREFIX) + suffix };
+    myNames = QStringList {QLatin1String(BLOCK_PREFIX) + suffix, QLatin1String(JOB_SEMAPHORE_PREFIX) + suffix,
+                           QLatin1String(RESULT_SEMAPHORE_PREFIX) + suffix};
     myJobSemaphore = new QSystemSemaphore(myNames.at(1), 0, QSystemSemaphore::Create);
     myResultSemaphore = new QSystemSemaphore(myNames.at(2), 0, QSystemSemaphore::Create);
     if (myData)
@@ -125,7 +126,8 @@ void RVWorkerProcess::logResourceFailure() const
                << "SigGo: " << myJobSemaphore->error() << "sigRes: " << myResultSemaphore->error();
 }
 
-template <typename Work> void RVWorkerProcess::underBlockLock(Work theWork) const
+template <typename Work>
+void RVWorkerProcess::underBlockLock(Work theWork) const
 {
     QMutexLocker lock(&myBlockMutex);
     if (!myData || !mySharedMemory->lock())

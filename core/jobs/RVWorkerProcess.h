@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
+
 #include <atomic>
 
 class QProcess;
@@ -75,7 +76,8 @@ public Q_SLOTS:
     void reactOnProcessDeath(int theCode);
 
 private:
-    template <typename Work> void underBlockLock(Work theWork) const;
+    template <typename Work>
+    void underBlockLock(Work theWork) const;
     void start(const QString &theProgram);
     void logResourceFailure() const;
 
@@ -91,6 +93,6 @@ private:
     // of this process; this mutex serialises them.
     mutable QMutex myBlockMutex;
     QTimer *myWatchdog = nullptr;
-    std::atomic<bool> myRunning { false };
+    std::atomic<bool> myRunning {false};
     qint64 myPid = 0;
 };

@@ -30,8 +30,8 @@ constexpr int ANSWER_OFFSET = 750016;
 constexpr int ANSWER_SIZE = BLOCK_SIZE - ANSWER_OFFSET;
 
 /// Values of the state word.
-constexpr qint32 STATE_TAKEN = 0; ///< set by the application: a request may run
-constexpr qint32 STATE_READY = 2; ///< set by the worker program: the answer is there
+constexpr qint32 STATE_TAKEN = 0;  ///< set by the application: a request may run
+constexpr qint32 STATE_READY = 2;  ///< set by the worker program: the answer is there
 constexpr qint32 STATE_CANCEL = 3; ///< set by the application: stop and exit
 
 constexpr char BLOCK_PREFIX[] = "RVMem";

@@ -4,6 +4,10 @@ RVInitializer::RVInitializer() = default;
 
 RVInitializer::~RVInitializer() = default;
 
-void RVInitializer::setupModule() { }
+void RVInitializer::setupModule()
+{
+}
 
-void RVInitializer::teardownModule() { }
+void RVInitializer::teardownModule()
+{
+}

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
 #include <cerrno>
 #include <climits>
 #include <signal.h>
@@ -217,7 +218,7 @@ qint64 RVCrashDetector::runningProcessId() const
 
 QSet<qint64> RVCrashDetector::runningProcessSet() const
 {
-    QSet<qint64> result { runningProcessId() };
+    QSet<qint64> result {runningProcessId()};
     const QStringList groups = mySettings.childGroups();
     for (const QString &group : groups) {
         const qint64 pid = group.toLongLong();

@@ -48,7 +48,7 @@ QFileInfo RVCrashDetectorEntry::autoSaveFile() const
 {
     if (!hasSafeContainerDir())
         return QFileInfo();
-    const QFileInfoList found = mySafeContainerDir.entryInfoList({ QStringLiteral("autorestore.pqd") },
+    const QFileInfoList found = mySafeContainerDir.entryInfoList({QStringLiteral("autorestore.pqd")},
                                                                  QDir::Files | QDir::Readable, QDir::Unsorted);
     return found.isEmpty() ? QFileInfo() : found.first();
 }

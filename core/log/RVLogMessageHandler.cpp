@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -13,7 +14,7 @@
 #include <unistd.h>
 
 FILE *RVLogMessageHandler::myFile = nullptr;
-std::atomic<bool> RVLogMessageHandler::myVerbose { false };
+std::atomic<bool> RVLogMessageHandler::myVerbose {false};
 std::mutex RVLogMessageHandler::myFileMutex;
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
+
 #include <atomic>
 #include <cstdio>
 #include <mutex>

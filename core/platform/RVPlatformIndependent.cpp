@@ -11,11 +11,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QtDebug>
+
 #include <algorithm>
 #include <atomic>
 
 namespace {
-std::atomic<void (*)(QMessageBox *)> ourMessageBoxHook { nullptr };
+std::atomic<void (*)(QMessageBox *)> ourMessageBoxHook {nullptr};
 
 void warnUnknownItem(const char *theMethod, RVSpecialFolderItem theItem)
 {
@@ -132,7 +133,9 @@ void RVPlatformIndependent::sleep(unsigned int theSeconds) const
     msleep(theSeconds * 1000u);
 }
 
-void RVPlatformIndependent::setupPluginPaths(const QString &) { }
+void RVPlatformIndependent::setupPluginPaths(const QString &)
+{
+}
 
 QString RVPlatformIndependent::getSpecialFolderStorageLocation(RVSpecialFolderItem theItem) const
 {
@@ -302,7 +305,9 @@ QString RVPlatformIndependent::deviceName() const
     return QStringLiteral("Generic PC");
 }
 
-void RVPlatformIndependent::registerControl(const QString &) { }
+void RVPlatformIndependent::registerControl(const QString &)
+{
+}
 
 bool RVPlatformIndependent::setFileAccessRightsForEverybody(const QFileInfo &theFile)
 {
@@ -418,11 +423,13 @@ void RVPlatformIndependent::startBrowser(const QUrl &url)
     startBrowser(url.toString());
 }
 
-void RVPlatformIndependent::startBrowser(const QString &) { }
+void RVPlatformIndependent::startBrowser(const QString &)
+{
+}
 
 QList<RVSpecialFolderItem> RVPlatformIndependent::suggestedSpecialFolders() const
 {
-    return { SFIUserDesktop, SFIUserPictures, SFIComputer, SFIUserHome, SFIUserMovies, SFIDropbox };
+    return {SFIUserDesktop, SFIUserPictures, SFIComputer, SFIUserHome, SFIUserMovies, SFIDropbox};
 }
 
 bool RVPlatformIndependent::removeSFIUserHomeIfSFIUserPicturesExists() const

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QtDebug>
+
 #include <limits>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -115,7 +116,7 @@ QString RVPlatformLinux::OSVersionID() const
 QString RVPlatformLinux::processorName() const
 {
     // x86 names it "model name", many ARM kernels "Hardware".
-    for (const char *key : { "model name", "Hardware" }) {
+    for (const char *key : {"model name", "Hardware"}) {
         const QByteArray name = procValue("proc/cpuinfo", key);
         if (!name.isEmpty())
             return QString::fromUtf8(name);

@@ -5,6 +5,7 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QtDebug>
+
 #include <cerrno>
 #include <ctime>
 #include <sys/statvfs.h>

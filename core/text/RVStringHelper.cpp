@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
+
 #include <algorithm>
 #include <limits>
 

@@ -130,7 +130,7 @@ void RVStringListFileRegistry::add(const QString &theListName, const QString &th
 
 void RVStringListFileRegistry::remove(const QString &theListName, const QString &theString)
 {
-    remove(theListName, QStringList { theString });
+    remove(theListName, QStringList {theString});
 }
 
 void RVStringListFileRegistry::remove(const QString &theListName, const QStringList &theList)

@@ -18,11 +18,11 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(
     DesignElement, EnumTableFacts,
     ::testing::Values(
-        TableFacts{"RVJigType", &checkTable<RVJigType>, 17, "unknown", 0},
-        TableFacts{"RVJigStatusEnum", &checkTable<RVJigStatusEnum>, 6, "unknown", 1},
-        TableFacts{"RVTextFormatChanges", &checkTable<RVTextFormatChanges>, 19, "TEXT_FORMAT_CHANGE_NONE", 0},
-        TableFacts{"RVFotoRelationshipNature", &checkTable<RVFotoRelationshipNature>, 5, "RELATIONSHIP_UNKNOWN", 0},
-        TableFacts{"RVTriState", &checkTable<RVTriState>, 3, "TRI_UNDEFINED", 2}));
+        TableFacts {"RVJigType", &checkTable<RVJigType>, 17, "unknown", 0},
+        TableFacts {"RVJigStatusEnum", &checkTable<RVJigStatusEnum>, 6, "unknown", 1},
+        TableFacts {"RVTextFormatChanges", &checkTable<RVTextFormatChanges>, 19, "TEXT_FORMAT_CHANGE_NONE", 0},
+        TableFacts {"RVFotoRelationshipNature", &checkTable<RVFotoRelationshipNature>, 5, "RELATIONSHIP_UNKNOWN", 0},
+        TableFacts {"RVTriState", &checkTable<RVTriState>, 3, "TRI_UNDEFINED", 2}));
 
 constexpr auto jigType = &decodeAs<RVJigType>;
 constexpr auto jigStatus = &decodeAs<RVJigStatusEnum>;
@@ -33,60 +33,58 @@ constexpr auto triState = &decodeAs<RVTriState>;
 INSTANTIATE_TEST_SUITE_P(
     DesignElement, EnumDecode,
     ::testing::Values(
-        DecodeRow{"the default key is no type", jigType, "unknown", 0},
-        DecodeRow{"Hintergrund in lower case", jigType, "hintergrund", 1},
-        DecodeRow{"Rahmen with blanks", jigType, "  Rahmen ", 128},
-        DecodeRow{"masks in capitals", jigType, "MASKS", 16},
-        DecodeRow{"Layouts", jigType, "layouts", 8},
-        DecodeRow{"fading and clipart", jigType, "fading,clipart", 18},
-        DecodeRow{"passepartout and clipart", jigType, "passepartout,clipart", 18},
-        DecodeRow{"a trailing comma adds nothing", jigType, "layout,", 8},
-        DecodeRow{"the theme type has a key", jigType, "theme_element", 64},
-        DecodeRow{"a theme id or filter word is no type", jigType, "theme", 0},
-        DecodeRow{"the theme folder is no type", jigType, "themes", 0},
-        DecodeRow{"an old template category word", jigType, "calendarium", 0},
-        DecodeRow{"unknown is no status", jigStatus, "unknown", 1},
-        DecodeRow{"an empty status is none", jigStatus, "", 1},
-        DecodeRow{"a trailing comma adds none", jigStatus, "favourite,", 3},
-        DecodeRow{"toBeDeleted in any case", jigStatus, "TOBEDELETED", 16},
-        DecodeRow{"the recycle bin", jigStatus, "Recycle_Bin", 4},
-        DecodeRow{"the headline group", textFormat, "TEXT_FORMAT_CHANGE_HEADLINE", 21},
-        DecodeRow{"all except the font size", textFormat, "TEXT_FORMAT_CHANGE_ALL_EXCEPT_FONT_SIZE", 2045},
-        DecodeRow{"a group and a bit", textFormat, "TEXT_FORMAT_CHANGE_FONT,TEXT_FORMAT_CHANGE_BOLD", 35},
-        DecodeRow{"the none key", textFormat, "text_format_change_none", 0},
-        DecodeRow{"any relation", relation, "RELATIONSHIP_ANY", 7},
-        DecodeRow{"an empty relation", relation, "", 0},
-        DecodeRow{"true and undecided OR to no value", triState, "TRI_TRUE,TRI_UNDEFINED", 3},
-        DecodeRow{"a trailing comma adds undecided", triState, "TRI_TRUE,", 3},
-        DecodeRow{"false", triState, " tri_false ", 0},
-        DecodeRow{"an empty tri-state is undecided", triState, "", 2}));
+        DecodeRow {"the default key is no type", jigType, "unknown", 0},
+        DecodeRow {"Hintergrund in lower case", jigType, "hintergrund", 1},
+        DecodeRow {"Rahmen with blanks", jigType, "  Rahmen ", 128},
+        DecodeRow {"masks in capitals", jigType, "MASKS", 16}, DecodeRow {"Layouts", jigType, "layouts", 8},
+        DecodeRow {"fading and clipart", jigType, "fading,clipart", 18},
+        DecodeRow {"passepartout and clipart", jigType, "passepartout,clipart", 18},
+        DecodeRow {"a trailing comma adds nothing", jigType, "layout,", 8},
+        DecodeRow {"the theme type has a key", jigType, "theme_element", 64},
+        DecodeRow {"a theme id or filter word is no type", jigType, "theme", 0},
+        DecodeRow {"the theme folder is no type", jigType, "themes", 0},
+        DecodeRow {"an old template category word", jigType, "calendarium", 0},
+        DecodeRow {"unknown is no status", jigStatus, "unknown", 1},
+        DecodeRow {"an empty status is none", jigStatus, "", 1},
+        DecodeRow {"a trailing comma adds none", jigStatus, "favourite,", 3},
+        DecodeRow {"toBeDeleted in any case", jigStatus, "TOBEDELETED", 16},
+        DecodeRow {"the recycle bin", jigStatus, "Recycle_Bin", 4},
+        DecodeRow {"the headline group", textFormat, "TEXT_FORMAT_CHANGE_HEADLINE", 21},
+        DecodeRow {"all except the font size", textFormat, "TEXT_FORMAT_CHANGE_ALL_EXCEPT_FONT_SIZE", 2045},
+        DecodeRow {"a group and a bit", textFormat, "TEXT_FORMAT_CHANGE_FONT,TEXT_FORMAT_CHANGE_BOLD", 35},
+        DecodeRow {"the none key", textFormat, "text_format_change_none", 0},
+        DecodeRow {"any relation", relation, "RELATIONSHIP_ANY", 7}, DecodeRow {"an empty relation", relation, "", 0},
+        DecodeRow {"true and undecided OR to no value", triState, "TRI_TRUE,TRI_UNDEFINED", 3},
+        DecodeRow {"a trailing comma adds undecided", triState, "TRI_TRUE,", 3},
+        DecodeRow {"false", triState, " tri_false ", 0},
+        DecodeRow {"an empty tri-state is undecided", triState, "", 2}));
 
 INSTANTIATE_TEST_SUITE_P(
     DesignElement, EnumEncode,
     ::testing::Values(
-        EncodeRow{"background under its first word", &encodeAs<RVJigType>, JIG_TYPE_BACKGROUND, "BACKGROUND"},
-        EncodeRow{"a mask under its first word", &encodeAs<RVJigType>, JIG_TYPE_MASK, "FADING"},
-        EncodeRow{"the theme type", &encodeAs<RVJigType>, JIG_TYPE_THEME, "THEME_ELEMENT"},
-        EncodeRow{"no type", &encodeAs<RVJigType>, JIG_TYPE_NONE, ""},
-        EncodeRow{"every type, in bit order", &encodeAs<RVJigType>, -1,
-                  "BACKGROUND,CLIPART,CONTENT,LAYOUT,FADING,STYLE,THEME_ELEMENT,FRAME"},
-        EncodeRow{"two statuses", &encodeAs<RVJigStatusEnum>, 20, "RECYCLE_BIN,TOBEDELETED"},
-        EncodeRow{"status 0", &encodeAs<RVJigStatusEnum>, 0, ""},
-        EncodeRow{"the headline group as its bits", &encodeAs<RVTextFormatChanges>, TEXT_FORMAT_CHANGE_HEADLINE,
-                  "TEXT_FORMAT_CHANGE_FONT_FAMILY,TEXT_FORMAT_CHANGE_FOREGROUND_COLOR,TEXT_FORMAT_CHANGE_ALIGNMENT"},
-        EncodeRow{"all eleven properties", &encodeAs<RVTextFormatChanges>, TEXT_FORMAT_CHANGE_ALL,
-                  "TEXT_FORMAT_CHANGE_FONT_FAMILY,TEXT_FORMAT_CHANGE_FONT_POINT_SIZE,"
-                  "TEXT_FORMAT_CHANGE_FOREGROUND_COLOR,TEXT_FORMAT_CHANGE_BACKGROUND_COLOR,"
-                  "TEXT_FORMAT_CHANGE_ALIGNMENT,TEXT_FORMAT_CHANGE_BOLD,TEXT_FORMAT_CHANGE_ITALIC,"
-                  "TEXT_FORMAT_CHANGE_UNDERLINE,TEXT_FORMAT_CHANGE_INDENT,TEXT_FORMAT_CHANGE_OUTLINE_COLOR,"
-                  "TEXT_FORMAT_CHANGE_OUTLINE_WIDTH"},
-        EncodeRow{"no property", &encodeAs<RVTextFormatChanges>, TEXT_FORMAT_CHANGE_NONE, ""},
-        EncodeRow{"any relation as its kinds", &encodeAs<RVFotoRelationshipNature>, RELATIONSHIP_ANY,
-                  "RELATIONSHIP_ONE_TO_ONE_COPY,RELATIONSHIP_MODIFIED_COPY,RELATIONSHIP_IS_FRAME_OF"},
-        EncodeRow{"encode drops false", &encodeAs<RVTriState>, TRI_FALSE, ""},
-        EncodeRow{"the writer path keeps false", &encodeExclusiveAs<RVTriState>, TRI_FALSE, "TRI_FALSE"},
-        EncodeRow{"true", &encodeAs<RVTriState>, TRI_TRUE, "TRI_TRUE"},
-        EncodeRow{"undecided", &encodeAs<RVTriState>, TRI_UNDEFINED, "TRI_UNDEFINED"}));
+        EncodeRow {"background under its first word", &encodeAs<RVJigType>, JIG_TYPE_BACKGROUND, "BACKGROUND"},
+        EncodeRow {"a mask under its first word", &encodeAs<RVJigType>, JIG_TYPE_MASK, "FADING"},
+        EncodeRow {"the theme type", &encodeAs<RVJigType>, JIG_TYPE_THEME, "THEME_ELEMENT"},
+        EncodeRow {"no type", &encodeAs<RVJigType>, JIG_TYPE_NONE, ""},
+        EncodeRow {"every type, in bit order", &encodeAs<RVJigType>, -1,
+                   "BACKGROUND,CLIPART,CONTENT,LAYOUT,FADING,STYLE,THEME_ELEMENT,FRAME"},
+        EncodeRow {"two statuses", &encodeAs<RVJigStatusEnum>, 20, "RECYCLE_BIN,TOBEDELETED"},
+        EncodeRow {"status 0", &encodeAs<RVJigStatusEnum>, 0, ""},
+        EncodeRow {"the headline group as its bits", &encodeAs<RVTextFormatChanges>, TEXT_FORMAT_CHANGE_HEADLINE,
+                   "TEXT_FORMAT_CHANGE_FONT_FAMILY,TEXT_FORMAT_CHANGE_FOREGROUND_COLOR,TEXT_FORMAT_CHANGE_ALIGNMENT"},
+        EncodeRow {"all eleven properties", &encodeAs<RVTextFormatChanges>, TEXT_FORMAT_CHANGE_ALL,
+                   "TEXT_FORMAT_CHANGE_FONT_FAMILY,TEXT_FORMAT_CHANGE_FONT_POINT_SIZE,"
+                   "TEXT_FORMAT_CHANGE_FOREGROUND_COLOR,TEXT_FORMAT_CHANGE_BACKGROUND_COLOR,"
+                   "TEXT_FORMAT_CHANGE_ALIGNMENT,TEXT_FORMAT_CHANGE_BOLD,TEXT_FORMAT_CHANGE_ITALIC,"
+                   "TEXT_FORMAT_CHANGE_UNDERLINE,TEXT_FORMAT_CHANGE_INDENT,TEXT_FORMAT_CHANGE_OUTLINE_COLOR,"
+                   "TEXT_FORMAT_CHANGE_OUTLINE_WIDTH"},
+        EncodeRow {"no property", &encodeAs<RVTextFormatChanges>, TEXT_FORMAT_CHANGE_NONE, ""},
+        EncodeRow {"any relation as its kinds", &encodeAs<RVFotoRelationshipNature>, RELATIONSHIP_ANY,
+                   "RELATIONSHIP_ONE_TO_ONE_COPY,RELATIONSHIP_MODIFIED_COPY,RELATIONSHIP_IS_FRAME_OF"},
+        EncodeRow {"encode drops false", &encodeAs<RVTriState>, TRI_FALSE, ""},
+        EncodeRow {"the writer path keeps false", &encodeExclusiveAs<RVTriState>, TRI_FALSE, "TRI_FALSE"},
+        EncodeRow {"true", &encodeAs<RVTriState>, TRI_TRUE, "TRI_TRUE"},
+        EncodeRow {"undecided", &encodeAs<RVTriState>, TRI_UNDEFINED, "TRI_UNDEFINED"}));
 
 // Every design element type, the theme type included, survives a design element key
 // written with encode and read back with decode.

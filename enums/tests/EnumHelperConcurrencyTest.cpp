@@ -1,17 +1,16 @@
 #include "EnumHelper.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <condition_variable>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 // A table that no other test reads, so the threads below race for its first build.
 enum RVRaceOrientation : qint32 {};
-RV_ENUM_TABLE(RaceOrientation, EnumHelper::UpperCase, "portrait", 0,
-              {"portrait", 1}, {"landscape", 2}, {"quadratic", 4}, {"slim", 8}, {"large", 16}, {"hoch", 1})
+RV_ENUM_TABLE(RaceOrientation, EnumHelper::UpperCase, "portrait", 0, {"portrait", 1}, {"landscape", 2},
+              {"quadratic", 4}, {"slim", 8}, {"large", 16}, {"hoch", 1})
 
 namespace {
 

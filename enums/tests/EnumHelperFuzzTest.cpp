@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <random>
 
@@ -23,8 +22,9 @@ qint32 referenceDecode(const QString &theText)
 
 QString randomText(std::mt19937 &theRandom, int theLength)
 {
-    static const char16_t pieces[] = {u',', u' ', u'\t', u'\0', u'\u00DF', u'\u00E4', char16_t(0xD83D), u'j', u'p', u'g',
-                                      u'v', u'o', u'b', u'a', u'i', u'e', u'J', u'P', u'G', u'\u0130'};
+    static const char16_t pieces[] = {u',', u' ', u'\t', u'\0', u'\u00DF', u'\u00E4', char16_t(0xD83D),
+                                      u'j', u'p', u'g',  u'v',  u'o',      u'b',      u'a',
+                                      u'i', u'e', u'J',  u'P',  u'G',      u'\u0130'};
     std::uniform_int_distribution<int> pick(0, int(sizeof(pieces) / sizeof(pieces[0])) + 4);
     std::uniform_int_distribution<int> any(0, 0xFFFF);
     QString text;

@@ -3,7 +3,6 @@
 #include "EnumHelper.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <vector>
 
@@ -25,13 +24,15 @@ inline bool isSingleBit(quint32 theBits)
 QString carelessly(const QString &theKey);
 
 /// A key as files write it, and the value it stands for.
-struct Key {
+struct Key
+{
     const char *written;
     qint32 value;
 };
 
 /// What is stated about one table as a whole; check runs checkTable on its type.
-struct TableFacts {
+struct TableFacts
+{
     const char *name;
     void (*check)(const TableFacts &);
     int keyCount;
@@ -100,7 +101,7 @@ void checkTable(const TableFacts &theFacts)
     EXPECT_EQ(table.keys().size(), theFacts.keyCount);
     EXPECT_EQ(table.defaultKey(), QString::fromUtf8(theFacts.defaultKey));
     EXPECT_EQ(qint32(table.defaultValue()), theFacts.defaultValue);
-    QStringList noKeys{QString(), QStringLiteral(" \t "), QStringLiteral("no such key")};
+    QStringList noKeys {QString(), QStringLiteral(" \t "), QStringLiteral("no such key")};
     if (!table.map().contains(table.defaultKey().toUpper()))
         noKeys.append(table.defaultKey());
     for (const QString &text : noKeys)
@@ -122,7 +123,8 @@ void checkTable(const TableFacts &theFacts)
 }
 
 /// A decode case: the text, read through the table of an enumeration, gives expected.
-struct DecodeRow {
+struct DecodeRow
+{
     const char *what;
     qint32 (*decode)(const QString &);
     const char *text;
@@ -141,7 +143,8 @@ inline void PrintTo(const DecodeRow &theRow, std::ostream *theStream)
 }
 
 /// An encode case: the value, written through the table of an enumeration, gives expected.
-struct EncodeRow {
+struct EncodeRow
+{
     const char *what;
     QString (*encode)(qint32);
     qint32 value;

@@ -4,9 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 
 using namespace EnumHelper;
@@ -22,12 +21,13 @@ QString latin1(const char *theText)
 }
 
 /// One family of product codes, as it stands in the table: a run of keys of one form.
-struct Family {
+struct Family
+{
     const char *name;
-    QString pattern;       ///< the form of a stored (upper-cased) key; captures the number or the two sides
+    QString pattern; ///< the form of a stored (upper-cased) key; captures the number or the two sides
     int count;
-    QList<qint32> values;  ///< the values its keys may carry
-    QList<Size> sizes = {}; ///< filled by the walk for size codes
+    QList<qint32> values;                   ///< the values its keys may carry
+    QList<Size> sizes = {};                 ///< filled by the walk for size codes
     QList<QPair<int, qint32>> numbers = {}; ///< filled by the walk for numbered codes: number and value
 };
 
@@ -52,9 +52,9 @@ QList<qint32> range(qint32 theFirst, qint32 theLast)
 
 const QList<qint32> &bookValues()
 {
-    static const QList<qint32> values = range(6, 9) + range(13, 19) + range(28, 32) + QList<qint32>{35}
-        + range(37, 42) + range(44, 46) + range(62, 64) + QList<qint32>{66, 67} + range(69, 79) + range(82, 84)
-        + range(86, 89);
+    static const QList<qint32> values = range(6, 9) + range(13, 19) + range(28, 32) + QList<qint32> {35} +
+        range(37, 42) + range(44, 46) + range(62, 64) + QList<qint32> {66, 67} + range(69, 79) + range(82, 84) +
+        range(86, 89);
     return values;
 }
 
@@ -258,10 +258,11 @@ TEST(ProductCodeLetters, PrefixesAndSuffixesHaveTheirForms)
 }
 
 INSTANTIATE_TEST_SUITE_P(ProductCode, EnumTableFacts,
-                         ::testing::Values(TableFacts{"RVProductTypeEnum", &checkTable<RVProductTypeEnum>, 246,
-                                                      "nicht benannter Typ", 0}));
+                         ::testing::Values(TableFacts {"RVProductTypeEnum", &checkTable<RVProductTypeEnum>, 246,
+                                                       "nicht benannter Typ", 0}));
 
-struct DecodeCase {
+struct DecodeCase
+{
     const char *name;
     QString text;
     qint32 expected;
@@ -299,36 +300,32 @@ QString numberedCode(const char *thePrefix, int theNumber)
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ProductCodeDecode,
     ::testing::Values(
-        DecodeCase{"the empty text", QString(), 0},
-        DecodeCase{"no product code", QStringLiteral("Fotobuch"), 0},
-        DecodeCase{"the default key", QStringLiteral("nicht benannter Typ"), 0},
-        DecodeCase{"a book", book(6), 6},
-        DecodeCase{"a book in small letters", book(6).toLower(), 6},
-        DecodeCase{"blanks around a code", QStringLiteral(" \t") + book(6) + QStringLiteral(" "), 6},
-        DecodeCase{"a blank inside a code", latin1(RVProductCode::BookPrefix) + QStringLiteral(" 6"), 0},
-        DecodeCase{"a leading zero", latin1(RVProductCode::BookPrefix) + QStringLiteral("06"), 0},
-        DecodeCase{"book 80 is 78", book(80), 78},
-        DecodeCase{"book 81 is 79", book(81).toLower(), 79},
-        DecodeCase{"there is no book 78", book(78), 0},
-        DecodeCase{"there is no book 79", book(79), 0},
-        DecodeCase{"the first calendar", calendar(6), 106},
-        DecodeCase{"the last calendar that follows its number", calendar(13), 113},
-        DecodeCase{"a size code as written", QStringLiteral("20x30") + latin1(RVProductCode::Family407Suffix), 407},
-        DecodeCase{"a size code with a capital X",
-                   QStringLiteral("20X30") + latin1(RVProductCode::Family407Suffix).toLower(), 407},
-        DecodeCase{"a size in another family", QStringLiteral("20x30") + latin1(RVProductCode::Family406Suffix), 406},
-        DecodeCase{"the larger side first is no code",
-                   QStringLiteral("30x20") + latin1(RVProductCode::Family407Suffix), 0},
-        DecodeCase{"a small print", QStringLiteral("10x15") + latin1(RVProductCode::Family407Suffix), 405},
-        DecodeCase{"a numbered code", numberedCode(RVProductCode::Family402Prefix, 101), 402},
-        DecodeCase{"a code and a trailing comma", book(6) + QStringLiteral(","), 6},
-        DecodeCase{"a code, a comma and blanks", book(6) + QStringLiteral(" ,  "), 6},
-        DecodeCase{"the same code twice", book(6) + QStringLiteral(",") + book(6).toLower(), 6},
+        DecodeCase {"the empty text", QString(), 0}, DecodeCase {"no product code", QStringLiteral("Fotobuch"), 0},
+        DecodeCase {"the default key", QStringLiteral("nicht benannter Typ"), 0}, DecodeCase {"a book", book(6), 6},
+        DecodeCase {"a book in small letters", book(6).toLower(), 6},
+        DecodeCase {"blanks around a code", QStringLiteral(" \t") + book(6) + QStringLiteral(" "), 6},
+        DecodeCase {"a blank inside a code", latin1(RVProductCode::BookPrefix) + QStringLiteral(" 6"), 0},
+        DecodeCase {"a leading zero", latin1(RVProductCode::BookPrefix) + QStringLiteral("06"), 0},
+        DecodeCase {"book 80 is 78", book(80), 78}, DecodeCase {"book 81 is 79", book(81).toLower(), 79},
+        DecodeCase {"there is no book 78", book(78), 0}, DecodeCase {"there is no book 79", book(79), 0},
+        DecodeCase {"the first calendar", calendar(6), 106},
+        DecodeCase {"the last calendar that follows its number", calendar(13), 113},
+        DecodeCase {"a size code as written", QStringLiteral("20x30") + latin1(RVProductCode::Family407Suffix), 407},
+        DecodeCase {"a size code with a capital X",
+                    QStringLiteral("20X30") + latin1(RVProductCode::Family407Suffix).toLower(), 407},
+        DecodeCase {"a size in another family", QStringLiteral("20x30") + latin1(RVProductCode::Family406Suffix), 406},
+        DecodeCase {"the larger side first is no code",
+                    QStringLiteral("30x20") + latin1(RVProductCode::Family407Suffix), 0},
+        DecodeCase {"a small print", QStringLiteral("10x15") + latin1(RVProductCode::Family407Suffix), 405},
+        DecodeCase {"a numbered code", numberedCode(RVProductCode::Family402Prefix, 101), 402},
+        DecodeCase {"a code and a trailing comma", book(6) + QStringLiteral(","), 6},
+        DecodeCase {"a code, a comma and blanks", book(6) + QStringLiteral(" ,  "), 6},
+        DecodeCase {"the same code twice", book(6) + QStringLiteral(",") + book(6).toLower(), 6},
         // Two products in one text name none, where an OR would name a third one.
-        DecodeCase{"two books would OR to book 15", book(6) + QStringLiteral(",") + book(9), 0},
-        DecodeCase{"a book and family 402 would OR to 406",
-                   book(6) + QStringLiteral(",") + numberedCode(RVProductCode::Family402Prefix, 101), 0},
-        DecodeCase{"a code and a word that is no code", book(6) + QStringLiteral(",Fotobuch"), 0}));
+        DecodeCase {"two books would OR to book 15", book(6) + QStringLiteral(",") + book(9), 0},
+        DecodeCase {"a book and family 402 would OR to 406",
+                    book(6) + QStringLiteral(",") + numberedCode(RVProductCode::Family402Prefix, 101), 0},
+        DecodeCase {"a code and a word that is no code", book(6) + QStringLiteral(",Fotobuch"), 0}));
 
 // A seeded walk over pairs of codes: one value or none, never a combination.
 TEST(ProductCodeDecodeFuzz, TwoCodesGiveOneValueOrNone)

@@ -3,14 +3,13 @@
 #include "RVTemplateUnit.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 using namespace RVTemplateUnit;
 
 // Values other libraries rely on before their owners exist.
-static_assert(FOTO_CACHE_SIZE_THUMB == QSize(160, 160) && FOTO_CACHE_SIZE_MIDRES == QSize(500, 500)
-                  && FOTO_CACHE_SIZE_HIRES == QSize(1000, 1000) && FOTO_CACHE_SIZE_FULL == QSize(-1, -1),
+static_assert(FOTO_CACHE_SIZE_THUMB == QSize(160, 160) && FOTO_CACHE_SIZE_MIDRES == QSize(500, 500) &&
+                  FOTO_CACHE_SIZE_HIRES == QSize(1000, 1000) && FOTO_CACHE_SIZE_FULL == QSize(-1, -1),
               "photo cache size classes");
 static_assert(!FOTO_CACHE_SIZE_FULL.isValid(), "full resolution is the invalid size");
 
@@ -29,7 +28,8 @@ TEST(TemplateUnit, EmptyTemplatesBeginWithTheLowerCaseWord)
         EXPECT_FALSE(isEmptyTemplateName(QString::fromUtf8(name))) << name;
 }
 
-struct FoldRow {
+struct FoldRow
+{
     const char *given;
     const char *stored;
 };
@@ -49,15 +49,11 @@ TEST_P(TemplateNameFolding, UmlautsAndSharpSBecomePairs)
 }
 
 INSTANTIATE_TEST_SUITE_P(TemplateUnit, TemplateNameFolding,
-                         ::testing::Values(FoldRow{"Grüße", "Gruesse"},
-                                           FoldRow{"Äpfel", "aepfel"},
-                                           FoldRow{"ÄÖÜ", "aeoeue"},
-                                           FoldRow{"schön öl", "schoen oel"},
-                                           FoldRow{"Straße", "Strasse"},
-                                           FoldRow{"GROẞ", "GROss"},
-                                           FoldRow{"plain name 1", "plain name 1"},
-                                           FoldRow{"", ""},
-                                           FoldRow{"àéñ", "àéñ"}));
+                         ::testing::Values(FoldRow {"Grüße", "Gruesse"}, FoldRow {"Äpfel", "aepfel"},
+                                           FoldRow {"ÄÖÜ", "aeoeue"}, FoldRow {"schön öl", "schoen oel"},
+                                           FoldRow {"Straße", "Strasse"}, FoldRow {"GROẞ", "GROss"},
+                                           FoldRow {"plain name 1", "plain name 1"}, FoldRow {"", ""},
+                                           FoldRow {"àéñ", "àéñ"}));
 
 TEST(TemplateUnit, BackgroundNameVariants)
 {
@@ -73,7 +69,8 @@ TEST(TemplateUnit, BackgroundNameVariants)
     EXPECT_EQ(joinNameVariant({QStringLiteral("a/."), QStringLiteral("/b")}), QStringLiteral("a/.,/b"));
 }
 
-struct SizeRow {
+struct SizeRow
+{
     quint32 rule;
     RVTemplateLayerType layer;
     QSize expected;
@@ -93,18 +90,17 @@ TEST_P(TemplateLargeImageSize, FollowsTheRuleAndTheLayer)
     EXPECT_EQ(largeImageSize(GetParam().rule, GetParam().layer), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TemplateUnit, TemplateLargeImageSize,
-    ::testing::Values(SizeRow{0, TEMPLATE_CONTENT_BACKGROUND, QSize(500, 500)},
-                      SizeRow{0, TEMPLATE_CONTENT_1, QSize(-1, -1)},
-                      SizeRow{0, TEMPLATE_CONTENT_4, QSize(-1, -1)},
-                      SizeRow{0, TEMPLATE_CONTENT_NONE, QSize(500, 500)},
-                      SizeRow{0, TEMPLATE_LAYOUT, QSize(500, 500)},
-                      SizeRow{0x80000, TEMPLATE_CONTENT_BACKGROUND, QSize(160, 160)},
-                      SizeRow{0x80000, TEMPLATE_CONTENT_1, QSize(160, 160)},
-                      SizeRow{0x82000, TEMPLATE_CONTENT_BACKGROUND, QSize(-1, -1)},
-                      SizeRow{0x82000, TEMPLATE_CONTENT_1, QSize(-1, -1)},
-                      SizeRow{0x2000, TEMPLATE_CONTENT_BACKGROUND, QSize(-1, -1)},
-                      SizeRow{0xFFF7DFFF, TEMPLATE_CONTENT_BACKGROUND, QSize(500, 500)}));
+INSTANTIATE_TEST_SUITE_P(TemplateUnit, TemplateLargeImageSize,
+                         ::testing::Values(SizeRow {0, TEMPLATE_CONTENT_BACKGROUND, QSize(500, 500)},
+                                           SizeRow {0, TEMPLATE_CONTENT_1, QSize(-1, -1)},
+                                           SizeRow {0, TEMPLATE_CONTENT_4, QSize(-1, -1)},
+                                           SizeRow {0, TEMPLATE_CONTENT_NONE, QSize(500, 500)},
+                                           SizeRow {0, TEMPLATE_LAYOUT, QSize(500, 500)},
+                                           SizeRow {0x80000, TEMPLATE_CONTENT_BACKGROUND, QSize(160, 160)},
+                                           SizeRow {0x80000, TEMPLATE_CONTENT_1, QSize(160, 160)},
+                                           SizeRow {0x82000, TEMPLATE_CONTENT_BACKGROUND, QSize(-1, -1)},
+                                           SizeRow {0x82000, TEMPLATE_CONTENT_1, QSize(-1, -1)},
+                                           SizeRow {0x2000, TEMPLATE_CONTENT_BACKGROUND, QSize(-1, -1)},
+                                           SizeRow {0xFFF7DFFF, TEMPLATE_CONTENT_BACKGROUND, QSize(500, 500)}));
 
 } // namespace

@@ -23,7 +23,8 @@ RVToolTip followAction(QAbstractButton *theButton, const QAction *theAction);
 
 /// After an action change: the button follows theEvent's action, and takes the action's own
 /// RVToolTip when the action is an Action.
-template <typename Action, typename Button> void followActionChange(Button *theButton, QActionEvent *theEvent)
+template <typename Action, typename Button>
+void followActionChange(Button *theButton, QActionEvent *theEvent)
 {
     if (theEvent->type() != QEvent::ActionChanged)
         return;

@@ -3,6 +3,7 @@
 #include "RVToolButton.h"
 
 #include <QUrl>
+
 #include <functional>
 
 class QNetworkAccessManager;

@@ -98,7 +98,8 @@ void RVPasswordQualityDisplayWidget::adjustBackgroundColor(RVPasswortQualityEval
 
 QString RVPasswordQualityDisplayWidget::progressBarSheetChunk() const
 {
-    return QStringLiteral("QProgressBar::chunk{background-color: %1;};QProgressBar::indeterminate {background-color: %1;}");
+    return QStringLiteral(
+        "QProgressBar::chunk{background-color: %1;};QProgressBar::indeterminate {background-color: %1;}");
 }
 
 void RVPasswordQualityDisplayWidget::setChunkColor(const QColor &theColor)

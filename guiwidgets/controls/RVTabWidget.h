@@ -22,8 +22,8 @@ public:
     explicit RVTabWidget(QWidget *theParent);
 
     /// False, changing nothing, when the name is present already.
-    bool addTab(const QString &theName, const QString &theText, const QIcon &theIcon, bool theVisible,
-                bool theEnabled, QWidget *theWidget);
+    bool addTab(const QString &theName, const QString &theText, const QIcon &theIcon, bool theVisible, bool theEnabled,
+                QWidget *theWidget);
     /// All or nothing: false when any name is present already. Takes the entries over.
     bool addTabs(const QList<RVTabWidgetEntry *> &theEntries);
 

@@ -13,20 +13,18 @@ struct Fallback
 // After the exact pair: the order in which QIcon looks for a missing picture.
 const Fallback *fallbacks(QIcon::Mode theMode)
 {
-    static const Fallback normal[] = { { QIcon::Active, false },   { QIcon::Normal, true },
-                                       { QIcon::Active, true },    { QIcon::Disabled, false },
-                                       { QIcon::Selected, false }, { QIcon::Disabled, true },
-                                       { QIcon::Selected, true } };
-    static const Fallback active[] = { { QIcon::Normal, false },   { QIcon::Active, true },
-                                       { QIcon::Normal, true },    { QIcon::Disabled, false },
-                                       { QIcon::Selected, false }, { QIcon::Disabled, true },
-                                       { QIcon::Selected, true } };
-    static const Fallback disabled[] = { { QIcon::Normal, false }, { QIcon::Active, false }, { QIcon::Disabled, true },
-                                         { QIcon::Normal, true },  { QIcon::Active, true },  { QIcon::Selected, false },
-                                         { QIcon::Selected, true } };
-    static const Fallback selected[] = { { QIcon::Normal, false }, { QIcon::Active, false }, { QIcon::Selected, true },
-                                         { QIcon::Normal, true },  { QIcon::Active, true },  { QIcon::Disabled, false },
-                                         { QIcon::Disabled, true } };
+    static const Fallback normal[] = {{QIcon::Active, false},   {QIcon::Normal, true},    {QIcon::Active, true},
+                                      {QIcon::Disabled, false}, {QIcon::Selected, false}, {QIcon::Disabled, true},
+                                      {QIcon::Selected, true}};
+    static const Fallback active[] = {{QIcon::Normal, false},   {QIcon::Active, true},    {QIcon::Normal, true},
+                                      {QIcon::Disabled, false}, {QIcon::Selected, false}, {QIcon::Disabled, true},
+                                      {QIcon::Selected, true}};
+    static const Fallback disabled[] = {{QIcon::Normal, false}, {QIcon::Active, false}, {QIcon::Disabled, true},
+                                        {QIcon::Normal, true},  {QIcon::Active, true},  {QIcon::Selected, false},
+                                        {QIcon::Selected, true}};
+    static const Fallback selected[] = {{QIcon::Normal, false}, {QIcon::Active, false}, {QIcon::Selected, true},
+                                        {QIcon::Normal, true},  {QIcon::Active, true},  {QIcon::Disabled, false},
+                                        {QIcon::Disabled, true}};
     switch (theMode) {
     case QIcon::Active:
         return active;

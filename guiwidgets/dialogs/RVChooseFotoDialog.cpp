@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <cmath>
 
 RVChooseFotoDialog::RVChooseFotoDialog(QWidget *theParent, const QString &theTitle, const QString &theText,

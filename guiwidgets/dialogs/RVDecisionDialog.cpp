@@ -42,7 +42,7 @@ RVDialogConfig RVDecisionDialog::createConfig(QDialogButtonBox::StandardButtons 
                                               QDialogButtonBox::StandardButton theDefaultButton)
 {
     const RVHeadlineConfig headline(
-        { RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter) },
+        {RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter)},
         nullptr, nullptr, 0, 0, -1);
     return RVDialogConfig(headline, DIALOG_CONFIG_NONE, theButtons, theDefaultButton);
 }

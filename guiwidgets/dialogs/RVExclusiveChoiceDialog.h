@@ -51,6 +51,6 @@ private:
     QWidget *myCommandLinkBox = nullptr;
     QVBoxLayout *myCommandLinkLayout = nullptr;
     QCheckBox *myRememberCheckBox = nullptr;
-    RVExclusiveChoiceDialogResult myResult { EXCLUSIVE_CHOICE_STATUS_NONE, 0 };
+    RVExclusiveChoiceDialogResult myResult {EXCLUSIVE_CHOICE_STATUS_NONE, 0};
     QSignalMapper mySignalMapper;
 };

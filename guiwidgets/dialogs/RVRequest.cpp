@@ -32,8 +32,8 @@ int RVRequest::messageBox(const QString &theTitle, const QString &theText, const
     if (!theDetail.isEmpty())
         box->setDetailedText(theDetail);
 
-    const int buttons[] = { theButton0, theButton1, theButton2 };
-    const QString texts[] = { theButtonText0, theButtonText1, theButtonText2 };
+    const int buttons[] = {theButton0, theButton1, theButton2};
+    const QString texts[] = {theButtonText0, theButtonText1, theButtonText2};
     for (int button : buttons)
         if (button != QMessageBox::NoButton)
             box->addButton(QMessageBox::StandardButton(button));
@@ -108,7 +108,7 @@ RVDecisionResult RVRequest::decide(const QString &theQuestion, const QString &th
         dialog.setWindowTitle(theWindowTitle);
     dialog.exec();
     postChooseTask(theProgress);
-    return { RVDecision(dialog.currentDecision()), RVDecision(dialog.permanentDecision()) };
+    return {RVDecision(dialog.currentDecision()), RVDecision(dialog.permanentDecision())};
 }
 
 RVDecisionResult RVRequest::decide(const QString &theQuestion, const RVChoice &theFirstChoice,
@@ -125,12 +125,13 @@ RVDecisionResult RVRequest::decide(const QString &theQuestion, const RVChoice &t
 
     const RVExclusiveChoiceDialogResult result = dialog.result();
     if (!result.isChoosen())
-        return { RVDecisionNone, RVDecisionNone };
+        return {RVDecisionNone, RVDecisionNone};
     const RVDecision decision = result.value() == 0 ? RVDecisionYes : RVDecisionNo;
-    return { decision, result.shouldRemember() ? decision : RVDecisionNone };
+    return {decision, result.shouldRemember() ? decision : RVDecisionNone};
 }
 
-template <class Dialog> int RVRequest::runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const
+template <class Dialog>
+int RVRequest::runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const
 {
     preChooseTask(theProgress);
     theDialog.exec();

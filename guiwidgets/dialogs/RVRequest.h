@@ -82,6 +82,7 @@ public:
     void postChooseTask(RVProgressDialogController *theProgress) const;
 
 private:
-    template <class Dialog> int runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const;
+    template <class Dialog>
+    int runInFrame(Dialog &theDialog, RVProgressDialogController *theProgress) const;
     QString rememberTextOrDefault(const QString &theRememberText) const;
 };

@@ -82,7 +82,8 @@ bool RVSaveModifiedImageOptionsImpl::takeChoice()
 
 bool RVSaveModifiedImageOptionsImpl::confirmLossOfTransparency(const QString &theFileToWrite) const
 {
-    if (!myHasTransparency || QFileInfo(theFileToWrite).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+    if (!myHasTransparency ||
+        QFileInfo(theFileToWrite).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return true;
     const QString text = RVSaveModifiedImageOptions::tr(
         "Das Foto enthält Transparenzen, die im von Ihnen gewählten Format nicht gespeichert werden können.\n"
@@ -90,6 +91,5 @@ bool RVSaveModifiedImageOptionsImpl::confirmLossOfTransparency(const QString &th
         "Andernfalls drücken Sie bitte \"Nein\" und wählen ein Format, das Transparenzen unterstützt, zum Beispiel "
         "\"png\".");
     return QMessageBox::question(myDialog, RVSaveModifiedImageOptions::tr("Transparenz verwerfen ?"), text,
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

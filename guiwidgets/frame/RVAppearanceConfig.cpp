@@ -17,7 +17,8 @@ double doubleAttribute(const QDomElement &theElement, const char *theName)
     return theElement.attribute(QString::fromLatin1(theName)).toDouble();
 }
 
-template <typename E> E enumKey(const QString &theKey, E theDefault)
+template <typename E>
+E enumKey(const QString &theKey, E theDefault)
 {
     bool ok = false;
     const int value = QMetaEnum::fromType<E>().keyToValue(theKey.toLatin1().constData(), &ok);
@@ -55,43 +56,43 @@ void RVAppearanceConfig::reload()
 
 QHash<QString, RVColorRole> RVAppearanceConfig::colorQualifiers()
 {
-    static const char *names[] = { "outer",
-                                   "highlight",
-                                   "adorner-handle",
-                                   "adorner-handle-outline",
-                                   "new-area-selection-rect",
-                                   "tile",
-                                   "splashscreen-color-textbackground",
-                                   "mainwindow-background",
-                                   "dockwidget-titlebar-background",
-                                   "pricelist-background",
-                                   "pricelist-background-2",
-                                   "pricelist-alternate-background",
-                                   "pricelist-alternate-background-2",
-                                   "pricelist-text",
-                                   "pricelist-transfer-background",
-                                   "pricelist-transfer-background-2",
-                                   "pricelist-transfer-alternate-background",
-                                   "pricelist-transfer-alternate-background-2",
-                                   "pricelist-transfer-text",
-                                   "empty-image-area-marker-mountain",
-                                   "empty-image-area-marker-mountain-background",
-                                   "empty-image-area-marker-mountain-border",
-                                   "empty-image-area-marker-mountain-snow",
-                                   "empty-locrmap-area-marker-text",
-                                   "empty-locrmap-area-marker-map",
-                                   "generatedIconMouseOverFillBrushBottom",
-                                   "generatedIconMouseOverFillBrushTop",
-                                   "ribbonPixmapButtonBorderColor",
-                                   "shadow-preview",
-                                   "grid-background",
-                                   "smart-guides-background",
-                                   "grid",
-                                   "smart-guides",
-                                   "grid-shadow-preview",
-                                   "highlight-siblings",
-                                   "foto-explorer-item-background-brush",
-                                   "foto-explorer-box-frame" };
+    static const char *names[] = {"outer",
+                                  "highlight",
+                                  "adorner-handle",
+                                  "adorner-handle-outline",
+                                  "new-area-selection-rect",
+                                  "tile",
+                                  "splashscreen-color-textbackground",
+                                  "mainwindow-background",
+                                  "dockwidget-titlebar-background",
+                                  "pricelist-background",
+                                  "pricelist-background-2",
+                                  "pricelist-alternate-background",
+                                  "pricelist-alternate-background-2",
+                                  "pricelist-text",
+                                  "pricelist-transfer-background",
+                                  "pricelist-transfer-background-2",
+                                  "pricelist-transfer-alternate-background",
+                                  "pricelist-transfer-alternate-background-2",
+                                  "pricelist-transfer-text",
+                                  "empty-image-area-marker-mountain",
+                                  "empty-image-area-marker-mountain-background",
+                                  "empty-image-area-marker-mountain-border",
+                                  "empty-image-area-marker-mountain-snow",
+                                  "empty-locrmap-area-marker-text",
+                                  "empty-locrmap-area-marker-map",
+                                  "generatedIconMouseOverFillBrushBottom",
+                                  "generatedIconMouseOverFillBrushTop",
+                                  "ribbonPixmapButtonBorderColor",
+                                  "shadow-preview",
+                                  "grid-background",
+                                  "smart-guides-background",
+                                  "grid",
+                                  "smart-guides",
+                                  "grid-shadow-preview",
+                                  "highlight-siblings",
+                                  "foto-explorer-item-background-brush",
+                                  "foto-explorer-box-frame"};
     QHash<QString, RVColorRole> table;
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         table.insert(QString::fromLatin1(names[i]), RVColorRole(i));
@@ -238,11 +239,10 @@ QList<RVHeadlineItem> RVAppearanceConfig::headlineItems() const
     const QDomElement headline = findDomElement(QStringLiteral("headline"));
     QList<RVHeadlineItem> items;
     if (headline.isNull()) {
-        const RVHeadlineItemTypeEnum defaults[] = { HEADLINE_ITEM_KEYACCOUNTLOGO, HEADLINE_ITEM_STRETCH,
-                                                    HEADLINE_ITEM_HOME,           HEADLINE_ITEM_OPEN,
-                                                    HEADLINE_ITEM_OPTIONS,        HEADLINE_ITEM_HELP,
-                                                    HEADLINE_ITEM_PRICELIST,      HEADLINE_ITEM_CART,
-                                                    HEADLINE_ITEM_STRETCH,        HEADLINE_ITEM_PROGRAMLOGO };
+        const RVHeadlineItemTypeEnum defaults[] = {
+            HEADLINE_ITEM_KEYACCOUNTLOGO, HEADLINE_ITEM_STRETCH,    HEADLINE_ITEM_HOME,      HEADLINE_ITEM_OPEN,
+            HEADLINE_ITEM_OPTIONS,        HEADLINE_ITEM_HELP,       HEADLINE_ITEM_PRICELIST, HEADLINE_ITEM_CART,
+            HEADLINE_ITEM_STRETCH,        HEADLINE_ITEM_PROGRAMLOGO};
         for (RVHeadlineItemTypeEnum type : defaults)
             items.append(RVHeadlineItem(type, Qt::AlignCenter));
         return items;

@@ -21,10 +21,10 @@ struct IconVariant
 // The order in which an icon is built: the On pictures first, so that the Off pictures
 // can be painted from "e" once it exists.
 const IconVariant ourVariants[] = {
-    { 'a', 'e', QIcon::Normal, QIcon::On },    { 'b', 'f', QIcon::Active, QIcon::On },
-    { 'c', 'g', QIcon::Selected, QIcon::On },  { 'd', 'h', QIcon::Disabled, QIcon::On },
-    { 'e', 'a', QIcon::Normal, QIcon::Off },   { 'f', 'b', QIcon::Active, QIcon::Off },
-    { 'g', 'c', QIcon::Selected, QIcon::Off }, { 'h', 'd', QIcon::Disabled, QIcon::Off },
+    {'a', 'e', QIcon::Normal, QIcon::On},    {'b', 'f', QIcon::Active, QIcon::On},
+    {'c', 'g', QIcon::Selected, QIcon::On},  {'d', 'h', QIcon::Disabled, QIcon::On},
+    {'e', 'a', QIcon::Normal, QIcon::Off},   {'f', 'b', QIcon::Active, QIcon::Off},
+    {'g', 'c', QIcon::Selected, QIcon::Off}, {'h', 'd', QIcon::Disabled, QIcon::Off},
 };
 
 QString letterName(char theLetter)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSharedData>
+
 #include <memory>
 
 class RVHeadlineStyle;

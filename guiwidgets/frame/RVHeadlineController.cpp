@@ -41,9 +41,9 @@ RVHeadlineController *RVHeadlineController::instance()
 
 RVHeadlineController::RVHeadlineController()
 {
-    const char *ids[] = { "Logo_Main_Right_Norm_01", "Logo_Main_Right_Fb_01", "Logo_Main_Right_Df_01",
-                          "Logo_Main_Right_Fg_01",   "Logo_Main_Right_Gk_01", "Logo_Main_Right_Ka_01",
-                          "Logo_Main_Right_Pl_01" };
+    const char *ids[] = {"Logo_Main_Right_Norm_01", "Logo_Main_Right_Fb_01", "Logo_Main_Right_Df_01",
+                         "Logo_Main_Right_Fg_01",   "Logo_Main_Right_Gk_01", "Logo_Main_Right_Ka_01",
+                         "Logo_Main_Right_Pl_01"};
     for (const char *id : ids)
         myLogos.append(RVGUIWidgetsConfig::loadPixmapById(QString::fromLatin1(id), 'a'));
 }

@@ -29,6 +29,6 @@ enum RVHeadlineItemTypeEnum : qint32 {
     HEADLINE_ITEM_AUTOLAYOUTLOGO = 131072
 };
 
-RV_ENUM_TABLE(HeadlineItemTypeEnum, EnumHelper::UpperCase, "none", 0, { "none", 0 }, { "home", 1 }, { "open", 2 },
-              { "cart", 4 }, { "pricelist", 8 }, { "options", 16 }, { "help", 32 }, { "stretch", 64 },
-              { "programlogo", 128 }, { "keyaccountlogo", 256 }, { "topbarstart", 512 }, { "topbarend", 1024 })
+RV_ENUM_TABLE(HeadlineItemTypeEnum, EnumHelper::UpperCase, "none", 0, {"none", 0}, {"home", 1}, {"open", 2},
+              {"cart", 4}, {"pricelist", 8}, {"options", 16}, {"help", 32}, {"stretch", 64}, {"programlogo", 128},
+              {"keyaccountlogo", 256}, {"topbarstart", 512}, {"topbarend", 1024})

@@ -20,15 +20,15 @@ const struct
     RVGraphicsAdornerType type;
     RVRectangleVertexEnum vertex;
 } ourVertices[] = {
-    { ADORNER_TOP_LEFT, RECTANGLE_VERTEX_TOP_LEFT },
-    { ADORNER_TOP_CENTER, RECTANGLE_VERTEX_TOP_CENTER },
-    { ADORNER_TOP_RIGHT, RECTANGLE_VERTEX_TOP_RIGHT },
-    { ADORNER_RIGHT_CENTER, RECTANGLE_VERTEX_RIGHT_CENTER },
-    { ADORNER_BOTTOM_RIGHT, RECTANGLE_VERTEX_BOTTOM_RIGHT },
-    { ADORNER_BOTTOM_CENTER, RECTANGLE_VERTEX_BOTTOM_CENTER },
-    { ADORNER_BOTTOM_LEFT, RECTANGLE_VERTEX_BOTTOM_LEFT },
-    { ADORNER_LEFT_CENTER, RECTANGLE_VERTEX_LEFT_CENTER },
-    { ADORNER_CENTER, RECTANGLE_VERTEX_CENTER },
+    {ADORNER_TOP_LEFT, RECTANGLE_VERTEX_TOP_LEFT},
+    {ADORNER_TOP_CENTER, RECTANGLE_VERTEX_TOP_CENTER},
+    {ADORNER_TOP_RIGHT, RECTANGLE_VERTEX_TOP_RIGHT},
+    {ADORNER_RIGHT_CENTER, RECTANGLE_VERTEX_RIGHT_CENTER},
+    {ADORNER_BOTTOM_RIGHT, RECTANGLE_VERTEX_BOTTOM_RIGHT},
+    {ADORNER_BOTTOM_CENTER, RECTANGLE_VERTEX_BOTTOM_CENTER},
+    {ADORNER_BOTTOM_LEFT, RECTANGLE_VERTEX_BOTTOM_LEFT},
+    {ADORNER_LEFT_CENTER, RECTANGLE_VERTEX_LEFT_CENTER},
+    {ADORNER_CENTER, RECTANGLE_VERTEX_CENTER},
 };
 
 } // namespace
@@ -106,8 +106,8 @@ int RVMouseCursorFactory::octant(double theAngle)
 
 QCursor RVMouseCursorFactory::fuzzyCursor(RVMouseCursorType theType, double theAngle) const
 {
-    static const Qt::CursorShape cycle[] = { Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-                                             Qt::SizeFDiagCursor };
+    static const Qt::CursorShape cycle[] = {Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+                                            Qt::SizeFDiagCursor};
     int start;
     switch (theType) {
     case MOUSE_CURSOR_SIZE_VER:

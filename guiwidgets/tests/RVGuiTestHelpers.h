@@ -44,7 +44,7 @@ public:
 private:
     RVTestTree myTree;
     QString mySavedDirectory;
-    QSignalSpy mySpy { RVLogger::instance(), &RVLogger::newLoggedLine };
+    QSignalSpy mySpy {RVLogger::instance(), &RVLogger::newLoggedLine};
 };
 
 /// A PNG of one colour, for fixture pictures.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>

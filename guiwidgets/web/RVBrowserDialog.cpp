@@ -197,9 +197,9 @@ void RVBrowserDialog::printContent(QWebFrame *theFrame)
 void RVBrowserDialog::saveContent()
 {
     RVConfigDiskAccess *config = RVConfigDiskAccess::instance();
-    const QString fileName
-        = QFileDialog::getSaveFileName(this, tr("Sichern als..."), config->lastDirectory(RVDiskAccessLog),
-                                       tr("HTML-Files (*.htm *.html);;All Files (*)"));
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, tr("Sichern als..."), config->lastDirectory(RVDiskAccessLog),
+                                     tr("HTML-Files (*.htm *.html);;All Files (*)"));
     if (fileName.isEmpty())
         return;
     config->setLastDirectory(RVDiskAccessLog, QFileInfo(fileName).absolutePath());

@@ -80,16 +80,16 @@ QWebPage *RVWebPage::createWindow(QWebPage::WebWindowType theType)
 
 bool RVWebPage::matchesRedirectUrl(const QUrl &theRegistered, const QUrl &theUrl)
 {
-    if (theRegistered.scheme().compare(theUrl.scheme(), Qt::CaseInsensitive) != 0
-        || theRegistered.host().compare(theUrl.host(), Qt::CaseInsensitive) != 0
-        || theRegistered.port() != theUrl.port())
+    if (theRegistered.scheme().compare(theUrl.scheme(), Qt::CaseInsensitive) != 0 ||
+        theRegistered.host().compare(theUrl.host(), Qt::CaseInsensitive) != 0 || theRegistered.port() != theUrl.port())
         return false;
     const QString prefix = theRegistered.path();
     const QString path = theUrl.path();
     if (!path.startsWith(prefix))
         return false;
     // "/cb" matches "/cb" and "/cb/x", not "/cbx".
-    return path.size() == prefix.size() || prefix.endsWith(QLatin1Char('/')) || path.at(prefix.size()) == QLatin1Char('/');
+    return path.size() == prefix.size() || prefix.endsWith(QLatin1Char('/')) ||
+        path.at(prefix.size()) == QLatin1Char('/');
 }
 
 bool RVWebPage::acceptNavigationRequest(QWebFrame *theFrame, const QNetworkRequest &theRequest,

@@ -48,7 +48,9 @@ RVWizardAbstract::~RVWizardAbstract() = default;
 void RVWizardAbstract::createHeader(QLayout *theLayout)
 {
     QList<RVHeadlineItem> items;
-    const auto add = [&items](RVHeadlineItemTypeEnum theType) { items.append(RVHeadlineItem(theType, Qt::AlignCenter)); };
+    const auto add = [&items](RVHeadlineItemTypeEnum theType) {
+        items.append(RVHeadlineItem(theType, Qt::AlignCenter));
+    };
     add(HEADLINE_ITEM_VARIABLEASSISTENTLOGO);
     add(HEADLINE_ITEM_STRETCH);
     if (myOptions & WizardHomeButton)
@@ -63,10 +65,11 @@ void RVWizardAbstract::createHeader(QLayout *theLayout)
     else if (myOptions & WizardAutoLayoutLogo)
         add(HEADLINE_ITEM_AUTOLAYOUTLOGO);
 
-    RVHeadlineStyle *style = (myOptions & WizardRUMAStyle) ? static_cast<RVHeadlineStyle *>(new RVHeadlineStyleDialogRUMA)
-                                                           : new RVHeadlineStyleDialogCustom;
-    RVHeadLineWidget *header
-        = RVHeadlineController::instance()->createWidget(RVHeadlineConfig(items, style, nullptr, 0, 0, -1), this);
+    RVHeadlineStyle *style = (myOptions & WizardRUMAStyle)
+        ? static_cast<RVHeadlineStyle *>(new RVHeadlineStyleDialogRUMA)
+        : new RVHeadlineStyleDialogCustom;
+    RVHeadLineWidget *header =
+        RVHeadlineController::instance()->createWidget(RVHeadlineConfig(items, style, nullptr, 0, 0, -1), this);
     connect(this, &RVWizardAbstract::changeVariableHeaderLogo, header, &RVHeadLineWidget::changeVariableAssistentLogo);
     theLayout->addWidget(header);
 }
@@ -364,8 +367,8 @@ void RVWizardAbstract::checkWindowControls()
     myBackButton->setEnabled(manualBackEnabled(current) && indexValid(indexOfPreviousAppropriatePage()));
 
     bool finishAllowed = manualFinishEnabled(current) || okButtonShouldBeEnabled();
-    if ((myOptions & WizardFinishOnLastPageWithNext) && (myOptions & WizardFinishAlwaysVisible) && nextSwitch
-        && isLastPage())
+    if ((myOptions & WizardFinishOnLastPageWithNext) && (myOptions & WizardFinishAlwaysVisible) && nextSwitch &&
+        isLastPage())
         finishAllowed = true;
     myFinishButton->setEnabled(finishAllowed);
     bool nextVisible = true;

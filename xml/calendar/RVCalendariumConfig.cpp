@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+
 #include <algorithm>
 
 RVCalendariumConfig *RVCalendariumConfig::instance()

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QString>
+
 #include <mutex>
 
 /**

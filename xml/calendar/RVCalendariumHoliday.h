@@ -22,7 +22,7 @@ public:
         HOLIDAY_MOON_PHASE_4 = 5,
         HOLIDAY_SCHOOL_VACATION = 6,
         HOLIDAY_FREE = 7, ///< a public holiday, a day off
-        HOLIDAY_SHOW = 8 ///< a named day that is no day off
+        HOLIDAY_SHOW = 8  ///< a named day that is no day off
     };
 
     RVCalendariumHoliday() = default;

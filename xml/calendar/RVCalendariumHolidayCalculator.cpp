@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
 #include <algorithm>
 #include <sys/stat.h>
 
@@ -36,7 +37,8 @@ QStringList sortedOrOneEmpty(QStringList theList)
     return theList;
 }
 
-template <typename Visit> void forEachChild(const QDomElement &theParent, const QString &theName, Visit theVisit)
+template <typename Visit>
+void forEachChild(const QDomElement &theParent, const QString &theName, Visit theVisit)
 {
     for (QDomElement child = theParent.firstChildElement(theName); !child.isNull();
          child = child.nextSiblingElement(theName))
@@ -93,7 +95,7 @@ void RVCalendariumHolidayCalculator::readHonorings(const QDomElement &theElement
         if (id != 0)
             honorings.insert(DayID(id), type);
         else
-            nationalDays.append(DayPrototype { theDay.attribute(STR_NAME), type, theDay.attribute(STR_DATE) });
+            nationalDays.append(DayPrototype {theDay.attribute(STR_NAME), type, theDay.attribute(STR_DATE)});
     });
     myHonorings.insert(theRegion, honorings);
     myNationalDays.insert(theRegion, nationalDays);
@@ -121,7 +123,7 @@ QStringList RVCalendariumHolidayCalculator::availableProvinces(const QString &th
 RVCalendariumHoliday::HolidayType
 RVCalendariumHolidayCalculator::honoring(DayID theId, const RVCalendariumHolidayConfig &theConfig) const
 {
-    for (const QString &province : { theConfig.province(), QString() }) {
+    for (const QString &province : {theConfig.province(), QString()}) {
         const auto region = myHonorings.constFind(RVProvinceSpecification(theConfig.country(), province));
         if (region != myHonorings.constEnd() && region->contains(theId))
             return region->value(theId);
@@ -198,9 +200,8 @@ RVCalendariumHolidayCalculator::vacationTable() const
         return myVacationTable;
     auto table = QSharedPointer<VacationTable>::create();
     forEachChild(loadCalendarEntries(), STR_COUNTRY, [&](const QDomElement &theCountry) {
-        CountryVacations country { theCountry.attribute(STR_ISO),
-                                   vacationsOf(theCountry.firstChildElement(STR_NATIONWIDE)),
-                                   {} };
+        CountryVacations country {
+            theCountry.attribute(STR_ISO), vacationsOf(theCountry.firstChildElement(STR_NATIONWIDE)), {}};
         forEachChild(theCountry, STR_PROVINCE, [&](const QDomElement &theProvince) {
             country.provinces.append(qMakePair(theProvince.attribute(STR_NAME), vacationsOf(theProvince)));
         });
@@ -217,8 +218,8 @@ RVCalendariumHolidayCalculator::vacationsOf(const QDomElement &theElement)
 {
     QList<Vacation> vacations;
     forEachChild(theElement, STR_VACATION, [&](const QDomElement &theVacation) {
-        vacations.append(Vacation { theVacation.attribute(STR_NAME), theVacation.attribute(STR_START),
-                                    theVacation.attribute(STR_END) });
+        vacations.append(Vacation {theVacation.attribute(STR_NAME), theVacation.attribute(STR_START),
+                                   theVacation.attribute(STR_END)});
     });
     return vacations;
 }

@@ -17,6 +17,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+
 #include <initializer_list>
 #include <mutex>
 

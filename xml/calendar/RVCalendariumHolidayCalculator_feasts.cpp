@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -108,16 +109,16 @@ RVCalendariumHolidayList
 RVCalendariumHolidayCalculator::easternRelatedDays(const RVCalendariumHolidayCacheKey &theKey) const
 {
     return feasts(theKey,
-                  { ROSENMONTAG, ASCHERMITTWOCH, PALMSONNTAG, GRUENDONNERSTAG, KARFREITAG, OSTERSONNTAG, OSTERMONTAG,
-                    CHRISTI_HIMMELFAHRT, PFINGSTSONNTAG, PFINGSTMONTAG, FRONLEICHNAM, MARIAE_HIMMELFAHRT });
+                  {ROSENMONTAG, ASCHERMITTWOCH, PALMSONNTAG, GRUENDONNERSTAG, KARFREITAG, OSTERSONNTAG, OSTERMONTAG,
+                   CHRISTI_HIMMELFAHRT, PFINGSTSONNTAG, PFINGSTMONTAG, FRONLEICHNAM, MARIAE_HIMMELFAHRT});
 }
 
 RVCalendariumHolidayList
 RVCalendariumHolidayCalculator::christmassRelatedDays(const RVCalendariumHolidayCacheKey &theKey) const
 {
     return feasts(theKey,
-                  { NEUJAHR, HEILIGE_DREI_KOENIGE, TAG_DER_ARBEIT, REFORMATIONSTAG, ALLERHEILIGEN, BUSS_UND_BETTAG,
-                    HEILIGABEND, ERSTER_WEIHNACHTSTAG, ZWEITER_WEIHNACHTSTAG, SILVESTER });
+                  {NEUJAHR, HEILIGE_DREI_KOENIGE, TAG_DER_ARBEIT, REFORMATIONSTAG, ALLERHEILIGEN, BUSS_UND_BETTAG,
+                   HEILIGABEND, ERSTER_WEIHNACHTSTAG, ZWEITER_WEIHNACHTSTAG, SILVESTER});
 }
 
 QDate RVCalendariumHolidayCalculator::eastern(int theYear) const

@@ -4,6 +4,7 @@
 #include "rvxml_export.h"
 
 #include <QFileInfo>
+
 #include <mutex>
 
 /**

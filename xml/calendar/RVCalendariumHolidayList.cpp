@@ -4,7 +4,8 @@
 
 RVCalendariumHolidayList::~RVCalendariumHolidayList() = default;
 
-template <typename Keep> RVCalendariumHolidayList RVCalendariumHolidayList::kept(Keep theKeep) const
+template <typename Keep>
+RVCalendariumHolidayList RVCalendariumHolidayList::kept(Keep theKeep) const
 {
     RVCalendariumHolidayList result;
     for (const RVCalendariumHoliday &holiday : *this) {

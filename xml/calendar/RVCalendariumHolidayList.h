@@ -25,5 +25,6 @@ public:
     void dump() const;
 
 private:
-    template <typename Keep> RVCalendariumHolidayList kept(Keep theKeep) const;
+    template <typename Keep>
+    RVCalendariumHolidayList kept(Keep theKeep) const;
 };

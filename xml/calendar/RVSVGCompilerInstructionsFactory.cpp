@@ -104,8 +104,9 @@ QStringList RVSVGCompilerInstructionsFactory::holidaysAt(const QDate &theDate,
     return texts;
 }
 
-QPair<QString, QSize> RVSVGCompilerInstructionsFactory::holidayImageAt(const QDate &theDate,
-                                                                       const RVCalendariumHolidayConfig &theConfig) const
+QPair<QString, QSize>
+RVSVGCompilerInstructionsFactory::holidayImageAt(const QDate &theDate,
+                                                 const RVCalendariumHolidayConfig &theConfig) const
 {
     if (theDate.isValid()) {
         RVOrderedLocker lock(myInstanceMutex, RVLockOrder::INSTRUCTION_FACTORY);
@@ -132,8 +133,8 @@ RVSVGCompilerInstructionsFactory::createInstructions(const QDate &theDate,
     addInstructions(&result, thePrefixPrevious, theDate.addMonths(-1), theConfig);
     addInstructions(&result, thePrefixNext, theDate.addMonths(1), theConfig);
     for (int offset = 0; offset < 12; ++offset)
-        addInstructions(&result, QStringLiteral("m%1").arg(offset, 2, 10, QLatin1Char('0')),
-                        theDate.addMonths(offset), theConfig);
+        addInstructions(&result, QStringLiteral("m%1").arg(offset, 2, 10, QLatin1Char('0')), theDate.addMonths(offset),
+                        theConfig);
     return result;
 }
 

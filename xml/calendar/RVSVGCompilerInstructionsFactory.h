@@ -102,8 +102,8 @@ private:
     /// The ten texts of a day (with their classes in the block grid) and its picture.
     void addDayEntries(RVSVGCompilerInstructions *theInstructions, const QString &thePrefix, const QString &theCell,
                        const QDate &theDate, const RVCalendariumHolidayConfig &theConfig, bool theWithStyles) const;
-    void addWeekdayNames(RVSVGCompilerInstructions *theInstructions, const QString &thePrefix,
-                         const QString &theSuffix, int theWeekday, bool theInside) const;
+    void addWeekdayNames(RVSVGCompilerInstructions *theInstructions, const QString &thePrefix, const QString &theSuffix,
+                         int theWeekday, bool theInside) const;
 
     static std::recursive_mutex myInstanceMutex;
 

@@ -43,10 +43,9 @@ void RVSVGCompilerInstructionsFactory::addDayEntries(RVSVGCompilerInstructions *
                                     QString::number(image.second.height()));
 }
 
-void RVSVGCompilerInstructionsFactory::createBlockCalendarInstructions(RVSVGCompilerInstructions *theInstructions,
-                                                                       const QString &thePrefix,
-                                                                       const QDate &theDate,
-                                                                       const RVCalendariumHolidayConfig &theConfig) const
+void RVSVGCompilerInstructionsFactory::createBlockCalendarInstructions(
+    RVSVGCompilerInstructions *theInstructions, const QString &thePrefix, const QDate &theDate,
+    const RVCalendariumHolidayConfig &theConfig) const
 {
     const int firstWeekday = theDate.dayOfWeek();
     const int days = theDate.daysInMonth();
@@ -60,8 +59,8 @@ void RVSVGCompilerInstructionsFactory::createBlockCalendarInstructions(RVSVGComp
             const QString cell = QString::number(row) + QString::number(col);
             theInstructions->addInstruction(key(QStringLiteral("day") + cell + QStringLiteral("_style"), thePrefix),
                                             theClassAttribute,
-                                            thePrefix + QStringLiteral("_cal_") + type
-                                                + (inside ? QString::number(row) : QStringLiteral("_empty")));
+                                            thePrefix + QStringLiteral("_cal_") + type +
+                                                (inside ? QString::number(row) : QStringLiteral("_empty")));
             theInstructions->addInstruction(key(QStringLiteral("day") + cell, thePrefix),
                                             inside ? QString::number(day) : QString());
             theInstructions->addInstruction(key(QStringLiteral("day2d") + cell, thePrefix),
@@ -74,8 +73,7 @@ void RVSVGCompilerInstructionsFactory::createBlockCalendarInstructions(RVSVGComp
 }
 
 void RVSVGCompilerInstructionsFactory::createListCalendarInstructions(RVSVGCompilerInstructions *theInstructions,
-                                                                      const QString &thePrefix,
-                                                                      const QDate &theDate,
+                                                                      const QString &thePrefix, const QDate &theDate,
                                                                       const RVCalendariumHolidayConfig &theConfig) const
 {
     const int firstWeekday = theDate.dayOfWeek();
@@ -89,15 +87,13 @@ void RVSVGCompilerInstructionsFactory::createListCalendarInstructions(RVSVGCompi
             weekday = 7;
         const bool inside = i < days;
         const QString type = weekDayType(weekday);
-        theInstructions->addInstruction(key(QStringLiteral("week") + cell + QStringLiteral("_style"), thePrefix),
-                                        theClassAttribute,
-                                        inside && weekday == 1
-                                            ? thePrefix + QStringLiteral("_cal_week") + QString::number(weekIndex)
-                                            : emptyWeek);
+        theInstructions->addInstruction(
+            key(QStringLiteral("week") + cell + QStringLiteral("_style"), thePrefix), theClassAttribute,
+            inside && weekday == 1 ? thePrefix + QStringLiteral("_cal_week") + QString::number(weekIndex) : emptyWeek);
         theInstructions->addInstruction(key(QStringLiteral("week") + cell, thePrefix),
                                         inside ? QString::number(theDate.addDays(i).weekNumber()) : QString());
-        const QString dayClass = thePrefix + QStringLiteral("_cal_") + type
-            + (inside ? QString::number(weekIndex) : QStringLiteral("_empty"));
+        const QString dayClass = thePrefix + QStringLiteral("_cal_") + type +
+            (inside ? QString::number(weekIndex) : QStringLiteral("_empty"));
         theInstructions->addInstruction(key(QStringLiteral("dayname") + cell + QStringLiteral("_style"), thePrefix),
                                         theClassAttribute, dayClass);
         addWeekdayNames(theInstructions, thePrefix, cell, weekday, inside);

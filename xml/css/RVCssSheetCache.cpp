@@ -64,7 +64,7 @@ RVCssSheetTitleIdMap RVCssSheetCache::styleSheetsIn(const QFileInfo &theFile, co
         return RVCssSheetTitleIdMap();
     }
     const RVCssSheetTitleIdMap map =
-        RVCssSheetParser().findStyleSheets(document, theFile, theIncludeChain + QStringList { path });
+        RVCssSheetParser().findStyleSheets(document, theFile, theIncludeChain + QStringList {path});
     std::lock_guard<std::mutex> lock(myMutex);
     myIncludes.insert(path, new RVCssSheetTitleIdMap(map), 1);
     return map;

@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QFileInfo>
+
 #include <mutex>
 
 /*

@@ -5,6 +5,7 @@
 #include "rvxml_export.h"
 
 #include <QCache>
+
 #include <mutex>
 
 /*

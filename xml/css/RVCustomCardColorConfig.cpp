@@ -49,11 +49,11 @@ RVCssSheetTitleIdMap RVCustomCardColorConfig::colorsToCssSheets(const RVColorLis
 
 RVColorList RVCustomCardColorConfig::defaultColors()
 {
-    static const char *const names[] = { "#ffffff", "#000000", "#bbbbbb", "#666666", "#ffffe5", "#fede31", "#fff596",
-                                         "#d9be63", "#f2e6cc", "#dfd2a6", "#e4edc2", "#72b54e", "#b2cb4b", "#8fa74f",
-                                         "#d6e5e2", "#aabb91", "#a3d3c5", "#75c3b6", "#98afd8", "#5f60b0", "#c6d5ea",
-                                         "#d8d0ff", "#d1bfe7", "#b689a8", "#f7c3d9", "#fcabe5", "#e0a3a0", "#d57c74",
-                                         "#fcbc7c", "#cf8a4f", "#fca404", "#e63a3a" };
+    static const char *const names[] = {"#ffffff", "#000000", "#bbbbbb", "#666666", "#ffffe5", "#fede31", "#fff596",
+                                        "#d9be63", "#f2e6cc", "#dfd2a6", "#e4edc2", "#72b54e", "#b2cb4b", "#8fa74f",
+                                        "#d6e5e2", "#aabb91", "#a3d3c5", "#75c3b6", "#98afd8", "#5f60b0", "#c6d5ea",
+                                        "#d8d0ff", "#d1bfe7", "#b689a8", "#f7c3d9", "#fcabe5", "#e0a3a0", "#d57c74",
+                                        "#fcbc7c", "#cf8a4f", "#fca404", "#e63a3a"};
     RVColorList colors;
     for (const char *name : names)
         colors.append(RVColor(QColor(QLatin1String(name))));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
 #include <algorithm>
 
 /**
@@ -16,7 +17,8 @@
  * Of several words of one value, the one inserted first is written. A filled table is only
  * read, so any number of threads may use it at once.
  */
-template <typename T> class RVEnumWordTable
+template <typename T>
+class RVEnumWordTable
 {
 public:
     RVEnumWordTable() = default;

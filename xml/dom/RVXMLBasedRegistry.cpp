@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRegExp>
+
 #include <algorithm>
 
 RVXMLBasedRegistry::RVXMLBasedRegistry(const QString &theVisibleName, const QString &theFileSuffix,
@@ -97,7 +98,7 @@ QString RVXMLBasedRegistry::visibleNameOfManagedObjects() const
 
 QStringList RVXMLBasedRegistry::nameFilter() const
 {
-    return { QStringLiteral("*.") + myFileSuffix };
+    return {QStringLiteral("*.") + myFileSuffix};
 }
 
 QStringList RVXMLBasedRegistry::readChangedFiles(const QStringList &theFilenames)

@@ -4,14 +4,15 @@
 
 #include <QFile>
 #include <QTextStream>
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
-std::atomic<RVXMLBuilder::FileFunction> RVXMLBuilder::ourLinkFunction { nullptr };
-std::atomic<RVXMLBuilder::FileFunction> RVXMLBuilder::ourRenameFunction { nullptr };
-std::atomic<RVXMLBuilder::StepHook> RVXMLBuilder::ourStepHook { nullptr };
+std::atomic<RVXMLBuilder::FileFunction> RVXMLBuilder::ourLinkFunction {nullptr};
+std::atomic<RVXMLBuilder::FileFunction> RVXMLBuilder::ourRenameFunction {nullptr};
+std::atomic<RVXMLBuilder::StepHook> RVXMLBuilder::ourStepHook {nullptr};
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QString>
+
 #include <atomic>
 
 class QFile;

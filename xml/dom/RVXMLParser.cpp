@@ -5,19 +5,19 @@
 #include <limits>
 #include <type_traits>
 
-const QStringList RVXMLParser::myLeftNames { QStringLiteral("left"), QStringLiteral("x"), QStringLiteral("lleft") };
-const QStringList RVXMLParser::myCenterXNames { QStringLiteral("centerX"), QStringLiteral("centerx") };
-const QStringList RVXMLParser::myRightNames { QStringLiteral("right") };
-const QStringList RVXMLParser::myWidthNames { QStringLiteral("width") };
-const QStringList RVXMLParser::myTopNames { QStringLiteral("top"), QStringLiteral("y") };
-const QStringList RVXMLParser::myCenterYNames { QStringLiteral("centerY"), QStringLiteral("centery") };
-const QStringList RVXMLParser::myBottomNames { QStringLiteral("bottom") };
-const QStringList RVXMLParser::myHeightNames { QStringLiteral("height") };
+const QStringList RVXMLParser::myLeftNames {QStringLiteral("left"), QStringLiteral("x"), QStringLiteral("lleft")};
+const QStringList RVXMLParser::myCenterXNames {QStringLiteral("centerX"), QStringLiteral("centerx")};
+const QStringList RVXMLParser::myRightNames {QStringLiteral("right")};
+const QStringList RVXMLParser::myWidthNames {QStringLiteral("width")};
+const QStringList RVXMLParser::myTopNames {QStringLiteral("top"), QStringLiteral("y")};
+const QStringList RVXMLParser::myCenterYNames {QStringLiteral("centerY"), QStringLiteral("centery")};
+const QStringList RVXMLParser::myBottomNames {QStringLiteral("bottom")};
+const QStringList RVXMLParser::myHeightNames {QStringLiteral("height")};
 
-const QStringList RVXMLParser::myBooleanValueTrue { QStringLiteral("1"), QStringLiteral("yes"), QStringLiteral("true"),
-                                                    QStringLiteral("on"), QStringLiteral("enabled") };
-const QStringList RVXMLParser::myBooleanValueFalse { QStringLiteral("0"), QStringLiteral("no"), QStringLiteral("false"),
-                                                     QStringLiteral("off"), QStringLiteral("disabled") };
+const QStringList RVXMLParser::myBooleanValueTrue {QStringLiteral("1"), QStringLiteral("yes"), QStringLiteral("true"),
+                                                   QStringLiteral("on"), QStringLiteral("enabled")};
+const QStringList RVXMLParser::myBooleanValueFalse {QStringLiteral("0"), QStringLiteral("no"), QStringLiteral("false"),
+                                                    QStringLiteral("off"), QStringLiteral("disabled")};
 
 const QString RVXMLParser::myWidthName = QStringLiteral("width");
 const QString RVXMLParser::myHeightName = QStringLiteral("height");
@@ -374,7 +374,7 @@ QRect RVXMLParser::readRect(const QDomNamedNodeMap &theMap)
     };
     const auto horizontal = edges(x, width);
     const auto vertical = edges(y, height);
-    for (qint64 edge : { horizontal.first, horizontal.second, vertical.first, vertical.second }) {
+    for (qint64 edge : {horizontal.first, horizontal.second, vertical.first, vertical.second}) {
         if (edge < std::numeric_limits<int>::min() || edge > std::numeric_limits<int>::max())
             return QRect();
     }

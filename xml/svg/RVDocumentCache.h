@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QDomDocument>
+
 #include <mutex>
 
 class RVDocumentCacheItem;

@@ -207,7 +207,7 @@ void RVSVGCompiler::removeEmptyElements()
     const QDomElement root = myDocument.documentElement();
     if (root.isNull())
         return;
-    QVector<QDomElement> kept { root };
+    QVector<QDomElement> kept {root};
     while (!kept.isEmpty()) {
         QDomElement element = kept.takeLast();
         QList<QDomElement> removable;

@@ -19,7 +19,7 @@ class RVXML_EXPORT RVSVGCompiler
 public:
     enum CompilerToDo : qint32 {
         COMPILE_INSTRUCTIONS = 0, ///< instructions, image fitting, removal of empty elements
-        COMPILE_CSS = 1 ///< the style pass
+        COMPILE_CSS = 1           ///< the style pass
     };
 
     RVSVGCompiler();

@@ -145,7 +145,7 @@ uint RVSVGComposition::hashValue() const
 
 bool RVSVGComposition::operator==(const RVSVGComposition &theOther) const
 {
-    return myImage == theOther.myImage && myCssSheet == theOther.myCssSheet
-        && myCustomCssSheet == theOther.myCustomCssSheet && myStartDate == theOther.myStartDate
-        && myHolidayConfig == theOther.myHolidayConfig;
+    return myImage == theOther.myImage && myCssSheet == theOther.myCssSheet &&
+        myCustomCssSheet == theOther.myCustomCssSheet && myStartDate == theOther.myStartDate &&
+        myHolidayConfig == theOther.myHolidayConfig;
 }

@@ -6,6 +6,7 @@
 #include "rvxml_export.h"
 
 #include <QDomElement>
+
 #include <mutex>
 
 /*

@@ -22,7 +22,8 @@ void RVSVGImageCacheLoadingJob::doStuff()
     const quint64 generation = myOptions == PUT_INTO_CACHE ? cache->currentGeneration() : 0;
     QSvgRenderer *renderer = RVSVGRendererFactory::instance()->createRenderer(myComposition);
     if (!renderer->isValid())
-        qWarning().noquote() << QStringLiteral("RVSVGImageCacheLoadingJob::doStuff(). result is not valid. myCacheKey=%1")
+        qWarning().noquote() << QStringLiteral(
+                                    "RVSVGImageCacheLoadingJob::doStuff(). result is not valid. myCacheKey=%1")
                                     .arg(myComposition.debugName());
     switch (myOptions) {
     case PUT_INTO_CACHE:
@@ -34,8 +35,9 @@ void RVSVGImageCacheLoadingJob::doStuff()
         myResult = renderer;
         break;
     default:
-        qWarning().noquote() << QStringLiteral("RVSVGImageCacheLoadingJob::doStuff(). myOptions is not PUT_INTO_CACHE or "
-                                               "MAKE_RESULT_AVAILABLE but =%1. myCacheKey=%2")
+        qWarning().noquote() << QStringLiteral(
+                                    "RVSVGImageCacheLoadingJob::doStuff(). myOptions is not PUT_INTO_CACHE or "
+                                    "MAKE_RESULT_AVAILABLE but =%1. myCacheKey=%2")
                                     .arg(int(myOptions))
                                     .arg(myComposition.debugName());
         delete renderer;

@@ -16,7 +16,7 @@ class RVXML_EXPORT RVSVGImageCacheLoadingJob : public RVBackgroundJob
 
 public:
     enum LoadingOptions : qint32 {
-        PUT_INTO_CACHE = 1, ///< hand the renderer to the renderer cache
+        PUT_INTO_CACHE = 1,       ///< hand the renderer to the renderer cache
         MAKE_RESULT_AVAILABLE = 2 ///< keep the renderer as result() for the creator
     };
 

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMultiHash>
+
 #include <mutex>
 
 /*

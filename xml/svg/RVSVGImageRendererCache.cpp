@@ -197,8 +197,8 @@ void RVSVGImageRendererCache::updateCacheData(const RVSVGComposition &theComposi
 {
     if (!theRenderer->isValid()) {
         delete theRenderer;
-        qWarning().noquote() << QStringLiteral("RVSVGImageRendererCache konnte QSvgRenderer für key ")
-                                    + theComposition.debugName() + QStringLiteral(" nicht erzeugen (SVG defekt!)");
+        qWarning().noquote() << QStringLiteral("RVSVGImageRendererCache konnte QSvgRenderer für key ") +
+                theComposition.debugName() + QStringLiteral(" nicht erzeugen (SVG defekt!)");
         return;
     }
     {

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QRegularExpression>
 #include <QVector>
+
 #include <algorithm>
 
 namespace {
@@ -46,7 +47,7 @@ bool isCalendarBlock(const QDomNode &theNode)
 // the topmost plain group around it.
 void liftLayer(QDomElement &theLayer)
 {
-    QStringList transforms { theLayer.attribute(STR_TRANSFORM) };
+    QStringList transforms {theLayer.attribute(STR_TRANSFORM)};
     QDomElement topmost = theLayer;
     for (QDomNode parent = theLayer.parentNode(); parent.isElement() && parent.nodeName() == STR_G;
          parent = parent.parentNode()) {
@@ -117,7 +118,7 @@ QDomNode RVSVGNormalizer::descendRecursive(QDomDocument *theSourceDocument, QDom
         QDomNode next;
         QDomNode current;
     };
-    QVector<Frame> stack { { theSourceNode.firstChild(), theTargetNode } };
+    QVector<Frame> stack {{theSourceNode.firstChild(), theTargetNode}};
     QDomNode result;
     while (!stack.isEmpty()) {
         Frame &frame = stack.last();
@@ -137,7 +138,7 @@ QDomNode RVSVGNormalizer::descendRecursive(QDomDocument *theSourceDocument, QDom
             frame.current = appendChainCopy(chain, root, false);
         } else {
             const QDomNode copy = frame.current.appendChild(theTargetDocument->importNode(child, false));
-            stack.append({ child.firstChild(), copy });
+            stack.append({child.firstChild(), copy});
         }
     }
     return result;
@@ -168,7 +169,7 @@ void RVSVGNormalizer::removeElementsWithoutChilds(QDomNode theNode, const QStrin
 
 void RVSVGNormalizer::removeGsWithoutLayerType(QDomNode theNode)
 {
-    QVector<QDomNode> pending { theNode };
+    QVector<QDomNode> pending {theNode};
     while (!pending.isEmpty()) {
         QDomNode node = pending.takeLast();
         if (node.isElement() && node.toElement().hasAttribute(STR_RUMA_LAYERTYPE)) {

@@ -76,7 +76,7 @@ double readNumber(const QChar *&thePosition)
     }
     const int length = int(thePosition - start);
     if (!exponent && length < FAST_PATH_LENGTH) {
-        static const double powers[] = { 1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10 };
+        static const double powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
         const double value = double(digits) / powers[fractionDigits];
         return negative ? -value : value;
     }

@@ -1,11 +1,11 @@
 #include "AnyOption.h"
+
 #include "RVTestEnvironment.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <gmock/gmock.h>
-
 #include <string>
 #include <vector>
 
@@ -41,7 +41,8 @@ std::string text(const char *theValue)
     return theValue ? std::string(theValue) : std::string("<null>");
 }
 
-struct ArgvRow {
+struct ArgvRow
+{
     std::vector<std::string> words;
     bool posix;
 };
@@ -74,11 +75,11 @@ TEST_P(AnyOptionArgvTest, storesTheValueUnderNameAndCharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, AnyOptionArgvTest,
-                         ::testing::Values(ArgvRow{{"-n", "v"}, true}, ArgvRow{{"-nv"}, true},
-                                           ArgvRow{{"-n=v"}, true}, ArgvRow{{"--name=v"}, true},
-                                           ArgvRow{{"--name", "v"}, true}, ArgvRow{{"--NAME", "v"}, true},
-                                           ArgvRow{{"/name", "v"}, true}, ArgvRow{{"-name", "v"}, false},
-                                           ArgvRow{{"--NaMe=v"}, true}));
+                         ::testing::Values(ArgvRow {{"-n", "v"}, true}, ArgvRow {{"-nv"}, true},
+                                           ArgvRow {{"-n=v"}, true}, ArgvRow {{"--name=v"}, true},
+                                           ArgvRow {{"--name", "v"}, true}, ArgvRow {{"--NAME", "v"}, true},
+                                           ArgvRow {{"/name", "v"}, true}, ArgvRow {{"-name", "v"}, false},
+                                           ArgvRow {{"--NaMe=v"}, true}));
 
 TEST(AnyOptionTest, groupsOfCharactersSwitchFlagsUntilAValueOption)
 {
@@ -88,7 +89,7 @@ TEST(AnyOptionTest, groupsOfCharactersSwitchFlagsUntilAValueOption)
     options.setOption('o');
     options.setFlag("verbose");
     options.setOption('0');
-    Argv argv{"-abofile", "--verbose", "-0", "zero", "plain"};
+    Argv argv {"-abofile", "--verbose", "-0", "zero", "plain"};
     options.processCommandArgs(argv.argc(), argv.argv());
     EXPECT_TRUE(options.getFlag('a'));
     EXPECT_TRUE(options.getFlag('b'));
@@ -110,7 +111,7 @@ TEST(AnyOptionTest, kindsDecideWhereAnOptionIsAccepted)
     options.setFileOption("file");
     options.setCommandFlag("cflag");
     options.setFileFlag("fflag");
-    Argv argv{"--cmd", "1", "--file", "2", "--cflag", "--fflag"};
+    Argv argv {"--cmd", "1", "--file", "2", "--cflag", "--fflag"};
     options.processCommandArgs(argv.argc(), argv.argv());
     EXPECT_EQ(text(options.getValue("cmd")), "1");
     EXPECT_EQ(options.getValue("file"), nullptr);
@@ -133,7 +134,7 @@ TEST(AnyOptionTest, upperCaseNamesMatchOnlyInTheResourceFile)
 {
     AnyOption options;
     options.setOption("Name");
-    Argv argv{"--Name", "v"};
+    Argv argv {"--Name", "v"};
     options.processCommandArgs(argv.argc(), argv.argv());
     EXPECT_EQ(options.getValue("Name"), nullptr);
 
@@ -148,7 +149,7 @@ TEST(AnyOptionTest, plainArgumentsBeyondTheMaximumAreDropped)
     AnyOption options;
     options.setVerbose();
     options.setFlag('q');
-    Argv argv{"x", "-q", "y", "z"};
+    Argv argv {"x", "-q", "y", "z"};
     testing::internal::CaptureStdout();
     options.processCommandArgs(argv.argc(), argv.argv(), 2);
     const std::string out = testing::internal::GetCapturedStdout();
@@ -169,7 +170,7 @@ TEST(AnyOptionTest, verboseReportsAndTheUsageIsPrintedOnce)
     for (int i = 0; i < 5; ++i)
         options.addUsage("more"); // the usage array grows past its three slots
     options.setFlag('a');
-    Argv argv{"-ax", "--nope", "-y"};
+    Argv argv {"-ax", "--nope", "-y"};
     testing::internal::CaptureStdout();
     options.processCommandArgs(argv.argc(), argv.argv());
     options.printUsage();
@@ -255,7 +256,7 @@ TEST(AnyOptionTest, optionsRegisteredAfterProcessingWork)
 {
     AnyOption options;
     options.setOption("early");
-    Argv first{"--early", "1"};
+    Argv first {"--early", "1"};
     options.processCommandArgs(first.argc(), first.argv());
     std::vector<std::string> names;
     for (int i = 0; i < 30; ++i)
@@ -265,7 +266,7 @@ TEST(AnyOptionTest, optionsRegisteredAfterProcessingWork)
     options.setOption("both", 'z');
     for (const std::string &name : names)
         EXPECT_TRUE(options.setValue(name.c_str(), name.c_str()));
-    Argv second{"-z", "zz", "--late29", "x"};
+    Argv second {"-z", "zz", "--late29", "x"};
     options.processCommandArgs(second.argc(), second.argv());
     EXPECT_EQ(text(options.getValue("early")), "1");
     EXPECT_EQ(text(options.getValue("late0")), "late0");
@@ -275,9 +276,10 @@ TEST(AnyOptionTest, optionsRegisteredAfterProcessingWork)
 
 namespace {
 
-struct FileRow {
+struct FileRow
+{
     const char *content;
-    const char *name; // a long name, or one character
+    const char *name;     // a long name, or one character
     const char *expected; // the value, "true" for a set flag, null for unset
 };
 
@@ -320,16 +322,16 @@ TEST_P(AnyOptionFileTest, readsTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, AnyOptionFileTest,
-    ::testing::Values(FileRow{"name:value\n", "name", "value"}, FileRow{"name : value \n", "name", "value"},
-                      FileRow{"name: value\n", "name", "value"}, FileRow{"name:a:b\n", "name", "a:b"},
-                      FileRow{" name:value\n", "name", nullptr}, FileRow{"#name:value\n", "name", nullptr},
-                      FileRow{"name:value", "name", nullptr}, FileRow{"name:value\r\n", "name", "value\r"},
-                      FileRow{"\n\nname:1\nname:2\n", "name", "2"}, FileRow{"flag\n", "flag", "true"},
-                      FileRow{"flag  \n", "flag", "true"}, FileRow{"flag\r\n", "flag", nullptr},
-                      FileRow{":name\n", ":name", "true"}, FileRow{"name:\n", "name:", "true"},
-                      FileRow{"name:\n", "name", nullptr}, FileRow{"a:b\n", "a", "b"}, FileRow{"ab\n", "ab", "true"},
-                      FileRow{"x\n", "x", "true"}, FileRow{"flag:on\n", "flag", nullptr},
-                      FileRow{"name\n", "name", nullptr}));
+    ::testing::Values(FileRow {"name:value\n", "name", "value"}, FileRow {"name : value \n", "name", "value"},
+                      FileRow {"name: value\n", "name", "value"}, FileRow {"name:a:b\n", "name", "a:b"},
+                      FileRow {" name:value\n", "name", nullptr}, FileRow {"#name:value\n", "name", nullptr},
+                      FileRow {"name:value", "name", nullptr}, FileRow {"name:value\r\n", "name", "value\r"},
+                      FileRow {"\n\nname:1\nname:2\n", "name", "2"}, FileRow {"flag\n", "flag", "true"},
+                      FileRow {"flag  \n", "flag", "true"}, FileRow {"flag\r\n", "flag", nullptr},
+                      FileRow {":name\n", ":name", "true"}, FileRow {"name:\n", "name:", "true"},
+                      FileRow {"name:\n", "name", nullptr}, FileRow {"a:b\n", "a", "b"}, FileRow {"ab\n", "ab", "true"},
+                      FileRow {"x\n", "x", "true"}, FileRow {"flag:on\n", "flag", nullptr},
+                      FileRow {"name\n", "name", nullptr}));
 
 TEST(AnyOptionTest, fileReportsUnknownNamesInVerboseMode)
 {
@@ -352,7 +354,7 @@ TEST(AnyOptionTest, longPrefixesCanBeChanged)
     options.setCommandPrefixChar('+');
     options.setOption("name", 'n');
     options.setFlag('f');
-    Argv argv{"++name=1", "@name", "2", "+f", "--name", "3"};
+    Argv argv {"++name=1", "@name", "2", "+f", "--name", "3"};
     options.processCommandArgs(argv.argc(), argv.argv());
     EXPECT_EQ(text(options.getValue("name")), "2");
     EXPECT_TRUE(options.getFlag('f'));

@@ -1,4 +1,5 @@
 #include "RVApplicationLocale.h"
+
 #include "RVQtPrinters.h"
 
 #include <QThread>
@@ -30,7 +31,8 @@ TEST(RVApplicationLocaleTest, setLocaleAlsoSetsQtsDefault)
     });
     reader->start();
     for (int i = 0; i < 200; ++i)
-        locale->setLocale(QLocale(i % 2 ? QLocale::French : QLocale::German, i % 2 ? QLocale::France : QLocale::Germany));
+        locale->setLocale(
+            QLocale(i % 2 ? QLocale::French : QLocale::German, i % 2 ? QLocale::France : QLocale::Germany));
     reader->wait();
     delete reader;
 

@@ -1,4 +1,5 @@
 #include "RVCommandLineOption.h"
+
 #include "RVMessageCapture.h"
 #include "RVMetaTypeCoreRegistry.h"
 #include "RVQtPrinters.h"
@@ -7,13 +8,13 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <gmock/gmock.h>
-
 #include <functional>
+#include <gmock/gmock.h>
 
 namespace {
 
-struct ArgumentRow {
+struct ArgumentRow
+{
     const char *label;
     std::function<RVCommandLineOption()> make;
     QStringList words;
@@ -66,41 +67,61 @@ TEST_P(RVCommandLineOptionArgumentTest, convertsTheWords)
 INSTANTIATE_TEST_SUITE_P(
     Factories, RVCommandLineOptionArgumentTest,
     ::testing::Values(
-        ArgumentRow{"charTwo", [] { return RVCommandLineOption::charOption("c", "d"); }, {"ab"}, false, {}},
-        ArgumentRow{"charEmpty", [] { return RVCommandLineOption::charOption("c", "d"); }, {""}, false, {}},
-        ArgumentRow{"charOne", [] { return RVCommandLineOption::charOption("c", "d"); }, {"x"}, true,
-                    QVariant(QChar('x'))},
-        ArgumentRow{"intJunk", [] { return RVCommandLineOption::intOption("i", "d"); }, {"12abc"}, false, {}},
-        ArgumentRow{"intNone", [] { return RVCommandLineOption::intOption("i", "d"); }, {}, false, {}},
-        ArgumentRow{"int", [] { return RVCommandLineOption::intOption("i", "d"); }, {"-12"}, true, QVariant(-12)},
-        ArgumentRow{"uintNegative", [] { return RVCommandLineOption::uintOption("u", "d"); }, {"-1"}, false, {}},
-        ArgumentRow{"uint", [] { return RVCommandLineOption::uintOption("u", "d"); }, {"7"}, true, QVariant(7u)},
-        ArgumentRow{"ulong", [] { return RVCommandLineOption::uLongOption("u", "d"); }, {"12345678901"}, true,
-                    QVariant(12345678901ull)},
-        ArgumentRow{"boolNein", [] { return RVCommandLineOption::boolOption("b", "d"); }, {"nein"}, true,
-                    QVariant(true)},
-        ArgumentRow{"boolFALSE", [] { return RVCommandLineOption::boolOption("b", "d"); }, {"FALSE"}, true,
-                    QVariant(false)},
-        ArgumentRow{"boolZero", [] { return RVCommandLineOption::boolOption("b", "d"); }, {"0"}, true,
-                    QVariant(false)},
-        ArgumentRow{"url", [] { return RVCommandLineOption::urlOption("u", "d"); }, {"http://example.org/x"}, true,
-                    QVariant(QUrl(QStringLiteral("http://example.org/x")))},
-        ArgumentRow{"stringTakesFirst", [] { return RVCommandLineOption::stringOption("s", "d"); }, {"a", "b"}, true,
-                    QVariant(QStringLiteral("a"))},
-        ArgumentRow{"stringListEmpty", [] { return RVCommandLineOption::stringListOption("s", 0, -1, "d"); }, {}, true,
-                    QVariant(QVariantList())},
-        ArgumentRow{"listMaxOneIsScalar",
-                    [] { return RVCommandLineOption::listOption("l", 0, 1, QVariant::Int, "d"); }, {"5"}, true,
-                    QVariant(5)},
-        ArgumentRow{"listMaxTwoIsList",
-                    [] { return RVCommandLineOption::listOption("l", 0, 2, QVariant::Int, "d"); }, {"5"}, true,
-                    QVariant(ints({5}))},
-        ArgumentRow{"listStopsAtJunk",
-                    [] { return RVCommandLineOption::listOption("l", 1, -1, QVariant::Int, "d"); },
-                    {"1", "2", "x", "3"}, true, QVariant(ints({1, 2}))},
-        ArgumentRow{"listBelowMinimum",
-                    [] { return RVCommandLineOption::listOption("l", 3, -1, QVariant::Int, "d"); }, {"1", "2", "x"},
-                    false, {}}),
+        ArgumentRow {"charTwo", [] { return RVCommandLineOption::charOption("c", "d"); }, {"ab"}, false, {}},
+        ArgumentRow {"charEmpty", [] { return RVCommandLineOption::charOption("c", "d"); }, {""}, false, {}},
+        ArgumentRow {
+            "charOne", [] { return RVCommandLineOption::charOption("c", "d"); }, {"x"}, true, QVariant(QChar('x'))},
+        ArgumentRow {"intJunk", [] { return RVCommandLineOption::intOption("i", "d"); }, {"12abc"}, false, {}},
+        ArgumentRow {"intNone", [] { return RVCommandLineOption::intOption("i", "d"); }, {}, false, {}},
+        ArgumentRow {"int", [] { return RVCommandLineOption::intOption("i", "d"); }, {"-12"}, true, QVariant(-12)},
+        ArgumentRow {"uintNegative", [] { return RVCommandLineOption::uintOption("u", "d"); }, {"-1"}, false, {}},
+        ArgumentRow {"uint", [] { return RVCommandLineOption::uintOption("u", "d"); }, {"7"}, true, QVariant(7u)},
+        ArgumentRow {"ulong",
+                     [] { return RVCommandLineOption::uLongOption("u", "d"); },
+                     {"12345678901"},
+                     true,
+                     QVariant(12345678901ull)},
+        ArgumentRow {
+            "boolNein", [] { return RVCommandLineOption::boolOption("b", "d"); }, {"nein"}, true, QVariant(true)},
+        ArgumentRow {
+            "boolFALSE", [] { return RVCommandLineOption::boolOption("b", "d"); }, {"FALSE"}, true, QVariant(false)},
+        ArgumentRow {
+            "boolZero", [] { return RVCommandLineOption::boolOption("b", "d"); }, {"0"}, true, QVariant(false)},
+        ArgumentRow {"url",
+                     [] { return RVCommandLineOption::urlOption("u", "d"); },
+                     {"http://example.org/x"},
+                     true,
+                     QVariant(QUrl(QStringLiteral("http://example.org/x")))},
+        ArgumentRow {"stringTakesFirst",
+                     [] { return RVCommandLineOption::stringOption("s", "d"); },
+                     {"a", "b"},
+                     true,
+                     QVariant(QStringLiteral("a"))},
+        ArgumentRow {"stringListEmpty",
+                     [] { return RVCommandLineOption::stringListOption("s", 0, -1, "d"); },
+                     {},
+                     true,
+                     QVariant(QVariantList())},
+        ArgumentRow {"listMaxOneIsScalar",
+                     [] { return RVCommandLineOption::listOption("l", 0, 1, QVariant::Int, "d"); },
+                     {"5"},
+                     true,
+                     QVariant(5)},
+        ArgumentRow {"listMaxTwoIsList",
+                     [] { return RVCommandLineOption::listOption("l", 0, 2, QVariant::Int, "d"); },
+                     {"5"},
+                     true,
+                     QVariant(ints({5}))},
+        ArgumentRow {"listStopsAtJunk",
+                     [] { return RVCommandLineOption::listOption("l", 1, -1, QVariant::Int, "d"); },
+                     {"1", "2", "x", "3"},
+                     true,
+                     QVariant(ints({1, 2}))},
+        ArgumentRow {"listBelowMinimum",
+                     [] { return RVCommandLineOption::listOption("l", 3, -1, QVariant::Int, "d"); },
+                     {"1", "2", "x"},
+                     false,
+                     {}}),
     rowName);
 
 TEST(RVCommandLineOptionTest, directoriesAndFilesNeedNotExist)
@@ -134,9 +155,10 @@ TEST(RVCommandLineOptionTest, directoriesAndFilesNeedNotExist)
     QStringList rest;
     ASSERT_TRUE(single.parseParameters({QStringLiteral("c.jpg"), QStringLiteral("d")}, rest));
     EXPECT_EQ(single.value().value<QFileInfo>().fileName(), QStringLiteral("c.jpg"));
-    EXPECT_EQ(rest, QStringList{QStringLiteral("d")});
+    EXPECT_EQ(rest, QStringList {QStringLiteral("d")});
 
-    const QVariant mixed = single.toFileInfoVariantList({QVariant(3), QVariant::fromValue(QFileInfo(QStringLiteral("e")))});
+    const QVariant mixed =
+        single.toFileInfoVariantList({QVariant(3), QVariant::fromValue(QFileInfo(QStringLiteral("e")))});
     EXPECT_EQ(static_cast<const QFileInfoList *>(mixed.constData())->size(), 1);
 }
 
@@ -144,11 +166,11 @@ TEST(RVCommandLineOptionTest, parsingHandsBackTheRestAndLogsTheFailedWord)
 {
     RVMessageCapture capture;
     RVCommandLineOptionArgument argument(QStringLiteral("n"), QVariant::Int, 1, -1, false);
-    QStringList rest{QStringLiteral("stale")};
+    QStringList rest {QStringLiteral("stale")};
     EXPECT_FALSE(argument.value().isValid());
     ASSERT_TRUE(argument.parseParameters({"1", "2", "x", "3"}, rest));
     EXPECT_EQ(argument.value(), QVariant(ints({1, 2})));
-    EXPECT_EQ(rest, (QStringList{"x", "3"}));
+    EXPECT_EQ(rest, (QStringList {"x", "3"}));
     EXPECT_EQ(capture.count(QStringLiteral("Konnte String :")), 1);
     EXPECT_EQ(capture.count(QStringLiteral("\"x\"")), 1);
 
@@ -156,7 +178,7 @@ TEST(RVCommandLineOptionTest, parsingHandsBackTheRestAndLogsTheFailedWord)
     argument.setRange(3, -1);
     EXPECT_FALSE(argument.parseParameters({"1", "y"}, rest));
     EXPECT_FALSE(argument.value().isValid());
-    EXPECT_EQ(rest, QStringList{"y"});
+    EXPECT_EQ(rest, QStringList {"y"});
 }
 
 TEST(RVCommandLineOptionTest, argumentsTakeTheirWordsInOrder)
@@ -173,7 +195,7 @@ TEST(RVCommandLineOptionTest, argumentsTakeTheirWordsInOrder)
     EXPECT_FALSE(option.argument().isValid());
     EXPECT_FALSE(option.argument(QStringLiteral("count")).isValid());
     EXPECT_EQ(option.argument(QStringLiteral("place")), QVariant(QStringLiteral("Rom")));
-    EXPECT_EQ(option.argument(QStringLiteral("zoom")), QVariant(QVariantList{1.5, 2.0}));
+    EXPECT_EQ(option.argument(QStringLiteral("zoom")), QVariant(QVariantList {1.5, 2.0}));
     EXPECT_FALSE(option.argument(QStringLiteral("none")).isValid());
 
     RVCommandLineOption copy = option;
@@ -197,10 +219,10 @@ TEST(RVCommandLineOptionTest, identityIsTheName)
 {
     RVCommandLineOption first = RVCommandLineOption::stringOption(QStringLiteral("start"), QStringLiteral("a"));
     RVCommandLineOption second = RVCommandLineOption::intOption(QStringLiteral("start"), QStringLiteral("b"));
-    EXPECT_EQ(first.aliases(), QStringList{QStringLiteral("start")});
-    EXPECT_EQ(first.commandLineIdentifiers(), QStringList{QStringLiteral("start")});
+    EXPECT_EQ(first.aliases(), QStringList {QStringLiteral("start")});
+    EXPECT_EQ(first.commandLineIdentifiers(), QStringList {QStringLiteral("start")});
     second.setAliases({QStringLiteral("d"), QStringLiteral("s")});
-    EXPECT_EQ(second.aliases(), (QStringList{QStringLiteral("d"), QStringLiteral("s")}));
+    EXPECT_EQ(second.aliases(), (QStringList {QStringLiteral("d"), QStringLiteral("s")}));
     EXPECT_TRUE(first == second);
     EXPECT_FALSE(first < second || second < first);
     EXPECT_TRUE(RVCommandLineOption(QStringLiteral("Z")) < RVCommandLineOption(QStringLiteral("a")));
@@ -209,9 +231,10 @@ TEST(RVCommandLineOptionTest, identityIsTheName)
 TEST(RVCommandLineOptionTest, helpTextPadsTheNameToThirtyCharacters)
 {
     RVCommandLineOption shortName(QStringLiteral("port"), QStringLiteral("Der Port"));
-    EXPECT_EQ(shortName.helpText(), QStringLiteral("port                          :\tDer Port\n"
-                                                   "     Aliases:\n"
-                                                   "     -port\n"));
+    EXPECT_EQ(shortName.helpText(),
+              QStringLiteral("port                          :\tDer Port\n"
+                             "     Aliases:\n"
+                             "     -port\n"));
     const QString longName(35, QLatin1Char('n'));
     RVCommandLineOption longOption(longName, QStringLiteral("lang"));
     longOption.setAliases({QStringLiteral("l"), QStringLiteral("?")});

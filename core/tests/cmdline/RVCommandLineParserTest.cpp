@@ -1,4 +1,5 @@
 #include "RVCommandLineParser.h"
+
 #include "RVMessageCapture.h"
 #include "RVQtPrinters.h"
 
@@ -45,11 +46,12 @@ protected:
     }
     ~RVCommandLineParserTest() override { qDeleteAll(helpWindows()); }
 
-    RVMessageCapture myCapture{QtDebugMsg};
+    RVMessageCapture myCapture {QtDebugMsg};
     TestParser myParser;
 };
 
-struct CommandLineRow {
+struct CommandLineRow
+{
     QStringList words;
     QString option; // the one option expected, empty for none
     QVariant value;
@@ -84,25 +86,24 @@ TEST_P(RVCommandLineParserTableTest, findsTheOption)
     EXPECT_TRUE(helpWindows().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLines, RVCommandLineParserTableTest,
-    ::testing::Values(CommandLineRow{{"/bin/prog", "-d", "/a", "-start", "/b"}, "start", "/b"},
-                      CommandLineRow{{"/bin/prog", "-start", "/b", "-d", "/a"}, "start", "/b"},
-                      CommandLineRow{{"/bin/prog", "-d", "/a", "-d", "/b"}, "start", "/b"},
-                      CommandLineRow{{"lead", "words", "--start", "/c", "extra"}, "start", "/c"},
-                      CommandLineRow{{"/bin/prog", "-port", "-5"}, QString(), QVariant()},
-                      CommandLineRow{{"/bin/prog", "-port", "12abc"}, QString(), QVariant()},
-                      CommandLineRow{{"/bin/prog", "-port"}, QString(), QVariant()},
-                      CommandLineRow{{"/bin/prog", "-port", "8080", "9090"}, "port", 8080},
-                      CommandLineRow{{"/bin/prog", "-start-Dir", "x"}, "startDir", "x"},
-                      CommandLineRow{{"-files"}, "files", QVariantList()},
-                      CommandLineRow{{"-files", "a", "b"}, "files", QVariantList{"a", "b"}},
-                      CommandLineRow{{"/bin/prog", "-name", "x"}, QString(), QVariant()},
-                      CommandLineRow{{"/bin/prog", "-n", "x"}, "name", "x"},
-                      CommandLineRow{{"/bin/prog", "--", "-n", "x"}, "name", "x"},
-                      CommandLineRow{{"/bin/prog", "-hilfe"}, QString(), QVariant()},
-                      CommandLineRow{{"/bin/prog", "-H"}, QString(), QVariant()},
-                      CommandLineRow{{}, QString(), QVariant()}));
+INSTANTIATE_TEST_SUITE_P(CommandLines, RVCommandLineParserTableTest,
+                         ::testing::Values(CommandLineRow {{"/bin/prog", "-d", "/a", "-start", "/b"}, "start", "/b"},
+                                           CommandLineRow {{"/bin/prog", "-start", "/b", "-d", "/a"}, "start", "/b"},
+                                           CommandLineRow {{"/bin/prog", "-d", "/a", "-d", "/b"}, "start", "/b"},
+                                           CommandLineRow {{"lead", "words", "--start", "/c", "extra"}, "start", "/c"},
+                                           CommandLineRow {{"/bin/prog", "-port", "-5"}, QString(), QVariant()},
+                                           CommandLineRow {{"/bin/prog", "-port", "12abc"}, QString(), QVariant()},
+                                           CommandLineRow {{"/bin/prog", "-port"}, QString(), QVariant()},
+                                           CommandLineRow {{"/bin/prog", "-port", "8080", "9090"}, "port", 8080},
+                                           CommandLineRow {{"/bin/prog", "-start-Dir", "x"}, "startDir", "x"},
+                                           CommandLineRow {{"-files"}, "files", QVariantList()},
+                                           CommandLineRow {{"-files", "a", "b"}, "files", QVariantList {"a", "b"}},
+                                           CommandLineRow {{"/bin/prog", "-name", "x"}, QString(), QVariant()},
+                                           CommandLineRow {{"/bin/prog", "-n", "x"}, "name", "x"},
+                                           CommandLineRow {{"/bin/prog", "--", "-n", "x"}, "name", "x"},
+                                           CommandLineRow {{"/bin/prog", "-hilfe"}, QString(), QVariant()},
+                                           CommandLineRow {{"/bin/prog", "-H"}, QString(), QVariant()},
+                                           CommandLineRow {{}, QString(), QVariant()}));
 
 TEST_F(RVCommandLineParserTest, withoutPrefixNothingIsFound)
 {
@@ -132,11 +133,12 @@ TEST_F(RVCommandLineParserTest, helpAliasesOpenTheHelpWindow)
 TEST_F(RVCommandLineParserTest, helpTextListsEveryOptionInOrder)
 {
     const QString text = myParser.helpText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Hilfe zu den Kommandozeilenoptionen :\n"
-                                               "hilfe                         :\tHilfe fuer die Kommandozeilen optionen\n"
-                                               "     Aliases:\n     -h\n     -help\n     -?\n\n"
-                                               "start                         :\tStart\n"
-                                               "     Aliases:\n     -d\n     -start\n\n")))
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Hilfe zu den Kommandozeilenoptionen :\n"
+                                       "hilfe                         :\tHilfe fuer die Kommandozeilen optionen\n"
+                                       "     Aliases:\n     -h\n     -help\n     -?\n\n"
+                                       "start                         :\tStart\n"
+                                       "     Aliases:\n     -d\n     -start\n\n")))
         << text.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("port ")), text.indexOf(QStringLiteral("startDir")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("     -n\n\n")));
@@ -186,7 +188,8 @@ TEST_F(RVCommandLineParserTest, failedOptionsAreLoggedAndMissing)
 {
     myParser.addOptionPrefix(QStringLiteral("-"));
     myParser.setCommandLine({"-port", "-x", "y"});
-    EXPECT_EQ(myCapture.count(QStringLiteral("Konnte Option  \"port\"")), 1) << myCapture.messages().join('\n').toStdString();
+    EXPECT_EQ(myCapture.count(QStringLiteral("Konnte Option  \"port\"")), 1)
+        << myCapture.messages().join('\n').toStdString();
     EXPECT_EQ(myCapture.count(QStringLiteral("Found Options with Arguments")), 1);
     EXPECT_FALSE(myParser.commandLineContainsOption(QStringLiteral("port")));
 }
@@ -203,7 +206,7 @@ TEST_F(RVCommandLineParserTest, randomCommandLines)
 {
     myParser.addOptionPrefix(QStringLiteral("-"));
     myParser.addOptionPrefix(QStringLiteral("/"));
-    const QStringList pieces{"-", "--", "/", "d", "start", "port", "files", "n", "h", "1", "x", "-5", " ", "", "Dir"};
+    const QStringList pieces {"-", "--", "/", "d", "start", "port", "files", "n", "h", "1", "x", "-5", " ", "", "Dir"};
     QRandomGenerator random(4711);
     for (int round = 0; round < 300; ++round) {
         QStringList words;

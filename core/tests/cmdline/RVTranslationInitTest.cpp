@@ -1,16 +1,16 @@
+#include "RVTranslationInit.h"
+
 #include "RVDirectoryConfig.h"
 #include "RVMessageCapture.h"
 #include "RVQtPrinters.h"
 #include "RVTestChild.h"
 #include "RVTestEnvironment.h"
-#include "RVTranslationInit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 #include <gmock/gmock.h>
-
 #include <unistd.h>
 
 namespace {
@@ -20,12 +20,13 @@ QByteArray languageMap(const QByteArray &theLanguages)
     return "<?xml version=\"1.0\"?>\n<languageMap>\n" + theLanguages + "</languageMap>\n";
 }
 
-struct TranslationRow {
+struct TranslationRow
+{
     const char *label;
     const char *systemLanguage;
-    QByteArray map; // empty: no map at all
-    QStringList files; // base names of the .qm fixtures to install
-    const char *expected; // the translations of "Hallo", "Eins" and "Zwei"
+    QByteArray map;                // empty: no map at all
+    QStringList files;             // base names of the .qm fixtures to install
+    const char *expected;          // the translations of "Hallo", "Eins" and "Zwei"
     bool mapBesideProgram = false; // in bin/Resources instead of the resource folder
 };
 
@@ -74,10 +75,10 @@ protected:
     {
         RVTestChild child;
         child.setProgram(myProgram);
-        child.start({ { QStringLiteral("LC_ALL"), QString() },
-                      { QStringLiteral("LC_MESSAGES"), QString() },
-                      { QStringLiteral("LANGUAGE"), QString() },
-                      { QStringLiteral("LANG"), theLanguage } });
+        child.start({{QStringLiteral("LC_ALL"), QString()},
+                     {QStringLiteral("LC_MESSAGES"), QString()},
+                     {QStringLiteral("LANGUAGE"), QString()},
+                     {QStringLiteral("LANG"), theLanguage}});
         if (!child.waitForFinished() || child.exitCode() != 0)
             return QStringLiteral("child failed: ") + QString::fromLocal8Bit(child.standardError());
         const QString result = child.reportedText();
@@ -95,9 +96,9 @@ TEST_P(RVTranslationInitTest, installsTheFittingTranslation)
 {
     if (RVTestChild::isChild()) {
         RVTranslationInit::initTranslation();
-        RVTestChild::report(QCoreApplication::translate("RVTranslationProbe", "Hallo") + QLatin1Char('|')
-                            + QCoreApplication::translate("RVTranslationProbe", "Eins") + QLatin1Char('|')
-                            + QCoreApplication::translate("RVTranslationProbe", "Zwei"));
+        RVTestChild::report(QCoreApplication::translate("RVTranslationProbe", "Hallo") + QLatin1Char('|') +
+                            QCoreApplication::translate("RVTranslationProbe", "Eins") + QLatin1Char('|') +
+                            QCoreApplication::translate("RVTranslationProbe", "Zwei"));
         return;
     }
     const TranslationRow &row = GetParam();
@@ -118,30 +119,54 @@ TEST_P(RVTranslationInitTest, installsTheFittingTranslation)
 INSTANTIATE_TEST_SUITE_P(
     Maps, RVTranslationInitTest,
     ::testing::Values(
-        TranslationRow{"frenchSystemGetsEnglish", "fr_FR.UTF-8",
-                       languageMap("<German><f name=\"probe_de\"/></German><English><f name=\"probe_en\"/></English>"),
-                       {"probe_de", "probe_en", "qt_probe"}, "Hello|Eins|Zwei"},
-        TranslationRow{"systemLanguageFirst", "de_DE.UTF-8",
-                       languageMap("<German><f name=\"probe_de\"/></German><English><f name=\"probe_en\"/></English>"),
-                       {"probe_de", "probe_en"}, "Hallo (de)|Eins|Zwei"},
-        TranslationRow{"germanOnly", "fr_FR.UTF-8", languageMap("<German><f name=\"probe_de\"/></German>"),
-                       {"probe_de", "probe_fr"}, "Hallo (de)|Eins|Zwei"},
-        TranslationRow{"frenchOnlyOnGermanSystem", "de_DE.UTF-8",
-                       languageMap("<French><f name=\"probe_fr\"/></French>"), {"probe_fr", "probe_en_eins"},
-                       "Hallo|Eins|Zwei"},
-        TranslationRow{"laterFileOfALanguageWins", "en_US.UTF-8",
-                       languageMap("<English><f name=\"probe_en_zwei\"/><f name=\"probe_en_eins\"/></English>"),
-                       {"probe_en_eins", "probe_en_zwei"}, "Hallo|Eins|Two"},
-        TranslationRow{"missingMapInstallsAll", "fr_FR.UTF-8", QByteArray(),
-                       {"probe_en_eins", "probe_en_zwei", "probe_fr", "qt_probe"}, "Qt|One|Two"},
-        TranslationRow{"mapBesideTheProgram", "fr_FR.UTF-8", languageMap("<English><f name=\"probe_en\"/></English>"),
-                       {"probe_en", "qt_probe"}, "Hello|Eins|Zwei", true},
-        TranslationRow{"malformedMapInstallsAll", "fr_FR.UTF-8", "<languageMap><English><f name=\"probe_en\"/>",
-                       {"probe_de", "probe_en_eins"}, "Hallo (de)|One|Zwei"},
-        TranslationRow{"deepMapInstallsAll", "fr_FR.UTF-8", deeplyNested(), {"probe_de", "probe_en_eins"},
-                       "Hallo (de)|One|Zwei"},
-        TranslationRow{"noTranslationFiles", "fr_FR.UTF-8", languageMap("<English><f name=\"probe_en\"/></English>"),
-                       {}, "Hallo|Eins|Zwei"}),
+        TranslationRow {"frenchSystemGetsEnglish",
+                        "fr_FR.UTF-8",
+                        languageMap("<German><f name=\"probe_de\"/></German><English><f name=\"probe_en\"/></English>"),
+                        {"probe_de", "probe_en", "qt_probe"},
+                        "Hello|Eins|Zwei"},
+        TranslationRow {"systemLanguageFirst",
+                        "de_DE.UTF-8",
+                        languageMap("<German><f name=\"probe_de\"/></German><English><f name=\"probe_en\"/></English>"),
+                        {"probe_de", "probe_en"},
+                        "Hallo (de)|Eins|Zwei"},
+        TranslationRow {"germanOnly",
+                        "fr_FR.UTF-8",
+                        languageMap("<German><f name=\"probe_de\"/></German>"),
+                        {"probe_de", "probe_fr"},
+                        "Hallo (de)|Eins|Zwei"},
+        TranslationRow {"frenchOnlyOnGermanSystem",
+                        "de_DE.UTF-8",
+                        languageMap("<French><f name=\"probe_fr\"/></French>"),
+                        {"probe_fr", "probe_en_eins"},
+                        "Hallo|Eins|Zwei"},
+        TranslationRow {"laterFileOfALanguageWins",
+                        "en_US.UTF-8",
+                        languageMap("<English><f name=\"probe_en_zwei\"/><f name=\"probe_en_eins\"/></English>"),
+                        {"probe_en_eins", "probe_en_zwei"},
+                        "Hallo|Eins|Two"},
+        TranslationRow {"missingMapInstallsAll",
+                        "fr_FR.UTF-8",
+                        QByteArray(),
+                        {"probe_en_eins", "probe_en_zwei", "probe_fr", "qt_probe"},
+                        "Qt|One|Two"},
+        TranslationRow {"mapBesideTheProgram",
+                        "fr_FR.UTF-8",
+                        languageMap("<English><f name=\"probe_en\"/></English>"),
+                        {"probe_en", "qt_probe"},
+                        "Hello|Eins|Zwei",
+                        true},
+        TranslationRow {"malformedMapInstallsAll",
+                        "fr_FR.UTF-8",
+                        "<languageMap><English><f name=\"probe_en\"/>",
+                        {"probe_de", "probe_en_eins"},
+                        "Hallo (de)|One|Zwei"},
+        TranslationRow {
+            "deepMapInstallsAll", "fr_FR.UTF-8", deeplyNested(), {"probe_de", "probe_en_eins"}, "Hallo (de)|One|Zwei"},
+        TranslationRow {"noTranslationFiles",
+                        "fr_FR.UTF-8",
+                        languageMap("<English><f name=\"probe_en\"/></English>"),
+                        {},
+                        "Hallo|Eins|Zwei"}),
     rowName);
 
 TEST(RVTranslationInitMapTest, readsLanguagesByTheirQtNames)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         myStore.sync();
     }
 
-    QSettings myStore { QStringLiteral("RuMa Color"), QStringLiteral("Orlavo") };
+    QSettings myStore {QStringLiteral("RuMa Color"), QStringLiteral("Orlavo")};
     const QString myDefaultTemporary = QDir::homePath() + QStringLiteral("/.pqd/tmp");
 };
 
@@ -60,7 +61,7 @@ TEST_F(RVConfigBasicTest, channelDecidesWhetherTheVersionFileFillsIn)
         const char *channel;
         const char *source;
         bool fromVersionFile;
-    } rows[] = { { "shop", "", false }, { "shop", "CD", false }, { "", "CD", true }, { "", "", true } };
+    } rows[] = {{"shop", "", false}, {"shop", "CD", false}, {"", "CD", true}, {"", "", true}};
     for (const auto &row : rows) {
         myStore.clear();
         store(QStringLiteral("distributionchannel"), QString::fromLatin1(row.channel));

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(RVConfigTest, valuesRoundTripInTheSharedStoredForms)
     config.writeEntry(QStringLiteral("colour"), QColor(255, 0, 16));
     config.writeEntry(QStringLiteral("noColour"), QColor());
     config.writeEntry(QStringLiteral("literal"), "abc");
-    config.writeEntry(QStringLiteral("list"), QStringList { QStringLiteral("a, b"), QStringLiteral("c") });
+    config.writeEntry(QStringLiteral("list"), QStringList {QStringLiteral("a, b"), QStringLiteral("c")});
     config.writeEntry(QStringLiteral("bytes"), QByteArray("\x00\x01\xff", 3));
     config.endSettings();
 
@@ -51,9 +52,8 @@ TEST_F(RVConfigTest, valuesRoundTripInTheSharedStoredForms)
     {
         const char *key;
         const char *text;
-    } rows[] = { { "flagOn", "1" },        { "flagOff", "0" },  { "sum", "0.3" },
-                 { "big", "1.23457e+06" }, { "pi", "3.14159" }, { "count", "-42" },
-                 { "colour", "#ff0010" },  { "noColour", "" },  { "literal", "abc" } };
+    } rows[] = {{"flagOn", "1"},  {"flagOff", "0"},      {"sum", "0.3"},   {"big", "1.23457e+06"}, {"pi", "3.14159"},
+                {"count", "-42"}, {"colour", "#ff0010"}, {"noColour", ""}, {"literal", "abc"}};
     for (const auto &row : rows)
         EXPECT_EQ(storedText(QString::fromLatin1(row.key)), QString::fromLatin1(row.text)) << row.key;
 
@@ -68,7 +68,7 @@ TEST_F(RVConfigTest, valuesRoundTripInTheSharedStoredForms)
     EXPECT_EQ(config.readColorEntry(QStringLiteral("absent"), QColor(Qt::red)), QColor(Qt::red));
     EXPECT_EQ(config.value(QStringLiteral("literal")), QStringLiteral("abc"));
     EXPECT_EQ(config.readQStringListEntry(QStringLiteral("list")),
-              (QStringList { QStringLiteral("a, b"), QStringLiteral("c") }));
+              (QStringList {QStringLiteral("a, b"), QStringLiteral("c")}));
     EXPECT_EQ(config.readByteArrayEntry(QStringLiteral("bytes")), QByteArray("\x00\x01\xff", 3));
     EXPECT_TRUE(config.readQStringListEntry(QStringLiteral("absent")).isEmpty());
     config.endSettings();
@@ -80,8 +80,7 @@ TEST_F(RVConfigTest, boolTextsFollowTheHostsRule)
     {
         const char *text;
         bool expected;
-    } rows[] = { { "", false }, { "0", false }, { "false", false }, { "FaLsE", false },
-                 { "1", true }, { "no", true }, { "x", true } };
+    } rows[] = {{"", false}, {"0", false}, {"false", false}, {"FaLsE", false}, {"1", true}, {"no", true}, {"x", true}};
     RVConfig config;
     config.startSettings();
     for (const auto &row : rows) {
@@ -97,7 +96,7 @@ TEST_F(RVConfigTest, textThatIsNoNumberGivesTheDefaultWithOneWarning)
     const struct
     {
         const char *text;
-    } rows[] = { { "abc" }, { "" }, { "12x" } };
+    } rows[] = {{"abc"}, {""}, {"12x"}};
     RVConfig config;
     config.startSettings();
     for (const auto &row : rows) {
@@ -144,7 +143,7 @@ TEST_F(RVConfigTest, sessionsDoNotNestAndGroupsCloseWithThem)
     EXPECT_EQ(config.settings(), first);
     config.beginGroup(QStringLiteral("group"));
     config.writeEntry(QStringLiteral("inner"), 1);
-    EXPECT_EQ(config.allKeys(), QStringList { QStringLiteral("inner") });
+    EXPECT_EQ(config.allKeys(), QStringList {QStringLiteral("inner")});
     config.saveKey(QStringLiteral("alone"), 5);
     EXPECT_EQ(config.settings(), nullptr);
     config.endSettings();
@@ -273,7 +272,8 @@ TEST_F(RVConfigTest, unwritableStoreWarnsAndKeepsItemsInMemory)
 TEST_F(RVConfigTest, twoProcessesKeepEachOthersKeys)
 {
     if (RVTestChild::isChild()) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qEnvironmentVariable("RV_CONFIG_CHILD_STORE"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("RV_CONFIG_CHILD_STORE"));
         const QString key = qEnvironmentVariable("RV_CONFIG_CHILD_KEY");
         RVConfig config;
         for (int i = 0; i < 40; ++i)
@@ -282,10 +282,10 @@ TEST_F(RVConfigTest, twoProcessesKeepEachOthersKeys)
     }
     const QString store = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     RVTestChild children[2];
-    const char *const keys[2] = { "childA", "childB" };
+    const char *const keys[2] = {"childA", "childB"};
     for (int i = 0; i < 2; ++i)
-        children[i].start({ { QStringLiteral("RV_CONFIG_CHILD_STORE"), store },
-                            { QStringLiteral("RV_CONFIG_CHILD_KEY"), QString::fromLatin1(keys[i]) } });
+        children[i].start({{QStringLiteral("RV_CONFIG_CHILD_STORE"), store},
+                           {QStringLiteral("RV_CONFIG_CHILD_KEY"), QString::fromLatin1(keys[i])}});
     for (RVTestChild &child : children) {
         EXPECT_TRUE(child.waitForFinished());
         EXPECT_EQ(child.exitCode(), 0) << child.standardError().constData();

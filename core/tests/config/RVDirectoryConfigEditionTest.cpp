@@ -5,6 +5,7 @@
 #include "RVTestEnvironment.h"
 
 #include <QThread>
+
 #include <atomic>
 #include <gmock/gmock.h>
 
@@ -55,7 +56,7 @@ TEST_F(RVDirectoryConfigEditionTest, perEditionFolders)
               base + QStringLiteral("/a/b.xml"));
     EXPECT_EQ(myConfig->userDictionary().absolutePath(), base + QStringLiteral("/userDictionary"));
     EXPECT_FALSE(myConfig->userDictionary().exists());
-    for (const QString &path : { myConfig->userDefaultsPath(), myConfig->shopCartPath(), myConfig->fotoOrderPath() })
+    for (const QString &path : {myConfig->userDefaultsPath(), myConfig->shopCartPath(), myConfig->fotoOrderPath()})
         EXPECT_TRUE(QFileInfo(path).isDir()) << path.toStdString();
     EXPECT_EQ(myConfig->shopCartPath(), base + QStringLiteral("/shopcart/"));
 
@@ -66,12 +67,12 @@ TEST_F(RVDirectoryConfigEditionTest, perEditionFolders)
         QString path;
         bool inside;
     } rows[] = {
-        { twelve, true },
-        { twelve + QStringLiteral("/shopcart/x.xml"), true },
-        { QDir::homePath() + QStringLiteral("/.pqd/vkh/123/x.xml"), false },
-        { twelve + QStringLiteral("/../13/x.xml"), false },
-        { QDir::homePath() + QStringLiteral("/.pqd/VKH/12/x.xml"), false },
-        { QDir::homePath() + QStringLiteral("/.pqd/vkh/1"), false },
+        {twelve, true},
+        {twelve + QStringLiteral("/shopcart/x.xml"), true},
+        {QDir::homePath() + QStringLiteral("/.pqd/vkh/123/x.xml"), false},
+        {twelve + QStringLiteral("/../13/x.xml"), false},
+        {QDir::homePath() + QStringLiteral("/.pqd/VKH/12/x.xml"), false},
+        {QDir::homePath() + QStringLiteral("/.pqd/vkh/1"), false},
     };
     for (const auto &row : rows)
         EXPECT_EQ(myConfig->isLocatedInWritebleArea(QFileInfo(row.path)), row.inside) << row.path.toStdString();
@@ -87,7 +88,7 @@ TEST_F(RVDirectoryConfigEditionTest, designContentFoldersInOrder)
     const QString shipped = myTree.path(QStringLiteral("shipped/tavello"));
     const QString writable = myBase + QStringLiteral("/tavello");
     EXPECT_EQ(paths(myConfig->allTavelloDirectories()),
-              (QStringList { shipped, writable, addOn + QStringLiteral("/designs/v2") }));
+              (QStringList {shipped, writable, addOn + QStringLiteral("/designs/v2")}));
     EXPECT_TRUE(QFileInfo(shipped).isDir());
 
     // A later add-on shows only after invalidation.
@@ -112,7 +113,7 @@ TEST_F(RVDirectoryConfigEditionTest, emptySubFolderListsAreSearchedAgain)
     EXPECT_TRUE(myConfig->allTavelloCategoriesDirectories().isEmpty());
     ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("shipped/tavello/categories"))));
     EXPECT_EQ(paths(myConfig->allTavelloCategoriesDirectories()),
-              QStringList { myTree.path(QStringLiteral("shipped/tavello/categories")) });
+              QStringList {myTree.path(QStringLiteral("shipped/tavello/categories"))});
     // A found list is kept until invalidation.
     ASSERT_TRUE(QDir().mkpath(myBase + QStringLiteral("/tavello/categories")));
     EXPECT_EQ(myConfig->allTavelloCategoriesDirectories().size(), 1);
@@ -141,7 +142,7 @@ TEST_F(RVDirectoryConfigEditionTest, concurrentLookupsAndInvalidations)
     ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("shipped/tavello/templates"))));
     ASSERT_TRUE(QDir().mkpath(myBase + QStringLiteral("/addons/one/designs/v1/templates")));
     myTree.write(QStringLiteral("shipped/tavello/templates/t.xml"), "t");
-    std::atomic<int> wrong { 0 };
+    std::atomic<int> wrong {0};
     QList<QThread *> threads;
     for (int i = 0; i < 8; ++i) {
         threads.append(QThread::create([this, i, &wrong] {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -54,10 +55,10 @@ TEST_F(RVDirectoryConfigTest, resourcePathFromTheProgramsFolder)
         const char *folders;
         const char *expected;
     } rows[] = {
-        { "staged/bin", "staged/Resources", "staged/Resources" },
-        { "X.app/Contents/MacOS", "X.app/Contents/Resources", "X.app/Contents/Resources" },
-        { "plain", "plain/Resources", "plain/Resources" },
-        { "bare", "", "bare" },
+        {"staged/bin", "staged/Resources", "staged/Resources"},
+        {"X.app/Contents/MacOS", "X.app/Contents/Resources", "X.app/Contents/Resources"},
+        {"plain", "plain/Resources", "plain/Resources"},
+        {"bare", "", "bare"},
     };
     for (const auto &row : rows) {
         ASSERT_TRUE(QDir().mkpath(myTree.path(QString::fromLatin1(row.program))));

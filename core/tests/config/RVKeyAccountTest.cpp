@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QThread>
+
 #include <atomic>
 #include <gmock/gmock.h>
 
@@ -66,9 +67,8 @@ TEST_F(RVKeyAccountTest, propertiesOfTheKeyAccountFile)
     {
         const char *outlets;
         RVStoreMagnitude magnitude;
-    } rows[] = { { "few", STORE_MAGNITUDE_FEW },   { "one,few", STORE_MAGNITUDE_MANY },
-                 { " One ", STORE_MAGNITUDE_ONE }, { "unknown", STORE_MAGNITUDE_MANY },
-                 { "", STORE_MAGNITUDE_MANY },     { "one,", STORE_MAGNITUDE_MANY } };
+    } rows[] = {{"few", STORE_MAGNITUDE_FEW},      {"one,few", STORE_MAGNITUDE_MANY}, {" One ", STORE_MAGNITUDE_ONE},
+                {"unknown", STORE_MAGNITUDE_MANY}, {"", STORE_MAGNITUDE_MANY},        {"one,", STORE_MAGNITUDE_MANY}};
     for (const auto &row : rows) {
         writeKeyAccount(QByteArray("<keyAccount>12</keyAccount><generic>Yes</generic><outlets>") + row.outlets +
                         "</outlets><shippingGroups><allowedGroup>3</allowedGroup><allowedGroup>x</allowedGroup>"
@@ -78,7 +78,7 @@ TEST_F(RVKeyAccountTest, propertiesOfTheKeyAccountFile)
         EXPECT_EQ(account.storesMagnitude(), row.magnitude) << row.outlets;
         EXPECT_EQ(account.keyAccountNumber(), 12);
         EXPECT_TRUE(account.isGeneric());
-        EXPECT_EQ(account.allowedShippingGroupIDs(), (QList<int> { 3, 7 }));
+        EXPECT_EQ(account.allowedShippingGroupIDs(), (QList<int> {3, 7}));
         EXPECT_TRUE(account.shippingGroupEnabled(3));
         EXPECT_FALSE(account.shippingGroupEnabled(5));
         EXPECT_EQ(capture.messages().size(), 1) << capture.messages().join(QLatin1Char('\n')).toStdString();
@@ -93,12 +93,12 @@ TEST_F(RVKeyAccountTest, fileNamesOfEveryKind)
     {
         RVKeyAccount::FileType type;
         const char *name;
-    } rows[] = { { RVKeyAccount::PricelistFile, "pricelist-7-2.3.xml" },
-                 { RVKeyAccount::OrderingDetailsFile, "orderingdetails-7-2.3.xml" },
-                 { RVKeyAccount::TermsFile, "terms-7-2.3.xml" },
-                 { RVKeyAccount::ResourcesFile, "resources-7-2.3.xml" },
-                 { RVKeyAccount::GenericKeyAccountsFile, "generickeyaccounts-7-2.3.xml" },
-                 { RVKeyAccount::FileType(3), "-7-2.3.xml" } };
+    } rows[] = {{RVKeyAccount::PricelistFile, "pricelist-7-2.3.xml"},
+                {RVKeyAccount::OrderingDetailsFile, "orderingdetails-7-2.3.xml"},
+                {RVKeyAccount::TermsFile, "terms-7-2.3.xml"},
+                {RVKeyAccount::ResourcesFile, "resources-7-2.3.xml"},
+                {RVKeyAccount::GenericKeyAccountsFile, "generickeyaccounts-7-2.3.xml"},
+                {RVKeyAccount::FileType(3), "-7-2.3.xml"}};
     for (const auto &row : rows)
         EXPECT_EQ(account.resourceFileName(row.type), QString::fromLatin1(row.name)) << row.name;
 
@@ -154,10 +154,10 @@ TEST_F(RVKeyAccountTest, concurrentFirstReadsSeeOneValue)
     writeKeyAccount("<keyAccount>42</keyAccount><outlets>one</outlets><shippingGroups><allowedGroup>2</allowedGroup>"
                     "</shippingGroups>");
     const TestKeyAccount account;
-    std::atomic<int> signals_ { 0 };
+    std::atomic<int> signals_ {0};
     QObject::connect(&account, &RVKeyAccount::applicationKeyAccountChanged, [&signals_] { ++signals_; });
-    std::atomic<bool> go { false };
-    std::atomic<int> wrong { 0 };
+    std::atomic<bool> go {false};
+    std::atomic<int> wrong {0};
     QList<QThread *> threads;
     for (int i = 0; i < 8; ++i) {
         threads.append(QThread::create([&] {
@@ -165,7 +165,7 @@ TEST_F(RVKeyAccountTest, concurrentFirstReadsSeeOneValue)
                 QThread::yieldCurrentThread();
             for (int k = 0; k < 50; ++k) {
                 if (account.keyAccountNumber() != 42 || account.storesMagnitude() != STORE_MAGNITUDE_ONE ||
-                    account.allowedShippingGroupIDs() != QList<int> { 2 } || account.isGeneric())
+                    account.allowedShippingGroupIDs() != QList<int> {2} || account.isGeneric())
                     ++wrong;
             }
         }));

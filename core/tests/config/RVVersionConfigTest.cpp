@@ -43,15 +43,15 @@ TEST_F(RVVersionConfigTest, versionTable)
         const char *formatted;
         bool warns;
     } rows[] = {
-        { "5.1.3", "5.1.3", 5001003, "05.01.03", false },
-        { "5.1.2", "5.1.3", 5001003, "05.01.03", true },
-        { "5.2", "5.1.3", 5001003, "05.01.03", true },
-        { "6.0.0", "6.0.0", 6000000, "06.00.00", false },
-        { "5.10.123", "5.10.123", 5010123, "05.10.123", false },
-        { "6..1", "6..1", 6000001, "06.00.01", false },
-        { "6.x.1", "6.x.1", 6000001, "06.0x.01", false },
-        { "5.4.0.7", "5.4.0.7", INT_MAX, "05.04.00.07", false },
-        { "9.9.9.9.9.9", "9.9.9.9.9.9", INT_MAX, "09.09.09.09.09.09", false },
+        {"5.1.3", "5.1.3", 5001003, "05.01.03", false},
+        {"5.1.2", "5.1.3", 5001003, "05.01.03", true},
+        {"5.2", "5.1.3", 5001003, "05.01.03", true},
+        {"6.0.0", "6.0.0", 6000000, "06.00.00", false},
+        {"5.10.123", "5.10.123", 5010123, "05.10.123", false},
+        {"6..1", "6..1", 6000001, "06.00.01", false},
+        {"6.x.1", "6.x.1", 6000001, "06.0x.01", false},
+        {"5.4.0.7", "5.4.0.7", INT_MAX, "05.04.00.07", false},
+        {"9.9.9.9.9.9", "9.9.9.9.9.9", INT_MAX, "09.09.09.09.09.09", false},
     };
     for (const auto &row : rows) {
         writeVersion(QString::fromLatin1(row.configured));
@@ -86,7 +86,7 @@ TEST_F(RVVersionConfigTest, fileValuesAndTheProgramsOwnVersion)
 
 TEST_F(RVVersionConfigTest, missingOrMalformedFileGivesTheDefaults)
 {
-    for (const QByteArray &content : { QByteArray(), QByteArray("<v><version number=") }) {
+    for (const QByteArray &content : {QByteArray(), QByteArray("<v><version number=")}) {
         if (!content.isNull())
             myTree.write(QStringLiteral("version.xml"), content);
         RVMessageCapture capture;
@@ -109,8 +109,8 @@ TEST(RVVersionConfigFolding, isFirstLessThanSecond)
         int second;
         bool less;
     } rows[] = {
-        { 5001003, 4002000, false }, { 3005000, 5001003, true },  { 7000000, 1, true },
-        { 4002000, 3005000, true },  { 5001003, 5001003, false }, { INT_MAX, 0, false },
+        {5001003, 4002000, false}, {3005000, 5001003, true},  {7000000, 1, true},
+        {4002000, 3005000, true},  {5001003, 5001003, false}, {INT_MAX, 0, false},
     };
     for (const auto &row : rows)
         EXPECT_EQ(RVVersionConfig::isFirstLessThanSecond(row.first, row.second), row.less)

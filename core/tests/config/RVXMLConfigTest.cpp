@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -41,20 +42,20 @@ TEST(RVXMLConfigBoolean, booleanValueTable)
         bool fallback;
         bool expected;
     } rows[] = {
-        { QStringLiteral(" Yes "), false, true },
-        { QStringLiteral("TRUE"), false, true },
-        { QStringLiteral("1"), false, true },
-        { QStringLiteral("MAC"), false, true },
-        { QStringLiteral("macosx"), false, true },
-        { QStringLiteral("no"), true, false },
-        { QStringLiteral("False"), true, false },
-        { QStringLiteral(" 0"), true, false },
-        { QStringLiteral("off"), true, false },
-        { QStringLiteral("y e s"), true, false },
-        { QString(), true, true },
-        { QString(), false, false },
-        { QStringLiteral(""), true, false },
-        { QStringLiteral("windows"), true, false },
+        {QStringLiteral(" Yes "), false, true},
+        {QStringLiteral("TRUE"), false, true},
+        {QStringLiteral("1"), false, true},
+        {QStringLiteral("MAC"), false, true},
+        {QStringLiteral("macosx"), false, true},
+        {QStringLiteral("no"), true, false},
+        {QStringLiteral("False"), true, false},
+        {QStringLiteral(" 0"), true, false},
+        {QStringLiteral("off"), true, false},
+        {QStringLiteral("y e s"), true, false},
+        {QString(), true, true},
+        {QString(), false, false},
+        {QStringLiteral(""), true, false},
+        {QStringLiteral("windows"), true, false},
     };
     for (const auto &row : rows)
         EXPECT_EQ(RVXMLConfig::booleanValue(row.text, row.fallback), row.expected) << row.text.toStdString();
@@ -105,9 +106,9 @@ TEST_F(RVXMLConfigTest, attributeAndElementReaders)
 
     const QDomElement list = config.findDomElement(QStringLiteral("list"));
     EXPECT_EQ(config.getValuesOfElements(QStringLiteral("n"), list),
-              (QStringList { QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("5"), QString() }));
+              (QStringList {QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("5"), QString()}));
     RVMessageCapture capture;
-    EXPECT_EQ(config.getIntValuesOfElements(QStringLiteral("n"), list), (QList<int> { 3, 5 }));
+    EXPECT_EQ(config.getIntValuesOfElements(QStringLiteral("n"), list), (QList<int> {3, 5}));
     EXPECT_EQ(capture.count(QStringLiteral("RVXMLConfig::getIntValuesOfElements could not parse value x of element n")),
               1);
 }
@@ -169,14 +170,14 @@ TEST_F(RVXMLConfigTest, loaderNamesTheFileOfEveryFailure)
         const char *expected;
         bool loads;
     } rows[] = {
-        { "truncated.xml", SAMPLE.left(SAMPLE.size() / 2), "error parsing", false },
-        { "empty.xml", QByteArray(), "error parsing", false },
-        { "latin1.xml",
-          "<c>\n<t>Gr\xfc\xdf"
-          "e</t></c>",
-          "is not UTF-8, line 2", true },
-        { "deep.xml", deep, nullptr, true },
-        { "laughs.xml", laughs, "error parsing", false },
+        {"truncated.xml", SAMPLE.left(SAMPLE.size() / 2), "error parsing", false},
+        {"empty.xml", QByteArray(), "error parsing", false},
+        {"latin1.xml",
+         "<c>\n<t>Gr\xfc\xdf"
+         "e</t></c>",
+         "is not UTF-8, line 2", true},
+        {"deep.xml", deep, nullptr, true},
+        {"laughs.xml", laughs, "error parsing", false},
     };
     for (const auto &row : rows) {
         const QString path = myTree.write(QString::fromLatin1(row.name), row.content);

@@ -15,6 +15,7 @@
 #include <QSharedMemory>
 #include <QSystemSemaphore>
 #include <QThread>
+
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -49,7 +50,7 @@ void answer(char *theBlock, const QByteArray &theFault)
     quint32 sum = 0;
     for (qint64 i = 0; i < bytes; ++i)
         sum += quint8(theBlock[PIXEL_OFFSET + i]);
-    const qint32 words[] = { 1, width, height, stride, qint32(sum) };
+    const qint32 words[] = {1, width, height, stride, qint32(sum)};
     std::memcpy(theBlock + ANSWER_OFFSET, words, sizeof words);
 }
 

@@ -1,7 +1,7 @@
 #include "RVErrorHistory.h"
 
-
 #include <QDir>
+
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -30,23 +30,22 @@ TEST_P(RVErrorEventTypeText, ReadableTextOfEveryType)
 
 INSTANTIATE_TEST_SUITE_P(
     AllValues, RVErrorEventTypeText,
-    ::testing::Values(TypeTextRow { 0, "Unbekannter Fehler" }, TypeTextRow { 1, "Datei nicht gefunden" },
-                      TypeTextRow { 2, "Datei konnte nicht geöffnet werden" },
-                      TypeTextRow { 3, "Datei konnte nicht für Lese/Schreibzugriff geöffnet werden" },
-                      TypeTextRow { 4, "Aus Datei konnte nicht gelesen werden" },
-                      TypeTextRow { 5, "Datei konnte nicht kopiert werden" },
-                      TypeTextRow { 6, "Datei konnte nicht gelöscht werden" },
-                      TypeTextRow { 7, "Datei konnte nicht umbenannt werden" },
-                      TypeTextRow { 8, "Dateipfad konnte nicht angelegt werden" },
-                      TypeTextRow { 9, "Datei konnte nicht geschrieben werden" },
-                      TypeTextRow { 10, "Datei konnte nicht decodiert werden" },
-                      TypeTextRow { 11, "Fehler beim Download der Karte von Locr" },
-                      TypeTextRow { 12, "Die von Locr heruntergeladene Karte ist ungültig" },
-                      TypeTextRow { 13, "Schatten konnte für die Übertragung nicht vorbereitet werden" },
-                      TypeTextRow { 14, "Unbekannter Fehler" }, TypeTextRow { 15, "Aktion abgebrochen" },
-                      TypeTextRow { 16, "Fehler" }, TypeTextRow { 17, "Warnung" },
-                      TypeTextRow { 18, "Unbekannter Fehler" }, TypeTextRow { -1, "Unbekannter Fehler" },
-                      TypeTextRow { 2147483647, "Unbekannter Fehler" }));
+    ::testing::Values(TypeTextRow {0, "Unbekannter Fehler"}, TypeTextRow {1, "Datei nicht gefunden"},
+                      TypeTextRow {2, "Datei konnte nicht geöffnet werden"},
+                      TypeTextRow {3, "Datei konnte nicht für Lese/Schreibzugriff geöffnet werden"},
+                      TypeTextRow {4, "Aus Datei konnte nicht gelesen werden"},
+                      TypeTextRow {5, "Datei konnte nicht kopiert werden"},
+                      TypeTextRow {6, "Datei konnte nicht gelöscht werden"},
+                      TypeTextRow {7, "Datei konnte nicht umbenannt werden"},
+                      TypeTextRow {8, "Dateipfad konnte nicht angelegt werden"},
+                      TypeTextRow {9, "Datei konnte nicht geschrieben werden"},
+                      TypeTextRow {10, "Datei konnte nicht decodiert werden"},
+                      TypeTextRow {11, "Fehler beim Download der Karte von Locr"},
+                      TypeTextRow {12, "Die von Locr heruntergeladene Karte ist ungültig"},
+                      TypeTextRow {13, "Schatten konnte für die Übertragung nicht vorbereitet werden"},
+                      TypeTextRow {14, "Unbekannter Fehler"}, TypeTextRow {15, "Aktion abgebrochen"},
+                      TypeTextRow {16, "Fehler"}, TypeTextRow {17, "Warnung"}, TypeTextRow {18, "Unbekannter Fehler"},
+                      TypeTextRow {-1, "Unbekannter Fehler"}, TypeTextRow {2147483647, "Unbekannter Fehler"}));
 
 TEST(RVErrorEvent, CopyKeepsTimeStampAndFormatsAsOneLine)
 {
@@ -94,12 +93,12 @@ TEST(RVErrorHistory, ShorthandsUseTypeAndAbsolutePaths)
     const QList<RVErrorEvent> events = history.events();
     ASSERT_EQ(events.size(), 6);
     const QList<QPair<RVErrorType, QString>> expected = {
-        { RVErrorCouldNotMakePath, QStringLiteral("relative/path") },
-        { RVErrorCouldNotDeleteFile, src },
-        { RVErrorCouldNotOpenFileForReadWrite, src },
-        { RVErrorCouldNotCopyFile, src + QStringLiteral(" => ") + dst },
-        { RVErrorCouldNotRenameFile, dst + QStringLiteral(" => ") + src },
-        { RVErrorFileNotFound, dst },
+        {RVErrorCouldNotMakePath, QStringLiteral("relative/path")},
+        {RVErrorCouldNotDeleteFile, src},
+        {RVErrorCouldNotOpenFileForReadWrite, src},
+        {RVErrorCouldNotCopyFile, src + QStringLiteral(" => ") + dst},
+        {RVErrorCouldNotRenameFile, dst + QStringLiteral(" => ") + src},
+        {RVErrorFileNotFound, dst},
     };
     for (int i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].type(), expected[i].first) << i;

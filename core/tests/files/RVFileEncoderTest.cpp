@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
+
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -30,7 +31,7 @@ bool isHexDigit(char theChar)
 TEST(RVFileEncoder, ClpRoundTripsAndKeepsFillersNearTheStart)
 {
     QRandomGenerator random(4711);
-    QList<int> sizes = { 0, 1, 2, 31, 32, 33, 63, 64, 65, 100, 2047, 2048, 2049, 3000, 65536 };
+    QList<int> sizes = {0, 1, 2, 31, 32, 33, 63, 64, 65, 100, 2047, 2048, 2049, 3000, 65536};
     for (int i = 0; i < 25; ++i)
         sizes.append(int(random.bounded(65537)));
     int withFillers = 0;
@@ -62,10 +63,10 @@ TEST(RVFileEncoder, ProtectedFileNames)
         const char *svg;
         const char *clp;
     } rows[] = {
-        { "/c/cliparts/flower.svg", "/c/cliparts/flower.clp" },
-        { "/c/cliparts/Fotolia_1234_XS.svg", "/c/cliparts/art_1234_XS.clp" },
-        { "/c/cliparts/a.svg.svg", "/c/cliparts/a.clp.clp" },
-        { "/c/cliparts/fotolia.SVG", "/c/cliparts/fotolia.SVG" },
+        {"/c/cliparts/flower.svg", "/c/cliparts/flower.clp"},
+        {"/c/cliparts/Fotolia_1234_XS.svg", "/c/cliparts/art_1234_XS.clp"},
+        {"/c/cliparts/a.svg.svg", "/c/cliparts/a.clp.clp"},
+        {"/c/cliparts/fotolia.SVG", "/c/cliparts/fotolia.SVG"},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(RVFileEncoder::encodedFilenameCLP(QFileInfo(QString::fromLatin1(row.svg))).absoluteFilePath(),
@@ -76,7 +77,7 @@ TEST(RVFileEncoder, ProtectedFileNames)
 TEST(RVFileEncoder, EjpRoundTripsAndPlainJpegPassesThrough)
 {
     QRandomGenerator random(99);
-    for (int size : { 0, 1, 4, 1000 }) {
+    for (int size : {0, 1, 4, 1000}) {
         const QByteArray plain = randomBytes(random, size);
         const QByteArray scrambled = RVFileEncoder::encodeEJPData(plain);
         EXPECT_EQ(scrambled.size(), plain.size());
@@ -117,7 +118,7 @@ TEST_F(RVFileEncoderClipArt, FirstUseReplacesTheSvgByItsProtectedCopy)
     EXPECT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)), mySvgData);
     EXPECT_EQ(RVTestEnvironment::readFile(myClp), stored);
     EXPECT_EQ(QDir(myTree.path(QStringLiteral("design/cliparts/flowers"))).entryList(QDir::Files | QDir::Hidden),
-              QStringList { QStringLiteral("art_rose.clp") });
+              QStringList {QStringLiteral("art_rose.clp")});
 }
 
 TEST_F(RVFileEncoderClipArt, FilesOutsideClipArtFoldersStay)
@@ -164,7 +165,7 @@ TEST_F(RVFileEncoderClipArt, SvgBesideAProtectedCopy)
     EXPECT_FALSE(QFileInfo::exists(mySvg));
 
     // Other bytes (a newer installation, or an empty copy): the SVG wins and is converted.
-    for (const QByteArray &old : { RVFileEncoder::encodeCLPData("<svg>old</svg>"), QByteArray("#") }) {
+    for (const QByteArray &old : {RVFileEncoder::encodeCLPData("<svg>old</svg>"), QByteArray("#")}) {
         RVTestEnvironment::writeFile(QString(), myClp, old);
         RVTestEnvironment::writeFile(QString(), mySvg, mySvgData);
         EXPECT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)), mySvgData);

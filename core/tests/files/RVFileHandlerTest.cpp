@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProgressDialog>
+
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -82,7 +83,7 @@ TEST(RVFileHandler, MkPathCreatesParentsAndReportsFailure)
     RVErrorHistory history;
     history.append(RVErrorWarning, QStringLiteral("earlier"));
     EXPECT_FALSE(RVFileHandler::mkPath(blocked, &history));
-    EXPECT_EQ(typesOf(history), (QList<RVErrorType> { RVErrorWarning, RVErrorCouldNotMakePath }));
+    EXPECT_EQ(typesOf(history), (QList<RVErrorType> {RVErrorWarning, RVErrorCouldNotMakePath}));
     EXPECT_EQ(history.events().last().message(), blocked);
     EXPECT_FALSE(RVFileHandler::mkPath(blocked));
 }
@@ -128,14 +129,14 @@ TEST_F(RVFileHandlerCopy, OverwritesAndCreatesMissingFolders)
 {
     chmod(QFile::encodeName(mySource).constData(), 0640);
     const QString deep = myTree.path(QStringLiteral("new/deeper/photo.jpg"));
-    for (const QString &target : { myOldTarget, deep }) {
+    for (const QString &target : {myOldTarget, deep}) {
         EXPECT_TRUE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(target), false, &myHistory));
         EXPECT_EQ(RVTestEnvironment::readFile(target), bigContent(300000));
         EXPECT_EQ(modeOf(target), mode_t(0640));
     }
     EXPECT_TRUE(myHistory.isEmpty());
     // No temporary files stay behind.
-    EXPECT_EQ(entriesOf(myTree.path(QStringLiteral("dst"))), QStringList { QStringLiteral("photo.jpg") });
+    EXPECT_EQ(entriesOf(myTree.path(QStringLiteral("dst"))), QStringList {QStringLiteral("photo.jpg")});
 }
 
 TEST_F(RVFileHandlerCopy, TargetThatCannotBeReplacedGivesOneDeleteEvent)
@@ -143,11 +144,11 @@ TEST_F(RVFileHandlerCopy, TargetThatCannotBeReplacedGivesOneDeleteEvent)
     const QString folder = myTree.path(QStringLiteral("dst/album"));
     myTree.write(QStringLiteral("dst/album/inside.jpg"), "inside");
     EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(folder), false, &myHistory));
-    EXPECT_EQ(typesOf(myHistory), QList<RVErrorType> { RVErrorCouldNotDeleteFile });
+    EXPECT_EQ(typesOf(myHistory), QList<RVErrorType> {RVErrorCouldNotDeleteFile});
     EXPECT_EQ(myHistory.events().first().message(), folder);
     EXPECT_EQ(RVTestEnvironment::readFile(folder + QStringLiteral("/inside.jpg")), QByteArray("inside"));
     EXPECT_EQ(entriesOf(myTree.path(QStringLiteral("dst"))),
-              (QStringList { QStringLiteral("album"), QStringLiteral("photo.jpg") }));
+              (QStringList {QStringLiteral("album"), QStringLiteral("photo.jpg")}));
 }
 
 TEST_F(RVFileHandlerCopy, FailedCopyKeepsTheOldTarget)
@@ -159,10 +160,10 @@ TEST_F(RVFileHandlerCopy, FailedCopyKeepsTheOldTarget)
     }
     EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(myTree.path(QStringLiteral("src/missing.jpg"))),
                                          QFileInfo(myOldTarget), false, &myHistory));
-    EXPECT_EQ(typesOf(myHistory), (QList<RVErrorType> { RVErrorCouldNotCopyFile, RVErrorCouldNotCopyFile }));
+    EXPECT_EQ(typesOf(myHistory), (QList<RVErrorType> {RVErrorCouldNotCopyFile, RVErrorCouldNotCopyFile}));
     EXPECT_EQ(myHistory.events().first().message(), mySource + QStringLiteral(" => ") + myOldTarget);
     EXPECT_EQ(RVTestEnvironment::readFile(myOldTarget), QByteArray("old content"));
-    EXPECT_EQ(entriesOf(myTree.path(QStringLiteral("dst"))), QStringList { QStringLiteral("photo.jpg") });
+    EXPECT_EQ(entriesOf(myTree.path(QStringLiteral("dst"))), QStringList {QStringLiteral("photo.jpg")});
 }
 
 TEST_F(RVFileHandlerCopy, FolderThatCannotBeMadeGivesOnePathEvent)
@@ -170,7 +171,7 @@ TEST_F(RVFileHandlerCopy, FolderThatCannotBeMadeGivesOnePathEvent)
     const QString blocker = myTree.write(QStringLiteral("blocker"), "file, not folder");
     EXPECT_FALSE(
         RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(blocker + QStringLiteral("/x.jpg")), false, &myHistory));
-    EXPECT_EQ(typesOf(myHistory), QList<RVErrorType> { RVErrorCouldNotMakePath });
+    EXPECT_EQ(typesOf(myHistory), QList<RVErrorType> {RVErrorCouldNotMakePath});
     EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(blocker + QStringLiteral("/x.jpg"))));
 }
 
@@ -193,7 +194,7 @@ TEST(RVFileHandler, WriteBinaryFileReportsEveryFailure)
         EXPECT_FALSE(RVFileHandler::writeBinaryFile(QFileInfo(file), data));
     }
     EXPECT_EQ(RVTestEnvironment::readFile(file), QByteArray("old"));
-    EXPECT_EQ(entriesOf(tree.path()), QStringList { QStringLiteral("data.bin") });
+    EXPECT_EQ(entriesOf(tree.path()), QStringList {QStringLiteral("data.bin")});
 
     EXPECT_FALSE(RVFileHandler::writeBinaryFile(QFileInfo(tree.path(QStringLiteral("missing/x.bin"))), data));
     EXPECT_FALSE(RVFileHandler::writeBinaryFile(QFileInfo(tree.path()), data));
@@ -220,8 +221,8 @@ TEST(RVFileHandler, ReadingFiles)
     RVTestTree tree;
     const QString text = tree.write(QStringLiteral("t.txt"), "erste Zeile\r\nzweite Zeile: äöü\n\nletzte");
     EXPECT_EQ(RVFileHandler::readTextFile(QFileInfo(text)),
-              (QStringList { QStringLiteral("erste Zeile"), QStringLiteral("zweite Zeile: äöü"), QString(),
-                             QStringLiteral("letzte") }));
+              (QStringList {QStringLiteral("erste Zeile"), QStringLiteral("zweite Zeile: äöü"), QString(),
+                            QStringLiteral("letzte")}));
     EXPECT_EQ(RVFileHandler::readBinaryFile(QFileInfo(text)), RVTestEnvironment::readFile(text));
 
     RVMessageCapture capture(QtDebugMsg);
@@ -256,18 +257,18 @@ struct FolderRow
 
 TEST(RVFileHandler, ParentDirectoryMatchesWholeComponents)
 {
-    const QStringList ab = { QStringLiteral("/a/b") };
+    const QStringList ab = {QStringLiteral("/a/b")};
     const QList<FolderRow> rows = {
-        { "/a/bc", { QStringLiteral("/a/b"), QStringLiteral("/a") }, "/a" },
-        { "/a/bc", ab, nullptr },
-        { "/a/b", ab, "/a/b" },
-        { "/a/b/", ab, "/a/b" },
-        { "/a/b/c/d", ab, "/a/b" },
-        { "/a/b/c", { QStringLiteral("/a/b/") }, "/a/b/" },
-        { "/a/b/../bc", ab, nullptr },
-        { "/a", ab, nullptr },
-        { "/x/y", { QStringLiteral("/") }, "/" },
-        { "/a/b/c", { QString(), QStringLiteral("/a/b/c/d"), QStringLiteral("/a") }, "/a" },
+        {"/a/bc", {QStringLiteral("/a/b"), QStringLiteral("/a")}, "/a"},
+        {"/a/bc", ab, nullptr},
+        {"/a/b", ab, "/a/b"},
+        {"/a/b/", ab, "/a/b"},
+        {"/a/b/c/d", ab, "/a/b"},
+        {"/a/b/c", {QStringLiteral("/a/b/")}, "/a/b/"},
+        {"/a/b/../bc", ab, nullptr},
+        {"/a", ab, nullptr},
+        {"/x/y", {QStringLiteral("/")}, "/"},
+        {"/a/b/c", {QString(), QStringLiteral("/a/b/c/d"), QStringLiteral("/a")}, "/a"},
     };
     for (const FolderRow &row : rows) {
         const QString path = QString::fromLatin1(row.path);
@@ -304,12 +305,12 @@ TEST(RVFileHandler, SmallPathHelpers)
     const QString b = tree.write(QStringLiteral("one/b.jpg"), "b");
     const QString c = tree.write(QStringLiteral("two/c.jpg"), "c");
     QStringList folders = RVFileHandler::containingDirectories(
-        { a, b, c, tree.path(QStringLiteral("one")), tree.path(QStringLiteral("missing.jpg")) });
+        {a, b, c, tree.path(QStringLiteral("one")), tree.path(QStringLiteral("missing.jpg"))});
     folders.sort();
-    EXPECT_EQ(folders, (QStringList { tree.path(QStringLiteral("one")), tree.path(QStringLiteral("two")) }));
+    EXPECT_EQ(folders, (QStringList {tree.path(QStringLiteral("one")), tree.path(QStringLiteral("two"))}));
 
-    EXPECT_EQ(RVFileHandler::convertQDirList2QStringList({ QDir(QStringLiteral("/z")), QDir(QStringLiteral("/a/b/")) }),
-              (QStringList { QStringLiteral("/z"), QStringLiteral("/a/b") }));
+    EXPECT_EQ(RVFileHandler::convertQDirList2QStringList({QDir(QStringLiteral("/z")), QDir(QStringLiteral("/a/b/"))}),
+              (QStringList {QStringLiteral("/z"), QStringLiteral("/a/b")}));
 
     EXPECT_EQ(RVFileHandler::makeCategoriesPathRelative(QStringLiteral("/x/categories/flowers/rose.svg")),
               QStringLiteral("categories/flowers/rose.svg"));
@@ -323,8 +324,8 @@ class RVFileHandlerTree : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char *name : { "top.jpg", "top.txt", "a/x.jpg", "a/y.jpg", "a/deep/z.jpg", "CVS/Entries.jpg",
-                                  "a/CVS/Root.jpg", "b/w.JPG" })
+        for (const char *name : {"top.jpg", "top.txt", "a/x.jpg", "a/y.jpg", "a/deep/z.jpg", "CVS/Entries.jpg",
+                                 "a/CVS/Root.jpg", "b/w.JPG"})
             myTree.write(QStringLiteral("source/") + QString::fromLatin1(name), name);
     }
 
@@ -347,13 +348,13 @@ TEST_F(RVFileHandlerTree, CopyTreeSkipsCvsFolders)
     QProgressDialog dialog;
     RVFileHandler handler;
     EXPECT_TRUE(handler.copyTree(myTree.path(QStringLiteral("source")), myTree.path(QStringLiteral("target")),
-                                 { QStringLiteral("*.jpg") }, &dialog));
+                                 {QStringLiteral("*.jpg")}, &dialog));
     // Name filters ignore the letter case.
     EXPECT_EQ(dialog.maximum(), 5);
     EXPECT_EQ(copiedFiles(),
-              (QStringList { QStringLiteral("a"), QStringLiteral("a/deep"), QStringLiteral("a/deep/z.jpg"),
-                             QStringLiteral("a/x.jpg"), QStringLiteral("a/y.jpg"), QStringLiteral("b"),
-                             QStringLiteral("b/w.JPG"), QStringLiteral("top.jpg") }));
+              (QStringList {QStringLiteral("a"), QStringLiteral("a/deep"), QStringLiteral("a/deep/z.jpg"),
+                            QStringLiteral("a/x.jpg"), QStringLiteral("a/y.jpg"), QStringLiteral("b"),
+                            QStringLiteral("b/w.JPG"), QStringLiteral("top.jpg")}));
     EXPECT_EQ(RVTestEnvironment::readFile(myTree.path(QStringLiteral("target/a/deep/z.jpg"))),
               QByteArray("a/deep/z.jpg"));
     EXPECT_EQ(
@@ -371,9 +372,9 @@ TEST_F(RVFileHandlerTree, CancelStopsEveryLevel)
     dialog.cancel();
     RVFileHandler handler;
     handler.copyTreeDirectories(myTree.path(QStringLiteral("source")), myTree.path(QStringLiteral("target")),
-                                { QStringLiteral("*.jpg") });
+                                {QStringLiteral("*.jpg")});
     EXPECT_FALSE(handler.copyTreeFiles(myTree.path(QStringLiteral("source")), myTree.path(QStringLiteral("target")),
-                                       { QStringLiteral("*.jpg") }, &dialog));
+                                       {QStringLiteral("*.jpg")}, &dialog));
     const QStringList files = copiedFiles().filter(QStringLiteral(".jpg"), Qt::CaseInsensitive);
     EXPECT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
 }
@@ -395,8 +396,8 @@ TEST_F(RVFileHandlerTree, RecursiveRemoveNeverOpensPermissions)
     EXPECT_FALSE(QFileInfo::exists(readOnlyPhoto));
     EXPECT_FALSE(QFileInfo::exists(source + QStringLiteral("/b")));
     // The hidden file keeps its folder and the tree's root, with its permissions untouched.
-    EXPECT_EQ(entriesOf(source), QStringList { QStringLiteral("a") });
-    EXPECT_EQ(entriesOf(source + QStringLiteral("/a")), QStringList { QStringLiteral(".hidden.jpg") });
+    EXPECT_EQ(entriesOf(source), QStringList {QStringLiteral("a")});
+    EXPECT_EQ(entriesOf(source + QStringLiteral("/a")), QStringList {QStringLiteral(".hidden.jpg")});
     EXPECT_EQ(modeOf(hidden), mode_t(0440));
 
     QFile::remove(hidden);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
+
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
@@ -70,15 +71,15 @@ protected:
 TEST_F(RVFileSystemCacheTest, FirstStartAndRestart)
 {
     const QDir flowers(res(QStringLiteral("categories/flowers")));
-    const QStringList roses { res(QStringLiteral("categories/flowers/rose.svg")),
-                              res(QStringLiteral("categories/flowers/ROSE2.SVG")) };
+    const QStringList roses {res(QStringLiteral("categories/flowers/rose.svg")),
+                             res(QStringLiteral("categories/flowers/ROSE2.SVG"))};
     {
         const auto cache = start();
         EXPECT_TRUE(cache->getSVGFilesInDirectory(flowers).isEmpty());
         EXPECT_TRUE(cache->getXMLFilesInDirectory(flowers).isEmpty());
         EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral(".svg")), roses);
         EXPECT_EQ(cache->getFilesInDirectory(QDir(data()), QStringLiteral(".svg")),
-                  QStringList { data(QStringLiteral("templates/mine.svg")) });
+                  QStringList {data(QStringLiteral("templates/mine.svg"))});
         EXPECT_EQ(cache->allFiles().size(), 5);
     }
     const QByteArray saved = RVTestEnvironment::readFile(listFile());
@@ -87,12 +88,11 @@ TEST_F(RVFileSystemCacheTest, FirstStartAndRestart)
     const auto cache = start();
     EXPECT_EQ(RVTestEnvironment::readFile(listFile()), saved);
     // The per-ending lists test the ending case-sensitively.
-    EXPECT_EQ(cache->getSVGFilesInDirectory(flowers), QStringList { roses.at(0) });
-    EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral("svg")), QStringList { roses.at(0) });
+    EXPECT_EQ(cache->getSVGFilesInDirectory(flowers), QStringList {roses.at(0)});
+    EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral("svg")), QStringList {roses.at(0)});
     EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral("SVG")), roses);
     EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral(".svg")), roses);
-    EXPECT_EQ(cache->getXMLFilesInDirectory(flowers),
-              QStringList { res(QStringLiteral("categories/flowers/rose.xml")) });
+    EXPECT_EQ(cache->getXMLFilesInDirectory(flowers), QStringList {res(QStringLiteral("categories/flowers/rose.xml"))});
 }
 
 TEST_F(RVFileSystemCacheTest, DirectoriesMatchOnlyTheirOwnTree)
@@ -155,7 +155,7 @@ TEST_F(RVFileSystemCacheTest, RemoveFromListIsAPlainPrefix)
     cache->removeFromList(QString());
     EXPECT_EQ(cache->allFiles().size(), all);
     cache->removeFromList(res(QStringLiteral("categories/flowers")));
-    EXPECT_EQ(cache->allFiles(), QStringList { data(QStringLiteral("templates/mine.svg")) });
+    EXPECT_EQ(cache->allFiles(), QStringList {data(QStringLiteral("templates/mine.svg"))});
 }
 
 TEST_F(RVFileSystemCacheTest, GarbageFilesAreSurvived)
@@ -188,8 +188,8 @@ TEST_F(RVFileSystemCacheTest, CreatedListingReadsBack)
     lines.sort();
     EXPECT_EQ(
         lines,
-        (QStringList { QStringLiteral("categories/flowers/rose.svg"), QStringLiteral("categories/flowers/rose.xml"),
-                       QStringLiteral("categories/flowersbig/tulip.svg") }));
+        (QStringList {QStringLiteral("categories/flowers/rose.svg"), QStringLiteral("categories/flowers/rose.xml"),
+                      QStringLiteral("categories/flowersbig/tulip.svg")}));
 }
 
 TEST_F(RVFileSystemCacheTest, ListFileIsReplacedWhole)
@@ -200,7 +200,7 @@ TEST_F(RVFileSystemCacheTest, ListFileIsReplacedWhole)
     const QString longName(200, QLatin1Char('n'));
     for (int i = 0; i < 3000; ++i)
         myTree.write(QStringLiteral("data/bulk/%1/%2%3.svg").arg(i % 50).arg(longName).arg(i), "");
-    std::atomic<bool> done { false };
+    std::atomic<bool> done {false};
     QThread *adding = QThread::create([&] {
         cache->addDirectory(QDir(data()));
         done = true;
@@ -229,14 +229,15 @@ TEST_F(RVFileSystemCacheTest, AKilledWriterLeavesAWholeList)
         RVFileSystemCache cache(folder + QStringLiteral("/filehash.txt"), folder + QStringLiteral("/res"), folder);
         cache.addDirectory(QDir(folder + QStringLiteral("/bulk")));
         RVTestChild::report(QStringLiteral("WRITING"));
-        forever cache.writeListfile();
+        forever
+            cache.writeListfile();
     }
     const QString longName(200, QLatin1Char('n'));
     for (int i = 0; i < 2000; ++i)
         myTree.write(QStringLiteral("data/bulk/%1%2.svg").arg(longName).arg(i), "");
     for (int round = 0; round < 3; ++round) {
         RVTestChild child;
-        child.start({ { QStringLiteral("RV_CACHE_CHILD_FOLDER"), data() } });
+        child.start({{QStringLiteral("RV_CACHE_CHILD_FOLDER"), data()}});
         ASSERT_EQ(child.waitForReport(), QStringLiteral("WRITING"));
         QThread::msleep(50 + 40 * round);
         child.kill();
@@ -252,7 +253,7 @@ TEST_F(RVFileSystemCacheTest, LookupsRunWhileDirectoriesAreAdded)
     const auto cache = start();
     for (int i = 0; i < 200; ++i)
         myTree.write(QStringLiteral("data/many/%1.xml").arg(i), "");
-    std::atomic<bool> stop { false };
+    std::atomic<bool> stop {false};
     QList<QThread *> readers;
     for (int t = 0; t < 8; ++t) {
         readers << QThread::create([&] {

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,7 +22,7 @@ constexpr int SIGNAL_WAIT_MS = 5000;
 
 void setModificationTime(const QString &thePath, qint64 theSeconds, long theNanoseconds)
 {
-    const timespec times[2] = { { theSeconds, theNanoseconds }, { theSeconds, theNanoseconds } };
+    const timespec times[2] = {{theSeconds, theNanoseconds}, {theSeconds, theNanoseconds}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(thePath).constData(), times, 0), 0);
 }
 
@@ -58,23 +59,23 @@ protected:
 
 TEST_F(RVFileSystemWatcherTest, AddedFileIsAnnouncedOnceWithAnyAttribute)
 {
-    const QList<RVFileSystemWatcherAttribute> attributes { WatcherNone, WatcherPolled,
-                                                           WatcherPolled | WatcherSubdirectories };
+    const QList<RVFileSystemWatcherAttribute> attributes {WatcherNone, WatcherPolled,
+                                                          WatcherPolled | WatcherSubdirectories};
     int row = 0;
     for (const RVFileSystemWatcherAttribute attribute : attributes) {
         const QString file = myTree.write(QStringLiteral("f%1.txt").arg(row++), "x");
         myWatcher->addFile(file, attribute);
         myWatcher->addFile(file, attribute);
-        EXPECT_EQ(nextBatch(), QStringList { file }) << "attribute " << attribute;
+        EXPECT_EQ(nextBatch(), QStringList {file}) << "attribute " << attribute;
         EXPECT_TRUE(staysQuiet()) << "attribute " << attribute;
     }
 }
 
 TEST_F(RVFileSystemWatcherTest, ReportsMergeIntoOneBatchAfterTheLastOne)
 {
-    const QStringList paths { QStringLiteral("/x/a"), QStringLiteral("/x/b") };
-    myWatcher->notifyThatThisFilesHavechanged({ paths[0], paths[1], paths[0] });
-    myWatcher->notifyThatThisFilesHavechanged({ paths[0] });
+    const QStringList paths {QStringLiteral("/x/a"), QStringLiteral("/x/b")};
+    myWatcher->notifyThatThisFilesHavechanged({paths[0], paths[1], paths[0]});
+    myWatcher->notifyThatThisFilesHavechanged({paths[0]});
     EXPECT_EQ(nextBatch(), paths);
 
     // A report every tenth of the delay holds the batch back until the reports stop.
@@ -89,7 +90,7 @@ TEST_F(RVFileSystemWatcherTest, ReportsMergeIntoOneBatchAfterTheLastOne)
         QTest::qWait(delay / 10);
     }
     EXPECT_TRUE(mySpy->isEmpty());
-    EXPECT_EQ(nextBatch(), QStringList { paths[1] });
+    EXPECT_EQ(nextBatch(), QStringList {paths[1]});
     // Coarse timers may fire up to 5 % early.
     EXPECT_GE(clock.elapsed() - lastReport, delay * 9 / 10);
 }
@@ -98,10 +99,10 @@ TEST_F(RVFileSystemWatcherTest, WatchedDirectoryReportsNewFilesButNotDeletedOnes
 {
     const QString old = myTree.write(QStringLiteral("dir/old.txt"), "1");
     myWatcher->addDirectory(QDir(myTree.path(QStringLiteral("dir"))), WatcherNone);
-    EXPECT_EQ(nextBatch(), QStringList { old });
+    EXPECT_EQ(nextBatch(), QStringList {old});
 
     const QString added = myTree.write(QStringLiteral("dir/new.txt"), "2");
-    EXPECT_EQ(nextBatch(), QStringList { added });
+    EXPECT_EQ(nextBatch(), QStringList {added});
 
     ASSERT_TRUE(QFile::remove(added));
     EXPECT_TRUE(staysQuiet());
@@ -115,14 +116,14 @@ TEST_F(RVFileSystemWatcherTest, SubdirectoriesBringTheWholeTreeAndItsNewFolders)
     myWatcher->addDirectory(myTree.path(QStringLiteral("root")), WatcherSubdirectories);
     QStringList batch = nextBatch();
     batch.sort();
-    EXPECT_EQ(batch, (QStringList { a, b, c }));
+    EXPECT_EQ(batch, (QStringList {a, b, c}));
 
     const QString d = myTree.write(QStringLiteral("root/s/u/d.svg"), "d");
     // The new folder is found on one pass, its file on the same or a later one.
     QStringList later;
     for (int i = 0; i < 3 && !later.contains(d); ++i)
         later += nextBatch();
-    EXPECT_EQ(later, QStringList { d });
+    EXPECT_EQ(later, QStringList {d});
 }
 
 TEST_F(RVFileSystemWatcherTest, PolledFilesReportRewritesAndUnpolledOnesDoNot)
@@ -138,7 +139,7 @@ TEST_F(RVFileSystemWatcherTest, PolledFilesReportRewritesAndUnpolledOnesDoNot)
     myTree.write(QStringLiteral("polled.txt"), "bbbb");
     setModificationTime(polled, 1000000007, 500);
     myTree.write(QStringLiteral("recorded.txt"), "bbbbbb");
-    EXPECT_EQ(nextBatch(), QStringList { polled });
+    EXPECT_EQ(nextBatch(), QStringList {polled});
     EXPECT_TRUE(staysQuiet());
 }
 
@@ -174,8 +175,8 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     auto backend = std::make_unique<RVFileSystemWatcherMac>();
     backend->addPath(file);
     backend->addPath(tree.path());
-    EXPECT_EQ(backend->files(), QStringList { file });
-    EXPECT_EQ(backend->directories(), QStringList { tree.path() });
+    EXPECT_EQ(backend->files(), QStringList {file});
+    EXPECT_EQ(backend->directories(), QStringList {tree.path()});
     QTest::qWait(50); // in the 10-second pause now
 
     QElapsedTimer clock;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -23,7 +24,7 @@ protected:
         QDir().mkpath(media());
         // Disks: sda fixed, sdb removable, sdc fixed; partitions link into their disk.
         QDir().mkpath(myTree.path(QStringLiteral("block")));
-        for (const char *name : { "sda", "sdb", "sdc" }) {
+        for (const char *name : {"sda", "sdb", "sdc"}) {
             const QString disk = QLatin1String(name);
             const QString folder = myTree.path(QStringLiteral("devices/") + disk);
             myTree.write(QStringLiteral("devices/%1/removable").arg(disk),
@@ -59,9 +60,9 @@ protected:
     std::unique_ptr<RVRemovableDrivesModel> makeModel()
     {
         return std::make_unique<RVRemovableDrivesModel>(
-            RVRemovableDrivesModel::Sources { { media(), myRoot + QStringLiteral("/not-yet") },
-                                              myTree.path(QStringLiteral("mountinfo")),
-                                              myTree.path(QStringLiteral("block")) });
+            RVRemovableDrivesModel::Sources {{media(), myRoot + QStringLiteral("/not-yet")},
+                                             myTree.path(QStringLiteral("mountinfo")),
+                                             myTree.path(QStringLiteral("block"))});
     }
 
     static QStringList names(const RVRemovableDrivesModel &theModel)
@@ -89,7 +90,7 @@ TEST_F(RVRemovableDrivesModelTest, ListsOnlyRemovableVolumes)
     const auto model = makeModel();
     QStringList listed = names(*model);
     listed.sort();
-    EXPECT_EQ(listed, (QStringList { QStringLiteral("CARD"), QStringLiteral("NETWORK"), QStringLiteral("UNKNOWN") }));
+    EXPECT_EQ(listed, (QStringList {QStringLiteral("CARD"), QStringLiteral("NETWORK"), QStringLiteral("UNKNOWN")}));
 
     const QModelIndex row = model->contains(QFileInfo(card));
     ASSERT_TRUE(row.isValid());
@@ -110,7 +111,7 @@ TEST_F(RVRemovableDrivesModelTest, MountTableFieldsAreUnescapedAndTheLongestMoun
     EXPECT_EQ(model->getVolumeInfo(media()), QStringLiteral("/dev/sda1"));
     EXPECT_TRUE(model->isRemovableDevice(QFileInfo(spaced)));
     EXPECT_FALSE(model->isRemovableDevice(QFileInfo(media())));
-    EXPECT_EQ(names(*model), QStringList { QStringLiteral("MY CARD\tB\\x") });
+    EXPECT_EQ(names(*model), QStringList {QStringLiteral("MY CARD\tB\\x")});
 }
 
 TEST_F(RVRemovableDrivesModelTest, DamagedMountTablesAreSurvived)
@@ -123,7 +124,7 @@ TEST_F(RVRemovableDrivesModelTest, DamagedMountTablesAreSurvived)
         QByteArray damaged = good;
         for (int i = 0; i < 1 + int(random.bounded(6)); ++i) {
             const int at = int(random.bounded(damaged.size()));
-            const char bytes[] = { '\\', ' ', '-', '\n', '\0', '7', char(random.bounded(256)) };
+            const char bytes[] = {'\\', ' ', '-', '\n', '\0', '7', char(random.bounded(256))};
             damaged[at] = bytes[random.bounded(int(sizeof bytes))];
         }
         if (round % 50 == 0)
@@ -148,12 +149,12 @@ TEST_F(RVRemovableDrivesModelTest, RescanFollowsVolumesAndKeepsTheOrder)
     mountVolume(QStringLiteral("C"), QStringLiteral("/dev/sdz2"));
     // The watcher on the mount root brings the new volume.
     ASSERT_TRUE(inserted.wait(5000));
-    EXPECT_EQ(names(*model), before + QStringList { QStringLiteral("C") });
+    EXPECT_EQ(names(*model), before + QStringList {QStringLiteral("C")});
 
     ASSERT_TRUE(QDir(media() + QStringLiteral("/A")).removeRecursively());
     ASSERT_TRUE(QDir(media() + QStringLiteral("/C")).removeRecursively());
     model->rescanForDrives();
-    EXPECT_EQ(names(*model), QStringList { QStringLiteral("B") });
+    EXPECT_EQ(names(*model), QStringList {QStringLiteral("B")});
     EXPECT_FALSE(model->contains(QFileInfo(myRoot + QStringLiteral("/nowhere"))).isValid());
 }
 
@@ -163,7 +164,7 @@ TEST_F(RVRemovableDrivesModelTest, WithoutMountTableEveryFolderCountsAsRemovable
     QFile::remove(myTree.path(QStringLiteral("mountinfo")));
     const auto model = makeModel();
     EXPECT_TRUE(model->getVolumeInfo(media() + QStringLiteral("/X")).isEmpty());
-    EXPECT_EQ(names(*model), QStringList { QStringLiteral("X") });
+    EXPECT_EQ(names(*model), QStringList {QStringLiteral("X")});
 }
 
 TEST(RVFileSystemModelTest, GermanNamesInTheDisplayRoleOnly)

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,15 +20,15 @@ TEST(RVUniqueFilenameMaker, BaseNameTable)
         const char *pattern; // anchored regular expression of the result
     };
     const Row rows[] = {
-        { "IMG_0001", "^[a-z0-9]{8}_1_IMG_0001$" },
-        { "abcdefgh_4_rest", "^abcdefgh_5_rest$" },
-        { "ABCDEFGH_9_Rest", "^ABCDEFGH_10_Rest$" },
-        { "abcdefgh_rest", "^abcdefgh_1_rest$" },
-        { "20240101_123456", "^20240101_1_123456$" },
-        { "20240101_123456_", "^20240101_123457_$" },
-        { "abcdefg_1_short", "^[a-z0-9]{8}_1_abcdefg_1_short$" },
-        { "", "^[a-z0-9]{8}_1_$" },
-        { "abcdefgh_99999999999999999999999_x", "^abcdefgh_1_x$" },
+        {"IMG_0001", "^[a-z0-9]{8}_1_IMG_0001$"},
+        {"abcdefgh_4_rest", "^abcdefgh_5_rest$"},
+        {"ABCDEFGH_9_Rest", "^ABCDEFGH_10_Rest$"},
+        {"abcdefgh_rest", "^abcdefgh_1_rest$"},
+        {"20240101_123456", "^20240101_1_123456$"},
+        {"20240101_123456_", "^20240101_123457_$"},
+        {"abcdefg_1_short", "^[a-z0-9]{8}_1_abcdefg_1_short$"},
+        {"", "^[a-z0-9]{8}_1_$"},
+        {"abcdefgh_99999999999999999999999_x", "^abcdefgh_1_x$"},
     };
     RVUniqueFilenameMaker *maker = RVUniqueFilenameMaker::instance();
     for (const Row &row : rows) {
@@ -149,7 +150,7 @@ TEST(RVUniqueFilenameMaker, TwoProcessesOverwriteNothing)
     QList<pid_t> children;
     // Forked children share the parent's random state, so they even draw the same
     // prefixes: only the existence check and NewOnly keep them apart.
-    for (const char *tag : { "first", "second" }) {
+    for (const char *tag : {"first", "second"}) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)

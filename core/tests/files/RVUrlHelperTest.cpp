@@ -3,6 +3,7 @@
 #include "RVTestEnvironment.h"
 
 #include <QUrlQuery>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +37,7 @@ TEST(RVUrlHelper, QueryItems)
     RVUrlHelper::addQueryItem(url, QStringLiteral("key"), QStringLiteral("two & three=4"));
     const QUrlQuery query(url);
     EXPECT_EQ(query.allQueryItemValues(QStringLiteral("key"), QUrl::FullyDecoded),
-              (QStringList { QStringLiteral("one"), QStringLiteral("two & three=4") }));
+              (QStringList {QStringLiteral("one"), QStringLiteral("two & three=4")}));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("a")), QStringLiteral("1"));
 
     RVUrlHelper::removeAllQueryItems(url, QStringLiteral("key"));

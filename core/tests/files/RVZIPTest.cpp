@@ -5,11 +5,12 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 #include <quazip/quacrc32.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -101,19 +102,19 @@ TEST_F(RVZIPTest, EntriesLeavingTheTargetAreSkippedAndNotListed)
 {
     QDir().mkpath(target());
     QStringList listed;
-    EXPECT_TRUE(unpack({ { QStringLiteral("../x"), "1" },
-                         { QStringLiteral("/abs/x"), "2" },
-                         { QStringLiteral("a/../../y"), "3" },
-                         { QStringLiteral("..\\z"), "4" },
-                         { QStringLiteral("C:/w"), "5" },
-                         { QStringLiteral("a\\b"), "6" },
-                         { QStringLiteral("ok.txt"), "7" } },
+    EXPECT_TRUE(unpack({{QStringLiteral("../x"), "1"},
+                        {QStringLiteral("/abs/x"), "2"},
+                        {QStringLiteral("a/../../y"), "3"},
+                        {QStringLiteral("..\\z"), "4"},
+                        {QStringLiteral("C:/w"), "5"},
+                        {QStringLiteral("a\\b"), "6"},
+                        {QStringLiteral("ok.txt"), "7"}},
                        &listed));
-    EXPECT_EQ(listed, (QStringList { QStringLiteral("a/b"), QStringLiteral("ok.txt") }));
+    EXPECT_EQ(listed, (QStringList {QStringLiteral("a/b"), QStringLiteral("ok.txt")}));
     EXPECT_EQ(read(QStringLiteral("target/a/b")), "6");
     QStringList outside = QDir(myTree.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     outside.sort();
-    EXPECT_EQ(outside, (QStringList { QStringLiteral("in.zip"), QStringLiteral("target") }));
+    EXPECT_EQ(outside, (QStringList {QStringLiteral("in.zip"), QStringLiteral("target")}));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/abs/x")));
 }
 
@@ -121,24 +122,24 @@ TEST_F(RVZIPTest, FoldersAreMadeAndListedButNotCounted)
 {
     QSignalSpy progress(&myZip, &RVZIP::unzipProgress);
     QStringList listed;
-    EXPECT_TRUE(unpack({ { QStringLiteral("sub/"), {} },
-                         { QStringLiteral("sub/f.txt"), "f" },
-                         { QStringLiteral("g.txt"), "g" },
-                         { QStringLiteral("deep/er/h.txt"), "h" } },
+    EXPECT_TRUE(unpack({{QStringLiteral("sub/"), {}},
+                        {QStringLiteral("sub/f.txt"), "f"},
+                        {QStringLiteral("g.txt"), "g"},
+                        {QStringLiteral("deep/er/h.txt"), "h"}},
                        &listed));
     EXPECT_EQ(listed,
-              (QStringList { QStringLiteral("sub"), QStringLiteral("sub/f.txt"), QStringLiteral("g.txt"),
-                             QStringLiteral("deep/er/h.txt") }));
+              (QStringList {QStringLiteral("sub"), QStringLiteral("sub/f.txt"), QStringLiteral("g.txt"),
+                            QStringLiteral("deep/er/h.txt")}));
     EXPECT_TRUE(QFileInfo(target() + QStringLiteral("/sub")).isDir());
     ASSERT_EQ(progress.size(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(progress.at(i), (QVariantList { qint64(i + 1), qint64(4) }));
+        EXPECT_EQ(progress.at(i), (QVariantList {qint64(i + 1), qint64(4)}));
 }
 
 TEST_F(RVZIPTest, ExistingFilesAreOverwritten)
 {
     myTree.write(QStringLiteral("target/f.txt"), "a much longer old content");
-    EXPECT_TRUE(unpack({ { QStringLiteral("f.txt"), "new" } }));
+    EXPECT_TRUE(unpack({{QStringLiteral("f.txt"), "new"}}));
     EXPECT_EQ(read(QStringLiteral("target/f.txt")), "new");
 }
 
@@ -150,12 +151,12 @@ TEST_F(RVZIPTest, LinksNeverLeadOutOfTheTarget)
     ASSERT_TRUE(QFile::link(secret, target() + QStringLiteral("/f.txt")));
 
     QStringList listed;
-    EXPECT_TRUE(unpack({ { QStringLiteral("link"), "/etc", true },
-                         { QStringLiteral("escape/x.txt"), "x" },
-                         { QStringLiteral("f.txt"), "overwritten" },
-                         { QStringLiteral("fine.txt"), "fine" } },
+    EXPECT_TRUE(unpack({{QStringLiteral("link"), "/etc", true},
+                        {QStringLiteral("escape/x.txt"), "x"},
+                        {QStringLiteral("f.txt"), "overwritten"},
+                        {QStringLiteral("fine.txt"), "fine"}},
                        &listed));
-    EXPECT_EQ(listed, QStringList { QStringLiteral("fine.txt") });
+    EXPECT_EQ(listed, QStringList {QStringLiteral("fine.txt")});
     EXPECT_FALSE(QFileInfo::exists(target() + QStringLiteral("/link")));
     EXPECT_FALSE(QFile::exists(myTree.path(QStringLiteral("outside/x.txt"))));
     EXPECT_EQ(read(QStringLiteral("outside/secret.txt")), "secret");
@@ -164,31 +165,31 @@ TEST_F(RVZIPTest, LinksNeverLeadOutOfTheTarget)
 TEST_F(RVZIPTest, EncryptedEntriesAreSkipped)
 {
     QStringList listed;
-    EXPECT_TRUE(unpack(
-        { { QStringLiteral("locked.txt"), "locked", false, "pw" }, { QStringLiteral("open.txt"), "open" } }, &listed));
-    EXPECT_EQ(listed, QStringList { QStringLiteral("open.txt") });
+    EXPECT_TRUE(
+        unpack({{QStringLiteral("locked.txt"), "locked", false, "pw"}, {QStringLiteral("open.txt"), "open"}}, &listed));
+    EXPECT_EQ(listed, QStringList {QStringLiteral("open.txt")});
     EXPECT_FALSE(QFile::exists(target() + QStringLiteral("/locked.txt")));
 }
 
 TEST_F(RVZIPTest, UnreadableArchivesFailWithOneWarning)
 {
-    ASSERT_TRUE(writeArchive(myTree.path(QStringLiteral("good.zip")), { { QStringLiteral("a.txt"), "aaaa" } }));
+    ASSERT_TRUE(writeArchive(myTree.path(QStringLiteral("good.zip")), {{QStringLiteral("a.txt"), "aaaa"}}));
     QByteArray broken = read(QStringLiteral("good.zip"));
     const int central = broken.indexOf(QByteArray("PK\x01\x02", 4));
     ASSERT_GT(central, 0);
     broken.replace(central, 4, "XXXX");
     const QList<QPair<const char *, QByteArray>> rows {
-        { "not an archive", "just some text, no zip at all" },
-        { "empty file", QByteArray() },
-        { "cut central directory", broken },
+        {"not an archive", "just some text, no zip at all"},
+        {"empty file", QByteArray()},
+        {"cut central directory", broken},
     };
     for (const auto &row : rows) {
         const QString path = myTree.write(QStringLiteral("bad.zip"), row.second);
-        QStringList listed { QStringLiteral("kept") };
+        QStringList listed {QStringLiteral("kept")};
         WarningCounter warnings;
         EXPECT_FALSE(myZip.unzipToDir(path, QDir(target()), &listed)) << row.first;
         EXPECT_EQ(warnings.count(), 1) << row.first;
-        EXPECT_EQ(listed, QStringList { QStringLiteral("kept") }) << row.first;
+        EXPECT_EQ(listed, QStringList {QStringLiteral("kept")}) << row.first;
     }
     EXPECT_FALSE(myZip.unzipToDir(myTree.path(QStringLiteral("missing.zip")), QDir(target()), nullptr));
     EXPECT_FALSE(QFileInfo::exists(target()));
@@ -197,9 +198,9 @@ TEST_F(RVZIPTest, UnreadableArchivesFailWithOneWarning)
 TEST_F(RVZIPTest, DamagedArchivesNeverWriteOutsideTheTarget)
 {
     ASSERT_TRUE(writeArchive(myTree.path(QStringLiteral("good.zip")),
-                             { { QStringLiteral("a/one.txt"), QByteArray(300, 'a') },
-                               { QStringLiteral("two.txt"), "two" },
-                               { QStringLiteral("sub/"), {} } }));
+                             {{QStringLiteral("a/one.txt"), QByteArray(300, 'a')},
+                              {QStringLiteral("two.txt"), "two"},
+                              {QStringLiteral("sub/"), {}}}));
     const QByteArray good = read(QStringLiteral("good.zip"));
     QRandomGenerator random(20261217);
     for (int round = 0; round < 50; ++round) {
@@ -216,27 +217,27 @@ TEST_F(RVZIPTest, DamagedArchivesNeverWriteOutsideTheTarget)
     }
     QStringList top = QDir(myTree.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     top.sort();
-    EXPECT_EQ(top, (QStringList { QStringLiteral("damaged.zip"), QStringLiteral("fuzz"), QStringLiteral("good.zip") }));
+    EXPECT_EQ(top, (QStringList {QStringLiteral("damaged.zip"), QStringLiteral("fuzz"), QStringLiteral("good.zip")}));
 }
 
 TEST_F(RVZIPTest, OversizedEntriesEndTheExtraction)
 {
     myZip.setMaximumEntrySize(1024 * 1024);
     QStringList listed;
-    EXPECT_FALSE(unpack({ { QStringLiteral("small.txt"), "s" },
-                          { QStringLiteral("big.bin"), QByteArray(4 * 1024 * 1024, '\0') },
-                          { QStringLiteral("after.txt"), "a" } },
+    EXPECT_FALSE(unpack({{QStringLiteral("small.txt"), "s"},
+                         {QStringLiteral("big.bin"), QByteArray(4 * 1024 * 1024, '\0')},
+                         {QStringLiteral("after.txt"), "a"}},
                         &listed));
-    EXPECT_EQ(listed, QStringList { QStringLiteral("small.txt") });
+    EXPECT_EQ(listed, QStringList {QStringLiteral("small.txt")});
     EXPECT_FALSE(QFile::exists(target() + QStringLiteral("/big.bin")));
 
     myZip.setMaximumEntrySize(8 * 1024 * 1024);
     myZip.setMaximumTotalSize(5 * 1024 * 1024);
     listed.clear();
-    EXPECT_FALSE(unpack({ { QStringLiteral("one.bin"), QByteArray(3 * 1024 * 1024, 'x') },
-                          { QStringLiteral("two.bin"), QByteArray(3 * 1024 * 1024, 'y') } },
+    EXPECT_FALSE(unpack({{QStringLiteral("one.bin"), QByteArray(3 * 1024 * 1024, 'x')},
+                         {QStringLiteral("two.bin"), QByteArray(3 * 1024 * 1024, 'y')}},
                         &listed));
-    EXPECT_EQ(listed, QStringList { QStringLiteral("one.bin") });
+    EXPECT_EQ(listed, QStringList {QStringLiteral("one.bin")});
 }
 
 TEST_F(RVZIPTest, LargeEntriesAreStreamedInChunks)

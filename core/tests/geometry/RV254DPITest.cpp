@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -19,14 +20,14 @@ TEST(RV254DPI, MultiplyFontSizes)
         const char *expected;
     };
     const Row rows[] = {
-        { "<p style=\"font-size: 12pt\">a</p><span style=\"font-size:9pt\">", 2,
-          "<p style=\"font-size:24pt\">a</p><span style=\"font-size:18pt\">" },
-        { "font-size: 12pt", 1, "font-size: 12pt" },
-        { "font-size:15pt", 0.5, "font-size:7pt" },
-        { "font-size:1000pt;font-size:\t8pt", 3, "font-size:1000pt;font-size:24pt" },
-        { "font-size:12px font-size:pt font-size:12 pt", 2, "font-size:12px font-size:pt font-size:12 pt" },
-        { "font-size:999pt", 1e12, "font-size:2147483647pt" },
-        { "", 2, "" },
+        {"<p style=\"font-size: 12pt\">a</p><span style=\"font-size:9pt\">", 2,
+         "<p style=\"font-size:24pt\">a</p><span style=\"font-size:18pt\">"},
+        {"font-size: 12pt", 1, "font-size: 12pt"},
+        {"font-size:15pt", 0.5, "font-size:7pt"},
+        {"font-size:1000pt;font-size:\t8pt", 3, "font-size:1000pt;font-size:24pt"},
+        {"font-size:12px font-size:pt font-size:12 pt", 2, "font-size:12px font-size:pt font-size:12 pt"},
+        {"font-size:999pt", 1e12, "font-size:2147483647pt"},
+        {"", 2, ""},
     };
     for (const Row &row : rows) {
         EXPECT_EQ(RV254DPI::multiplyFontSizes(QString::fromUtf8(row.text), row.factor), QString::fromUtf8(row.expected))

@@ -1,6 +1,7 @@
 #include "RVColorList.h"
 
 #include <QVariant>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QTransform>
+
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ TEST(RVMath, AngleEdgeValues)
         double in;
         double out;
     };
-    for (const Row &row : { Row { 720.0, 360.0 }, Row { -30.0, 330.0 }, Row { 360.0, 360.0 }, Row { 730.0, 10.0 },
-                            Row { 0.0, 0.0 }, Row { -720.0, 0.0 }, Row { 3.6e9 + 10, 10.0 } }) {
+    for (const Row &row : {Row {720.0, 360.0}, Row {-30.0, 330.0}, Row {360.0, 360.0}, Row {730.0, 10.0},
+                           Row {0.0, 0.0}, Row {-720.0, 0.0}, Row {3.6e9 + 10, 10.0}}) {
         double angle = row.in;
         RVMath::normalizeDegrees(angle);
         EXPECT_NEAR(angle, row.out, 1e-6) << row.in;
@@ -136,10 +137,10 @@ TEST(RVMath, IntegersNeverOverflow)
         int a, b, ggt, kgv;
     };
     for (const Row &row :
-         { Row { 12, 18, 6, 36 }, Row { 7, 0, 7, 0 }, Row { 0, 0, 0, 0 }, Row { -4, 6, 2, -12 },
-           Row { 46341, 46340, 1, 2147441940 }, Row { 46341, 46343, 1, INT_MAX }, Row { -46341, 46343, -1, INT_MAX },
-           Row { -46341, -46343, -1, INT_MIN }, Row { INT_MIN, -1, -1, INT_MIN },
-           Row { INT_MIN, INT_MIN, INT_MIN, INT_MIN }, Row { 65536, 65536, 65536, 65536 } }) {
+         {Row {12, 18, 6, 36}, Row {7, 0, 7, 0}, Row {0, 0, 0, 0}, Row {-4, 6, 2, -12},
+          Row {46341, 46340, 1, 2147441940}, Row {46341, 46343, 1, INT_MAX}, Row {-46341, 46343, -1, INT_MAX},
+          Row {-46341, -46343, -1, INT_MIN}, Row {INT_MIN, -1, -1, INT_MIN}, Row {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+          Row {65536, 65536, 65536, 65536}}) {
         EXPECT_EQ(RVMath::ggt(row.a, row.b), row.ggt) << row.a << " " << row.b;
         EXPECT_EQ(RVMath::kgv(row.a, row.b), row.kgv) << row.a << " " << row.b;
     }

@@ -12,22 +12,22 @@ TEST(RVOrientation, ClassifiesSizes)
         RVOrientationEnum expected;
     };
     const Row rows[] = {
-        { { 2000, 1000 }, ORIENTATION_LANDSCAPE }, // ratio exactly 2
-        { { 2001, 1000 }, ORIENTATION_LANDSCAPE_SLIM },
-        { { 4000, 3000 }, ORIENTATION_LANDSCAPE_LARGE }, // area 12,000,000
-        { { 3750, 2800 }, ORIENTATION_LANDSCAPE }, // area exactly 10,500,000
-        { { 3751, 2800 }, ORIENTATION_LANDSCAPE_LARGE },
-        { { 6000, 2500 }, ORIENTATION_LANDSCAPE_SLIM }, // slim landscapes are never large
-        { { 3000, 3500 }, ORIENTATION_PORTRAIT },
-        { { 1000, 1000 }, ORIENTATION_QUADRATIC },
-        { { 950, 1000 }, ORIENTATION_QUADRATIC },
-        { { 1050, 1000 }, ORIENTATION_LANDSCAPE },
-        { { 500, 1000 }, ORIENTATION_PORTRAIT }, // ratio exactly 0.5
-        { { 499, 1000 }, ORIENTATION_PORTRAIT_SLIM },
-        { { 0, 0 }, ORIENTATION_LANDSCAPE },
-        { { 0, 10 }, ORIENTATION_PORTRAIT_SLIM },
-        { { 10, 0 }, ORIENTATION_LANDSCAPE_SLIM },
-        { { -300, 100 }, ORIENTATION_LANDSCAPE_SLIM },
+        {{2000, 1000}, ORIENTATION_LANDSCAPE}, // ratio exactly 2
+        {{2001, 1000}, ORIENTATION_LANDSCAPE_SLIM},
+        {{4000, 3000}, ORIENTATION_LANDSCAPE_LARGE}, // area 12,000,000
+        {{3750, 2800}, ORIENTATION_LANDSCAPE},       // area exactly 10,500,000
+        {{3751, 2800}, ORIENTATION_LANDSCAPE_LARGE},
+        {{6000, 2500}, ORIENTATION_LANDSCAPE_SLIM}, // slim landscapes are never large
+        {{3000, 3500}, ORIENTATION_PORTRAIT},
+        {{1000, 1000}, ORIENTATION_QUADRATIC},
+        {{950, 1000}, ORIENTATION_QUADRATIC},
+        {{1050, 1000}, ORIENTATION_LANDSCAPE},
+        {{500, 1000}, ORIENTATION_PORTRAIT}, // ratio exactly 0.5
+        {{499, 1000}, ORIENTATION_PORTRAIT_SLIM},
+        {{0, 0}, ORIENTATION_LANDSCAPE},
+        {{0, 10}, ORIENTATION_PORTRAIT_SLIM},
+        {{10, 0}, ORIENTATION_LANDSCAPE_SLIM},
+        {{-300, 100}, ORIENTATION_LANDSCAPE_SLIM},
     };
     for (const Row &row : rows)
         EXPECT_EQ(RVOrientation(row.size).value(), row.expected) << row.size.width() << "x" << row.size.height();
@@ -50,7 +50,7 @@ TEST(RVOrientation, EncodeRoundTripsEveryFlagSet)
     EXPECT_TRUE(five.contains(QStringLiteral("PORTRAIT")));
     EXPECT_TRUE(five.contains(QStringLiteral("QUADRATIC")));
     for (int flags = 0; flags < 64; ++flags) {
-        const RVOrientation orientation { RVOrientationEnum(flags) };
+        const RVOrientation orientation {RVOrientationEnum(flags)};
         EXPECT_EQ(RVOrientation(orientation.encode()), orientation) << flags;
         EXPECT_EQ(orientation.encode(), orientation.encode().toUpper());
     }

@@ -1,6 +1,7 @@
 #include "RVRectangle.h"
 
 #include <QDebug>
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <random>
@@ -22,12 +23,12 @@ TEST(RVRectangleVertex, Steps)
         RVRectangleVertexEnum to;
     };
     const Row rows[] = {
-        { &RVRectangleVertex::nextVertexCW, RECTANGLE_VERTEX_LEFT_CENTER, RECTANGLE_VERTEX_TOP_LEFT },
-        { &RVRectangleVertex::nextVertexCCW, RECTANGLE_VERTEX_TOP_LEFT, RECTANGLE_VERTEX_LEFT_CENTER },
-        { &RVRectangleVertex::oppositeVertex, RECTANGLE_VERTEX_TOP_CENTER, RECTANGLE_VERTEX_BOTTOM_CENTER },
-        { &RVRectangleVertex::oppositeVertex, RECTANGLE_VERTEX_BOTTOM_LEFT, RECTANGLE_VERTEX_TOP_RIGHT },
-        { &RVRectangleVertex::nextVertexOfSameTypeCW, RECTANGLE_VERTEX_BOTTOM_LEFT, RECTANGLE_VERTEX_TOP_LEFT },
-        { &RVRectangleVertex::nextVertexOfSameTypeCCW, RECTANGLE_VERTEX_TOP_CENTER, RECTANGLE_VERTEX_LEFT_CENTER },
+        {&RVRectangleVertex::nextVertexCW, RECTANGLE_VERTEX_LEFT_CENTER, RECTANGLE_VERTEX_TOP_LEFT},
+        {&RVRectangleVertex::nextVertexCCW, RECTANGLE_VERTEX_TOP_LEFT, RECTANGLE_VERTEX_LEFT_CENTER},
+        {&RVRectangleVertex::oppositeVertex, RECTANGLE_VERTEX_TOP_CENTER, RECTANGLE_VERTEX_BOTTOM_CENTER},
+        {&RVRectangleVertex::oppositeVertex, RECTANGLE_VERTEX_BOTTOM_LEFT, RECTANGLE_VERTEX_TOP_RIGHT},
+        {&RVRectangleVertex::nextVertexOfSameTypeCW, RECTANGLE_VERTEX_BOTTOM_LEFT, RECTANGLE_VERTEX_TOP_LEFT},
+        {&RVRectangleVertex::nextVertexOfSameTypeCCW, RECTANGLE_VERTEX_TOP_CENTER, RECTANGLE_VERTEX_LEFT_CENTER},
     };
     for (const Row &row : rows) {
         RVRectangleVertex vertex(row.from);
@@ -35,8 +36,8 @@ TEST(RVRectangleVertex, Steps)
         EXPECT_EQ(vertex.toEnum(), row.to) << row.from;
     }
     for (auto step :
-         { &RVRectangleVertex::nextVertexCW, &RVRectangleVertex::nextVertexCCW, &RVRectangleVertex::oppositeVertex,
-           &RVRectangleVertex::nextVertexOfSameTypeCW, &RVRectangleVertex::nextVertexOfSameTypeCCW }) {
+         {&RVRectangleVertex::nextVertexCW, &RVRectangleVertex::nextVertexCCW, &RVRectangleVertex::oppositeVertex,
+          &RVRectangleVertex::nextVertexOfSameTypeCW, &RVRectangleVertex::nextVertexOfSameTypeCCW}) {
         RVRectangleVertex center;
         (center.*step)();
         EXPECT_EQ(center.toEnum(), RECTANGLE_VERTEX_CENTER);
@@ -99,9 +100,8 @@ TEST(RVRectangle, GeometryEdgeCases)
         double rotation;
         bool upper;
     };
-    for (const Row &row :
-         { Row { 45, true }, Row { 45.5, false }, Row { 135, false }, Row { 135.5, true }, Row { 225, false },
-           Row { 315, true }, Row { -90, true }, Row { 400, true }, Row { 270, false } }) {
+    for (const Row &row : {Row {45, true}, Row {45.5, false}, Row {135, false}, Row {135.5, true}, Row {225, false},
+                           Row {315, true}, Row {-90, true}, Row {400, true}, Row {270, false}}) {
         EXPECT_EQ(RVRectangle(QRectF(), row.rotation).topOrBottomFormsUpperEdge(), row.upper) << row.rotation;
     }
 
@@ -133,15 +133,15 @@ TEST(RVRectangle, ResizeOffsetTable)
         QPointF expected;
     };
     const Row rows[] = {
-        { { 20, 10 }, RECTANGLE_VERTEX_BOTTOM_RIGHT, { 2, 3 }, true, { 12, 6 } },
-        { { 20, 10 }, RECTANGLE_VERTEX_BOTTOM_RIGHT, { 3, 1 }, true, { 6, 3 } },
-        { { 20, 10 }, RECTANGLE_VERTEX_TOP_LEFT, { 2, 3 }, false, { -4, -6 } },
-        { { 20, 10 }, RECTANGLE_VERTEX_TOP_CENTER, { 2, 3 }, true, { 0, -6 } },
-        { { 20, 10 }, RECTANGLE_VERTEX_LEFT_CENTER, { 20, 3 }, false, { -19, 0 } }, // clamped at the minimum
-        { { 20, 10 }, RECTANGLE_VERTEX_CENTER, { 20, 3 }, true, { 0, 0 } },
-        { { 20, 0 }, RECTANGLE_VERTEX_BOTTOM_RIGHT, { 2, 3 }, true, { 4, 6 } }, // no ratio without a height
-        { { 0, 10 }, RECTANGLE_VERTEX_TOP_RIGHT, { 2, 3 }, true, { 4, -6 } },
-        { { 0, 0 }, RECTANGLE_VERTEX_BOTTOM_LEFT, { -2, -3 }, true, { 4, 1 } },
+        {{20, 10}, RECTANGLE_VERTEX_BOTTOM_RIGHT, {2, 3}, true, {12, 6}},
+        {{20, 10}, RECTANGLE_VERTEX_BOTTOM_RIGHT, {3, 1}, true, {6, 3}},
+        {{20, 10}, RECTANGLE_VERTEX_TOP_LEFT, {2, 3}, false, {-4, -6}},
+        {{20, 10}, RECTANGLE_VERTEX_TOP_CENTER, {2, 3}, true, {0, -6}},
+        {{20, 10}, RECTANGLE_VERTEX_LEFT_CENTER, {20, 3}, false, {-19, 0}}, // clamped at the minimum
+        {{20, 10}, RECTANGLE_VERTEX_CENTER, {20, 3}, true, {0, 0}},
+        {{20, 0}, RECTANGLE_VERTEX_BOTTOM_RIGHT, {2, 3}, true, {4, 6}}, // no ratio without a height
+        {{0, 10}, RECTANGLE_VERTEX_TOP_RIGHT, {2, 3}, true, {4, -6}},
+        {{0, 0}, RECTANGLE_VERTEX_BOTTOM_LEFT, {-2, -3}, true, {4, 1}},
     };
     for (const Row &row : rows) {
         RVRectangle rectangle(QRectF(QPointF(7, 9), row.size), 33);
@@ -187,8 +187,8 @@ TEST(RVRectangle, CornerResizeProperties)
     std::uniform_real_distribution<double> length(0.5, 1000);
     std::uniform_real_distribution<double> offset(-700, 700);
     std::uniform_real_distribution<double> position(-5000, 5000);
-    const RVRectangleVertexEnum corners[] = { RECTANGLE_VERTEX_TOP_LEFT, RECTANGLE_VERTEX_TOP_RIGHT,
-                                              RECTANGLE_VERTEX_BOTTOM_RIGHT, RECTANGLE_VERTEX_BOTTOM_LEFT };
+    const RVRectangleVertexEnum corners[] = {RECTANGLE_VERTEX_TOP_LEFT, RECTANGLE_VERTEX_TOP_RIGHT,
+                                             RECTANGLE_VERTEX_BOTTOM_RIGHT, RECTANGLE_VERTEX_BOTTOM_LEFT};
     for (int round = 0; round < 4000; ++round) {
         const QRectF start(position(random), position(random), length(random), length(random));
         const double rotation = round % 7 == 0 ? 90.0 * (round % 5) : angle(random);

@@ -1,4 +1,5 @@
 #include "RVPDFPrinter.h"
+
 #include "RVJobTestSupport.h"
 
 #include <QElapsedTimer>
@@ -6,7 +7,6 @@
 #include <QPrinter>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -14,8 +14,8 @@ namespace {
 TEST(RVPDFPrinterTest, LoansAreSerialisedFreshAndAtLeastASecondApart)
 {
     RVPDFPrinter *holder = RVPDFPrinter::instance();
-    std::atomic<int> holders{0};
-    std::atomic<int> overlaps{0};
+    std::atomic<int> holders {0};
+    std::atomic<int> overlaps {0};
     std::mutex mutex;
     QList<qint64> lentAt;
     QStringList names;

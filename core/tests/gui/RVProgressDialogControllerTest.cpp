@@ -1,5 +1,6 @@
-#include "RVMainWindowHandle.h"
 #include "RVProgressDialogController.h"
+
+#include "RVMainWindowHandle.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -9,7 +10,6 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {
@@ -27,15 +26,16 @@ TEST(RVBackgroundJobFileTest, CopyLeavesFailuresOutAndCountsFromZero)
     RVTestTree tree;
     const QString a = tree.write(QStringLiteral("a.jpg"), "A");
     const QString c = tree.write(QStringLiteral("c.jpg"), "C");
-    const QMap<QString, QString> files{{a, tree.path(QStringLiteral("out/a.jpg"))},
-                                       {tree.path(QStringLiteral("b-missing.jpg")), tree.path(QStringLiteral("out/b.jpg"))},
-                                       {c, tree.path(QStringLiteral("out/c.jpg"))}};
+    const QMap<QString, QString> files {
+        {a, tree.path(QStringLiteral("out/a.jpg"))},
+        {tree.path(QStringLiteral("b-missing.jpg")), tree.path(QStringLiteral("out/b.jpg"))},
+        {c, tree.path(QStringLiteral("out/c.jpg"))}};
     RVBackgroundJobFileCopy job(files, RVBackgroundJobPriority(1));
     QSignalSpy progress(&job, &RVBackgroundJobFileCopy::progress);
     EXPECT_EQ(job.resources().size(), 6);
     job.run();
-    EXPECT_EQ(stepsOf(progress), (Steps{{0, 3}, {1, 3}, {2, 3}}));
-    EXPECT_EQ(job.successfulCopied().keys(), (QStringList{a, c}));
+    EXPECT_EQ(stepsOf(progress), (Steps {{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(job.successfulCopied().keys(), (QStringList {a, c}));
     EXPECT_EQ(RVTestEnvironment::readFile(tree.path(QStringLiteral("out/c.jpg"))), QByteArray("C"));
     EXPECT_FALSE(QFile::exists(tree.path(QStringLiteral("out/b.jpg"))));
     EXPECT_EQ(job.currentState(), 2);
@@ -72,8 +72,8 @@ TEST(RVBackgroundJobFileTest, DeleteSkipsMissingFilesButCountsEveryPosition)
     QSignalSpy progress(&job, &RVBackgroundJobFileDelete::progress);
     EXPECT_EQ(job.resources().size(), 3);
     job.run();
-    EXPECT_EQ(stepsOf(progress), (Steps{{1, 3}, {2, 3}, {3, 3}}));
-    EXPECT_EQ(job.deletedFiles(), (QList<QFileInfo>{a, c}));
+    EXPECT_EQ(stepsOf(progress), (Steps {{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(job.deletedFiles(), (QList<QFileInfo> {a, c}));
     EXPECT_FALSE(QFile::exists(a.absoluteFilePath()));
     EXPECT_FALSE(QFile::exists(c.absoluteFilePath()));
 }
@@ -85,7 +85,7 @@ public:
     using RVBackgroundJobFileCopy::RVBackgroundJobFileCopy;
     QSemaphore started;
     QSemaphore gate;
-    std::atomic<bool> didStart{false};
+    std::atomic<bool> didStart {false};
 
 protected:
     void doStuff() override

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -32,7 +31,7 @@ protected:
     // A latched job on theResource that occupies one pool thread until opened.
     std::unique_ptr<RVTestJob> occupy(const QString &theResource)
     {
-        auto blocker = std::make_unique<RVTestJob>(QStringLiteral("blocker"), 1, QStringList{theResource});
+        auto blocker = std::make_unique<RVTestJob>(QStringLiteral("blocker"), 1, QStringList {theResource});
         blocker->latch();
         blocker->schedule();
         EXPECT_TRUE(blocker->waitStarted());
@@ -75,12 +74,18 @@ TEST_F(RVBackgroundJobManagerTest, OrderScenarios)
     const QString x = QStringLiteral("/x"), y = QStringLiteral("/y"), w = QStringLiteral("/w");
     const std::vector<OrderScenario> scenarios = {
         {"conflicting job queues behind, free job goes in front",
-         {{"A", 1, {x}}, {"B", 1, {y}}, {"C", 1, {x}}}, {"B", "A", "C"}, false},
+         {{"A", 1, {x}}, {"B", 1, {y}}, {"C", 1, {x}}},
+         {"B", "A", "C"},
+         false},
         {"job without resources goes in front", {{"A", 1, {x}}, {"N", 1, {}}}, {"N", "A"}, false},
         {"priority inheritance lifts an earlier job to 3",
-         {{"A", 0, {x}}, {"B1", 1, {y}}, {"B2", 2, {w}}, {"H", 3, {x}}}, {"A", "H", "B2", "B1"}, false},
+         {{"A", 0, {x}}, {"B1", 1, {y}}, {"B2", 2, {w}}, {"H", 3, {x}}},
+         {"A", "H", "B2", "B1"},
+         false},
         {"higher effective priority wins, ties go to the earlier",
-         {{"A", 1, {x}}, {"B", 2, {y}}, {"C", 2, {w}}}, {"C", "B", "A"}, false},
+         {{"A", 1, {x}}, {"B", 2, {y}}, {"C", 2, {w}}},
+         {"C", "B", "A"},
+         false},
         {"priority 3 early is taken before a later 4", {{"F", 4, {y}}, {"T", 3, {x}}}, {"T", "F"}, true},
         {"priority 4 first is taken before a later 3", {{"T", 3, {x}}, {"F", 4, {y}}}, {"F", "T"}, true},
     };
@@ -147,7 +152,7 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAHeldResourceRunsAtOnceOn
     ASSERT_TRUE(waitFor([&] { return outer->isFinished(); }));
     EXPECT_TRUE(inner->isFinished());
     EXPECT_EQ(inner->ranOn, outer->ranOn);
-    EXPECT_EQ(log(), (QStringList{QStringLiteral("outer"), QStringLiteral("inner")}));
+    EXPECT_EQ(log(), (QStringList {QStringLiteral("outer"), QStringLiteral("inner")}));
 }
 
 TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAQueuedResourceIsHelpedThrough)
@@ -166,7 +171,7 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAQueuedResourceIsHelpedTh
     ASSERT_TRUE(waitFor([&] { return outer->isFinished(); }));
     EXPECT_TRUE(inner->isFinished());
     EXPECT_TRUE(waitFor([&] { return queued->isFinished(); }));
-    EXPECT_EQ(log(), (QStringList{QStringLiteral("outer"), QStringLiteral("queued"), QStringLiteral("inner")}));
+    EXPECT_EQ(log(), (QStringList {QStringLiteral("outer"), QStringLiteral("queued"), QStringLiteral("inner")}));
 }
 
 TEST_F(RVBackgroundJobManagerTest, HelpingThreadNeverRunsAJobOnWhatItsOuterJobHolds)
@@ -175,7 +180,7 @@ TEST_F(RVBackgroundJobManagerTest, HelpingThreadNeverRunsAJobOnWhatItsOuterJobHo
     // helps, a job waiting on /x must not run on its thread in the middle of the outer job.
     // A nested job that also needs /x goes before that waiting job, or nothing could move.
     const QString x = QStringLiteral("/x"), busy = QStringLiteral("/busy");
-    for (const QStringList &innerResources : {QStringList{busy}, QStringList{x, busy}}) {
+    for (const QStringList &innerResources : {QStringList {busy}, QStringList {x, busy}}) {
         SCOPED_TRACE(innerResources.join(QLatin1Char(' ')).toStdString());
         manager(2);
         myLog.clear();
@@ -196,7 +201,7 @@ TEST_F(RVBackgroundJobManagerTest, HelpingThreadNeverRunsAJobOnWhatItsOuterJobHo
         ASSERT_TRUE(waitFor([&] { return outer->isFinished() && sameFile->isFinished(); }));
         EXPECT_TRUE(opener->wait());
         EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
-        EXPECT_EQ(log(), (QStringList{QStringLiteral("outer"), QStringLiteral("inner"), QStringLiteral("sameFile")}));
+        EXPECT_EQ(log(), (QStringList {QStringLiteral("outer"), QStringLiteral("inner"), QStringLiteral("sameFile")}));
     }
 }
 
@@ -210,7 +215,7 @@ TEST_F(RVBackgroundJobManagerTest, QueueLengthsCountOwnPriorities)
     a->schedule();
     h->schedule();
     b->schedule();
-    const QMap<RVBackgroundJobPriority, int> expected{
+    const QMap<RVBackgroundJobPriority, int> expected {
         {RVBackgroundJobPriority(0), 1}, {RVBackgroundJobPriority(1), 1}, {RVBackgroundJobPriority(3), 1}};
     EXPECT_EQ(jobs->queueLengths(), expected);
     EXPECT_EQ(jobs->countWaitingJobs(), 3);
@@ -277,7 +282,7 @@ TEST_F(RVBackgroundJobManagerTest, DeletingAWaitingJobTakesItOutOfTheQueue)
     EXPECT_EQ(jobs->countWaitingJobs(), 1);
     release(blocker);
     EXPECT_TRUE(waitFor([&] { return after->isFinished(); }));
-    EXPECT_EQ(log(), QStringList{QStringLiteral("after")});
+    EXPECT_EQ(log(), QStringList {QStringLiteral("after")});
 }
 
 TEST_F(RVBackgroundJobManagerTest, RunnerCancelFinishesEveryJob)

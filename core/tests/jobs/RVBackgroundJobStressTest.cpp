@@ -5,12 +5,11 @@
 #include <QRandomGenerator>
 #include <QSet>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
-#include <mutex>
+#include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -22,8 +21,8 @@ const int theNestedResourceCount = 5;
 struct Occupancy
 {
     QAtomicInt users[theResourceCount + theNestedResourceCount];
-    std::atomic<int> overlaps{0};
-    std::atomic<int> ran{0};
+    std::atomic<int> overlaps {0};
+    std::atomic<int> ran {0};
 
     void enter(const QVector<int> &theResources)
     {
@@ -70,7 +69,8 @@ protected:
         myOccupancy->enter(myResourceIndexes);
         ++myOccupancy->ran;
         const int outerNestedHeld = theHighestNestedHeld;
-        theHighestNestedHeld = qMax(theHighestNestedHeld, *std::max_element(myResourceIndexes.begin(), myResourceIndexes.end()));
+        theHighestNestedHeld =
+            qMax(theHighestNestedHeld, *std::max_element(myResourceIndexes.begin(), myResourceIndexes.end()));
         QRandomGenerator random(mySeed);
         if (random.bounded(20) == 0) {
             // Work needed now from inside a job: on a resource it holds (runs at once), or
@@ -108,7 +108,7 @@ private:
         RVResourceIDSet resources() const override { return myResources; }
 
     protected:
-        void doStuff() override {}
+        void doStuff() override { }
 
     private:
         RVResourceIDSet myResources;
@@ -125,8 +125,8 @@ struct Registry
 {
     std::mutex mutex;
     QList<StressJob *> jobs;
-    std::atomic<bool> allScheduled{false};
-    std::atomic<int> deleted{0};
+    std::atomic<bool> allScheduled {false};
+    std::atomic<int> deleted {0};
 };
 
 TEST(RVBackgroundJobStressTest, RandomJobsNeverOverlapAndAllFinish)
@@ -172,7 +172,7 @@ TEST(RVBackgroundJobStressTest, RandomJobsNeverOverlapAndAllFinish)
         }
     });
 
-    std::atomic<int> deletedOnSignal{0};
+    std::atomic<int> deletedOnSignal {0};
     int scheduledNow = 0;
     for (int i = 0; i < jobCount; ++i) {
         QVector<int> resources;
@@ -195,11 +195,12 @@ TEST(RVBackgroundJobStressTest, RandomJobsNeverOverlapAndAllFinish)
         }
         if (random.bounded(10) == 0) {
             // A creator that deletes the job from a slot of its jobFinished signal.
-            QObject::connect(job, &RVBackgroundJob::jobFinished, [&deletedOnSignal, &registry](RVBackgroundJob *theJob) {
-                ++deletedOnSignal;
-                ++registry.deleted;
-                delete theJob;
-            });
+            QObject::connect(job, &RVBackgroundJob::jobFinished,
+                             [&deletedOnSignal, &registry](RVBackgroundJob *theJob) {
+                                 ++deletedOnSignal;
+                                 ++registry.deleted;
+                                 delete theJob;
+                             });
             job->schedule();
             continue;
         }
@@ -233,10 +234,11 @@ TEST(RVBackgroundJobStressTest, DeleteInstanceWhileBusyLeavesNothingHanging)
         RVBackgroundJobManager::instance();
         Occupancy occupancy;
         std::vector<std::unique_ptr<StressJob>> jobs;
-        QRandomGenerator random{quint32(round)};
+        QRandomGenerator random {quint32(round)};
         for (int i = 0; i < 300; ++i) {
-            QVector<int> resources{int(random.bounded(theResourceCount))};
-            jobs.push_back(std::make_unique<StressJob>(int(random.bounded(4)), resources, &occupancy, random.generate()));
+            QVector<int> resources {int(random.bounded(theResourceCount))};
+            jobs.push_back(
+                std::make_unique<StressJob>(int(random.bounded(4)), resources, &occupancy, random.generate()));
             jobs.back()->schedule();
         }
         RVBackgroundJobManager::deleteInstance();

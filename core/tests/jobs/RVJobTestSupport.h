@@ -9,8 +9,8 @@
 
 #include <atomic>
 #include <functional>
-#include <thread>
 #include <mutex>
+#include <thread>
 
 // A job on named resources that logs its name and, when latched, waits in doStuff() until
 // the test opens it.
@@ -105,6 +105,6 @@ public:
     }
 
 private:
-    std::atomic<bool> myDone{false};
+    std::atomic<bool> myDone {false};
     std::thread myThread;
 };

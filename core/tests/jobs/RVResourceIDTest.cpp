@@ -20,8 +20,8 @@ RVResourceID id(const char *theText, RVResourceID::RVResourceIDBlockState theSta
     return RVResourceID(QString::fromUtf8(theText), theState);
 }
 
-const char *const theTwenty = "/a/b/c/d/e/f/g/h.jpg";           // 20 characters
-const char *const theTwentyOne = "/x/a/b/c/d/e/f/g/h.jp";       // 21 characters
+const char *const theTwenty = "/a/b/c/d/e/f/g/h.jpg";     // 20 characters
+const char *const theTwentyOne = "/x/a/b/c/d/e/f/g/h.jp"; // 21 characters
 const char *const theLongA = "/one/folder/DSC_00001.JPG";
 const char *const theLongB = "/other/place/DSC_00001.JPG";
 
@@ -107,7 +107,7 @@ TEST(RVResourceIDSetTest, ToString)
     RVResourceIDSet two;
     two << id("a") << id("b");
     const QStringList parts = two.toString().split(QLatin1Char(','));
-    EXPECT_EQ(QSet<QString>(parts.begin(), parts.end()), (QSet<QString>{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(QSet<QString>(parts.begin(), parts.end()), (QSet<QString> {QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 } // namespace

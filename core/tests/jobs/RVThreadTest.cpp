@@ -2,9 +2,8 @@
 
 #include <QSignalSpy>
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 
 namespace {
 

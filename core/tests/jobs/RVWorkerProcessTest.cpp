@@ -12,6 +12,7 @@
 #include <QSharedMemory>
 #include <QSystemSemaphore>
 #include <QThread>
+
 #include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ public:
 bool runRequest(RVWorkerProcess *theProcess, qint32 theWidth, qint32 theHeight, char theByte, int theTimeoutMs = 10000)
 {
     const QByteArray pixels(theWidth * theHeight, theByte);
-    if (!theProcess->writeBlock(WIDTH_OFFSET, words({ theWidth, theHeight, theWidth })) ||
+    if (!theProcess->writeBlock(WIDTH_OFFSET, words({theWidth, theHeight, theWidth})) ||
         !theProcess->writeBlock(PIXEL_OFFSET, pixels) || !theProcess->request(theTimeoutMs))
         return false;
     const QByteArray answer = theProcess->readBlock(ANSWER_OFFSET, 20);
@@ -86,10 +87,10 @@ TEST(RVWorkerProcessTest, NamesShareOneSuffixAndDifferInTheCounter)
 {
     RVWorkerProcess first(fakeWorker());
     RVWorkerProcess second(fakeWorker());
-    const QStringList prefixes { QLatin1String(BLOCK_PREFIX), QLatin1String(JOB_SEMAPHORE_PREFIX),
-                                 QLatin1String(RESULT_SEMAPHORE_PREFIX) };
+    const QStringList prefixes {QLatin1String(BLOCK_PREFIX), QLatin1String(JOB_SEMAPHORE_PREFIX),
+                                QLatin1String(RESULT_SEMAPHORE_PREFIX)};
     QStringList suffixes;
-    for (const RVWorkerProcess *process : { &first, &second }) {
+    for (const RVWorkerProcess *process : {&first, &second}) {
         const QStringList names = process->names();
         ASSERT_EQ(names.size(), 3);
         const QString suffix = names.at(0).mid(prefixes.at(0).size());
@@ -141,7 +142,7 @@ TEST(RVWorkerProcessTest, FaultyWorkersEndTheRequestWithinItsTimeLimit)
         const char *fault;
         int timeoutMs;
     };
-    for (const Row row : { Row { "hang", 200 }, Row { "crash", 10000 }, Row { "slow", 100 } }) {
+    for (const Row row : {Row {"hang", 200}, Row {"crash", 10000}, Row {"slow", 100}}) {
         FaultMode fault(row.fault);
         RVWorkerProcessPool pool(fakeWorker(), 0, 0);
         RVWorkerProcess *process = pool.aquireProcess();
@@ -175,7 +176,7 @@ TEST(RVWorkerProcessTest, BlockAccessStaysInsideTheBlock)
 {
     FaultMode garbage("garbage");
     RVWorkerProcess process(fakeWorker());
-    ASSERT_TRUE(process.writeBlock(WIDTH_OFFSET, words({ 2, 2, 2 })));
+    ASSERT_TRUE(process.writeBlock(WIDTH_OFFSET, words({2, 2, 2})));
     ASSERT_TRUE(process.request(10000));
     const qint32 count = wordAt(process.readBlock(ANSWER_OFFSET, 4), 0);
     EXPECT_EQ(count, 0x7fffffff);
@@ -210,8 +211,8 @@ TEST(RVWorkerProcessTest, KillAllEndsOnlyIdleProcesses)
 TEST(RVWorkerProcessTest, ThreadsShareThePoolWhileCancelsRaceTheAnswers)
 {
     RVWorkerProcessPool pool(fakeWorker(), 0, 0);
-    std::atomic<int> answered { 0 };
-    std::atomic<int> wrong { 0 };
+    std::atomic<int> answered {0};
+    std::atomic<int> wrong {0};
     QList<QThread *> threads;
     for (int t = 0; t < 4; ++t) {
         threads << QThread::create([&pool, &answered, &wrong, t] {
@@ -275,7 +276,7 @@ TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
         return;
     }
     RVTestChild child;
-    child.start({ { QStringLiteral("RV_FAKE_WORKER_FAULT"), QStringLiteral("hang") } });
+    child.start({{QStringLiteral("RV_FAKE_WORKER_FAULT"), QStringLiteral("hang")}});
     const QStringList names = child.waitForReport().split(QLatin1Char(' '));
     ASSERT_EQ(names.size(), 3);
     ASSERT_TRUE(anyProcessWithArgument(names.at(0)));

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -30,7 +31,7 @@ protected:
     }
 
     QObject myParent;
-    QAction myTarget { QStringLiteral("target"), nullptr };
+    QAction myTarget {QStringLiteral("target"), nullptr};
     QSignalSpy myLogged;
 };
 
@@ -50,7 +51,7 @@ TEST_F(RVActionFactoryBasicTest, actionsAreNamedByIdAndLoggedWhenTriggered)
     action->trigger();
     again->trigger();
     EXPECT_EQ(targetTriggered.count(), 2);
-    EXPECT_EQ(loggedTexts(), QStringList({ QStringLiteral("A90"), QStringLiteral("A90") }));
+    EXPECT_EQ(loggedTexts(), QStringList({QStringLiteral("A90"), QStringLiteral("A90")}));
 }
 
 TEST_F(RVActionFactoryBasicTest, checkableActionsNeedReceiverAndSlot)
@@ -67,7 +68,7 @@ TEST_F(RVActionFactoryBasicTest, checkableActionsNeedReceiverAndSlot)
     withSlot->trigger();
     EXPECT_TRUE(myTarget.isChecked());
 
-    for (QObject *receiver : { static_cast<QObject *>(nullptr), static_cast<QObject *>(&myTarget) }) {
+    for (QObject *receiver : {static_cast<QObject *>(nullptr), static_cast<QObject *>(&myTarget)}) {
         const char *slot = receiver ? nullptr : SLOT(setChecked(bool));
         QAction *without = factory.createLocalAction(8, QIcon(), QStringLiteral("Aus"), receiver, slot,
                                                      Qt::DirectConnection, &myParent, true, true);
@@ -76,18 +77,18 @@ TEST_F(RVActionFactoryBasicTest, checkableActionsNeedReceiverAndSlot)
         without->trigger();
         EXPECT_TRUE(myTarget.isChecked());
     }
-    EXPECT_EQ(loggedTexts(), QStringList({ "A7", "A7", "A8", "A8" }));
+    EXPECT_EQ(loggedTexts(), QStringList({"A7", "A7", "A8", "A8"}));
 }
 
 TEST(RVMetaTypeCoreRegistryTest, registersFiveTypesUnderTheirNamesOnce)
 {
     RVMetaTypeCoreRegistry *registry = RVMetaTypeCoreRegistry::instance();
     const QList<QPair<const char *, int>> ids = {
-        { "QDir", registry->qDirVariantUserType() },
-        { "QFileInfo", registry->qFileInfoVariantUserType() },
-        { "QFileInfoList", registry->qFileInfoListVariantUserType() },
-        { "QPainterPath", registry->qPainterPathVariantUserType() },
-        { "RVColorList", registry->rvColorListVariantUserType() },
+        {"QDir", registry->qDirVariantUserType()},
+        {"QFileInfo", registry->qFileInfoVariantUserType()},
+        {"QFileInfoList", registry->qFileInfoListVariantUserType()},
+        {"QPainterPath", registry->qPainterPathVariantUserType()},
+        {"RVColorList", registry->rvColorListVariantUserType()},
     };
     for (const auto &id : ids) {
         EXPECT_NE(id.second, int(QMetaType::UnknownType)) << id.first;
@@ -115,7 +116,7 @@ TEST(RVMetaTypeCoreRegistryTest, everyTypeSurvivesAVariant)
     EXPECT_EQ(variant.userType(), registry->qDirVariantUserType());
     EXPECT_EQ(variant.value<QDir>().path(), dir.path());
 
-    const QFileInfoList files { QFileInfo(QStringLiteral("/a.jpg")), QFileInfo(QStringLiteral("/b.jpg")) };
+    const QFileInfoList files {QFileInfo(QStringLiteral("/a.jpg")), QFileInfo(QStringLiteral("/b.jpg"))};
     variant = QVariant::fromValue(files);
     EXPECT_EQ(variant.userType(), registry->qFileInfoListVariantUserType());
     EXPECT_EQ(variant.value<QFileInfoList>(), files);
@@ -162,7 +163,7 @@ TEST(RVInitializerTest, subclassesRunThroughTheBase)
     initializer->setupModule();
     initializer->teardownModule();
     delete initializer;
-    EXPECT_EQ(calls, QStringList({ "setup", "teardown", "destroyed" }));
+    EXPECT_EQ(calls, QStringList({"setup", "teardown", "destroyed"}));
 
     RVInitializer plain;
     plain.setupModule();

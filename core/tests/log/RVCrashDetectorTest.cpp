@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+
 #include <cerrno>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -133,12 +134,12 @@ TEST_P(RVCrashDetectorStoreTest, seededGroupGivesTheExpectedCrash)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, RVCrashDetectorStoreTest,
-    ::testing::Values(StoreRow { "activeUnreported", true, false, StoreRow::None, false, true, true },
-                      StoreRow { "reportedWithoutContainer", true, true, StoreRow::None, false, false, false },
-                      StoreRow { "reportedWithMissingContainer", true, true, StoreRow::Missing, false, false, false },
-                      StoreRow { "reportedWithContainer", true, true, StoreRow::Existing, false, true, true },
-                      StoreRow { "inactive", false, false, StoreRow::None, false, false, true },
-                      StoreRow { "ownPid", true, false, StoreRow::None, true, false, true }),
+    ::testing::Values(StoreRow {"activeUnreported", true, false, StoreRow::None, false, true, true},
+                      StoreRow {"reportedWithoutContainer", true, true, StoreRow::None, false, false, false},
+                      StoreRow {"reportedWithMissingContainer", true, true, StoreRow::Missing, false, false, false},
+                      StoreRow {"reportedWithContainer", true, true, StoreRow::Existing, false, true, true},
+                      StoreRow {"inactive", false, false, StoreRow::None, false, false, true},
+                      StoreRow {"ownPid", true, false, StoreRow::None, true, false, true}),
     [](const ::testing::TestParamInfo<StoreRow> &theInfo) { return std::string(theInfo.param.name); });
 
 TEST_F(RVCrashDetectorTest, startRegistersAndEndRemovesThisRun)
@@ -177,7 +178,7 @@ TEST_F(RVCrashDetectorTest, deletableFoldersSpareRecoverableOwnAndForeignOnes)
     TestDetector().markAsResolved(crashed);
     RVMessageCapture capture(QtDebugMsg);
     EXPECT_EQ(namesOf(TestDetector().findDeletableDirectories(parent)),
-              QStringList { folderOf(crashed, QStringLiteral("SafeRegion")) });
+              QStringList {folderOf(crashed, QStringLiteral("SafeRegion"))});
     EXPECT_EQ(capture.messages().filter(QStringLiteral("findDeletableDirectories found dir=")).size(), 1);
 }
 
@@ -251,7 +252,7 @@ TEST_F(RVCrashDetectorTest, liveSecondInstanceIsNoCrashAndKeepsItsFolders)
     }
     RVTestChild child;
     child.shareFolders();
-    child.start({ { QStringLiteral("RV_CRASH_CHILD_FOLDER"), myTree.path() } });
+    child.start({{QStringLiteral("RV_CRASH_CHILD_FOLDER"), myTree.path()}});
     const QStringList said = child.waitForReport().split(QLatin1Char(' '));
     ASSERT_EQ(said.size(), 2) << child.standardError().toStdString();
     ASSERT_EQ(said.at(0), myShortId);
@@ -270,7 +271,7 @@ TEST_F(RVCrashDetectorTest, liveSecondInstanceIsNoCrashAndKeepsItsFolders)
     EXPECT_TRUE(detector.isPidCrashed(pid));
     EXPECT_FALSE(detector.runningProcessSet().contains(pid));
     EXPECT_EQ(namesOf(detector.findDeletableDirectories(QDir(myTree.path()))),
-              QStringList { folderOf(pid, QStringLiteral("SafeRegion")) });
+              QStringList {folderOf(pid, QStringLiteral("SafeRegion"))});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -50,7 +51,7 @@ QString childPath()
 // Runs the calling test's child with thePath and waits for its end.
 void runChild(RVTestChild *theChild, const QString &thePath)
 {
-    theChild->start({ { QString::fromLatin1(PATH_VARIABLE), thePath } });
+    theChild->start({{QString::fromLatin1(PATH_VARIABLE), thePath}});
     theChild->waitForFinished();
 }
 
@@ -71,10 +72,10 @@ void logOneMessageInChild()
 // Starts the calling test's child to log theText and waits for its end.
 void logOneMessage(RVTestChild *theChild, Mode theMode, const QString &theFile, QtMsgType theType, const char *theText)
 {
-    theChild->start({ { QString::fromLatin1(PATH_VARIABLE), theFile },
-                      { QString::fromLatin1(MODE_VARIABLE), QString::number(int(theMode)) },
-                      { QString::fromLatin1(TYPE_VARIABLE), QString::number(int(theType)) },
-                      { QString::fromLatin1(TEXT_VARIABLE), QString::fromLatin1(QByteArray(theText).toHex()) } });
+    theChild->start({{QString::fromLatin1(PATH_VARIABLE), theFile},
+                     {QString::fromLatin1(MODE_VARIABLE), QString::number(int(theMode))},
+                     {QString::fromLatin1(TYPE_VARIABLE), QString::number(int(theType))},
+                     {QString::fromLatin1(TEXT_VARIABLE), QString::fromLatin1(QByteArray(theText).toHex())}});
     theChild->waitForFinished();
 }
 
@@ -120,24 +121,24 @@ TEST_P(RVLogMessageHandlerLineTest, writesTheLineByTheRules)
 INSTANTIATE_TEST_SUITE_P(
     Rules, RVLogMessageHandlerLineTest,
     ::testing::Values(
-        LineRow { "plusAloneQuiet", QtDebugMsg, "+", Mode::Quiet, "D (T): ==>  <==\n" },
-        LineRow { "plusAloneVerbose", QtDebugMsg, "+", Mode::Verbose, "D (T): ==>  <==\n" },
-        LineRow { "emptyVerbose", QtDebugMsg, "", Mode::Verbose, "D (T): ==>  <==\n" },
-        LineRow { "emptyQuiet", QtDebugMsg, "", Mode::Quiet, "" },
-        LineRow { "plainDebugQuiet", QtDebugMsg, "plain", Mode::Quiet, "" },
-        LineRow { "plainDebugQuietWithFile", QtDebugMsg, "plain", Mode::QuietWithFile, "" },
-        LineRow { "plainWarningVerbose", QtWarningMsg, "careful", Mode::Verbose, "W (T): ==> careful <==\n" },
-        LineRow { "minusWarningVerbose", QtWarningMsg, "-hidden", Mode::Verbose, "" },
-        LineRow { "criticalQuiet", QtCriticalMsg, "broken", Mode::Quiet, "C (T): ==> broken <==\n" },
-        LineRow { "criticalQuietWithFile", QtCriticalMsg, "broken", Mode::QuietWithFile, "C (T): ==> broken <==\n" },
-        LineRow { "minusCriticalQuiet", QtCriticalMsg, "-broken", Mode::Quiet, "" },
-        LineRow { "infoVerboseHasBlankLetter", QtInfoMsg, "note", Mode::Verbose, "  (T): ==> note <==\n" },
-        LineRow { "plusUmlautsQuiet", QtDebugMsg, "+gr\xc3\xbc\xc3\x9f", Mode::Quiet,
-                  "D (T): ==> gr\xc3\xbc\xc3\x9f <==\n" },
+        LineRow {"plusAloneQuiet", QtDebugMsg, "+", Mode::Quiet, "D (T): ==>  <==\n"},
+        LineRow {"plusAloneVerbose", QtDebugMsg, "+", Mode::Verbose, "D (T): ==>  <==\n"},
+        LineRow {"emptyVerbose", QtDebugMsg, "", Mode::Verbose, "D (T): ==>  <==\n"},
+        LineRow {"emptyQuiet", QtDebugMsg, "", Mode::Quiet, ""},
+        LineRow {"plainDebugQuiet", QtDebugMsg, "plain", Mode::Quiet, ""},
+        LineRow {"plainDebugQuietWithFile", QtDebugMsg, "plain", Mode::QuietWithFile, ""},
+        LineRow {"plainWarningVerbose", QtWarningMsg, "careful", Mode::Verbose, "W (T): ==> careful <==\n"},
+        LineRow {"minusWarningVerbose", QtWarningMsg, "-hidden", Mode::Verbose, ""},
+        LineRow {"criticalQuiet", QtCriticalMsg, "broken", Mode::Quiet, "C (T): ==> broken <==\n"},
+        LineRow {"criticalQuietWithFile", QtCriticalMsg, "broken", Mode::QuietWithFile, "C (T): ==> broken <==\n"},
+        LineRow {"minusCriticalQuiet", QtCriticalMsg, "-broken", Mode::Quiet, ""},
+        LineRow {"infoVerboseHasBlankLetter", QtInfoMsg, "note", Mode::Verbose, "  (T): ==> note <==\n"},
+        LineRow {"plusUmlautsQuiet", QtDebugMsg, "+gr\xc3\xbc\xc3\x9f", Mode::Quiet,
+                 "D (T): ==> gr\xc3\xbc\xc3\x9f <==\n"},
         // U+012B and U+012D end in the bytes of "+" and "-": no prefix.
-        LineRow { "highPlusLookalikeQuiet", QtDebugMsg, "\xc4\xab x", Mode::Quiet, "" },
-        LineRow { "highMinusLookalikeVerbose", QtWarningMsg, "\xc4\xad x", Mode::Verbose,
-                  "W (T): ==> \xc4\xad x <==\n" }),
+        LineRow {"highPlusLookalikeQuiet", QtDebugMsg, "\xc4\xab x", Mode::Quiet, ""},
+        LineRow {"highMinusLookalikeVerbose", QtWarningMsg, "\xc4\xad x", Mode::Verbose,
+                 "W (T): ==> \xc4\xad x <==\n"}),
     [](const ::testing::TestParamInfo<LineRow> &theInfo) { return std::string(theInfo.param.name); });
 
 TEST(RVLogMessageHandlerTest, fatalMessagesAbortWrittenOrNot)
@@ -152,7 +153,7 @@ TEST(RVLogMessageHandlerTest, fatalMessagesAbortWrittenOrNot)
         Mode mode;
         const char *expected;
     };
-    const Row rows[] = { { "boom", Mode::Quiet, "F (T): ==> boom <==\n" }, { "-boom", Mode::Verbose, "" } };
+    const Row rows[] = {{"boom", Mode::Quiet, "F (T): ==> boom <==\n"}, {"-boom", Mode::Verbose, ""}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text);
         RVTestTree tree;
@@ -254,7 +255,7 @@ TEST(RVLogMessageHandlerTest, switchingTheFileWhileThreadsLogLosesAndBreaksNoLin
         const QDir dir(childPath());
         RVLogMessageHandler *handler = RVLogMessageHandler::instance();
         handler->setVerbose(true, dir.filePath(QStringLiteral("0.log")));
-        std::atomic<int> running { STRESS_THREADS };
+        std::atomic<int> running {STRESS_THREADS};
         std::vector<std::thread> threads;
         for (int t = 0; t < STRESS_THREADS; ++t) {
             threads.emplace_back([t, &running] {
@@ -280,7 +281,7 @@ TEST(RVLogMessageHandlerTest, switchingTheFileWhileThreadsLogLosesAndBreaksNoLin
     static const QRegularExpression whole(QStringLiteral("^D \\(\\d+\\): ==> T(\\d) L(\\d+) <==$"));
     QSet<qint64> seen;
     int broken = 0;
-    const QStringList files = QDir(tree.path()).entryList({ QStringLiteral("*.log") }, QDir::Files);
+    const QStringList files = QDir(tree.path()).entryList({QStringLiteral("*.log")}, QDir::Files);
     for (const QString &name : files) {
         const QList<QByteArray> lines = RVTestEnvironment::readFile(tree.path(name)).split('\n');
         for (const QByteArray &line : lines) {

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThread>
+
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -138,18 +139,18 @@ TEST_F(RVLoggerTest, optionsLeaveOutEverySecret)
 {
     const QString encoded = RVEncoder::encodeString(QStringLiteral("geheim"));
     const QList<QPair<QString, QString>> secret = {
-        { QStringLiteral("UserLogin"), QStringLiteral("kunde17") },
-        { QStringLiteral("Network/ProxyPassword"), QStringLiteral("pw-proxy") },
-        { QStringLiteral("lastPwd"), QStringLiteral("pw-last") },
-        { QStringLiteral("flickrToken"), QStringLiteral("tok-flickr") },
-        { QStringLiteral("clientSecret"), QStringLiteral("sec-client") },
-        { QStringLiteral("OAuth/refresh"), QStringLiteral("tok-refresh") },
-        { QStringLiteral("VOTX/SessionId"), QStringLiteral("sess-42") },
-        { QStringLiteral("cookieJar"), QStringLiteral("cookie-1") },
-        { QStringLiteral("EMail"), QStringLiteral("a@b.example") },
-        { QStringLiteral("Customer/Street"), QStringLiteral("Hauptstr-1") },
-        { QStringLiteral("credentialStore"), QStringLiteral("cred-1") },
-        { QStringLiteral("storedValue"), encoded },
+        {QStringLiteral("UserLogin"), QStringLiteral("kunde17")},
+        {QStringLiteral("Network/ProxyPassword"), QStringLiteral("pw-proxy")},
+        {QStringLiteral("lastPwd"), QStringLiteral("pw-last")},
+        {QStringLiteral("flickrToken"), QStringLiteral("tok-flickr")},
+        {QStringLiteral("clientSecret"), QStringLiteral("sec-client")},
+        {QStringLiteral("OAuth/refresh"), QStringLiteral("tok-refresh")},
+        {QStringLiteral("VOTX/SessionId"), QStringLiteral("sess-42")},
+        {QStringLiteral("cookieJar"), QStringLiteral("cookie-1")},
+        {QStringLiteral("EMail"), QStringLiteral("a@b.example")},
+        {QStringLiteral("Customer/Street"), QStringLiteral("Hauptstr-1")},
+        {QStringLiteral("credentialStore"), QStringLiteral("cred-1")},
+        {QStringLiteral("storedValue"), encoded},
     };
     {
         QSettings store(QStringLiteral("RuMa Color"), QStringLiteral("Orlavo"));

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,11 +52,11 @@ protected:
 TEST_F(RVPlatformIndependentTest, SpecialFoldersDropHomeWhenPicturesExist)
 {
     ASSERT_TRUE(QDir().mkpath(myHome.path(QStringLiteral("Desktop"))));
-    EXPECT_EQ(myPlatform.specialFolders(), (QList<RVSpecialFolderItem> { SFIUserDesktop, SFIComputer, SFIUserHome }));
+    EXPECT_EQ(myPlatform.specialFolders(), (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIComputer, SFIUserHome}));
     ASSERT_TRUE(QDir().mkpath(myHome.path(QStringLiteral("Pictures"))));
     ASSERT_TRUE(QDir().mkpath(myHome.path(QStringLiteral("Videos"))));
     EXPECT_EQ(myPlatform.specialFolders(),
-              (QList<RVSpecialFolderItem> { SFIUserDesktop, SFIUserPictures, SFIComputer, SFIUserMovies }));
+              (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIUserPictures, SFIComputer, SFIUserMovies}));
     EXPECT_EQ(myPlatform.homeDirPath(), myHome.path());
     EXPECT_EQ(myPlatform.desktopPath(), myHome.path(QStringLiteral("Desktop")));
     EXPECT_EQ(myPlatform.findSystemPicturesHome(), myHome.path(QStringLiteral("Pictures")));
@@ -87,14 +88,14 @@ TEST_F(RVPlatformIndependentTest, DropboxLocationReturnsOnlyExistingAbsoluteFold
         QString expected;
     };
     const QList<Row> rows = {
-        { "second line names it", "garbage\n" + good + "\n", dropbox },
-        { "NUL byte ends the path", (dropbox.toUtf8() + QByteArray("\0/elsewhere", 11)).toBase64() + "\n", dropbox },
-        { "missing folder", QByteArray("/no/such/folder").toBase64(), QString() },
-        { "relative name", QByteArray(".").toBase64() + "\n" + QByteArray("Dropbox").toBase64(), QString() },
-        { "garbage Base64", "!!!***%%%\n====\n", QString() },
-        { "NUL bytes in the file", QByteArray("\0\0\0\n", 4) + good, dropbox },
-        { "huge line", QByteArray(1 << 20, 'A') + "\n", QString() },
-        { "empty file", QByteArray(), QString() },
+        {"second line names it", "garbage\n" + good + "\n", dropbox},
+        {"NUL byte ends the path", (dropbox.toUtf8() + QByteArray("\0/elsewhere", 11)).toBase64() + "\n", dropbox},
+        {"missing folder", QByteArray("/no/such/folder").toBase64(), QString()},
+        {"relative name", QByteArray(".").toBase64() + "\n" + QByteArray("Dropbox").toBase64(), QString()},
+        {"garbage Base64", "!!!***%%%\n====\n", QString()},
+        {"NUL bytes in the file", QByteArray("\0\0\0\n", 4) + good, dropbox},
+        {"huge line", QByteArray(1 << 20, 'A') + "\n", QString()},
+        {"empty file", QByteArray(), QString()},
     };
     for (const Row &row : rows) {
         myHome.write(QStringLiteral(".dropbox/host.db"), row.content);
@@ -118,19 +119,19 @@ TEST_F(RVPlatformIndependentTest, DropboxLocationReturnsOnlyExistingAbsoluteFold
 TEST_F(RVPlatformIndependentTest, FilesInDirectory)
 {
     RVTestTree tree;
-    for (const char *name : { "a.jpg", "B.jpg", "c.txt", "sub/b.jpg", "sub/deeper/d.jpg", ".hidden.jpg" })
+    for (const char *name : {"a.jpg", "B.jpg", "c.txt", "sub/b.jpg", "sub/deeper/d.jpg", ".hidden.jpg"})
         tree.write(QString::fromLatin1(name), "x");
     const QDir dir(tree.path());
-    const QStringList jpg = { QStringLiteral("*.jpg") };
+    const QStringList jpg = {QStringLiteral("*.jpg")};
     EXPECT_EQ(myPlatform.getFilesInDirectory(dir, jpg, true, true),
-              (QStringList { QStringLiteral("B.jpg"), QStringLiteral("a.jpg"), QStringLiteral("sub/b.jpg"),
-                             QStringLiteral("sub/deeper/d.jpg") }));
+              (QStringList {QStringLiteral("B.jpg"), QStringLiteral("a.jpg"), QStringLiteral("sub/b.jpg"),
+                            QStringLiteral("sub/deeper/d.jpg")}));
     EXPECT_EQ(myPlatform.getFilesInDirectory(dir, jpg, false, true),
-              (QStringList { QStringLiteral("B.jpg"), QStringLiteral("a.jpg") }));
+              (QStringList {QStringLiteral("B.jpg"), QStringLiteral("a.jpg")}));
     EXPECT_EQ(myPlatform.getFilesInDirectory(dir, jpg, false, false),
-              (QStringList { tree.path(QStringLiteral("B.jpg")), tree.path(QStringLiteral("a.jpg")) }));
+              (QStringList {tree.path(QStringLiteral("B.jpg")), tree.path(QStringLiteral("a.jpg"))}));
     EXPECT_EQ(myPlatform.getFilesInDirectory(dir, {}, false, true),
-              (QStringList { QStringLiteral("B.jpg"), QStringLiteral("a.jpg"), QStringLiteral("c.txt") }));
+              (QStringList {QStringLiteral("B.jpg"), QStringLiteral("a.jpg"), QStringLiteral("c.txt")}));
     EXPECT_TRUE(
         myPlatform.getFilesInDirectory(QDir(tree.path(QStringLiteral("missing-folder"))), jpg, true, true).isEmpty());
 
@@ -177,10 +178,9 @@ TEST_F(RVPlatformIndependentTest, ScreensOfTheOffscreenPlatform)
 
 TEST(RVPlatformIndependent, ResolutionOrderIsStrictAndBySize)
 {
-    QList<QPair<int, int>> sizes = { { 1920, 1080 }, { 800, 600 }, { 1080, 1920 }, { 2560, 1440 }, { 800, 600 } };
+    QList<QPair<int, int>> sizes = {{1920, 1080}, {800, 600}, {1080, 1920}, {2560, 1440}, {800, 600}};
     std::sort(sizes.begin(), sizes.end(), resolutionLessThan);
-    EXPECT_EQ(sizes,
-              (QList<QPair<int, int>> { { 800, 600 }, { 800, 600 }, { 1080, 1920 }, { 1920, 1080 }, { 2560, 1440 } }));
+    EXPECT_EQ(sizes, (QList<QPair<int, int>> {{800, 600}, {800, 600}, {1080, 1920}, {1920, 1080}, {2560, 1440}}));
     for (const auto &a : sizes) {
         EXPECT_FALSE(resolutionLessThan(a, a));
         for (const auto &b : sizes)
@@ -297,8 +297,8 @@ public Q_SLOTS:
 TEST_F(RVPlatformIndependentTest, BrowserOpensWebMailAndDocumentsOnly)
 {
     UrlReceiver receiver;
-    const QStringList schemes = { QStringLiteral("http"),   QStringLiteral("https"), QStringLiteral("file"),
-                                  QStringLiteral("mailto"), QStringLiteral("smb"),   QStringLiteral("javascript") };
+    const QStringList schemes = {QStringLiteral("http"),   QStringLiteral("https"), QStringLiteral("file"),
+                                 QStringLiteral("mailto"), QStringLiteral("smb"),   QStringLiteral("javascript")};
     for (const QString &scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &receiver, "open");
 
@@ -317,21 +317,21 @@ TEST_F(RVPlatformIndependentTest, BrowserOpensWebMailAndDocumentsOnly)
         QUrl expected; // invalid: refused
     };
     const QList<Row> rows = {
-        { QStringLiteral("HTTP://example.org/a"), QUrl(QStringLiteral("http://example.org/a")) },
-        { QStringLiteral("https://example.org/b?c=d"), QUrl(QStringLiteral("https://example.org/b?c=d")) },
-        { QStringLiteral("mailto:info@example.org"), QUrl(QStringLiteral("mailto:info@example.org")) },
-        { document, QUrl::fromLocalFile(document) },
-        { QUrl::fromLocalFile(document).toString(), QUrl::fromLocalFile(document) },
-        { tree.path(), QUrl::fromLocalFile(tree.path()) },
-        { program, QUrl() },
-        { script, QUrl() },
-        { launcher, QUrl() },
-        { QStringLiteral("javascript:alert(1)"), QUrl() },
-        { QStringLiteral("smb://server/share"), QUrl() },
-        { QStringLiteral("help.pdf"), QUrl() },
-        { tree.path(QStringLiteral("missing.pdf")), QUrl() },
-        { QStringLiteral("httpx://example.org"), QUrl() },
-        { QString(), QUrl() },
+        {QStringLiteral("HTTP://example.org/a"), QUrl(QStringLiteral("http://example.org/a"))},
+        {QStringLiteral("https://example.org/b?c=d"), QUrl(QStringLiteral("https://example.org/b?c=d"))},
+        {QStringLiteral("mailto:info@example.org"), QUrl(QStringLiteral("mailto:info@example.org"))},
+        {document, QUrl::fromLocalFile(document)},
+        {QUrl::fromLocalFile(document).toString(), QUrl::fromLocalFile(document)},
+        {tree.path(), QUrl::fromLocalFile(tree.path())},
+        {program, QUrl()},
+        {script, QUrl()},
+        {launcher, QUrl()},
+        {QStringLiteral("javascript:alert(1)"), QUrl()},
+        {QStringLiteral("smb://server/share"), QUrl()},
+        {QStringLiteral("help.pdf"), QUrl()},
+        {tree.path(QStringLiteral("missing.pdf")), QUrl()},
+        {QStringLiteral("httpx://example.org"), QUrl()},
+        {QString(), QUrl()},
     };
     QSignalSpy refused(&myPlatform, &RVPlatformIndependent::linkCouldNotBeOpened);
     for (const Row &row : rows) {
@@ -339,7 +339,7 @@ TEST_F(RVPlatformIndependentTest, BrowserOpensWebMailAndDocumentsOnly)
         refused.clear();
         myPlatform.startBrowser(row.link);
         if (row.expected.isValid()) {
-            EXPECT_EQ(receiver.myUrls, QList<QUrl> { row.expected }) << row.link.toStdString();
+            EXPECT_EQ(receiver.myUrls, QList<QUrl> {row.expected}) << row.link.toStdString();
             EXPECT_TRUE(refused.isEmpty()) << row.link.toStdString();
         } else {
             EXPECT_TRUE(receiver.myUrls.isEmpty()) << row.link.toStdString();
@@ -350,7 +350,7 @@ TEST_F(RVPlatformIndependentTest, BrowserOpensWebMailAndDocumentsOnly)
 
     receiver.myUrls.clear();
     myPlatform.startBrowser(QUrl(QStringLiteral("https://example.org/")));
-    EXPECT_EQ(receiver.myUrls, QList<QUrl> { QUrl(QStringLiteral("https://example.org/")) });
+    EXPECT_EQ(receiver.myUrls, QList<QUrl> {QUrl(QStringLiteral("https://example.org/"))});
     for (const QString &scheme : schemes)
         QDesktopServices::unsetUrlHandler(scheme);
 }

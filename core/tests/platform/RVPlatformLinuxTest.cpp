@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+
 #include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST(RVPlatformLinux, MissingOrBrokenSourcesGiveTheFallbacks)
     broken.write(QStringLiteral("proc/cpuinfo"), "model name:\ncpu MHz : fast\n");
     broken.write(QStringLiteral("sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"), "\0\0\n");
     broken.write(QStringLiteral("sys/devices/virtual/dmi/id/product_name"), "  \n");
-    for (const RVTestTree *tree : { &empty, &broken }) {
+    for (const RVTestTree *tree : {&empty, &broken}) {
         const RVPlatformLinux platform(tree->path());
         EXPECT_EQ(platform.memoryPhysicalKbTotal(), 2605);
         EXPECT_EQ(platform.memoryPageFileKbTotal(), 0);
@@ -149,7 +150,7 @@ TEST(RVPlatformLinux, DiskSpaceOfAMissingFolderIsThatOfItsNearestAncestor)
     EXPECT_GE(platform.diskSpaceAvailable(QDir(QStringLiteral("/"))), 0);
 }
 
-std::atomic<int> ourSignalsSeen { 0 };
+std::atomic<int> ourSignalsSeen {0};
 
 void countSignal(int)
 {
@@ -205,7 +206,7 @@ TEST(RVPlatformLinux, MoveToTrashRemovesTheFileIntoTheUsersTrash)
     EXPECT_FALSE(QFileInfo::exists(file));
     // The trash lies inside the test sandbox, never in the real home.
     bool inTrash = false;
-    QDirIterator it(RVTestEnvironment::sandboxPath(), { QStringLiteral("photo-to-trash.jpg") },
+    QDirIterator it(RVTestEnvironment::sandboxPath(), {QStringLiteral("photo-to-trash.jpg")},
                     QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
         inTrash = inTrash || it.next().contains(QStringLiteral("Trash/files/"));
@@ -218,13 +219,13 @@ TEST(RVPlatformLinux, RunProcessDropsEmptyArgumentsAndReportsTheExit)
 {
     QProcess process;
     EXPECT_TRUE(RVPlatformUnix::runProcess(&process, QStringLiteral("/bin/sh"),
-                                           { QStringLiteral("-c"), QStringLiteral("echo $#"), QStringLiteral("zero"),
-                                             QString(), QStringLiteral("one"), QStringLiteral("") }));
+                                           {QStringLiteral("-c"), QStringLiteral("echo $#"), QStringLiteral("zero"),
+                                            QString(), QStringLiteral("one"), QStringLiteral("")}));
     EXPECT_EQ(process.readAllStandardOutput(), QByteArray("1\n"));
 
     QProcess failing;
     EXPECT_FALSE(RVPlatformUnix::runProcess(&failing, QStringLiteral("/bin/sh"),
-                                            { QStringLiteral("-c"), QStringLiteral("exit 3") }));
+                                            {QStringLiteral("-c"), QStringLiteral("exit 3")}));
 }
 
 TEST(RVPlatformLinux, RunProcessOfAMissingProgramEndsAtOnce)
@@ -241,10 +242,10 @@ TEST(RVPlatformLinux, RunProcessDetachedRunsInTheCurrentDirectory)
     RVTestTree tree;
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(tree.path()));
-    const bool started = RVPlatformUnix::runProcessDetached(
-        QStringLiteral("/bin/sh"),
-        { QStringLiteral("-c"), QStringLiteral("echo $# > out.tmp && mv out.tmp out.txt"), QStringLiteral("zero"),
-          QString(), QStringLiteral("one") });
+    const bool started = RVPlatformUnix::runProcessDetached(QStringLiteral("/bin/sh"),
+                                                            {QStringLiteral("-c"),
+                                                             QStringLiteral("echo $# > out.tmp && mv out.tmp out.txt"),
+                                                             QStringLiteral("zero"), QString(), QStringLiteral("one")});
     QDir::setCurrent(previous);
     ASSERT_TRUE(started);
     const QString out = tree.path(QStringLiteral("out.txt"));

@@ -1,6 +1,7 @@
 #include "RVEncoder.h"
 
 #include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 #include <random>
 
@@ -28,7 +29,7 @@ QString randomText(std::mt19937 &theRandom, int theLength)
 TEST(RVEncoder, RoundTripsEveryLengthUpTo999)
 {
     std::mt19937 random(4711);
-    for (int length : { 0, 1, 15, 16, 17, 998, 999 }) {
+    for (int length : {0, 1, 15, 16, 17, 998, 999}) {
         const QString text = randomText(random, length);
         const QString form = RVEncoder::encodeString(text);
         EXPECT_EQ(RVEncoder::decodeString(form), text) << length;
@@ -78,14 +79,14 @@ TEST(RVEncoder, DecodesKnownAndBrokenForms)
         const char *text;
     };
     const Row rows[] = {
-        { "0103", "" }, // too short
-        { "03033079100013000x2", "" }, // count field not digits
-        { "x303307910001300002", "" }, // width field not digits
-        { "+1021", "" }, // a sign is no digit
-        { "00123456789002", "" }, // width 0
-        { "010301002", "\x03\x01" }, // W 1: pairs (0, 3) and (0, 1)
-        { "0103005", "\x03" }, // fewer pairs than the count: what is there
-        { "01a3002", "\x03" }, // an unreadable number counts 0
+        {"0103", ""},                // too short
+        {"03033079100013000x2", ""}, // count field not digits
+        {"x303307910001300002", ""}, // width field not digits
+        {"+1021", ""},               // a sign is no digit
+        {"00123456789002", ""},      // width 0
+        {"010301002", "\x03\x01"},   // W 1: pairs (0, 3) and (0, 1)
+        {"0103005", "\x03"},         // fewer pairs than the count: what is there
+        {"01a3002", "\x03"},         // an unreadable number counts 0
     };
     for (const Row &row : rows)
         EXPECT_EQ(RVEncoder::decodeString(QString::fromLatin1(row.form)), QString::fromLatin1(row.text)) << row.form;

@@ -1,6 +1,7 @@
 #include "RVPasswortQualityEvaluator.h"
 
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,16 +20,16 @@ struct Row
 TEST(RVPasswortQualityEvaluator, RatesPasswords)
 {
     const Row rows[] = {
-        { "", "anna", E::PartOfLogin, 0, 1 },
-        { "aB3$x", "", E::LowerCase | E::UpperCase | E::Digit | E::SpecialCharacter, 0, 1 }, // five: always 0
-        { "Abcdef1234", "anna", E::UpperCase | E::LowerCase | E::Digit, 5, 3 },
-        { "Abcdef1234", "xxabcdef1234", E::UpperCase | E::LowerCase | E::Digit | E::PartOfLogin, 3, 2 },
-        { "annama", "Annamaria", E::LowerCase | E::PartOfLogin, -1, 1 },
-        { "annama", "bert", E::LowerCase, 1, 1 },
-        { "müller12", "x", E::LowerCase | E::SpecialCharacter | E::Digit, 1 + 1 + 1 + 2, 3 },
-        { "Abcdefgh12345$", "x", E::UpperCase | E::LowerCase | E::Digit | E::SpecialCharacter, 7, 3 },
-        { "12345678", "x", E::Digit, 2, 1 },
-        { "ABCDEFGH", "x", E::UpperCase, 2, 1 },
+        {"", "anna", E::PartOfLogin, 0, 1},
+        {"aB3$x", "", E::LowerCase | E::UpperCase | E::Digit | E::SpecialCharacter, 0, 1}, // five: always 0
+        {"Abcdef1234", "anna", E::UpperCase | E::LowerCase | E::Digit, 5, 3},
+        {"Abcdef1234", "xxabcdef1234", E::UpperCase | E::LowerCase | E::Digit | E::PartOfLogin, 3, 2},
+        {"annama", "Annamaria", E::LowerCase | E::PartOfLogin, -1, 1},
+        {"annama", "bert", E::LowerCase, 1, 1},
+        {"müller12", "x", E::LowerCase | E::SpecialCharacter | E::Digit, 1 + 1 + 1 + 2, 3},
+        {"Abcdefgh12345$", "x", E::UpperCase | E::LowerCase | E::Digit | E::SpecialCharacter, 7, 3},
+        {"12345678", "x", E::Digit, 2, 1},
+        {"ABCDEFGH", "x", E::UpperCase, 2, 1},
     };
     for (const Row &row : rows) {
         const E evaluator(QString::fromUtf8(row.password), QString::fromUtf8(row.login));

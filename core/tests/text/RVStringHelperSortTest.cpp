@@ -27,22 +27,22 @@ void expectOrder(LessThan theLess, const Pair &thePair)
 TEST(RVStringHelperSort, NaturalOrderTable)
 {
     const Pair pairs[] = {
-        { "img2", "img10", -1 },
-        { "", "a", -1 },
-        { "", "", 0 },
-        { "file", "file1", -1 },
-        { "x07", "x7", -1 },
-        { "x007", "x07", -1 },
-        { "IMG_0001.JPG", "IMG_0001.JPG", 0 },
-        { "x2147483648", "x5", -1 }, // 2^31 reads as a negative number
-        { "x4294967296", "x0", 1 }, // too large: 0, then by text
-        { "x1", "xa", -1 }, // the text runs "x" and "xa" decide
-        { "1", "a", 1 }, // a non-digit before a digit
-        { "a10b2", "a10b10", -1 },
-        { "B", "a", -1 }, // plain code units
-        { "Foto 9.jpg", "Foto 10.jpg", -1 },
-        { "\u0661", "1", -1 }, // Arabic-Indic one: a digit that reads as 0
-        { "\u0661", "0", 1 }, // then by text
+        {"img2", "img10", -1},
+        {"", "a", -1},
+        {"", "", 0},
+        {"file", "file1", -1},
+        {"x07", "x7", -1},
+        {"x007", "x07", -1},
+        {"IMG_0001.JPG", "IMG_0001.JPG", 0},
+        {"x2147483648", "x5", -1}, // 2^31 reads as a negative number
+        {"x4294967296", "x0", 1},  // too large: 0, then by text
+        {"x1", "xa", -1},          // the text runs "x" and "xa" decide
+        {"1", "a", 1},             // a non-digit before a digit
+        {"a10b2", "a10b10", -1},
+        {"B", "a", -1}, // plain code units
+        {"Foto 9.jpg", "Foto 10.jpg", -1},
+        {"\u0661", "1", -1}, // Arabic-Indic one: a digit that reads as 0
+        {"\u0661", "0", 1},  // then by text
     };
     for (const Pair &pair : pairs)
         expectOrder(&RVStringHelper::numberAwareLessThan, pair);
@@ -51,10 +51,10 @@ TEST(RVStringHelperSort, NaturalOrderTable)
 TEST(RVStringHelperSort, ProductNameTable)
 {
     const Pair pairs[] = {
-        { "9 Fotos", "10 Fotos", -1 },     { "Poster 9", "Poster 10", -1 }, { "Poster 10 matt", "Poster 10 glanz", 0 },
-        { "10 Fotos", "Poster", -1 },      { "10 Fotos", "10 Fotos", 0 },   { "10 Fotos", "10 Fotos matt", -1 },
-        { "10 matt", "10 glanz", 1 }, // equal numbers: the rests as texts
-        { "Poster 20x30", "Tasse 1", -1 }, { "Poster", "Poster 1", -1 },
+        {"9 Fotos", "10 Fotos", -1},     {"Poster 9", "Poster 10", -1}, {"Poster 10 matt", "Poster 10 glanz", 0},
+        {"10 Fotos", "Poster", -1},      {"10 Fotos", "10 Fotos", 0},   {"10 Fotos", "10 Fotos matt", -1},
+        {"10 matt", "10 glanz", 1}, // equal numbers: the rests as texts
+        {"Poster 20x30", "Tasse 1", -1}, {"Poster", "Poster 1", -1},
     };
     for (const Pair &pair : pairs)
         expectOrder(&RVStringHelper::numberAwareProductNameLessThan, pair);

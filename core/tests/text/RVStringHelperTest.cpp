@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+
 #include <climits>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -18,20 +19,20 @@ TEST(RVStringHelper, Conversions)
 {
     EXPECT_EQ(RVStringHelper::boolToString(true), QStringLiteral("yes"));
     EXPECT_EQ(RVStringHelper::boolToString(false), QStringLiteral("no"));
-    EXPECT_EQ(RVStringHelper::convertToIntList(QStringLiteral("3,,x,12")), QList<int>({ 3, 12 }));
+    EXPECT_EQ(RVStringHelper::convertToIntList(QStringLiteral("3,,x,12")), QList<int>({3, 12}));
     EXPECT_EQ(RVStringHelper::convertToIntList(QStringLiteral("3, 4,+5,0x6,99999999999")),
-              QList<int>({ 3, 4, 5 })); // the rule of QString::toInt
-    EXPECT_EQ(RVStringHelper::stringListToIntList({ QStringLiteral("-7"), QStringLiteral("a") }), QList<int>({ -7 }));
-    EXPECT_EQ(RVStringHelper::convertToStringList(QList<int>({ 1, -2 })),
-              QStringList({ QStringLiteral("1"), QStringLiteral("-2") }));
-    const QList<QUrl> urls { QUrl::fromLocalFile(QStringLiteral("/tmp/a b.jpg")),
-                             QUrl(QStringLiteral("https://x.example/p?q=1")) };
+              QList<int>({3, 4, 5})); // the rule of QString::toInt
+    EXPECT_EQ(RVStringHelper::stringListToIntList({QStringLiteral("-7"), QStringLiteral("a")}), QList<int>({-7}));
+    EXPECT_EQ(RVStringHelper::convertToStringList(QList<int>({1, -2})),
+              QStringList({QStringLiteral("1"), QStringLiteral("-2")}));
+    const QList<QUrl> urls {QUrl::fromLocalFile(QStringLiteral("/tmp/a b.jpg")),
+                            QUrl(QStringLiteral("https://x.example/p?q=1"))};
     EXPECT_EQ(RVStringHelper::convertToStringList(urls, true),
-              QStringList({ QStringLiteral("/tmp/a b.jpg"), QString() }));
+              QStringList({QStringLiteral("/tmp/a b.jpg"), QString()}));
     EXPECT_EQ(RVStringHelper::convertToStringList(urls),
-              QStringList({ QStringLiteral("file:///tmp/a b.jpg"), QStringLiteral("https://x.example/p?q=1") }));
-    EXPECT_EQ(RVStringHelper::convertToStringList(QList<QFileInfo> { QFileInfo(QStringLiteral("/tmp/x.jpg")) }),
-              QStringList({ QStringLiteral("/tmp/x.jpg") }));
+              QStringList({QStringLiteral("file:///tmp/a b.jpg"), QStringLiteral("https://x.example/p?q=1")}));
+    EXPECT_EQ(RVStringHelper::convertToStringList(QList<QFileInfo> {QFileInfo(QStringLiteral("/tmp/x.jpg"))}),
+              QStringList({QStringLiteral("/tmp/x.jpg")}));
 }
 
 TEST(RVStringHelper, TextSurgery)
@@ -52,9 +53,9 @@ TEST(RVStringHelper, TextSurgery)
     EXPECT_EQ(RVStringHelper::removeUntil(QStringLiteral("abc"), QStringLiteral("x")), QString());
 
     EXPECT_EQ(RVStringHelper::toHtmlList({}), QStringLiteral("<ul></ul>"));
-    EXPECT_EQ(RVStringHelper::toHtmlList({ QStringLiteral("<b>a</b>"), QStringLiteral("b") }),
+    EXPECT_EQ(RVStringHelper::toHtmlList({QStringLiteral("<b>a</b>"), QStringLiteral("b")}),
               QStringLiteral("<ul><li><b>a</b></li><li>b</li></ul>"));
-    EXPECT_EQ(RVStringHelper::toHtmlListEscaped({ QStringLiteral("<img src=x onerror=alert(1)>&.jpg") }),
+    EXPECT_EQ(RVStringHelper::toHtmlListEscaped({QStringLiteral("<img src=x onerror=alert(1)>&.jpg")}),
               QStringLiteral("<ul><li>&lt;img src=x onerror=alert(1)&gt;&amp;.jpg</li></ul>"));
 
     struct Row
@@ -62,8 +63,8 @@ TEST(RVStringHelper, TextSurgery)
         int number;
         const char *letters;
     };
-    for (const Row &row : { Row { 0, "A" }, Row { 25, "Z" }, Row { 26, "BA" }, Row { 27, "BB" }, Row { 675, "ZZ" },
-                            Row { 676, "BAA" }, Row { -1, "-B" }, Row { INT_MIN, "-GYTISYY" } }) {
+    for (const Row &row : {Row {0, "A"}, Row {25, "Z"}, Row {26, "BA"}, Row {27, "BB"}, Row {675, "ZZ"},
+                           Row {676, "BAA"}, Row {-1, "-B"}, Row {INT_MIN, "-GYTISYY"}}) {
         EXPECT_EQ(RVStringHelper::intToString(row.number), QLatin1String(row.letters)) << row.number;
     }
 
@@ -74,23 +75,23 @@ TEST(RVStringHelper, TextSurgery)
     EXPECT_EQ(RVStringHelper::insertLineBreaks(QStringLiteral(" \n\t "), 6), QString());
 
     EXPECT_EQ(RVStringHelper::uniqueSorted(
-                  { QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b") }),
-              QStringList({ QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b") }));
-    EXPECT_EQ(RVStringHelper::simplified({ QStringLiteral("  a \t b "), QStringLiteral(" \n "), QStringLiteral("c") }),
-              QStringList({ QStringLiteral("a b"), QStringLiteral("c") }));
+                  {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")}),
+              QStringList({QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(RVStringHelper::simplified({QStringLiteral("  a \t b "), QStringLiteral(" \n "), QStringLiteral("c")}),
+              QStringList({QStringLiteral("a b"), QStringLiteral("c")}));
 }
 
 TEST(RVStringHelper, Operators)
 {
-    const QStringList list { QStringLiteral("x"), QStringLiteral("y") };
+    const QStringList list {QStringLiteral("x"), QStringLiteral("y")};
     EXPECT_EQ(QStringLiteral("T") + list, QStringLiteral("Tx\ny"));
     EXPECT_EQ(list + QStringLiteral("T"), QStringLiteral("x\nyT"));
     EXPECT_EQ(QStringLiteral("T") + QStringList(), QStringLiteral("T"));
     EXPECT_EQ(QStringLiteral("T") + QList<QFileInfo>(), QStringLiteral("T\n"));
-    const QList<QFileInfo> files { QFileInfo(QStringLiteral("/a/b")), QFileInfo(QStringLiteral("/c")) };
+    const QList<QFileInfo> files {QFileInfo(QStringLiteral("/a/b")), QFileInfo(QStringLiteral("/c"))};
     EXPECT_EQ(QStringLiteral("T") + files, QStringLiteral("T\n/a/b\n/c"));
     EXPECT_EQ(files + QStringLiteral("T"), QStringLiteral("/a/b\n/cT"));
-    const QList<QUrl> urls { QUrl(QStringLiteral("http://h.example/")), QUrl::fromLocalFile(QStringLiteral("/c")) };
+    const QList<QUrl> urls {QUrl(QStringLiteral("http://h.example/")), QUrl::fromLocalFile(QStringLiteral("/c"))};
     EXPECT_EQ(QStringLiteral("T") + urls, QStringLiteral("T\nhttp://h.example/\nfile:///c"));
     EXPECT_EQ(urls + QStringLiteral("T"), QStringLiteral("http://h.example/\nfile:///cT"));
 
@@ -99,8 +100,8 @@ TEST(RVStringHelper, Operators)
     EXPECT_TRUE(logged.contains(QStringLiteral("\"/a/b\" \n")));
     EXPECT_TRUE(logged.contains(QStringLiteral("\"/c\" \n")));
 
-    const QJsonArray first { 1, QStringLiteral("a") };
-    const QJsonArray second { QJsonArray { 2, 3 }, true };
+    const QJsonArray first {1, QStringLiteral("a")};
+    const QJsonArray second {QJsonArray {2, 3}, true};
     const QJsonArray joined = first + second;
     ASSERT_EQ(joined.size(), 4);
     EXPECT_EQ(joined.at(1).toString(), QStringLiteral("a"));
@@ -143,7 +144,7 @@ TEST(RVStringHelper, WriteUTF8FileNeverReportsAFailureAsSuccess)
     EXPECT_FALSE(written);
     EXPECT_EQ(RVTestEnvironment::readFile(kept), QByteArray("alt"));
     EXPECT_EQ(QDir(tree.path()).entryList(QDir::Files),
-              QStringList({ QStringLiteral("kept.txt"), QStringLiteral("text.txt") }));
+              QStringList({QStringLiteral("kept.txt"), QStringLiteral("text.txt")}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QThread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,13 +64,13 @@ TEST_F(RVStringListFileRegistryTest, changesRewriteTheFileAsUtf8AndTheLastRemova
     const QString umlauts = QStringLiteral("/Fotos/Gr\u00fc\u00dfe aus K\u00f6ln.jpg");
     registry()->add(name, QStringLiteral("/Fotos/a.jpg"));
     registry()->add(name, umlauts);
-    EXPECT_EQ(linesOf(name), textSet({ QStringLiteral("/Fotos/a.jpg"), umlauts }));
+    EXPECT_EQ(linesOf(name), textSet({QStringLiteral("/Fotos/a.jpg"), umlauts}));
     EXPECT_TRUE(fileOf(name).contains("Gr\xc3\xbc\xc3\x9f"
                                       "e"));
 
     registry()->toggle(name, QStringLiteral("/Fotos/b.jpg"));
     registry()->toggle(name, QStringLiteral("/Fotos/b.jpg"));
-    EXPECT_EQ(linesOf(name), textSet({ QStringLiteral("/Fotos/a.jpg"), umlauts }));
+    EXPECT_EQ(linesOf(name), textSet({QStringLiteral("/Fotos/a.jpg"), umlauts}));
 
     registry()->remove(name, QStringLiteral("/Fotos/a.jpg"));
     registry()->remove(name, umlauts);
@@ -98,13 +99,13 @@ TEST_F(RVStringListFileRegistryTest, registrySignalsFollowTheWriteForEveryGivenE
         });
 
     registry()->add(name, QStringLiteral("a"));
-    EXPECT_EQ(events, QStringList { "registry:a file:1" });
+    EXPECT_EQ(events, QStringList {"registry:a file:1"});
     events.clear();
-    registry()->remove(name, QStringList { "x", "a", "y" });
-    EXPECT_EQ(events, QStringList({ "r:a", "registry:x file:0", "registry:a file:0", "registry:y file:0" }));
+    registry()->remove(name, QStringList {"x", "a", "y"});
+    EXPECT_EQ(events, QStringList({"r:a", "registry:x file:0", "registry:a file:0", "registry:y file:0"}));
     events.clear();
     registry()->add(name, QStringLiteral("b"));
-    EXPECT_EQ(events, QStringList({ "i:b", "registry:b file:1" }));
+    EXPECT_EQ(events, QStringList({"i:b", "registry:b file:1"}));
     QObject::disconnect(connection);
 }
 
@@ -112,12 +113,12 @@ TEST_F(RVStringListFileRegistryTest, setListActsOnlyOnListsAlreadyMet)
 {
     const QString name = listName("fresh");
     QSignalSpy changed(registry(), &RVStringListFileRegistry::statusChanged);
-    registry()->setList(name, { QStringLiteral("a") });
+    registry()->setList(name, {QStringLiteral("a")});
     EXPECT_FALSE(QFile::exists(registry()->fileName(name)));
 
     registry()->stringSet(name);
-    registry()->setList(name, { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a") });
-    EXPECT_EQ(linesOf(name), textSet({ "a", "b" }));
+    registry()->setList(name, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")});
+    EXPECT_EQ(linesOf(name), textSet({"a", "b"}));
     EXPECT_TRUE(registry()->listContains(name, QStringLiteral("b")));
     EXPECT_EQ(changed.count(), 0);
 }
@@ -133,7 +134,7 @@ TEST_F(RVStringListFileRegistryTest, readingMergesEveryLineAndNeverRemoves)
     QSignalSpy inserted(registry()->stringSet(name), &RVStringSet::inserted);
     registry()->readListFromDisk(name);
     EXPECT_EQ(textSet(registry()->stringList(name)),
-              textSet({ "kept", "a", "b", "", QStringLiteral("K\u00f6ln"), "last" }));
+              textSet({"kept", "a", "b", "", QStringLiteral("K\u00f6ln"), "last"}));
     EXPECT_EQ(changed.count(), 6);
     EXPECT_EQ(inserted.count(), 5);
 
@@ -162,13 +163,13 @@ TEST_F(RVStringListFileRegistryTest, namesThatLeaveTheListsFolderAreRejected)
 {
     const QDir vkh = QFileInfo(registry()->fileName(QStringLiteral("x"))).absoluteDir();
     const QString outside = vkh.absoluteFilePath(QStringLiteral("../escaped.txt"));
-    const QStringList names = { QStringLiteral("../escaped"),
-                                QStringLiteral("a/b"),
-                                QStringLiteral("a\\b"),
-                                QString(),
-                                QStringLiteral(".."),
-                                QStringLiteral("x\x01y"),
-                                QStringLiteral("nul") + QChar(0) + QStringLiteral("x") };
+    const QStringList names = {QStringLiteral("../escaped"),
+                               QStringLiteral("a/b"),
+                               QStringLiteral("a\\b"),
+                               QString(),
+                               QStringLiteral(".."),
+                               QStringLiteral("x\x01y"),
+                               QStringLiteral("nul") + QChar(0) + QStringLiteral("x")};
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         RVMessageCapture capture(QtDebugMsg);
@@ -250,10 +251,10 @@ TEST_F(RVStringListFileRegistryTest, twoProcessesWriteTheirOwnListsAtOnce)
     RVTestChild two;
     one.shareFolders();
     two.shareFolders();
-    one.start({ { QStringLiteral("RV_LIST_CHILD_NAME"), first },
-                { QStringLiteral("RV_LIST_CHILD_COUNT"), QStringLiteral("150") } });
-    two.start({ { QStringLiteral("RV_LIST_CHILD_NAME"), second },
-                { QStringLiteral("RV_LIST_CHILD_COUNT"), QStringLiteral("120") } });
+    one.start({{QStringLiteral("RV_LIST_CHILD_NAME"), first},
+               {QStringLiteral("RV_LIST_CHILD_COUNT"), QStringLiteral("150")}});
+    two.start({{QStringLiteral("RV_LIST_CHILD_NAME"), second},
+               {QStringLiteral("RV_LIST_CHILD_COUNT"), QStringLiteral("120")}});
     EXPECT_TRUE(one.waitForFinished());
     EXPECT_TRUE(two.waitForFinished());
     EXPECT_EQ(one.exitCode(), 0);

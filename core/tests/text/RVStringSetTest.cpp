@@ -1,6 +1,7 @@
 #include "RVStringSet.h"
 
 #include <QStringList>
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -65,52 +66,50 @@ const RVStringSet &otherSet(const QStringList &theTexts)
 INSTANTIATE_TEST_SUITE_P(
     Operations, RVStringSetSignalTest,
     ::testing::Values(
-        OperationRow { "insertNew", { "a" }, [](RVStringSet &s) { s.insert("b"); }, { "a", "b" }, { "s:b", "i:b" } },
-        OperationRow { "insertKnown", { "a" }, [](RVStringSet &s) { s.insert("a"); }, { "a" }, {} },
+        OperationRow {"insertNew", {"a"}, [](RVStringSet &s) { s.insert("b"); }, {"a", "b"}, {"s:b", "i:b"}},
+        OperationRow {"insertKnown", {"a"}, [](RVStringSet &s) { s.insert("a"); }, {"a"}, {}},
         OperationRow {
-            "insertIsCaseSensitive", { "a" }, [](RVStringSet &s) { s.insert("A"); }, { "a", "A" }, { "s:A", "i:A" } },
-        OperationRow {
-            "removePresent", { "a", "b" }, [](RVStringSet &s) { s.remove("a"); }, { "b" }, { "s:a", "r:a" } },
-        OperationRow { "removeAbsent", { "a" }, [](RVStringSet &s) { s.remove("b"); }, { "a" }, {} },
-        OperationRow { "clear", { "a" }, [](RVStringSet &s) { s.clear(); }, {}, { "s:a", "r:a" } },
-        OperationRow { "assignSet",
-                       { "a", "b" },
-                       [](RVStringSet &s) {
-                           s = textSet({ "b", "c" });
-                       },
-                       { "b", "c" },
-                       { "r:a", "s:a", "i:c", "s:c" } },
-        OperationRow { "assignStringSet",
-                       { "a", "b" },
-                       [](RVStringSet &s) {
-                           s = otherSet({ "b", "c" });
-                       },
-                       { "b", "c" },
-                       { "r:a", "s:a", "i:c", "s:c" } },
-        OperationRow { "assignItself", { "a" }, [](RVStringSet &s) { s = s; }, { "a" }, {} },
-        OperationRow { "uniteSet",
-                       { "a" },
-                       [](RVStringSet &s) {
-                           s.unite(textSet({ "a", "b" }));
-                       },
-                       { "a", "b" },
-                       { "s:b", "i:b" } },
-        OperationRow { "uniteStringSet",
-                       { "a" },
-                       [](RVStringSet &s) {
-                           s.unite(otherSet({ "a", "b" }));
-                       },
-                       { "a", "b" },
-                       { "s:b", "i:b" } },
-        OperationRow {
-            "uniteKnownOnly", { "a", "b" }, [](RVStringSet &s) { s.unite(textSet({ "a" })); }, { "a", "b" }, {} }),
+            "insertIsCaseSensitive", {"a"}, [](RVStringSet &s) { s.insert("A"); }, {"a", "A"}, {"s:A", "i:A"}},
+        OperationRow {"removePresent", {"a", "b"}, [](RVStringSet &s) { s.remove("a"); }, {"b"}, {"s:a", "r:a"}},
+        OperationRow {"removeAbsent", {"a"}, [](RVStringSet &s) { s.remove("b"); }, {"a"}, {}},
+        OperationRow {"clear", {"a"}, [](RVStringSet &s) { s.clear(); }, {}, {"s:a", "r:a"}},
+        OperationRow {"assignSet",
+                      {"a", "b"},
+                      [](RVStringSet &s) {
+                          s = textSet({"b", "c"});
+                      },
+                      {"b", "c"},
+                      {"r:a", "s:a", "i:c", "s:c"}},
+        OperationRow {"assignStringSet",
+                      {"a", "b"},
+                      [](RVStringSet &s) {
+                          s = otherSet({"b", "c"});
+                      },
+                      {"b", "c"},
+                      {"r:a", "s:a", "i:c", "s:c"}},
+        OperationRow {"assignItself", {"a"}, [](RVStringSet &s) { s = s; }, {"a"}, {}},
+        OperationRow {"uniteSet",
+                      {"a"},
+                      [](RVStringSet &s) {
+                          s.unite(textSet({"a", "b"}));
+                      },
+                      {"a", "b"},
+                      {"s:b", "i:b"}},
+        OperationRow {"uniteStringSet",
+                      {"a"},
+                      [](RVStringSet &s) {
+                          s.unite(otherSet({"a", "b"}));
+                      },
+                      {"a", "b"},
+                      {"s:b", "i:b"}},
+        OperationRow {"uniteKnownOnly", {"a", "b"}, [](RVStringSet &s) { s.unite(textSet({"a"})); }, {"a", "b"}, {}}),
     [](const ::testing::TestParamInfo<OperationRow> &theInfo) { return std::string(theInfo.param.name); });
 
 TEST(RVStringSetTest, multiTextOperationsSignalEveryTextOnceInPairs)
 {
-    RVStringSet set(textSet({ "a", "b", "c" }));
+    RVStringSet set(textSet({"a", "b", "c"}));
     SignalLog log(&set);
-    set = textSet({ "c", "d", "e" });
+    set = textSet({"c", "d", "e"});
     const QStringList events = log.events();
     ASSERT_EQ(events.size(), 8);
     // Every leaving text before every coming one, each as one pair.
@@ -122,23 +121,23 @@ TEST(RVStringSetTest, multiTextOperationsSignalEveryTextOnceInPairs)
         EXPECT_TRUE(events.at(i).startsWith("i:"));
         EXPECT_EQ(events.at(i + 1), "s:" + events.at(i).mid(2));
     }
-    EXPECT_EQ(textSet(set.toList()), textSet({ "c", "d", "e" }));
+    EXPECT_EQ(textSet(set.toList()), textSet({"c", "d", "e"}));
 }
 
 TEST(RVStringSetTest, clearSignalsWhileTheTextIsStillThereAssignAfterItLeft)
 {
-    RVStringSet set(textSet({ "a", "b" }));
+    RVStringSet set(textSet({"a", "b"}));
     QStringList stillThere;
     QObject::connect(&set, &RVStringSet::removed,
                      [&](const QString &theText) { stillThere << (set.contains(theText) ? "yes" : "no"); });
     set.clear();
-    EXPECT_EQ(stillThere, QStringList({ "yes", "yes" }));
+    EXPECT_EQ(stillThere, QStringList({"yes", "yes"}));
     EXPECT_TRUE(set.isEmpty());
 
-    set = textSet({ "a" });
+    set = textSet({"a"});
     stillThere.clear();
     set = QSet<QString>();
-    EXPECT_EQ(stillThere, QStringList({ "no" }));
+    EXPECT_EQ(stillThere, QStringList({"no"}));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTextBrowser>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +24,7 @@ public:
     using RVOnlineHelpConfigRetriever::RVOnlineHelpConfigRetriever;
     bool hasVideoHelp(const QString &theId) const override { return theId == "1901"; }
     QUrl videoHelpBaseUrl() const override { return QUrl("https://hilfe.example/video"); }
-    QMap<QString, QString> videoParameter(const QString &theId) const override { return { { "id", theId } }; }
+    QMap<QString, QString> videoParameter(const QString &theId) const override { return {{"id", theId}}; }
 };
 
 /// Receives the links the help pop-up hands to the desktop.
@@ -97,7 +98,7 @@ TEST_F(RVHelpButtonTest, HtmlWithVideoAddsTheVideoButtonAndItsHeight)
     RVActionLogLines actions;
     QSignalSpy spy(&button, &RVHelpButton::videoLinkClicked);
     button.findChild<RVVideoHelpButton *>()->click();
-    EXPECT_EQ(actions.texts(), QStringList { "VT: VID=1901" });
+    EXPECT_EQ(actions.texts(), QStringList {"VT: VID=1901"});
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy.at(0).at(0).toUrl().toString(), "https://hilfe.example/video?id=1901");
 }
@@ -138,7 +139,7 @@ TEST_F(RVHelpButtonTest, HelpTextOpensOnlyWebLinks)
     Q_EMIT browser->anchorClicked(QUrl("file:///bin/sh"));
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(sink.opened, QList<QUrl> { QUrl("https://a.example/") });
+    EXPECT_EQ(sink.opened, QList<QUrl> {QUrl("https://a.example/")});
     EXPECT_EQ(log.count("ignoring a link"), 1);
 }
 
@@ -168,7 +169,7 @@ TEST_F(RVHelpButtonTest, StandAloneVideoButtonWithoutRetrieverEmitsInvalidAddres
     RVMessageCapture log(QtDebugMsg);
     RVActionLogLines actions;
     button.click();
-    EXPECT_EQ(actions.texts(), QStringList { "VT: VID=77" });
+    EXPECT_EQ(actions.texts(), QStringList {"VT: VID=77"});
     ASSERT_EQ(spy.size(), 1);
     EXPECT_FALSE(spy.at(0).at(0).toUrl().isValid());
 }

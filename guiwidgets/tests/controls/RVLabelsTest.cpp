@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+
 #include <gtest/gtest.h>
 
 TEST(RVRotatableLabelTest, SizeHintPerRotation)
@@ -12,7 +13,7 @@ TEST(RVRotatableLabelTest, SizeHintPerRotation)
     const int textWidth = metrics.horizontalAdvance("Abschnitt");
     EXPECT_EQ(label.sizeHint(), QSize(textWidth + 10, metrics.height()));
     EXPECT_EQ(label.minimumSizeHint(), label.sizeHint());
-    for (auto rotation : { RVRotatableLabel::Clockwise, RVRotatableLabel::CounterClockwise }) {
+    for (auto rotation : {RVRotatableLabel::Clockwise, RVRotatableLabel::CounterClockwise}) {
         label.setRotation(rotation);
         EXPECT_TRUE(label.isVertical());
         EXPECT_EQ(label.sizeHint(), QSize(metrics.height() + 10, textWidth));

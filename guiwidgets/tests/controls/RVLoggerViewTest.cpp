@@ -1,5 +1,6 @@
-#include "RVLogger.h"
 #include "RVLoggerView.h"
+
+#include "RVLogger.h"
 #include "RVStagedResources.h"
 
 #include <QListWidget>

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QStyleFactory>
 #include <QToolBar>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,7 +99,7 @@ TEST(RVPixmapButtonActionTest, CreatedButtonsFollowTheAction)
 {
     QToolBar bar;
     RVPixmapButtonAction action(&bar, iconOfSize(QSize(16, 16)), "Drehen", true, true, QPen(Qt::black),
-                                RVToolTip("Drehen", QIcon::Normal, QIcon::Off), { QKeySequence("Ctrl+R") }, "rotate");
+                                RVToolTip("Drehen", QIcon::Normal, QIcon::Off), {QKeySequence("Ctrl+R")}, "rotate");
     EXPECT_TRUE(action.toolTip().startsWith("Drehen ("));
     EXPECT_EQ(action.rvToolTip().text(QIcon::Normal, QIcon::Off), "Drehen");
     QMenu menu;
@@ -119,7 +120,7 @@ TEST(RVPushButtonActionTest, ShortcutSuffixIconOnlyAndToolTipUpdates)
 {
     QToolBar bar;
     RVPushButtonAction action(&bar, iconOfSize(QSize(16, 16)), "Qualität", false,
-                              RVToolTip("T", QIcon::Normal, QIcon::Off), { QKeySequence("Ctrl+Q") }, "quality", true);
+                              RVToolTip("T", QIcon::Normal, QIcon::Off), {QKeySequence("Ctrl+Q")}, "quality", true);
     QMenu menu;
     EXPECT_EQ(action.requestWidget(&menu), nullptr);
     auto *button = qobject_cast<RVActionPushButton *>(action.requestWidget(&bar));

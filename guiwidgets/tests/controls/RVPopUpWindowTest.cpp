@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,7 +33,7 @@ protected:
         return myWindow.geometry();
     }
 
-    RVPopUpWindow myWindow { nullptr };
+    RVPopUpWindow myWindow {nullptr};
     QRect myArea;
     int myMargin = 0;
 };

@@ -1,7 +1,8 @@
+#include "RVTabWidget.h"
+
 #include "RVLogger.h"
 #include "RVStagedResources.h"
 #include "RVTabDialog.h"
-#include "RVTabWidget.h"
 #include "RVTabWidgetEntry.h"
 
 #include <QLabel>

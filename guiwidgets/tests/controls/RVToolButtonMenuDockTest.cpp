@@ -13,14 +13,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 TEST(RVToolButtonTest, VisibilityTruthTable)
 {
     // requested visible x action visible -> shown
-    const bool rows[][3] = {
-        { true, true, true }, { true, false, false }, { false, true, false }, { false, false, false }
-    };
+    const bool rows[][3] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
     for (const auto &row : rows) {
         QWidget parent;
         QAction action(&parent);

@@ -4,8 +4,8 @@
 
 namespace {
 
-const QIcon::Mode ourModes[] = { QIcon::Normal, QIcon::Active, QIcon::Disabled, QIcon::Selected };
-const QIcon::State ourStates[] = { QIcon::On, QIcon::Off };
+const QIcon::Mode ourModes[] = {QIcon::Normal, QIcon::Active, QIcon::Disabled, QIcon::Selected};
+const QIcon::State ourStates[] = {QIcon::On, QIcon::Off};
 
 } // namespace
 
@@ -35,38 +35,38 @@ TEST(RVToolTipTest, FallbackOrderForEveryModeAndState)
         QList<QPair<QIcon::Mode, bool>> order; // true: the other state
     };
     const Row rows[] = {
-        { QIcon::Normal,
-          { { QIcon::Active, false },
-            { QIcon::Normal, true },
-            { QIcon::Active, true },
-            { QIcon::Disabled, false },
-            { QIcon::Selected, false },
-            { QIcon::Disabled, true },
-            { QIcon::Selected, true } } },
-        { QIcon::Active,
-          { { QIcon::Normal, false },
-            { QIcon::Active, true },
-            { QIcon::Normal, true },
-            { QIcon::Disabled, false },
-            { QIcon::Selected, false },
-            { QIcon::Disabled, true },
-            { QIcon::Selected, true } } },
-        { QIcon::Disabled,
-          { { QIcon::Normal, false },
-            { QIcon::Active, false },
-            { QIcon::Disabled, true },
-            { QIcon::Normal, true },
-            { QIcon::Active, true },
-            { QIcon::Selected, false },
-            { QIcon::Selected, true } } },
-        { QIcon::Selected,
-          { { QIcon::Normal, false },
-            { QIcon::Active, false },
-            { QIcon::Selected, true },
-            { QIcon::Normal, true },
-            { QIcon::Active, true },
-            { QIcon::Disabled, false },
-            { QIcon::Disabled, true } } },
+        {QIcon::Normal,
+         {{QIcon::Active, false},
+          {QIcon::Normal, true},
+          {QIcon::Active, true},
+          {QIcon::Disabled, false},
+          {QIcon::Selected, false},
+          {QIcon::Disabled, true},
+          {QIcon::Selected, true}}},
+        {QIcon::Active,
+         {{QIcon::Normal, false},
+          {QIcon::Active, true},
+          {QIcon::Normal, true},
+          {QIcon::Disabled, false},
+          {QIcon::Selected, false},
+          {QIcon::Disabled, true},
+          {QIcon::Selected, true}}},
+        {QIcon::Disabled,
+         {{QIcon::Normal, false},
+          {QIcon::Active, false},
+          {QIcon::Disabled, true},
+          {QIcon::Normal, true},
+          {QIcon::Active, true},
+          {QIcon::Selected, false},
+          {QIcon::Selected, true}}},
+        {QIcon::Selected,
+         {{QIcon::Normal, false},
+          {QIcon::Active, false},
+          {QIcon::Selected, true},
+          {QIcon::Normal, true},
+          {QIcon::Active, true},
+          {QIcon::Disabled, false},
+          {QIcon::Disabled, true}}},
     };
     for (const Row &row : rows) {
         for (QIcon::State state : ourStates) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,9 +41,9 @@ TEST(RVDecisionDialogTest, buttonsGiveTheirCodesAndTheRememberBoxTheirPermanence
         int current;
         int permanent;
     } rows[] = {
-        { QDialogButtonBox::Yes, false, 1, 0 },     { QDialogButtonBox::Yes, true, 1, 1 },
-        { QDialogButtonBox::No, true, 2, 2 },       { QDialogButtonBox::YesToAll, true, 5, 5 },
-        { QDialogButtonBox::NoToAll, false, 6, 0 }, { QDialogButtonBox::Cancel, true, 0, 0 },
+        {QDialogButtonBox::Yes, false, 1, 0},     {QDialogButtonBox::Yes, true, 1, 1},
+        {QDialogButtonBox::No, true, 2, 2},       {QDialogButtonBox::YesToAll, true, 5, 5},
+        {QDialogButtonBox::NoToAll, false, 6, 0}, {QDialogButtonBox::Cancel, true, 0, 0},
     };
     for (const auto &row : rows) {
         RVDecisionDialog dialog(QStringLiteral("Weiter?"), QStringLiteral("Merken"), nullptr, QPixmap(),
@@ -119,9 +120,9 @@ TEST(RVExclusiveChoiceDialogTest, choosingGivesTheValueAndRememberAddsFour)
         RVExclusiveChoiceDialogResultStatus status;
         int value;
     } rows[] = {
-        { 0, false, EXCLUSIVE_CHOICE_STATUS_CHOSEN, 7 },
-        { 1, true, RVExclusiveChoiceDialogResultStatus(5), 1 },
-        { 2, false, EXCLUSIVE_CHOICE_STATUS_CHOSEN, 7 },
+        {0, false, EXCLUSIVE_CHOICE_STATUS_CHOSEN, 7},
+        {1, true, RVExclusiveChoiceDialogResultStatus(5), 1},
+        {2, false, EXCLUSIVE_CHOICE_STATUS_CHOSEN, 7},
     };
     for (const auto &row : rows) {
         RVExclusiveChoiceDialog dialog(QStringLiteral("Wahl"), QStringLiteral("Überschrift"), QString(),

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 RVHeadlineConfig helpHeadline()
 {
     return RVHeadlineConfig(
-        { RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter) },
+        {RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter)},
         nullptr, nullptr, 0, 0, -1);
 }
 
@@ -65,11 +66,11 @@ TEST(RVDialogBaseTest, buttonRowFollowsTheFlags)
         RVDialogConfigEnum flags;
         QStringList row;
     } rows[] = {
-        { DIALOG_CONFIG_NONE, { "buttons" } },
-        { DIALOG_CONFIG_SHOW_REMEMBER_CHECKBOX, { "remember", "stretch", "buttons" } },
-        { DIALOG_CONFIG_SHOW_FOR_ALL_CHECKBOX, { "for-all", "stretch", "buttons" } },
-        { DIALOG_CONFIG_SHOW_REMEMBER_CHECKBOX | DIALOG_CONFIG_SHOW_FOR_ALL_CHECKBOX,
-          { "for-all", "remember", "stretch", "buttons" } },
+        {DIALOG_CONFIG_NONE, {"buttons"}},
+        {DIALOG_CONFIG_SHOW_REMEMBER_CHECKBOX, {"remember", "stretch", "buttons"}},
+        {DIALOG_CONFIG_SHOW_FOR_ALL_CHECKBOX, {"for-all", "stretch", "buttons"}},
+        {DIALOG_CONFIG_SHOW_REMEMBER_CHECKBOX | DIALOG_CONFIG_SHOW_FOR_ALL_CHECKBOX,
+         {"for-all", "remember", "stretch", "buttons"}},
     };
     for (const auto &row : rows) {
         RVDialogBase dialog(config(row.flags, QDialogButtonBox::Ok), nullptr);
@@ -107,10 +108,10 @@ TEST(RVDialogBaseTest, defaultButtonClickedClosesByButton)
         QDialogButtonBox::StandardButton button;
         int result;
     } rows[] = {
-        { QDialogButtonBox::Ok, QDialog::Accepted },    { QDialogButtonBox::Yes, QDialog::Accepted },
-        { QDialogButtonBox::No, QDialog::Rejected },    { QDialogButtonBox::Cancel, QDialog::Rejected },
-        { QDialogButtonBox::Close, QDialog::Rejected }, { QDialogButtonBox::Save, QDialog::Rejected },
-        { QDialogButtonBox::Apply, QDialog::Rejected }, { QDialogButtonBox::Abort, QDialog::Rejected },
+        {QDialogButtonBox::Ok, QDialog::Accepted},    {QDialogButtonBox::Yes, QDialog::Accepted},
+        {QDialogButtonBox::No, QDialog::Rejected},    {QDialogButtonBox::Cancel, QDialog::Rejected},
+        {QDialogButtonBox::Close, QDialog::Rejected}, {QDialogButtonBox::Save, QDialog::Rejected},
+        {QDialogButtonBox::Apply, QDialog::Rejected}, {QDialogButtonBox::Abort, QDialog::Rejected},
     };
     for (const auto &row : rows) {
         RVDialogBase dialog(config(DIALOG_CONFIG_NONE, row.button), nullptr);
@@ -119,7 +120,7 @@ TEST(RVDialogBaseTest, defaultButtonClickedClosesByButton)
         dialog.show();
         dialog.setResult(-1);
         dialog.button(row.button)->click();
-        EXPECT_EQ(clicked, QList<int> { row.button });
+        EXPECT_EQ(clicked, QList<int> {row.button});
         EXPECT_EQ(dialog.result(), row.result) << "button " << row.button;
         EXPECT_FALSE(dialog.isVisible());
     }

@@ -27,7 +27,10 @@ TEST(RVPasswordDialogTest, OkFollowsBothFieldsFromTheStart)
     {
         const char *user, *password;
         bool enabled;
-    } rows[] = {{"anna", "", false}, {"anna", "Geheim#9", true}, {"", "Geheim#9", false}, {"anna", "Geheim#9", true},
+    } rows[] = {{"anna", "", false},
+                {"anna", "Geheim#9", true},
+                {"", "Geheim#9", false},
+                {"anna", "Geheim#9", true},
                 {"anna", "", false}};
     for (const auto &row : rows) {
         user->setText(QString::fromLatin1(row.user));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -89,10 +90,10 @@ TEST_F(RVRequestDiskAccessTest, saveNameGetsTheDefaultExtension)
         QString typed;
         QString result;
     } rows[] = {
-        { QStringLiteral("album.pqd"), QStringLiteral("Urlaub"), QStringLiteral("Urlaub.pqd") },
-        { QStringLiteral("album.pqd"), QStringLiteral("Urlaub.PQD"), QStringLiteral("Urlaub.PQD") },
-        { QStringLiteral("album.pqd"), QStringLiteral("Urlaub.v2"), QStringLiteral("Urlaub.v2.pqd") },
-        { QStringLiteral("album"), QStringLiteral("Urlaub"), QStringLiteral("Urlaub") },
+        {QStringLiteral("album.pqd"), QStringLiteral("Urlaub"), QStringLiteral("Urlaub.pqd")},
+        {QStringLiteral("album.pqd"), QStringLiteral("Urlaub.PQD"), QStringLiteral("Urlaub.PQD")},
+        {QStringLiteral("album.pqd"), QStringLiteral("Urlaub.v2"), QStringLiteral("Urlaub.v2.pqd")},
+        {QStringLiteral("album"), QStringLiteral("Urlaub"), QStringLiteral("Urlaub")},
     };
     for (const auto &row : rows) {
         QString shown;
@@ -208,23 +209,23 @@ TEST_F(RVRequestDiskAccessTest, lowDiskSpaceWarningsBySituation)
         QStringList texts;
         bool result;
     } rows[] = {
-        { -1, 500, RVRequestDiskAccess::SituationGeneral, 0, {}, true },
-        { 100, 0, RVRequestDiskAccess::SituationGeneral, 0, {}, true },
-        { 0, 500, RVRequestDiskAccess::SituationGeneral, QMessageBox::No, { "OK" }, false },
-        { 100,
-          500,
-          RVRequestDiskAccess::SituationSaveToChosenPlace,
-          QMessageBox::Yes,
-          { "Speichern", "Anderen Speicherort wählen" },
-          true },
-        { 100,
-          500,
-          RVRequestDiskAccess::SituationSaveToChosenPlace,
-          QMessageBox::No,
-          { "Speichern", "Anderen Speicherort wählen" },
-          false },
-        { 100, 500, RVRequestDiskAccess::SituationAutoSave, QMessageBox::No, { "OK" }, false },
-        { 100, 500, RVRequestDiskAccess::SituationTemporaryFiles, QMessageBox::No, { "OK" }, false },
+        {-1, 500, RVRequestDiskAccess::SituationGeneral, 0, {}, true},
+        {100, 0, RVRequestDiskAccess::SituationGeneral, 0, {}, true},
+        {0, 500, RVRequestDiskAccess::SituationGeneral, QMessageBox::No, {"OK"}, false},
+        {100,
+         500,
+         RVRequestDiskAccess::SituationSaveToChosenPlace,
+         QMessageBox::Yes,
+         {"Speichern", "Anderen Speicherort wählen"},
+         true},
+        {100,
+         500,
+         RVRequestDiskAccess::SituationSaveToChosenPlace,
+         QMessageBox::No,
+         {"Speichern", "Anderen Speicherort wählen"},
+         false},
+        {100, 500, RVRequestDiskAccess::SituationAutoSave, QMessageBox::No, {"OK"}, false},
+        {100, 500, RVRequestDiskAccess::SituationTemporaryFiles, QMessageBox::No, {"OK"}, false},
     };
     for (const auto &row : rows) {
         QStringList texts;
@@ -288,9 +289,7 @@ TEST_F(RVRequestDiskAccessTest, questionsAnswerAsAsked)
         int button;
         bool result;
         bool continueFlag;
-    } rows[] = { { QMessageBox::Yes, true, true },
-                 { QMessageBox::No, false, true },
-                 { QMessageBox::Cancel, false, false } };
+    } rows[] = {{QMessageBox::Yes, true, true}, {QMessageBox::No, false, true}, {QMessageBox::Cancel, false, false}};
     for (const auto &row : rows) {
         bool carryOn = !row.continueFlag;
         RVModalAnswer answer;

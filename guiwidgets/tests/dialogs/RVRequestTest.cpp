@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QProgressDialog>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,10 +50,10 @@ TEST(RVRequestTest, yesNoDecisionGivesItsPairs)
         bool remember;
         RVDecisionResult result;
     } rows[] = {
-        { press(QDialogButtonBox::Yes), true, { RVDecisionYes, RVDecisionYes } },
-        { press(QDialogButtonBox::No), false, { RVDecisionNo, RVDecisionNone } },
-        { press(QDialogButtonBox::No), true, { RVDecisionNo, RVDecisionNo } },
-        { closeWindow(), true, { RVDecisionNone, RVDecisionNone } },
+        {press(QDialogButtonBox::Yes), true, {RVDecisionYes, RVDecisionYes}},
+        {press(QDialogButtonBox::No), false, {RVDecisionNo, RVDecisionNone}},
+        {press(QDialogButtonBox::No), true, {RVDecisionNo, RVDecisionNo}},
+        {closeWindow(), true, {RVDecisionNone, RVDecisionNone}},
     };
     RVRequest request;
     for (const auto &row : rows) {
@@ -88,13 +89,13 @@ TEST(RVRequestTest, twoChoiceDecisionGivesItsPairs)
         bool remember;
         RVDecisionResult result;
     } rows[] = {
-        { pressLink(1), true, { RVDecisionNo, RVDecisionNo } },
-        { pressLink(0), false, { RVDecisionYes, RVDecisionNone } },
-        { pressLink(0), true, { RVDecisionYes, RVDecisionYes } },
-        { closeWindow(), true, { RVDecisionNone, RVDecisionNone } },
-        { [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Escape); },
-          false,
-          { RVDecisionNone, RVDecisionNone } },
+        {pressLink(1), true, {RVDecisionNo, RVDecisionNo}},
+        {pressLink(0), false, {RVDecisionYes, RVDecisionNone}},
+        {pressLink(0), true, {RVDecisionYes, RVDecisionYes}},
+        {closeWindow(), true, {RVDecisionNone, RVDecisionNone}},
+        {[](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Escape); },
+         false,
+         {RVDecisionNone, RVDecisionNone}},
     };
     RVRequest request;
     for (const auto &row : rows) {
@@ -225,16 +226,16 @@ TEST(RVRequestTest, boolRequestsAndTheirEscapeAnswers)
         RVModalAnswer::Step answer;
         bool result;
     } rows[] = {
-        { [&request] { return request.yesNoQuestion("t", "q", QString(), false); },
-          [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Return); }, false },
-        { [&request] { return request.yesNoQuestion("t", "q", QString(), true); },
-          [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Return); }, true },
-        { [&request] { return request.yesNoQuestion("t", "q"); }, closeWindow(), false },
-        { [&request] { return request.informationOC("t", "q"); }, press(QMessageBox::Ok), true },
-        { [&request] { return request.informationOC("t", "q"); }, closeWindow(), false },
-        { [&request] { return request.warningRC("t", "q"); }, press(QMessageBox::Retry), true },
-        { [&request] { return request.warningRC("t", "q"); },
-          [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Escape); }, false },
+        {[&request] { return request.yesNoQuestion("t", "q", QString(), false); },
+         [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Return); }, false},
+        {[&request] { return request.yesNoQuestion("t", "q", QString(), true); },
+         [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Return); }, true},
+        {[&request] { return request.yesNoQuestion("t", "q"); }, closeWindow(), false},
+        {[&request] { return request.informationOC("t", "q"); }, press(QMessageBox::Ok), true},
+        {[&request] { return request.informationOC("t", "q"); }, closeWindow(), false},
+        {[&request] { return request.warningRC("t", "q"); }, press(QMessageBox::Retry), true},
+        {[&request] { return request.warningRC("t", "q"); },
+         [](QWidget *theWidget) { QTest::keyClick(theWidget, Qt::Key_Escape); }, false},
     };
     int i = 0;
     for (const auto &row : rows) {

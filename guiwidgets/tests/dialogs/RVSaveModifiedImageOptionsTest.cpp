@@ -1,5 +1,6 @@
-#include "RVModalAnswer.h"
 #include "RVSaveModifiedImageOptions.h"
+
+#include "RVModalAnswer.h"
 #include "RVStagedResources.h"
 
 #include <QDialogButtonBox>

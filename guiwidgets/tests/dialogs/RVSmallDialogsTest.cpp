@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QWebView>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,7 +111,7 @@ TEST(RVChooseFotoDialogTest, gridColumnsFollowTheSquareRoot)
         int count;
         int columns;
         int rows;
-    } rows[] = { { 0, 0, 0 }, { 1, 1, 1 }, { 4, 2, 2 }, { 5, 2, 3 }, { 9, 3, 3 } };
+    } rows[] = {{0, 0, 0}, {1, 1, 1}, {4, 2, 2}, {5, 2, 3}, {9, 3, 3}};
     for (const auto &row : rows) {
         RVChooseFotoDialog dialog(nullptr, QStringLiteral("Foto wählen"), QStringLiteral("Welches Foto?"),
                                   fotos(row.count), QString());
@@ -142,11 +143,11 @@ TEST(RVChooseFotoDialogTest, decisionsAndTheSelectedPhoto)
         int decision;
         int index;
     } rows[] = {
-        { true, false, QDialogButtonBox::Ok, 1, 2 },
-        { true, true, QDialogButtonBox::Ok, 5, 2 },
-        { false, true, QDialogButtonBox::Abort, 6, -1 },
-        { false, false, QDialogButtonBox::Abort, 2, -1 },
-        { true, true, 0, 0, 2 },
+        {true, false, QDialogButtonBox::Ok, 1, 2},
+        {true, true, QDialogButtonBox::Ok, 5, 2},
+        {false, true, QDialogButtonBox::Abort, 6, -1},
+        {false, false, QDialogButtonBox::Abort, 2, -1},
+        {true, true, 0, 0, 2},
     };
     for (const auto &row : rows) {
         RVChooseFotoDialog dialog(nullptr, QStringLiteral("Foto wählen"), QStringLiteral("Welches Foto?"), fotos(3),

@@ -90,7 +90,7 @@ TEST_F(RVAppearanceConfigTest, RolesBrushesAndPens)
     const QPen pen = config->pen(COLOR_ROLE_ADORNER_HANDLE_OUTLINE);
     EXPECT_EQ(pen.style(), Qt::CustomDashLine);
     EXPECT_EQ(pen.widthF(), 2.5);
-    EXPECT_EQ(pen.dashPattern(), (QVector<qreal> { 1, 3 }));
+    EXPECT_EQ(pen.dashPattern(), (QVector<qreal> {1, 3}));
     EXPECT_EQ(pen.dashOffset(), 2);
     EXPECT_TRUE(pen.isCosmetic());
     EXPECT_EQ(pen.capStyle(), Qt::RoundCap);

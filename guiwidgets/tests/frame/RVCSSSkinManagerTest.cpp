@@ -1,7 +1,7 @@
 #include "RVCSSSkinManager.h"
 
-#include "RVConfigGUI.h"
 #include "RVCSSSkinSelectionWidget.h"
+#include "RVConfigGUI.h"
 #include "RVGuiTestHelpers.h"
 #include "RVMessageCapture.h"
 #include "RVResourceOverride.h"
@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 #include <memory>
 

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QWidget>
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -107,12 +108,12 @@ TEST_F(RVConfigGUITest, FeedbackParseTable)
         const char *text;
         QMap<QString, int> expected;
     } rows[] = {
-        { "A=1,B,C=word,D=1=2", { { "A", 1 }, { "C", 0 } } },
-        { "", {} },
-        { ",,,", {} },
-        { "=1", { { "", 1 } } },
-        { "X=2,X=1", { { "X", 1 } } },
-        { "\xc3\xa4=1,Y= 2", { { QString::fromUtf8("\xc3\xa4"), 1 }, { "Y", 2 } } },
+        {"A=1,B,C=word,D=1=2", {{"A", 1}, {"C", 0}}},
+        {"", {}},
+        {",,,", {}},
+        {"=1", {{"", 1}}},
+        {"X=2,X=1", {{"X", 1}}},
+        {"\xc3\xa4=1,Y= 2", {{QString::fromUtf8("\xc3\xa4"), 1}, {"Y", 2}}},
     };
     for (const auto &row : rows) {
         config.deserializeFeedback(QString::fromUtf8(row.text));

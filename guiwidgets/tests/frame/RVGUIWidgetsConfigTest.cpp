@@ -1,10 +1,11 @@
 #include "RVGUIWidgetsConfig.h"
 
-#include "RVGuiTestHelpers.h"
 #include "RVGUIWidgetsConfigImpl.h"
+#include "RVGuiTestHelpers.h"
 #include "RVMessageCapture.h"
 
 #include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(RVGUIWidgetsConfigTest, OnlyNormalPictureGivesAllEightVariants)
 
     const QIcon icon = RVGUIWidgetsConfig::loadIconById("solo");
     ASSERT_FALSE(icon.isNull());
-    for (QIcon::State state : { QIcon::On, QIcon::Off }) {
+    for (QIcon::State state : {QIcon::On, QIcon::Off}) {
         SCOPED_TRACE(state);
         EXPECT_EQ(variant(icon, QIcon::Normal, state).pixel(3, 3), qRgb(0, 0, 255));
         // Disabled: grey of (5 * 255) >> 5 = 39 at half alpha.
@@ -119,8 +120,7 @@ TEST_F(RVGUIWidgetsConfigTest, ResourceForIconByIdHasNoFallBack)
     EXPECT_EQ(RVGUIWidgetsConfig::resourceForIconById("x", 'a'), myResources.path() + "/icons/x.png");
     RVMessageCapture log(QtDebugMsg);
     EXPECT_EQ(RVGUIWidgetsConfig::resourceForIconById("x", 'b'), QString());
-    EXPECT_EQ(log.messages(),
-              QStringList { "RVGUIWidgetsConfig::resourceForIconById could not find iconID: \"x\"" });
+    EXPECT_EQ(log.messages(), QStringList {"RVGUIWidgetsConfig::resourceForIconById could not find iconID: \"x\""});
     EXPECT_EQ(RVGUIWidgetsConfig::resourceForIconById("y"), QString());
     EXPECT_EQ(log.messages().size(), 3);
     EXPECT_EQ(RVGUIWidgetsConfig::fileInfoForIconById("y").filePath(), QString());

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
+
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
@@ -65,14 +66,14 @@ TEST(RVHeadlineBackgroundTest, TilingTable)
         QRgb expected;
     };
     const Row rows[] = {
-        { -1, middle, 115, QColor(Qt::blue).rgb() }, // whole repeat starts at 110
-        { -1, middle, 175, QColor(Qt::green).rgb() }, // 110 + 65 is in the green part
-        { 40, middle, 115, QColor(Qt::green).rgb() }, // 40-column pieces of the right end
-        { 40, middle, 155, QColor(Qt::green).rgb() },
-        { 0, middle, 115, QColor(Qt::white).rgb() }, // no repetition
-        { 500, middle, 115, QColor(Qt::blue).rgb() }, // wider than the middle: whole repeats
-        { -1, QImage(), 50, QColor(Qt::white).rgb() }, // null middle
-        { -1, solid(0, 10, Qt::blue), 50, QColor(Qt::white).rgb() },
+        {-1, middle, 115, QColor(Qt::blue).rgb()},  // whole repeat starts at 110
+        {-1, middle, 175, QColor(Qt::green).rgb()}, // 110 + 65 is in the green part
+        {40, middle, 115, QColor(Qt::green).rgb()}, // 40-column pieces of the right end
+        {40, middle, 155, QColor(Qt::green).rgb()},
+        {0, middle, 115, QColor(Qt::white).rgb()},   // no repetition
+        {500, middle, 115, QColor(Qt::blue).rgb()},  // wider than the middle: whole repeats
+        {-1, QImage(), 50, QColor(Qt::white).rgb()}, // null middle
+        {-1, solid(0, 10, Qt::blue), 50, QColor(Qt::white).rgb()},
     };
     for (const Row &row : rows) {
         bool finished = false;
@@ -95,9 +96,9 @@ TEST_F(RVHeadLineWidgetTest, HeightIsTheTallestPieceWhateverTheItems)
 
 TEST_F(RVHeadLineWidgetTest, SpacingFollowsButtonsAndPicturesOnly)
 {
-    const QList<RVHeadlineItem> items = { RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter) };
+    const QList<RVHeadlineItem> items = {RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter)};
     RVHeadLineWidget header(RVHeadlineConfig(items, new RVHeadlineStyleTopBar, nullptr, 3, 5, -1), nullptr);
     auto *layout = qobject_cast<QHBoxLayout *>(header.layout());
     ASSERT_NE(layout, nullptr);
@@ -130,10 +131,9 @@ TEST_F(RVHeadLineWidgetTest, ClickTravelsToTheHostActionOnce)
     actions.insert(HEADLINE_ITEM_STRETCH, &help);
     controller->init(actions);
 
-    const QList<RVHeadlineItem> items = { RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_MAPTITLE, Qt::AlignCenter) };
+    const QList<RVHeadlineItem> items = {
+        RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter),
+        RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter), RVHeadlineItem(HEADLINE_ITEM_MAPTITLE, Qt::AlignCenter)};
     RVHeadLineWidget *header = controller->createWidget(RVHeadlineConfig(items, nullptr, nullptr, 0, 0, -1), &window);
     QSignalSpy clicked(header, &RVHeadLineWidget::buttonClicked);
     QSignalSpy showHelp(controller, &RVHeadlineController::showHelp);
@@ -166,7 +166,7 @@ TEST_F(RVHeadLineWidgetTest, ClickTravelsToTheHostActionOnce)
 TEST_F(RVHeadLineWidgetTest, MenuButtonsOpenTheirMenuAndReportNoClick)
 {
     RVMenu recent(nullptr);
-    RVHeadlineConfig config({ RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter) }, nullptr, &recent, 0, 0, -1);
+    RVHeadlineConfig config({RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter)}, nullptr, &recent, 0, 0, -1);
     RVHeadLineWidget header(config, nullptr);
     auto *button = header.findChild<RVPixmapButton *>("RVHeadlineOpenProjectButton");
     ASSERT_NE(button, nullptr);
@@ -178,7 +178,7 @@ TEST_F(RVHeadLineWidgetTest, LogosReachExistingHeadersAndSevenClearsThem)
     RVHeadlineController *controller = RVHeadlineController::instance();
     QWidget window;
     RVHeadLineWidget *header =
-        controller->createWidget(RVHeadlineConfig({ RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter) },
+        controller->createWidget(RVHeadlineConfig({RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter)},
                                                   new RVHeadlineStyleTopBar, nullptr, 0, 0, -1),
                                  &window);
     auto *logo = header->findChild<QLabel *>();
@@ -196,20 +196,20 @@ TEST_F(RVHeadLineWidgetTest, ScreenshotOfTheTopBar)
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    const QList<RVHeadlineItem> items = { RVHeadlineItem(HEADLINE_ITEM_KEYACCOUNTLOGO, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_OPTIONS, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_PRICELIST, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_CART, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-                                          RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter) };
+    const QList<RVHeadlineItem> items = {RVHeadlineItem(HEADLINE_ITEM_KEYACCOUNTLOGO, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_OPEN, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_OPTIONS, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_PRICELIST, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_CART, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
+                                         RVHeadlineItem(HEADLINE_ITEM_PROGRAMLOGO, Qt::AlignCenter)};
     layout->addWidget(
         new RVHeadLineWidget(RVHeadlineConfig(items, new RVHeadlineStyleTopBar, nullptr, 0, 5, 40), &window));
-    layout->addWidget(new RVHeadLineWidget(RVHeadlineConfig({ RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
-                                                              RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter) },
+    layout->addWidget(new RVHeadLineWidget(RVHeadlineConfig({RVHeadlineItem(HEADLINE_ITEM_STRETCH, Qt::AlignCenter),
+                                                             RVHeadlineItem(HEADLINE_ITEM_HELP, Qt::AlignCenter)},
                                                             nullptr, nullptr, 0, 0, -1),
                                            &window));
     window.resize(760, 88);

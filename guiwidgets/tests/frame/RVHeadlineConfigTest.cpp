@@ -40,7 +40,7 @@ TEST(RVHeadlineConfigTest, SetterDetachesAndStyleIsDeletedOnce)
     ourDeletedStyles = 0;
     {
         auto *style = new CountingStyle;
-        RVHeadlineConfig first({ RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignTop) }, style, fakeMenu(0x10), 1, 2, 3);
+        RVHeadlineConfig first({RVHeadlineItem(HEADLINE_ITEM_HOME, Qt::AlignTop)}, style, fakeMenu(0x10), 1, 2, 3);
         first.setPriceListMenu(fakeMenu(0x20));
         {
             RVHeadlineConfig copy(first);
@@ -66,9 +66,9 @@ TEST(RVHeadlineConfigTest, SetterDetachesAndStyleIsDeletedOnce)
 
 TEST(RVHeadlineConfigTest, ItemPredicatesAndObjectNames)
 {
-    for (qint32 value : { 2048, 4096, 8192, 16384, 0, 1, 64 })
+    for (qint32 value : {2048, 4096, 8192, 16384, 0, 1, 64})
         EXPECT_FALSE(RVHeadlineItem(RVHeadlineItemTypeEnum(value), Qt::AlignCenter).isPixmap()) << value;
-    for (qint32 value : { 128, 256, 512, 1024, 32768, 65536, 131072 })
+    for (qint32 value : {128, 256, 512, 1024, 32768, 65536, 131072})
         EXPECT_TRUE(RVHeadlineItem(RVHeadlineItemTypeEnum(value), Qt::AlignCenter).isPixmap()) << value;
     const RVHeadlineItem item;
     EXPECT_EQ(item.value(), HEADLINE_ITEM_NONE);
@@ -81,19 +81,18 @@ TEST(RVHeadlineConfigTest, ItemPredicatesAndObjectNames)
 
 TEST(RVHeadlineConfigTest, StyleTable)
 {
-    std::unique_ptr<RVHeadlineStyle> styles[] = { std::make_unique<RVHeadlineStyleTopBar>(),
-                                                  std::make_unique<RVHeadlineStyleDialogCustom>(),
-                                                  std::make_unique<RVHeadlineStyleDialogRUMA>(),
-                                                  std::make_unique<RVHeadlineStyleStatusBarCustom>(),
-                                                  std::make_unique<RVHeadlineStyleStatusBarRUMA>() };
-    const qint32 values[] = { 1, 2, 4, 8, 16 };
-    const char *options[] = { "But_Main_Option_01", "But_MainDia_Edit_01", "But_FbDia_Edit_01", "", "" };
-    const char *tiles[] = { "Frame_Main_OMi_01", "Frame_MainDia_OMi_01", "Frame_FbDia_OMi_01",
-                            "Frame_MtabMainDia_OMi_01", "Frame_MtabFbDia_OMi_01" };
+    std::unique_ptr<RVHeadlineStyle> styles[] = {
+        std::make_unique<RVHeadlineStyleTopBar>(), std::make_unique<RVHeadlineStyleDialogCustom>(),
+        std::make_unique<RVHeadlineStyleDialogRUMA>(), std::make_unique<RVHeadlineStyleStatusBarCustom>(),
+        std::make_unique<RVHeadlineStyleStatusBarRUMA>()};
+    const qint32 values[] = {1, 2, 4, 8, 16};
+    const char *options[] = {"But_Main_Option_01", "But_MainDia_Edit_01", "But_FbDia_Edit_01", "", ""};
+    const char *tiles[] = {"Frame_Main_OMi_01", "Frame_MainDia_OMi_01", "Frame_FbDia_OMi_01",
+                           "Frame_MtabMainDia_OMi_01", "Frame_MtabFbDia_OMi_01"};
     for (int i = 0; i < 5; ++i) {
         const RVHeadlineStyle &style = *styles[i];
         EXPECT_EQ(style.value(), values[i]);
-        for (qint32 empty : { 0, 64, 32768 })
+        for (qint32 empty : {0, 64, 32768})
             EXPECT_EQ(style.resourceName(RVHeadlineItem(RVHeadlineItemTypeEnum(empty), Qt::AlignCenter)), QString());
         EXPECT_EQ(style.resourceName(RVHeadlineItem(HEADLINE_ITEM_OPTIONS, Qt::AlignCenter)), options[i]);
         EXPECT_EQ(style.resourceName(RVHeadlineItem(HEADLINE_ITEM_BACKGROUNDTILE, Qt::AlignCenter)), tiles[i]);

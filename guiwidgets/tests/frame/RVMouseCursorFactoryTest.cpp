@@ -4,6 +4,7 @@
 #include "RVTestEnvironment.h"
 
 #include <QImage>
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -49,20 +50,20 @@ TEST(RVMouseCursorFactoryTest, FuzzyCursorTable)
         double angle;
         Qt::CursorShape expected;
     } rows[] = {
-        { MOUSE_CURSOR_SIZE_VER, 0, Qt::SizeVerCursor },
-        { MOUSE_CURSOR_SIZE_VER, 22.4, Qt::SizeVerCursor },
-        { MOUSE_CURSOR_SIZE_VER, 22.5, Qt::SizeBDiagCursor },
-        { MOUSE_CURSOR_SIZE_HOR, 350, Qt::SizeHorCursor },
-        { MOUSE_CURSOR_SIZE_HOR, 90, Qt::SizeVerCursor },
-        { MOUSE_CURSOR_SIZE_BDIAG, 135, Qt::SizeVerCursor },
-        { MOUSE_CURSOR_SIZE_FDIAG, 45, Qt::SizeVerCursor },
-        { MOUSE_CURSOR_SIZE_VER, -30, Qt::SizeFDiagCursor },
-        { MOUSE_CURSOR_SIZE_VER, -100, Qt::SizeHorCursor },
-        { MOUSE_CURSOR_SIZE_VER, -1e6, Qt::SizeHorCursor },
-        { MOUSE_CURSOR_SIZE_VER, std::numeric_limits<double>::quiet_NaN(), Qt::SizeVerCursor },
-        { MOUSE_CURSOR_MOVE, 77, Qt::SizeAllCursor },
-        { MOUSE_CURSOR_ARROW, 10, Qt::SizeVerCursor },
-        { MOUSE_CURSOR_POINTING_HAND, 10, Qt::SizeVerCursor },
+        {MOUSE_CURSOR_SIZE_VER, 0, Qt::SizeVerCursor},
+        {MOUSE_CURSOR_SIZE_VER, 22.4, Qt::SizeVerCursor},
+        {MOUSE_CURSOR_SIZE_VER, 22.5, Qt::SizeBDiagCursor},
+        {MOUSE_CURSOR_SIZE_HOR, 350, Qt::SizeHorCursor},
+        {MOUSE_CURSOR_SIZE_HOR, 90, Qt::SizeVerCursor},
+        {MOUSE_CURSOR_SIZE_BDIAG, 135, Qt::SizeVerCursor},
+        {MOUSE_CURSOR_SIZE_FDIAG, 45, Qt::SizeVerCursor},
+        {MOUSE_CURSOR_SIZE_VER, -30, Qt::SizeFDiagCursor},
+        {MOUSE_CURSOR_SIZE_VER, -100, Qt::SizeHorCursor},
+        {MOUSE_CURSOR_SIZE_VER, -1e6, Qt::SizeHorCursor},
+        {MOUSE_CURSOR_SIZE_VER, std::numeric_limits<double>::quiet_NaN(), Qt::SizeVerCursor},
+        {MOUSE_CURSOR_MOVE, 77, Qt::SizeAllCursor},
+        {MOUSE_CURSOR_ARROW, 10, Qt::SizeVerCursor},
+        {MOUSE_CURSOR_POINTING_HAND, 10, Qt::SizeVerCursor},
     };
     for (const auto &row : rows)
         EXPECT_EQ(factory->fuzzyCursor(row.type, row.angle).shape(), row.expected) << row.type << " at " << row.angle;
@@ -77,7 +78,7 @@ TEST(RVMouseCursorFactoryTest, FuzzyCursorTable)
 
 TEST(RVMouseCursorFactoryTest, AdornerVertexMappingsBothWays)
 {
-    const qint32 types[] = { 1, 16, 2, 128, 8, 32, 4, 64, 512 };
+    const qint32 types[] = {1, 16, 2, 128, 8, 32, 4, 64, 512};
     for (int vertex = 0; vertex <= 8; ++vertex) {
         EXPECT_EQ(RVMouseCursorFactory::adornerTypeToRectangleVertex(RVGraphicsAdornerType(types[vertex])), vertex);
         EXPECT_EQ(RVMouseCursorFactory::rectangleVertexToAdornerType(RVRectangleVertexEnum(vertex)), types[vertex]);

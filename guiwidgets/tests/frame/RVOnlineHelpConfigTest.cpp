@@ -5,6 +5,7 @@
 #include "RVOnlineHelpConfigRetriever.h"
 
 #include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,7 +26,7 @@ public:
     QUrl productHelpBaseUrl() const override { return QUrl("https://hilfe.example/produkt"); }
     bool hasLuntUrl(const QString &) const override { return true; }
     QUrl luntUrl(const QString &theId) const override { return QUrl("https://katalog.example/" + theId); }
-    QMap<QString, QString> commonParameter() const override { return { { "ka", "7" } }; }
+    QMap<QString, QString> commonParameter() const override { return {{"ka", "7"}}; }
 };
 
 class RVOnlineHelpConfigTest : public ::testing::Test

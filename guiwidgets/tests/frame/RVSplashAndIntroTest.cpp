@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSplashScreen>
+
 #include <gtest/gtest.h>
 
 namespace {

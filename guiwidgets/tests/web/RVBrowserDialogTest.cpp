@@ -1,4 +1,5 @@
 #include "RVBrowserDialog.h"
+
 #include "RVLoopbackHttpServer.h"
 #include "RVMessageCapture.h"
 #include "RVModalAnswer.h"
@@ -134,15 +135,14 @@ TEST(RVBrowserDialogTest, FailedLoadShowsAnEscapedErrorPage)
         probe.listen(QHostAddress::LocalHost);
         closedPort = probe.serverPort();
     }
-    const QUrl target = QUrl::fromEncoded(QByteArray("http://127.0.0.1:") + QByteArray::number(closedPort)
-                                              + "/x?a=%22%3E%3Cscript%3Ewindow.rvInjected=1%3C/script%3E&code=geheim",
+    const QUrl target = QUrl::fromEncoded(QByteArray("http://127.0.0.1:") + QByteArray::number(closedPort) +
+                                              "/x?a=%22%3E%3Cscript%3Ewindow.rvInjected=1%3C/script%3E&code=geheim",
                                           QUrl::TolerantMode);
     RVMessageCapture capture;
     QSignalSpy finished(f.dialog.webPage(), &QWebPage::loadFinished);
     f.dialog.setUrl(target);
     // The failed load, then the error page.
-    while (finished.count() < 2 && finished.wait(10000)) {
-    }
+    while (finished.count() < 2 && finished.wait(10000)) { }
     EXPECT_TRUE(f.html().contains("Netzwerkproblem"));
     EXPECT_TRUE(f.html().contains("Neu laden"));
     EXPECT_EQ(f.dialog.webPage()->mainFrame()->evaluateJavaScript("typeof window.rvInjected").toString(), "undefined");
@@ -150,7 +150,8 @@ TEST(RVBrowserDialogTest, FailedLoadShowsAnEscapedErrorPage)
         EXPECT_FALSE(message.contains("geheim")) << message.toStdString();
 
     // The page itself escapes what it embeds.
-    const QString page = RVBrowserDialog::errorPage(QUrl::fromEncoded("http://h/\"><script>x</script>", QUrl::TolerantMode));
+    const QString page =
+        RVBrowserDialog::errorPage(QUrl::fromEncoded("http://h/\"><script>x</script>", QUrl::TolerantMode));
     EXPECT_FALSE(page.contains("<script>"));
     for (const char *noLink : {"", "about:blank", "javascript:alert(1)", "file:///etc/passwd"}) {
         const QString html = RVBrowserDialog::errorPage(QUrl(QString::fromLatin1(noLink)));
@@ -173,9 +174,9 @@ TEST(RVBrowserDialogTest, ScriptOpensANonModalBrowserWindow)
     f.dialog.show();
     const auto before = QApplication::topLevelWidgets();
     ASSERT_TRUE(waitForLoad(f.dialog, [&] {
-        f.dialog.setHtml(QStringLiteral("<html><body><script>window.open('%1');</script></body></html>")
-                             .arg(popup.toString()),
-                         QUrl());
+        f.dialog.setHtml(
+            QStringLiteral("<html><body><script>window.open('%1');</script></body></html>").arg(popup.toString()),
+            QUrl());
     }));
     RVBrowserDialog *opened = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())

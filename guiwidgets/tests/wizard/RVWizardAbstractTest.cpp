@@ -1,5 +1,6 @@
-#include "RVStagedResources.h"
 #include "RVWizardAbstract.h"
+
+#include "RVStagedResources.h"
 #include "RVWizardStatusBar.h"
 
 #include <QLabel>
@@ -75,7 +76,10 @@ TEST(RVWizardAbstractTest, WindowControlsTruthTable)
                 wizard.showPage(current);
                 const Controls want = expectedControls(options, switches & 1, switches & 2, switches & 4, position);
                 const Controls got = controlsOf(wizard);
-                SCOPED_TRACE(QStringLiteral("options %1 switches %2 page %3").arg(options).arg(switches).arg(position)
+                SCOPED_TRACE(QStringLiteral("options %1 switches %2 page %3")
+                                 .arg(options)
+                                 .arg(switches)
+                                 .arg(position)
                                  .toStdString());
                 EXPECT_EQ(got.nextEnabled, want.nextEnabled);
                 EXPECT_EQ(got.nextVisible, want.nextVisible);
@@ -172,8 +176,9 @@ TEST(RVWizardAbstractTest, NextTextsToolTipsAndObjectNames)
     EXPECT_EQ(wizard.nextButton()->text(), "Weiter >");
     EXPECT_EQ(wizard.nextButton()->toolTip(), "");
 
-    for (const char *name : {"wizard_step_stack", "wizard_controls_widget", "wizard_controls_previous_button",
-                             "wizard_controls_next_button", "wizard_controls_cancel_button", "wizard_controls_ok_button"})
+    for (const char *name :
+         {"wizard_step_stack", "wizard_controls_widget", "wizard_controls_previous_button",
+          "wizard_controls_next_button", "wizard_controls_cancel_button", "wizard_controls_ok_button"})
         EXPECT_NE(wizard.findChild<QWidget *>(name), nullptr) << name;
     EXPECT_EQ(wizard.cancelButton()->text(), "Abbrechen");
     EXPECT_EQ(wizard.backButton()->text(), "< Zurück");

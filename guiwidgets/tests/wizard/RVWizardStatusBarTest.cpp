@@ -1,6 +1,7 @@
+#include "RVWizardStatusBar.h"
+
 #include "RVHeadlineStyleStatusBarCustom.h"
 #include "RVStagedResources.h"
-#include "RVWizardStatusBar.h"
 
 #include <QLabel>
 

@@ -1,6 +1,7 @@
+#include "RVWizard.h"
+
 #include "RVMessageCapture.h"
 #include "RVStagedResources.h"
-#include "RVWizard.h"
 #include "RVWizardScreen.h"
 #include "RVWizardStatusBar.h"
 
@@ -89,7 +90,7 @@ struct WizardFixture
         last->setFinal(true);
     }
 
-    template<typename T>
+    template <typename T>
     T *add(int theId, const char *theName, bool theBack)
     {
         auto *screen = new T(&wizard, theId, QString::fromLatin1(theName), &log);

@@ -35,4 +35,3 @@ protected:
     RVFakeHolidayCache myCache;
     RVCalendariumHolidayConfig myConfig;
 };
-

@@ -2,6 +2,7 @@
 #include "RVTestEnvironment.h"
 
 #include <QSet>
+
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -12,9 +13,10 @@ namespace {
 constexpr int THREADS = 16;
 
 // Runs theWork in THREADS threads that start at the same moment.
-template <typename Work> void together(Work theWork)
+template <typename Work>
+void together(Work theWork)
 {
-    std::atomic<int> ready { 0 };
+    std::atomic<int> ready {0};
     std::vector<std::thread> threads;
     for (int i = 0; i < THREADS; ++i) {
         threads.emplace_back([&, i] {
@@ -52,7 +54,7 @@ TEST(RVCalendariumConcurrencyTest, LocaleChangesWhileOthersRead)
 {
     RVTestTree tree;
     QByteArray entries = "<w>";
-    for (const char *locale : { "de DE", "en GB" }) {
+    for (const char *locale : {"de DE", "en GB"}) {
         const QList<QByteArray> parts = QByteArray(locale).split(' ');
         entries += "<Language language=\"" + parts[0] + "\" country=\"" + parts[1] + "\"><monthnames>" +
             QByteArray("<month><shortname name=\"" + parts[0] + "\"/><longname name=\"" + parts[0] + "\"/></month>")
@@ -61,8 +63,8 @@ TEST(RVCalendariumConcurrencyTest, LocaleChangesWhileOthersRead)
     }
     RVTestCalendariumConfig config(tree.write(QStringLiteral("w.xml"), entries + "</w>"));
     config.setLocale(QLocale(QStringLiteral("de_DE")));
-    const QSet<QString> expected = { QStringLiteral("de"), QStringLiteral("en") };
-    std::atomic<int> unexpected { 0 };
+    const QSet<QString> expected = {QStringLiteral("de"), QStringLiteral("en")};
+    std::atomic<int> unexpected {0};
     together([&](int theIndex) {
         for (int round = 0; round < 300; ++round) {
             if (theIndex % 4 == 0)

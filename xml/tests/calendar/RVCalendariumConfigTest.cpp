@@ -48,7 +48,7 @@ TEST_F(RVCalendariumConfigTest, ReadsTheWordsOfTheCurrentLocale)
     EXPECT_EQ(config.readDayNameLong(7), QStringLiteral("enday7"));
     EXPECT_EQ(config.readCalendarWeekShort(), QStringLiteral("enw"));
     EXPECT_EQ(config.readCalendarWeekLong(), QStringLiteral("enweek"));
-    for (int outside : { 0, 13, -1 })
+    for (int outside : {0, 13, -1})
         EXPECT_EQ(config.readMonthNameLong(outside), QStringLiteral("unknown"));
     EXPECT_EQ(config.readDayNameShort(8), QStringLiteral("nn"));
     EXPECT_EQ(config.readDayNameLong(0), QStringLiteral("unknown"));

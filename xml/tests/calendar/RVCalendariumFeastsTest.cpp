@@ -22,7 +22,7 @@ class RVCalendariumFeastsTest : public ::testing::Test
 {
 protected:
     RVTestTree myTree;
-    RVTestCalculator myCalculator { myTree.path(QStringLiteral("none.xml")) };
+    RVTestCalculator myCalculator {myTree.path(QStringLiteral("none.xml"))};
 };
 
 TEST_F(RVCalendariumFeastsTest, EasterOfTheTableAndEveryGregorianYear)
@@ -32,9 +32,8 @@ TEST_F(RVCalendariumFeastsTest, EasterOfTheTableAndEveryGregorianYear)
         int year;
         QDate easter;
     } rows[] = {
-        { 1954, QDate(1954, 4, 18) }, { 2049, QDate(2049, 4, 18) }, { 2106, QDate(2106, 4, 18) },
-        { 1981, QDate(1981, 4, 19) }, { 2076, QDate(2076, 4, 19) }, { 2015, QDate(2015, 4, 5) },
-        { 2011, QDate(2011, 4, 24) },
+        {1954, QDate(1954, 4, 18)}, {2049, QDate(2049, 4, 18)}, {2106, QDate(2106, 4, 18)}, {1981, QDate(1981, 4, 19)},
+        {2076, QDate(2076, 4, 19)}, {2015, QDate(2015, 4, 5)},  {2011, QDate(2011, 4, 24)},
     };
     for (const auto &row : rows)
         EXPECT_EQ(myCalculator.eastern(row.year), row.easter) << row.year;
@@ -58,12 +57,12 @@ TEST_F(RVCalendariumFeastsTest, CycleListsInOrderWithEasterBasedDates)
 {
     const RVCalendariumHolidayCacheKey key(2015, holidayConfig(QStringLiteral("DE"), QStringLiteral("Bayern")));
     const RVCalendariumHolidayList easter = myCalculator.easternRelatedDays(key);
-    const QStringList names = { "Rosenmontag",    "Aschermittwoch", "Palmsonntag",  "Gründonnerstag",
-                                "Karfreitag",     "Ostersonntag",   "Ostermontag",  "Christi Himmelfahrt",
-                                "Pfingstsonntag", "Pfingstmontag",  "Fronleichnam", "Mariä Himmelfahrt" };
-    const QList<QDate> dates = { QDate(2015, 2, 16), QDate(2015, 2, 18), QDate(2015, 3, 29), QDate(2015, 4, 2),
-                                 QDate(2015, 4, 3),  QDate(2015, 4, 5),  QDate(2015, 4, 6),  QDate(2015, 5, 14),
-                                 QDate(2015, 5, 24), QDate(2015, 5, 25), QDate(2015, 6, 4),  QDate(2015, 8, 15) };
+    const QStringList names = {"Rosenmontag",    "Aschermittwoch", "Palmsonntag",  "Gründonnerstag",
+                               "Karfreitag",     "Ostersonntag",   "Ostermontag",  "Christi Himmelfahrt",
+                               "Pfingstsonntag", "Pfingstmontag",  "Fronleichnam", "Mariä Himmelfahrt"};
+    const QList<QDate> dates = {QDate(2015, 2, 16), QDate(2015, 2, 18), QDate(2015, 3, 29), QDate(2015, 4, 2),
+                                QDate(2015, 4, 3),  QDate(2015, 4, 5),  QDate(2015, 4, 6),  QDate(2015, 5, 14),
+                                QDate(2015, 5, 24), QDate(2015, 5, 25), QDate(2015, 6, 4),  QDate(2015, 8, 15)};
     ASSERT_EQ(easter.size(), names.size());
     for (int i = 0; i < easter.size(); ++i) {
         EXPECT_EQ(easter[i].description(), names[i]);
@@ -95,11 +94,11 @@ TEST_F(RVCalendariumFeastsTest, MoonAgeStaysWithinTheCycle)
         ASSERT_TRUE(age >= 0 && age <= 29) << qPrintable(day.toString(Qt::ISODate)) << " " << age;
     }
     // New moons of solar eclipses have an age near 0, full moons of lunar eclipses near 15.
-    for (const QDate &newMoon : { QDate(1999, 8, 11), QDate(2017, 8, 21), QDate(2024, 4, 8) }) {
+    for (const QDate &newMoon : {QDate(1999, 8, 11), QDate(2017, 8, 21), QDate(2024, 4, 8)}) {
         const int age = myCalculator.moonPhase(newMoon);
         EXPECT_TRUE(age <= 1 || age >= 29) << qPrintable(newMoon.toString(Qt::ISODate)) << " " << age;
     }
-    for (const QDate &fullMoon : { QDate(2000, 1, 21), QDate(2015, 9, 28), QDate(2018, 7, 27) })
+    for (const QDate &fullMoon : {QDate(2000, 1, 21), QDate(2015, 9, 28), QDate(2018, 7, 27)})
         EXPECT_NEAR(myCalculator.moonPhase(fullMoon), 14.5, 1.5) << qPrintable(fullMoon.toString(Qt::ISODate));
 }
 
@@ -121,11 +120,10 @@ protected:
 TEST_F(RVCalendariumMoonPhasesTest, PhasesCycleFromTheStart)
 {
     const QByteArray six = "<d>1-2</d><d>1-9</d><d>1-16</d><d>1-24</d><d>2-1</d><d>2-8</d>";
-    EXPECT_EQ(typesOf("<y count=\"2015\" start=\"3\">" + six + "</y>"), QList<int>({ 4, 5, 2, 3, 4, 5 }));
-    EXPECT_EQ(typesOf("<y count=\"2015\" start=\"7\">" + six + "</y>"), QList<int>({ 4, 5, 2, 3, 4, 5 }));
-    for (const QByteArray &start : { QByteArray("0"), QByteArray("-2"), QByteArray("abc"), QByteArray("") })
-        EXPECT_EQ(typesOf("<y count=\"2015\" start=\"" + start + "\">" + six + "</y>"),
-                  QList<int>({ 2, 3, 4, 5, 2, 3 }))
+    EXPECT_EQ(typesOf("<y count=\"2015\" start=\"3\">" + six + "</y>"), QList<int>({4, 5, 2, 3, 4, 5}));
+    EXPECT_EQ(typesOf("<y count=\"2015\" start=\"7\">" + six + "</y>"), QList<int>({4, 5, 2, 3, 4, 5}));
+    for (const QByteArray &start : {QByteArray("0"), QByteArray("-2"), QByteArray("abc"), QByteArray("")})
+        EXPECT_EQ(typesOf("<y count=\"2015\" start=\"" + start + "\">" + six + "</y>"), QList<int>({2, 3, 4, 5, 2, 3}))
             << start.constData();
 }
 

@@ -1,9 +1,10 @@
-#include "RVMessageCapture.h"
 #include "RVCalendariumTestSupport.h"
+#include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,7 +49,7 @@ class RVCalendariumHolidayCalculatorTest : public ::testing::Test
 {
 protected:
     RVTestTree myTree;
-    RVTestCalculator myCalculator { myTree.write(QStringLiteral("calendarentries.xml"), ENTRIES) };
+    RVTestCalculator myCalculator {myTree.write(QStringLiteral("calendarentries.xml"), ENTRIES)};
 
     RVCalendariumHolidayList year(int theYear, const QString &theProvince, bool theVacations = false,
                                   bool theHolidays = true) const
@@ -69,8 +70,8 @@ QStringList descriptionsOn(const RVCalendariumHolidayList &theList, const QDate 
 
 TEST_F(RVCalendariumHolidayCalculatorTest, CountriesAndProvincesSortedOrOneEmptyString)
 {
-    EXPECT_EQ(myCalculator.availableCountries(), QStringList({ "AT", "DE" }));
-    EXPECT_EQ(myCalculator.availableProvinces(QStringLiteral("DE")), QStringList({ "Nord", "Süd" }));
+    EXPECT_EQ(myCalculator.availableCountries(), QStringList({"AT", "DE"}));
+    EXPECT_EQ(myCalculator.availableProvinces(QStringLiteral("DE")), QStringList({"Nord", "Süd"}));
     EXPECT_EQ(myCalculator.availableProvinces(QStringLiteral("AT")), QStringList(QString()));
     EXPECT_EQ(myCalculator.availableProvinces(QStringLiteral("XX")), QStringList(QString()));
 
@@ -88,14 +89,14 @@ TEST_F(RVCalendariumHolidayCalculatorTest, HonouringsOfProvinceAndCountry)
         const char *province;
         RVCalendariumHoliday::HolidayType type;
     } rows[] = {
-        { C::FRONLEICHNAM, "Nord", RVCalendariumHoliday::HOLIDAY_SHOW }, // the province overrides
-        { C::FRONLEICHNAM, "Süd", RVCalendariumHoliday::HOLIDAY_FREE },
-        { C::NEUJAHR, "Nord", RVCalendariumHoliday::HOLIDAY_FREE }, // the second "Nord" is skipped
-        { C::SILVESTER, "Süd", RVCalendariumHoliday::HOLIDAY_SHOW },
-        { C::HEILIGABEND, "Süd", RVCalendariumHoliday::HOLIDAY_NOT_HONORED }, // "Show" is no honour word
-        { C::HEILIGE_DREI_KOENIGE, "Süd", RVCalendariumHoliday::HOLIDAY_NOT_HONORED }, // only in skipped elements
-        { C::KARFREITAG, "Nord", RVCalendariumHoliday::HOLIDAY_NOT_HONORED },
-        { C::FRONLEICHNAM, "Unbekannt", RVCalendariumHoliday::HOLIDAY_FREE },
+        {C::FRONLEICHNAM, "Nord", RVCalendariumHoliday::HOLIDAY_SHOW}, // the province overrides
+        {C::FRONLEICHNAM, "Süd", RVCalendariumHoliday::HOLIDAY_FREE},
+        {C::NEUJAHR, "Nord", RVCalendariumHoliday::HOLIDAY_FREE}, // the second "Nord" is skipped
+        {C::SILVESTER, "Süd", RVCalendariumHoliday::HOLIDAY_SHOW},
+        {C::HEILIGABEND, "Süd", RVCalendariumHoliday::HOLIDAY_NOT_HONORED},          // "Show" is no honour word
+        {C::HEILIGE_DREI_KOENIGE, "Süd", RVCalendariumHoliday::HOLIDAY_NOT_HONORED}, // only in skipped elements
+        {C::KARFREITAG, "Nord", RVCalendariumHoliday::HOLIDAY_NOT_HONORED},
+        {C::FRONLEICHNAM, "Unbekannt", RVCalendariumHoliday::HOLIDAY_FREE},
     };
     for (const auto &row : rows)
         EXPECT_EQ(myCalculator.honoring(row.id, holidayConfig("DE", row.province)), row.type)
@@ -108,7 +109,7 @@ TEST_F(RVCalendariumHolidayCalculatorTest, YearOfAProvinceAndOfAnother)
 {
     const RVCalendariumHolidayList nord = year(2015, "Nord");
     const RVCalendariumHolidayList sued = year(2015, "Süd");
-    for (const RVCalendariumHolidayList &list : { nord, sued }) {
+    for (const RVCalendariumHolidayList &list : {nord, sued}) {
         EXPECT_TRUE(list.filter(RVCalendariumHoliday::HOLIDAY_NOT_HONORED).isEmpty());
         EXPECT_EQ(descriptionsOn(list, QDate(2015, 1, 1)), QStringList("Neujahr"));
         EXPECT_TRUE(descriptionsOn(list, QDate(2015, 1, 6)).isEmpty());
@@ -118,7 +119,7 @@ TEST_F(RVCalendariumHolidayCalculatorTest, YearOfAProvinceAndOfAnother)
     }
     EXPECT_EQ(nord.filter(QDate(2015, 6, 4)).value(0).tag(), RVCalendariumHoliday::HOLIDAY_SHOW);
     EXPECT_EQ(sued.filter(QDate(2015, 6, 4)).value(0).tag(), RVCalendariumHoliday::HOLIDAY_FREE);
-    EXPECT_EQ(descriptionsOn(nord, QDate(2015, 8, 8)), QStringList({ "Doppelt", "Doppelt" }));
+    EXPECT_EQ(descriptionsOn(nord, QDate(2015, 8, 8)), QStringList({"Doppelt", "Doppelt"}));
     EXPECT_EQ(descriptionsOn(sued, QDate(2015, 8, 8)), QStringList("Doppelt"));
     EXPECT_EQ(descriptionsOn(nord, QDate(2015, 3, 7)), QStringList("Nordtag"));
     EXPECT_TRUE(descriptionsOn(sued, QDate(2015, 3, 7)).isEmpty());
@@ -173,7 +174,7 @@ TEST_F(RVCalendariumHolidayCalculatorTest, SchoolVacationsFollowTheFile)
     QFile::remove(myTree.path(QStringLiteral("calendarentries.xml")));
     EXPECT_EQ(vacationDays(), 0);
     // The regional tables were read once and stay.
-    EXPECT_EQ(myCalculator.availableProvinces(QStringLiteral("DE")), QStringList({ "Nord", "Süd" }));
+    EXPECT_EQ(myCalculator.availableProvinces(QStringLiteral("DE")), QStringList({"Nord", "Süd"}));
 }
 
 TEST_F(RVCalendariumHolidayCalculatorTest, WithoutHolidaysOnlyVacationDaysRemain)
@@ -194,7 +195,7 @@ TEST_F(RVCalendariumHolidayCalculatorTest, AbsurdVacationSpanCostsOnlyItsDaysInT
     const RVTestCalculator calculator(path);
     QElapsedTimer timer;
     timer.start();
-    for (int year : { 1, 2016, 9999 }) {
+    for (int year : {1, 2016, 9999}) {
         const RVCalendariumHolidayList days =
             calculator.holidaysOfYear(RVCalendariumHolidayCacheKey(year, holidayConfig("DE", "Nord", true)));
         EXPECT_EQ(days.size(), 2 * QDate(year, 1, 1).daysInYear()) << year;

@@ -1,8 +1,9 @@
-#include "RVMessageCapture.h"
 #include "RVCalendariumTestSupport.h"
+#include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,10 +28,10 @@ protected:
 TEST_F(RVCalendariumHolidayConfigDefaultTest, MissingOrBrokenFileGivesANewConfiguration)
 {
     for (const QByteArray &content :
-         { QByteArray(), QByteArray("<default><holidays country=\"DE\""), QByteArray("<default><other/></default>") }) {
+         {QByteArray(), QByteArray("<default><holidays country=\"DE\""), QByteArray("<default><other/></default>")}) {
         if (!content.isEmpty())
             myTree.write(QStringLiteral("vkh/0/calendarium_config.xml"), content);
-        RVTestHolidayConfigDefault holder { QFileInfo(myPath) };
+        RVTestHolidayConfigDefault holder {QFileInfo(myPath)};
         EXPECT_EQ(holder.defaultConfig(), RVCalendariumHolidayConfig()) << content.constData();
         EXPECT_EQ(holder.file().absoluteFilePath(), myPath);
     }
@@ -39,7 +40,7 @@ TEST_F(RVCalendariumHolidayConfigDefaultTest, MissingOrBrokenFileGivesANewConfig
 TEST_F(RVCalendariumHolidayConfigDefaultTest, SavedConfigurationIsReadBack)
 {
     {
-        RVTestHolidayConfigDefault holder { QFileInfo(myPath) };
+        RVTestHolidayConfigDefault holder {QFileInfo(myPath)};
         ASSERT_TRUE(holder.setDefaultConfig(sample()));
         EXPECT_EQ(holder.defaultConfig(), sample());
     }
@@ -49,13 +50,13 @@ TEST_F(RVCalendariumHolidayConfigDefaultTest, SavedConfigurationIsReadBack)
     EXPECT_TRUE(saved.contains("showMoonPhases=\"0\"")) << saved.constData();
     EXPECT_TRUE(saved.contains("showVacations=\"1\"")) << saved.constData();
 
-    RVTestHolidayConfigDefault reread { QFileInfo(myPath) };
+    RVTestHolidayConfigDefault reread {QFileInfo(myPath)};
     EXPECT_EQ(reread.defaultConfig(), sample());
 }
 
 TEST_F(RVCalendariumHolidayConfigDefaultTest, FailedSaveIsReportedAndKeepsTheOldFile)
 {
-    RVTestHolidayConfigDefault holder { QFileInfo(myPath) };
+    RVTestHolidayConfigDefault holder {QFileInfo(myPath)};
     ASSERT_TRUE(holder.setDefaultConfig(sample()));
     const QByteArray before = RVTestEnvironment::readFile(myPath);
 

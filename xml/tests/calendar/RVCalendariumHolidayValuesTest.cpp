@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QHash>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,8 +52,8 @@ TEST(RVCalendariumHolidayListTest, FiltersKeepOrderAndSplitTheList)
     EXPECT_EQ(newYear[0], list[0]);
     EXPECT_EQ(newYear[1], list[2]);
 
-    for (Type type : { RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION, RVCalendariumHoliday::HOLIDAY_NOT_HONORED,
-                       RVCalendariumHoliday::HOLIDAY_SHOW }) {
+    for (Type type : {RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION, RVCalendariumHoliday::HOLIDAY_NOT_HONORED,
+                      RVCalendariumHoliday::HOLIDAY_SHOW}) {
         const RVCalendariumHolidayList of = list.filter(type);
         const RVCalendariumHolidayList without = list.filterAway(type);
         EXPECT_EQ(of.size() + without.size(), list.size());
@@ -109,10 +110,10 @@ TEST(RVCalendariumHolidayConfigTest, EqualityAndHashCoverTheRightFields)
         Getter get;
         bool hashesAlike;
     } rows[] = {
-        { &RVCalendariumHolidayConfig::setShowMoonPhases, &RVCalendariumHolidayConfig::showMoonPhases, true },
-        { &RVCalendariumHolidayConfig::setShowHolidays, &RVCalendariumHolidayConfig::showHolidays, true },
-        { &RVCalendariumHolidayConfig::setShowSchoolVacations, &RVCalendariumHolidayConfig::showSchoolVacations, true },
-        { &RVCalendariumHolidayConfig::setShowEvents, &RVCalendariumHolidayConfig::showEvents, false },
+        {&RVCalendariumHolidayConfig::setShowMoonPhases, &RVCalendariumHolidayConfig::showMoonPhases, true},
+        {&RVCalendariumHolidayConfig::setShowHolidays, &RVCalendariumHolidayConfig::showHolidays, true},
+        {&RVCalendariumHolidayConfig::setShowSchoolVacations, &RVCalendariumHolidayConfig::showSchoolVacations, true},
+        {&RVCalendariumHolidayConfig::setShowEvents, &RVCalendariumHolidayConfig::showEvents, false},
     };
     for (const auto &row : rows) {
         RVCalendariumHolidayConfig b = a;

@@ -1,8 +1,9 @@
-#include "RVMessageCapture.h"
 #include "RVCalendariumTestSupport.h"
+#include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 
 #include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 #include <random>
 
@@ -14,8 +15,8 @@ class RVCalendariumHostileFilesTest : public ::testing::Test
 {
 protected:
     RVTestTree myTree;
-    std::mt19937 myRandom { 20151231 };
-    RVMessageCapture myLog { QtDebugMsg };
+    std::mt19937 myRandom {20151231};
+    RVMessageCapture myLog {QtDebugMsg};
 
     QByteArray pick(std::initializer_list<const char *> theValues)
     {
@@ -26,23 +27,23 @@ protected:
 
     QByteArray badDate()
     {
-        return pick({ "2015-13-01", "2015-02-29", "2016-02-29", "0001-01-01", "9999-12-31", "2010-", "2011-",
-                      "2015-01-01", "2015-12-31", "x", "", "2015-1-1", "-2015-01-01", "2015-01-01T10:00" });
+        return pick({"2015-13-01", "2015-02-29", "2016-02-29", "0001-01-01", "9999-12-31", "2010-", "2011-",
+                     "2015-01-01", "2015-12-31", "x", "", "2015-1-1", "-2015-01-01", "2015-01-01T10:00"});
     }
 
     QByteArray entries()
     {
         QByteArray xml = "<c>";
         for (int c = count(3); c > 0; --c) {
-            xml += "<country iso=\"" + pick({ "DE", "", "AT", "DE " }) + "\">";
+            xml += "<country iso=\"" + pick({"DE", "", "AT", "DE "}) + "\">";
             for (int region = count(4); region > 0; --region) {
                 const bool nationwide = count(2) == 0;
                 xml += nationwide ? QByteArray("<nationwide>")
-                                  : "<province name=\"" + pick({ "Nord", "", "Süd", "Nord" }) + "\">";
+                                  : "<province name=\"" + pick({"Nord", "", "Süd", "Nord"}) + "\">";
                 for (int d = count(6); d > 0; --d) {
-                    xml += "<day id=\"" + pick({ "1", "22", "0", "-5", "x", "99999999999", "", " 7 ", "14" }) +
-                        "\" honor=\"" + pick({ "free", "show", "FREE", "" }) + "\" name=\"n\" date=\"" +
-                        pick({ "yyyy-10-03", "2015-13-01", "2015-02-29", "abcd-1-1", "", "yyyy-99-99", "2015-6-1" }) +
+                    xml += "<day id=\"" + pick({"1", "22", "0", "-5", "x", "99999999999", "", " 7 ", "14"}) +
+                        "\" honor=\"" + pick({"free", "show", "FREE", ""}) + "\" name=\"n\" date=\"" +
+                        pick({"yyyy-10-03", "2015-13-01", "2015-02-29", "abcd-1-1", "", "yyyy-99-99", "2015-6-1"}) +
                         "\"/>";
                 }
                 for (int v = count(4); v > 0; --v)
@@ -58,10 +59,10 @@ protected:
     {
         QByteArray xml = "<m>";
         for (int y = count(4); y > 0; --y) {
-            xml += "<y count=\"" + pick({ "2015", "x", "", "-1", "2147483648", " 2015" }) + "\" start=\"" +
-                pick({ "0", "-3", "abc", "5", "2147483647", "-2147483648", "" }) + "\">";
+            xml += "<y count=\"" + pick({"2015", "x", "", "-1", "2147483648", " 2015"}) + "\" start=\"" +
+                pick({"0", "-3", "abc", "5", "2147483647", "-2147483648", ""}) + "\">";
             for (int d = count(8); d > 0; --d)
-                xml += "<d>" + pick({ "13-1", "2-29", "1-1", "x", "99999999999-1", "12 31", "", "0-0" }) + "</d>";
+                xml += "<d>" + pick({"13-1", "2-29", "1-1", "x", "99999999999-1", "12 31", "", "0-0"}) + "</d>";
             xml += "</y>";
         }
         return xml + "</m>";
@@ -71,11 +72,11 @@ protected:
     {
         QByteArray xml = "<w>";
         for (int l = count(4); l > 0; --l) {
-            xml += "<Language language=\"" + pick({ "de", "", "xx", "en" }) + "\" country=\"" +
-                pick({ "DE", "", "GB", "AT" }) + "\"><monthnames>";
+            xml += "<Language language=\"" + pick({"de", "", "xx", "en"}) + "\" country=\"" +
+                pick({"DE", "", "GB", "AT"}) + "\"><monthnames>";
             for (int m = count(14); m > 0; --m)
-                xml += "<month><shortname name=\"s\"/>" + pick({ "<longname name=\"l\"/>", "<longname/>", "" }) +
-                    "</month>";
+                xml +=
+                    "<month><shortname name=\"s\"/>" + pick({"<longname name=\"l\"/>", "<longname/>", ""}) + "</month>";
             xml += "</monthnames><daysofweek>";
             for (int d = count(8); d > 0; --d)
                 xml += "<day><shortname name=\"s\"/><longname name=\"l\"/></day>";
@@ -100,7 +101,7 @@ protected:
         for (const QString &country : calculator.availableCountries()) {
             for (const QString &province : calculator.availableProvinces(country)) {
                 const RVCalendariumHolidayConfig config = holidayConfig(country, province, true, true);
-                for (int year : { 2015, 2016 }) {
+                for (int year : {2015, 2016}) {
                     for (const RVCalendariumHoliday &entry :
                          calculator.holidaysOfYear(RVCalendariumHolidayCacheKey(year, config))) {
                         ASSERT_TRUE(entry.tag() >= RVCalendariumHoliday::HOLIDAY_SCHOOL_VACATION &&
@@ -116,7 +117,7 @@ protected:
                         phase.tag() <= RVCalendariumHoliday::HOLIDAY_MOON_PHASE_4);
         }
         RVTestCalendariumConfig config(myTree.write(QStringLiteral("w.xml"), theWords));
-        for (const char *locale : { "de_DE", "de_AT", "en_GB", "C" }) {
+        for (const char *locale : {"de_DE", "de_AT", "en_GB", "C"}) {
             config.setLocale(QLocale(QString::fromLatin1(locale)));
             for (int i = 0; i <= 14; ++i) {
                 config.readMonthNameLong(i);
@@ -151,7 +152,7 @@ TEST_F(RVCalendariumHostileFilesTest, DeepNestingAndEntityExpansion)
     laughs += "]><c><country iso=\"&l10;\"><province name=\"&l10;\"/></country>"
               "<y count=\"2015\" start=\"1\"><d>&l10;</d></y><Language language=\"&l10;\"/></c>";
 
-    for (const QByteArray &hostile : { deep, laughs }) {
+    for (const QByteArray &hostile : {deep, laughs}) {
         QElapsedTimer timer;
         timer.start();
         readAll(hostile, hostile, hostile);

@@ -1,6 +1,7 @@
 #include "RVCalendariumTestSupport.h"
 
 #include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,7 +16,7 @@ QString shipped(const char *theName)
 class RVCalendariumShippedDataTest : public ::testing::Test
 {
 protected:
-    RVTestCalculator myCalculator { shipped("calendarentries.xml"), shipped("moonphases.xml") };
+    RVTestCalculator myCalculator {shipped("calendarentries.xml"), shipped("moonphases.xml")};
 };
 
 QSet<QDate> days(std::initializer_list<std::pair<int, int>> theMonthDays, int theYear = 2025)
@@ -29,28 +30,28 @@ QSet<QDate> days(std::initializer_list<std::pair<int, int>> theMonthDays, int th
 TEST_F(RVCalendariumShippedDataTest, PublicHolidaysOfEveryGermanState2025)
 {
     const QSet<QDate> everywhere =
-        days({ { 1, 1 }, { 4, 18 }, { 4, 21 }, { 5, 1 }, { 5, 29 }, { 6, 9 }, { 10, 3 }, { 12, 25 }, { 12, 26 } });
+        days({{1, 1}, {4, 18}, {4, 21}, {5, 1}, {5, 29}, {6, 9}, {10, 3}, {12, 25}, {12, 26}});
     const struct
     {
         const char *state;
         QSet<QDate> more;
     } rows[] = {
-        { "Baden-Württemberg", days({ { 1, 6 }, { 6, 19 }, { 11, 1 } }) },
-        { "Bayern", days({ { 1, 6 }, { 6, 19 }, { 8, 15 }, { 11, 1 } }) },
-        { "Berlin", days({ { 3, 8 }, { 5, 8 } }) },
-        { "Brandenburg", days({ { 4, 20 }, { 6, 8 }, { 10, 31 } }) },
-        { "Bremen", days({ { 10, 31 } }) },
-        { "Hamburg", days({ { 10, 31 } }) },
-        { "Hessen", days({ { 6, 19 } }) },
-        { "Mecklenburg-Vorpommern", days({ { 3, 8 }, { 10, 31 } }) },
-        { "Niedersachsen", days({ { 10, 31 } }) },
-        { "Nordrhein-Westfalen", days({ { 6, 19 }, { 11, 1 } }) },
-        { "Rheinland-Pfalz", days({ { 6, 19 }, { 11, 1 } }) },
-        { "Saarland", days({ { 6, 19 }, { 8, 15 }, { 11, 1 } }) },
-        { "Sachsen", days({ { 10, 31 }, { 11, 19 } }) },
-        { "Sachsen-Anhalt", days({ { 1, 6 }, { 10, 31 } }) },
-        { "Schleswig-Holstein", days({ { 10, 31 } }) },
-        { "Thüringen", days({ { 9, 20 }, { 10, 31 } }) },
+        {"Baden-Württemberg", days({{1, 6}, {6, 19}, {11, 1}})},
+        {"Bayern", days({{1, 6}, {6, 19}, {8, 15}, {11, 1}})},
+        {"Berlin", days({{3, 8}, {5, 8}})},
+        {"Brandenburg", days({{4, 20}, {6, 8}, {10, 31}})},
+        {"Bremen", days({{10, 31}})},
+        {"Hamburg", days({{10, 31}})},
+        {"Hessen", days({{6, 19}})},
+        {"Mecklenburg-Vorpommern", days({{3, 8}, {10, 31}})},
+        {"Niedersachsen", days({{10, 31}})},
+        {"Nordrhein-Westfalen", days({{6, 19}, {11, 1}})},
+        {"Rheinland-Pfalz", days({{6, 19}, {11, 1}})},
+        {"Saarland", days({{6, 19}, {8, 15}, {11, 1}})},
+        {"Sachsen", days({{10, 31}, {11, 19}})},
+        {"Sachsen-Anhalt", days({{1, 6}, {10, 31}})},
+        {"Schleswig-Holstein", days({{10, 31}})},
+        {"Thüringen", days({{9, 20}, {10, 31}})},
     };
     QStringList states;
     for (const auto &row : rows) {
@@ -69,11 +70,11 @@ TEST_F(RVCalendariumShippedDataTest, MoonPhasesMatchEclipsesAndTheMoonAge)
 {
     const RVCalendariumHolidayConfig config = holidayConfig("DE", "Bayern", false, true);
     const QList<QPair<QDate, int>> eclipses = {
-        { QDate(1999, 8, 11), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_1 },
-        { QDate(2000, 1, 21), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_3 },
-        { QDate(2015, 9, 28), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_3 },
-        { QDate(2017, 8, 21), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_1 },
-        { QDate(2024, 4, 8), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_1 },
+        {QDate(1999, 8, 11), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_1},
+        {QDate(2000, 1, 21), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_3},
+        {QDate(2015, 9, 28), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_3},
+        {QDate(2017, 8, 21), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_1},
+        {QDate(2024, 4, 8), RVCalendariumHoliday::HOLIDAY_MOON_PHASE_1},
     };
     for (const auto &eclipse : eclipses) {
         const RVCalendariumHolidayList phases =

@@ -141,7 +141,7 @@ TEST_F(RVSVGCalendarDayGridTest, CallsPerBuiltSet)
     // and once for a picture; days outside a month are not asked.
     const QDate start(2015, 3, 1);
     int days = 0;
-    days += start.daysInMonth() + start.addMonths(-1).daysInMonth(); // lcm, lpm
+    days += start.daysInMonth() + start.addMonths(-1).daysInMonth();                                    // lcm, lpm
     days += start.daysInMonth() + start.addMonths(-1).daysInMonth() + start.addMonths(1).daysInMonth(); // cm, pm, nm
     for (int offset = 0; offset < 12; ++offset)
         days += 2 * start.addMonths(offset).daysInMonth(); // lm.., m..

@@ -58,9 +58,10 @@ TEST_F(RVSVGCompilerInstructionsFactoryTest, RowsThatAMonthOccupies)
     for (const Row &row : rows) {
         const RVSVGCompilerInstructions set = build(row.start);
         for (int i = 0; i < 6; ++i) {
-            const QString expected = i < row.rows ? QStringLiteral("cm_cal_week%1").arg(i)
-                                                  : QStringLiteral("cm_cal_week_empty");
-            EXPECT_EQ(valueOf(set, QStringLiteral("cm_week%1_style").arg(i)), expected) << row.start.toString().toStdString();
+            const QString expected =
+                i < row.rows ? QStringLiteral("cm_cal_week%1").arg(i) : QStringLiteral("cm_cal_week_empty");
+            EXPECT_EQ(valueOf(set, QStringLiteral("cm_week%1_style").arg(i)), expected)
+                << row.start.toString().toStdString();
         }
         EXPECT_FALSE(has(set, "lcm_week0_style")) << "list prefixes have no row classes";
     }

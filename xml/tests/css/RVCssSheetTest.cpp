@@ -9,6 +9,7 @@
 
 #include <QDomDocument>
 #include <QThread>
+
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -58,21 +59,21 @@ TEST_F(RVCssSheetTest, PseudoAttributesDecideTitlesDefaultAndStandardSheet)
         QString standard;
     };
     const Row rows[] = {
-        { "<?xml-stylesheet href=\"red.css\" title=\"Rot\"?><?xml-stylesheet alternate=\"yes\" href=\"blue.css\" "
-          "title=\"Blau\"?>",
-          { QStringLiteral("Blau"), QStringLiteral("Rot") },
-          QStringLiteral("Rot"),
-          QString() },
-        { "<?xml-stylesheet alternate=\"no\" href=\"red.css\" title=\"Rot\"?><?xml-stylesheet alternate=\"x\" "
-          "href=\"blue.css\" title=\"Blau\"?>",
-          { QStringLiteral("Blau"), QStringLiteral("Rot") },
-          QString(),
-          QString() },
-        { "<?xml-stylesheet href=\"red.css\"?>", {}, QString(), ID_RED },
-        { "<?xml-stylesheet href=\"red.css\" title=\"Dunkles Rot\"?>", {}, QString(), ID_RED },
-        { "<?xml-stylesheet href=\"missing.css\" title=\"Weg\"?>", {}, QString(), QString() },
-        { "<?xml-stylesheet href='red.css' title='Rot'?>", {}, QString(), QString() },
-        { "<?other href=\"red.css\" title=\"Rot\"?>", {}, QString(), QString() },
+        {"<?xml-stylesheet href=\"red.css\" title=\"Rot\"?><?xml-stylesheet alternate=\"yes\" href=\"blue.css\" "
+         "title=\"Blau\"?>",
+         {QStringLiteral("Blau"), QStringLiteral("Rot")},
+         QStringLiteral("Rot"),
+         QString()},
+        {"<?xml-stylesheet alternate=\"no\" href=\"red.css\" title=\"Rot\"?><?xml-stylesheet alternate=\"x\" "
+         "href=\"blue.css\" title=\"Blau\"?>",
+         {QStringLiteral("Blau"), QStringLiteral("Rot")},
+         QString(),
+         QString()},
+        {"<?xml-stylesheet href=\"red.css\"?>", {}, QString(), ID_RED},
+        {"<?xml-stylesheet href=\"red.css\" title=\"Dunkles Rot\"?>", {}, QString(), ID_RED},
+        {"<?xml-stylesheet href=\"missing.css\" title=\"Weg\"?>", {}, QString(), QString()},
+        {"<?xml-stylesheet href='red.css' title='Rot'?>", {}, QString(), QString()},
+        {"<?other href=\"red.css\" title=\"Rot\"?>", {}, QString(), QString()},
     };
     int n = 0;
     for (const Row &row : rows) {
@@ -149,7 +150,7 @@ TEST_F(RVCssSheetTest, MapRulesMergeAndXmlForm)
     RVCssSheetTitleIdMap one;
     one.insert(QStringLiteral("Rot"), ID_RED);
     one.setDefaultCssSheetTitle(QStringLiteral("Rot"));
-    EXPECT_EQ(one.toDebugStringList(), QStringList { QStringLiteral("Rot* <=> ") + ID_RED });
+    EXPECT_EQ(one.toDebugStringList(), QStringList {QStringLiteral("Rot* <=> ") + ID_RED});
 }
 
 TEST_F(RVCssSheetTest, CssTextsFromFilesAndColoursAreCached)
@@ -199,7 +200,7 @@ TEST_F(RVCssSheetTest, IncludesMergeOnceAndCyclesEnd)
     EXPECT_EQ(included.defaultCssSheetTitle(), QStringLiteral("Rot"));
 
     // Run the cyclic ones on a worker so that a hang fails instead of blocking the suite.
-    std::atomic<bool> done { false };
+    std::atomic<bool> done {false};
     RVCssSheetTitleIdMap cyclic;
     std::thread worker([&] {
         cyclic = mapOf(QStringLiteral("cycle.svg"),
@@ -270,7 +271,7 @@ TEST_F(RVCssSheetTest, ManyThreadsReadWhileTheCacheIsCleared)
     writeContent(QStringLiteral("categories/inc/colours.xml"),
                  "<?xml-stylesheet href=\"../cards/red.css\" title=\"Rot\"?><styles/>");
     const QFileInfo include(contentPath(QStringLiteral("categories/inc/colours.xml")));
-    std::atomic<bool> stop { false };
+    std::atomic<bool> stop {false};
     std::vector<std::thread> threads;
     for (int t = 0; t < 16; ++t) {
         threads.emplace_back([&, t] {

@@ -1,6 +1,6 @@
 #include "RVXMLBasedRegistry.h"
-#include "RVFileSystemWatcher.h"
 
+#include "RVFileSystemWatcher.h"
 #include "RVTestEnvironment.h"
 
 #include <QDomDocument>
@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSignalSpy>
+
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -65,7 +66,7 @@ QByteArray item(const char *theName)
 
 bool setModificationTime(const QString &thePath, time_t theTime)
 {
-    const utimbuf times { theTime, theTime };
+    const utimbuf times {theTime, theTime};
     return ::utime(QFile::encodeName(thePath).constData(), &times) == 0;
 }
 
@@ -98,7 +99,7 @@ protected:
         myTree.write(QStringLiteral("clip2/d.xml"), item("sibling d"));
     }
 
-    QList<QDir> folders() const { return { QDir(myFirst), QDir(mySecond) }; }
+    QList<QDir> folders() const { return {QDir(myFirst), QDir(mySecond)}; }
 
     RVTestTree myTree;
     QString myFirst;
@@ -110,7 +111,7 @@ TEST_F(RVXMLBasedRegistryTest, MembersAndFilter)
     ItemRegistry registry(folders(), false);
     EXPECT_EQ(registry.fileSuffix(), QStringLiteral("xml"));
     EXPECT_EQ(registry.visibleNameOfManagedObjects(), QStringLiteral("Items"));
-    EXPECT_EQ(registry.nameFilter(), QStringList { QStringLiteral("*.xml") });
+    EXPECT_EQ(registry.nameFilter(), QStringList {QStringLiteral("*.xml")});
     EXPECT_TRUE(registry.parsed().isEmpty()); // construction touches no file
 }
 
@@ -118,15 +119,15 @@ TEST_F(RVXMLBasedRegistryTest, OrdersByLengthThenCaseInsensitively)
 {
     ItemRegistry registry(folders(), false);
     EXPECT_EQ(paths(registry.supervisedFiles(false)),
-              (QStringList { myFirst + "/a.xml", myFirst + "/B.XML", mySecond + "/a.xml", myFirst + "/sub/c.xml",
-                             myFirst + "/broken.xml" }));
+              (QStringList {myFirst + "/a.xml", myFirst + "/B.XML", mySecond + "/a.xml", myFirst + "/sub/c.xml",
+                            myFirst + "/broken.xml"}));
     EXPECT_TRUE(sortStyleFileNames(QFileInfo("/x/a.xml"), QFileInfo("/x/B.XML")));
     EXPECT_FALSE(sortStyleFileNames(QFileInfo("/x/B.XML"), QFileInfo("/x/a.xml")));
     EXPECT_TRUE(sortStyleFileNames(QFileInfo("/x/zz.xml"), QFileInfo("/x/aaa.xml")));
 
     QSignalSpy reloaded(&registry, &RVXMLBasedRegistry::reloaded);
     registry.init();
-    EXPECT_EQ(registry.parsed(), (QStringList { "clip a", "clip B", "more a", "clip sub c" }));
+    EXPECT_EQ(registry.parsed(), (QStringList {"clip a", "clip B", "more a", "clip sub c"}));
     EXPECT_EQ(reloaded.count(), 0);
 }
 
@@ -142,9 +143,9 @@ TEST_F(RVXMLBasedRegistryTest, UniqueNamesKeepTheNewestFileAndTiesGoToTheFirstFo
         QString kept;
     };
     const Row rows[] = {
-        { 1000000, 2000000, second },
-        { 2000000, 1000000, first },
-        { 1500000, 1500000, first },
+        {1000000, 2000000, second},
+        {2000000, 1000000, first},
+        {1500000, 1500000, first},
     };
     for (const Row &row : rows) {
         ASSERT_TRUE(setModificationTime(first, row.firstTime));
@@ -155,7 +156,7 @@ TEST_F(RVXMLBasedRegistryTest, UniqueNamesKeepTheNewestFileAndTiesGoToTheFirstFo
         EXPECT_EQ(files.size(), 4);
     }
     registry.init();
-    EXPECT_EQ(registry.parsed(), (QStringList { "clip a", "clip B", "clip sub c" }));
+    EXPECT_EQ(registry.parsed(), (QStringList {"clip a", "clip B", "clip sub c"}));
 }
 
 TEST_F(RVXMLBasedRegistryTest, ABatchReloadsOnlyManagedFilesAndSignalsOnce)
@@ -167,23 +168,23 @@ TEST_F(RVXMLBasedRegistryTest, ABatchReloadsOnlyManagedFilesAndSignalsOnce)
 
     myTree.write(QStringLiteral("clip/sub/Z.XML"), item("new Z"));
     const QStringList batch {
-        myFirst + "/a.xml", // changed
-        myFirst + "/sub/Z.XML", // new, upper-case suffix
-        myFirst + "/gone.xml", // deleted
-        myTree.path("clip2/d.xml"), // a sibling folder whose name begins like a supervised one
+        myFirst + "/a.xml",           // changed
+        myFirst + "/sub/Z.XML",       // new, upper-case suffix
+        myFirst + "/gone.xml",        // deleted
+        myTree.path("clip2/d.xml"),   // a sibling folder whose name begins like a supervised one
         myTree.path("elsewhere.xml"), // outside
-        myFirst + "/z.xml.bak", // no match of the filter
+        myFirst + "/z.xml.bak",       // no match of the filter
         myFirst + "/notes.txt",
         myFirst + "/broken.xml", // matches, does not parse
     };
     const QStringList taken = registry.readChangedFiles(batch);
-    EXPECT_EQ(taken, (QStringList { batch[0], batch[1], batch[2], batch[3], batch[4], batch[7] }));
-    EXPECT_EQ(registry.parsed(), (QStringList { "clip a", "new Z" }));
+    EXPECT_EQ(taken, (QStringList {batch[0], batch[1], batch[2], batch[3], batch[4], batch[7]}));
+    EXPECT_EQ(registry.parsed(), (QStringList {"clip a", "new Z"}));
     EXPECT_EQ(reloaded.count(), 1);
 
     // A batch of which nothing parses says nothing.
     registry.forget();
-    registry.readChangedFiles({ myFirst + "/broken.xml", myTree.path("clip2/d.xml"), myFirst + "/gone.xml" });
+    registry.readChangedFiles({myFirst + "/broken.xml", myTree.path("clip2/d.xml"), myFirst + "/gone.xml"});
     EXPECT_TRUE(registry.parsed().isEmpty());
     EXPECT_EQ(reloaded.count(), 1);
 }
@@ -196,8 +197,8 @@ TEST_F(RVXMLBasedRegistryTest, FollowsTheWatchersBatchesAfterInit)
     QSignalSpy reloaded(&registry, &RVXMLBasedRegistry::reloaded);
 
     myTree.write(QStringLiteral("clip/new.xml"), item("watched new"));
-    emit RVFileSystemWatcher::instance()->filesChanged({ myFirst + "/new.xml", myTree.path("elsewhere.xml") });
-    EXPECT_EQ(registry.parsed(), QStringList { "watched new" });
+    emit RVFileSystemWatcher::instance()->filesChanged({myFirst + "/new.xml", myTree.path("elsewhere.xml")});
+    EXPECT_EQ(registry.parsed(), QStringList {"watched new"});
     EXPECT_EQ(reloaded.count(), 1);
 }
 
@@ -212,22 +213,22 @@ TEST_F(RVXMLBasedRegistryTest, LoadFileChecksUnlessForced)
     EXPECT_FALSE(registry.seemsToBeValidFile(QFileInfo(myFirst + "/notes.txt")));
     EXPECT_FALSE(registry.seemsToBeValidFile(QFileInfo(myFirst + "/gone.xml")));
     EXPECT_TRUE(registry.loadFile(QFileInfo(myTree.path("clip2/d.xml")), true));
-    EXPECT_TRUE(registry.loadFiles(QStringList { myFirst + "/broken.xml", myFirst + "/a.xml" }, false));
-    EXPECT_FALSE(registry.loadFiles(QStringList { myFirst + "/broken.xml" }, true));
-    EXPECT_EQ(registry.parsed(), (QStringList { "upper", "sibling d", "clip a" }));
+    EXPECT_TRUE(registry.loadFiles(QStringList {myFirst + "/broken.xml", myFirst + "/a.xml"}, false));
+    EXPECT_FALSE(registry.loadFiles(QStringList {myFirst + "/broken.xml"}, true));
+    EXPECT_EQ(registry.parsed(), (QStringList {"upper", "sibling d", "clip a"}));
 }
 
 TEST_F(RVXMLBasedRegistryTest, BatchesFromAnotherThread)
 {
     ItemRegistry registry(folders(), false);
     registry.init();
-    std::atomic<int> signals_ { 0 };
+    std::atomic<int> signals_ {0};
     // Direct connection: the slot and the signal run in the delivering thread.
     QObject::connect(&registry, &RVXMLBasedRegistry::reloaded, [&signals_] { ++signals_; });
-    std::atomic<bool> done { false };
+    std::atomic<bool> done {false};
     std::thread watcher([&] {
         for (int i = 0; i < 50; ++i)
-            registry.readChangedFiles({ myFirst + "/a.xml", mySecond + "/a.xml" });
+            registry.readChangedFiles({myFirst + "/a.xml", mySecond + "/a.xml"});
         done.store(true);
     });
     int reads = 0;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+
 #include <cerrno>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -47,8 +48,7 @@ const char *const childPathVariable = "RV_SAFE_SAVE_CHILD_PATH";
 int runChild(const QString &theStep, const QString &thePath)
 {
     RVTestChild child;
-    child.start(
-        { { QString::fromLatin1(childStepVariable), theStep }, { QString::fromLatin1(childPathVariable), thePath } });
+    child.start({{QString::fromLatin1(childStepVariable), theStep}, {QString::fromLatin1(childPathVariable), thePath}});
     const int result = child.waitForFinished() ? child.exitCode() : -1;
     if (result != 0 && result != 77)
         ADD_FAILURE() << "child failed:\n"
@@ -182,7 +182,7 @@ TEST_F(RVXMLBuilderSafeSave, FailedFinalRenameLeavesTheOldDocument)
     };
     // Once with the backup as a hard link, once on a file system without them, where P
     // itself was moved to P~ and must come back.
-    for (bool withHardLinks : { true, false }) {
+    for (bool withHardLinks : {true, false}) {
         SCOPED_TRACE(withHardLinks);
         myErrors = RVErrorHistory();
         myTree.write(QStringLiteral("doc.xml"), oldContent);
@@ -209,8 +209,8 @@ TEST_F(RVXMLBuilderSafeSave, CrashBetweenStepsLeavesACompleteDocument)
         ::_exit(3);
     }
     const QByteArray newMarker = QByteArrayLiteral("<child text=\"neu\">");
-    const Seams::SaveStep steps[] = { Seams::SaveStep::TemporaryFileWritten, Seams::SaveStep::BackupMade,
-                                      Seams::SaveStep::Replaced };
+    const Seams::SaveStep steps[] = {Seams::SaveStep::TemporaryFileWritten, Seams::SaveStep::BackupMade,
+                                     Seams::SaveStep::Replaced};
     for (Seams::SaveStep step : steps) {
         SCOPED_TRACE(int(step));
         QFile::remove(tmp());

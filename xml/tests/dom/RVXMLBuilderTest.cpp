@@ -54,10 +54,10 @@ TEST(RVXMLBuilder, AttributeForms)
         const char *italic;
     };
     const Row rows[] = {
-        { 63, QFont::StyleNormal, "yes", "no" },
-        { 50, QFont::StyleNormal, "no", "no" },
-        { 75, QFont::StyleItalic, "yes", "yes" },
-        { 25, QFont::StyleOblique, "no", "yes" },
+        {63, QFont::StyleNormal, "yes", "no"},
+        {50, QFont::StyleNormal, "no", "no"},
+        {75, QFont::StyleItalic, "yes", "yes"},
+        {25, QFont::StyleOblique, "no", "yes"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.weight);
@@ -84,8 +84,7 @@ TEST(RVXMLBuilder, AttributeForms)
 TEST(RVXMLBuilder, EscapeReplacesTheAmpersandFirst)
 {
     const std::pair<const char *, const char *> rows[] = {
-        { "x<y", "x&lt;y" }, { "it's", "it&apos;s" }, { "&amp;", "&amp;amp;" }, { "a>\"b\"", "a&gt;&quot;b&quot;" },
-        { "", "" },
+        {"x<y", "x&lt;y"}, {"it's", "it&apos;s"}, {"&amp;", "&amp;amp;"}, {"a>\"b\"", "a&gt;&quot;b&quot;"}, {"", ""},
     };
     for (const auto &row : rows)
         EXPECT_EQ(RVXMLBuilder::escape(QString::fromUtf8(row.first)), QString::fromUtf8(row.second)) << row.first;
@@ -100,25 +99,25 @@ TEST(RVXMLBuilder, SaveLeftCountsEscapedLengths)
         const char *expected;
     };
     const Row rows[] = {
-        { "abc", 2, "ab" },
-        { "abc", 3, "abc" },
-        { "a\"b", 7, "a" },
+        {"abc", 2, "ab"},
+        {"abc", 3, "abc"},
+        {"a\"b", 7, "a"},
         {
             "a\"b",
             8,
             "a\"",
         },
-        { "a&b", 6, "a&" },
-        { "a&b", 5, "a" },
-        { "]]>", 5, "]]" },
-        { "]]>", 6, "]]>" },
-        { "x>", 2, "x>" },
-        { "a<b", 5, "a<" },
-        { "abc", 0, "" },
-        { "abc", -1, "" },
-        { "", 5, "" },
-        { "]>]>", 4, "]>]>" },
-        { "x]]>", 6, "x]]" },
+        {"a&b", 6, "a&"},
+        {"a&b", 5, "a"},
+        {"]]>", 5, "]]"},
+        {"]]>", 6, "]]>"},
+        {"x>", 2, "x>"},
+        {"a<b", 5, "a<"},
+        {"abc", 0, ""},
+        {"abc", -1, ""},
+        {"", 5, ""},
+        {"]>]>", 4, "]>]>"},
+        {"x]]>", 6, "x]]"},
     };
     for (const Row &row : rows) {
         EXPECT_EQ(RVXMLBuilder::saveLeft(QString::fromUtf8(row.text), row.budget), QString::fromUtf8(row.expected))

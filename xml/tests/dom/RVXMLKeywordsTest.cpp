@@ -10,7 +10,7 @@
 TEST(RVXMLKeywords, FirstInstanceCallsFromManyThreadsShareOneObject)
 {
     // Must run first in its process: the threads race for the construction.
-    std::atomic<bool> go { false };
+    std::atomic<bool> go {false};
     std::vector<RVXMLKeywords *> seen(16, nullptr);
     std::vector<std::thread> threads;
     for (size_t i = 0; i < seen.size(); ++i) {
@@ -31,19 +31,19 @@ TEST(RVXMLKeywords, FirstInstanceCallsFromManyThreadsShareOneObject)
 TEST(RVXMLKeywords, ReadsWordListsCaseAndBlankInsensitively)
 {
     const std::pair<const char *, int> rows[] = {
-        { "ALIGNRIGHT", 2 },
-        { " alignright ", 2 },
-        { "align right", 1 },
-        { "alignhcenter,alignvcenter", 132 },
-        { "aligncenter", 132 },
-        { "alignleft,,aligntop", 33 },
-        { "aligntop,", 33 },
-        { "alignleft,aligntop", 33 },
-        { "AlignJustify", 8 },
-        { "alignleading, aligntrailing", 3 },
-        { "alignvertical_mask", 224 },
-        { "", 1 },
-        { "nothing", 1 },
+        {"ALIGNRIGHT", 2},
+        {" alignright ", 2},
+        {"align right", 1},
+        {"alignhcenter,alignvcenter", 132},
+        {"aligncenter", 132},
+        {"alignleft,,aligntop", 33},
+        {"aligntop,", 33},
+        {"alignleft,aligntop", 33},
+        {"AlignJustify", 8},
+        {"alignleading, aligntrailing", 3},
+        {"alignvertical_mask", 224},
+        {"", 1},
+        {"nothing", 1},
     };
     for (const auto &row : rows)
         EXPECT_EQ(int(RVXMLKeywords::instance()->alignment(QString::fromUtf8(row.first))), row.second) << row.first;
@@ -95,7 +95,7 @@ TEST(RVEnumWordTable, GenericTable)
     EXPECT_EQ(int(values[0]), int(Red));
     EXPECT_EQ(int(values[1]), int(Red));
     EXPECT_EQ(int(values[2]), int(Green));
-    EXPECT_EQ(table.splitCSV(QStringLiteral(",a,,b,")), (QStringList { "", "a", "", "b", "" }));
+    EXPECT_EQ(table.splitCSV(QStringLiteral(",a,,b,")), (QStringList {"", "a", "", "b", ""}));
     EXPECT_EQ(table.toCommaSeparatedString(Colours(Cyan)), QStringLiteral("GREEN,BLUE"));
     EXPECT_EQ(int(table.fromCommaSeparatedString(QStringLiteral("cyan"))), int(Cyan));
 }

@@ -4,6 +4,7 @@
 #include "RVXMLTestDom.h"
 
 #include <QElapsedTimer>
+
 #include <charconv>
 #include <climits>
 #include <gtest/gtest.h>
@@ -41,31 +42,31 @@ TEST(RVXMLParser, IntegerReadersTable)
         bool decodes;
     };
     const Row rows[] = {
-        { " 42 ", 42, 42, 42, true },
-        { "-7", -7, -7, -7, true },
-        { "42px", 0, d, 0, false },
-        { "+5", 0, d, 0, false },
-        { "1e3", 0, d, 0, false },
-        { "1 2", 0, d, 0, false },
-        { "12a", 0, d, 0, false },
-        { "1.5", 0, d, 0, false },
-        { "0x10", 0, d, 0, false },
-        { "", d, d, 0, false },
-        { "   ", d, 0, 0, true }, // trimmed to empty for the attribute, blanks decode as 0
-        { "-", 0, 0, 0, true },
-        { "- 5", 0, d, 0, false },
-        { "--5", 0, d, 0, false },
-        { "-0", 0, 0, 0, true },
-        { "2147483647", INT_MAX, INT_MAX, INT_MAX, true },
-        { "-2147483648", INT_MIN, INT_MIN, INT_MIN, true },
-        { "2147483648", 0, d, 0, false }, // beyond the range: no wrap to INT_MIN
-        { "-2147483649", 0, d, 0, false },
-        { "99999999999999999999", 0, d, 0, false },
-        { "\xc2\xa0\xe2\x80\x83"
-          "42\t",
-          42, 42, 42, true }, // no-break space, em space, tab
-        { "\xd9\xa1\xd9\xa2", 12, 12, 12, true }, // Arabic-Indic one, two
-        { nullptr, d, d, 0, false },
+        {" 42 ", 42, 42, 42, true},
+        {"-7", -7, -7, -7, true},
+        {"42px", 0, d, 0, false},
+        {"+5", 0, d, 0, false},
+        {"1e3", 0, d, 0, false},
+        {"1 2", 0, d, 0, false},
+        {"12a", 0, d, 0, false},
+        {"1.5", 0, d, 0, false},
+        {"0x10", 0, d, 0, false},
+        {"", d, d, 0, false},
+        {"   ", d, 0, 0, true}, // trimmed to empty for the attribute, blanks decode as 0
+        {"-", 0, 0, 0, true},
+        {"- 5", 0, d, 0, false},
+        {"--5", 0, d, 0, false},
+        {"-0", 0, 0, 0, true},
+        {"2147483647", INT_MAX, INT_MAX, INT_MAX, true},
+        {"-2147483648", INT_MIN, INT_MIN, INT_MIN, true},
+        {"2147483648", 0, d, 0, false}, // beyond the range: no wrap to INT_MIN
+        {"-2147483649", 0, d, 0, false},
+        {"99999999999999999999", 0, d, 0, false},
+        {"\xc2\xa0\xe2\x80\x83"
+         "42\t",
+         42, 42, 42, true},                     // no-break space, em space, tab
+        {"\xd9\xa1\xd9\xa2", 12, 12, 12, true}, // Arabic-Indic one, two
+        {nullptr, d, d, 0, false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.value ? row.value : "(absent)");
@@ -91,8 +92,8 @@ TEST(RVXMLParser, RealReadersAcceptACommaOnlyInTheSingleNameForms)
         double text;
     };
     const Row rows[] = {
-        { "1,5", 1.5, 0.0, 0.0 },           { " 2.5 ", 2.5, 2.5, 2.5 }, { "1.000,5", 0.0, 0.0, 0.0 },
-        { "-3e2", -300.0, -300.0, -300.0 }, { "abc", 0.0, 0.0, 0.0 },   { "", 7.0, 7.0, 7.0 },
+        {"1,5", 1.5, 0.0, 0.0},           {" 2.5 ", 2.5, 2.5, 2.5}, {"1.000,5", 0.0, 0.0, 0.0},
+        {"-3e2", -300.0, -300.0, -300.0}, {"abc", 0.0, 0.0, 0.0},   {"", 7.0, 7.0, 7.0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.value);
@@ -100,7 +101,7 @@ TEST(RVXMLParser, RealReadersAcceptACommaOnlyInTheSingleNameForms)
         const QDomElement e = withAttribute(A, value);
         EXPECT_DOUBLE_EQ(RVXMLParser::doubleAttribute(e, A, 7.0), row.single);
         EXPECT_DOUBLE_EQ(RVXMLParser::doubleAttribute(e.attributes(), A, 7.0), row.single);
-        EXPECT_DOUBLE_EQ(RVXMLParser::doubleAttribute(e.attributes(), QStringList { A }, 7.0), row.list);
+        EXPECT_DOUBLE_EQ(RVXMLParser::doubleAttribute(e.attributes(), QStringList {A}, 7.0), row.list);
         EXPECT_DOUBLE_EQ(RVXMLParser::doubleText(element(QStringLiteral("<r><a>%1</a></r>").arg(value)), A, 7.0),
                          row.text);
     }
@@ -115,23 +116,20 @@ TEST(RVXMLParser, BooleanAttributeAgainstBooleanText)
     {
         const char *value;
         int attribute; // trimmed, lower-cased
-        int text; // lower-cased only
+        int text;      // lower-cased only
     };
     const Row rows[] = {
-        { "YES", True, True },     { " Yes ", True, Default },
-        { "Enabled", True, True }, { "on", True, True },
-        { "1", True, True },       { "TRUE", True, True },
-        { "off", False, False },   { "DISABLED", False, False },
-        { " 0", False, Default },  { "no", False, False },
-        { "2", Default, Default }, { "ja", Default, Default },
-        { "", Default, Default },  { "yes no", Default, Default },
+        {"YES", True, True},    {" Yes ", True, Default},     {"Enabled", True, True}, {"on", True, True},
+        {"1", True, True},      {"TRUE", True, True},         {"off", False, False},   {"DISABLED", False, False},
+        {" 0", False, Default}, {"no", False, False},         {"2", Default, Default}, {"ja", Default, Default},
+        {"", Default, Default}, {"yes no", Default, Default},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.value);
         const QString value = QString::fromUtf8(row.value);
         const QDomElement e = withAttribute(A, value);
         const QDomElement t = element(QStringLiteral("<r><a>%1</a></r>").arg(value));
-        for (bool theDefault : { false, true }) {
+        for (bool theDefault : {false, true}) {
             const bool attributeExpected = row.attribute == Default ? theDefault : row.attribute == True;
             const bool textExpected = row.text == Default ? theDefault : row.text == True;
             EXPECT_EQ(RVXMLParser::boolAttribute(e, A, theDefault), attributeExpected);
@@ -164,21 +162,21 @@ TEST(RVXMLParser, ColourForms)
     {
         const char *value;
         QColor element; // raw value
-        QColor map; // trimmed value
+        QColor map;     // trimmed value
     };
     const Row rows[] = {
-        { "#ff0000", QColor(255, 0, 0), QColor(255, 0, 0) },
-        { "#f00", QColor(255, 0, 0), QColor(255, 0, 0) },
-        { "red", QColor(255, 0, 0), QColor(255, 0, 0) },
-        { "Transparent", QColor(Qt::transparent), QColor(Qt::transparent) },
-        { "4278190335", QColor(0, 0, 255), QColor(0, 0, 255) }, // 0xFF0000FF: alpha and blue
-        { " 4278190335 ", QColor(0, 0, 255), QColor(0, 0, 255) },
-        { "#80ff0000", QColor(255, 0, 0, 0x80), QColor(255, 0, 0, 0x80) }, // eight digits: alpha first
-        { " #00ff00 ", transparentBlack, QColor(0, 255, 0) },
-        { "ff0000", transparentBlack, transparentBlack },
-        { "4294967296", transparentBlack, transparentBlack },
-        { "-1", transparentBlack, transparentBlack },
-        { "", transparentBlack, transparentBlack },
+        {"#ff0000", QColor(255, 0, 0), QColor(255, 0, 0)},
+        {"#f00", QColor(255, 0, 0), QColor(255, 0, 0)},
+        {"red", QColor(255, 0, 0), QColor(255, 0, 0)},
+        {"Transparent", QColor(Qt::transparent), QColor(Qt::transparent)},
+        {"4278190335", QColor(0, 0, 255), QColor(0, 0, 255)}, // 0xFF0000FF: alpha and blue
+        {" 4278190335 ", QColor(0, 0, 255), QColor(0, 0, 255)},
+        {"#80ff0000", QColor(255, 0, 0, 0x80), QColor(255, 0, 0, 0x80)}, // eight digits: alpha first
+        {" #00ff00 ", transparentBlack, QColor(0, 255, 0)},
+        {"ff0000", transparentBlack, transparentBlack},
+        {"4294967296", transparentBlack, transparentBlack},
+        {"-1", transparentBlack, transparentBlack},
+        {"", transparentBlack, transparentBlack},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.value);
@@ -249,26 +247,26 @@ TEST(RVXMLParser, SegmentRuleCases)
         int length;
     };
     const Row rows[] = {
-        { "left='10' right='30'", true, 10, 20 }, // 1: start and end, end exclusive
-        { "left='10' right='30' width='5'", true, 10, 20 }, // 1 wins over 2
-        { "left='10' width='5'", true, 10, 5 }, // 2
-        { "right='10' width='30'", true, -20, 30 }, // 3
-        { "centerX='50' width='21'", true, 40, 21 }, // 4
-        { "centerX='50' width='-21'", true, 60, -21 }, // 4, division toward zero
-        { "centerX='50' left='40'", true, 40, 20 }, // 5
-        { "centerX='50' right='70'", true, 30, 40 }, // 6
-        { "width='5'", false, INT_MAX, 0 },
-        { "centerX='5'", false, INT_MAX, 0 },
-        { "", false, INT_MAX, 0 },
-        { "left='10' x='99' right='20'", true, 10, 10 }, // precedence of the synonyms
-        { "x='5' lleft='7' right='20'", true, 5, 15 },
-        { "centerx='10' centerX='20' width='4'", true, 18, 4 },
-        { "left=' ' x='3' right='5'", true, 3, 2 }, // an empty value is skipped
-        { "left='abc' x='3' right='5'", true, 0, 5 }, // the first non-empty decides
-        { "left='-2147483648' right='2147483647'", false, INT_MAX, 0 },
-        { "centerX='2147483647' left='-2147483648'", false, INT_MAX, 0 },
-        { "right='-2147483648' width='1'", false, INT_MAX, 0 },
-        { "centerX='-2147483648' right='2147483647'", false, INT_MAX, 0 },
+        {"left='10' right='30'", true, 10, 20},           // 1: start and end, end exclusive
+        {"left='10' right='30' width='5'", true, 10, 20}, // 1 wins over 2
+        {"left='10' width='5'", true, 10, 5},             // 2
+        {"right='10' width='30'", true, -20, 30},         // 3
+        {"centerX='50' width='21'", true, 40, 21},        // 4
+        {"centerX='50' width='-21'", true, 60, -21},      // 4, division toward zero
+        {"centerX='50' left='40'", true, 40, 20},         // 5
+        {"centerX='50' right='70'", true, 30, 40},        // 6
+        {"width='5'", false, INT_MAX, 0},
+        {"centerX='5'", false, INT_MAX, 0},
+        {"", false, INT_MAX, 0},
+        {"left='10' x='99' right='20'", true, 10, 10}, // precedence of the synonyms
+        {"x='5' lleft='7' right='20'", true, 5, 15},
+        {"centerx='10' centerX='20' width='4'", true, 18, 4},
+        {"left=' ' x='3' right='5'", true, 3, 2},   // an empty value is skipped
+        {"left='abc' x='3' right='5'", true, 0, 5}, // the first non-empty decides
+        {"left='-2147483648' right='2147483647'", false, INT_MAX, 0},
+        {"centerX='2147483647' left='-2147483648'", false, INT_MAX, 0},
+        {"right='-2147483648' width='1'", false, INT_MAX, 0},
+        {"centerX='-2147483648' right='2147483647'", false, INT_MAX, 0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.attributes);
@@ -291,16 +289,16 @@ TEST(RVXMLParser, ReadRectUsesInclusiveEdgesAndSwaps)
         QRect expected;
     };
     const Row rows[] = {
-        { "left='10' right='30' width='5' top='0' height='8'", QRect(10, 0, 20, 8) },
-        { "centerX='50' width='21' y='1' bottom='3'", QRect(40, 1, 21, 2) },
-        { "right='10' width='30' top='0' height='1'", QRect(-20, 0, 30, 1) },
-        { "left='30' right='10' top='0' height='1'", QRect(QPoint(9, 0), QPoint(30, 0)) },
-        { "left='0' width='1' top='30' bottom='10'", QRect(QPoint(0, 9), QPoint(0, 30)) },
-        { "left='0' width='0' top='0' height='0'", QRect(QPoint(0, 0), QPoint(-1, -1)) }, // empty, not swapped
-        { "left='0' right='-1' top='0' height='1'", QRect(QPoint(-2, 0), QPoint(0, 0)) },
-        { "width='5' top='0' height='1'", QRect() },
-        { "left='0' width='5' top='0'", QRect() },
-        { "left='2147483647' width='2' top='0' height='1'", QRect() }, // the right edge would not fit
+        {"left='10' right='30' width='5' top='0' height='8'", QRect(10, 0, 20, 8)},
+        {"centerX='50' width='21' y='1' bottom='3'", QRect(40, 1, 21, 2)},
+        {"right='10' width='30' top='0' height='1'", QRect(-20, 0, 30, 1)},
+        {"left='30' right='10' top='0' height='1'", QRect(QPoint(9, 0), QPoint(30, 0))},
+        {"left='0' width='1' top='30' bottom='10'", QRect(QPoint(0, 9), QPoint(0, 30))},
+        {"left='0' width='0' top='0' height='0'", QRect(QPoint(0, 0), QPoint(-1, -1))}, // empty, not swapped
+        {"left='0' right='-1' top='0' height='1'", QRect(QPoint(-2, 0), QPoint(0, 0))},
+        {"width='5' top='0' height='1'", QRect()},
+        {"left='0' width='5' top='0'", QRect()},
+        {"left='2147483647' width='2' top='0' height='1'", QRect()}, // the right edge would not fit
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.attributes);
@@ -345,11 +343,11 @@ TEST(RVXMLParser, Sizes)
         QSizeF sizeF;
     };
     const Row rows[] = {
-        { "210mm", QSize(0, 297), QSizeF(210, 297) },    { " 42 ", QSize(42, 297), QSizeF(42, 297) },
-        { "1e3", QSize(0, 297), QSizeF(1000, 297) }, // an exponent is no unit
-        { "12.5 cm", QSize(0, 297), QSizeF(12.5, 297) }, { "1e", QSize(0, 297), QSizeF(1, 297) },
-        { "abc", QSize(0, 297), QSizeF(0, 297) },        { "mm12", QSize(0, 297), QSizeF(0, 297) },
-        { "", QSize(0, 297), QSizeF(0, 297) },
+        {"210mm", QSize(0, 297), QSizeF(210, 297)},    {" 42 ", QSize(42, 297), QSizeF(42, 297)},
+        {"1e3", QSize(0, 297), QSizeF(1000, 297)}, // an exponent is no unit
+        {"12.5 cm", QSize(0, 297), QSizeF(12.5, 297)}, {"1e", QSize(0, 297), QSizeF(1, 297)},
+        {"abc", QSize(0, 297), QSizeF(0, 297)},        {"mm12", QSize(0, 297), QSizeF(0, 297)},
+        {"", QSize(0, 297), QSizeF(0, 297)},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.width);
@@ -376,14 +374,14 @@ TEST(RVXMLParser, FontsPreferSizeOverFontsize)
         bool italic;
     };
     const Row rows[] = {
-        { "fontsize='14'", 14, "Arial", QFont::Normal, false },
-        { "size='10' fontsize='14'", 10, "Arial", QFont::Normal, false },
-        { "size=' ' fontsize='14'", 14, "Arial", QFont::Normal, false },
-        { "", 12, "Arial", QFont::Normal, false },
-        { "size='abc' fontsize='14'", defaultSize, "Arial", QFont::Normal, false },
-        { "size='-3'", defaultSize, "Arial", QFont::Normal, false },
-        { "bold='1' italic='YES' face=' Gentium '", 12, "Gentium", QFont::Bold, true },
-        { "bold='ja' italic='off'", 12, "Arial", QFont::Normal, false },
+        {"fontsize='14'", 14, "Arial", QFont::Normal, false},
+        {"size='10' fontsize='14'", 10, "Arial", QFont::Normal, false},
+        {"size=' ' fontsize='14'", 14, "Arial", QFont::Normal, false},
+        {"", 12, "Arial", QFont::Normal, false},
+        {"size='abc' fontsize='14'", defaultSize, "Arial", QFont::Normal, false},
+        {"size='-3'", defaultSize, "Arial", QFont::Normal, false},
+        {"bold='1' italic='YES' face=' Gentium '", 12, "Gentium", QFont::Bold, true},
+        {"bold='ja' italic='off'", 12, "Arial", QFont::Normal, false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.attributes);
@@ -450,7 +448,7 @@ TEST(RVXMLParserFuzz, FastDecodeIntMatchesAReference)
     for (char c : std::string("0123456789012345678999-- +\ta"))
         alphabet.append(QLatin1Char(c));
     // No-break space, em space, next line, Arabic-Indic one, Devanagari zero, fullwidth five.
-    for (ushort c : { 0x00A0, 0x2003, 0x0085, 0x0661, 0x0966, 0xFF15 })
+    for (ushort c : {0x00A0, 0x2003, 0x0085, 0x0661, 0x0966, 0xFF15})
         alphabet.append(QChar(c));
     for (int i = 0; i < 50000; ++i) {
         const QString text = randomText(random, alphabet, i % 2 ? 8 : 14);
@@ -471,9 +469,9 @@ TEST(RVXMLParserFuzz, ReadersGiveDefinedResultsOnRandomAndHugeInput)
         alphabet.append(QLatin1Char(c));
     alphabet.append(QChar(0x00A0));
     alphabet.append(QChar(0x0663));
-    const QStringList names { QStringLiteral("left"),    QStringLiteral("right"),  QStringLiteral("width"),
-                              QStringLiteral("centerX"), QStringLiteral("top"),    QStringLiteral("height"),
-                              QStringLiteral("y"),       QStringLiteral("centery") };
+    const QStringList names {QStringLiteral("left"),    QStringLiteral("right"),  QStringLiteral("width"),
+                             QStringLiteral("centerX"), QStringLiteral("top"),    QStringLiteral("height"),
+                             QStringLiteral("y"),       QStringLiteral("centery")};
     for (int i = 0; i < 3000; ++i) {
         const QString text = randomText(random, alphabet, 24);
         ASSERT_EQ(RVXMLParser::readColor(text).isValid(), !text.isNull()) << text.toStdString();
@@ -490,12 +488,12 @@ TEST(RVXMLParserFuzz, ReadersGiveDefinedResultsOnRandomAndHugeInput)
     }
 
     const int huge = 1 << 20;
-    const QStringList hugeTexts { QString(huge, QLatin1Char('9')),
-                                  QString(huge, QLatin1Char(' ')) + QLatin1Char('5'),
-                                  QLatin1Char('#') + QString(huge, QLatin1Char('f')),
-                                  QString(huge, QLatin1Char('a')),
-                                  QLatin1Char('1') + QString(huge, QLatin1Char('m')),
-                                  QString(huge, QChar(0x0663)) };
+    const QStringList hugeTexts {QString(huge, QLatin1Char('9')),
+                                 QString(huge, QLatin1Char(' ')) + QLatin1Char('5'),
+                                 QLatin1Char('#') + QString(huge, QLatin1Char('f')),
+                                 QString(huge, QLatin1Char('a')),
+                                 QLatin1Char('1') + QString(huge, QLatin1Char('m')),
+                                 QString(huge, QChar(0x0663))};
     QElapsedTimer timer;
     timer.start();
     for (const QString &text : hugeTexts) {

@@ -4,6 +4,7 @@
 #include "RVTestEnvironment.h"
 
 #include <QDir>
+
 #include <gtest/gtest.h>
 
 /*

@@ -6,6 +6,7 @@
 #include "RVLockOrder.h"
 
 #include <QAtomicInt>
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -138,8 +139,8 @@ TEST(RVLockOrderTest, LevelsNestOnlyDownwardsPerThread)
 
 TEST(RVCacheMonitoringTest, TheSvgCachesReportThroughTheCommonInterface)
 {
-    const QList<RVCacheMonitoringInterface *> caches { RVDocumentCache::instance(), RVCssSheetCache::instance(),
-                                                       RVCssSheetRegistry::instance() };
+    const QList<RVCacheMonitoringInterface *> caches {RVDocumentCache::instance(), RVCssSheetCache::instance(),
+                                                      RVCssSheetRegistry::instance()};
     for (RVCacheMonitoringInterface *cache : caches) {
         EXPECT_EQ(cache->maximumCacheSize(), 100);
         cache->clearCache();

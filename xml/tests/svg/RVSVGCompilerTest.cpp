@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
 #include <gtest/gtest.h>
 
 using RVSVGTestDocuments::parse;
@@ -116,9 +117,9 @@ TEST_F(RVSVGCompilerTest, InstructionsImagesAndEmptyElements)
     const QDomElement bad = byId(result, QStringLiteral("bad"));
     EXPECT_EQ(bad.attribute(QStringLiteral("width")).toDouble(), 0);
     EXPECT_EQ(bad.attribute(QStringLiteral("x")).toDouble(), 5);
-    for (const char *gone : { "e1", "below", "e2", "last" })
+    for (const char *gone : {"e1", "below", "e2", "last"})
         EXPECT_TRUE(byId(result, QString::fromLatin1(gone)).isNull()) << gone;
-    for (const char *stays : { "kept", "caps", "first" })
+    for (const char *stays : {"kept", "caps", "first"})
         EXPECT_FALSE(byId(result, QString::fromLatin1(stays)).isNull()) << stays;
     EXPECT_EQ(result.documentElement().attribute(QStringLiteral("class")), QStringLiteral("root_empty"));
     // The source was cloned; a second update does nothing.

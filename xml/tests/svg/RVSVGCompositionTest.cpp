@@ -142,7 +142,7 @@ TEST_F(RVSVGCompositionCalendarTest, CalendarPageShowsItsDaysInTheirCells)
     {
         QDate start;
         int firstCol; // column of day 1
-        int lastRow; // row of the month's last day
+        int lastRow;  // row of the month's last day
     };
     // March 2015 starts on a Sunday and ends in row 5; June 2015 starts on a Monday and ends in row 4.
     const Month months[] = {{QDate(2015, 3, 1), 6, 5}, {QDate(2015, 6, 1), 0, 4}};

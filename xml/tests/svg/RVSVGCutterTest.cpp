@@ -1,6 +1,7 @@
 #include "RVSVGCutter.h"
 
 #include <QDomDocument>
+
 #include <gtest/gtest.h>
 
 namespace {

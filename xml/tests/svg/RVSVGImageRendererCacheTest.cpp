@@ -35,8 +35,8 @@ protected:
     {
         RVBackgroundJobManager *manager = RVBackgroundJobManager::instance();
         return waitUntil([&] {
-            return myCache->findLoadingJob(theComposition) == nullptr && manager->countRunningJobs() == 0
-                && manager->countWaitingJobs() == 0;
+            return myCache->findLoadingJob(theComposition) == nullptr && manager->countRunningJobs() == 0 &&
+                manager->countWaitingJobs() == 0;
         });
     }
 
@@ -143,11 +143,11 @@ TEST_F(RVSVGImageRendererCacheTest, BrokenDesignIsNotCached)
         RVMessageCapture capture;
         paintComposition(composition, 2);
         ASSERT_TRUE(waitForJobDeleted(composition));
-        EXPECT_EQ(capture.count("RVSVGImageCacheLoadingJob::doStuff(). result is not valid. myCacheKey="
-                                + composition.debugName()),
+        EXPECT_EQ(capture.count("RVSVGImageCacheLoadingJob::doStuff(). result is not valid. myCacheKey=" +
+                                composition.debugName()),
                   1);
-        EXPECT_EQ(capture.count("RVSVGImageRendererCache konnte QSvgRenderer für key " + composition.debugName()
-                                + " nicht erzeugen (SVG defekt!)"),
+        EXPECT_EQ(capture.count("RVSVGImageRendererCache konnte QSvgRenderer für key " + composition.debugName() +
+                                " nicht erzeugen (SVG defekt!)"),
                   1);
     }
     EXPECT_EQ(loaded.count(), 0);

@@ -11,6 +11,7 @@
 #include "RVXMLTestDom.h"
 
 #include <QElapsedTimer>
+
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -121,7 +122,7 @@ TEST_F(RVSVGImageTest, XmlFormsReadBackAndStayInsideTheDesignContent)
     EXPECT_TRUE(RVSVGImageCalendar(RVXMLTestDom::element(QStringLiteral("<svg_image_calendar/>"))).isValid());
     EXPECT_EQ(RVSVGImageAbstract::createFromXML(RVXMLTestDom::element(QStringLiteral("<other/>"))), nullptr);
 
-    for (const char *outside : { "/etc/hostname", "categories/../../../../etc/hostname", "../outside.svg" }) {
+    for (const char *outside : {"/etc/hostname", "categories/../../../../etc/hostname", "../outside.svg"}) {
         const QDomElement hostile = RVXMLTestDom::element(
             QStringLiteral("<svg_image fileName='%1'><cssSheetTitleIdMap/></svg_image>").arg(QLatin1String(outside)));
         RVSVGImage refused(hostile, false);
@@ -172,7 +173,7 @@ TEST_F(RVSVGImageTest, ManyThreadsRegisterWhileTheGuiThreadChangesTitleMaps)
     RVSVGImageRegistry *registry = RVSVGImageRegistry::instance();
     RVSVGImageAbstract *shared = registry->find(QFileInfo(myCardPath), sheetsWithCustom(QString()), false);
     ASSERT_NE(shared, nullptr);
-    std::atomic<bool> stop { false };
+    std::atomic<bool> stop {false};
     std::vector<std::thread> threads;
     for (int t = 0; t < 16; ++t) {
         threads.emplace_back([&, t] {

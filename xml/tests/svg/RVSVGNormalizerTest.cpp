@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QThread>
+
 #include <gtest/gtest.h>
 
 using RVSVGTestDocuments::parse;
@@ -116,7 +117,7 @@ TEST(RVSVGNormalizerTest, SplitsTheLayerChainAtCalendarBlocks)
 TEST(RVSVGNormalizerTest, RemovesEmptyGroupsBottomUpAndMergesRuns)
 {
     QDomDocument document = parse(QStringLiteral("<svg><g id='holder'><g/><g/></g><g><rect/></g><rect/></svg>"));
-    RVSVGNormalizer::removeElementsWithoutChilds(document.documentElement(), { QStringLiteral("g") });
+    RVSVGNormalizer::removeElementsWithoutChilds(document.documentElement(), {QStringLiteral("g")});
     EXPECT_EQ(compact(document.documentElement()), QStringLiteral("<svg><g><rect/></g><rect/></svg>"));
 
     QDomDocument layers = parse(
@@ -156,7 +157,7 @@ TEST_F(RVSVGNormalizerHRefTest, KeepsReferencesInsideTheDesignContentOnly)
     EXPECT_EQ(byId[QStringLiteral("frag")].attribute(href), QStringLiteral("#g1"));
     EXPECT_TRUE(byId[QStringLiteral("frag")].hasAttribute(QStringLiteral("fill-rule")));
     EXPECT_EQ(byId[QStringLiteral("data")].attribute(href), QStringLiteral("data:image/png;base64,AA"));
-    for (const char *refused : { "up", "abs", "sibling" })
+    for (const char *refused : {"up", "abs", "sibling"})
         EXPECT_FALSE(byId[QString::fromLatin1(refused)].hasAttribute(href)) << refused;
 }
 
@@ -183,7 +184,7 @@ TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
         innermost.appendChild(mark);
         const QDomDocument normalized = RVSVGNormalizer::normalize(document);
         EXPECT_EQ(depthOf(normalized.documentElement().lastChildElement()), depth - 2);
-        RVSVGNormalizer::removeElementsWithoutChilds(normalized.documentElement(), { QStringLiteral("g") });
+        RVSVGNormalizer::removeElementsWithoutChilds(normalized.documentElement(), {QStringLiteral("g")});
         EXPECT_EQ(depthOf(normalized.documentElement()), depth + 1);
         QDomDocument empties = deepDocument(depth);
         QDomElement leaf = empties.documentElement();
@@ -191,7 +192,7 @@ TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
             leaf = leaf.firstChildElement();
         leaf.parentNode().removeChild(leaf);
         RVSVGNormalizer::removeComments(empties.documentElement());
-        RVSVGNormalizer::removeElementsWithoutChilds(empties.documentElement(), { QStringLiteral("g") });
+        RVSVGNormalizer::removeElementsWithoutChilds(empties.documentElement(), {QStringLiteral("g")});
         EXPECT_FALSE(empties.documentElement().hasChildNodes());
     });
     walker->setStackSize(1024 * 1024);

@@ -7,10 +7,9 @@
 #include <QRandomGenerator>
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,8 +26,8 @@ TEST(RVSVGRenderStressTest, PaintInvalidateAndClearFromManyThreads)
 
     const int threadCount = 16;
     const qint64 runMilliseconds = 1500;
-    std::atomic<int> finished{0};
-    std::atomic<long> operations{0};
+    std::atomic<int> finished {0};
+    std::atomic<long> operations {0};
     std::vector<std::thread> threads;
     for (int t = 0; t < threadCount; ++t) {
         threads.emplace_back([&, t] {

@@ -30,7 +30,8 @@ inline RVSVGImageCalendar *keptImage(const QString &theSvg)
 }
 
 /// A filled square of the colour, 100 × 100.
-inline QString squareSvg(const QString &theColor, const QString &theSize = QStringLiteral("width=\"100\" height=\"100\""))
+inline QString squareSvg(const QString &theColor,
+                         const QString &theSize = QStringLiteral("width=\"100\" height=\"100\""))
 {
     return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" %1 viewBox=\"0 0 100 100\">"
                           "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"%2\"/></svg>")
@@ -51,7 +52,8 @@ inline bool waitUntil(const std::function<bool()> &thePredicate, int theMillisec
 }
 
 /// Paints the composition into a new white image of the size.
-inline QImage paintComposition(const RVSVGComposition &theComposition, int thePriority, const QSize &theSize = QSize(100, 100))
+inline QImage paintComposition(const RVSVGComposition &theComposition, int thePriority,
+                               const QSize &theSize = QSize(100, 100))
 {
     QImage image(theSize, QImage::Format_ARGB32);
     image.fill(Qt::white);

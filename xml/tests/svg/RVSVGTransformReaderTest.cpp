@@ -3,6 +3,7 @@
 #include "RVXMLTestDom.h"
 
 #include <QtMath>
+
 #include <gtest/gtest.h>
 #include <random>
 
@@ -38,8 +39,8 @@ struct Affine
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
     Affine times(const Affine &o) const
     {
-        return { a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
-                 b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f };
+        return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
     }
     QMatrix toQMatrix() const { return QMatrix(a, b, c, d, e, f); }
 };
@@ -48,20 +49,20 @@ Affine referenceEntry(const std::string &theKeyword, const std::vector<double> &
 {
     const double pi = 3.14159265358979323846;
     if (theKeyword == "matrix")
-        return { n[0], n[1], n[2], n[3], n[4], n[5] };
+        return {n[0], n[1], n[2], n[3], n[4], n[5]};
     if (theKeyword == "translate")
-        return { 1, 0, 0, 1, n[0], n.size() > 1 ? n[1] : 0 };
+        return {1, 0, 0, 1, n[0], n.size() > 1 ? n[1] : 0};
     if (theKeyword == "scale")
-        return { n[0], 0, 0, n.size() > 1 ? n[1] : n[0], 0, 0 };
+        return {n[0], 0, 0, n.size() > 1 ? n[1] : n[0], 0, 0};
     if (theKeyword == "skewX")
-        return { 1, 0, std::tan(n[0] * pi / 180), 1, 0, 0 };
+        return {1, 0, std::tan(n[0] * pi / 180), 1, 0, 0};
     if (theKeyword == "skewY")
-        return { 1, std::tan(n[0] * pi / 180), 0, 1, 0, 0 };
+        return {1, std::tan(n[0] * pi / 180), 0, 1, 0, 0};
     const double r = n[0] * pi / 180;
-    const Affine rotation { std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0 };
+    const Affine rotation {std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0};
     if (n.size() == 1)
         return rotation;
-    return Affine { 1, 0, 0, 1, n[1], n[2] }.times(rotation).times(Affine { 1, 0, 0, 1, -n[1], -n[2] });
+    return Affine {1, 0, 0, 1, n[1], n[2]}.times(rotation).times(Affine {1, 0, 0, 1, -n[1], -n[2]});
 }
 
 } // namespace
@@ -69,28 +70,28 @@ Affine referenceEntry(const std::string &theKeyword, const std::vector<double> &
 TEST(RVSVGTransformReaderTest, ReadsEachFormAndStopsAtTheFirstBadEntry)
 {
     const MatrixRow rows[] = {
-        { "", QMatrix() },
-        { "translate(5)", QMatrix(1, 0, 0, 1, 5, 0) },
-        { "translate(1,2)", QMatrix(1, 0, 0, 1, 1, 2) },
-        { "translate(1,2) bogus(3)", QMatrix(1, 0, 0, 1, 1, 2) },
-        { "translate(1,2) Translate(3)", QMatrix(1, 0, 0, 1, 1, 2) },
-        { "scale(2", QMatrix() },
-        { "scale 2)", QMatrix() },
-        { "scale(2)", QMatrix(2, 0, 0, 2, 0, 0) },
-        { "scale(2, 3)", QMatrix(2, 0, 0, 3, 0, 0) },
-        { "scale(1 2 3)", QMatrix() },
-        { "matrix(1 2 3 4 5)", QMatrix() },
-        { "matrix(1,2,3,4,5,6)", QMatrix(1, 2, 3, 4, 5, 6) },
-        { "translate(1-2)", QMatrix(1, 0, 0, 1, 1, -2) },
-        { "translate(0.5.5)", QMatrix(1, 0, 0, 1, 0.5, 0.5) },
-        { "translate(1e2 -2.5E1)", QMatrix() },
-        { "translate(1e2 -2.5e-1)", QMatrix(1, 0, 0, 1, 100, -0.25) },
-        { "translate(+3 , -.25)", QMatrix(1, 0, 0, 1, 3, -0.25) },
-        { "translate(12345.6789 123456789012)", QMatrix(1, 0, 0, 1, 12345.6789, 123456789012.0) },
-        { "rotate(90 10 10) rotate(1 2)", QMatrix(0, 1, -1, 0, 20, 0) },
-        { "skewX(45)", QMatrix(1, 0, 1, 1, 0, 0) },
-        { "skewY(45)", QMatrix(1, 1, 0, 1, 0, 0) },
-        { " \n translate(1)\t,\tscale(2) ", QMatrix(2, 0, 0, 2, 1, 0) },
+        {"", QMatrix()},
+        {"translate(5)", QMatrix(1, 0, 0, 1, 5, 0)},
+        {"translate(1,2)", QMatrix(1, 0, 0, 1, 1, 2)},
+        {"translate(1,2) bogus(3)", QMatrix(1, 0, 0, 1, 1, 2)},
+        {"translate(1,2) Translate(3)", QMatrix(1, 0, 0, 1, 1, 2)},
+        {"scale(2", QMatrix()},
+        {"scale 2)", QMatrix()},
+        {"scale(2)", QMatrix(2, 0, 0, 2, 0, 0)},
+        {"scale(2, 3)", QMatrix(2, 0, 0, 3, 0, 0)},
+        {"scale(1 2 3)", QMatrix()},
+        {"matrix(1 2 3 4 5)", QMatrix()},
+        {"matrix(1,2,3,4,5,6)", QMatrix(1, 2, 3, 4, 5, 6)},
+        {"translate(1-2)", QMatrix(1, 0, 0, 1, 1, -2)},
+        {"translate(0.5.5)", QMatrix(1, 0, 0, 1, 0.5, 0.5)},
+        {"translate(1e2 -2.5E1)", QMatrix()},
+        {"translate(1e2 -2.5e-1)", QMatrix(1, 0, 0, 1, 100, -0.25)},
+        {"translate(+3 , -.25)", QMatrix(1, 0, 0, 1, 3, -0.25)},
+        {"translate(12345.6789 123456789012)", QMatrix(1, 0, 0, 1, 12345.6789, 123456789012.0)},
+        {"rotate(90 10 10) rotate(1 2)", QMatrix(0, 1, -1, 0, 20, 0)},
+        {"skewX(45)", QMatrix(1, 0, 1, 1, 0, 0)},
+        {"skewY(45)", QMatrix(1, 1, 0, 1, 0, 0)},
+        {" \n translate(1)\t,\tscale(2) ", QMatrix(2, 0, 0, 2, 1, 0)},
     };
     for (const MatrixRow &row : rows) {
         SCOPED_TRACE(row.transform);
@@ -138,9 +139,7 @@ TEST(RVSVGTransformReaderTest, RandomValidListsMatchTheReferenceReading)
 {
     std::mt19937 random(20261217);
     const std::vector<std::pair<std::string, std::vector<int>>> forms = {
-        { "matrix", { 6 } },   { "translate", { 1, 2 } }, { "rotate", { 1, 3 } },
-        { "scale", { 1, 2 } }, { "skewX", { 1 } },        { "skewY", { 1 } }
-    };
+        {"matrix", {6}}, {"translate", {1, 2}}, {"rotate", {1, 3}}, {"scale", {1, 2}}, {"skewX", {1}}, {"skewY", {1}}};
     std::uniform_int_distribution<int> formPick(0, int(forms.size()) - 1);
     std::uniform_int_distribution<int> entryCount(1, 5);
     std::uniform_int_distribution<int> separatorPick(0, 3);
@@ -174,7 +173,7 @@ TEST(RVSVGTransformReaderTest, RandomValidListsMatchTheReferenceReading)
                     number = std::strtod(buffer, nullptr);
                 }
                 numbers.push_back(number);
-                static const char *separators[] = { " ", ",", " , ", "  " };
+                static const char *separators[] = {" ", ",", " , ", "  "};
                 text += (i ? separators[separatorPick(random)] : "") + std::string(buffer);
             }
             text += ")";
@@ -196,9 +195,9 @@ TEST(RVSVGTransformReaderTest, RandomValidListsMatchTheReferenceReading)
 TEST(RVSVGTransformReaderTest, HostileTextsNeitherCrashNorHang)
 {
     std::mt19937 random(4242);
-    const std::string pieces[] = { "matrix(", "translate(", "rotate(", "scale(", "skewX(", "skewY(", ")",  "(",
-                                   ",",       " ",          "-",       "+",      ".",      "e",      "E",  "1",
-                                   "0",       "9",          "e-",      "1e400",  "nan",    "inf",    "\t", "\xc3\xa4" };
+    const std::string pieces[] = {"matrix(", "translate(", "rotate(", "scale(", "skewX(", "skewY(", ")",  "(",
+                                  ",",       " ",          "-",       "+",      ".",      "e",      "E",  "1",
+                                  "0",       "9",          "e-",      "1e400",  "nan",    "inf",    "\t", "\xc3\xa4"};
     const std::string longDigits(1000, '7');
     std::uniform_int_distribution<int> pick(0, int(std::size(pieces)));
     std::uniform_int_distribution<int> length(0, 40);
