@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rvxml_export.h"
+#include "rvcore_export.h"
 
 /*
  * The one order in which the SVG pipeline's locks nest: renderer cache, then compiler
@@ -8,7 +8,7 @@
  * never the reverse, and never two of one level. Each lock holder keeps a Scope while it
  * holds its lock; debug builds assert the order per thread.
  */
-class RVXML_EXPORT RVLockOrder
+class RVCORE_EXPORT RVLockOrder
 {
 public:
     enum Level : int {
@@ -20,7 +20,7 @@ public:
         CSS_SHEET_REGISTRY = 4
     };
 
-    class RVXML_EXPORT Scope
+    class RVCORE_EXPORT Scope
     {
     public:
         explicit Scope(Level theLevel);
