@@ -3,10 +3,14 @@
 #include "rvcore_export.h"
 
 /*
- * The one order in which the SVG pipeline's locks nest: renderer cache, then compiler
- * instruction factory, then document cache or CSS sheet cache, then CSS sheet registry;
- * never the reverse, and never two of one level. Each lock holder keeps a Scope while it
- * holds its lock; debug builds assert the order per thread.
+ * The project's one debug-build lock-order check. Every lock that nests with others has a
+ * level; a thread takes locks only in rising level, never the reverse and never two of one
+ * level. Each lock holder keeps a Scope while it holds its lock (RVOrderedLocker does both
+ * for a recursive mutex); debug builds assert the order per thread.
+ *
+ * The SVG pipeline's levels: renderer cache, then compiler instruction factory, then
+ * document cache or CSS sheet cache, then CSS sheet registry. A subsystem whose locks nest
+ * adds its levels here, placed by the order in which its locks meet the others.
  */
 class RVCORE_EXPORT RVLockOrder
 {
