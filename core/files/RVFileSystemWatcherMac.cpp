@@ -2,10 +2,10 @@
 
 #include "RVFileIdentity.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <chrono>
 
 RVFileSystemWatcherMac *RVFileSystemWatcherMac::instance()
 {
@@ -27,7 +27,7 @@ RVFileSystemWatcherMac::~RVFileSystemWatcherMac()
 void RVFileSystemWatcherMac::addPath(const QString &thePath)
 {
     auto identity = QSharedPointer<RVFileIdentity>::create(thePath);
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myIdentities.append(identity);
 }
 
@@ -39,7 +39,7 @@ void RVFileSystemWatcherMac::addPaths(const QStringList &thePaths)
 
 void RVFileSystemWatcherMac::removePath(const QString &thePath)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myIdentities.erase(std::remove_if(myIdentities.begin(), myIdentities.end(),
                                       [&thePath](const QSharedPointer<RVFileIdentity> &theIdentity) {
                                           return theIdentity->path() == thePath;
@@ -55,7 +55,7 @@ void RVFileSystemWatcherMac::removePaths(const QStringList &thePaths)
 
 RVFileSystemWatcherMac::IdentityList RVFileSystemWatcherMac::identities() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myIdentities;
 }
 
@@ -82,7 +82,7 @@ QStringList RVFileSystemWatcherMac::directories() const
 
 void RVFileSystemWatcherMac::restart()
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     if (isRunning())
         return;
     myStopRequested = false;
@@ -92,9 +92,9 @@ void RVFileSystemWatcherMac::restart()
 void RVFileSystemWatcherMac::stop()
 {
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         myStopRequested = true;
-        myWakeUp.wakeAll();
+        myWakeUp.notify_all();
     }
     if (QThread::currentThread() != this)
         wait();
@@ -102,15 +102,15 @@ void RVFileSystemWatcherMac::stop()
 
 void RVFileSystemWatcherMac::setPauses(int thePathPauseMs, int thePassPauseMs)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myPathPauseMs = thePathPauseMs;
     myPassPauseMs = thePassPauseMs;
-    myWakeUp.wakeAll();
+    myWakeUp.notify_all();
 }
 
 bool RVFileSystemWatcherMac::pause(bool theAfterPass)
 {
-    QMutexLocker lock(&myMutex);
+    std::unique_lock<std::mutex> lock(myMutex);
     QElapsedTimer clock;
     clock.start();
     // The length is read on every wake-up, so a new setting shortens a pause under way.
@@ -120,7 +120,7 @@ bool RVFileSystemWatcherMac::pause(bool theAfterPass)
         const qint64 left = (theAfterPass ? myPassPauseMs : myPathPauseMs) - clock.elapsed();
         if (left <= 0)
             return true;
-        myWakeUp.wait(&myMutex, QDeadlineTimer(left));
+        myWakeUp.wait_for(lock, std::chrono::milliseconds(left));
     }
 }
 

@@ -2,12 +2,13 @@
 
 #include "rvcore_export.h"
 
-#include <QMutex>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QThread>
 #include <QVector>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class RVFileIdentity;
 
@@ -64,8 +65,8 @@ private:
     /// false when the loop is to end.
     bool pause(bool theAfterPass);
 
-    mutable QMutex myMutex;
-    QWaitCondition myWakeUp;
+    mutable std::mutex myMutex;
+    std::condition_variable myWakeUp;
     IdentityList myIdentities;
     bool myStopRequested = false;
     int myPathPauseMs = 10;

@@ -3,11 +3,11 @@
 #include "rvcore_export.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 class QProcess;
 class QSharedMemory;
@@ -81,7 +81,7 @@ private:
     void start(const QString &theProgram);
     void logResourceFailure() const;
 
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QProcess *myProcess = nullptr;
     QSharedMemory *mySharedMemory = nullptr;
     QSystemSemaphore *myJobSemaphore = nullptr;
@@ -91,7 +91,7 @@ private:
     QStringList myNames;
     // The lock of the block is one per QSharedMemory object and not safe between threads
     // of this process; this mutex serialises them.
-    mutable QMutex myBlockMutex;
+    mutable std::mutex myBlockMutex;
     QTimer *myWatchdog = nullptr;
     std::atomic<bool> myRunning {false};
     qint64 myPid = 0;

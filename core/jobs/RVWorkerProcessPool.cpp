@@ -21,7 +21,7 @@ RVWorkerProcess *RVWorkerProcessPool::createProcess()
 
 RVWorkerProcess *RVWorkerProcessPool::aquireProcess()
 {
-    QMutexLocker lock(&myMutex);
+    std::unique_lock<std::mutex> lock(myMutex);
     while (!myIdleProcesses.isEmpty()) {
         RVWorkerProcess *process = myIdleProcesses.takeFirst();
         if (process->acquire())
@@ -36,7 +36,7 @@ void RVWorkerProcessPool::releaseProcess(RVWorkerProcess *theProcess)
 {
     if (!theProcess)
         return;
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     theProcess->increaseUses();
     if (theProcess->isReady())
         myIdleProcesses.append(theProcess);
@@ -46,7 +46,7 @@ void RVWorkerProcessPool::releaseProcess(RVWorkerProcess *theProcess)
 
 void RVWorkerProcessPool::killAll()
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     while (!myIdleProcesses.isEmpty()) {
         RVWorkerProcess *process = myIdleProcesses.takeFirst();
         process->cancel();
@@ -56,6 +56,6 @@ void RVWorkerProcessPool::killAll()
 
 int RVWorkerProcessPool::idleCount() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myIdleProcesses.size();
 }
