@@ -70,7 +70,6 @@ QString RVLogger::logFilePath()
 
 bool RVLogger::openFile()
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (myFile && myFile->isOpen())
         return true;
     if (!myFile)
@@ -91,7 +90,6 @@ bool RVLogger::openFile()
 
 void RVLogger::writeToStream(const QString &theText)
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (!myFile || !myFile->isOpen())
         return;
     myFile->write(encode(theText));
@@ -121,7 +119,7 @@ void RVLogger::log(const QString &theLine)
 {
     QString line;
     {
-        const std::lock_guard<std::recursive_mutex> locker(myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         // Opened first: a reopening restarts the clock, and its first line counts from there.
         const bool opened = openFile();
         line = QStringLiteral("%1: %2\n").arg(QString::number(myLogClock.elapsed() / 1000), theLine);
@@ -194,15 +192,20 @@ void RVLogger::decodeLog()
 
 void RVLogger::finish()
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
+    closeFile();
+}
+
+void RVLogger::closeFile()
+{
     if (myFile && myFile->isOpen())
         myFile->close();
 }
 
 void RVLogger::deleteLog()
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
-    finish();
+    const std::lock_guard<std::mutex> locker(myMutex);
+    closeFile();
     const QString path = myFile ? myFile->fileName() : logFilePath();
     delete myFile;
     myFile = nullptr;
@@ -211,8 +214,8 @@ void RVLogger::deleteLog()
 
 void RVLogger::moveLogTo(const QFileInfo &theTarget)
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
-    finish();
+    const std::lock_guard<std::mutex> locker(myMutex);
+    closeFile();
     if (myFile) {
         if (!myFile->rename(theTarget.absoluteFilePath()))
             qWarning() << "RVLogger::moveLogTo() -- cannot move the log to" << theTarget.absoluteFilePath();

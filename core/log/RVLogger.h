@@ -62,13 +62,14 @@ private:
     RVLogger();
     Q_DISABLE_COPY(RVLogger)
 
+    // These three expect myMutex held (or the constructor running).
     bool openFile();
     void writeToStream(const QString &theText);
+    void closeFile();
     QString currentTime() const;
     static QString logFilePath();
 
-    // A standard mutex: the thread sanitizer sees through it, not through Qt's.
-    std::recursive_mutex myMutex;
+    std::mutex myMutex;
     QFile *myFile = nullptr;
     QElapsedTimer myLogClock;
 };
