@@ -2,6 +2,7 @@
 
 #include "RVFileIdentity.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -9,9 +10,14 @@
 
 RVFileSystemWatcherMac *RVFileSystemWatcherMac::instance()
 {
-    // An object, not a pointer: its destructor ends the thread before the process exits.
-    static RVFileSystemWatcherMac theInstance;
-    return &theInstance;
+    // The thread ends with the application, before Qt's own statics go; in a process
+    // without one, the destructor ends it at exit.
+    static RVFileSystemWatcherMac *const theInstance = [] {
+        static RVFileSystemWatcherMac backend;
+        qAddPostRoutine([] { backend.stop(); });
+        return &backend;
+    }();
+    return theInstance;
 }
 
 RVFileSystemWatcherMac::RVFileSystemWatcherMac()

@@ -26,7 +26,7 @@ class RVCORE_EXPORT RVFileSystemWatcherMac : public QThread
     Q_OBJECT
 
 public:
-    /// The process-wide backend; creating it starts its thread.
+    /// The process-wide backend; creating it starts its thread, which ends with the application.
     static RVFileSystemWatcherMac *instance();
 
     /// A backend of its own (the process shares instance()); starts its thread.

@@ -13,8 +13,8 @@ const quint64 PREFIX_COUNT = 2742745743359ULL;
 
 RVUniqueFilenameMaker *RVUniqueFilenameMaker::instance()
 {
-    static RVUniqueFilenameMaker myInstance;
-    return &myInstance;
+    static RVUniqueFilenameMaker theInstance;
+    return &theInstance;
 }
 
 QFileInfo RVUniqueFilenameMaker::makeUniqueFileName(const QFileInfo &theFile)
