@@ -128,8 +128,10 @@ bool RVFileHandler::copyFile(const QFileInfo &theSource, const QFileInfo &theTar
             if (theHistory)
                 theHistory->appendCouldNotCopyFile(theSource, theTarget);
         } else if (!replaceWith(temporary, target)) {
+            // Reported like a target that cannot be removed: in the history, not the log.
             if (theHistory)
                 theHistory->appendCouldNotDeleteFile(theTarget);
+            return false;
         } else {
             qDebug().noquote() << QStringLiteral("RVFileHandler::copyFile kopiert %1 >>> %2").arg(source, target);
             return true;

@@ -145,7 +145,10 @@ TEST_F(RVFileHandlerCopy, TargetThatCannotBeReplacedGivesOneDeleteEvent)
 {
     const QString folder = myTree.path(QStringLiteral("dst/album"));
     myTree.write(QStringLiteral("dst/album/inside.jpg"), "inside");
+    RVMessageCapture warnings;
     EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(folder), false, &myHistory));
+    // Only the history tells: no "... failed." line for a target that stays.
+    EXPECT_EQ(warnings.messages(), QStringList());
     EXPECT_EQ(typesOf(myHistory), QList<RVErrorType> {RVErrorCouldNotDeleteFile});
     EXPECT_EQ(myHistory.events().first().message(), folder);
     EXPECT_EQ(RVTestEnvironment::readFile(folder + QStringLiteral("/inside.jpg")), QByteArray("inside"));
