@@ -49,14 +49,33 @@ protected:
     FakePlatform myPlatform;
 };
 
+// A level that keeps the base layer's choice of special folders.
+class BaseChoicePlatform : public FakePlatform
+{
+public:
+    QList<RVSpecialFolderItem> suggestedSpecialFolders() const override
+    {
+        return RVPlatformIndependent::suggestedSpecialFolders();
+    }
+    bool removeSFIUserHomeIfSFIUserPicturesExists() const override
+    {
+        return RVPlatformIndependent::removeSFIUserHomeIfSFIUserPicturesExists();
+    }
+};
+
 TEST_F(RVPlatformIndependentTest, SpecialFoldersDropHomeWhenPicturesExist)
 {
+    BaseChoicePlatform base;
     ASSERT_TRUE(QDir().mkpath(myHome.path(QStringLiteral("Desktop"))));
-    EXPECT_EQ(myPlatform.specialFolders(), (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIComputer, SFIUserHome}));
+    EXPECT_EQ(base.specialFolders(), (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIComputer, SFIUserHome}));
+    // Linux offers home, never the computer root.
+    EXPECT_EQ(myPlatform.specialFolders(), (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIUserHome}));
     ASSERT_TRUE(QDir().mkpath(myHome.path(QStringLiteral("Pictures"))));
     ASSERT_TRUE(QDir().mkpath(myHome.path(QStringLiteral("Videos"))));
-    EXPECT_EQ(myPlatform.specialFolders(),
+    EXPECT_EQ(base.specialFolders(),
               (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIUserPictures, SFIComputer, SFIUserMovies}));
+    EXPECT_EQ(myPlatform.specialFolders(),
+              (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIUserHome, SFIUserPictures, SFIUserMovies}));
     EXPECT_EQ(myPlatform.homeDirPath(), myHome.path());
     EXPECT_EQ(myPlatform.desktopPath(), myHome.path(QStringLiteral("Desktop")));
     EXPECT_EQ(myPlatform.findSystemPicturesHome(), myHome.path(QStringLiteral("Pictures")));
