@@ -142,7 +142,7 @@ void RVLogMessageHandler::writeLogHeader()
     RVPlatformIndependent::instance()->dumpSystemInfo();
     qDebug() << "+Application path:" << RVDirectoryConfig::instance()->applicationPath();
     qDebug() << "+Resource path:" << RVDirectoryConfig::instance()->resourcePath();
-    qDebug().nospace() << "+Plugins Path:\n\t" << QCoreApplication::libraryPaths().join(QStringLiteral("\n\t"));
+    qDebug() << "+Plugins Path:\n\t" << QCoreApplication::libraryPaths().join(QStringLiteral("\n\t"));
 }
 
 void RVLogMessageHandler::handleLogFileNameChanged(const QString &theFileName)

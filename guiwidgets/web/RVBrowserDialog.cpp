@@ -1,6 +1,7 @@
 #include "RVBrowserDialog.h"
 
 #include "RVConfigDiskAccess.h"
+#include "RVFileHandler.h"
 #include "RVGUIWidgetsConfig.h"
 #include "RVWebPage.h"
 #include "ui_RVBrowserDialog.h"
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QWebFrame>
 
@@ -212,11 +212,7 @@ void RVBrowserDialog::saveContent()
 
 bool RVBrowserDialog::writeContent(const QString &theFileName) const
 {
-    QSaveFile file(theFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray html = webPage()->mainFrame()->toHtml().toUtf8();
-    return file.write(html) == html.size() && file.commit();
+    return RVFileHandler::saveFile(theFileName, webPage()->mainFrame()->toHtml().toUtf8());
 }
 
 void RVBrowserDialog::changeEvent(QEvent *theEvent)

@@ -1,8 +1,10 @@
 #include "RVLogMessageHandler.h"
 
+#include "RVMessageCapture.h"
 #include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -215,6 +217,30 @@ TEST(RVLogMessageHandlerTest, verboseKeepsItsFileAndEmptiesItOnEverySwitchOn)
     EXPECT_FALSE(final.contains("first"));
     EXPECT_TRUE(final.contains("==> third <=="));
     EXPECT_FALSE(child.standardError().contains("dropped"));
+}
+
+// The header is composed with Qt's debug stream: one blank between items.
+TEST(RVLogMessageHandlerTest, headerItemsAreSeparatedByOneBlank)
+{
+    if (RVTestChild::isChild()) {
+        RVLogMessageHandler *handler = RVLogMessageHandler::instance();
+        QCoreApplication::setLibraryPaths({QStringLiteral("/plug/a"), QStringLiteral("/plug/b")});
+        RVMessageCapture capture(QtDebugMsg);
+        handler->writeLogHeader();
+        const QStringList lines = capture.messages();
+        EXPECT_TRUE(lines.contains(QStringLiteral("+Plugins Path:\n\t \"/plug/a\\n\\t/plug/b\"")))
+            << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lines
+                      .filter(QRegularExpression(
+                          QStringLiteral("^\\+(Compiled: \\S|Application path: \"|Resource path: \")")))
+                      .size(),
+                  3)
+            << lines.join(QLatin1Char('|')).toStdString();
+        return;
+    }
+    RVTestChild child;
+    runChild(&child, QString());
+    EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
 }
 
 // The child opens the log at the path it was given.
