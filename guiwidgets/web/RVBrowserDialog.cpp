@@ -3,6 +3,7 @@
 #include "RVConfigDiskAccess.h"
 #include "RVFileHandler.h"
 #include "RVGUIWidgetsConfig.h"
+#include "RVWebLinks.h"
 #include "RVWebPage.h"
 #include "ui_RVBrowserDialog.h"
 
@@ -128,9 +129,8 @@ void RVBrowserDialog::loadingStarted()
 QString RVBrowserDialog::errorPage(const QUrl &theUrl)
 {
     QString reload;
-    const QString scheme = theUrl.scheme().toLower();
     // Only web addresses, and escaped: the page runs with JavaScript on.
-    if (theUrl.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+    if (RVWebLinks::isWebAddress(theUrl))
         reload = QStringLiteral("<br><br>[<a href=\"%1\">%2</a>]")
                      .arg(QString::fromLatin1(theUrl.toEncoded()).toHtmlEscaped(), tr("Neu laden"));
     return tr("<html><body><div style=\"vertical-align:middle; text-align:center;\">Netzwerkproblem<br><br>"
