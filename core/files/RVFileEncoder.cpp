@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QtDebug>
 
 #include <memory>
 #include <mutex>
@@ -44,11 +45,12 @@ QByteArray readWhole(const QFileInfo &theFile, bool *theOk)
     return data;
 }
 
-// Writes the protected copy and reads it back; a copy that does not give back the data
-// is removed again.
-bool writeVerified(const QFileInfo &theClpFile, const QByteArray &thePlain)
+// Writes the protected copy as a new file with the SVG's permissions and reads it back;
+// a copy that does not give back the data is removed again.
+bool writeVerified(const QFileInfo &theClpFile, const QFileInfo &theSvgFile, const QByteArray &thePlain)
 {
-    if (!RVFileHandler::writeBinaryFile(theClpFile, RVFileEncoder::encodeCLPData(thePlain)))
+    if (!RVFileHandler::replaceFile(theClpFile.absoluteFilePath(), RVFileEncoder::encodeCLPData(thePlain),
+                                    theSvgFile.permissions()))
         return false;
     if (RVFileEncoder::decodeCLPData(QFileInfo(theClpFile.absoluteFilePath())) == thePlain)
         return true;
@@ -72,14 +74,23 @@ QByteArray RVFileEncoder::encodeAndCopyCLP(const QFileInfo &theSvgFile)
     const QByteArray plain = readWhole(svg, &readable);
     if (!readable)
         return clp.exists() ? decodeCLPData(clp) : QByteArray();
-    if (clp.exists() && decodeCLPData(clp) == plain) {
+    bool clpReadable = false;
+    const QByteArray stored = clp.exists() ? decodeCLPData(readWhole(clp, &clpReadable)) : QByteArray();
+    if (clp.exists() && clpReadable && stored == plain) {
         QFile::remove(svg.absoluteFilePath());
         return plain;
     }
     // Files outside clip-art folders stay as they are.
     if (!clp.absolutePath().contains(STR_CLIPARTS))
         return plain;
-    if (writeVerified(clp, plain))
+    // Two names can map to one protected name (Fotolia_1.svg and art_1.svg); a drawing
+    // already stored there is never replaced by another one.
+    if (clp.exists() && (!clpReadable || !stored.isEmpty())) {
+        qWarning().noquote() << QStringLiteral("RVFileEncoder::encodeAndCopyCLP -- %1 holds another drawing, %2 stays")
+                                    .arg(clp.absoluteFilePath(), svg.absoluteFilePath());
+        return plain;
+    }
+    if (writeVerified(clp, svg, plain))
         QFile::remove(svg.absoluteFilePath());
     return plain;
 }

@@ -1,12 +1,12 @@
 #include "RVFileSystemCache.h"
 
 #include "RVDirectoryConfig.h"
+#include "RVFileHandler.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,6 +42,26 @@ QStringList readPathLines(const QString &theFilePath)
         overlong = !complete;
     }
     return lines;
+}
+
+// A listed path (theBase followed by theLine), cleaned; empty when a ".." step in the line
+// leaves a folder it names, which would let the path pass for one below that folder.
+QString cleanedPath(const QString &theLine, const QString &theBase = QString())
+{
+    if (theLine.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return QString();
+    return QDir::cleanPath(theBase + theLine);
+}
+
+// The UTF-8 text of a list file: each path followed by a line feed.
+QByteArray joinedLines(const QStringList &thePaths)
+{
+    QByteArray text;
+    for (const QString &path : thePaths) {
+        text += path.toUtf8();
+        text += '\n';
+    }
+    return text;
 }
 
 } // namespace
@@ -101,12 +121,13 @@ void RVFileSystemCache::readListfile()
     const QStringList lines = readPathLines(myListFilePath);
     const std::lock_guard<std::mutex> lock(myMutex);
     for (const QString &line : lines) {
-        if (!addPathLocked(line))
+        const QString path = cleanedPath(line);
+        if (path.isEmpty() || !addPathLocked(path))
             continue;
-        if (line.endsWith(SVG))
-            mySVGPaths.append(line);
-        else if (line.endsWith(XML))
-            myXMLPaths.append(line);
+        if (path.endsWith(SVG))
+            mySVGPaths.append(path);
+        else if (path.endsWith(XML))
+            myXMLPaths.append(path);
     }
 }
 
@@ -118,14 +139,7 @@ bool RVFileSystemCache::writeListfile() const
 
 bool RVFileSystemCache::writeListfileLocked() const
 {
-    QSaveFile file(myListFilePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QString &path : myAllPaths) {
-        file.write(path.toUtf8());
-        file.write("\n", 1);
-    }
-    return file.commit();
+    return RVFileHandler::saveFile(myListFilePath, joinedLines(myAllPaths));
 }
 
 void RVFileSystemCache::readOriginalLsRIfNecessary()
@@ -143,8 +157,9 @@ void RVFileSystemCache::readOriginalLsRIfNecessary()
         (!listFile.exists() || listFile.lastModified() < listing.lastModified() || myAllPaths.isEmpty()))
         lines = readPathLines(listing.filePath());
     for (const QString &line : qAsConst(lines)) {
-        if (isCachedKind(line))
-            addPathLocked(base + line);
+        const QString path = isCachedKind(line) ? cleanedPath(line, base) : QString();
+        if (!path.isEmpty())
+            addPathLocked(path);
     }
     writeListfileLocked();
 }
@@ -236,12 +251,5 @@ bool RVFileSystemCache::createLsRFile() const
         if (path != listingPath)
             lines.append(resources.relativeFilePath(path));
     }
-    QSaveFile file(listingPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QString &line : qAsConst(lines)) {
-        file.write(line.toUtf8());
-        file.write("\n", 1);
-    }
-    return file.commit();
+    return RVFileHandler::saveFile(listingPath, joinedLines(lines));
 }

@@ -5,15 +5,19 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSharedMemory>
 #include <QSystemSemaphore>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace RVWorkerProtocol;
 
@@ -48,7 +52,7 @@ RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
             QString::number(ourConstructionCounter++);
         delete mySharedMemory;
         mySharedMemory = new QSharedMemory(QLatin1String(BLOCK_PREFIX) + suffix);
-        if (mySharedMemory->create(BLOCK_SIZE, QSharedMemory::ReadWrite)) {
+        if (mySharedMemory->create(SEGMENT_SIZE, QSharedMemory::ReadWrite)) {
             myData = static_cast<qint32 *>(mySharedMemory->data());
             break;
         }
@@ -96,7 +100,14 @@ void RVWorkerProcess::start(const QString &theProgram)
     RVWorkerProcessOwner::instance()->run([this, &theProgram] {
         myWatchdog = new QTimer;
         myWatchdog->setSingleShot(true);
-        connect(myWatchdog, &QTimer::timeout, this, &RVWorkerProcess::cancel, Qt::DirectConnection);
+        // Only wakes the waiter, which cancels: the owner thread never waits for the block.
+        connect(
+            myWatchdog, &QTimer::timeout, this,
+            [this] {
+                myTimedOut = true;
+                myResultSemaphore->release();
+            },
+            Qt::DirectConnection);
 
         myProcess = new RVWorkerQProcess;
         connect(myProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
@@ -127,13 +138,51 @@ void RVWorkerProcess::logResourceFailure() const
 }
 
 template <typename Work>
-void RVWorkerProcess::underBlockLock(Work theWork) const
+bool RVWorkerProcess::underBlockLock(Work theWork) const
 {
-    const std::lock_guard<std::mutex> lock(myBlockMutex);
-    if (!myData || !mySharedMemory->lock())
-        return;
-    theWork();
-    mySharedMemory->unlock();
+    {
+        const std::lock_guard<std::mutex> lock(myBlockMutex);
+        if (!myData || myAbandoned)
+            return false;
+        if (lockBlock()) {
+            theWork();
+            unlockBlock(myData);
+            return true;
+        }
+        // A worker program that died holding the lock has nothing left to end.
+        if (!myRunning)
+            return false;
+        myAbandoned = true;
+    }
+    abandon();
+    return false;
+}
+
+bool RVWorkerProcess::lockBlock() const
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::chrono::microseconds pause(20);
+    while (!tryLockBlock(myData)) {
+        // The other threads of this process wait on myBlockMutex, so the holder is the
+        // worker program: one that is gone never lets go.
+        if (!myRunning || clock.elapsed() >= LOCK_TIMEOUT_MS)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(2 * pause, std::chrono::microseconds(1000));
+    }
+    return true;
+}
+
+void RVWorkerProcess::abandon() const
+{
+    qWarning() << "RVWorkerProcess -- the worker program kept the block's lock for" << LOCK_TIMEOUT_MS
+               << "ms; it is ended:" << myNames.value(0);
+    // Its death wakes a waiter in waitForResult().
+    RVWorkerProcessOwner::instance()->run([this] {
+        if (myProcess)
+            myProcess->kill();
+    });
 }
 
 bool RVWorkerProcess::resourcesOk() const
@@ -198,6 +247,10 @@ bool RVWorkerProcess::request(int theTimeoutMs)
     waitForResult();
     // Runs after a time-out that is already under way, never before it.
     RVWorkerProcessOwner::instance()->run([this] { myWatchdog->stop(); });
+    if (myTimedOut.exchange(false)) {
+        cancel();
+        return false;
+    }
     return isReady();
 }
 

@@ -4,9 +4,9 @@
 #include "RVHelpButtonImpl.h"
 #include "RVPopUpWindowToolTip.h"
 #include "RVVideoHelpButton.h"
+#include "RVWebLinks.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QTextBrowser>
@@ -16,12 +16,6 @@
 #include <QtDebug>
 
 namespace {
-
-bool isWebAddress(const QUrl &theUrl)
-{
-    const QString scheme = theUrl.scheme().toLower();
-    return theUrl.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 QWidget *createWebView(const QUrl &theUrl, QNetworkAccessManager *theManager)
 {
@@ -119,7 +113,7 @@ void RVHelpButton::setHtml(const QString &theHelpText, const QString &theHelpVid
 
 void RVHelpButton::setUrl(const QUrl &theUrl, QNetworkAccessManager *theNetworkAccessManager)
 {
-    if (!isWebAddress(theUrl)) {
+    if (!RVWebLinks::isWebAddress(theUrl)) {
         qWarning() << "RVHelpButton::setUrl -- refusing an address that is no web page:" << theUrl.toString();
         return;
     }
@@ -170,8 +164,5 @@ void RVHelpButton::leaveEvent(QEvent *)
 
 void RVHelpButton::openWebLink(const QUrl &theLink)
 {
-    if (isWebAddress(theLink))
-        QDesktopServices::openUrl(theLink);
-    else
-        qWarning() << "RVHelpButton::openWebLink -- ignoring a link that is no web address:" << theLink.toString();
+    RVWebLinks::open(theLink);
 }

@@ -1,5 +1,7 @@
 #include "RVAutoCloseDialog.h"
 
+#include "RVWebLinks.h"
+
 #include <QAbstractButton>
 #include <QDebug>
 #include <QTimerEvent>
@@ -14,6 +16,7 @@ RVAutoCloseDialog::RVAutoCloseDialog(const QString &theTitle, const QString &the
     , mySeconds(theSeconds)
     , myDefaultButtonEnabled(theDefaultButtonEnabled)
 {
+    RVWebLinks::openOnlyWebLinks(this);
     setDefaultButton(theDefaultButton);
     setEscapeButton(theEscapeButton);
     myDefaultButton = button(theDefaultButton);

@@ -159,6 +159,27 @@ TEST_F(RVFileSystemCacheTest, RemoveFromListIsAPlainPrefix)
     EXPECT_EQ(cache->allFiles(), QStringList {data(QStringLiteral("templates/mine.svg"))});
 }
 
+TEST_F(RVFileSystemCacheTest, LinesThatLeaveTheirFolderAreDropped)
+{
+    const QDir flowers(res(QStringLiteral("categories/flowers")));
+    const QString rose = res(QStringLiteral("categories/flowers/rose.svg"));
+    const QString escape = QStringLiteral("categories/flowers/../../../outside/evil.svg");
+    myTree.write(QStringLiteral("outside/evil.svg"), "<svg/>");
+    writeListing((escape + QStringLiteral("\ncategories/flowers/./rose.svg\n")).toUtf8());
+    {
+        const auto cache = start();
+        EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral(".svg")), QStringList {rose});
+    }
+    myTree.write(
+        QStringLiteral("data/filehash.txt"),
+        (res(escape) + QLatin1Char('\n') + res(QStringLiteral("categories/./flowers//rose.svg")) + QLatin1Char('\n'))
+            .toUtf8());
+    const auto cache = start();
+    EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral(".svg")), QStringList {rose});
+    EXPECT_EQ(cache->getSVGFilesInDirectory(flowers), QStringList {rose});
+    EXPECT_EQ(cache->allFiles(), QStringList {rose});
+}
+
 TEST_F(RVFileSystemCacheTest, GarbageFilesAreSurvived)
 {
     QRandomGenerator random(4711);

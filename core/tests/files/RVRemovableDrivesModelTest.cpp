@@ -62,7 +62,8 @@ protected:
         return std::make_unique<RVRemovableDrivesModel>(
             RVRemovableDrivesModel::Sources {{media(), myRoot + QStringLiteral("/not-yet")},
                                              myTree.path(QStringLiteral("mountinfo")),
-                                             myTree.path(QStringLiteral("block"))});
+                                             myTree.path(QStringLiteral("block")),
+                                             myTree.path(QStringLiteral("dev"))});
     }
 
     static QStringList names(const RVRemovableDrivesModel &theModel)
@@ -99,6 +100,38 @@ TEST_F(RVRemovableDrivesModelTest, ListsOnlyRemovableVolumes)
     EXPECT_FALSE(row.data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_FALSE(model->contains(QFileInfo(media() + QStringLiteral("/FIXED"))).isValid());
     EXPECT_NE(qobject_cast<RVDriveDetectionInterface *>(model.get()), nullptr);
+}
+
+// Mapper volumes (LVM, encrypted disks) and mounts by file system id name a link in /dev;
+// the kernel knows the device by the node the link leads to.
+TEST_F(RVRemovableDrivesModelTest, LinkedDeviceNamesAreResolvedToTheirNode)
+{
+    for (const char *name : {"dm-0", "dm-1"}) {
+        myTree.write(QStringLiteral("devices/%1/removable").arg(QLatin1String(name)), "0\n");
+        QFile::link(myTree.path(QStringLiteral("devices/") + QLatin1String(name)),
+                    myTree.path(QStringLiteral("block/") + QLatin1String(name)));
+    }
+    for (const char *node : {"dm-0", "dm-1", "sdb1", "sdc1"})
+        myTree.write(QStringLiteral("dev/") + QLatin1String(node), QByteArray());
+    QDir().mkpath(myTree.path(QStringLiteral("dev/mapper")));
+    QDir().mkpath(myTree.path(QStringLiteral("dev/disk/by-uuid")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../dm-0"), myTree.path(QStringLiteral("dev/mapper/vg-root"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../dm-1"), myTree.path(QStringLiteral("dev/mapper/crypt-data"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../sdb1"), myTree.path(QStringLiteral("dev/disk/by-uuid/1234-ABCD"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../sdc1"), myTree.path(QStringLiteral("dev/disk/by-uuid/5678-EF01"))));
+
+    // The root file system on a mapper device: folders that are no mounts are fixed.
+    myMountTable.clear();
+    addMount(QStringLiteral("/"), QStringLiteral("/dev/mapper/vg-root"));
+    QDir().mkpath(media() + QStringLiteral("/plain-folder"));
+    mountVolume(QStringLiteral("DATA"), QStringLiteral("/dev/mapper/crypt-data"));
+    const QString card = mountVolume(QStringLiteral("CARD"), QStringLiteral("/dev/disk/by-uuid/1234-ABCD"));
+    mountVolume(QStringLiteral("FIXED"), QStringLiteral("/dev/disk/by-uuid/5678-EF01"));
+
+    const auto model = makeModel();
+    EXPECT_EQ(names(*model), QStringList {QStringLiteral("CARD")});
+    EXPECT_EQ(model->getVolumeInfo(card), QStringLiteral("/dev/disk/by-uuid/1234-ABCD"));
+    EXPECT_FALSE(model->isRemovableDevice(QFileInfo(media() + QStringLiteral("/plain-folder"))));
 }
 
 TEST_F(RVRemovableDrivesModelTest, MountTableFieldsAreUnescapedAndTheLongestMountWins)
