@@ -151,7 +151,7 @@ RVCalendariumHolidayList RVCalendariumHolidayCalculator::moonPhases(const RVCale
     if (!theKey.config().showMoonPhases())
         return phases;
     const QRegularExpression monthAndDay(QRegularExpression::anchoredPattern(QStringLiteral("(\\d+)\\D+(\\d+)")));
-    const QDomElement root = RVXMLLoader::loadDocumentElement(QFileInfo(myMoonPhasesPath));
+    const QDomElement root = RVXMLLoader::loadDocumentElement(QFileInfo(myDataPath(QStringLiteral("moonphases.xml"))));
     for (QDomElement year = root.firstChildElement(); !year.isNull(); year = year.nextSiblingElement()) {
         bool isNumber = false;
         if (year.attribute(QStringLiteral("count")).toInt(&isNumber) != theKey.year() || !isNumber)
