@@ -120,7 +120,8 @@ public:
     QDate bussUndBettag(int theYear) const;
     /// The moon phases of the key's year from moonphases.xml, phase p as type p + 1.
     RVCalendariumHolidayList moonPhases(const RVCalendariumHolidayCacheKey &theKey) const;
-    /// The estimated age of the moon on the date, in whole days 0 to 29.
+    /// The estimated age of the moon on the date, in whole days 0 to 29; 0 for an invalid
+    /// date, as QDate answers its own numbers for one.
     int moonPhase(const QDate &theDate) const;
 
     /// The root element of calendarentries.xml, read anew.
