@@ -189,7 +189,7 @@ RVCalendariumHolidayCalculator::schoolVacations(const RVCalendariumHolidayCacheK
 QSharedPointer<const RVCalendariumHolidayCalculator::VacationTable>
 RVCalendariumHolidayCalculator::vacationTable() const
 {
-    // One lookup for both: the file stated is the file parsed.
+    // One lookup serves the stat and the parse, so the cache key names the file it holds.
     const QString path = myDataPath(STR_CALENDAR_ENTRIES);
     // stat() rather than QFileInfo: no local-time conversion, and nanoseconds.
     struct stat status = {};

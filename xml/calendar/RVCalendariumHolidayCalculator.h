@@ -163,7 +163,7 @@ private:
 
     static QList<Vacation> vacationsOf(const QDomElement &theElement);
     RVCalendariumHolidayList vacationDays(const QList<Vacation> &theVacations, int theYear) const;
-    /// The table of the file as it is now, parsed again only when its time or size changed.
+    /// The table of the file as it is now, parsed again only when its path, time or size changed.
     QSharedPointer<const VacationTable> vacationTable() const;
 
     const DataPath myDataPath;
