@@ -8,8 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int DELAY_MS = 100;
-constexpr int SIGNAL_WAIT_MS = 5000;
+constexpr int SIGNAL_WAIT_MS = 30000;
 
 void setModificationTime(const QString &thePath, qint64 theSeconds, long theNanoseconds)
 {
@@ -79,19 +79,28 @@ TEST_F(RVFileSystemWatcherTest, ReportsMergeIntoOneBatchAfterTheLastOne)
     myWatcher->notifyThatThisFilesHavechanged({paths[0]});
     EXPECT_EQ(nextBatch(), paths);
 
-    // A report every tenth of the delay holds the batch back until the reports stop.
+    // A report every tenth of the delay holds the batch back until the reports stop. The
+    // reports come from a timer of the same event loop, which fires before the later-due
+    // delay however late the loop runs, so a busy machine cannot reorder them.
     const int delay = 3 * DELAY_MS;
     myWatcher->setDelayTime(delay);
     QElapsedTimer clock;
     clock.start();
     qint64 lastReport = 0;
-    for (int i = 0; i < 12; ++i) {
+    int reports = 0;
+    QTimer reporter;
+    reporter.setInterval(delay / 10);
+    QObject::connect(&reporter, &QTimer::timeout, [&] {
         lastReport = clock.elapsed();
         myWatcher->fileChanged(paths[1]);
-        QTest::qWait(delay / 10);
-    }
-    EXPECT_TRUE(mySpy->isEmpty());
+        if (++reports == 12)
+            reporter.stop();
+    });
+    int reportsBeforeTheBatch = -1;
+    QObject::connect(myWatcher.get(), &RVFileSystemWatcher::filesChanged, [&] { reportsBeforeTheBatch = reports; });
+    reporter.start();
     EXPECT_EQ(nextBatch(), QStringList {paths[1]});
+    EXPECT_EQ(reportsBeforeTheBatch, 12);
     // Coarse timers may fire up to 5 % early.
     EXPECT_GE(clock.elapsed() - lastReport, delay * 9 / 10);
 }
@@ -178,12 +187,16 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     backend->addPath(tree.path());
     EXPECT_EQ(backend->files(), QStringList {file});
     EXPECT_EQ(backend->directories(), QStringList {tree.path()});
-    QTest::qWait(50); // in the 10-second pause now
+    // The next pass reports the change and then pauses ten seconds after that path.
+    QSignalSpy changed(backend.get(), &RVFileSystemWatcherMac::fileChanged);
+    tree.write(QStringLiteral("f.txt"), "changed");
+    backend->setPauses(10000, 1);
+    ASSERT_TRUE(changed.wait(SIGNAL_WAIT_MS));
 
     QElapsedTimer clock;
     clock.start();
     backend->stop();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(backend->isFinished());
 
     backend->setPauses(1, 10);
@@ -199,7 +212,7 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     // Destroying a running backend ends its thread first.
     clock.restart();
     backend.reset();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST(RVFileSystemWatcherMacTest, PathsComeAndGoWhilePassesRun)

@@ -1,5 +1,6 @@
 #include "RVThread.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 
 #include <atomic>
@@ -10,9 +11,13 @@ namespace {
 // Works until it is cancelled, then reports success.
 class LoopThread : public RVThread
 {
+public:
+    QSemaphore running;
+
 protected:
     void run() override
     {
+        running.release();
         while (!cancelled())
             QThread::msleep(1);
         setSuccess(true);
@@ -75,7 +80,7 @@ TEST(RVThreadDeathTest, DestroyingARunningThreadNeitherAbortsNorHangs)
         {
             auto *thread = new LoopThread;
             thread->start();
-            QThread::msleep(20);
+            thread->running.acquire();
             delete thread;
             std::exit(0);
         },

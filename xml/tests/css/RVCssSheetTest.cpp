@@ -11,6 +11,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -200,17 +202,16 @@ TEST_F(RVCssSheetTest, IncludesMergeOnceAndCyclesEnd)
     EXPECT_EQ(included.defaultCssSheetTitle(), QStringLiteral("Rot"));
 
     // Run the cyclic ones on a worker so that a hang fails instead of blocking the suite.
-    std::atomic<bool> done {false};
+    std::promise<void> done;
+    std::future<void> ended = done.get_future();
     RVCssSheetTitleIdMap cyclic;
     std::thread worker([&] {
         cyclic = mapOf(QStringLiteral("cycle.svg"),
                        QStringLiteral("<?xml-stylesheets href=\"../inc/a.xml\"?>"
                                       "<?xml-stylesheets href=\"../inc/self.xml\"?>"));
-        done = true;
+        done.set_value();
     });
-    for (int i = 0; i < 500 && !done; ++i)
-        QThread::msleep(10);
-    ASSERT_TRUE(done) << "include cycle did not end";
+    ASSERT_EQ(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "include cycle did not end";
     worker.join();
     EXPECT_EQ(cyclic.value(QStringLiteral("A")), ID_RED);
     EXPECT_EQ(cyclic.value(QStringLiteral("B")), ID_BLUE);

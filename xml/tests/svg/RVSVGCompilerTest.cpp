@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPair>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -142,6 +143,36 @@ TEST_F(RVSVGCompilerTest, EmptyInstructionSetStillFitsAndRemoves)
     nothing.setStandardCss(QStringLiteral("categories/x.css"));
     nothing.update();
     EXPECT_TRUE(nothing.resultString().isEmpty());
+}
+
+TEST_F(RVSVGCompilerTest, StylePassRemovesOnlyTitledStylesDirectlyUnderTheRoot)
+{
+    const QDomDocument source = parse(QStringLiteral(
+        "<svg><style id='untitled'>.a{fill:red}</style><style id='top' title='Rot'>.b{}</style>"
+        "<defs><style id='nested' title='deep'>.c{}</style><style id='nestedUntitled'>.d{}</style></defs>"
+        "<g><g><style id='deeper' title='x'>.e{}</style></g></g><style id='emptyTitle' title=''>.f{}</style></svg>"));
+    const auto compile = [](const QDomDocument &theDocument) {
+        RVSVGCompiler compiler;
+        compiler.setDomDocument(theDocument, true);
+        compiler.setCustomCss(QStringLiteral("customColor#fede31.css"));
+        compiler.update();
+        return compiler.domDocument();
+    };
+    // Compiling twice: the second pass replaces its own style and keeps the others again.
+    for (const QDomDocument &result : {compile(source), compile(compile(source))}) {
+        const QDomElement root = result.documentElement();
+        EXPECT_EQ(root.firstChildElement().attribute(QStringLiteral("title")), QStringLiteral("current"));
+        EXPECT_EQ(root.firstChildElement().nextSiblingElement().attribute(QStringLiteral("id")),
+                  QStringLiteral("untitled"));
+        const QPair<const char *, const char *> kept[] = {
+            {"untitled", ".a{fill:red}"}, {"nested", ".c{}"}, {"nestedUntitled", ".d{}"}, {"deeper", ".e{}"}};
+        for (const auto &style : kept)
+            EXPECT_EQ(byId(result, QString::fromLatin1(style.first)).text(), QString::fromLatin1(style.second))
+                << style.first;
+        EXPECT_TRUE(byId(result, QStringLiteral("top")).isNull());
+        EXPECT_TRUE(byId(result, QStringLiteral("emptyTitle")).isNull()) << "an empty title is a title";
+        EXPECT_EQ(countStyles(result), 5);
+    }
 }
 
 TEST_F(RVSVGCompilerTest, FixtureDesignCompilesWithItsSheetAndRenders)
