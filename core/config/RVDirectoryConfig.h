@@ -6,8 +6,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 /*
  * Every directory of the system and the lookup of resource files.
@@ -113,7 +114,7 @@ private:
     static QString ourApplicationPath;
     static QString ourResourcePath;
     static QString ourWriteableResourcePath;
-    static QMutex ourMutex;
+    static std::mutex ourMutex;
 
     bool myUseWriteableResources = true;
     QList<QDir> myTavelloDirectories;

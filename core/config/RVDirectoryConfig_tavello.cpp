@@ -3,7 +3,8 @@
 
 #include <QAtomicInteger>
 #include <QDebug>
-#include <QMutexLocker>
+
+#include <mutex>
 
 // The design-content ("tavello") folders: shipped, writable and those of installed add-ons.
 
@@ -130,7 +131,7 @@ QList<QDir> RVDirectoryConfig::allTavelloDirectories()
 {
     const quint64 count = ourAllTavelloCalls.fetchAndAddRelaxed(1) + 1;
     qDebug() << QStringLiteral("RVDirectoryConfig_allTavelloDirectories") << QStringLiteral(" counts ") << count;
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     if (myTavelloDirectories.isEmpty()) {
         myTavelloDirectories.append(tavelloDirectory(QString(), false));
         myTavelloDirectories.append(tavelloDirectory(QString(), true));
@@ -148,7 +149,7 @@ QList<QDir> RVDirectoryConfig::allTavelloDirectories()
 QList<QDir> RVDirectoryConfig::allTavelloXXXDirectories(const QString &theSubFolder)
 {
     {
-        QMutexLocker lock(&ourMutex);
+        const std::lock_guard<std::mutex> lock(ourMutex);
         const QList<QDir> found = myTavelloDirectoriesBySubFolder.value(theSubFolder);
         if (!found.isEmpty())
             return found;
@@ -159,7 +160,7 @@ QList<QDir> RVDirectoryConfig::allTavelloXXXDirectories(const QString &theSubFol
         if (candidate.exists())
             found.append(candidate);
     }
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     myTavelloDirectoriesBySubFolder.insert(theSubFolder, found);
     return found;
 }
@@ -211,7 +212,7 @@ QFileInfo RVDirectoryConfig::findInTavelloDirs(const QString &theRelativePath)
 
 void RVDirectoryConfig::invalidateTavelloDirCache()
 {
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     myTavelloDirectories.clear();
     myTavelloDirectoriesBySubFolder.clear();
 }

@@ -49,8 +49,8 @@ RVPlatformIndependent::~RVPlatformIndependent() = default;
 RVPlatformIndependent *RVPlatformIndependent::instance()
 {
 #if defined(Q_OS_LINUX)
-    static RVPlatformLinux exemplar;
-    return &exemplar;
+    static RVPlatformIndependent *const theInstance = new RVPlatformLinux;
+    return theInstance;
 #else
 #error "The platform layer has no level for this operating system."
 #endif

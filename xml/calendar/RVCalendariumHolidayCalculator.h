@@ -171,7 +171,6 @@ private:
     QHash<RVProvinceSpecification, QList<DayPrototype>> myNationalDays;
     QHash<QString, QStringList> myProvinces;
 
-    // std::mutex, whose hand-over the thread sanitizer sees also under contention.
     mutable std::mutex myVacationMutex;
     mutable QString myVacationFilePath;
     mutable qint64 myVacationFileTime = -1; ///< nanoseconds

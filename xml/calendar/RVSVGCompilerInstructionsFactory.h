@@ -108,6 +108,7 @@ private:
     void addWeekdayNames(RVSVGCompilerInstructions *theInstructions, const QString &thePrefix, const QString &theSuffix,
                          int theWeekday, bool theInside) const;
 
+    // Recursive: instructions() re-enters through holidaysAt() and holidayImageAt() while it compiles.
     static std::recursive_mutex myInstanceMutex;
 
     QCache<RVSVGCompilerInstructionsKey, RVSVGCompilerInstructions> myCache;

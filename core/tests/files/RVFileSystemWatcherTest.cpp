@@ -2,6 +2,7 @@
 
 #include "RVFileIdentity.h"
 #include "RVFileSystemWatcherMac.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -251,6 +252,24 @@ TEST(RVFileSystemWatcherSingletonTest, LivesInTheMainThreadWhereverItIsFirstUsed
     EXPECT_EQ(fromWorker->thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(fromWorker->delayTime(), 2000);
     EXPECT_TRUE(RVFileSystemWatcherMac::instance()->isRunning());
+}
+
+// The process-wide backend's thread has ended by the time the application is gone.
+TEST(RVFileSystemWatcherSingletonTest, ThreadEndsWithTheApplication)
+{
+    if (RVTestChild::isChild()) {
+        // Added before the backend's own routine, so it runs after it.
+        qAddPostRoutine([] {
+            RVTestChild::report(RVFileSystemWatcherMac::instance()->isRunning() ? QStringLiteral("running")
+                                                                                : QStringLiteral("ended"));
+        });
+        RVFileSystemWatcherMac::instance()->addPath(QDir::tempPath());
+        return;
+    }
+    RVTestChild child;
+    child.start();
+    ASSERT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
+    EXPECT_EQ(child.reportedText(), QStringLiteral("ended"));
 }
 
 } // namespace

@@ -44,6 +44,25 @@ TEST(RVThreadTest, CancelStopsTheLoopAndSignals)
     EXPECT_TRUE(cancelled.at(0).at(0).toBool());
 }
 
+TEST(RVThreadTest, AReceiverOfTheCancelSignalMayAskAndCancelAgain)
+{
+    QuickThread thread;
+    int calls = 0;
+    bool seen = false;
+    QObject::connect(
+        &thread, &RVThread::threadCancelled, &thread,
+        [&] {
+            if (++calls > 1)
+                return;
+            seen = thread.cancelled();
+            thread.cancel();
+        },
+        Qt::DirectConnection);
+    thread.cancel();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(RVThreadTest, WaitOnAThreadThatDoesNotRunReturnsAtOnce)
 {
     QuickThread thread;

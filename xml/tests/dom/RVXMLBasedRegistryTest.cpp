@@ -5,12 +5,11 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSignalSpy>
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 #include <utime.h>
 
@@ -34,7 +33,7 @@ public:
         if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file) ||
             document.documentElement().tagName() != QLatin1String("item"))
             return false;
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         myParsed.append(document.documentElement().attribute(QStringLiteral("name")));
         return true;
     }
@@ -43,19 +42,19 @@ public:
 
     QStringList parsed() const
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         return myParsed;
     }
 
     void forget()
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         myParsed.clear();
     }
 
 private:
     const QList<QDir> myFolders;
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QStringList myParsed;
 };
 
