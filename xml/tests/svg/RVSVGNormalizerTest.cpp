@@ -5,6 +5,7 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -139,12 +140,20 @@ class RVSVGNormalizerHRefTest : public RVDesignContentFixture
 TEST_F(RVSVGNormalizerHRefTest, KeepsReferencesInsideTheDesignContentOnly)
 {
     writeContent(QStringLiteral("categories/cal/pic.png"), "png");
+    // Links planted in the design folder that lead outside: to a file, and to a folder.
+    myTree.write(QStringLiteral("outside/secret.png"), "secret");
+    ASSERT_TRUE(QFile::link(myTree.path(QStringLiteral("outside/secret.png")),
+                            contentPath(QStringLiteral("categories/cal/link.png"))));
+    ASSERT_TRUE(
+        QFile::link(myTree.path(QStringLiteral("outside")), contentPath(QStringLiteral("categories/cal/linkdir"))));
     QDomDocument document = parse(
         QStringLiteral("<svg><image id='rel' xlink:href='../cal/./pic.png' class='x' fill-rule='evenodd'/>"
                        "<use id='frag' xlink:href='#g1' fill-rule='nonzero'/><image id='data' "
                        "xlink:href='data:image/png;base64,AA'/>"
                        "<image id='up' xlink:href='../../../outside.png'/><image id='abs' xlink:href='/etc/passwd'/>"
-                       "<image id='sibling' xlink:href='%1'/></svg>")
+                       "<image id='sibling' xlink:href='%1'/><image id='link' xlink:href='link.png'/>"
+                       "<image id='linkdir' xlink:href='linkdir/secret.png'/>"
+                       "<image id='linkdir-new' xlink:href='linkdir/later.png'/></svg>")
             .arg(myTree.path(QStringLiteral("tavello2/x.png"))));
     const QDir designFolder(contentPath(QStringLiteral("categories/cal")));
     RVSVGNormalizer::makeAbsoluteHRefs(document.documentElement(), designFolder);
@@ -157,7 +166,7 @@ TEST_F(RVSVGNormalizerHRefTest, KeepsReferencesInsideTheDesignContentOnly)
     EXPECT_EQ(byId[QStringLiteral("frag")].attribute(href), QStringLiteral("#g1"));
     EXPECT_TRUE(byId[QStringLiteral("frag")].hasAttribute(QStringLiteral("fill-rule")));
     EXPECT_EQ(byId[QStringLiteral("data")].attribute(href), QStringLiteral("data:image/png;base64,AA"));
-    for (const char *refused : {"up", "abs", "sibling"})
+    for (const char *refused : {"up", "abs", "sibling", "link", "linkdir", "linkdir-new"})
         EXPECT_FALSE(byId[QString::fromLatin1(refused)].hasAttribute(href)) << refused;
 }
 
