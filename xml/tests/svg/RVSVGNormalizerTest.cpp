@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 using RVSVGTestDocuments::parse;
@@ -172,12 +173,19 @@ TEST_F(RVSVGNormalizerHRefTest, KeepsReferencesInsideTheDesignContentOnly)
 
 TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
 {
-    // A small stack: a recursive walk over 5000 levels would overflow it.
+    // A small stack: a recursive walk over 5000 levels would overflow it. Qt's DOM frees
+    // and deep-copies a tree recursively itself, so the documents are made and dropped on
+    // this thread's stack; only the normaliser's walks run on the small one. (Documents
+    // from files never nest this deep: RVXMLLoader refuses them.)
     const int depth = 5000;
+    QDomDocument document = deepDocument(depth);
+    QDomDocument empties = deepDocument(depth);
+    QDomDocument normalized;
+    // Hands the documents back in a way ThreadSanitizer sees (it does not see QThread::wait).
+    std::atomic<bool> walked {false};
     QElapsedTimer timer;
     timer.start();
-    QThread *walker = QThread::create([depth] {
-        QDomDocument document = deepDocument(depth);
+    QThread *walker = QThread::create([&] {
         RVSVGNormalizer::removeComments(document.documentElement());
         RVSVGNormalizer::makeAbsoluteHRefs(document.documentElement(), QDir(QStringLiteral("/")));
         RVSVGNormalizer::removeGsWithoutLayerType(document.documentElement());
@@ -191,11 +199,10 @@ TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
         while (!innermost.firstChildElement().isNull())
             innermost = innermost.firstChildElement();
         innermost.appendChild(mark);
-        const QDomDocument normalized = RVSVGNormalizer::normalize(document);
+        normalized = RVSVGNormalizer::normalize(document);
         EXPECT_EQ(depthOf(normalized.documentElement().lastChildElement()), depth - 2);
         RVSVGNormalizer::removeElementsWithoutChilds(normalized.documentElement(), {QStringLiteral("g")});
         EXPECT_EQ(depthOf(normalized.documentElement()), depth + 1);
-        QDomDocument empties = deepDocument(depth);
         QDomElement leaf = empties.documentElement();
         while (!leaf.firstChildElement().isNull())
             leaf = leaf.firstChildElement();
@@ -203,10 +210,12 @@ TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
         RVSVGNormalizer::removeComments(empties.documentElement());
         RVSVGNormalizer::removeElementsWithoutChilds(empties.documentElement(), {QStringLiteral("g")});
         EXPECT_FALSE(empties.documentElement().hasChildNodes());
+        walked.store(true, std::memory_order_release);
     });
     walker->setStackSize(1024 * 1024);
     walker->start();
     walker->wait();
     delete walker;
+    EXPECT_TRUE(walked.load(std::memory_order_acquire));
     EXPECT_LT(timer.elapsed(), 20000);
 }
