@@ -1,5 +1,7 @@
 #include "RVProductCheckerRegistry.h"
 
+#include <algorithm>
+
 RVProductCheckerRegistry *RVProductCheckerRegistry::instance()
 {
     static RVProductCheckerRegistry *theInstance = new RVProductCheckerRegistry;
@@ -9,23 +11,23 @@ RVProductCheckerRegistry *RVProductCheckerRegistry::instance()
 void RVProductCheckerRegistry::registerChecker(RVProductChecker *theChecker)
 {
     std::lock_guard<std::mutex> lock(myMutex);
-    myCheckers.append(theChecker);
+    myCheckers.push_back(theChecker);
 }
 
 void RVProductCheckerRegistry::unregisterChecker(RVProductChecker *theChecker)
 {
     std::lock_guard<std::mutex> lock(myMutex);
-    myCheckers.removeAll(theChecker);
+    myCheckers.erase(std::remove(myCheckers.begin(), myCheckers.end(), theChecker), myCheckers.end());
 }
 
 bool RVProductCheckerRegistry::isValid(const RVProductType &theType, RVProductChecker::Type theSkip) const
 {
-    QList<RVProductChecker *> checkers;
+    std::vector<RVProductChecker *> checkers;
     {
         std::lock_guard<std::mutex> lock(myMutex);
         checkers = myCheckers;
     }
-    for (const RVProductChecker *checker : qAsConst(checkers)) {
+    for (const RVProductChecker *checker : checkers) {
         if ((checker->type() & theSkip) != 0)
             continue;
         if (!checker->isValid(theType))

@@ -3,9 +3,8 @@
 #include "RVProductChecker.h"
 #include "rvproductbase_export.h"
 
-#include <QList>
-
 #include <mutex>
+#include <vector>
 
 /*
  * The process-wide list of product checkers. It neither copies nor deletes them: an owner
@@ -33,5 +32,7 @@ private:
     RVProductCheckerRegistry &operator=(const RVProductCheckerRegistry &) = delete;
 
     mutable std::mutex myMutex;
-    QList<RVProductChecker *> myCheckers;
+    /// Not a QList: a copy that shares its data with the original, read after the lock is
+    /// gone, races with a change that finds the list unshared too early.
+    std::vector<RVProductChecker *> myCheckers;
 };

@@ -2,6 +2,8 @@
 
 #include "RVPageOrganizationCalculator.h"
 
+#include <algorithm>
+
 RVPageOrganizationManager *RVPageOrganizationManager::instance()
 {
     static RVPageOrganizationManager *theInstance = new RVPageOrganizationManager;
@@ -13,14 +15,14 @@ RVPageOrganizationManager::RVPageOrganizationManager() = default;
 void RVPageOrganizationManager::addCalculator(RVPageOrganizationCalculator *theCalculator)
 {
     std::lock_guard<std::mutex> lock(myMutex);
-    myCalculators.append(theCalculator);
+    myCalculators.push_back(theCalculator);
     clearCacheLocked();
 }
 
 void RVPageOrganizationManager::removeCalculator(RVPageOrganizationCalculator *theCalculator)
 {
     std::lock_guard<std::mutex> lock(myMutex);
-    myCalculators.removeAll(theCalculator);
+    myCalculators.erase(std::remove(myCalculators.begin(), myCalculators.end(), theCalculator), myCalculators.end());
     clearCacheLocked();
 }
 
@@ -38,7 +40,7 @@ void RVPageOrganizationManager::clearCacheLocked()
 
 RVPageCountOrganization *RVPageOrganizationManager::organization(const RVProductType &theType)
 {
-    QList<RVPageOrganizationCalculator *> calculators;
+    Calculators calculators;
     quint64 generation = 0;
     {
         std::lock_guard<std::mutex> lock(myMutex);
@@ -65,7 +67,7 @@ RVPageCountOrganization *RVPageOrganizationManager::organization(const RVProduct
 
 RVPageCountOrganization *RVPageOrganizationManager::createPageOrganization(const RVProductType &theType) const
 {
-    QList<RVPageOrganizationCalculator *> calculators;
+    Calculators calculators;
     {
         std::lock_guard<std::mutex> lock(myMutex);
         calculators = myCalculators;
@@ -73,7 +75,7 @@ RVPageCountOrganization *RVPageOrganizationManager::createPageOrganization(const
     return new RVPageCountOrganization(merged(calculators, theType));
 }
 
-RVPageCountOrganization RVPageOrganizationManager::merged(const QList<RVPageOrganizationCalculator *> &theCalculators,
+RVPageCountOrganization RVPageOrganizationManager::merged(const Calculators &theCalculators,
                                                           const RVProductType &theType)
 {
     RVPageCountOrganization result;

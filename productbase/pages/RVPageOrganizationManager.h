@@ -5,7 +5,6 @@
 #include "rvproductbase_export.h"
 
 #include <QHash>
-#include <QList>
 #include <QObject>
 
 #include <memory>
@@ -57,12 +56,14 @@ public Q_SLOTS:
 private:
     RVPageOrganizationManager();
 
-    static RVPageCountOrganization merged(const QList<RVPageOrganizationCalculator *> &theCalculators,
-                                          const RVProductType &theType);
+    using Calculators = std::vector<RVPageOrganizationCalculator *>;
+
+    static RVPageCountOrganization merged(const Calculators &theCalculators, const RVProductType &theType);
     void clearCacheLocked();
 
     mutable std::mutex myMutex;
-    QList<RVPageOrganizationCalculator *> myCalculators;
+    /// Copied under the lock for each merge; a plain vector, as a QList copy shares its data.
+    Calculators myCalculators;
     QHash<RVProductType, RVPageCountOrganization *> myCache;
     /// Counts the clears, so that an answer computed from calculators that have changed
     /// since is not cached.
