@@ -1,6 +1,7 @@
 #include "RVProductType.h"
 
 #include "RVHashSeedDeterminism.h"
+#include "RVTestProductRange.h"
 
 #include <QHash>
 #include <QMap>
@@ -13,37 +14,18 @@
 
 namespace {
 
-QList<qint32> range(qint32 theFirst, qint32 theLast)
-{
-    QList<qint32> values;
-    for (qint32 value = theFirst; value <= theLast; ++value)
-        values.append(value);
-    return values;
-}
+using RVTestProductRange::bookValues;
+using RVTestProductRange::calendarValues;
+using RVTestProductRange::range;
 
-const QList<qint32> &bookValues()
-{
-    static const QList<qint32> values = range(6, 9) + range(13, 19) + range(28, 32) + QList<qint32> {35} +
-        range(37, 42) + range(44, 46) + range(62, 64) + range(66, 67) + range(69, 79) + range(82, 84) + range(86, 89);
-    return values;
-}
-
-const QList<qint32> &calendarValues()
-{
-    static const QList<qint32> values = range(106, 117) + range(120, 129);
-    return values;
-}
-
-/// The class of a type value, as the product range defines it; 200 is a card only by name.
-RVProductClass expectedClass(qint32 theType, bool theNameIsCard = false)
+/// The class of a type value, as the product range defines it; 200 named as no card.
+RVProductClass expectedClass(qint32 theType)
 {
     if (bookValues().contains(theType))
         return PRODUCT_CLASS_BOOK;
     if (calendarValues().contains(theType))
         return PRODUCT_CLASS_CALENDAR;
-    if (theType == 200)
-        return theNameIsCard ? PRODUCT_CLASS_CARD : PRODUCT_CLASS_GIFT;
-    if (theType == 405)
+    if (theType == 200 || theType == 405)
         return PRODUCT_CLASS_GIFT;
     if (theType >= 401 && theType <= 412)
         return PRODUCT_CLASS_DEKO;
