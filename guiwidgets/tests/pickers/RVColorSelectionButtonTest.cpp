@@ -46,6 +46,8 @@ QStringList labels(const QMenu *theMenu)
 TEST(RVColorSelectionButtonTest, TheDefaultMenuStartsWithBlack)
 {
     RVStagedResources resources;
+    for (const char *id : {"ico_nocolor", "ico_selectcolor"})
+        EXPECT_TRUE(RVGUIWidgetsConfig::fileInfoForIconById(QLatin1String(id)).isFile()) << id;
     RVColorSelectionButton button;
     ASSERT_NE(button.menu(), nullptr);
     EXPECT_EQ(
