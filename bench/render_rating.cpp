@@ -2,7 +2,7 @@
 // between two sizes (a grid beside a film strip). The star picture is loaded from the icon
 // list and scaled only when the star size asked for is not in the cache, so the ratio
 // alternating / one size shows what a size change costs.
-// On the development machine: about 39 (22 ms against 0.56 ms) while only the last size
+// On the development machine: about 59 (35 ms against 0.6 ms) while only the last size
 // was kept, about 0.9 with four sizes kept (the film-strip stars are smaller, so fewer
 // pixels are drawn).
 #include "RVBenchTiming.h"
@@ -10,11 +10,8 @@
 #include "RVRenderFunctions.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -69,21 +66,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    // A 32 x 32 star picture, as the shipped one, in an icon list of its own.
-    QTemporaryDir folder;
-    QDir().mkpath(folder.filePath(QStringLiteral("icons")));
-    QImage star(32, 32, QImage::Format_ARGB32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            star.setPixel(x, y, qRgba(255, 200 - 3 * y, 30 + 2 * x, (x + y) % 7 ? 255 : 0));
-    if (!star.save(folder.filePath(QStringLiteral("icons/but_stars.png"))))
-        return 1;
-    const QByteArray list = "<icons><icon id=\"but_stars\" a=\"but_stars.png\"/></icons>";
-    QFile file(folder.filePath(QStringLiteral("icons-liste.xml")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(list) != list.size())
-        return 1;
-    file.close();
-    if (!RVGUIWidgetsConfig::setResourceDir(folder.path()) || !RVGUIWidgetsConfig::loadIconList(file.fileName()))
+    // The shipped stars, staged beside the benchmarks.
+    const QString resources = QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/guiwidgets");
+    if (!RVGUIWidgetsConfig::setResourceDir(resources) ||
+        !RVGUIWidgetsConfig::loadIconList(RVGUIWidgetsConfig::resource(QStringLiteral("icons-liste.xml"))) ||
+        RVGUIWidgetsConfig::loadImageById(QStringLiteral("but_stars")).isNull())
         return 1;
     QImage canvas(5 * theGridStar, theGridStar, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::white);
