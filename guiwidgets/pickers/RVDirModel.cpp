@@ -2,6 +2,27 @@
 
 #include <QDir>
 
+namespace {
+
+// The usual folders of a home folder and what they show as.
+const struct
+{
+    const char *name;
+    const char *label;
+} FOLDER_LABELS[] = {
+    {"Pictures", QT_TRANSLATE_NOOP("RVDirModel", "Bilder")},
+    {"Desktop", QT_TRANSLATE_NOOP("RVDirModel", "Desktop")},
+    {"Documents", QT_TRANSLATE_NOOP("RVDirModel", "Dokumente")},
+    {"Contacts", QT_TRANSLATE_NOOP("RVDirModel", "Kontakte")},
+    {"Favorites", QT_TRANSLATE_NOOP("RVDirModel", "Favoriten")},
+    {"Originals", QT_TRANSLATE_NOOP("RVDirModel", "iPhoto Gallery")},
+    {"Volumes", QT_TRANSLATE_NOOP("RVDirModel", "Geräte")},
+    {"Music", QT_TRANSLATE_NOOP("RVDirModel", "Musik")},
+    {"Movies", QT_TRANSLATE_NOOP("RVDirModel", "Filme")},
+};
+
+} // namespace
+
 RVDirModel::RVDirModel(QObject *theParent)
     : QDirModel(theParent)
 {
@@ -13,23 +34,9 @@ QVariant RVDirModel::data(const QModelIndex &theIndex, int theRole) const
     if (theIndex.model() && theIndex.parent().isValid() && QDir(filePath(theIndex.parent())) != QDir::home())
         return value;
     const QString text = value.toString();
-    if (text == QLatin1String("Pictures"))
-        return tr("Bilder");
-    if (text == QLatin1String("Desktop"))
-        return tr("Desktop");
-    if (text == QLatin1String("Documents"))
-        return tr("Dokumente");
-    if (text == QLatin1String("Contacts"))
-        return tr("Kontakte");
-    if (text == QLatin1String("Favorites"))
-        return tr("Favoriten");
-    if (text == QLatin1String("Originals"))
-        return tr("iPhoto Gallery");
-    if (text == QLatin1String("Volumes"))
-        return tr("Geräte");
-    if (text == QLatin1String("Music"))
-        return tr("Musik");
-    if (text == QLatin1String("Movies"))
-        return tr("Filme");
+    for (const auto &folder : FOLDER_LABELS) {
+        if (text == QLatin1String(folder.name))
+            return tr(folder.label);
+    }
     return value;
 }
