@@ -7,44 +7,41 @@
 
 RVColorEdit::RVColorEdit(QWidget *theParent)
     : QPushButton(theParent)
-    , myImpl(new RVColorEditImpl)
+    , d(std::make_unique<RVColorEditImpl>())
 {
     connect(this, &QPushButton::clicked, this, &RVColorEdit::changeColor);
     setFixedWidth(45);
-    setColor(myImpl->myColor);
+    setColor(d->myColor);
 }
 
-RVColorEdit::~RVColorEdit()
-{
-    delete myImpl;
-}
+RVColorEdit::~RVColorEdit() = default;
 
 QColor RVColorEdit::color() const
 {
-    return myImpl->myColor;
+    return d->myColor;
 }
 
 void RVColorEdit::setAllowAlpha(bool theAllowAlpha)
 {
-    myImpl->myAllowAlpha = theAllowAlpha;
+    d->myAllowAlpha = theAllowAlpha;
 }
 
 bool RVColorEdit::allowAlpha() const
 {
-    return myImpl->myAllowAlpha;
+    return d->myAllowAlpha;
 }
 
 void RVColorEdit::setColor(const QColor &theColor)
 {
-    myImpl->myColor = theColor.isValid() ? theColor : QColor(Qt::black);
+    d->myColor = theColor.isValid() ? theColor : QColor(Qt::black);
     QPixmap swatch(32, 16);
-    swatch.fill(myImpl->myColor);
+    swatch.fill(d->myColor);
     setIcon(swatch);
 }
 
 void RVColorEdit::changeColor()
 {
-    RVColorDialog dialog(myImpl->myColor, this);
+    RVColorDialog dialog(d->myColor, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     setColor(dialog.selectedColor());

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPushButton>
 
+#include <memory>
+
 class RVColorEditImpl;
 
 /*
@@ -35,5 +37,5 @@ Q_SIGNALS:
     void colorChanged(const QColor &theColor);
 
 private:
-    RVColorEditImpl *myImpl;
+    const std::unique_ptr<RVColorEditImpl> d;
 };

@@ -7,7 +7,7 @@
 
 RVColorSelectionButton::RVColorSelectionButton(QObject *theParent)
     : QAction(theParent)
-    , myImpl(new RVColorSelectionButtonImpl(this, QPixmap(), false))
+    , d(std::make_unique<RVColorSelectionButtonImpl>(this, QPixmap(), false))
 {
     init();
 }
@@ -15,7 +15,7 @@ RVColorSelectionButton::RVColorSelectionButton(QObject *theParent)
 RVColorSelectionButton::RVColorSelectionButton(const QString &theText, const QPixmap &theOverlay, QObject *theParent,
                                                bool theAllowNoColor, bool)
     : QAction(theText, theParent)
-    , myImpl(new RVColorSelectionButtonImpl(this, theOverlay, theAllowNoColor))
+    , d(std::make_unique<RVColorSelectionButtonImpl>(this, theOverlay, theAllowNoColor))
 {
     init();
 }
@@ -23,40 +23,37 @@ RVColorSelectionButton::RVColorSelectionButton(const QString &theText, const QPi
 RVColorSelectionButton::RVColorSelectionButton(const QList<QColor> &theColors, const QStringList &theNames,
                                                const QPixmap &theOverlay, QObject *theParent)
     : QAction(theParent)
-    , myImpl(new RVColorSelectionButtonImpl(this, theOverlay, false))
+    , d(std::make_unique<RVColorSelectionButtonImpl>(this, theOverlay, false))
 {
     init(theColors, theNames);
 }
 
-RVColorSelectionButton::~RVColorSelectionButton()
-{
-    delete myImpl;
-}
+RVColorSelectionButton::~RVColorSelectionButton() = default;
 
 void RVColorSelectionButton::init()
 {
-    myImpl->createColorMenu(myImpl->initialColor());
+    d->createColorMenu(d->initialColor());
     attachMenu();
 }
 
 void RVColorSelectionButton::init(const QList<QColor> &theColors, const QStringList &theNames)
 {
-    myImpl->createColorMenu(theColors, theNames, Qt::white);
+    d->createColorMenu(theColors, theNames, Qt::white);
     attachMenu();
 }
 
 void RVColorSelectionButton::attachMenu()
 {
     connect(this, &QAction::triggered, this, &RVColorSelectionButton::handleOwnActionTriggered);
-    connect(myImpl->myMenu, &QMenu::triggered, this, &RVColorSelectionButton::handleColorChangedByPopUp);
-    setMenu(myImpl->myMenu);
-    setIcon(myImpl->createColorToolButtonIcon(myImpl->myAllowNoColor ? QColor() : QColor(Qt::black)));
-    myImpl->myColor = myImpl->initialColor();
+    connect(d->myMenu, &QMenu::triggered, this, &RVColorSelectionButton::handleColorChangedByPopUp);
+    setMenu(d->myMenu);
+    setIcon(d->createColorToolButtonIcon(d->myAllowNoColor ? QColor() : QColor(Qt::black)));
+    d->myColor = d->initialColor();
 }
 
 QColor RVColorSelectionButton::currentColor() const
 {
-    return myImpl->myColor;
+    return d->myColor;
 }
 
 QString RVColorSelectionButton::noColorString() const
@@ -73,16 +70,16 @@ void RVColorSelectionButton::setColor(const QColor &theColor)
 {
     QColor color = theColor;
     if (!color.isValid()) {
-        QColor preset = myImpl->myColor;
+        QColor preset = d->myColor;
         if (preset.alpha() == 0)
             preset.setAlpha(255);
         RVColorDialog dialog(preset, nullptr);
-        color = dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : myImpl->myColor;
+        color = dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : d->myColor;
     }
-    if (color == myImpl->myColor)
+    if (color == d->myColor)
         return;
-    setIcon(myImpl->createColorToolButtonIcon(color));
-    myImpl->myColor = color;
+    setIcon(d->createColorToolButtonIcon(color));
+    d->myColor = color;
 }
 
 void RVColorSelectionButton::handleColorChangedByPopUp(QAction *theAction)

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <memory>
+
 class RVColorSelectionButtonImpl;
 
 /*
@@ -52,5 +54,5 @@ private:
     void init(const QList<QColor> &theColors, const QStringList &theNames);
     void attachMenu();
 
-    RVColorSelectionButtonImpl *myImpl;
+    const std::unique_ptr<RVColorSelectionButtonImpl> d;
 };

@@ -13,17 +13,17 @@
 
 RVDirView::RVDirView(bool theLazyChildCount, QWidget *theParent, bool theShowFileSources)
     : QWidget(theParent)
-    , myImpl(new RVDirViewImpl)
+    , d(std::make_unique<RVDirViewImpl>())
 {
-    myImpl->myModel->setLazyChildCount(theLazyChildCount);
+    d->myModel->setLazyChildCount(theLazyChildCount);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
     QTreeView *tree = new QTreeView(this);
-    myImpl->myTree = tree;
+    d->myTree = tree;
     tree->setObjectName(QStringLiteral("RVDirViewTree"));
-    tree->setModel(myImpl->myModel);
+    tree->setModel(d->myModel);
     tree->setDragDropMode(QAbstractItemView::DragOnly);
     tree->setHeader(new QHeaderView(Qt::Horizontal, tree));
     tree->header()->hide();
@@ -31,74 +31,71 @@ RVDirView::RVDirView(bool theLazyChildCount, QWidget *theParent, bool theShowFil
     for (int column : {1, 2, 3})
         tree->setColumnHidden(column, true);
     tree->setAlternatingRowColors(true);
-    tree->expand(myImpl->myModel->index(QStringLiteral("/Volumes")));
+    tree->expand(d->myModel->index(QStringLiteral("/Volumes")));
     connect(tree, &QTreeView::clicked, this, &RVDirView::selectDirectory);
 
     if (theShowFileSources) {
-        layout->addWidget(myImpl->myFileSourceBox, 0);
-        connect(myImpl->myFileSourceBox, &QComboBox::textActivated, this, &RVDirView::fileSourceChanged);
+        layout->addWidget(d->myFileSourceBox, 0);
+        connect(d->myFileSourceBox, &QComboBox::textActivated, this, &RVDirView::fileSourceChanged);
         layout->addWidget(tree, 1);
     } else {
         layout->addWidget(tree, 0);
     }
 }
 
-RVDirView::~RVDirView()
-{
-    delete myImpl;
-}
+RVDirView::~RVDirView() = default;
 
 void RVDirView::setSorting(QDir::SortFlags theSorting)
 {
-    myImpl->myModel->setSorting(theSorting);
+    d->myModel->setSorting(theSorting);
 }
 
 void RVDirView::setFilters(QDir::Filters theFilters)
 {
-    myImpl->myModel->setFilter(theFilters);
+    d->myModel->setFilter(theFilters);
 }
 
 void RVDirView::setNameFilters(const QStringList &theNameFilters)
 {
-    myImpl->myModel->setNameFilters(theNameFilters);
+    d->myModel->setNameFilters(theNameFilters);
 }
 
 void RVDirView::setLazyChildCount(bool on)
 {
-    myImpl->myModel->setLazyChildCount(on);
+    d->myModel->setLazyChildCount(on);
 }
 
 void RVDirView::refresh()
 {
-    myImpl->myModel->refresh(myImpl->myTree->rootIndex());
+    d->myModel->refresh(d->myTree->rootIndex());
     Q_EMIT refreshDirectory();
 }
 
 void RVDirView::addFileSource(const QString &theSource)
 {
-    myImpl->myFileSourceBox->addItem(theSource);
+    d->myFileSourceBox->addItem(theSource);
 }
 
 void RVDirView::setFileSource(const QString &theSource)
 {
-    myImpl->myFileSourceBox->setCurrentIndex(
-        myImpl->myFileSourceBox->findText(theSource, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    d->myFileSourceBox->setCurrentIndex(
+        d->myFileSourceBox->findText(theSource, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 QString RVDirView::currentPath() const
 {
-    const QModelIndexList selected = myImpl->myTree->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? QString() : myImpl->myModel->filePath(selected.first());
+    const QModelIndexList selected = d->myTree->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : d->myModel->filePath(selected.first());
 }
 
 void RVDirView::selectDirectory(const QModelIndex &index)
 {
-    Q_EMIT directoryChanged(myImpl->myModel->filePath(index));
+    Q_EMIT directoryChanged(d->myModel->filePath(index));
 }
 
 void RVDirView::selectFile(const QString &thePath)
 {
-    const QModelIndex index = myImpl->myModel->index(thePath, 0);
+    const QModelIndex index = d->myModel->index(thePath, 0);
     if (index.isValid())
         selectDirectory(index);
 }
@@ -108,18 +105,18 @@ void RVDirView::selectFolder(const QString &thePath)
     const QString path = QDir::toNativeSeparators(thePath);
     if (path == currentPath())
         return;
-    const QModelIndex index = myImpl->myModel->index(path);
+    const QModelIndex index = d->myModel->index(path);
     // With Current, each call replaces the selection the previous one made.
-    myImpl->myTree->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Current);
+    d->myTree->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Current);
     selectDirectory(index);
     for (QModelIndex folder = index; folder.isValid(); folder = folder.parent())
-        myImpl->myTree->expand(folder);
+        d->myTree->expand(folder);
     ensureCurrentPathIsVisible();
 }
 
 void RVDirView::ensureCurrentPathIsVisible()
 {
-    myImpl->myTree->scrollTo(myImpl->myModel->index(currentPath()), QAbstractItemView::EnsureVisible);
+    d->myTree->scrollTo(d->myModel->index(currentPath()), QAbstractItemView::EnsureVisible);
 }
 
 void RVDirView::showEvent(QShowEvent *theEvent)

@@ -6,6 +6,8 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include <memory>
+
 class RVDirViewImpl;
 
 /*
@@ -57,5 +59,5 @@ private Q_SLOTS:
     void selectDirectory(const QModelIndex &index);
 
 private:
-    RVDirViewImpl *myImpl;
+    const std::unique_ptr<RVDirViewImpl> d;
 };

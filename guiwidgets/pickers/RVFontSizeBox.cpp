@@ -9,13 +9,13 @@
 
 RVFontSizeBox::RVFontSizeBox(QWidget *theParent)
     : QComboBox(theParent)
-    , myImpl(new RVFontSizeBoxImpl)
+    , d(std::make_unique<RVFontSizeBoxImpl>())
 {
-    myImpl->myValidator = new QIntValidator(6, 300, this);
+    d->myValidator = new QIntValidator(6, 300, this);
     setEditable(true);
     lineEdit()->setReadOnly(false);
     setInsertPolicy(QComboBox::NoInsert);
-    setValidator(myImpl->myValidator);
+    setValidator(d->myValidator);
     setRange(6, 300);
     setIconSize(QSize(1, 1));
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &RVFontSizeBox::handleCurrentIndexChanged);
@@ -28,30 +28,29 @@ RVFontSizeBox::~RVFontSizeBox()
     // Focus moves while the children go; this box must no longer hear of it.
     disconnect(qApp, &QApplication::focusChanged, this, &RVFontSizeBox::handleFocusChanged);
     disconnect(lineEdit(), nullptr, this, nullptr);
-    delete myImpl;
 }
 
 int RVFontSizeBox::minimumFontSize() const
 {
-    return myImpl->myValidator->bottom();
+    return d->myValidator->bottom();
 }
 
 int RVFontSizeBox::maximumFontSize() const
 {
-    return myImpl->myValidator->top();
+    return d->myValidator->top();
 }
 
 int RVFontSizeBox::currentFontSize() const
 {
-    return myImpl->myLastFontSize;
+    return d->myLastFontSize;
 }
 
 void RVFontSizeBox::setFontSize(int theFontSize)
 {
-    if (theFontSize == myImpl->myLastFontSize)
+    if (theFontSize == d->myLastFontSize)
         return;
     const int index = findData(theFontSize, Qt::UserRole);
-    myImpl->myLastFontSize = theFontSize;
+    d->myLastFontSize = theFontSize;
     if (index >= 0) {
         setCurrentIndex(index);
         return;
@@ -68,7 +67,7 @@ void RVFontSizeBox::setMaximumSize(int theMaximumFontSize)
 
 void RVFontSizeBox::setRange(int theMinimumFontSize, int theMaximumFontSize)
 {
-    myImpl->myValidator->setRange(theMinimumFontSize, theMaximumFontSize);
+    d->myValidator->setRange(theMinimumFontSize, theMaximumFontSize);
     const QList<int> sizes = RVFontSizeManager().defaultFontSizes();
     for (int size : sizes) {
         const int index = findData(size, Qt::UserRole);
@@ -88,16 +87,16 @@ void RVFontSizeBox::setRangeInternalSizes(int theMinimumFontSize, int theMaximum
 
 void RVFontSizeBox::resetLastFocusWidget(QObject *theObject)
 {
-    if (!theObject || theObject != myImpl->myLastFocusWidget)
+    if (!theObject || theObject != d->myLastFocusWidget)
         return;
     disconnect(theObject, nullptr, this, nullptr);
-    myImpl->myLastFocusWidget = nullptr;
+    d->myLastFocusWidget = nullptr;
 }
 
 void RVFontSizeBox::handleCurrentIndexChanged(int theCurrentIndex)
 {
     if (theCurrentIndex != -1) {
-        myImpl->myLastFontSize = itemData(theCurrentIndex, Qt::UserRole).toInt();
+        d->myLastFontSize = itemData(theCurrentIndex, Qt::UserRole).toInt();
         Q_EMIT fontSizeChanged(currentFontSize());
     }
     returnFocusToPreviousWidget();
@@ -110,9 +109,9 @@ void RVFontSizeBox::handleFocusChanged(QWidget *theOld, QWidget *theNew)
         return;
     if (theOld && (theOld == this || isAncestorOf(theOld)))
         return;
-    if (myImpl->myLastFocusWidget)
-        disconnect(myImpl->myLastFocusWidget, nullptr, this, nullptr);
-    myImpl->myLastFocusWidget = theOld;
+    if (d->myLastFocusWidget)
+        disconnect(d->myLastFocusWidget, nullptr, this, nullptr);
+    d->myLastFocusWidget = theOld;
     if (theOld)
         connect(theOld, &QObject::destroyed, this, &RVFontSizeBox::resetLastFocusWidget, Qt::DirectConnection);
 }
@@ -125,6 +124,6 @@ void RVFontSizeBox::handleEditTextChanged()
 void RVFontSizeBox::returnFocusToPreviousWidget()
 {
     clearFocus();
-    if (myImpl->myLastFocusWidget && myImpl->myLastFocusWidget != this)
-        myImpl->myLastFocusWidget->setFocus(Qt::OtherFocusReason);
+    if (d->myLastFocusWidget && d->myLastFocusWidget != this)
+        d->myLastFocusWidget->setFocus(Qt::OtherFocusReason);
 }

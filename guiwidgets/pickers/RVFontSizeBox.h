@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 class RVFontSizeBoxImpl;
 
 /*
@@ -44,5 +46,5 @@ private Q_SLOTS:
     void returnFocusToPreviousWidget();
 
 private:
-    RVFontSizeBoxImpl *myImpl;
+    const std::unique_ptr<RVFontSizeBoxImpl> d;
 };
