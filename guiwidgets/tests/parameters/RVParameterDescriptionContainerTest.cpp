@@ -268,8 +268,7 @@ RVParameterDescriptionContainer everyType()
     container.add(rvParameter(QStringLiteral("sz"), QSize(), QSize(4, 5)));
     container.add(rvParameter(QStringLiteral("szf"), QSizeF(), QSizeF(4, 5)));
     container.add(rvParameter(QStringLiteral("c"), QColor(), QColor(Qt::red)));
-    container.add(
-        rvParameter(QStringLiteral("l"), QVariant::fromValue(RVColorList()), QVariant::fromValue(rvColors(2))));
+    container.add(rvParameter(QStringLiteral("l"), rvListVariant(), rvListVariant(rvColors(2))));
     container.add(rvNumber(QStringLiteral("ni"), 0, 500));
     container.add(rvNumber(QStringLiteral("nd"), 0.0, 500.0));
     return container;
@@ -403,22 +402,25 @@ TEST(RVParameterDescriptionContainer, CopiesCrossThreads)
 {
     const RVParameterDescriptionContainer original = numbers();
     std::atomic<int> failures {0};
+    std::atomic<int> finished {0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&original, t, &failures] {
+        threads.emplace_back([&original, t, &failures, &finished] {
             RVParameterDescriptionContainer copy = original;
             for (int i = 0; i < 100000; ++i) {
-                // Now and then a fresh share of the original, detached by the next change.
-                if (i % 1000 == 0)
+                // Often a fresh share of the original, detached by the next change.
+                if (i % 16 == 0)
                     copy = original;
                 copy.setValue(QStringLiteral("a"), i + t);
                 if (copy.value(QStringLiteral("a")).toInt() != i + t || copy.value(QStringLiteral("b")).toInt() != 200)
                     ++failures;
             }
+            ++finished;
         });
     }
-    for (int i = 0; i < 100000; ++i) {
-        if (original.value(QStringLiteral("a")).toInt() != 100)
+    while (finished.load() < 4) {
+        if (original.value(QStringLiteral("a")).toInt() != 100 ||
+            original.parameter(QStringLiteral("b"))->uiValue() != 20)
             ++failures;
     }
     for (std::thread &thread : threads)

@@ -159,7 +159,7 @@ TEST(RVParameterDescriptionContainerWidget, UpdateShowsNewValues)
     next[QStringLiteral("width")]->setDefaultValue(0.0);
     RVColorList palette = rvColors(3);
     palette.setSelected(palette.at(1));
-    next.setValue(QStringLiteral("palette"), QVariant::fromValue(palette));
+    next.setValue(QStringLiteral("palette"), rvListVariant(palette));
     next.add(rvParameter(QStringLiteral("extra"), false, true));
     editor.update(next);
 

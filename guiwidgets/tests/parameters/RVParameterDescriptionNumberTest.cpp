@@ -32,7 +32,7 @@ TEST(RVParameterDescriptionNumber, ValuesMapOntoTheUserVisibleScale)
         {"-1e300 saturates", 0, -1e300, INT_MIN},
         {"1e300 in a double", 0.0, 1e300, 1e299},
         {"NaN passes", 0, nan, nan},
-        {"a type without number passes", 0, QVariant::fromValue(RVColorList()), QVariant::fromValue(RVColorList())},
+        {"a type without number passes", 0, rvListVariant(), rvListVariant()},
     };
     for (const Mapping &row : rows) {
         SCOPED_TRACE(row.label);

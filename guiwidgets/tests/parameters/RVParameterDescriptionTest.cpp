@@ -37,9 +37,8 @@ struct RoundTrip
 
 TEST(RVParameterDescriptionXml, EveryValueTypeWritesReadsAndWritesTheSameText)
 {
-    RVMetaTypeCoreRegistry::instance();
-    const QVariant listA = QVariant::fromValue(rvColors(2));
-    const QVariant listB = QVariant::fromValue(rvColors(3));
+    const QVariant listA = rvListVariant(rvColors(2));
+    const QVariant listB = rvListVariant(rvColors(3));
     const RoundTrip rows[] = {
         {"bool", false, true, QStringLiteral("<root v=\"true\"/>"), false, true},
         {"int", 0, -42, QStringLiteral("<root v=\"-42\"/>"), 7, -42},
@@ -51,8 +50,7 @@ TEST(RVParameterDescriptionXml, EveryValueTypeWritesReadsAndWritesTheSameText)
         {"sizeF rounds", QSizeF(), QSizeF(10.6, 3.2), QString(), QSizeF(1, 1), QSizeF(11, 3)},
         {"colour loses alpha", QColor(Qt::white), QColor(10, 20, 30, 128), QStringLiteral("<root v=\"#0a141e\"/>"),
          QColor(Qt::red), QColor(10, 20, 30)},
-        {"colour list writes nothing", QVariant::fromValue(RVColorList()), listA, QStringLiteral("<root v=\"\"/>"),
-         listB, listB},
+        {"colour list writes nothing", rvListVariant(), listA, QStringLiteral("<root v=\"\"/>"), listB, listB},
     };
     for (const RoundTrip &row : rows) {
         SCOPED_TRACE(row.label);
@@ -101,7 +99,7 @@ struct Reading
 
 TEST(RVParameterDescriptionXml, MissingOrUnusableTextKeepsOrFollowsTheType)
 {
-    const QVariant list = QVariant::fromValue(rvColors(2));
+    const QVariant list = rvListVariant(rvColors(2));
     const Reading rows[] = {
         {"missing bool keeps", false, true, QStringLiteral("<root/>"), true},
         {"missing int keeps", 0, 5, QStringLiteral("<root/>"), 5},
@@ -116,8 +114,7 @@ TEST(RVParameterDescriptionXml, MissingOrUnusableTextKeepsOrFollowsTheType)
         {"FALSE", true, true, QStringLiteral("<root v=\"FALSE\"/>"), false},
         {"0", true, true, QStringLiteral("<root v=\"0\"/>"), false},
         {"other text is true", false, false, QStringLiteral("<root v=\"x\"/>"), true},
-        {"colour list ignores text", QVariant::fromValue(RVColorList()), list, QStringLiteral("<root v=\"#ff0000\"/>"),
-         list},
+        {"colour list ignores text", rvListVariant(), list, QStringLiteral("<root v=\"#ff0000\"/>"), list},
         {"colour by name", QColor(), QColor(Qt::red), QStringLiteral("<root v=\"blue\"/>"), QColor(Qt::blue)},
         {"no default: nothing converts", QVariant(), 5, QStringLiteral("<root v=\"7\"/>"), 5},
     };

@@ -42,9 +42,8 @@ TEST(RVParameterEditors, EveryKindGetsItsControlAndProperty)
         // The colour edit is handed an invalid colour, which it shows (and reports) as black.
         {"no colour", rvParameter(QStringLiteral("p"), QColor(), QStringLiteral("keine")), "RVColorEdit", "color",
          QColor(Qt::black)},
-        {"colour list",
-         rvParameter(QStringLiteral("p"), QVariant::fromValue(RVColorList()), QVariant::fromValue(rvColors(3))),
-         "RVColorListWidget", "colorList", QVariant::fromValue(RVColorList())},
+        {"colour list", rvParameter(QStringLiteral("p"), rvListVariant(), rvListVariant(rvColors(3))),
+         "RVColorListWidget", "colorList", rvListVariant()},
         {"number", rvNumber(QStringLiteral("p"), 0, 555), "RVHorizontalSlider", "value", 56},
         {"string", rvParameter(QStringLiteral("p"), QString(), QStringLiteral("x")), nullptr, nullptr, QVariant()},
         {"size", rvParameter(QStringLiteral("p"), QSize(), QSize(1, 2)), nullptr, nullptr, QVariant()},
@@ -113,8 +112,7 @@ TEST(RVParameterEditors, AColourListShowsTheValueAndReportsTheUsersChoice)
 {
     const RVColorList colors = rvColors(3);
     const QScopedPointer<RVParameterDescriptionWidgetItem> item(
-        rvParameter(QStringLiteral("palette"), QVariant::fromValue(RVColorList()), QVariant::fromValue(colors))
-            ->inputWidget());
+        rvParameter(QStringLiteral("palette"), rvListVariant(), rvListVariant(colors))->inputWidget());
     auto *list = item->findChild<RVColorListWidget *>();
     ASSERT_NE(list, nullptr);
     const QList<QPushButton *> swatches = list->findChildren<QPushButton *>();

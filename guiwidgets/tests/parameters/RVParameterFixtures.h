@@ -13,11 +13,17 @@
 #include <QSharedPointer>
 #include <QVariant>
 
-/// A generic parameter; the colour-list type is registered before any value is made.
+/// theColors in a variant, after the colour-list type was registered.
+inline QVariant rvListVariant(const RVColorList &theColors = RVColorList())
+{
+    RVMetaTypeCoreRegistry::instance();
+    return QVariant::fromValue(theColors);
+}
+
+/// A generic parameter.
 inline QSharedPointer<RVParameterDescription> rvParameter(const QString &theName, const QVariant &theDefault,
                                                           const QVariant &theValue)
 {
-    RVMetaTypeCoreRegistry::instance();
     auto parameter = QSharedPointer<RVParameterDescription>::create();
     parameter->setParameterName(theName);
     parameter->setVisibleName(theName.toUpper());
@@ -55,8 +61,7 @@ inline RVParameterDescriptionContainer rvMixedContainer()
     RVParameterDescriptionContainer container(QStringLiteral("Rahmen"), QStringLiteral("RVFrameParameters"));
     container.add(rvParameter(QStringLiteral("shadow"), false, true));
     container.add(rvParameter(QStringLiteral("color"), QColor(Qt::white), QColor(10, 120, 200)));
-    container.add(
-        rvParameter(QStringLiteral("palette"), QVariant::fromValue(RVColorList()), QVariant::fromValue(rvColors(3))));
+    container.add(rvParameter(QStringLiteral("palette"), rvListVariant(), rvListVariant(rvColors(3))));
     container.add(rvNumber(QStringLiteral("width"), 100, 550));
     auto opacity = rvNumber(QStringLiteral("opacity"), 1000, 250);
     opacity->setCheckable(true);
