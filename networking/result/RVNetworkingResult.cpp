@@ -3,6 +3,7 @@
 #include "RVDirectoryConfig.h"
 #include "RVFileHandler.h"
 #include "RVPlatformIndependent.h"
+#include "RVXMLLoader.h"
 
 #include <QDebug>
 #include <QTextStream>
@@ -27,22 +28,11 @@ RVNetworkingResult::RVNetworkingResult(const QDomDocument &theReply)
 
 RVNetworkingResult RVNetworkingResult::fromReply(const QByteArray &theReply)
 {
+    // The guarded parse: bounded entity expansion and nesting, no outside entities.
     QDomDocument document;
-    if (!parseReply(theReply, &document))
+    if (!RVXMLLoader::parse(theReply, QStringLiteral("order server reply"), &document))
         return RVNetworkingResult(RVNetworkingInvalidXML);
     return RVNetworkingResult(document);
-}
-
-bool RVNetworkingResult::parseReply(const QByteArray &theReply, QDomDocument *theDocument)
-{
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (theDocument->setContent(theReply, false, &message, &line, &column))
-        return true;
-    qWarning("RVNetworkingResult::parseReply -- no well-formed reply, line %d, column %d: %s", line, column,
-             qPrintable(message));
-    return false;
 }
 
 bool RVNetworkingResult::isAbortSituation() const

@@ -34,8 +34,8 @@ public:
     /// The code is that of the reply's head (0 when it has none).
     explicit RVNetworkingResult(const QDomDocument &theReply);
 
-    /// The result of a reply's bytes; bytes that are no well-formed XML give no document
-    /// and code 5006.
+    /// The result of a reply's bytes; bytes that are no well-formed XML, or that nest or
+    /// expand entities beyond the XML loader's bounds, give no document and code 5006.
     static RVNetworkingResult fromReply(const QByteArray &theReply);
 
     RVNetworkingError error() const { return myError; }
@@ -65,7 +65,6 @@ public:
 
 private:
     QDomNode root() const;
-    static bool parseReply(const QByteArray &theReply, QDomDocument *theDocument);
 
     QDomDocument myDocument;
     RVNetworkingError myError;

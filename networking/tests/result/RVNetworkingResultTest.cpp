@@ -148,8 +148,7 @@ TEST(RVNetworkingResultTest, entityBombStaysBounded)
     EXPECT_LT(result.errorString().size(), 1024 * 1024);
 }
 
-// Needs the depth bound of the guarded XML parse, which the reply parse is to go through.
-TEST(RVNetworkingResultTest, DISABLED_deepNestingIsRefused)
+TEST(RVNetworkingResultTest, deepNestingIsRefused)
 {
     // Walks over the DOM recurse once per level; a reply this deep would exhaust the stack.
     const int depth = 200000;
