@@ -32,6 +32,41 @@ const QStringList subDirNames = createSubDirNames();
 
 QAtomicInteger<quint64> ourAllTavelloCalls;
 
+// The path with every symbolic link resolved. Of a path that does not exist, the deepest
+// existing folder is resolved and the rest appended; a link that leads nowhere gives an
+// empty path.
+QString resolvedPath(const QString &theAbsolutePath)
+{
+    // Not cleaned first: ".." after a link leads where the link leads, not back.
+    QString existing = theAbsolutePath;
+    QString rest;
+    for (;;) {
+        const QFileInfo entry(existing);
+        const QString canonical = entry.canonicalFilePath();
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (entry.isSymLink() || slash < 0)
+            return QString();
+        rest = rest.isEmpty() ? existing.mid(slash + 1) : existing.mid(slash + 1) + QLatin1Char('/') + rest;
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+}
+
+bool liesInside(const QString &theAbsolutePath, const QList<QDir> &theFolders)
+{
+    const QString path = resolvedPath(theAbsolutePath);
+    if (path.isEmpty())
+        return false;
+    for (const QDir &folder : theFolders) {
+        // The separator keeps sibling folders with a longer name outside.
+        const QString base = resolvedPath(folder.absolutePath());
+        if (!base.isEmpty() && path.startsWith(base + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString RVDirectoryConfig::tavello(const QString &theSubFolder, bool theWritable) const
@@ -202,12 +237,18 @@ QFileInfo RVDirectoryConfig::findInTavelloDirs(const QString &theRelativePath)
     if (theRelativePath.isEmpty() || QDir::isAbsolutePath(relative) || relative == QLatin1String("..") ||
         relative.startsWith(QLatin1String("../")))
         return QFileInfo();
-    for (const QDir &directory : allTavelloDirectories()) {
+    const QList<QDir> directories = allTavelloDirectories();
+    for (const QDir &directory : directories) {
         const QFileInfo file(directory, relative);
-        if (file.exists())
+        if (file.exists() && liesInside(file.absoluteFilePath(), directories))
             return file;
     }
     return QFileInfo();
+}
+
+bool RVDirectoryConfig::isInTavelloDirs(const QString &theAbsolutePath)
+{
+    return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, allTavelloDirectories());
 }
 
 void RVDirectoryConfig::invalidateTavelloDirCache()

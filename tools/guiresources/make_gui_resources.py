@@ -98,12 +98,81 @@ def text_width(s, scale=1):
 
 
 ENTRIES = []
+VARIANTS = {}  # icon id -> [(variant letter, file name)] beside its "a" picture
 
 
 def icon(icon_id, canvas):
     name = icon_id + '.png'
     canvas.png(os.path.join(ICONS, name))
     ENTRIES.append((icon_id, name))
+
+
+def variant(icon_id, letter, canvas):
+    name = '%s_%s.png' % (icon_id, letter)
+    canvas.png(os.path.join(ICONS, name))
+    VARIANTS.setdefault(icon_id, []).append((letter, name))
+
+
+def fill_polygon(c, points, rgba, samples=4):
+    """Fills a polygon (even-odd rule), its edges smoothed by sampling each pixel."""
+    def inside(px, py):
+        hit = False
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 > py) != (y1 > py) and px < x0 + (py - y0) * (x1 - x0) / (y1 - y0):
+                hit = not hit
+        return hit
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    for y in range(int(min(ys)), int(math.ceil(max(ys))) + 1):
+        for x in range(int(min(xs)), int(math.ceil(max(xs))) + 1):
+            hits = sum(inside(x + (i + 0.5) / samples, y + (j + 0.5) / samples)
+                       for i in range(samples) for j in range(samples))
+            if hits:
+                c.put(x, y, rgba[:3] + (rgba[3] * hits // (samples * samples),))
+
+
+def star(size, outer, inner):
+    """A five-pointed star filling a square: the outer colour as its rim, the inner one inside."""
+    def points(radius):
+        return [(size / 2 + radius * (1 if k % 2 == 0 else 0.42) * math.cos(-math.pi / 2 + k * math.pi / 5),
+                 size * 0.53 + radius * (1 if k % 2 == 0 else 0.42) * math.sin(-math.pi / 2 + k * math.pi / 5))
+                for k in range(10)]
+    c = Canvas(size, size)
+    fill_polygon(c, points(size / 2), outer + (255,))
+    fill_polygon(c, points(size / 2 - size / 8), inner + (255,))
+    return c
+
+
+def picker_icons():
+    """The no-colour and choose-colour entries, the geotag compass and the rating stars."""
+    nocolor = Canvas(20, 20)
+    nocolor.rect(1, 1, 18, 18, (120, 120, 120, 255))
+    nocolor.rect(2, 2, 16, 16, (255, 255, 255, 255))
+    fill_polygon(nocolor, [(2, 16), (16, 2), (18, 4), (4, 18)], (210, 30, 30, 255))
+    icon('ico_nocolor', nocolor)
+
+    wheel = Canvas(20, 20)
+    for y in range(20):
+        for x in range(20):
+            dx, dy = x + 0.5 - 10, y + 0.5 - 10
+            edge = 9.5 - math.hypot(dx, dy)
+            if edge > -0.5:
+                hue = (math.atan2(dy, dx) / (2 * math.pi)) % 1.0
+                sector, f = int(hue * 6), hue * 6 - int(hue * 6)
+                rgb = [(1, f, 0), (1 - f, 1, 0), (0, 1, f), (0, 1 - f, 1), (f, 0, 1), (1, 0, 1 - f)][sector % 6]
+                wheel.put(x, y, tuple(int(255 * v) for v in rgb) + (int(255 * min(1.0, edge + 0.5)),))
+    wheel.disc(10, 10, 3, (255, 255, 255, 255))
+    icon('ico_selectcolor', wheel)
+
+    compass = Canvas(32, 32)
+    compass.disc(16, 16, 15, (60, 60, 60, 255))
+    compass.disc(16, 16, 13, (250, 250, 250, 255))
+    fill_polygon(compass, [(16, 4), (20, 16), (12, 16)], (210, 30, 30, 255))
+    fill_polygon(compass, [(16, 28), (12, 16), (20, 16)], (70, 70, 70, 255))
+    compass.disc(16, 16, 1.5, (255, 255, 255, 255))
+    icon('ico_geotag', compass)
+
+    icon('but_stars', star(32, (170, 110, 0), (255, 200, 30)))
+    variant('but_stars', 'd', star(32, (150, 150, 150), (240, 240, 240)))
 
 
 def button(icon_id, letter, colour, size=32):
@@ -183,11 +252,13 @@ def main():
     splash.text(40, 60, 'ORLAVO', (255, 255, 255, 255), 6)
     splash.text(42, 120, 'FOTOBUCH', (200, 210, 230, 255), 2)
     icon('Splash_01', splash)
+    picker_icons()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')
         for icon_id, name in ENTRIES:
-            f.write('    <icon id="%s" a="%s"/>\n' % (icon_id, name))
+            extra = ''.join(' %s="%s"' % pair for pair in VARIANTS.get(icon_id, []))
+            f.write('    <icon id="%s" a="%s"%s/>\n' % (icon_id, name, extra))
         f.write('</icons>\n')
 
     write_cursors()

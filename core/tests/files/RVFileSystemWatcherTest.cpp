@@ -191,7 +191,8 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     QSignalSpy changed(backend.get(), &RVFileSystemWatcherMac::fileChanged);
     tree.write(QStringLiteral("f.txt"), "changed");
     backend->setPauses(10000, 1);
-    ASSERT_TRUE(changed.wait(SIGNAL_WAIT_MS));
+    // The watcher thread may emit before the wait starts, which wait() alone would miss.
+    ASSERT_TRUE(!changed.isEmpty() || changed.wait(SIGNAL_WAIT_MS));
 
     QElapsedTimer clock;
     clock.start();
@@ -204,7 +205,7 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     EXPECT_TRUE(backend->isRunning());
     QSignalSpy spy(backend.get(), &RVFileSystemWatcherMac::fileChanged);
     tree.write(QStringLiteral("f.txt"), "22");
-    ASSERT_TRUE(spy.wait(SIGNAL_WAIT_MS));
+    ASSERT_TRUE(!spy.isEmpty() || spy.wait(SIGNAL_WAIT_MS));
     EXPECT_EQ(spy.first().at(0).toString(), file);
 
     backend->removePath(file);

@@ -8,6 +8,7 @@
 #include "RVXMLTestDom.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QThread>
 
 #include <atomic>
@@ -181,6 +182,32 @@ TEST_F(RVCssSheetTest, CssTextsFromFilesAndColoursAreCached)
     EXPECT_TRUE(cache->cssString(RVCssSheet()).isNull());
     EXPECT_EQ(RVCssSheet(QFileInfo(contentPath(ID_RED))).id(), ID_RED);
     EXPECT_EQ(RVCssSheet(QFileInfo(QStringLiteral("/x/y.css"))).id(), QStringLiteral("/x/y.css"));
+}
+
+TEST_F(RVCssSheetTest, LinksThatLeadOutOfTheDesignContentServeNothing)
+{
+    myTree.write(QStringLiteral("outside/secret.css"), "secret{}");
+    myTree.write(QStringLiteral("outside/colours.xml"),
+                 "<?xml-stylesheet href=\"../tavello/categories/cards/red.css\" title=\"Aussen\"?><s/>");
+    const auto plant = [&](const QString &theTarget, const char *theLink) {
+        return QFile::link(theTarget, contentPath(QString::fromLatin1(theLink)));
+    };
+    ASSERT_TRUE(plant(myTree.path(QStringLiteral("outside/secret.css")), "categories/cards/link.css"));
+    ASSERT_TRUE(plant(myTree.path(QStringLiteral("outside")), "categories/cards/linkdir"));
+    ASSERT_TRUE(plant(myTree.path(QStringLiteral("outside/colours.xml")), "categories/cards/include.xml"));
+    // A link that stays inside is fine.
+    ASSERT_TRUE(plant(contentPath(ID_RED), "categories/cards/alias.css"));
+
+    RVCssSheetCache *cache = RVCssSheetCache::instance();
+    EXPECT_TRUE(cache->cssString(QStringLiteral("categories/cards/link.css")).isEmpty());
+    EXPECT_TRUE(cache->cssString(QStringLiteral("categories/cards/linkdir/secret.css")).isEmpty());
+    EXPECT_EQ(cache->cssString(QStringLiteral("categories/cards/alias.css")), QStringLiteral("rect{fill:red}"));
+    for (const char *include : {"include.xml", "linkdir/colours.xml"}) {
+        EXPECT_TRUE(mapOf(QStringLiteral("in.svg"),
+                          QStringLiteral("<?xml-stylesheets href=\"%1\"?>").arg(QLatin1String(include)))
+                        .isEmpty())
+            << include;
+    }
 }
 
 TEST_F(RVCssSheetTest, IncludesMergeOnceAndCyclesEnd)

@@ -2,8 +2,8 @@
 
 #include "RVFileSystemWatcher.h"
 #include "RVTestEnvironment.h"
+#include "RVXMLLoader.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -28,13 +28,11 @@ public:
 
     bool parseXML(const QFileInfo &theFile) override
     {
-        QFile file(theFile.absoluteFilePath());
-        QDomDocument document;
-        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file) ||
-            document.documentElement().tagName() != QLatin1String("item"))
+        const QDomElement root = RVXMLLoader::loadDocumentElement(theFile);
+        if (root.tagName() != QLatin1String("item"))
             return false;
         const std::lock_guard<std::mutex> locker(myMutex);
-        myParsed.append(document.documentElement().attribute(QStringLiteral("name")));
+        myParsed.append(root.attribute(QStringLiteral("name")));
         return true;
     }
 

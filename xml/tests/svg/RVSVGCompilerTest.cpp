@@ -241,3 +241,26 @@ TEST_F(RVSVGCompilerTest, FixtureDesignCompilesWithItsSheetAndRenders)
     plain.update();
     EXPECT_EQ(countStyles(plain.domDocument()), 0);
 }
+
+TEST_F(RVSVGCompilerTest, SheetCannotCloseItsStyleElement)
+{
+    // A sheet that ends the CDATA section and the style element to add an image of an
+    // outside file stays text of the style element.
+    const QString css = QStringLiteral(".a{fill:red}]]></style><image xlink:href=\"/outside/secret.png\"/>"
+                                       "<style><![CDATA[.b{fill:blue}");
+    writeContent(QStringLiteral("categories/cards/evil.css"), css.toUtf8());
+    RVSVGCompiler compiler;
+    compiler.setDomDocument(parse(QStringLiteral("<svg><rect id='r'/></svg>")), true);
+    compiler.setCss(QStringLiteral("categories/cards/evil.css"));
+    compiler.update();
+
+    QDomDocument compiled;
+    ASSERT_TRUE(RVXMLLoader::parse(compiler.resultByteArray(), QStringLiteral("compiled"), &compiled));
+    EXPECT_EQ(compiled.elementsByTagName(QStringLiteral("image")).count(), 0);
+    EXPECT_EQ(compiled.elementsByTagName(QStringLiteral("style")).count(), 1);
+    const QDomElement style = compiled.documentElement().firstChildElement();
+    EXPECT_EQ(style.tagName(), QStringLiteral("style"));
+    EXPECT_EQ(style.text(), css);
+    EXPECT_EQ(style.nextSiblingElement().attribute(QStringLiteral("id")), QStringLiteral("r"));
+    EXPECT_TRUE(style.nextSiblingElement().nextSiblingElement().isNull());
+}
