@@ -74,6 +74,20 @@ class Canvas:
                 elif d <= r + 0.5:
                     self.put(x, y, rgba[:3] + (int(rgba[3] * (r + 0.5 - d)),))
 
+    def polygon(self, points, rgba, samples=4):
+        """Fills the polygon (even-odd rule), its edges smoothed by samples x samples per pixel."""
+        xs = [p[0] for p in points]
+        ys = [p[1] for p in points]
+        step = 1.0 / samples
+        for y in range(max(0, int(min(ys))), min(self.h, int(max(ys)) + 1)):
+            for x in range(max(0, int(min(xs))), min(self.w, int(max(xs)) + 1)):
+                inside = 0
+                for sy in range(samples):
+                    for sx in range(samples):
+                        inside += point_in_polygon(x + (sx + 0.5) * step, y + (sy + 0.5) * step, points)
+                if inside:
+                    self.put(x, y, rgba[:3] + (rgba[3] * inside // (samples * samples),))
+
     def text(self, x, y, s, rgba, scale=1):
         for ch in s:
             glyph = FONT.get(ch.upper(), FONT[' '])
@@ -93,6 +107,17 @@ class Canvas:
                     + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
+def point_in_polygon(x, y, points):
+    inside = False
+    j = len(points) - 1
+    for i in range(len(points)):
+        (xi, yi), (xj, yj) = points[i], points[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return inside
+
+
 def text_width(s, scale=1):
     return len(s) * 6 * scale - scale
 
@@ -100,10 +125,105 @@ def text_width(s, scale=1):
 ENTRIES = []
 
 
-def icon(icon_id, canvas):
+def icon(icon_id, canvas, **variants):
+    """Writes the picture of variant "a" and those of further variant letters."""
     name = icon_id + '.png'
     canvas.png(os.path.join(ICONS, name))
-    ENTRIES.append((icon_id, name))
+    attributes = [('a', name)]
+    for letter, variant in sorted(variants.items()):
+        variant_name = '%s_%s.png' % (icon_id, letter)
+        variant.png(os.path.join(ICONS, variant_name))
+        attributes.append((letter, variant_name))
+    ENTRIES.append((icon_id, attributes))
+
+
+def star_points(cx, cy, outer, inner):
+    return [(cx + (outer if i % 2 == 0 else inner) * math.sin(math.pi * i / 5),
+             cy - (outer if i % 2 == 0 else inner) * math.cos(math.pi * i / 5)) for i in range(10)]
+
+
+def stars(size=16):
+    """The rating stars: "a" filled, "d" empty, of one size."""
+    pictures = []
+    for fill in ((250, 196, 30, 255), (235, 235, 235, 255)):
+        c = Canvas(size, size)
+        c.polygon(star_points(size / 2, size / 2 + 0.6, size / 2 - 0.3, size / 4 - 0.2), (110, 90, 40, 255))
+        c.polygon(star_points(size / 2, size / 2 + 0.6, size / 2 - 1.8, size / 4 - 0.9), fill)
+        pictures.append(c)
+    icon('but_stars', pictures[0], d=pictures[1])
+
+
+def smiley(size, colour, mood):
+    """A face in colour; mood 1 smiles, 0 is straight, -1 frowns."""
+    c = Canvas(size, size)
+    r = size / 2 - max(1, size / 24)
+    c.disc(size / 2, size / 2, r, (60, 60, 60, 255))
+    c.disc(size / 2, size / 2, r - max(1, size / 16), colour + (255,))
+    eye = max(1.2, size / 14)
+    for ex in (size * 0.36, size * 0.64):
+        c.disc(ex, size * 0.38, eye, (40, 40, 40, 255))
+    pen = max(1.0, size / 22)
+    for i in range(41):
+        t = i / 40.0 * 2 - 1
+        c.disc(size / 2 + t * size * 0.22, size * 0.64 + mood * (1 - t * t) * size * 0.1 - mood * size * 0.04,
+               pen, (40, 40, 40, 255))
+    return c
+
+
+def quality_icons():
+    classes = (('bad', (207, 63, 63), -1), ('middle', (255, 221, 0), 0), ('good', (96, 182, 32), 1))
+    for name, colour, mood in classes:
+        icon('ico_smilie_qual_' + name, smiley(24, colour, mood))
+    icon('ico_smilie_qual_greyed', smiley(24, (190, 190, 190), 0))
+    for name, colour, mood in classes:
+        icon('ico_smilie_qual_%s_200px' % name, smiley(200, colour, mood))
+    sign = Canvas(54, 48)
+    sign.polygon([(27, 0), (54, 48), (0, 48)], (30, 30, 30, 255))
+    sign.polygon([(27, 6.5), (48.5, 44.5), (5.5, 44.5)], (255, 210, 0, 255))
+    sign.rect(25, 16, 4, 17, (30, 30, 30, 255))
+    sign.rect(25, 36, 4, 4, (30, 30, 30, 255))
+    icon('Warning_Sign', sign)
+
+
+def calendar_icon():
+    c = Canvas(16, 16)
+    c.rect(1, 2, 14, 13, (90, 90, 90, 255))
+    c.rect(2, 3, 12, 11, (255, 255, 255, 255))
+    c.rect(2, 3, 12, 3, (200, 50, 50, 255))
+    c.rect(4, 1, 2, 3, (60, 60, 60, 255))
+    c.rect(10, 1, 2, 3, (60, 60, 60, 255))
+    for y in (7, 9, 11):
+        for x in (3, 6, 9, 12):
+            c.rect(x, y, 2, 1, (120, 120, 120, 255))
+    icon('dateedit-calendaricon', c)
+
+
+def sun_dial_pictures():
+    """The pictures of the sun dial, in the shared icons folder of the resources."""
+    folder = os.path.join(ROOT, 'icons', 'shared')
+    os.makedirs(folder, exist_ok=True)
+    size = 128
+    sun = Canvas(size, size)
+    for i in range(12):
+        a = math.pi * i / 6
+        tip = (size / 2 + 62 * math.cos(a), size / 2 + 62 * math.sin(a))
+        left = (size / 2 + 38 * math.cos(a - 0.2), size / 2 + 38 * math.sin(a - 0.2))
+        right = (size / 2 + 38 * math.cos(a + 0.2), size / 2 + 38 * math.sin(a + 0.2))
+        sun.polygon([tip, left, right], (250, 170, 20, 255))
+    sun.disc(size / 2, size / 2, 40, (255, 205, 40, 255))
+    sun.png(os.path.join(folder, 'sun.png'))
+    lands = [[(40, 30), (62, 24), (70, 44), (56, 62), (44, 56), (34, 44)],
+             [(66, 70), (88, 64), (98, 82), (84, 104), (70, 96)],
+             [(24, 70), (36, 76), (32, 92), (22, 84)]]
+    for name, sea, land in (('earth', (40, 100, 200), (70, 160, 70)), ('earth-at-night', (10, 20, 50), (30, 40, 60))):
+        c = Canvas(size, size)
+        c.disc(size / 2, size / 2, size / 2 - 2, sea + (255,))
+        for shape in lands:
+            c.polygon(shape, land + (255,))
+        if name == 'earth-at-night':
+            for x, y in ((44, 40), (52, 34), (58, 48), (76, 78), (86, 90), (30, 80), (64, 30), (80, 72)):
+                c.disc(x, y, 1.6, (255, 220, 120, 255))
+        c.png(os.path.join(folder, name + '.png'))
 
 
 def button(icon_id, letter, colour, size=32):
@@ -183,11 +303,15 @@ def main():
     splash.text(40, 60, 'ORLAVO', (255, 255, 255, 255), 6)
     splash.text(42, 120, 'FOTOBUCH', (200, 210, 230, 255), 2)
     icon('Splash_01', splash)
+    stars()
+    quality_icons()
+    calendar_icon()
+    sun_dial_pictures()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')
-        for icon_id, name in ENTRIES:
-            f.write('    <icon id="%s" a="%s"/>\n' % (icon_id, name))
+        for icon_id, attributes in ENTRIES:
+            f.write('    <icon id="%s" %s/>\n' % (icon_id, ' '.join('%s="%s"' % pair for pair in attributes)))
         f.write('</icons>\n')
 
     write_cursors()
