@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,6 +188,16 @@ TEST(RVRatingEditWithoutStarsTest, ClicksAndMovesKeepTheRating)
     EXPECT_EQ(edit.value(), 1);
     EXPECT_EQ(values(spy), QList<int>({1}));
     EXPECT_TRUE(label->pixmap(Qt::ReturnByValue).isNull());
+}
+
+TEST(RVRatingEditTinyStarsTest, FarRightIsFiveWithoutOverflow)
+{
+    RVGuiResourceFixture resources;
+    resources.write("icons/dot.png", rvPng(QSize(1, 1), Qt::yellow));
+    ASSERT_TRUE(resources.iconList(R"(<icon id="but_stars" a="dot.png" d="dot.png"/>)"));
+    RVRatingEdit edit(nullptr);
+    EXPECT_EQ(edit.ratingLabel()->calcRating(INT_MAX), 5); // 5.0 / 5 * INT_MAX + 1 is beyond int
+    EXPECT_EQ(edit.ratingLabel()->calcRating(2), 3);
 }
 
 TEST(RVRatingEditScreenshot, ShippedStars)
