@@ -66,14 +66,6 @@ int shownStars(const RVRatingEditImpl *theLabel)
     return filled;
 }
 
-QList<int> values(const QSignalSpy &theSpy)
-{
-    QList<int> result;
-    for (const QList<QVariant> &arguments : theSpy)
-        result << arguments.at(0).toInt();
-    return result;
-}
-
 } // namespace
 
 TEST_F(RVRatingEditTest, StartsWithoutRatingAndEmptyStars)
@@ -112,8 +104,8 @@ TEST_F(RVRatingEditTest, SetValueClampsAndEmitsOnlyChangesOnBothLevels)
     edit.setValue(-1);
     edit.setValue(3);
     EXPECT_EQ(shownStars(edit.ratingLabel()), 3);
-    EXPECT_EQ(values(outer), QList<int>({5, -1, 3}));
-    EXPECT_EQ(values(inner), QList<int>({5, -1, 3}));
+    EXPECT_EQ(rvFirstArguments<int>(outer), QList<int>({5, -1, 3}));
+    EXPECT_EQ(rvFirstArguments<int>(inner), QList<int>({5, -1, 3}));
 }
 
 TEST_F(RVRatingEditTest, ClicksSetTheRating)
@@ -166,7 +158,7 @@ TEST_F(RVRatingEditTest, DragEndsOnTheReleasedStar)
     sendMouse(label, QEvent::MouseMove, 50, Qt::LeftButton);
     EXPECT_EQ(shownStars(label), 3);
     sendMouse(label, QEvent::MouseButtonRelease, 70);
-    EXPECT_EQ(values(spy), QList<int>({2, 4}));
+    EXPECT_EQ(rvFirstArguments<int>(spy), QList<int>({2, 4}));
     EXPECT_EQ(shownStars(label), 4);
 }
 
@@ -186,7 +178,7 @@ TEST(RVRatingEditWithoutStarsTest, ClicksAndMovesKeepTheRating)
     edit.setValue(1);
     click(label, 5); // the clear-on-first-star rule needs a star to click on
     EXPECT_EQ(edit.value(), 1);
-    EXPECT_EQ(values(spy), QList<int>({1}));
+    EXPECT_EQ(rvFirstArguments<int>(spy), QList<int>({1}));
     EXPECT_TRUE(label->pixmap(Qt::ReturnByValue).isNull());
 }
 

@@ -1,5 +1,6 @@
 #include "RVAmountLineEdit.h"
 #include "RVComboBox.h"
+#include "RVGuiTestHelpers.h"
 #include "RVLineEditWithValidator.h"
 
 #include <QIntValidator>
@@ -7,26 +8,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QList<int> ints(const QSignalSpy &theSpy)
-{
-    QList<int> result;
-    for (const QList<QVariant> &arguments : theSpy)
-        result << arguments.at(0).toInt();
-    return result;
-}
-
-QList<bool> bools(const QSignalSpy &theSpy)
-{
-    QList<bool> result;
-    for (const QList<QVariant> &arguments : theSpy)
-        result << arguments.at(0).toBool();
-    return result;
-}
-
-} // namespace
 
 TEST(RVAmountLineEditTest, SetAmountShowsWithoutAnnouncing)
 {
@@ -44,9 +25,9 @@ TEST(RVAmountLineEditTest, SetAmountShowsWithoutAnnouncing)
     box.setAmount(5000);
     EXPECT_EQ(box.value(), 1000);
     EXPECT_TRUE(amounts.isEmpty());
-    EXPECT_EQ(ints(values), QList<int>({5, 1, 1000}));
+    EXPECT_EQ(rvFirstArguments<int>(values), QList<int>({5, 1, 1000}));
     box.setValue(7); // a change by other means is announced again
-    EXPECT_EQ(ints(amounts), QList<int>({7}));
+    EXPECT_EQ(rvFirstArguments<int>(amounts), QList<int>({7}));
 }
 
 TEST(RVAmountLineEditTest, KeyReleaseAnnouncesTheUnchangedValue)
@@ -55,9 +36,9 @@ TEST(RVAmountLineEditTest, KeyReleaseAnnouncesTheUnchangedValue)
     box.setAmount(4);
     QSignalSpy amounts(&box, &RVAmountLineEdit::amountChanged);
     QTest::keyClick(&box, Qt::Key_Shift);
-    EXPECT_EQ(ints(amounts), QList<int>({4}));
+    EXPECT_EQ(rvFirstArguments<int>(amounts), QList<int>({4}));
     QTest::keyClick(&box, Qt::Key_Up);
-    EXPECT_EQ(ints(amounts), QList<int>({4, 5, 5}));
+    EXPECT_EQ(rvFirstArguments<int>(amounts), QList<int>({4, 5, 5}));
 }
 
 TEST(RVAmountLineEditTest, MaximumStopsTheSteps)
@@ -86,7 +67,7 @@ TEST(RVLineEditWithValidatorTest, AcceptableWhileHiddenOrDisabled)
     edit.setEnabled(false);
     edit.setEnabled(true);
     edit.hide();
-    EXPECT_EQ(bools(spy), QList<bool>({true, false, true, false, true, false, true}));
+    EXPECT_EQ(rvFirstArguments<bool>(spy), QList<bool>({true, false, true, false, true, false, true}));
 }
 
 TEST(RVLineEditWithValidatorTest, FollowsTheParentsVisibility)
@@ -101,7 +82,7 @@ TEST(RVLineEditWithValidatorTest, FollowsTheParentsVisibility)
         window.setEnabled(false);
         window.setEnabled(true);
         QTest::keyClick(&edit, Qt::Key_Backspace);
-        EXPECT_EQ(bools(spy), QList<bool>({true, false, true, false, true}));
+        EXPECT_EQ(rvFirstArguments<bool>(spy), QList<bool>({true, false, true, false, true}));
         EXPECT_EQ(edit.validator(), &validator);
     }
     int position = 0;
