@@ -8,18 +8,37 @@ namespace {
 
 const RVQualityScale ourClasses[] = {QualityScaleBad, QualityScaleMiddle, QualityScaleGood, QualityScaleUndefined};
 
+struct QualityRow
+{
+    const char *iconId;
+    const char *color;
+    const char *description;
+    const char *tooltip;
+};
+
+/// The row of a class; a value outside the classes gets the row of the undefined one.
+const QualityRow &rowOf(RVQualityScale theQuality)
+{
+    static const QualityRow rows[] = {
+        {"ico_smilie_qual_greyed", "#FFFFFF",
+         QT_TRANSLATE_NOOP("RVQualityTypeManager", "Diese Anzeige zeigt die Qualität des aktuellen Fotos"), nullptr},
+        {"ico_smilie_qual_bad", "#CF3F3F", QT_TRANSLATE_NOOP("RVQualityTypeManager", "Nicht ausreichend"),
+         QT_TRANSLATE_NOOP("RVQualityTypeManager",
+                           "Die Auflösung des Fotos ist zu niedrig, um eine gute Qualität zu erreichen!")},
+        {"ico_smilie_qual_middle", "#FFDD00", QT_TRANSLATE_NOOP("RVQualityTypeManager", "Akzeptabel"),
+         QT_TRANSLATE_NOOP("RVQualityTypeManager",
+                           "Die Auflösung des Fotos ist nicht optimal, um eine gute Qualität zu erreichen.")},
+        {"ico_smilie_qual_good", "#60B620", QT_TRANSLATE_NOOP("RVQualityTypeManager", "Sehr gut"),
+         QT_TRANSLATE_NOOP("RVQualityTypeManager",
+                           "Die Auflösung des Fotos ist hoch genug, um eine gute Qualität zu erreichen.")},
+    };
+    const bool known = theQuality >= QualityScaleBad && theQuality <= QualityScaleGood;
+    return rows[known ? theQuality + 1 : 0];
+}
+
 QString smallIconId(RVQualityScale theQuality)
 {
-    switch (theQuality) {
-    case QualityScaleBad:
-        return QStringLiteral("ico_smilie_qual_bad");
-    case QualityScaleMiddle:
-        return QStringLiteral("ico_smilie_qual_middle");
-    case QualityScaleGood:
-        return QStringLiteral("ico_smilie_qual_good");
-    default:
-        return QStringLiteral("ico_smilie_qual_greyed");
-    }
+    return QLatin1String(rowOf(theQuality).iconId);
 }
 
 /// There is no large greyed picture: the undefined class shows its small one.
@@ -68,44 +87,18 @@ void RVQualityTypeManager::setQualityPixmap(RVQualityScale theQuality, const QPi
 
 QString RVQualityTypeManager::description(RVQualityScale theQuality) const
 {
-    switch (theQuality) {
-    case QualityScaleBad:
-        return tr("Nicht ausreichend");
-    case QualityScaleMiddle:
-        return tr("Akzeptabel");
-    case QualityScaleGood:
-        return tr("Sehr gut");
-    default:
-        return tr("Diese Anzeige zeigt die Qualität des aktuellen Fotos");
-    }
+    return tr(rowOf(theQuality).description);
 }
 
 QString RVQualityTypeManager::tooltip(RVQualityScale theQuality) const
 {
-    switch (theQuality) {
-    case QualityScaleBad:
-        return tr("Die Auflösung des Fotos ist zu niedrig, um eine gute Qualität zu erreichen!");
-    case QualityScaleMiddle:
-        return tr("Die Auflösung des Fotos ist nicht optimal, um eine gute Qualität zu erreichen.");
-    case QualityScaleGood:
-        return tr("Die Auflösung des Fotos ist hoch genug, um eine gute Qualität zu erreichen.");
-    default:
-        return QString();
-    }
+    const char *tooltip = rowOf(theQuality).tooltip;
+    return tooltip ? tr(tooltip) : QString();
 }
 
 QColor RVQualityTypeManager::color(RVQualityScale theQuality) const
 {
-    switch (theQuality) {
-    case QualityScaleBad:
-        return QColor(QStringLiteral("#CF3F3F"));
-    case QualityScaleMiddle:
-        return QColor(QStringLiteral("#FFDD00"));
-    case QualityScaleGood:
-        return QColor(QStringLiteral("#60B620"));
-    default:
-        return QColor(Qt::white);
-    }
+    return QColor(QLatin1String(rowOf(theQuality).color));
 }
 
 QPixmap RVQualityTypeManager::qualityWarningPixmap(int theHeight) const
