@@ -6,11 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QtDebug>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 const char CLP_MARKER = '#';
@@ -27,15 +26,15 @@ const quint8 EJP_START = 0x5a;
 const QString STR_CLIPARTS = QStringLiteral("cliparts");
 
 // One lock per protected file, so two threads never convert the same clip art at once.
-QMutex *conversionMutex(const QString &theClpPath)
+std::mutex &conversionMutex(const QString &theClpPath)
 {
-    static QMutex registryMutex;
-    static QHash<QString, std::shared_ptr<QMutex>> mutexes;
-    QMutexLocker locker(&registryMutex);
-    std::shared_ptr<QMutex> &mutex = mutexes[theClpPath];
+    static std::mutex registryMutex;
+    static QHash<QString, std::shared_ptr<std::mutex>> mutexes;
+    const std::lock_guard<std::mutex> locker(registryMutex);
+    std::shared_ptr<std::mutex> &mutex = mutexes[theClpPath];
     if (!mutex)
-        mutex = std::make_shared<QMutex>();
-    return mutex.get();
+        mutex = std::make_shared<std::mutex>();
+    return *mutex;
 }
 
 // The file's bytes; theOk false when it could not be read (as opposed to being empty).
@@ -68,7 +67,7 @@ QByteArray RVFileEncoder::encodeAndCopyCLP(const QFileInfo &theSvgFile)
     if (clp.absoluteFilePath() == svg.absoluteFilePath())
         return RVFileHandler::readBinaryFile(svg);
 
-    QMutexLocker locker(conversionMutex(clp.absoluteFilePath()));
+    const std::lock_guard<std::mutex> locker(conversionMutex(clp.absoluteFilePath()));
     if (!svg.exists())
         return decodeCLPData(clp);
     bool readable = false;

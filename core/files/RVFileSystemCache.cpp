@@ -97,7 +97,7 @@ void RVFileSystemCache::init()
     readListfile();
     bool empty;
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         empty = myAllPaths.isEmpty();
     }
     if (empty) {
@@ -119,7 +119,7 @@ bool RVFileSystemCache::addPathLocked(const QString &thePath)
 void RVFileSystemCache::readListfile()
 {
     const QStringList lines = readPathLines(myListFilePath);
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     for (const QString &line : lines) {
         const QString path = cleanedPath(line);
         if (path.isEmpty() || !addPathLocked(path))
@@ -133,7 +133,7 @@ void RVFileSystemCache::readListfile()
 
 bool RVFileSystemCache::writeListfile() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return writeListfileLocked();
 }
 
@@ -149,7 +149,7 @@ void RVFileSystemCache::readOriginalLsRIfNecessary()
         base += QLatin1Char('/');
     const QFileInfo listing(base + LISTING_FILE_NAME);
     const QFileInfo listFile(myListFilePath);
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     // An empty cache takes the listing whatever the times say: the shipped files would
     // be missing otherwise.
     QStringList lines;
@@ -174,7 +174,7 @@ void RVFileSystemCache::addDirectory(const QDir &theDirectory)
         if (isCachedKind(path))
             found.append(path);
     }
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     removeFromListLocked(root + QLatin1Char('/'));
     for (const QString &path : qAsConst(found))
         addPathLocked(path);
@@ -183,7 +183,7 @@ void RVFileSystemCache::addDirectory(const QDir &theDirectory)
 
 void RVFileSystemCache::removeFromList(const QString &theText)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     removeFromListLocked(theText);
 }
 
@@ -207,7 +207,7 @@ QStringList RVFileSystemCache::matching(const QStringList &theList, const QDir &
 {
     const QString prefix = theDirectory.absolutePath() + QLatin1Char('/');
     QStringList result;
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     for (const QString &path : theList) {
         if (path.startsWith(prefix) && path.endsWith(theEnding, Qt::CaseInsensitive))
             result.append(path);
@@ -236,7 +236,7 @@ QStringList RVFileSystemCache::getSVGFilesInDirectory(const QDir &theDirectory) 
 
 QStringList RVFileSystemCache::allFiles() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myAllPaths;
 }
 

@@ -3,10 +3,11 @@
 #include "rvcore_export.h"
 
 #include <QDir>
-#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 /*
  * A cached list of the absolute paths of the SVG and XML files of the shipped resources
@@ -68,7 +69,7 @@ private:
     bool writeListfileLocked() const;
     QStringList matching(const QStringList &theList, const QDir &theDirectory, const QString &theEnding) const;
 
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QStringList myAllPaths;
     QSet<QString> myKnownPaths;
     QStringList myXMLPaths;

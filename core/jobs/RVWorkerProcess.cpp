@@ -24,7 +24,7 @@ using namespace RVWorkerProtocol;
 namespace {
 
 // Constructions never overlap, so that time and counter give every process its own names.
-QMutex ourConstructionMutex;
+std::mutex ourConstructionMutex;
 int ourConstructionCounter = 0;
 constexpr int MAX_NAME_ATTEMPTS = 1000;
 
@@ -43,7 +43,7 @@ protected:
 
 RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
 {
-    QMutexLocker construction(&ourConstructionMutex);
+    const std::lock_guard<std::mutex> construction(ourConstructionMutex);
     QString suffix;
     // Another process of the system may use the same time and counter; the block is
     // made exclusively, so the next counter is tried.
@@ -87,7 +87,7 @@ RVWorkerProcess::~RVWorkerProcess()
     {
         // A fork under way holds the block until its exec; detaching then would leave
         // the block behind when the fork's copy goes. Forks happen under this mutex.
-        QMutexLocker construction(&ourConstructionMutex);
+        const std::lock_guard<std::mutex> construction(ourConstructionMutex);
         mySharedMemory->detach();
     }
     delete mySharedMemory;
@@ -141,7 +141,7 @@ template <typename Work>
 bool RVWorkerProcess::underBlockLock(Work theWork) const
 {
     {
-        QMutexLocker lock(&myBlockMutex);
+        const std::lock_guard<std::mutex> lock(myBlockMutex);
         if (!myData || myAbandoned)
             return false;
         if (lockBlock()) {
@@ -187,7 +187,7 @@ void RVWorkerProcess::abandon() const
 
 bool RVWorkerProcess::resourcesOk() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return mySharedMemory->error() == QSharedMemory::NoError && mySharedMemory->isAttached() &&
         myJobSemaphore->error() == QSystemSemaphore::NoError && myResultSemaphore->error() == QSystemSemaphore::NoError;
 }
@@ -277,13 +277,13 @@ QByteArray RVWorkerProcess::readBlock(int theOffset, int theLength) const
 
 void RVWorkerProcess::increaseUses()
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     ++myUses;
 }
 
 int RVWorkerProcess::uses() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myUses;
 }
 
@@ -296,7 +296,7 @@ void RVWorkerProcess::reniceProcess()
 void RVWorkerProcess::reactOnProcessDeath(int theCode)
 {
     qWarning() << "Process died: code: " << theCode;
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myRunning = false;
     myResultSemaphore->release();
 }

@@ -3,11 +3,11 @@
 #include "rvcore_export.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 class QProcess;
 class QSharedMemory;
@@ -95,7 +95,7 @@ private:
     void start(const QString &theProgram);
     void logResourceFailure() const;
 
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QProcess *myProcess = nullptr;
     QSharedMemory *mySharedMemory = nullptr;
     QSystemSemaphore *myJobSemaphore = nullptr;
@@ -105,7 +105,7 @@ private:
     QStringList myNames;
     // The lock of the block is one per QSharedMemory object and not safe between threads
     // of this process; this mutex serialises them.
-    mutable QMutex myBlockMutex;
+    mutable std::mutex myBlockMutex;
     QTimer *myWatchdog = nullptr;
     std::atomic<bool> myTimedOut {false};
     std::atomic<bool> myRunning {false};

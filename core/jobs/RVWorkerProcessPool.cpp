@@ -26,7 +26,7 @@ RVWorkerProcess *RVWorkerProcessPool::aquireProcess()
     for (;;) {
         RVWorkerProcess *process = nullptr;
         {
-            QMutexLocker lock(&myMutex);
+            const std::lock_guard<std::mutex> lock(myMutex);
             if (myIdleProcesses.isEmpty())
                 break;
             process = myIdleProcesses.takeFirst();
@@ -47,7 +47,7 @@ void RVWorkerProcessPool::releaseProcess(RVWorkerProcess *theProcess)
         delete theProcess;
         return;
     }
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myIdleProcesses.append(theProcess);
 }
 
@@ -55,7 +55,7 @@ void RVWorkerProcessPool::killAll()
 {
     QList<RVWorkerProcess *> idle;
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         idle.swap(myIdleProcesses);
     }
     for (RVWorkerProcess *process : qAsConst(idle)) {
@@ -66,6 +66,6 @@ void RVWorkerProcessPool::killAll()
 
 int RVWorkerProcessPool::idleCount() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myIdleProcesses.size();
 }

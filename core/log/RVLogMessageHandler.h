@@ -59,6 +59,5 @@ private:
 
     static FILE *myFile;
     static std::atomic<bool> myVerbose;
-    // A standard mutex: the thread sanitizer sees through it, not through Qt's.
     static std::mutex myFileMutex;
 };

@@ -99,7 +99,6 @@ QString RVLogger::logFilePath()
 
 bool RVLogger::openFile()
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (myFile.isOpen())
         return true;
     if (myFilePath.isEmpty())
@@ -120,7 +119,6 @@ bool RVLogger::openFile()
 
 void RVLogger::writeToStream(const QString &theText)
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
     if (!myFile.isOpen())
         return;
     myFile.write(encode(theText));
@@ -143,7 +141,7 @@ qint64 RVLogger::clockMs() const
 
 void RVLogger::setClock(const std::function<qint64()> &theClock)
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     // The time since the opening carries over to the new clock.
     const qint64 elapsed = clockMs() - myOpenedAtMs;
     myClock = theClock;
@@ -167,7 +165,7 @@ void RVLogger::log(const QString &theLine)
 {
     QString line;
     {
-        const std::lock_guard<std::recursive_mutex> locker(myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         // Opened first: a reopening restarts the clock, and its first line counts from there.
         const bool opened = openFile();
         line = QStringLiteral("%1: %2\n").arg(QString::number((clockMs() - myOpenedAtMs) / 1000), oneLine(theLine));
@@ -241,15 +239,20 @@ void RVLogger::decodeLog()
 
 void RVLogger::finish()
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
+    closeFile();
+}
+
+void RVLogger::closeFile()
+{
     if (myFile.isOpen())
         myFile.close();
 }
 
 void RVLogger::deleteLog()
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
-    finish();
+    const std::lock_guard<std::mutex> locker(myMutex);
+    closeFile();
     const QString path = myFilePath.isEmpty() ? logFilePath() : myFilePath;
     myFilePath.clear();
     QFile::remove(path);
@@ -257,8 +260,8 @@ void RVLogger::deleteLog()
 
 void RVLogger::moveLogTo(const QFileInfo &theTarget)
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
-    finish();
+    const std::lock_guard<std::mutex> locker(myMutex);
+    closeFile();
     if (myFilePath.isEmpty())
         return;
     if (!QFile::rename(myFilePath, theTarget.absoluteFilePath()))

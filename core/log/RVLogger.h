@@ -71,15 +71,16 @@ private:
     RVLogger();
     Q_DISABLE_COPY(RVLogger)
 
+    // These three expect myMutex held (or the constructor running).
     bool openFile();
     void writeToStream(const QString &theText);
+    void closeFile();
     QString currentTime() const;
     qint64 clockMs() const;
     static QString logFilePath();
     static QString temporaryFilePath(const QString &theName);
 
-    // A standard mutex: the thread sanitizer sees through it, not through Qt's.
-    std::recursive_mutex myMutex;
+    std::mutex myMutex;
     QFile myFile;
     // The log's path while the logger has one; empty at first and after deleteLog(),
     // moveLogTo() or a failed opening, so that the next line starts the file anew.

@@ -11,8 +11,8 @@ RVRequestDiskAccess::RVRequestDiskAccess() = default;
 
 RVRequestDiskAccess *RVRequestDiskAccess::instance()
 {
-    static RVRequestDiskAccess *ourInstance = new RVRequestDiskAccess;
-    return ourInstance;
+    static RVRequestDiskAccess *theInstance = new RVRequestDiskAccess;
+    return theInstance;
 }
 
 QString RVRequestDiskAccess::shownPath(const QString &thePath)

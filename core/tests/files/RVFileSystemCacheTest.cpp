@@ -12,6 +12,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -298,12 +299,12 @@ TEST_F(RVFileSystemCacheTest, LookupsRunWhileDirectoriesAreAdded)
 TEST(RVFileSystemCacheInstanceTest, OneCacheForAllThreadsKeptInTheEditionData)
 {
     QList<RVFileSystemCache *> seen;
-    QMutex seenMutex;
+    std::mutex seenMutex;
     QList<QThread *> threads;
     for (int t = 0; t < 8; ++t) {
         threads << QThread::create([&] {
             RVFileSystemCache *cache = RVFileSystemCache::instance();
-            QMutexLocker lock(&seenMutex);
+            const std::lock_guard<std::mutex> lock(seenMutex);
             seen << cache;
         });
         threads.last()->start();

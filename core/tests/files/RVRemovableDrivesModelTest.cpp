@@ -152,6 +152,8 @@ TEST_F(RVRemovableDrivesModelTest, DamagedMountTablesAreSurvived)
     const QString card = mountVolume(QStringLiteral("CARD"), QStringLiteral("/dev/sdb1"));
     const auto model = makeModel();
     const QByteArray good = myMountTable;
+    // The card's line, whole; damage elsewhere must not change what it says.
+    const QByteArray cardLine = good.mid(good.lastIndexOf('\n', good.size() - 2));
     QRandomGenerator random(1217);
     for (int round = 0; round < 300; ++round) {
         QByteArray damaged = good;
@@ -163,9 +165,18 @@ TEST_F(RVRemovableDrivesModelTest, DamagedMountTablesAreSurvived)
         if (round % 50 == 0)
             damaged += QByteArray(100000, 'x');
         myTree.write(QStringLiteral("mountinfo"), damaged);
-        model->getVolumeInfo(card);
-        model->isRemovableDevice(QFileInfo(card));
+        const QString device = model->getVolumeInfo(card);
+        const bool removable = model->isRemovableDevice(QFileInfo(card));
+        if (damaged.contains(cardLine)) {
+            EXPECT_EQ(device, QStringLiteral("/dev/sdb1")) << round;
+            EXPECT_TRUE(removable) << round;
+        }
     }
+    // Nothing of the damage stays behind.
+    myTree.write(QStringLiteral("mountinfo"), good);
+    EXPECT_EQ(model->getVolumeInfo(card), QStringLiteral("/dev/sdb1"));
+    EXPECT_TRUE(model->isRemovableDevice(QFileInfo(card)));
+    EXPECT_FALSE(model->isRemovableDevice(QFileInfo(media())));
 }
 
 TEST_F(RVRemovableDrivesModelTest, RescanFollowsVolumesAndKeepsTheOrder)

@@ -9,7 +9,7 @@ thread_local RVLockOrder::Level ourHeld = RVLockOrder::NONE;
 RVLockOrder::Scope::Scope(Level theLevel)
     : myPrevious(ourHeld)
 {
-    Q_ASSERT_X(mayTake(theLevel), "RVLockOrder::Scope", "SVG pipeline locks taken against their order");
+    Q_ASSERT_X(mayTake(theLevel), "RVLockOrder::Scope", "locks taken against their order");
     ourHeld = theLevel;
 }
 

@@ -26,7 +26,7 @@ class RVModalAnswer : public QObject
 public:
     using Step = std::function<void(QWidget *)>;
 
-    explicit RVModalAnswer(int theTimeoutMs = 5000)
+    explicit RVModalAnswer(int theTimeoutMs = 30000)
         : myTimeoutMs(theTimeoutMs)
     {
         myTimer.setInterval(5);

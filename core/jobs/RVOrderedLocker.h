@@ -6,9 +6,9 @@
 #include <optional>
 
 /*
- * Locks one of the SVG pipeline's recursive mutexes with its lock-order level: the first
- * entry on a thread is checked against RVLockOrder, a recursive re-entry (the thread's
- * deepest level is this one already) is not.
+ * Locks a recursive mutex with its lock-order level: the first entry on a thread is
+ * checked against RVLockOrder, a recursive re-entry (the thread's deepest level is this
+ * one already) is not.
  */
 class RVOrderedLocker
 {
