@@ -29,22 +29,19 @@ QString iconPath(const QString &theId)
 RVQualityLight::RVQualityLight(QWidget *theParent, const QString &theName)
     : RVPushButtonAction(theParent, smallIcon(QualityScaleUndefined), QString(), true, legendToolTip(), {}, theName,
                          true)
-    , myImpl(new RVQualityLightImpl {this})
+    , d(new RVQualityLightImpl {this})
 {
     setCheckable(true);
     setChecked(false);
-    setIcon(smallIcon(myImpl->myQuality));
+    setIcon(smallIcon(d->myQuality));
     setToolTip(legendToolTip());
 }
 
-RVQualityLight::~RVQualityLight()
-{
-    delete myImpl;
-}
+RVQualityLight::~RVQualityLight() = default;
 
 RVQualityScale RVQualityLight::quality() const
 {
-    return myImpl->myQuality;
+    return d->myQuality;
 }
 
 QString RVQualityLight::createTooltip()
@@ -79,7 +76,7 @@ QWidget *RVQualityLight::createWidget(QWidget *theParent)
 
 void RVQualityLight::setQuality(RVQualityScale theQuality)
 {
-    if (theQuality == myImpl->myQuality)
+    if (theQuality == d->myQuality)
         return;
     const QIcon icon = smallIcon(theQuality);
     setIcon(icon);
@@ -89,5 +86,5 @@ void RVQualityLight::setQuality(RVQualityScale theQuality)
             button->setIcon(icon);
     }
     setToolTip(legendToolTip());
-    myImpl->myQuality = theQuality;
+    d->myQuality = theQuality;
 }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 struct RVQualityLightImpl;
 
 /*
@@ -35,7 +37,7 @@ protected:
     QWidget *createWidget(QWidget *theParent) override;
 
 private:
-    RVQualityLightImpl *myImpl;
+    const std::unique_ptr<RVQualityLightImpl> d;
     /// A button drops out (turns null) when it is destroyed.
     QList<QPointer<QWidget>> myCreatedWidgets;
 };
