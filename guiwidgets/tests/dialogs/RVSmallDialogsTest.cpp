@@ -85,6 +85,13 @@ TEST(RVAutoCloseDialogTest, zeroSecondsAndNoPlaceholder)
     EXPECT_EQ(dialog.text(), QStringLiteral("Keine Zeitangabe."));
 }
 
+TEST(RVAutoCloseDialogTest, timeFillsTheLowestNumberedPlaceholder)
+{
+    // The busy servers' message carries only "%2".
+    RVFakeClockAutoCloseDialog dialog(QStringLiteral("Erneut in %2 Minuten, %3 [1005]"), 125, false);
+    EXPECT_EQ(dialog.text(), QStringLiteral("Erneut in 2:05 Minuten, %3 [1005]"));
+}
+
 TEST(RVAutoCloseDialogTest, userMayAnswerBeforeAndEscapeIsTheEscapeButton)
 {
     RVAutoCloseDialog dialog(QStringLiteral("Netzwerk"), QStringLiteral("%1"), 60, QMessageBox::Information,
