@@ -1,6 +1,7 @@
 #include "RVParameterDescriptionContainerWidget.h"
 
 #include "RVColorListWidget.h"
+#include "RVGuiTestHelpers.h"
 #include "RVHorizontalSlider.h"
 #include "RVParameterFixtures.h"
 #include "RVStagedResources.h"
@@ -256,8 +257,8 @@ TEST_F(RVWidgetActionParameterDescriptionContainerTest, AChangeInOneWidgetShowsI
     EXPECT_EQ(innerSlider(inMenu, QStringLiteral("x"))->value(), 11);
     EXPECT_EQ(action->parameters().value(QStringLiteral("x")), QVariant(110));
     ASSERT_GE(changed.size(), 1);
-    for (const QList<QVariant> &arguments : changed)
-        EXPECT_TRUE(arguments.at(0).value<RVParameterDescriptionContainer>() == action->parameters());
+    for (const RVParameterDescriptionContainer &emitted : rvFirstArguments<RVParameterDescriptionContainer>(changed))
+        EXPECT_TRUE(emitted == action->parameters());
     ASSERT_EQ(receiver.received.size(), changed.size());
     EXPECT_TRUE(receiver.received.last() == action->parameters());
 }
@@ -271,8 +272,8 @@ TEST_F(RVWidgetActionParameterDescriptionContainerTest, EveryEmissionCarriesTheS
     action->setParameters(next);
 
     ASSERT_GE(changed.size(), 1);
-    for (const QList<QVariant> &arguments : changed)
-        EXPECT_TRUE(arguments.at(0).value<RVParameterDescriptionContainer>() == next);
+    for (const RVParameterDescriptionContainer &emitted : rvFirstArguments<RVParameterDescriptionContainer>(changed))
+        EXPECT_TRUE(emitted == next);
     EXPECT_TRUE(action->parameters() == next);
     for (QWidget *editor : {static_cast<QWidget *>(inMenu), static_cast<QWidget *>(inToolBar)}) {
         EXPECT_EQ(innerSlider(editor, QStringLiteral("x"))->value(), 30);

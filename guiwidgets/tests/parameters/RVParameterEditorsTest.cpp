@@ -1,5 +1,6 @@
 #include "RVColorEdit.h"
 #include "RVColorListWidget.h"
+#include "RVGuiTestHelpers.h"
 #include "RVHorizontalSlider.h"
 #include "RVParameterFixtures.h"
 
@@ -331,9 +332,7 @@ TEST_F(RVHorizontalSliderTest, TypingIsNotOverwrittenBySliderEchoes)
     EXPECT_EQ(spin->value(), 50);
     EXPECT_EQ(inner->value(), 50);
     EXPECT_EQ(slider.property("value"), QVariant(50));
-    ASSERT_EQ(valueChanged.size(), 2);
-    EXPECT_EQ(valueChanged.at(0).at(0), QVariant(10));
-    EXPECT_EQ(valueChanged.at(1).at(0), QVariant(50));
+    EXPECT_EQ(rvFirstArguments<int>(valueChanged), (QList<int> {10, 50}));
 }
 
 TEST_F(RVHorizontalSliderTest, WithoutTrackingADragChangesTheValueOnRelease)
@@ -353,8 +352,7 @@ TEST_F(RVHorizontalSliderTest, WithoutTrackingADragChangesTheValueOnRelease)
     EXPECT_EQ(slider.property("value"), QVariant(0));
 
     mouse(QEvent::MouseButtonRelease, QPoint(inner->width() - 2, start.y()), Qt::NoButton);
-    ASSERT_EQ(valueChanged.size(), 1);
-    EXPECT_EQ(valueChanged.at(0).at(0), QVariant(dragged));
+    EXPECT_EQ(rvFirstArguments<int>(valueChanged), QList<int> {dragged});
     EXPECT_EQ(slider.property("value"), QVariant(dragged));
 }
 
