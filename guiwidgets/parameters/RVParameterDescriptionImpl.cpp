@@ -11,9 +11,9 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QDomElement>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QSize>
 #include <QSizeF>
 

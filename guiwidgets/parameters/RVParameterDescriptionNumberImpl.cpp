@@ -5,8 +5,8 @@
 #include "RVParameterDescriptionWidgetItem.h"
 
 #include <QDebug>
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QLayout>
 #include <QVBoxLayout>
 
 #include <cmath>

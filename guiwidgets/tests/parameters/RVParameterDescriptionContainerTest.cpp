@@ -135,14 +135,8 @@ TEST(RVParameterDescriptionContainer, EqualityIgnoresPositionsAndTag)
     // A generic parameter never equals a number parameter of the same name and fields.
     RVParameterDescriptionContainer generic(QStringLiteral("Effekt"));
     RVParameterDescriptionContainer number(QStringLiteral("Effekt"));
-    auto plain = rvParameter(QStringLiteral("a"), 0, 100);
-    auto ranged = QSharedPointer<RVParameterDescriptionNumber>::create();
-    ranged->setParameterName(QStringLiteral("a"));
-    ranged->setVisibleName(QStringLiteral("A"));
-    ranged->setDefaultValue(0);
-    ranged->setValue(100);
-    generic.add(plain);
-    number.add(ranged);
+    generic.add(rvParameter(QStringLiteral("a"), 0, 100));
+    number.add(rvDeclared<RVParameterDescriptionNumber>(QStringLiteral("a"), 0, 100));
     EXPECT_FALSE(generic == number);
 }
 

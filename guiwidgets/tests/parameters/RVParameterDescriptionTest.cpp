@@ -220,14 +220,10 @@ TEST(RVParameterDescription, EqualityLooksAtEveryFieldAndTheClass)
     }
 
     // Same fields, other class: never equal, in either direction.
-    RVParameterDescriptionNumber number;
-    number.setParameterName(QStringLiteral("v"));
-    number.setVisibleName(QStringLiteral("V"));
-    number.setDefaultValue(1);
-    number.setValue(2);
+    const auto number = rvDeclared<RVParameterDescriptionNumber>(QStringLiteral("v"), 1, 2);
     const RVParameterDescriptionAbstract &generic = *base;
-    EXPECT_FALSE(generic == number);
-    EXPECT_FALSE(number == generic);
+    EXPECT_FALSE(generic == *number);
+    EXPECT_FALSE(*number == generic);
 }
 
 TEST(RVParameterDescription, DebugFormNamesNameTypeAndValue)

@@ -20,11 +20,12 @@ inline QVariant rvListVariant(const RVColorList &theColors = RVColorList())
     return QVariant::fromValue(theColors);
 }
 
-/// A generic parameter.
-inline QSharedPointer<RVParameterDescription> rvParameter(const QString &theName, const QVariant &theDefault,
-                                                          const QVariant &theValue)
+/// A parameter of class Parameter with a name, a visible name (the name in capitals), a
+/// default and a value.
+template <typename Parameter>
+QSharedPointer<Parameter> rvDeclared(const QString &theName, const QVariant &theDefault, const QVariant &theValue)
 {
-    auto parameter = QSharedPointer<RVParameterDescription>::create();
+    auto parameter = QSharedPointer<Parameter>::create();
     parameter->setParameterName(theName);
     parameter->setVisibleName(theName.toUpper());
     parameter->setDefaultValue(theDefault);
@@ -32,15 +33,17 @@ inline QSharedPointer<RVParameterDescription> rvParameter(const QString &theName
     return parameter;
 }
 
+inline QSharedPointer<RVParameterDescription> rvParameter(const QString &theName, const QVariant &theDefault,
+                                                          const QVariant &theValue)
+{
+    return rvDeclared<RVParameterDescription>(theName, theDefault, theValue);
+}
+
 /// A number parameter with range 0..1000 shown as 0..100.
 inline QSharedPointer<RVParameterDescriptionNumber> rvNumber(const QString &theName, const QVariant &theDefault,
                                                              const QVariant &theValue)
 {
-    auto parameter = QSharedPointer<RVParameterDescriptionNumber>::create();
-    parameter->setParameterName(theName);
-    parameter->setVisibleName(theName.toUpper());
-    parameter->setDefaultValue(theDefault);
-    parameter->setValue(theValue);
+    auto parameter = rvDeclared<RVParameterDescriptionNumber>(theName, theDefault, theValue);
     parameter->setRange(0, 1000);
     parameter->setUserVisibleRange(0, 100);
     return parameter;
