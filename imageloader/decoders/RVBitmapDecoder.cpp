@@ -1,6 +1,7 @@
 #include "RVBitmapDecoder.h"
 
 #include <QDebug>
+#include <QIODevice>
 
 RVBitmapDecoder::~RVBitmapDecoder() = default;
 
@@ -38,4 +39,13 @@ QImage RVBitmapDecoder::fitted(const QImage &theImage, const QSize &theSize, con
     if (image.isNull())
         qWarning("%s Skalieren auf %dx%d gescheitert", theCaller, theSize.width(), theSize.height());
     return image;
+}
+
+bool RVBitmapDecoder::openForReading(QIODevice *theDevice, const char *theCaller)
+{
+    if (theDevice->open(QIODevice::ReadOnly))
+        return true;
+    qWarning().noquote() << QStringLiteral("%1 could not open theIODevice \"%2\"")
+                                .arg(QLatin1String(theCaller), theDevice->errorString());
+    return false;
 }

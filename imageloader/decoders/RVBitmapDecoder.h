@@ -63,6 +63,9 @@ public:
     }
 
 protected:
+    /// Opens theDevice for reading; false, with the warning "<theCaller> could not open
+    /// theIODevice" and the device's error, when it cannot.
+    static bool openForReading(QIODevice *theDevice, const char *theCaller);
     /// theImage fitted into theSize smoothly, keeping its aspect ratio; a null image, with a
     /// warning naming theCaller, when the scaled image cannot be made.
     static QImage fitted(const QImage &theImage, const QSize &theSize, const char *theCaller);

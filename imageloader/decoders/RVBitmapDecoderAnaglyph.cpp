@@ -146,11 +146,8 @@ bool RVBitmapDecoderAnaglyph::save(QBuffer *, const RVMediaFormat &, const RVDra
 
 QSize RVBitmapDecoderAnaglyph::size(QIODevice *theDevice, const QByteArray &theFormat) const
 {
-    if (!theDevice->open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("RVBitmapDecoderAnaglyph::size could not open theIODevice \"%1\"")
-                                    .arg(theDevice->errorString());
+    if (!openForReading(theDevice, "RVBitmapDecoderAnaglyph::size"))
         return QSize(-1, -1);
-    }
     const qint64 length = theDevice->size();
     if (length > ourMaximumDeviceSize) {
         qWarning("RVBitmapDecoderAnaglyph::size size of theIODevice too large: %lld", length);

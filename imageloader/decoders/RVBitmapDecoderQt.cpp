@@ -160,11 +160,8 @@ bool RVBitmapDecoderQt::save(QBuffer *theBuffer, const RVMediaFormat &theFormat,
 
 QSize RVBitmapDecoderQt::size(QIODevice *theDevice, const QByteArray &theFormat) const
 {
-    if (!theDevice->open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("RVBitmapDecoderQt::size could not open theIODevice \"%1\"")
-                                    .arg(theDevice->errorString());
+    if (!openForReading(theDevice, "RVBitmapDecoderQt::size"))
         return QSize(-1, -1);
-    }
     QImageReader reader(theDevice, theFormat);
     prepare(&reader);
     if (reader.supportsOption(QImageIOHandler::Size)) {

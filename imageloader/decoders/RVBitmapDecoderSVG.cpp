@@ -140,11 +140,8 @@ bool RVBitmapDecoderSVG::save(QBuffer *theBuffer, const RVMediaFormat &, const R
 
 QSize RVBitmapDecoderSVG::size(QIODevice *theDevice, const QByteArray &theFormat) const
 {
-    if (!theDevice->open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("RVBitmapDecoderSVG::size could not open theIODevice \"%1\"")
-                                    .arg(theDevice->errorString());
+    if (!openForReading(theDevice, "RVBitmapDecoderSVG::size"))
         return QSize(-1, -1);
-    }
     return size(theDevice->readAll(), theFormat);
 }
 

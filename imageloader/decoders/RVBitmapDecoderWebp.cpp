@@ -83,11 +83,8 @@ bool RVBitmapDecoderWebp::save(QBuffer *, const RVMediaFormat &, const RVDrawabl
 
 QSize RVBitmapDecoderWebp::size(QIODevice *theDevice, const QByteArray &theFormat) const
 {
-    if (!theDevice->open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("RVBitmapDecoderWebp::size could not open theIODevice \"%1\"")
-                                    .arg(theDevice->errorString());
+    if (!openForReading(theDevice, "RVBitmapDecoderWebp::size"))
         return QSize(-1, -1);
-    }
     const QByteArray data = theDevice->readAll();
     theDevice->close();
     return size(data, theFormat);

@@ -2,7 +2,9 @@
 
 #include "TK_3D2anaglyphJPSImpl.h"
 #include "TK_3D2anaglyphMPOImpl.h"
+#include "TK_JpegDecompression.h"
 
+#include <cstring>
 #include <limits>
 
 namespace TreskoNS {
@@ -20,6 +22,25 @@ void TK_3D2anaglyphImpl::SetInput(const unsigned char *theData, unsigned int the
 {
     myInputData = theData;
     myInputLength = theLength;
+}
+
+bool TK_3D2anaglyphImpl::ReadSize(const unsigned char *theData, unsigned long theLength, quint64 *theWidth,
+                                  quint64 *theHeight)
+{
+    jpeg_decompress_struct info;
+    std::memset(&info, 0, sizeof(info));
+    TK_JpegErrorManager errors;
+    info.err = TK_InitErrorManager(&errors);
+    if (setjmp(errors.myJump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    TK_ReadRGBHeader(&info, theData, theLength);
+    *theWidth = info.output_width;
+    *theHeight = info.output_height;
+    jpeg_destroy_decompress(&info);
+    return true;
 }
 
 void TK_3D2anaglyphImpl::SetOutput(quint64 theWidth, quint64 theHeight, quint64 theRowBytes)

@@ -30,6 +30,9 @@ public:
     unsigned int GetHeight() const { return myHeight; }
 
 protected:
+    /// The full-size RGB output size of the JPEG stream at theData, read from its header;
+    /// false for anything TK_ReadRGBHeader() turns away.
+    static bool ReadSize(const unsigned char *theData, unsigned long theLength, quint64 *theWidth, quint64 *theHeight);
     /// Records the anaglyph's size and needed length: theRowBytes for every row, and 64
     /// bytes of slack. The pixel budget was checked when the header was read, so the
     /// length fits in 32 bits; error 4 all the same should it not.

@@ -10,20 +10,12 @@ TK_3D2anaglyphJPSImpl::~TK_3D2anaglyphJPSImpl() = default;
 
 void TK_3D2anaglyphJPSImpl::AnalyzeInput()
 {
-    jpeg_decompress_struct info;
-    std::memset(&info, 0, sizeof(info));
-    TK_JpegErrorManager errors;
-    info.err = TK_InitErrorManager(&errors);
-    if (setjmp(errors.myJump)) {
-        jpeg_destroy_decompress(&info);
+    quint64 width = 0;
+    quint64 height = 0;
+    if (!ReadSize(myInputData, myInputLength, &width, &height)) {
         Fail();
         return;
     }
-    jpeg_create_decompress(&info);
-    TK_ReadRGBHeader(&info, myInputData, myInputLength);
-    const quint64 width = info.output_width;
-    const quint64 height = info.output_height;
-    jpeg_destroy_decompress(&info);
     SetOutput(width / 2, height, AlignedRow(width * 3 / 2));
 }
 

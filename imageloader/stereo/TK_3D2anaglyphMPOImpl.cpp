@@ -43,21 +43,13 @@ void TK_3D2anaglyphMPOImpl::FindViews()
 void TK_3D2anaglyphMPOImpl::AnalyzeInput()
 {
     FindViews();
-    jpeg_decompress_struct info;
-    std::memset(&info, 0, sizeof(info));
-    TK_JpegErrorManager errors;
-    info.err = TK_InitErrorManager(&errors);
-    if (setjmp(errors.myJump)) {
-        jpeg_destroy_decompress(&info);
+    quint64 width = 0;
+    quint64 height = 0;
+    // Fewer than two views leave the first one empty, which the header read refuses.
+    if (!ReadSize(myInputData + myFirstStart, myFirstLength, &width, &height)) {
         Fail();
         return;
     }
-    jpeg_create_decompress(&info);
-    // Fewer than two views leave the first one empty, which the header read refuses.
-    TK_ReadRGBHeader(&info, myInputData + myFirstStart, myFirstLength);
-    const quint64 width = info.output_width;
-    const quint64 height = info.output_height;
-    jpeg_destroy_decompress(&info);
     SetOutput(width, height, AlignedRow(width * 3));
 }
 
