@@ -96,9 +96,8 @@ QImage RVBitmapDecoderQt::decode(const QByteArray &theData, const QByteArray &th
             sourceSize = image.size();
     }
 
-    if (scales) {
+    if (scales)
         reader.setScaledSize(calculateRealTargetSize(theSize, sourceSize));
-    }
     QImage image = reader.read();
     if (reader.error() != QImageReader::UnknownError) {
         qWarning().noquote()
@@ -111,9 +110,8 @@ QImage RVBitmapDecoderQt::decode(const QByteArray &theData, const QByteArray &th
                                     .arg(reader.errorString());
         return image;
     }
-    if (fits && (!scales || (image.width() != theSize.width() && image.height() != theSize.height()))) {
+    if (fits && (!scales || (image.width() != theSize.width() && image.height() != theSize.height())))
         image = fitted(image, theSize, "RVBitmapDecoderQt::decode");
-    }
     return image;
 }
 
