@@ -22,6 +22,12 @@ endif()
 
 rv_require_package(Qt5 qtbase5-dev COMPONENTS Core Gui Widgets Xml Network PrintSupport Concurrent)
 rv_require_package(Qt5Svg libqt5svg5-dev)
+# TIFF, WebP and TGA photos are read through Qt's image plug-ins, which Qt itself does not ship.
+get_target_property(rv_qt_jpeg_plugin Qt5::QJpegPlugin LOCATION)
+get_filename_component(rv_qt_imageformats "${rv_qt_jpeg_plugin}" DIRECTORY)
+if(NOT EXISTS "${rv_qt_imageformats}/libqtiff.so")
+    message(FATAL_ERROR "Qt's TIFF image plug-in not found in ${rv_qt_imageformats}: install the Debian package 'qt5-image-formats-plugins' (scripts/install-deps does that).")
+endif()
 rv_require_package(Qt5WebKitWidgets libqt5webkit5-dev)
 rv_require_package(QuaZip-Qt5 libquazip1-qt5-dev)
 rv_require_package(ZLIB zlib1g-dev)

@@ -33,17 +33,22 @@ QImage RVDrawableInterfaceQImage::image() const
 
 QByteArray RVDrawableInterfaceQImage::svg() const
 {
+    return svgDocument(myImage, QStringLiteral("converted QImage of RVDrawableInterfaceQImage"));
+}
+
+QByteArray RVDrawableInterfaceQImage::svgDocument(const QImage &theImage, const QString &theTitle)
+{
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setSize(myImage.size());
-    generator.setViewBox(myImage.rect());
-    generator.setTitle(QStringLiteral("converted QImage of RVDrawableInterfaceQImage"));
+    generator.setSize(theImage.size());
+    generator.setViewBox(theImage.rect());
+    generator.setTitle(theTitle);
     QPainter painter(&generator);
-    const QRect box = myImage.rect();
+    const QRect box = theImage.rect();
     painter.drawImage(QRectF(box.left(), box.top(), box.right() - box.left() + 1, box.bottom() - box.top() + 1),
-                      myImage);
+                      theImage);
     painter.end();
     return buffer.data();
 }

@@ -15,6 +15,8 @@ public:
     RVDrawableInterface *scaled(const QSize &theSize) const override;
     QImage image() const override;
     QByteArray svg() const override;
+    /// An SVG document of theImage's size and view box that holds its pixels, titled theTitle.
+    static QByteArray svgDocument(const QImage &theImage, const QString &theTitle);
     using RVDrawableInterface::draw;
     /// Copies only the source part before scaling it, so a small part of a large photo is cheap.
     bool draw(QPainter *thePainter, const QRectF &theSource, const QRectF &theTarget,

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
+
+#include <sys/resource.h>
+#include <webp/encode.h>
+
+/// Images encoded at test time, and the memory a decode took.
+namespace RVDecoderFixtures {
+
+inline QByteArray encoded(const QImage &theImage, const char *theFormat, int theQuality = -1)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, theFormat);
+    writer.setQuality(theQuality);
+    writer.write(theImage);
+    return data;
+}
+
+/// Red across, green down: every pixel differs from its neighbours, as in a photo.
+inline QImage gradient(int theWidth, int theHeight)
+{
+    QImage image(theWidth, theHeight, QImage::Format_RGB32);
+    for (int y = 0; y < theHeight; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < theWidth; ++x)
+            row[x] = qRgb(x * 255 / theWidth, y * 255 / theHeight, 128);
+    }
+    return image;
+}
+
+/// A lossy WebP of theImage, with its alpha channel when theAlpha (WebPEncodeRGBA), else
+/// without one (WebPEncodeRGB).
+inline QByteArray webp(const QImage &theImage, bool theAlpha, float theQuality = 90)
+{
+    uint8_t *output = nullptr;
+    size_t length = 0;
+    if (theAlpha) {
+        const QImage rgba = theImage.convertToFormat(QImage::Format_RGBA8888);
+        length =
+            WebPEncodeRGBA(rgba.constBits(), rgba.width(), rgba.height(), rgba.bytesPerLine(), theQuality, &output);
+    } else {
+        const QImage rgb = theImage.convertToFormat(QImage::Format_RGB888);
+        length = WebPEncodeRGB(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), theQuality, &output);
+    }
+    const QByteArray data(reinterpret_cast<const char *>(output), int(length));
+    WebPFree(output);
+    return data;
+}
+
+/// The peak resident memory of this process so far, in MiB.
+inline long peakResidentMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace RVDecoderFixtures

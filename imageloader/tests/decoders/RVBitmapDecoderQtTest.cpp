@@ -1,0 +1,259 @@
+#include "RVBitmapDecoderQt.h"
+
+#include "RVDecoderFixtures.h"
+#include "RVMessageCapture.h"
+#include "RVStereoFixtures.h"
+#include "RVTestEnvironment.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zlib.h>
+
+using namespace RVDecoderFixtures;
+
+namespace {
+
+// A buffer that counts the bytes its readers take.
+class CountingBuffer : public QBuffer
+{
+public:
+    explicit CountingBuffer(const QByteArray &theData) { setData(theData); }
+    qint64 bytesRead() const { return myBytesRead; }
+
+protected:
+    qint64 readData(char *theData, qint64 theLength) override
+    {
+        const qint64 read = QBuffer::readData(theData, theLength);
+        myBytesRead += qMax<qint64>(read, 0);
+        return read;
+    }
+
+private:
+    qint64 myBytesRead = 0;
+};
+
+// A PNG whose header claims theWidth x theHeight, its checksum kept valid.
+QByteArray pngClaiming(int theWidth, int theHeight)
+{
+    QByteArray png = encoded(gradient(16, 16), "png");
+    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4).
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(quint32(theWidth) >> (24 - 8 * i));
+        png[20 + i] = char(quint32(theHeight) >> (24 - 8 * i));
+    }
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17));
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+TEST(RVBitmapDecoderQtTest, TargetSizesNeverHaveAZeroSide)
+{
+    struct Row
+    {
+        QSize target;
+        QSize source;
+        QSize expected;
+    };
+    const Row rows[] = {{{100, 100}, {4000, 10}, {100, 1}},
+                        {{100, 100}, {10, 4000}, {1, 100}},
+                        {{400, 400}, {4000, 3000}, {400, 300}},
+                        {{400, 400}, {100, 50}, {400, 200}},
+                        {{0, 0}, {4000, 3000}, {1, 1}}};
+    for (const Row &row : rows)
+        EXPECT_EQ(RVBitmapDecoder::calculateRealTargetSize(row.target, row.source), row.expected) << row.source.width();
+}
+
+TEST(RVBitmapDecoderQtTest, DecodesAtTheRequestedSize)
+{
+    const QByteArray big = encoded(gradient(4000, 3000), "jpg", 80);
+    const QByteArray small = encoded(gradient(100, 50), "png");
+    struct Row
+    {
+        const QByteArray *data;
+        const char *format;
+        QSize request;
+        QSize expected;
+    };
+    const Row rows[] = {{&big, "jpg", {-1, -1}, {4000, 3000}},  {&big, "jpg", {400, 400}, {400, 300}},
+                        {&big, "jpeg", {160, 160}, {160, 120}}, {&small, "png", {400, 400}, {400, 200}},
+                        {&small, "png", {-1, -1}, {100, 50}},   {&small, "png", {40, 40}, {40, 20}}};
+    const RVBitmapDecoderQt decoder;
+    for (const Row &row : rows) {
+        const QImage image = decoder.decode(*row.data, row.format, row.request, 0);
+        EXPECT_EQ(image.size(), row.expected) << row.format << " " << row.request.width();
+    }
+}
+
+TEST(RVBitmapDecoderQtTest, ANonImageGivesANullImageWithTheReaderWarning)
+{
+    RVMessageCapture capture;
+    EXPECT_TRUE(RVBitmapDecoderQt().decode("no picture at all", "jpg", QSize(100, 100), 0).isNull());
+    EXPECT_EQ(
+        capture.count(QStringLiteral("RVBitmapDecoderQt::decode Bild Laden gescheitert ( Fehler im ImageReader ): \"")),
+        1);
+}
+
+TEST(RVBitmapDecoderQtTest, HeadersBeyondThePixelBudgetAreRefusedUnlessAScaledJpegReadFits)
+{
+    const RVBitmapDecoderQt decoder;
+    const QByteArray hugeJpeg = RVStereoFixtures::withFrameSize(encoded(gradient(64, 64), "jpg"), 65500, 65500);
+    // 20000 x 10000 is beyond the budget; read at 1/8 per side it fits.
+    const QByteArray wideJpeg = RVStereoFixtures::withFrameSize(encoded(gradient(64, 64), "jpg"), 20000, 10000);
+    struct Row
+    {
+        QByteArray data;
+        const char *format;
+        QSize request;
+    };
+    // PNG decodes whole before scaling, so a scaled request does not help.
+    const Row refused[] = {{hugeJpeg, "jpg", {-1, -1}},
+                           {wideJpeg, "jpg", {-1, -1}},
+                           {pngClaiming(20000, 10000), "png", {160, 160}},
+                           {pngClaiming(30000, 30000), "png", {-1, -1}}};
+    for (const Row &row : refused) {
+        RVMessageCapture capture;
+        EXPECT_TRUE(decoder.decode(row.data, row.format, row.request, 0).isNull()) << row.format;
+        EXPECT_EQ(capture.count(QStringLiteral("Bild Laden abgelehnt ( zu gross )")), 1) << row.format;
+    }
+
+    RVMessageCapture capture;
+    EXPECT_EQ(decoder.decode(wideJpeg, "jpg", QSize(160, 160), 0).size(), QSize(160, 80));
+    EXPECT_EQ(capture.count(QStringLiteral("zu gross")), 0);
+}
+
+TEST(RVBitmapDecoderQtTest, BufferSavesMatchQtsWriterWithTheFormatsQuality)
+{
+    const QImage image = gradient(120, 80);
+    const RVBitmapDecoderQt decoder;
+    struct Row
+    {
+        RVMediaFormatEnum format;
+        const char *writer;
+        int quality;
+    };
+    const Row rows[] = {{MEDIA_FORMAT_JPG, "jpg", 90}, {MEDIA_FORMAT_PNG, "png", 50}, {MEDIA_FORMAT_BMP, "bmp", -1}};
+    for (const Row &row : rows) {
+        QByteArray saved;
+        QBuffer buffer(&saved);
+        ASSERT_TRUE(decoder.save(&buffer, RVMediaFormat(row.format), image)) << row.writer;
+        EXPECT_EQ(saved, encoded(image, row.writer, row.quality)) << row.writer;
+    }
+    QByteArray saved;
+    QBuffer buffer(&saved);
+    EXPECT_FALSE(decoder.save(&buffer, RVMediaFormat(MEDIA_FORMAT_JPS), image));
+    EXPECT_FALSE(decoder.save(&buffer, RVMediaFormat(MEDIA_FORMAT_SVG), RVDrawable(image)));
+    EXPECT_TRUE(saved.isEmpty());
+}
+
+TEST(RVBitmapDecoderQtTest, FileSavesReplaceTheFileWholeOrNotAtAll)
+{
+    RVTestTree tree;
+    const QString path = tree.write(QStringLiteral("photo.JPG"), "old content");
+    const QImage image = gradient(300, 200);
+    const RVBitmapDecoderQt decoder;
+
+    ASSERT_TRUE(decoder.save(QFileInfo(path), image));
+    const QByteArray written = RVTestEnvironment::readFile(path);
+    EXPECT_EQ(written, encoded(image, "jpg", 90));
+    EXPECT_EQ(QDir(tree.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("photo.JPG")});
+
+    // A write that runs into a file-size limit, as on a full disk, keeps the old photo.
+    rlimit previous {};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    RVMessageCapture capture;
+    const bool saved = decoder.save(QFileInfo(path), gradient(2000, 2000));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(capture.count(QStringLiteral("RVBitmapDecoderQt::save failed to save ") + path), 1);
+    EXPECT_EQ(RVTestEnvironment::readFile(path), written);
+
+    // No encoder for the suffix: nothing is written.
+    const QString stereo = tree.path(QStringLiteral("view.jps"));
+    EXPECT_FALSE(decoder.save(QFileInfo(stereo), image));
+    EXPECT_FALSE(QFileInfo::exists(stereo));
+}
+
+TEST(RVBitmapDecoderQtTest, CorruptedJpegDecodesWithLibjpegsWarningAndItsSizeReadsOnlyTheHeader)
+{
+    const QByteArray data = RVTestEnvironment::readFile(RVTestEnvironment::photoPath(QStringLiteral("corrupted.jpg")));
+    ASSERT_GT(data.size(), 1900000);
+    const RVBitmapDecoderQt decoder;
+    {
+        RVMessageCapture capture;
+        EXPECT_EQ(decoder.decode(data, "jpg", QSize(-1, -1), 0).size(), QSize(3648, 2736));
+        EXPECT_EQ(capture.count(QStringLiteral("premature end")), 1) << capture.messages().join('\n').toStdString();
+    }
+    CountingBuffer device(data);
+    EXPECT_EQ(decoder.size(&device, "jpg"), QSize(3648, 2736));
+    EXPECT_LT(device.bytesRead(), 64 * 1024);
+    EXPECT_FALSE(device.isOpen());
+}
+
+TEST(RVBitmapDecoderQtTest, TiffsDecodeThroughTheImagePlugin)
+{
+    const RVBitmapDecoderQt decoder;
+    for (const char *name : {"tiff/Arbitro.tiff", "tiff/DudleyLeavittUtah.tiff"}) {
+        const QString path = RVTestEnvironment::photoPath(QString::fromLatin1(name));
+        const QSize size = decoder.size(QFileInfo(path), "tiff");
+        ASSERT_TRUE(size.isValid()) << name;
+        const QImage image = decoder.decode(RVTestEnvironment::readFile(path), "tiff", QSize(-1, -1), 0);
+        EXPECT_EQ(image.size(), size) << name;
+        EXPECT_EQ(decoder.decode(RVTestEnvironment::readFile(path), "tif", QSize(50, 50), 0).size(),
+                  RVBitmapDecoder::calculateRealTargetSize(QSize(50, 50), size))
+            << name;
+    }
+}
+
+TEST(RVBitmapDecoderQtTest, SizeOfADeviceThatCannotBeOpened)
+{
+    QFile missing(RVTestEnvironment::sandboxPath() + QStringLiteral("/missing.jpg"));
+    RVMessageCapture capture;
+    EXPECT_EQ(RVBitmapDecoderQt().size(&missing, "jpg"), QSize(-1, -1));
+    EXPECT_EQ(capture.count(QStringLiteral("RVBitmapDecoderQt::size could not open theIODevice \"")), 1);
+}
+
+// Every photo of the shared folder, the broken ones included, gives an image or a null
+// image with the decoder's warning, in bounded time.
+TEST(RVBitmapDecoderQtTest, EveryTestPhotoDecodesOrFailsCleanlyInBoundedTime)
+{
+    const RVBitmapDecoderQt decoder;
+    QDirIterator it(RVTestEnvironment::photoPath(), {QStringLiteral("*.jpg"), QStringLiteral("*.tiff")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray format = QFileInfo(path).suffix().toLatin1();
+        const QByteArray data = RVTestEnvironment::readFile(path);
+        ++files;
+        for (const QSize &request : {QSize(-1, -1), QSize(160, 160)}) {
+            QElapsedTimer timer;
+            timer.start();
+            RVMessageCapture capture;
+            const QImage image = decoder.decode(data, format, request, 0);
+            if (image.isNull()) {
+                EXPECT_EQ(capture.count(QStringLiteral("RVBitmapDecoderQt::decode")), 1) << path.toStdString();
+            }
+            EXPECT_LT(timer.elapsed(), 20000) << path.toStdString();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const QSize size = decoder.size(data, format);
+        EXPECT_TRUE(size.width() >= 0 && size.height() >= 0) << path.toStdString();
+        EXPECT_LT(timer.elapsed(), 5000) << path.toStdString();
+    }
+    EXPECT_GE(files, 39);
+}
+
+} // namespace

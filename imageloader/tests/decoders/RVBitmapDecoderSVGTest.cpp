@@ -1,0 +1,168 @@
+#include "RVBitmapDecoderSVG.h"
+
+#include "RVMessageCapture.h"
+#include "RVTestEnvironment.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+
+// 400 x 200 with a red square in the middle and nothing around it.
+const QByteArray ourDocument = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\" "
+                               "viewBox=\"0 0 400 200\"><rect x=\"150\" y=\"50\" width=\"100\" height=\"100\" "
+                               "fill=\"#ff0000\"/></svg>";
+
+QByteArray gzipped(const QByteArray &theData)
+{
+    z_stream stream {};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(theData.size()))) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(theData.constData()));
+    stream.avail_in = uInt(theData.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+QByteArray entityBomb()
+{
+    QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\">";
+    char previous = 'a';
+    for (char name = 'b'; name <= 'j'; ++name) {
+        dtd += QByteArray("<!ENTITY ") + name + " \"";
+        for (int i = 0; i < 10; ++i)
+            dtd += QByteArray("&") + previous + ";";
+        dtd += "\">";
+        previous = name;
+    }
+    return dtd + "]><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><text>&j;</text></svg>";
+}
+
+QByteArray deeplyNested()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">" + QByteArray("<g>").repeated(5000) +
+        QByteArray("</g>").repeated(5000) + "</svg>";
+}
+
+TEST(RVBitmapDecoderSVGTest, DecodesFittedOnTransparentOrAtItsNaturalSize)
+{
+    const RVBitmapDecoderSVG decoder;
+    const QImage image = decoder.decode(ourDocument, "svg", QSize(100, 100), 0);
+    ASSERT_EQ(image.size(), QSize(100, 50));
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(image.pixel(97, 47)), 0);
+    EXPECT_EQ(image.pixel(50, 25), qRgba(255, 0, 0, 255));
+
+    // (-1, -1) is the natural size here as everywhere else.
+    EXPECT_EQ(decoder.decode(ourDocument, "svg", QSize(-1, -1), 0).size(), QSize(400, 200));
+    EXPECT_EQ(decoder.decode(gzipped(ourDocument), "svgz", QSize(-1, -1), 0).size(), QSize(400, 200));
+    EXPECT_EQ(decoder.decode(ourDocument, "svg", QSize(800, 800), 0).size(), QSize(800, 400));
+}
+
+TEST(RVBitmapDecoderSVGTest, DrawablesAreVectorAndScaledOnlyForARealSize)
+{
+    const RVBitmapDecoderSVG decoder;
+    const RVDrawable natural = decoder.decodeDrawable(ourDocument, "svg", QSize(-1, -1), 0);
+    EXPECT_TRUE(natural.isVector());
+    EXPECT_EQ(natural.size(), QSize(400, 200));
+    EXPECT_EQ(natural.svg(), ourDocument);
+    EXPECT_EQ(decoder.decodeDrawable(ourDocument, "svg", QSize(100, 100), 0).size(), QSize(100, 50));
+    EXPECT_EQ(decoder.decodeDrawable(ourDocument, "svg", QSize(0, 0), 0).size(), QSize(0, 0));
+    EXPECT_EQ(decoder.decodeDrawable(gzipped(ourDocument), "svgz", QSize(-1, -1), 0).size(), QSize(400, 200));
+}
+
+TEST(RVBitmapDecoderSVGTest, SizesAreTheDocumentsDefaultSize)
+{
+    const RVBitmapDecoderSVG decoder;
+    EXPECT_EQ(decoder.size(ourDocument, "svg"), QSize(400, 200));
+    RVTestTree tree;
+    const QString path = tree.write(QStringLiteral("a.svg"), ourDocument);
+    EXPECT_EQ(decoder.size(QFileInfo(path), "svg"), QSize(400, 200));
+    QBuffer buffer;
+    buffer.setData(ourDocument);
+    EXPECT_EQ(decoder.size(&buffer, "svg"), QSize(400, 200));
+    EXPECT_TRUE(buffer.isOpen());
+
+    RVMessageCapture capture;
+    QFile missing(tree.path(QStringLiteral("missing.svg")));
+    EXPECT_EQ(decoder.size(&missing, "svg"), QSize(-1, -1));
+    EXPECT_EQ(capture.count(QStringLiteral("RVBitmapDecoderSVG::size could not open theIODevice \"")), 1);
+    EXPECT_EQ(decoder.size(QByteArray("<svg"), "svg"), QSize(-1, -1));
+    EXPECT_TRUE(decoder.decode(QByteArray("no svg"), "svg", QSize(-1, -1), 0).isNull());
+    EXPECT_TRUE(decoder.decodeDrawable(QByteArray("no svg"), "svg", QSize(-1, -1), 0).isNull());
+}
+
+TEST(RVBitmapDecoderSVGTest, EntityFloodsAndDeepNestingAreRefusedBeforeRendering)
+{
+    const RVBitmapDecoderSVG decoder;
+    for (const QByteArray &data : {entityBomb(), deeplyNested(), gzipped(entityBomb())}) {
+        RVMessageCapture capture;
+        EXPECT_TRUE(decoder.decode(data, "svg", QSize(-1, -1), 0).isNull());
+        EXPECT_TRUE(decoder.decodeDrawable(data, "svg", QSize(10, 10), 0).isNull());
+        EXPECT_EQ(decoder.size(data, "svg"), QSize(-1, -1));
+        EXPECT_EQ(capture.count(QStringLiteral("refused")), 3) << capture.messages().join('\n').toStdString();
+    }
+    // An svgz stream that inflates beyond any document the XML loader takes.
+    RVMessageCapture capture;
+    const QByteArray flood = gzipped(QByteArray(40 * 1024 * 1024, ' '));
+    EXPECT_TRUE(decoder.decode(flood, "svg", QSize(-1, -1), 0).isNull());
+    EXPECT_EQ(capture.count(QStringLiteral("svgz-Daten defekt oder zu gross")), 1);
+}
+
+TEST(RVBitmapDecoderSVGTest, WritesImagesAndDrawablesAsSvg)
+{
+    const RVBitmapDecoderSVG decoder;
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray saved;
+    QBuffer buffer(&saved);
+    EXPECT_TRUE(decoder.save(&buffer, RVMediaFormat(MEDIA_FORMAT_SVG), image));
+    EXPECT_TRUE(saved.contains("<title>converted QImage of RVBitmapDecoderSVG</title>"));
+    EXPECT_TRUE(saved.contains("viewBox=\"0 0 30 20\""));
+
+    QByteArray drawn;
+    QBuffer drawnBuffer(&drawn);
+    const RVDrawable vector(ourDocument);
+    EXPECT_TRUE(decoder.save(&drawnBuffer, RVMediaFormat(MEDIA_FORMAT_SVG), vector));
+    EXPECT_EQ(drawn, ourDocument);
+
+    RVTestTree tree;
+    const QString path = tree.path(QStringLiteral("out.svg"));
+    EXPECT_TRUE(decoder.save(QFileInfo(path), vector));
+    EXPECT_EQ(RVTestEnvironment::readFile(path), ourDocument);
+    EXPECT_FALSE(decoder.save(QFileInfo(tree.path(QStringLiteral("no/folder/out.svg"))), vector));
+}
+
+// Renderers are serialised by the decoder's mutex (ThreadSanitizer checks the locking).
+TEST(RVBitmapDecoderSVGTest, DecodesFromManyThreadsAtOnce)
+{
+    const RVBitmapDecoderSVG decoder;
+    std::atomic<int> failures {0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20; ++i) {
+                if (decoder.decode(ourDocument, "svg", QSize(50, 50), 0).size() != QSize(50, 25) ||
+                    decoder.size(ourDocument, "svg") != QSize(400, 200) ||
+                    decoder.decodeDrawable(ourDocument, "svg", QSize(40, 40), 0).image().size() != QSize(40, 20))
+                    ++failures;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(failures, 0);
+}
+
+} // namespace
