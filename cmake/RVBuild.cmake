@@ -185,8 +185,10 @@ function(rv_add_plugin name)
     rv_project_flags(${name})
 endfunction()
 
-# rv_add_tests(RVCore [LINKS targets...]): the GoogleTest executable of the current
-# folder's tests/, one CTest test per test case.
+# rv_add_tests(RVCore [LINKS targets...] [CONCURRENCY patterns...]): the GoogleTest
+# executable of the current folder's tests/, one CTest test per test case, labelled with
+# the library's name. Tests that run code on several threads are named by GoogleTest filter
+# patterns after CONCURRENCY (RVBackgroundJob*) and labelled concurrency as well.
 function(rv_add_tests name)
     if(NOT RV_BUILD_TESTS)
         return()
@@ -194,7 +196,7 @@ function(rv_add_tests name)
     if(NOT TARGET ${name})
         message(FATAL_ERROR "rv_add_tests(${name}): there is no target ${name} to test.")
     endif()
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LINKS;CONCURRENCY" ${ARGN})
     set(exe ${name}Tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h"
@@ -212,10 +214,23 @@ function(rv_add_tests name)
         BUILD_RPATH "$ORIGIN/../lib")
     rv_project_flags(${exe})
     rv_precompile_qt(${exe})
-    gtest_discover_tests(${exe}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+    if(NOT ARG_CONCURRENCY)
+        gtest_discover_tests(${exe} ${discovery} PROPERTIES ${properties})
+        return()
+    endif()
+    list(JOIN ARG_CONCURRENCY ":" concurrency)
+    gtest_discover_tests(${exe} ${discovery} TEST_FILTER "-${concurrency}" PROPERTIES ${properties})
+    gtest_discover_tests(${exe} ${discovery} TEST_FILTER "${concurrency}" TEST_LIST ${exe}_CONCURRENCY
+        PROPERTIES ${properties})
+    # A discovery passes one label only, so the second comes from a script that CTest reads
+    # after the discovered tests.
+    set(label_script "${CMAKE_CURRENT_BINARY_DIR}/${exe}_labels.cmake")
+    file(WRITE "${label_script}" "if(${exe}_CONCURRENCY)\n"
+        "  set_tests_properties(\${${exe}_CONCURRENCY} PROPERTIES LABELS \"${name};concurrency\")\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()
 
 function(rv_stage_resources)
