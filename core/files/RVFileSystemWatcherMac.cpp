@@ -105,8 +105,12 @@ void RVFileSystemWatcherMac::stop()
         myStopRequested = true;
         myWakeUp.notify_all();
     }
-    if (QThread::currentThread() != this)
+    if (QThread::currentThread() != this) {
         wait();
+        // wait() on a thread that has ended returns under Qt's own mutex; taking the one the
+        // thread released last orders its end, for ThreadSanitizer, before the destructor.
+        const std::lock_guard<std::mutex> lock(myMutex);
+    }
 }
 
 void RVFileSystemWatcherMac::setPauses(int thePathPauseMs, int thePassPauseMs)
