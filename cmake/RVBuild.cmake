@@ -185,12 +185,10 @@ function(rv_add_plugin name)
     rv_project_flags(${name})
 endfunction()
 
-# rv_add_tests(RVCore [LINKS targets...] [CONCURRENCY patterns...] [NOT_UNDER_TSAN patterns...]):
-# the GoogleTest executable of the current folder's tests/, one CTest test per test case,
-# labelled with the library's name. Tests that run code on several threads are named by
-# GoogleTest filter patterns after CONCURRENCY (RVBackgroundJob*) and labelled concurrency
-# as well. Tests after NOT_UNDER_TSAN are left out of the ThreadSanitizer build: they drive
-# Qt parts that run Qt's own threads, which hand over inside Qt functions without names.
+# rv_add_tests(RVCore [LINKS targets...] [CONCURRENCY patterns...]): the GoogleTest
+# executable of the current folder's tests/, one CTest test per test case, labelled with
+# the library's name. Tests that run code on several threads are named by GoogleTest filter
+# patterns after CONCURRENCY (RVBackgroundJob*) and labelled concurrency as well.
 function(rv_add_tests name)
     if(NOT RV_BUILD_TESTS)
         return()
@@ -198,7 +196,7 @@ function(rv_add_tests name)
     if(NOT TARGET ${name})
         message(FATAL_ERROR "rv_add_tests(${name}): there is no target ${name} to test.")
     endif()
-    cmake_parse_arguments(ARG "" "" "LINKS;CONCURRENCY;NOT_UNDER_TSAN" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LINKS;CONCURRENCY" ${ARGN})
     set(exe ${name}Tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h"
@@ -218,21 +216,13 @@ function(rv_add_tests name)
     rv_precompile_qt(${exe})
     set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
-    set(left_out "")
-    if(RV_SANITIZE STREQUAL "thread")
-        list(JOIN ARG_NOT_UNDER_TSAN ":" left_out)
-    endif()
-    list(JOIN ARG_CONCURRENCY ":" concurrency)
-    set(others "${concurrency}")
-    if(concurrency AND left_out)
-        string(APPEND others ":")
-    endif()
-    string(APPEND others "${left_out}")
-    gtest_discover_tests(${exe} ${discovery} TEST_FILTER "-${others}" PROPERTIES ${properties})
     if(NOT ARG_CONCURRENCY)
+        gtest_discover_tests(${exe} ${discovery} PROPERTIES ${properties})
         return()
     endif()
-    gtest_discover_tests(${exe} ${discovery} TEST_FILTER "${concurrency}-${left_out}" TEST_LIST ${exe}_CONCURRENCY
+    list(JOIN ARG_CONCURRENCY ":" concurrency)
+    gtest_discover_tests(${exe} ${discovery} TEST_FILTER "-${concurrency}" PROPERTIES ${properties})
+    gtest_discover_tests(${exe} ${discovery} TEST_FILTER "${concurrency}" TEST_LIST ${exe}_CONCURRENCY
         PROPERTIES ${properties})
     # A discovery passes one label only, so the second comes from a script that CTest reads
     # after the discovered tests.
