@@ -88,22 +88,6 @@ function(rv_check_layers target)
     endforeach()
 endfunction()
 
-# AUTOMOC only looks again when a file it already knows changes, so a header added to a
-# globbed folder would never be moc'ed in an existing build folder. When the folder's file
-# list differs from the last configure run, the autogen time stamp goes, and AUTOMOC reruns.
-function(rv_autogen_follows_sources target)
-    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
-    string(REPLACE ";" "\n" content "${ARGN}")
-    set(previous "")
-    if(EXISTS "${list_file}")
-        file(READ "${list_file}" previous)
-    endif()
-    if(NOT previous STREQUAL content)
-        file(WRITE "${list_file}" "${content}")
-        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
-    endif()
-endfunction()
-
 # The folders below dir that hold headers, dir itself first, so that a library's classes
 # include each other by file name whichever concern sub-folder they live in.
 function(rv_header_dirs out dir)
@@ -117,10 +101,36 @@ function(rv_header_dirs out dir)
     set(${out} ${dirs} PARENT_SCOPE)
 endfunction()
 
-function(rv_collect_sources out dir)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS
-        "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.ui" "${dir}/*.qrc")
-    list(FILTER found EXCLUDE REGEX "/tests/")
+# Drops the paths of var that lie in a tests/ folder below dir; the folders above dir may
+# have any name.
+function(rv_drop_test_paths var dir)
+    set(kept "")
+    foreach(path IN LISTS ${var})
+        file(RELATIVE_PATH relative "${dir}" "${path}")
+        if(NOT relative MATCHES "(^|/)tests(/|$)")
+            list(APPEND kept "${path}")
+        endif()
+    endforeach()
+    set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# Sources are found by CONFIGURE_DEPENDS globs, which re-run configure when a file comes or
+# goes. AUTOMOC runs again when a CMake file of the folder changes, not when a glob finds a
+# new header, so each target takes the list from a CMake file in the build folder that
+# configure rewrites only when the list differs: a new header is moc'ed in an existing
+# build folder too.
+function(rv_sources_through_list_file var target)
+    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake")
+    file(CONFIGURE OUTPUT "${list_file}" CONTENT "set(${var} \"${${var}}\")\n" @ONLY)
+    include("${list_file}")
+    set(${var} ${${var}} PARENT_SCOPE)
+endfunction()
+
+function(rv_collect_sources out target)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.ui" "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+    rv_drop_test_paths(found "${CMAKE_CURRENT_SOURCE_DIR}")
+    rv_sources_through_list_file(found ${target})
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
@@ -129,17 +139,15 @@ endfunction()
 function(rv_add_library name)
     cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
     rv_check_layers(${name} ${ARG_LINKS} ${ARG_PRIVATE_LINKS})
-    rv_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+    rv_collect_sources(sources ${name})
     if(NOT sources MATCHES "\\.cpp")
-        # A library folder gets its target with its first source.
-        return()
+        message(FATAL_ERROR "${name}: ${CMAKE_CURRENT_SOURCE_DIR} holds no .cpp source.")
     endif()
     add_library(${name} SHARED ${sources})
-    rv_autogen_follows_sources(${name} ${sources})
     string(TOLOWER ${name} lower)
     generate_export_header(${name} BASE_NAME ${name} EXPORT_FILE_NAME "${CMAKE_CURRENT_BINARY_DIR}/${lower}_export.h")
     rv_header_dirs(header_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
-    list(FILTER header_dirs EXCLUDE REGEX "/tests(/|$)")
+    rv_drop_test_paths(header_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
     target_include_directories(${name} PUBLIC ${header_dirs} "${CMAKE_CURRENT_BINARY_DIR}")
     target_link_libraries(${name} PUBLIC RVEnums ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
     set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
@@ -151,22 +159,25 @@ endfunction()
 function(rv_add_program name)
     cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
     rv_check_layers(${name} ${ARG_LINKS})
-    rv_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+    rv_collect_sources(sources ${name})
     add_executable(${name} ${sources})
-    rv_autogen_follows_sources(${name} ${sources})
     target_link_libraries(${name} PRIVATE RVEnums ${ARG_LINKS})
     set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")
     rv_project_flags(${name})
     rv_precompile_qt(${name})
 endfunction()
 
-# rv_add_plugin(RVOrderProcessorKesto FOLDER orderprocessors [LINKS targets...]):
-# a Qt plug-in staged under PlugIns/<folder>.
+# rv_add_plugin(RVOrderProcessorKesto FOLDER orderprocessors [LAYERS RVOrderProcessor]
+# [LINKS targets...]): a Qt plug-in staged under PlugIns/<folder>. Its links follow the
+# layers of its kind (LAYERS), or its own entry without one.
 function(rv_add_plugin name)
     cmake_parse_arguments(ARG "" "FOLDER;LAYERS" "LINKS" ${ARGN})
-    rv_collect_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT ARG_LAYERS)
+        set(ARG_LAYERS ${name})
+    endif()
+    rv_check_layers(${ARG_LAYERS} ${ARG_LINKS})
+    rv_collect_sources(sources ${name})
     add_library(${name} MODULE ${sources})
-    rv_autogen_follows_sources(${name} ${sources})
     target_link_libraries(${name} PRIVATE RVEnums ${ARG_LINKS})
     set_target_properties(${name} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY "${RV_STAGE}/PlugIns/${ARG_FOLDER}"
@@ -174,19 +185,24 @@ function(rv_add_plugin name)
     rv_project_flags(${name})
 endfunction()
 
-# rv_add_tests(RVCore [LINKS targets...]): the GoogleTest executable of the current
-# folder's tests/, one CTest test per test case.
+# rv_add_tests(RVCore [LINKS targets...] [CONCURRENCY patterns...]): the GoogleTest
+# executable of the current folder's tests/, one CTest test per test case, labelled with
+# the library's name. Tests that run code on several threads are named by GoogleTest filter
+# patterns after CONCURRENCY (RVBackgroundJob*) and labelled concurrency as well.
 function(rv_add_tests name)
-    if(NOT RV_BUILD_TESTS OR NOT TARGET ${name})
+    if(NOT RV_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    if(NOT TARGET ${name})
+        message(FATAL_ERROR "rv_add_tests(${name}): there is no target ${name} to test.")
+    endif()
+    cmake_parse_arguments(ARG "" "" "LINKS;CONCURRENCY" ${ARGN})
+    set(exe ${name}Tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h"
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.qrc")
-    set(exe ${name}Tests)
+    rv_sources_through_list_file(sources ${exe})
     add_executable(${exe} ${sources})
-    rv_autogen_follows_sources(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${name} RVTestSupport ${ARG_LINKS})
     rv_header_dirs(test_header_dirs "${CMAKE_CURRENT_SOURCE_DIR}/tests")
     target_include_directories(${exe} PRIVATE ${test_header_dirs})
@@ -198,10 +214,23 @@ function(rv_add_tests name)
         BUILD_RPATH "$ORIGIN/../lib")
     rv_project_flags(${exe})
     rv_precompile_qt(${exe})
-    gtest_discover_tests(${exe}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+    set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
+    if(NOT ARG_CONCURRENCY)
+        gtest_discover_tests(${exe} ${discovery} PROPERTIES ${properties})
+        return()
+    endif()
+    list(JOIN ARG_CONCURRENCY ":" concurrency)
+    gtest_discover_tests(${exe} ${discovery} TEST_FILTER "-${concurrency}" PROPERTIES ${properties})
+    gtest_discover_tests(${exe} ${discovery} TEST_FILTER "${concurrency}" TEST_LIST ${exe}_CONCURRENCY
+        PROPERTIES ${properties})
+    # A discovery passes one label only, so the second comes from a script that CTest reads
+    # after the discovered tests.
+    set(label_script "${CMAKE_CURRENT_BINARY_DIR}/${exe}_labels.cmake")
+    file(WRITE "${label_script}" "if(${exe}_CONCURRENCY)\n"
+        "  set_tests_properties(\${${exe}_CONCURRENCY} PROPERTIES LABELS \"${name};concurrency\")\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()
 
 function(rv_stage_resources)

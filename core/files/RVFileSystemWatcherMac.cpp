@@ -62,7 +62,10 @@ void RVFileSystemWatcherMac::removePaths(const QStringList &thePaths)
 RVFileSystemWatcherMac::IdentityList RVFileSystemWatcherMac::identities() const
 {
     const std::lock_guard<std::mutex> lock(myMutex);
-    return myIdentities;
+    // A copy of its own, not one that shares the list's storage: Qt tells shared storage by
+    // a relaxed load, so a reader letting go of the storage and a writer then changing it
+    // in place would not be ordered.
+    return IdentityList(myIdentities.cbegin(), myIdentities.cend());
 }
 
 QStringList RVFileSystemWatcherMac::existing(bool theDirectories) const
@@ -102,8 +105,12 @@ void RVFileSystemWatcherMac::stop()
         myStopRequested = true;
         myWakeUp.notify_all();
     }
-    if (QThread::currentThread() != this)
+    if (QThread::currentThread() != this) {
         wait();
+        // wait() on a thread that has ended returns under Qt's own mutex; taking the one the
+        // thread released last orders its end, for ThreadSanitizer, before the destructor.
+        const std::lock_guard<std::mutex> lock(myMutex);
+    }
 }
 
 void RVFileSystemWatcherMac::setPauses(int thePathPauseMs, int thePassPauseMs)

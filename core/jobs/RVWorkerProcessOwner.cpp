@@ -1,5 +1,7 @@
 #include "RVWorkerProcessOwner_p.h"
 
+#include <future>
+
 RVWorkerProcessOwner *RVWorkerProcessOwner::instance()
 {
     static RVWorkerProcessOwner theInstance;
@@ -27,5 +29,22 @@ void RVWorkerProcessOwner::run(const std::function<void()> &theWork)
         theWork();
         return;
     }
-    QMetaObject::invokeMethod(myContext, theWork, Qt::BlockingQueuedConnection);
+    // Hand-over and hand-back go through a std::mutex and a promise, which ThreadSanitizer
+    // follows; a blocking queued call alone waits inside Qt, where it cannot look.
+    std::promise<void> done;
+    std::future<void> ended = done.get_future();
+    {
+        const std::lock_guard<std::mutex> handOver(myHandOverMutex);
+    }
+    QMetaObject::invokeMethod(
+        myContext,
+        [this, &theWork, &done] {
+            {
+                const std::lock_guard<std::mutex> handOver(myHandOverMutex);
+            }
+            theWork();
+            done.set_value();
+        },
+        Qt::QueuedConnection);
+    ended.wait();
 }

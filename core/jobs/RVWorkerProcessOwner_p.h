@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <functional>
+#include <mutex>
 
 /*
  * The thread that owns every worker program's QProcess. It runs an event loop, so a
@@ -29,4 +30,5 @@ private:
 
     QThread myThread;
     QObject *myContext;
+    std::mutex myHandOverMutex;
 };

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace {
 
@@ -190,10 +191,8 @@ TEST_F(RVKeyAccountTest, firstReadInAWorkerIsDeliveredToTheReceiversThread)
     QObject::connect(&account, &RVKeyAccount::applicationKeyAccountChanged, &receiver,
                      [&deliveredIn] { deliveredIn = QThread::currentThread(); });
     int number = -1;
-    QThread *worker = QThread::create([&account, &number] { number = account.keyAccountNumber(); });
-    worker->start();
-    worker->wait();
-    delete worker;
+    // Joined through the standard library, which ThreadSanitizer follows.
+    std::thread([&account, &number] { number = account.keyAccountNumber(); }).join();
     EXPECT_EQ(number, 5);
     EXPECT_EQ(deliveredIn, nullptr);
     QCoreApplication::processEvents();

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -241,15 +242,13 @@ TEST_F(RVFileEncoderClipArt, ThreadsConvertingOneFileAllGetTheData)
     RVTestEnvironment::writeFile(QString(), mySvg, big);
     const int threadCount = 8;
     QVector<QByteArray> results(threadCount);
-    QList<QThread *> threads;
+    // Joined through the standard library, which ThreadSanitizer follows (QThread::wait()
+    // on a thread that has ended synchronises inside Qt only).
+    std::vector<std::thread> threads;
     for (int t = 0; t < threadCount; ++t)
-        threads.append(
-            QThread::create([&results, this, t] { results[t] = RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)); }));
-    for (QThread *thread : threads)
-        thread->start();
+        threads.emplace_back([&results, this, t] { results[t] = RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)); });
     for (int t = 0; t < threadCount; ++t) {
-        threads[t]->wait();
-        delete threads[t];
+        threads[t].join();
         EXPECT_EQ(results[t], big) << t;
     }
     EXPECT_FALSE(QFileInfo::exists(mySvg));

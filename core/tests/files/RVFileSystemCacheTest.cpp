@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -300,19 +301,17 @@ TEST(RVFileSystemCacheInstanceTest, OneCacheForAllThreadsKeptInTheEditionData)
 {
     QList<RVFileSystemCache *> seen;
     std::mutex seenMutex;
-    QList<QThread *> threads;
+    // Joined through the standard library, which ThreadSanitizer follows.
+    std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
-        threads << QThread::create([&] {
+        threads.emplace_back([&] {
             RVFileSystemCache *cache = RVFileSystemCache::instance();
             const std::lock_guard<std::mutex> lock(seenMutex);
             seen << cache;
         });
-        threads.last()->start();
     }
-    for (QThread *thread : threads) {
-        thread->wait();
-        delete thread;
-    }
+    for (std::thread &thread : threads)
+        thread.join();
     ASSERT_EQ(seen.size(), 8);
     EXPECT_EQ(seen.count(RVFileSystemCache::instance()), 8);
     EXPECT_TRUE(

@@ -6,15 +6,18 @@
 #include "RVTestEnvironment.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
 
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -25,6 +28,23 @@ void setModificationTime(const QString &thePath, qint64 theSeconds, long theNano
 {
     const timespec times[2] = {{theSeconds, theNanoseconds}, {theSeconds, theNanoseconds}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(thePath).constData(), times, 0), 0);
+}
+
+// The path of the backend's next report after theCause, empty after the time-out. The
+// backend reports from its own thread, so the report is queued to this one, where a loop
+// waits for it: a QSignalSpy would count in the backend's thread while this one reads.
+QString nextChange(RVFileSystemWatcherMac *theBackend, const std::function<void()> &theCause)
+{
+    QEventLoop loop;
+    QString changed;
+    QObject::connect(theBackend, &RVFileSystemWatcherMac::fileChanged, &loop, [&](const QString &thePath) {
+        changed = thePath;
+        loop.quit();
+    });
+    QTimer::singleShot(SIGNAL_WAIT_MS, &loop, &QEventLoop::quit);
+    theCause();
+    loop.exec();
+    return changed;
 }
 
 // A watcher on a backend of its own with short pauses, so each test sees only its paths.
@@ -188,11 +208,10 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     EXPECT_EQ(backend->files(), QStringList {file});
     EXPECT_EQ(backend->directories(), QStringList {tree.path()});
     // The next pass reports the change and then pauses ten seconds after that path.
-    QSignalSpy changed(backend.get(), &RVFileSystemWatcherMac::fileChanged);
-    tree.write(QStringLiteral("f.txt"), "changed");
-    backend->setPauses(10000, 1);
-    // The watcher thread may emit before the wait starts, which wait() alone would miss.
-    ASSERT_TRUE(!changed.isEmpty() || changed.wait(SIGNAL_WAIT_MS));
+    ASSERT_FALSE(nextChange(backend.get(), [&] {
+                     tree.write(QStringLiteral("f.txt"), "changed");
+                     backend->setPauses(10000, 1);
+                 }).isEmpty());
 
     QElapsedTimer clock;
     clock.start();
@@ -203,10 +222,7 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     backend->setPauses(1, 10);
     backend->restart();
     EXPECT_TRUE(backend->isRunning());
-    QSignalSpy spy(backend.get(), &RVFileSystemWatcherMac::fileChanged);
-    tree.write(QStringLiteral("f.txt"), "22");
-    ASSERT_TRUE(!spy.isEmpty() || spy.wait(SIGNAL_WAIT_MS));
-    EXPECT_EQ(spy.first().at(0).toString(), file);
+    EXPECT_EQ(nextChange(backend.get(), [&] { tree.write(QStringLiteral("f.txt"), "22"); }), file);
 
     backend->removePath(file);
     EXPECT_TRUE(backend->files().isEmpty());
@@ -245,10 +261,8 @@ TEST(RVFileSystemWatcherMacTest, PathsComeAndGoWhilePassesRun)
 TEST(RVFileSystemWatcherSingletonTest, LivesInTheMainThreadWhereverItIsFirstUsed)
 {
     RVFileSystemWatcher *fromWorker = nullptr;
-    QThread *worker = QThread::create([&fromWorker] { fromWorker = RVFileSystemWatcher::instance(); });
-    worker->start();
-    ASSERT_TRUE(worker->wait(5000));
-    delete worker;
+    // Joined through the standard library, which ThreadSanitizer follows.
+    std::thread([&fromWorker] { fromWorker = RVFileSystemWatcher::instance(); }).join();
     ASSERT_EQ(fromWorker, RVFileSystemWatcher::instance());
     EXPECT_EQ(fromWorker->thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(fromWorker->delayTime(), 2000);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -104,19 +105,17 @@ TEST(RVUniqueFilenameMaker, ThreadsNeverShareAName)
     const int threadCount = 8;
     const int calls = 1000;
     QVector<QStringList> names(threadCount);
-    QList<QThread *> threads;
+    // Joined through the standard library, which ThreadSanitizer follows.
+    std::vector<std::thread> threads;
     for (int t = 0; t < threadCount; ++t) {
-        threads.append(QThread::create([&names, &photo, t] {
+        threads.emplace_back([&names, &photo, t] {
             for (int i = 0; i < calls; ++i)
                 names[t].append(RVUniqueFilenameMaker::instance()->makeUniqueFileName(photo).absoluteFilePath());
-        }));
+        });
     }
-    for (QThread *thread : threads)
-        thread->start();
     QSet<QString> all;
     for (int t = 0; t < threadCount; ++t) {
-        threads[t]->wait();
-        delete threads[t];
+        threads[t].join();
         for (const QString &name : names[t])
             all.insert(name);
     }

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 using namespace RVWorkerProtocol;
 
@@ -124,11 +125,11 @@ TEST(RVWorkerProcessTest, CancelWakesAWaiterAndTheProcessIsNotKept)
     RVWorkerProcessPool pool(fakeWorker(), 0, 0);
     RVWorkerProcess *process = pool.aquireProcess();
     process->sendJobSignal();
-    QThread *waiter = QThread::create([process] { process->waitForResult(); });
-    waiter->start();
+    // Joined through the standard library, which ThreadSanitizer follows, before the
+    // process may go.
+    std::thread waiter([process] { process->waitForResult(); });
     process->cancel();
-    EXPECT_TRUE(waiter->wait(30000));
-    delete waiter;
+    waiter.join();
     EXPECT_EQ(process->state(), STATE_CANCEL);
     pool.releaseProcess(process);
     EXPECT_EQ(pool.idleCount(), 0);
@@ -218,25 +219,24 @@ TEST(RVWorkerProcessTest, ThreadsShareThePoolWhileCancelsRaceTheAnswers)
             QRandomGenerator random(quint32(t) + 1);
             for (int i = 0; i < 50; ++i) {
                 RVWorkerProcess *process = pool.aquireProcess();
-                QThread *canceller = nullptr;
+                // Joined through the standard library, which ThreadSanitizer follows,
+                // before the process may go.
+                std::thread canceller;
                 if (random.bounded(4) == 0) {
                     const int delayUs = int(random.bounded(2000));
-                    canceller = QThread::create([process, delayUs] {
+                    canceller = std::thread([process, delayUs] {
                         QThread::usleep(delayUs);
                         process->cancel();
                     });
-                    canceller->start();
                 }
                 const char byte = char(1 + random.bounded(100));
                 const int side = 1 + int(random.bounded(200));
                 if (runRequest(process, side, side, byte, 10000))
                     ++answered;
-                else if (!canceller)
+                else if (!canceller.joinable())
                     ++wrong;
-                if (canceller) {
-                    canceller->wait();
-                    delete canceller;
-                }
+                if (canceller.joinable())
+                    canceller.join();
                 pool.releaseProcess(process);
             }
         });

@@ -15,6 +15,7 @@
 #include <limits>
 #include <pthread.h>
 #include <sys/statvfs.h>
+#include <thread>
 
 namespace {
 
@@ -57,13 +58,11 @@ TEST(RVPlatformLinux, InstanceIsTheLinuxLevelFromEveryThread)
 TEST(RVPlatformLinux, LivesInTheGuiThreadWhoeverCreatesIt)
 {
     QThread *owner = nullptr;
-    QThread *creator = QThread::create([&owner] {
+    // Joined through the standard library, which ThreadSanitizer follows.
+    std::thread([&owner] {
         RVPlatformLinux platform;
         owner = platform.thread();
-    });
-    creator->start();
-    creator->wait();
-    delete creator;
+    }).join();
     EXPECT_EQ(owner, QCoreApplication::instance()->thread());
 }
 

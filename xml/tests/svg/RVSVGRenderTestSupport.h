@@ -10,10 +10,11 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
-#include <QSemaphore>
 #include <QThread>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 // Designs held in memory for the renderer cache tests.
 
@@ -64,21 +65,45 @@ inline QImage paintComposition(const RVSVGComposition &theComposition, int thePr
     return image;
 }
 
+/// A gate that jobs wait at until it opens; it opens through a std::mutex, so ThreadSanitizer
+/// sees what the opener did before as done before the jobs go on.
+class RVJobGate
+{
+public:
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(myMutex);
+        myOpened.wait(lock, [this] { return myOpen; });
+    }
+
+    void open()
+    {
+        const std::lock_guard<std::mutex> lock(myMutex);
+        myOpen = true;
+        myOpened.notify_all();
+    }
+
+private:
+    std::mutex myMutex;
+    std::condition_variable myOpened;
+    bool myOpen = false;
+};
+
 /// A background job that waits at a gate; of priority 3, taken before the renderer cache's builds.
 class RVGateJob : public RVBackgroundJob
 {
 public:
-    explicit RVGateJob(QSemaphore *theGate)
+    explicit RVGateJob(RVJobGate *theGate)
         : RVBackgroundJob(RVBackgroundJobPriority(3))
         , myGate(theGate)
     {
     }
 
 protected:
-    void doStuff() override { myGate->acquire(); }
+    void doStuff() override { myGate->wait(); }
 
 private:
-    QSemaphore *myGate;
+    RVJobGate *myGate;
 };
 
 /*
@@ -109,7 +134,7 @@ public:
         if (myReleased)
             return;
         myReleased = true;
-        myGate.release(myJobs.size());
+        myGate.open();
         for (RVBackgroundJob *job : qAsConst(myJobs)) {
             while (!job->isFinished())
                 QThread::msleep(1);
@@ -117,7 +142,7 @@ public:
     }
 
 private:
-    QSemaphore myGate;
+    RVJobGate myGate;
     QList<RVBackgroundJob *> myJobs;
     bool myReleased = false;
 };

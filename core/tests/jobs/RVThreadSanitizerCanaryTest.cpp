@@ -1,0 +1,56 @@
+// Built only with ThreadSanitizer: it proves that the sanitizer run can fail, that is that
+// no suppression hides a race between a background job and the thread that scheduled it.
+#if defined(__SANITIZE_THREAD__)
+
+#include "RVBackgroundJob.h"
+#include "RVTestChild.h"
+
+#include <chrono>
+#include <future>
+#include <gmock/gmock.h>
+
+namespace {
+
+// Writes the word from a thread of the job manager's pool.
+class RacingJob : public RVBackgroundJob
+{
+public:
+    explicit RacingJob(int *theWord)
+        : RVBackgroundJob(RVBackgroundJobPriority(1))
+        , myWord(theWord)
+    {
+    }
+
+protected:
+    void doStuff() override { *myWord = 2; }
+
+private:
+    int *myWord;
+};
+
+TEST(RVThreadSanitizerCanary, ARaceBetweenAJobAndTheMainThreadIsReported)
+{
+    if (RVTestChild::isChild()) {
+        int word = 0;
+        RacingJob job(&word);
+        std::promise<void> finished;
+        QObject::connect(&job, &RVBackgroundJob::jobFinished, [&finished] { finished.set_value(); });
+        job.schedule();
+        // Unordered with the job's write: nothing between schedule() and here waits for it.
+        word = 1;
+        ASSERT_EQ(finished.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        return;
+    }
+    RVTestChild child;
+    child.start();
+    ASSERT_TRUE(child.waitForFinished());
+    const std::string errors = child.standardError().toStdString();
+    EXPECT_THAT(errors, ::testing::HasSubstr("WARNING: ThreadSanitizer: data race"));
+    // The race reported is this one, not another that happened first: one of its two
+    // accesses is the job's write.
+    EXPECT_THAT(errors, ::testing::ContainsRegex("#0 doStuff [^\n]*RVThreadSanitizerCanaryTest\\.cpp:[0-9]+"));
+}
+
+} // namespace
+
+#endif
