@@ -101,12 +101,13 @@ public:
     /// Appends the widget that theAction makes for the bar right of the last button.
     bool addWidgetAction(QWidgetAction *theAction);
 
-    /// A pixmap button of the bar for theName, not yet laid out; the constructor makes every button with it.
-    virtual QWidget *createPixmapButton(const NavButtonName &theName, const QString &theObjectName,
-                                        const QIcon &theIcon);
     /// A parentless tool button for theName, for derived bars; the caller places it.
     virtual RVToolButton *createToolButton(const NavButtonName &theName, const QString &theObjectName,
                                            const QIcon &theIcon);
+    /// A pixmap button of the bar for theName, not yet laid out. The constructor makes every
+    /// button with this class's own version: a derived class is not built yet then.
+    virtual QWidget *createPixmapButton(const NavButtonName &theName, const QString &theObjectName,
+                                        const QIcon &theIcon);
 
 public Q_SLOTS:
     void setRating(int theRating);
