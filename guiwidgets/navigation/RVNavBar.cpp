@@ -15,29 +15,27 @@ namespace {
 
 struct ButtonRow
 {
-    RVNavBar::NavButtonName name;
     const char *iconId;
     const char *objectName;
     void (RVNavBar::*clicked)(const bool &);
 };
 
-// Indexed by the name's value.
+// Indexed by the name's value: DeleteImage first, ThumbnailView last.
 const ButtonRow ourButtonRows[] = {
-    {RVNavBar::DeleteImage, "but_control_delete", "deleteImagePixmapButton", &RVNavBar::deleteImageClicked},
-    {RVNavBar::Maximize, "but_control_fullscreen_on", "maximizePixmapButton", &RVNavBar::maximizeClicked},
-    {RVNavBar::Minimize, "but_control_fullscreen_off", "minimizePixmapButton", &RVNavBar::minimizeClicked},
-    {RVNavBar::GotoFirst, "ico_nav_first", "gotoFirstPixmapButton", &RVNavBar::gotoFirstClicked},
-    {RVNavBar::GotoPrevious, "but_control_back", "gotoPreviousPixmapButton", &RVNavBar::gotoPreviousClicked},
-    {RVNavBar::GotoNext, "but_control_next", "gotoNextPixmapButton", &RVNavBar::gotoNextClicked},
-    {RVNavBar::GotoLast, "ico_nav_last", "gotoLastPixmapButton", &RVNavBar::gotoLastClicked},
-    {RVNavBar::MarkForOrder, "but_control_shopping_basket", "markForOrderButton", &RVNavBar::markForOrderClicked},
-    {RVNavBar::PauseSlideshow, "but_control_pause", "pauseSlideShowButton", &RVNavBar::pauseSlideshowClicked},
-    {RVNavBar::PlaySlideshow, "but_control_play", "playSlideShowButton", &RVNavBar::playSlideshowClicked},
-    {RVNavBar::RotateCounterClockwise, "but_rotate_ccw", "rotateCounterClockwisePixmapButton",
-     &RVNavBar::rotateCounterClockwiseClicked},
-    {RVNavBar::RotateClockwise, "but_rotate_cw", "rotateClockwisePixmapButton", &RVNavBar::rotateClockwiseClicked},
-    {RVNavBar::StopSlideshow, "but_control_stop_diashow", "stopSlideshowPixmapButton", &RVNavBar::stopSlideshowClicked},
-    {RVNavBar::ThumbnailView, "but_control_thumbnails", "thumbnailPixmapButton", &RVNavBar::thumbnailViewClicked},
+    {"but_control_delete", "deleteImagePixmapButton", &RVNavBar::deleteImageClicked},
+    {"but_control_fullscreen_on", "maximizePixmapButton", &RVNavBar::maximizeClicked},
+    {"but_control_fullscreen_off", "minimizePixmapButton", &RVNavBar::minimizeClicked},
+    {"ico_nav_first", "gotoFirstPixmapButton", &RVNavBar::gotoFirstClicked},
+    {"but_control_back", "gotoPreviousPixmapButton", &RVNavBar::gotoPreviousClicked},
+    {"but_control_next", "gotoNextPixmapButton", &RVNavBar::gotoNextClicked},
+    {"ico_nav_last", "gotoLastPixmapButton", &RVNavBar::gotoLastClicked},
+    {"but_control_shopping_basket", "markForOrderButton", &RVNavBar::markForOrderClicked},
+    {"but_control_pause", "pauseSlideShowButton", &RVNavBar::pauseSlideshowClicked},
+    {"but_control_play", "playSlideShowButton", &RVNavBar::playSlideshowClicked},
+    {"but_rotate_ccw", "rotateCounterClockwisePixmapButton", &RVNavBar::rotateCounterClockwiseClicked},
+    {"but_rotate_cw", "rotateClockwisePixmapButton", &RVNavBar::rotateClockwiseClicked},
+    {"but_control_stop_diashow", "stopSlideshowPixmapButton", &RVNavBar::stopSlideshowClicked},
+    {"but_control_thumbnails", "thumbnailPixmapButton", &RVNavBar::thumbnailViewClicked},
 };
 
 // Left to right.

@@ -333,6 +333,8 @@ TEST_F(RVNavBarTest, DerivedBarWithToolButtonsForTwoNames)
     RVNavBarRecorder recorder(&bar);
     EXPECT_EQ(bar.next->objectName(), "nextTool");
     EXPECT_EQ(bar.next->parentWidget(), &bar);
+    EXPECT_TRUE(bar.isGotoNextVisible());
+    EXPECT_TRUE(bar.isGotoLastVisible());
     QTest::mouseClick(bar.last, Qt::LeftButton);
     EXPECT_EQ(recorder.log, QStringList({"navButtonClicked 6 0", "gotoLastClicked 0"}));
     bar.setGotoNextEnabled(false);
