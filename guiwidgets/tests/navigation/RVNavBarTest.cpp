@@ -196,8 +196,8 @@ TEST_F(RVNavBarTest, ClickEmitsTheGeneralSignalBeforeTheButtonsOwn)
 
 TEST_F(RVNavBarTest, SignalsTravelByTheirRegisteredNames)
 {
+    RVNavBar bar(nullptr); // registers the type under its short name
     EXPECT_NE(QMetaType::type("NavButtonName"), int(QMetaType::UnknownType));
-    RVNavBar bar(nullptr);
     QSignalSpy spy(&bar, SIGNAL(navButtonClicked(NavButtonName, bool)));
     ASSERT_TRUE(spy.isValid());
     QObject receiver;
