@@ -249,6 +249,141 @@ def sun_dial_pictures():
         c.png(os.path.join(folder, name + '.png'))
 
 
+def glyph_button(size, colour):
+    """A round button face in colour; the glyph is drawn on it in white."""
+    c = Canvas(size, size)
+    c.disc(size / 2, size / 2, size / 2 - 1, colour + (255,))
+    c.disc(size / 2, size / 2, size / 2 - 3, tuple(min(255, v + 35) for v in colour) + (255,))
+    return c
+
+
+def arc_arrow(c, clockwise, rgba):
+    """Three quarters of a circle, open at the top, with an arrow head at its upper left end
+    pointing the way of the turn; the counter-clockwise one is the mirror image."""
+    cx = cy = c.w / 2
+    r = c.w * 0.26
+    flip = (lambda x: x) if clockwise else (lambda x: c.w - x)
+    # Screen angles (y down): from -60 degrees clockwise to 210 degrees.
+    for i in range(55):
+        a = math.radians(-60 + i * 5)
+        c.disc(flip(cx + r * math.cos(a)), cy + r * math.sin(a), 1.3, rgba)
+    a = math.radians(210)
+    ex, ey = cx + r * math.cos(a), cy + r * math.sin(a)
+    tx, ty = -math.sin(a), math.cos(a)  # the way of the turn
+    nx, ny = math.cos(a), math.sin(a)  # outwards
+    head, half = c.w * 0.16, c.w * 0.14
+    fill_polygon(c, [(flip(ex + tx * head), ey + ty * head), (flip(ex + nx * half), ey + ny * half),
+                     (flip(ex - nx * half), ey - ny * half)], rgba)
+
+
+def navigation_icons():
+    """The fourteen buttons of the navigation bar, 28 pixels, white glyphs on round faces."""
+    size, white = 28, (255, 255, 255, 255)
+    nav, show, mark, danger = (70, 95, 130), (40, 120, 80), (200, 130, 30), (190, 50, 50)
+
+    c = glyph_button(size, nav)
+    for x in (8, 15):
+        for y in (8, 15):
+            c.rect(x, y, 5, 5, white)
+    icon('but_control_thumbnails', c)
+
+    c = glyph_button(size, nav)
+    c.rect(8, 8, 2, 12, white)
+    fill_polygon(c, [(10, 14), (19, 8), (19, 20)], white)
+    icon('ico_nav_first', c)
+
+    c = glyph_button(size, nav)
+    fill_polygon(c, [(8, 14), (18, 7), (18, 21)], white)
+    icon('but_control_back', c)
+
+    c = glyph_button(size, show)
+    c.rect(9, 9, 10, 10, white)
+    icon('but_control_stop_diashow', c)
+
+    for name, outwards in (('but_control_fullscreen_on', True), ('but_control_fullscreen_off', False)):
+        # Right-angled corners: at the rim pointing out, or near the centre pointing in.
+        c = glyph_button(size, nav)
+        reach, leg = (8, 6) if outwards else (2, -6)
+        for sx, sy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            x, y = 14 + sx * reach, 14 + sy * reach
+            fill_polygon(c, [(x, y), (x - sx * leg, y), (x, y - sy * leg)], white)
+        icon(name, c)
+
+    c = glyph_button(size, show)
+    c.rect(9, 8, 4, 12, white)
+    c.rect(15, 8, 4, 12, white)
+    icon('but_control_pause', c)
+
+    c = glyph_button(size, show)
+    fill_polygon(c, [(10, 7), (21, 14), (10, 21)], white)
+    icon('but_control_play', c)
+
+    c = glyph_button(size, nav)
+    fill_polygon(c, [(20, 14), (10, 7), (10, 21)], white)
+    icon('but_control_next', c)
+
+    c = glyph_button(size, nav)
+    fill_polygon(c, [(18, 14), (9, 8), (9, 20)], white)
+    c.rect(18, 8, 2, 12, white)
+    icon('ico_nav_last', c)
+
+    c = glyph_button(size, mark)
+    fill_polygon(c, [(6, 12), (22, 12), (19, 21), (9, 21)], white)
+    for i in range(21):
+        a = math.pi * i / 20
+        c.disc(14 + 5 * math.cos(a), 12 - 5 * math.sin(a), 1.0, white)
+    icon('but_control_shopping_basket', c)
+
+    for name, clockwise in (('but_rotate_ccw', False), ('but_rotate_cw', True)):
+        c = glyph_button(size, nav)
+        arc_arrow(c, clockwise, white)
+        icon(name, c)
+
+    c = glyph_button(size, danger)
+    fill_polygon(c, [(8, 10), (10, 8), (20, 18), (18, 20)], white)
+    fill_polygon(c, [(18, 8), (20, 10), (10, 20), (8, 18)], white)
+    icon('but_control_delete', c)
+
+
+def zoom_icons():
+    """Magnifying glasses with a minus and a plus, 20 pixels."""
+    for name, plus in (('but_control_zoom_out', False), ('but_control_zoom_in', True)):
+        c = Canvas(20, 20)
+        c.disc(8, 8, 6.5, (60, 60, 60, 255))
+        c.disc(8, 8, 5, (235, 240, 250, 255))
+        fill_polygon(c, [(12, 13.5), (13.5, 12), (19, 17.5), (17.5, 19)], (60, 60, 60, 255))
+        c.rect(5, 7, 6, 2, (40, 40, 40, 255))
+        if plus:
+            c.rect(7, 5, 2, 6, (40, 40, 40, 255))
+        icon(name, c)
+
+
+def expander_icon():
+    """A triangle pointing down while expanded (On) and to the right while collapsed (Off)."""
+    grey = (70, 70, 70, 255)
+    down = Canvas(12, 12)
+    fill_polygon(down, [(1, 3), (11, 3), (6, 9)], grey)
+    icon('but_expander', down)
+    right = Canvas(12, 12)
+    fill_polygon(right, [(3, 1), (9, 6), (3, 11)], grey)
+    variant('but_expander', 'e', right)
+
+
+def step_pictures():
+    """The working and the done mark of the progress step list, in the resources' shared icons."""
+    folder = os.path.join(ROOT, 'icons', 'shared')
+    os.makedirs(folder, exist_ok=True)
+    working = Canvas(24, 24)
+    for i in range(8):
+        a = math.pi * i / 4
+        shade = 70 + 22 * i
+        working.disc(12 + 8 * math.cos(a), 12 + 8 * math.sin(a), 2.3, (shade, shade, shade, 255))
+    working.png(os.path.join(folder, 'working.png'))
+    tick = Canvas(24, 24)
+    fill_polygon(tick, [(3, 13), (6, 10), (10, 14), (19, 4), (22, 7), (10, 20)], (40, 150, 50, 255))
+    tick.png(os.path.join(folder, 'haekchen.png'))
+
+
 def button(icon_id, letter, colour, size=32):
     c = Canvas(size, size)
     c.disc(size / 2, size / 2, size / 2 - 1, colour + (255,))
@@ -330,6 +465,10 @@ def main():
     quality_icons()
     calendar_icon()
     sun_dial_pictures()
+    navigation_icons()
+    zoom_icons()
+    expander_icon()
+    step_pictures()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')

@@ -1,0 +1,11 @@
+#include "RVExpanderButton.h"
+
+#include "RVGUIWidgetsConfig.h"
+
+RVExpanderButton::RVExpanderButton(QWidget *theParent)
+    : RVPixmapButton(theParent, RVGUIWidgetsConfig::loadIconById(QStringLiteral("but_expander")), false,
+                     QPen(Qt::NoPen))
+{
+    setCheckable(true);
+    setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed, QSizePolicy::DefaultType));
+}
