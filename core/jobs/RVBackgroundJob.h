@@ -7,19 +7,27 @@
 #include <QObject>
 
 /*
- * Importance of a background job, 0 to 4; a larger value is more important. A waiting job
- * whose effective priority is 3 is taken at once; a job of priority 4 runs in the calling
- * thread when nothing conflicts, otherwise the caller helps the pool or waits for it.
+ * Importance of a background job; a larger value is more important. Stored files and other
+ * libraries hold the numbers, so they never change.
  */
-enum RVBackgroundJobPriority : qint32 {};
+enum RVBackgroundJobPriority : qint32 {
+    RVBackgroundJobPriorityLowest = 0,
+    RVBackgroundJobPriorityLow = 1,
+    RVBackgroundJobPriorityNormal = 2,
+    /// A waiting job whose effective priority is this is taken without looking at later ones.
+    RVBackgroundJobPriorityHigh = 3,
+    /// Needed now: runs in the calling thread when nothing conflicts, otherwise the caller
+    /// helps the pool or waits until the job is finished.
+    RVBackgroundJobPriorityImmediate = 4,
+};
 
 class RVBackgroundJobManager;
 
 /*
  * A unit of background work that declares the resources it reads or writes.
  *
- * States: 0 waiting, 1 running, 2 done, 3 cancelled. The state and the scheduled flag are
- * atomic words, so cancelling, finishing and queries may meet from any threads. run()
+ * States: waiting, running, done, cancelled. The state and the scheduled flag are atomic
+ * words, so cancelling, finishing and queries may meet from any threads. run()
  * starts a waiting job once, calls doStuff(), sets done and emits jobDone; every run()
  * ends with jobFinished.
  * Cancelling only marks the job: a job cancelled before it started skips its work, one
@@ -36,12 +44,15 @@ class RVCORE_EXPORT RVBackgroundJob : public QObject
     Q_OBJECT
 
 public:
+    /// The values of currentState(); callers hold the numbers, so they never change.
+    enum State { Waiting = 0, Running = 1, Done = 2, Cancelled = 3 };
+
     explicit RVBackgroundJob(RVBackgroundJobPriority thePriority);
     ~RVBackgroundJob() override;
 
     RVBackgroundJobPriority priority() const { return myPriority; }
     int currentState() const { return myState.loadAcquire(); }
-    bool cancelled() const { return currentState() == 3; }
+    bool cancelled() const { return currentState() == Cancelled; }
     bool isFinished() const;
 
     /// Runs the job once in the calling thread.
