@@ -34,7 +34,7 @@ RVBackgroundJob::RVBackgroundJob(RVBackgroundJobPriority thePriority)
     , myPriority(thePriority)
     , myIsScheduled(0)
     , myHolds(0)
-    , myWaitingIn(nullptr)
+    , myWaitingEntry(nullptr)
 {
 }
 

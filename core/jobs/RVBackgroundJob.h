@@ -22,6 +22,7 @@ enum RVBackgroundJobPriority : qint32 {
 };
 
 class RVBackgroundJobManager;
+struct RVBackgroundJobEntry;
 
 /*
  * A unit of background work that declares the resources it reads or writes.
@@ -90,6 +91,6 @@ private:
     // Parties that will still touch the job: the manager while it queues or runs it, and
     // every run() in progress.
     QAtomicInt myHolds;
-    // The manager whose queue holds the job; guarded by the manager's class mutex.
-    RVBackgroundJobManager *myWaitingIn;
+    // The manager's record of the job while it waits; guarded by the manager's class mutex.
+    RVBackgroundJobEntry *myWaitingEntry;
 };

@@ -83,8 +83,8 @@ class LatchedCopy : public RVBackgroundJobFileCopy
 {
 public:
     using RVBackgroundJobFileCopy::RVBackgroundJobFileCopy;
-    QSemaphore started;
-    QSemaphore gate;
+    RVTestSemaphore started;
+    RVTestSemaphore gate;
     std::atomic<bool> didStart {false};
 
 protected:
@@ -109,14 +109,14 @@ TEST(RVBackgroundJobFileTest, CopiesOntoOneTargetNeverOverlap)
                        RVBackgroundJobPriority(1));
     RVBackgroundJobFileDelete remover({QFileInfo(target)}, RVBackgroundJobPriority(1));
     first.schedule();
-    ASSERT_TRUE(first.started.tryAcquire(1, 10000));
+    ASSERT_TRUE(first.started.tryAcquire(10000));
     second.schedule();
     remover.schedule();
     QThread::msleep(100);
     EXPECT_FALSE(second.didStart);
     EXPECT_FALSE(remover.isFinished());
     first.gate.release();
-    ASSERT_TRUE(second.started.tryAcquire(1, 10000));
+    ASSERT_TRUE(second.started.tryAcquire(10000));
     EXPECT_FALSE(remover.isFinished());
     second.gate.release();
     EXPECT_TRUE(waitFor([&] { return remover.isFinished(); }));

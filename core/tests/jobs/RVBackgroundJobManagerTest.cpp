@@ -337,7 +337,7 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
     for (int i = 0; i < 3; ++i)
         batch.push_back(job(QStringLiteral("batch%1").arg(i), 1, {QStringLiteral("/x")}));
     auto urgent = job(QStringLiteral("urgent"), 4, {QStringLiteral("/x")});
-    QSemaphore scheduled;
+    RVTestSemaphore scheduled;
     auto waiter = std::make_unique<RVTestThread>([&] {
         RVBackgroundJobRunner runner;
         for (auto &j : batch)
@@ -345,7 +345,7 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
         scheduled.release();
         runner.wait();
     });
-    ASSERT_TRUE(scheduled.tryAcquire(1, 5000));
+    ASSERT_TRUE(scheduled.tryAcquire(5000));
     auto asker = std::make_unique<RVTestThread>([&] { urgent->schedule(); });
     ASSERT_TRUE(waitFor([] { return RVBackgroundJobManager::instance()->countWaitingJobs() == 4; }));
     auto opener = std::make_unique<RVTestThread>([&blocker] {
