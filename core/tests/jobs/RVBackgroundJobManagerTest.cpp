@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -125,18 +127,21 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourRunsInlineWhenFree)
 
 TEST_F(RVBackgroundJobManagerTest, PriorityFourFromThisThreadWaitsForAPoolJobOnItsFile)
 {
-    manager(2);
+    RVBackgroundJobManager *jobs = manager(2);
     auto blocker = occupy(QStringLiteral("/x"));
-    auto now = job(QStringLiteral("now"), 4, {QStringLiteral("/x")});
-    auto opener = std::make_unique<RVTestThread>([&blocker] {
-        QThread::msleep(200);
+    auto now = job(QStringLiteral("now"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/x")});
+    std::atomic<bool> opened {false};
+    bool ranAfterOpening = false;
+    now->work = [&] { ranAfterOpening = opened; };
+    // Opens the blocker once the job waits in the queue, so schedule() must wait for it.
+    auto opener = std::make_unique<RVTestThread>([&] {
+        EXPECT_TRUE(waitFor([jobs] { return jobs->countWaitingJobs() == 1; }));
+        opened = true;
         blocker->open();
     });
-    QElapsedTimer timer;
-    timer.start();
     now->schedule();
     EXPECT_TRUE(now->isFinished());
-    EXPECT_GE(timer.elapsed(), 150);
+    EXPECT_TRUE(ranAfterOpening);
     EXPECT_NE(now->ranOn, QThread::currentThread());
     opener->wait();
     EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
@@ -182,14 +187,15 @@ TEST_F(RVBackgroundJobManagerTest, HelpingThreadNeverRunsAJobOnWhatItsOuterJobHo
     const QString x = QStringLiteral("/x"), busy = QStringLiteral("/busy");
     for (const QStringList &innerResources : {QStringList {busy}, QStringList {x, busy}}) {
         SCOPED_TRACE(innerResources.join(QLatin1Char(' ')).toStdString());
-        manager(2);
+        RVBackgroundJobManager *jobs = manager(2);
         myLog.clear();
         auto blocker = occupy(busy);
-        auto outer = job(QStringLiteral("outer"), 1, {x});
-        auto sameFile = job(QStringLiteral("sameFile"), 1, {x});
-        auto inner = job(QStringLiteral("inner"), 4, innerResources);
-        auto opener = std::make_unique<RVTestThread>([&blocker] {
-            QThread::msleep(200);
+        auto outer = job(QStringLiteral("outer"), RVBackgroundJobPriorityLow, {x});
+        auto sameFile = job(QStringLiteral("sameFile"), RVBackgroundJobPriorityLow, {x});
+        auto inner = job(QStringLiteral("inner"), RVBackgroundJobPriorityImmediate, innerResources);
+        // Opens the blocker once both jobs of the outer one wait, so that its thread helps.
+        auto opener = std::make_unique<RVTestThread>([&blocker, jobs] {
+            EXPECT_TRUE(waitFor([jobs] { return jobs->countWaitingJobs() == 2; }));
             blocker->open();
         });
         outer->work = [&] {
@@ -298,8 +304,11 @@ TEST_F(RVBackgroundJobManagerTest, RunnerCancelFinishesEveryJob)
     EXPECT_FALSE(runner.allDone());
     runner.processCanceled();
     EXPECT_TRUE(runner.allDone());
-    auto opener = std::make_unique<RVTestThread>([&blocker] {
-        QThread::msleep(150);
+    // The jobs may run only once wait() has cancelled them.
+    auto opener = std::make_unique<RVTestThread>([&blocker, &jobs] {
+        EXPECT_TRUE(waitFor([&jobs] {
+            return std::all_of(jobs.begin(), jobs.end(), [](const auto &theJob) { return theJob->cancelled(); });
+        }));
         blocker->open();
     });
     runner.wait();
@@ -316,10 +325,16 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
     manager(1);
     auto blocker = occupy(QStringLiteral("/x"));
     auto *runner = new RVBackgroundJobRunner;
-    for (int i = 0; i < 3; ++i)
-        runner->scheduleJob(new RVTestJob(QString::number(i), 1, {QStringLiteral("/x")}));
-    auto opener = std::make_unique<RVTestThread>([&blocker] {
-        QThread::msleep(150);
+    std::vector<RVTestJob *> batch;
+    for (int i = 0; i < 3; ++i) {
+        batch.push_back(new RVTestJob(QString::number(i), RVBackgroundJobPriorityLow, {QStringLiteral("/x")}));
+        runner->scheduleJob(batch.back());
+    }
+    // The runner's destructor cancels its jobs and waits for them; they live until then.
+    auto opener = std::make_unique<RVTestThread>([&blocker, &batch] {
+        EXPECT_TRUE(waitFor([&batch] {
+            return std::all_of(batch.begin(), batch.end(), [](const RVTestJob *theJob) { return theJob->cancelled(); });
+        }));
         blocker->open();
     });
     delete runner;
@@ -331,7 +346,7 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
 
 TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaiter)
 {
-    manager(1);
+    RVBackgroundJobManager *jobs = manager(1);
     auto blocker = occupy(QStringLiteral("/x"));
     std::vector<std::unique_ptr<RVTestJob>> batch;
     for (int i = 0; i < 3; ++i)
@@ -348,8 +363,11 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
     ASSERT_TRUE(scheduled.tryAcquire(5000));
     auto asker = std::make_unique<RVTestThread>([&] { urgent->schedule(); });
     ASSERT_TRUE(waitFor([] { return RVBackgroundJobManager::instance()->countWaitingJobs() == 4; }));
-    auto opener = std::make_unique<RVTestThread>([&blocker] {
-        QThread::msleep(200);
+    // Opens the blocker once the deletion has queued its terminate job behind the four, so
+    // that the pool thread stops instead of taking them. The manager lives until then: its
+    // destructor waits for the pool thread, which runs the blocker.
+    auto opener = std::make_unique<RVTestThread>([&blocker, jobs] {
+        EXPECT_TRUE(waitFor([jobs] { return jobs->countWaitingJobs() == 5; }));
         blocker->open();
     });
     RVBackgroundJobManager::deleteInstance();
