@@ -170,7 +170,7 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     if (ourPoolSize.loadRelaxed() <= 0)
         ourPoolSize.storeRelaxed(2 * RVPlatformIndependent::instance()->numberOfCores());
     const int size = ourPoolSize.loadRelaxed();
-    qDebug() << "RVBackgroundJobManager::createThreads() --" << QStringLiteral("%1 threads").arg(size);
+    qDebug() << QStringLiteral("RVBackgroundJobManager::createThreads() %1 threads").arg(size);
     for (int i = 0; i < size; ++i) {
         auto *thread = new RVBackgroundJobThread(this);
         myThreads.append(thread);
@@ -702,7 +702,9 @@ void RVBackgroundJobManager::waitUntilNoJobIsWaitingOrRunning(int theSeconds) co
 
 QMap<RVBackgroundJobPriority, int> RVBackgroundJobManager::queueLengths() const
 {
-    std::unique_lock<std::mutex> lock = lockQueue();
+    // Not held back by a suspended queue: the suspending thread holds no lock meanwhile, so
+    // the counts are read whole while it may still schedule jobs.
+    std::unique_lock<std::mutex> lock = lockClassMutex();
     QMap<RVBackgroundJobPriority, int> lengths;
     for (int level = 0; level < theLevels; ++level) {
         if (myWaitingByPriority[level] > 0)

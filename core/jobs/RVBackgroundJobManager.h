@@ -86,14 +86,15 @@ public:
     void waitUntilNoJobIsWaiting() const;
     /// Waits until no job waits or runs, at most theSeconds when that is above 0.
     void waitUntilNoJobIsWaitingOrRunning(int theSeconds) const;
-    /// Waiting jobs counted by their own priority.
+    /// Waiting jobs counted by their own priority; answers while another thread holds the
+    /// queue suspended, too.
     QMap<RVBackgroundJobPriority, int> queueLengths() const;
 
     void msleep(unsigned int theMilliseconds) const;
 
 public slots:
     /// Until resumeQueue() on the same thread, every other thread that schedules, takes or
-    /// finishes a job, or asks anything, waits: no job starts or ends.
+    /// finishes a job, or asks anything but queueLengths(), waits: no job starts or ends.
     void suspendQueue();
     void resumeQueue();
 

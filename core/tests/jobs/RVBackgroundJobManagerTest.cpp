@@ -1,6 +1,7 @@
 #include "RVBackgroundJobRunner.h"
 #include "RVBackgroundJobThread.h"
 #include "RVJobTestSupport.h"
+#include "RVMessageCapture.h"
 #include "platform/RVPlatformIndependent.h"
 
 #include <QElapsedTimer>
@@ -253,12 +254,16 @@ TEST_F(RVBackgroundJobManagerTest, WaitForIdlePoolGivesUpAfterItsSeconds)
     release(blocker);
 }
 
-TEST_F(RVBackgroundJobManagerTest, SuspendedQueueStartsNothing)
+TEST_F(RVBackgroundJobManagerTest, SuspendedQueueStartsNothingButAnswersItsLengths)
 {
     RVBackgroundJobManager *jobs = manager(2);
     jobs->suspendQueue();
-    auto a = job(QStringLiteral("a"), 1, {QStringLiteral("/x")});
+    auto a = job(QStringLiteral("a"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
     a->schedule();
+    QMap<RVBackgroundJobPriority, int> lengths;
+    auto asker = std::make_unique<RVTestThread>([&] { lengths = jobs->queueLengths(); });
+    EXPECT_TRUE(asker->wait()) << "queueLengths() waited for the suspended queue";
+    EXPECT_EQ(lengths, (QMap<RVBackgroundJobPriority, int> {{RVBackgroundJobPriorityLow, 1}}));
     QThread::msleep(150);
     EXPECT_EQ(a->stuffCount, 0);
     EXPECT_EQ(jobs->countWaitingJobs(), 1);
@@ -266,10 +271,13 @@ TEST_F(RVBackgroundJobManagerTest, SuspendedQueueStartsNothing)
     EXPECT_TRUE(waitFor([&] { return a->isFinished(); }));
 }
 
-TEST_F(RVBackgroundJobManagerTest, PoolSize)
+TEST_F(RVBackgroundJobManagerTest, PoolSizeAndItsLogLine)
 {
+    RVMessageCapture capture(QtDebugMsg);
     manager(3);
     EXPECT_EQ(RVBackgroundJobManager::poolSize(), 3);
+    EXPECT_TRUE(capture.messages().contains(QStringLiteral("\"RVBackgroundJobManager::createThreads() 3 threads\"")))
+        << capture.messages().join(QLatin1Char('\n')).toStdString();
     manager(0);
     EXPECT_EQ(RVBackgroundJobManager::poolSize(), 2 * RVPlatformIndependent::instance()->numberOfCores());
 }
