@@ -56,7 +56,7 @@ class SpinJob : public RVBackgroundJob
 {
 public:
     SpinJob(const RVResourceIDSet &theResources, int theSeed, int theSteps)
-        : RVBackgroundJob(RVBackgroundJobPriority(1))
+        : RVBackgroundJob(RVBackgroundJobPriorityLow)
         , myResources(theResources)
         , mySeed(theSeed)
         , mySteps(theSteps)
@@ -101,7 +101,7 @@ class LatchJob : public RVBackgroundJob
 {
 public:
     LatchJob()
-        : RVBackgroundJob(RVBackgroundJobPriority(1))
+        : RVBackgroundJob(RVBackgroundJobPriorityLow)
     {
     }
     QSemaphore started;

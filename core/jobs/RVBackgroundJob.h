@@ -58,7 +58,7 @@ public:
 
     /// Runs the job once in the calling thread.
     void run();
-    /// Hands the job to the manager; a job of priority 4 returns only when it is finished.
+    /// Hands the job to the manager; an immediate job returns only when it is finished.
     void schedule();
     /// Hands the job to the manager once; later calls do nothing.
     void scheduleSafely();

@@ -28,11 +28,11 @@ QAtomicInt ourPoolSize;
 // The manager that deleteInstance() is deleting; a new one is made only after it is gone.
 RVBackgroundJobManager *ourDying = nullptr;
 
-// Resources held by priority-4 jobs that run inline on a thread outside the pool.
+// Resources held by immediate jobs that run inline on a thread outside the pool.
 thread_local QVector<RVBackgroundJobEntry *> theInlineStack;
 // The calling thread when it is a pool thread, set when it starts.
 thread_local RVBackgroundJobThread *thePoolThread = nullptr;
-// The manager of the priority-4 job that runs inline on this thread outside the pool.
+// The manager of the immediate job that runs inline on this thread outside the pool.
 thread_local RVBackgroundJobManager *theInlineManager = nullptr;
 
 void relaxCpu()
@@ -378,7 +378,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::runnableAwaited(RVBackgroundJob *t
 RVBackgroundJobEntry *RVBackgroundJobManager::chooseJob() const
 {
     // The walk of the queue in order, done per effective priority: the first runnable job
-    // of priority 3 wins unless a job of priority 4 comes before it; otherwise the first
+    // of high priority wins unless an immediate one comes before it; otherwise the first
     // runnable job of the highest priority. What this thread's own stack holds blocks as
     // well: the outer job is in the middle of its work on it while the thread helps.
     const auto first = [this](int theLevel) {

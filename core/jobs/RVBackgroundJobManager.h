@@ -30,8 +30,8 @@ struct RVResourceSlot;
  * thread included, except work that a running job waits for on what it holds; a waiting job
  * is never chosen before an earlier waiting job that shares a resource with it, except such
  * awaited work on what its waiter holds; a waiting job takes on the highest priority
- * registered for any of its resources, and the first runnable one whose priority is then 3
- * is taken at once; a job of priority 4 runs in the calling thread when nothing conflicts.
+ * registered for any of its resources, and the first runnable one whose priority is then high
+ * is taken at once; an immediate job runs in the calling thread when nothing conflicts.
  *
  * A job is queued in front when it shares nothing with the waiting jobs, behind them
  * otherwise. The manager copies a job's priority and resources when it is scheduled and
@@ -67,7 +67,7 @@ public:
     /// True when theJob could run in the calling thread now.
     bool canExecuteJobNow(RVBackgroundJob *theJob) const;
     /// Returns when theJob is finished; meanwhile a thread that holds resources (a pool
-    /// thread, or one running a priority-4 job) helps the pool, any other sleeps. A helping
+    /// thread, or one running an immediate job) helps the pool, any other sleeps. A helping
     /// thread takes no job on what its own jobs hold, except theJob itself.
     void enforceASAPExecution(RVBackgroundJob *theJob);
     void releaseBlockedResources();
@@ -111,7 +111,7 @@ private:
     std::unique_lock<std::mutex> lockQueue() const;
     void waitWhileSuspended(std::unique_lock<std::mutex> &theLock) const;
 
-    /// Runs a priority-4 job at once when nothing conflicts, holding its resources meanwhile.
+    /// Runs an immediate job at once when nothing conflicts, holding its resources meanwhile.
     bool runNowIfFree(RVBackgroundJob *theJob);
     /// Takes one job, waiting up to 100 ms for one, and runs it on the calling thread,
     /// theAwaited first when it can run; true when one ran.

@@ -34,7 +34,8 @@ protected:
     // A latched job on theResource that occupies one pool thread until opened.
     std::unique_ptr<RVTestJob> occupy(const QString &theResource)
     {
-        auto blocker = std::make_unique<RVTestJob>(QStringLiteral("blocker"), 1, QStringList {theResource});
+        auto blocker = std::make_unique<RVTestJob>(QStringLiteral("blocker"), RVBackgroundJobPriorityLow,
+                                                   QStringList {theResource});
         blocker->latch();
         blocker->schedule();
         EXPECT_TRUE(blocker->waitStarted());
@@ -48,7 +49,8 @@ protected:
         EXPECT_TRUE(waitFor([&theBlocker] { return theBlocker->isFinished(); }));
     }
 
-    std::unique_ptr<RVTestJob> job(const QString &theName, int thePriority, const QStringList &theResources)
+    std::unique_ptr<RVTestJob> job(const QString &theName, RVBackgroundJobPriority thePriority,
+                                   const QStringList &theResources)
     {
         return std::make_unique<RVTestJob>(theName, thePriority, theResources, &myLog, &myLogMutex);
     }
@@ -67,30 +69,39 @@ struct OrderScenario
 {
     const char *name;
     // name, priority, resources; scheduled in this order behind a busy single thread
-    std::vector<std::tuple<const char *, int, QStringList>> jobs;
+    std::vector<std::tuple<const char *, RVBackgroundJobPriority, QStringList>> jobs;
     QStringList expectedOrder;
-    bool queueOnly; // schedule through scheduleSafely(), so priority 4 queues too
+    bool queueOnly; // schedule through scheduleSafely(), so immediate jobs queue too
 };
 
 TEST_F(RVBackgroundJobManagerTest, OrderScenarios)
 {
     const QString x = QStringLiteral("/x"), y = QStringLiteral("/y"), w = QStringLiteral("/w");
+    const RVBackgroundJobPriority lowest = RVBackgroundJobPriorityLowest, low = RVBackgroundJobPriorityLow,
+                                  normal = RVBackgroundJobPriorityNormal, high = RVBackgroundJobPriorityHigh,
+                                  now = RVBackgroundJobPriorityImmediate;
     const std::vector<OrderScenario> scenarios = {
         {"conflicting job queues behind, free job goes in front",
-         {{"A", 1, {x}}, {"B", 1, {y}}, {"C", 1, {x}}},
+         {{"A", low, {x}}, {"B", low, {y}}, {"C", low, {x}}},
          {"B", "A", "C"},
          false},
-        {"job without resources goes in front", {{"A", 1, {x}}, {"N", 1, {}}}, {"N", "A"}, false},
-        {"priority inheritance lifts an earlier job to 3",
-         {{"A", 0, {x}}, {"B1", 1, {y}}, {"B2", 2, {w}}, {"H", 3, {x}}},
+        {"job without resources goes in front", {{"A", low, {x}}, {"N", low, {}}}, {"N", "A"}, false},
+        {"priority inheritance lifts an earlier job to high",
+         {{"A", lowest, {x}}, {"B1", low, {y}}, {"B2", normal, {w}}, {"H", high, {x}}},
          {"A", "H", "B2", "B1"},
          false},
         {"higher effective priority wins, ties go to the earlier",
-         {{"A", 1, {x}}, {"B", 2, {y}}, {"C", 2, {w}}},
+         {{"A", low, {x}}, {"B", normal, {y}}, {"C", normal, {w}}},
          {"C", "B", "A"},
          false},
-        {"priority 3 early is taken before a later 4", {{"F", 4, {y}}, {"T", 3, {x}}}, {"T", "F"}, true},
-        {"priority 4 first is taken before a later 3", {{"T", 3, {x}}, {"F", 4, {y}}}, {"F", "T"}, true},
+        {"a high job early is taken before a later immediate one",
+         {{"F", now, {y}}, {"T", high, {x}}},
+         {"T", "F"},
+         true},
+        {"an immediate job first is taken before a later high one",
+         {{"T", high, {x}}, {"F", now, {y}}},
+         {"F", "T"},
+         true},
     };
     for (const OrderScenario &scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
@@ -116,7 +127,7 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourRunsInlineWhenFree)
 {
     RVBackgroundJobManager *jobs = manager(1);
     auto blocker = occupy(QStringLiteral("/busy"));
-    auto now = job(QStringLiteral("now"), 4, {QStringLiteral("/x")});
+    auto now = job(QStringLiteral("now"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/x")});
     int runningInside = -1;
     now->work = [&] { runningInside = jobs->countRunningJobs(); };
     now->schedule();
@@ -151,8 +162,8 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourFromThisThreadWaitsForAPoolJobOnI
 TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAHeldResourceRunsAtOnceOnThatThread)
 {
     manager(1);
-    auto outer = job(QStringLiteral("outer"), 1, {QStringLiteral("/x")});
-    auto inner = job(QStringLiteral("inner"), 4, {QStringLiteral("/x")});
+    auto outer = job(QStringLiteral("outer"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
+    auto inner = job(QStringLiteral("inner"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/x")});
     outer->work = [&] { inner->schedule(); };
     outer->schedule();
     ASSERT_TRUE(waitFor([&] { return outer->isFinished(); }));
@@ -166,9 +177,9 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAQueuedResourceIsHelpedTh
     // The only pool thread waits for its nested job, which queues behind a waiting job on
     // another file; the thread helps and runs both itself.
     manager(1);
-    auto outer = job(QStringLiteral("outer"), 1, {QStringLiteral("/x")});
-    auto queued = job(QStringLiteral("queued"), 1, {QStringLiteral("/y")});
-    auto inner = job(QStringLiteral("inner"), 4, {QStringLiteral("/y")});
+    auto outer = job(QStringLiteral("outer"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
+    auto queued = job(QStringLiteral("queued"), RVBackgroundJobPriorityLow, {QStringLiteral("/y")});
+    auto inner = job(QStringLiteral("inner"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/y")});
     outer->work = [&] {
         queued->schedule();
         inner->schedule();
@@ -216,23 +227,23 @@ TEST_F(RVBackgroundJobManagerTest, QueueLengthsCountOwnPriorities)
 {
     RVBackgroundJobManager *jobs = manager(1);
     auto blocker = occupy(QStringLiteral("/busy"));
-    auto a = job(QStringLiteral("a"), 0, {QStringLiteral("/x")});
-    auto h = job(QStringLiteral("h"), 3, {QStringLiteral("/x")});
-    auto b = job(QStringLiteral("b"), 1, {QStringLiteral("/y")});
+    auto a = job(QStringLiteral("a"), RVBackgroundJobPriorityLowest, {QStringLiteral("/x")});
+    auto h = job(QStringLiteral("h"), RVBackgroundJobPriorityHigh, {QStringLiteral("/x")});
+    auto b = job(QStringLiteral("b"), RVBackgroundJobPriorityLow, {QStringLiteral("/y")});
     a->schedule();
     h->schedule();
     b->schedule();
     const QMap<RVBackgroundJobPriority, int> expected {
-        {RVBackgroundJobPriority(0), 1}, {RVBackgroundJobPriority(1), 1}, {RVBackgroundJobPriority(3), 1}};
+        {RVBackgroundJobPriorityLowest, 1}, {RVBackgroundJobPriorityLow, 1}, {RVBackgroundJobPriorityHigh, 1}};
     EXPECT_EQ(jobs->queueLengths(), expected);
     EXPECT_EQ(jobs->countWaitingJobs(), 3);
     EXPECT_EQ(jobs->countRunningJobs(), 1);
     EXPECT_EQ(jobs->highestPriorityForResources(RVResourceIDSet(RVResourceID(QStringLiteral("/x"))),
-                                                RVBackgroundJobPriority(1)),
-              RVBackgroundJobPriority(3));
+                                                RVBackgroundJobPriorityLow),
+              RVBackgroundJobPriorityHigh);
     EXPECT_EQ(jobs->highestPriorityForResources(RVResourceIDSet(RVResourceID(QStringLiteral("/free"))),
-                                                RVBackgroundJobPriority(1)),
-              RVBackgroundJobPriority(1));
+                                                RVBackgroundJobPriorityLow),
+              RVBackgroundJobPriorityLow);
     EXPECT_TRUE(jobs->hasConflictWithCurrentResources(RVResourceIDSet(RVResourceID(QStringLiteral("/busy")))));
     EXPECT_FALSE(jobs->canExecuteJobNow(a.get()));
     release(blocker);
@@ -286,8 +297,8 @@ TEST_F(RVBackgroundJobManagerTest, DeletingAWaitingJobTakesItOutOfTheQueue)
 {
     RVBackgroundJobManager *jobs = manager(1);
     auto blocker = occupy(QStringLiteral("/x"));
-    auto gone = job(QStringLiteral("gone"), 1, {QStringLiteral("/x")});
-    auto after = job(QStringLiteral("after"), 1, {QStringLiteral("/x")});
+    auto gone = job(QStringLiteral("gone"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
+    auto after = job(QStringLiteral("after"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
     gone->schedule();
     after->schedule();
     gone->markCancelled();
@@ -306,7 +317,7 @@ TEST_F(RVBackgroundJobManagerTest, RunnerCancelFinishesEveryJob)
     RVBackgroundJobRunner runner;
     std::vector<std::unique_ptr<RVTestJob>> jobs;
     for (int i = 0; i < 5; ++i) {
-        jobs.push_back(job(QString::number(i), 1, {QStringLiteral("/f%1").arg(i)}));
+        jobs.push_back(job(QString::number(i), RVBackgroundJobPriorityLow, {QStringLiteral("/f%1").arg(i)}));
         runner.scheduleJob(jobs.back().get());
     }
     EXPECT_FALSE(runner.allDone());
@@ -358,8 +369,8 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
     auto blocker = occupy(QStringLiteral("/x"));
     std::vector<std::unique_ptr<RVTestJob>> batch;
     for (int i = 0; i < 3; ++i)
-        batch.push_back(job(QStringLiteral("batch%1").arg(i), 1, {QStringLiteral("/x")}));
-    auto urgent = job(QStringLiteral("urgent"), 4, {QStringLiteral("/x")});
+        batch.push_back(job(QStringLiteral("batch%1").arg(i), RVBackgroundJobPriorityLow, {QStringLiteral("/x")}));
+    auto urgent = job(QStringLiteral("urgent"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/x")});
     RVTestSemaphore scheduled;
     auto waiter = std::make_unique<RVTestThread>([&] {
         RVBackgroundJobRunner runner;
@@ -390,7 +401,7 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
     EXPECT_TRUE(urgent->isFinished());
     EXPECT_EQ(urgent->stuffCount, 0);
 
-    auto again = job(QStringLiteral("again"), 1, {QStringLiteral("/x")});
+    auto again = job(QStringLiteral("again"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
     again->schedule();
     EXPECT_TRUE(waitFor([&] { return again->isFinished(); }));
     EXPECT_EQ(again->stuffCount, 1);
@@ -399,7 +410,7 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
 TEST_F(RVBackgroundJobManagerTest, ThreadStackBlocksOnlyWhatItHolds)
 {
     manager(1);
-    auto outer = job(QStringLiteral("outer"), 1, {QStringLiteral("/x"), QStringLiteral("/y")});
+    auto outer = job(QStringLiteral("outer"), RVBackgroundJobPriorityLow, {QStringLiteral("/x"), QStringLiteral("/y")});
     bool blocksHeld = false, blocksOther = true, blocksEmpty = false;
     outer->work = [&] {
         RVBackgroundJobThread *thread = RVBackgroundJobManager::instance()->thisBackgroundThread();

@@ -51,9 +51,9 @@ private:
 class RVTestJob : public RVBackgroundJob
 {
 public:
-    RVTestJob(const QString &theName, int thePriority, const QStringList &theResources, QStringList *theLog = nullptr,
-              std::mutex *theLogMutex = nullptr)
-        : RVBackgroundJob(RVBackgroundJobPriority(thePriority))
+    RVTestJob(const QString &theName, RVBackgroundJobPriority thePriority, const QStringList &theResources,
+              QStringList *theLog = nullptr, std::mutex *theLogMutex = nullptr)
+        : RVBackgroundJob(thePriority)
         , myName(theName)
         , myLog(theLog)
         , myLogMutex(theLogMutex)
