@@ -20,7 +20,6 @@
 class RVBackgroundJobThread;
 class RVResourceSlotTable;
 struct RVBackgroundJobEntry;
-struct RVResourceKey;
 struct RVResourceSlot;
 
 /*
