@@ -20,7 +20,8 @@ const int theIdleWaitMs = 100;
 const int theIdlePollMs = 100;
 const int theCallerPollMs = 10;
 const int theFruitlessHelpLimit = 10;
-const int theLockSpins = 100;
+const int theLockAttempts = 10;
+const int theLockPauses = 32;
 const int theWorkSpinMicroseconds = 50;
 
 QAtomicPointer<RVBackgroundJobManager> ourInstance;
@@ -76,12 +77,15 @@ std::mutex &RVBackgroundJobManager::classMutex()
 std::unique_lock<std::mutex> RVBackgroundJobManager::lockClassMutex()
 {
     // The mutex is held only for short steps: spinning a little is cheaper than the two
-    // system calls of sleeping and being woken.
+    // system calls of sleeping and being woken. The pauses double, so that spinning threads
+    // do not keep taking the mutex's cache line from the one that holds it.
     std::mutex &mutex = classMutex();
-    for (int i = 0; i < theLockSpins; ++i) {
+    for (int attempt = 0, pauses = 1; attempt < theLockAttempts; ++attempt) {
         if (mutex.try_lock())
             return std::unique_lock<std::mutex>(mutex, std::adopt_lock);
-        relaxCpu();
+        for (int i = 0; i < pauses; ++i)
+            relaxCpu();
+        pauses = qMin(2 * pauses, theLockPauses);
     }
     return std::unique_lock<std::mutex>(mutex);
 }
@@ -164,7 +168,7 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myIdleThreads(0)
     , myWakeups(0)
     , mySpinning(false)
-    , myRunnableHint(0)
+    , myWorkAvailable(false)
     , mySuspensions(0)
 {
     if (ourPoolSize.loadRelaxed() <= 0)
@@ -324,7 +328,9 @@ void RVBackgroundJobManager::setRunnableLevel(RVBackgroundJobEntry *theEntry, in
         ++myRunnableCount;
     }
     theEntry->runnableLevel = theLevel;
-    myRunnableHint.store(myRunnableCount, std::memory_order_relaxed);
+    // Written only when it changes: an idle thread may be reading it in a loop.
+    if (myWorkAvailable.load(std::memory_order_relaxed) != (myRunnableCount > 0))
+        myWorkAvailable.store(myRunnableCount > 0, std::memory_order_relaxed);
 }
 
 void RVBackgroundJobManager::leaveQueue(RVBackgroundJobEntry *theEntry)
@@ -433,7 +439,7 @@ void RVBackgroundJobManager::spinForWork() const
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(theWorkSpinMicroseconds);
     do {
         for (int i = 0; i < 64; ++i) {
-            if (myRunnableHint.load(std::memory_order_relaxed) > 0)
+            if (myWorkAvailable.load(std::memory_order_relaxed))
                 return;
             relaxCpu();
         }

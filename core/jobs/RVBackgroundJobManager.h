@@ -166,10 +166,10 @@ private:
     std::condition_variable myWork;
     int myIdleThreads;
     int myWakeups;
-    // Whether an idle pool thread looks out for work instead of sleeping; it reads the
-    // number of runnable jobs without the mutex.
+    // Whether an idle pool thread looks out for work instead of sleeping; it reads whether a
+    // job could be taken without the mutex, on a cache line of its own.
     bool mySpinning;
-    std::atomic<int> myRunnableHint;
+    alignas(64) std::atomic<bool> myWorkAvailable;
     // The thread that holds the queue suspended, and how often it did so.
     mutable std::condition_variable myResumed;
     std::thread::id mySuspender;
