@@ -4,6 +4,7 @@
 // means the file is parsed again at each year.
 #include "RVBenchTiming.h"
 #include "RVCalendariumHolidayCalculator.h"
+#include "RVDirectoryConfig.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,13 +16,9 @@
 
 namespace {
 
+// Over the resource folder, looked up at each call as in the program.
 class BenchCalculator : public RVCalendariumHolidayCalculator
 {
-public:
-    explicit BenchCalculator(const QString &thePath)
-        : RVCalendariumHolidayCalculator(thePath, QString())
-    {
-    }
 };
 
 std::unique_ptr<BenchCalculator> theCalculator;
@@ -83,7 +80,11 @@ int main(int argc, char **argv)
     if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(realisticEntries()) < 0)
         return 1;
     file.close();
-    theCalculator = std::make_unique<BenchCalculator>(file.fileName());
+    RVDirectoryConfig *directories = RVDirectoryConfig::instance();
+    if (!directories->setResourcePath(folder.path()) ||
+        !directories->setWriteableResourcePath(folder.filePath(QStringLiteral("writable"))))
+        return 1;
+    theCalculator = std::make_unique<BenchCalculator>();
 
     benchmark::RunSpecifiedBenchmarks();
 

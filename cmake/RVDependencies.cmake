@@ -24,6 +24,7 @@ rv_require_package(Qt5 qtbase5-dev COMPONENTS Core Gui Widgets Xml Network Print
 rv_require_package(Qt5Svg libqt5svg5-dev)
 rv_require_package(Qt5WebKitWidgets libqt5webkit5-dev)
 rv_require_package(QuaZip-Qt5 libquazip1-qt5-dev)
+rv_require_package(ZLIB zlib1g-dev)
 rv_require_package(OpenSSL libssl-dev)
 rv_require_pkgconfig(RV_EXIV2 exiv2 libexiv2-dev)
 rv_require_pkgconfig(RV_MAGICKWAND MagickWand-6.Q16 libmagickwand-6.q16-dev)

@@ -120,4 +120,72 @@ RV_ENUM_TABLE(ProductTypeEnum, EnumHelper::UpperCaseSingleValue, "nicht benannte
               {"60x90QNT", 411}, {"80x80QNT", 411}, {"70x100QNT", 411}, {"75x100QNT", 411}, {"80x100QNT", 411},
               {"90x90QNT", 411}, {"80x120QNT", 411}, {"100x100QNT", 411}, {"90x120QNT", 411}, {"100x120QNT", 411},
               {"90x135QNT", 411}, {"100x140QNT", 411}, {"100x150QNT", 411})
+
+/*
+ * The readable format names of book and calendar values: upper-case words for size, binding,
+ * cover and paper, or the code where a format has no other name. Product descriptions, price
+ * lists and templates use the same words.
+ */
+namespace RVProductCode {
+/// The format name of a value; null for a value without one.
+inline const char *formatName(qint32 theValue)
+{
+    switch (theValue) {
+    case 6: return "A4-PORTRAIT_HARDCOVER";
+    case 7: return "A4-LANDSCAPE_HARDCOVER";
+    case 8: return "A5-PORTRAIT_HARDCOVER";
+    case 9: return "A5-LANDSCAPE_HARDCOVER";
+    case 13: return "A4-PORTRAIT_SOFTCOVER";
+    case 14: return "A4-LANDSCAPE_SOFTCOVER";
+    case 15: return "A5-PORTRAIT_SOFTCOVER";
+    case 16: return "A5-LANDSCAPE_SOFTCOVER";
+    case 17: return "SQUARE-20_HARDCOVER";
+    case 18: return "SQUARE-30_HARDCOVER";
+    case 19: return "SQUARE-20_SOFTCOVER";
+    case 28: return "A4-PORTRAIT_HARDCOVER_GLOSSY";
+    case 29: return "A4-LANDSCAPE_HARDCOVER_GLOSSY";
+    case 30: return "SQUARE-30_HARDCOVER_GLOSSY";
+    case 31: return "XL-LANDSCAPE_HARDCOVER_GLOSSY";
+    case 32: return "XL-LANDSCAPE_HARDCOVER";
+    case 35: return "A3-LANDSCAPE_HARDCOVER";
+    case 37: return "A4-PORTRAIT_LAYFLAT_PHOTOPAPER";
+    case 38: return "A4-LANDSCAPE_LAYFLAT_PHOTOPAPER";
+    case 39: return "SQUARE-30_LAYFLAT_PHOTOPAPER";
+    case 40: return "XL-LANDSCAPE_LAYFLAT_PHOTOPAPER";
+    case 41: return "A3-LANDSCAPE_LAYFLAT_PHOTOPAPER";
+    case 42: return "SQUARE-20_LAYFLAT_PHOTOPAPER";
+    case 44: return "A5-PORTRAIT_SPIRAL";
+    case 45: return "A4-PORTRAIT_SPIRAL";
+    case 46: return "A4-LANDSCAPE_SPIRAL";
+    case 62: return "MINI-SQUARE_SOFTCOVER";
+    case 63: return "MINI-LANDSCAPE_SOFTCOVER";
+    case 64: return "MINI-PORTRAIT_SOFTCOVER";
+    case 82: return "ALB82";
+    case 83: return "ALB83";
+    case 84: return "ALB84";
+    case 106: return "WALL_A4-PORTRAIT";
+    case 107: return "WALL_A4-LANDSCAPE";
+    case 108: return "WALL_A3-PORTRAIT";
+    case 109: return "WALL_A3-LANDSCAPE";
+    case 110: return "WALL_A2-LANDSCAPE";
+    case 111: return "DESK_A5-LANDSCAPE";
+    case 112: return "DESK_SQUARE-15";
+    case 113: return "PLANNER_A4-PORTRAIT";
+    case 114: return "WALL_SQUARE-30";
+    case 115: return "WALL_SQUARE-30";
+    case 116: return "WALL_SQUARE-30";
+    case 117: return "POSTER_A2-PORTRAIT";
+    case 120: return "WALL_A4-PORTRAIT_PHOTOPAPER";
+    case 121: return "WALL_A4-PORTRAIT_PHOTOPAPER";
+    case 122: return "WALL_A4-PORTRAIT_PHOTOPAPER";
+    case 123: return "WALL_A3-LANDSCAPE_PHOTOPAPER";
+    case 124: return "WALL_A3-LANDSCAPE_PHOTOPAPER";
+    case 125: return "WALL_A3-LANDSCAPE_PHOTOPAPER";
+    case 126: return "DESK_A6-LANDSCAPE";
+    case 127: return "WALL_XL-PANORAMA";
+    case 129: return "CAL27";
+    default: return nullptr;
+    }
+}
+} // namespace RVProductCode
 // clang-format on

@@ -1,11 +1,11 @@
 #include "RVMessageCapture.h"
 
-#include <QMutex>
+#include <mutex>
 
 namespace {
 
 // One lock for the current capture and its list: the handler runs on whichever thread logs.
-QMutex ourMutex;
+std::mutex ourMutex;
 RVMessageCapture *ourCurrent = nullptr;
 
 int rank(QtMsgType theType)
@@ -30,7 +30,7 @@ int rank(QtMsgType theType)
 RVMessageCapture::RVMessageCapture(QtMsgType theMinimum)
     : myMinimum(theMinimum)
 {
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     myOuter = ourCurrent;
     ourCurrent = this;
     myPrevious = qInstallMessageHandler(&RVMessageCapture::handle);
@@ -38,14 +38,14 @@ RVMessageCapture::RVMessageCapture(QtMsgType theMinimum)
 
 RVMessageCapture::~RVMessageCapture()
 {
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     qInstallMessageHandler(myPrevious);
     ourCurrent = myOuter;
 }
 
 QStringList RVMessageCapture::messages() const
 {
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     return myMessages;
 }
 
@@ -56,7 +56,7 @@ int RVMessageCapture::count(const QString &thePart) const
 
 void RVMessageCapture::handle(QtMsgType theType, const QMessageLogContext &, const QString &theMessage)
 {
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     if (ourCurrent && rank(theType) >= rank(ourCurrent->myMinimum))
         ourCurrent->myMessages.append(theMessage);
 }

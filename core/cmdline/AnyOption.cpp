@@ -400,8 +400,9 @@ int AnyOption::findName(const char *theName, std::size_t theLength) const
 {
     for (int i = 0; i < myLongCount; ++i) {
         const char *name = myLongNames[i];
-        if (name && std::strncmp(name, theName, theLength) == 0 && name[theLength] == '\0' &&
-            std::memchr(theName, '\0', theLength) == nullptr)
+        // Lengths first: theName may hold a zero byte before theLength, and reading
+        // name[theLength] of a shorter name would run past its end.
+        if (name && std::strlen(name) == theLength && std::memcmp(name, theName, theLength) == 0)
             return i;
     }
     return -1;

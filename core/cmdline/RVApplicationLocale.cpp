@@ -13,14 +13,14 @@ RVApplicationLocale::RVApplicationLocale()
 
 QLocale RVApplicationLocale::locale() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myLocale;
 }
 
 void RVApplicationLocale::setLocale(const QLocale &theLocale)
 {
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         myLocale = theLocale;
     }
     QLocale::setDefault(theLocale);

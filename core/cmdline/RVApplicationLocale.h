@@ -3,8 +3,9 @@
 #include "rvcore_export.h"
 
 #include <QLocale>
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 /*
  * The locale that formatting code of the process uses: the system locale until the
@@ -27,6 +28,6 @@ private:
     RVApplicationLocale();
     Q_DISABLE_COPY(RVApplicationLocale)
 
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QLocale myLocale;
 };

@@ -1,6 +1,7 @@
 #include "RVTranslationInit.h"
 
 #include "RVDirectoryConfig.h"
+#include "RVXMLLoader.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -68,9 +69,15 @@ QMultiMap<QString, QLocale::Language> RVTranslationInit::readLanguageMapXML()
         return {};
     }
 
+    const QByteArray data = file.readAll();
+    file.close();
+
     // Language element name to the base names listed under it, in document order.
     QList<QPair<QString, QString>> entries;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(data);
+    // Entity expansion and nesting are bounded before anything is read.
+    if (!RVXMLLoader::parse(data, fileName, nullptr))
+        xml.raiseError(QStringLiteral("refused"));
     int depth = 0;
     int mapDepth = -1;
     bool mapDone = false;
@@ -94,7 +101,6 @@ QMultiMap<QString, QLocale::Language> RVTranslationInit::readLanguageMapXML()
             --depth;
         }
     }
-    file.close();
     if (xml.hasError()) {
         qDebug() << "setContent fuer : " << fileName << " fehlgeschlagen";
         return {};

@@ -1,10 +1,17 @@
 #include "RVConfig.h"
 
+#include "RVPrivateFile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,23 +24,31 @@ QString formatDouble(double theValue)
 }
 
 // The store holds logins in a reversible form, so neither it nor its folder may be
-// readable by other users. QSettings rewrites the file through QSaveFile, which keeps
-// the mode once it is set. Only the organisation's own folder is restricted, never the
-// folder of an adopted file.
-void restrictToOwner(const QSettings &theSettings)
+// readable by other users, not even between QSettings' first write and a later fix-up:
+// both are made owner-only before QSettings writes. QSettings rewrites the file through
+// QSaveFile, which keeps the mode of the file it replaces. Only the organisation's own
+// folder is restricted, never the folder of an adopted file.
+void prepareOwnerOnly(const QSettings &theSettings)
 {
+    if (theSettings.fileName().isEmpty())
+        return;
     const QFileInfo info(theSettings.fileName());
-    if (!info.exists())
-        return;
-    const QFile::Permissions fileMode = QFile::ReadOwner | QFile::WriteOwner;
-    if ((QFile::permissions(info.filePath()) & ~(QFile::ReadUser | QFile::WriteUser)) != fileMode)
-        QFile::setPermissions(info.filePath(), fileMode);
     const QString folder = info.absolutePath();
-    if (theSettings.organizationName().isEmpty() || QFileInfo(folder).fileName() != theSettings.organizationName())
-        return;
-    const QFile::Permissions folderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    if ((QFile::permissions(folder) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)) != folderMode)
-        QFile::setPermissions(folder, folderMode);
+    if (!theSettings.organizationName().isEmpty() && QFileInfo(folder).fileName() == theSettings.organizationName()) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        const QByteArray path = QFile::encodeName(folder);
+        constexpr mode_t folderMode = S_IRWXU;
+        struct stat status;
+        if (::mkdir(path.constData(), folderMode) != 0 && ::stat(path.constData(), &status) == 0 &&
+            S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 07777) != folderMode)
+            ::chmod(path.constData(), folderMode);
+    } else {
+        QDir().mkpath(folder);
+    }
+    const int descriptor =
+        RVPrivateFile::open(info.absoluteFilePath(), O_WRONLY | O_CREAT, RVPrivateFile::Owner::Anyone);
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 } // namespace
@@ -48,6 +63,8 @@ RVConfig::RVConfig()
 RVConfig::RVConfig(QSettings *theSettings)
     : mySettings(theSettings)
 {
+    if (mySettings)
+        prepareOwnerOnly(*mySettings);
 }
 
 RVConfig::~RVConfig()
@@ -57,8 +74,10 @@ RVConfig::~RVConfig()
 
 void RVConfig::startSettings()
 {
-    if (!mySettings)
-        mySettings = new QSettings(ORGANISATION_NAME, APPLICATION_NAME);
+    if (mySettings)
+        return;
+    mySettings = new QSettings(ORGANISATION_NAME, APPLICATION_NAME);
+    prepareOwnerOnly(*mySettings);
 }
 
 void RVConfig::endSettings()
@@ -68,7 +87,6 @@ void RVConfig::endSettings()
     mySettings->sync();
     switch (mySettings->status()) {
     case QSettings::NoError:
-        restrictToOwner(*mySettings);
         break;
     case QSettings::AccessError:
         qWarning() << "RVConfig::endSettings() -- could not write the settings store" << mySettings->fileName();

@@ -33,7 +33,7 @@ QAtomicInteger<quint64> ourResourceCalls;
 QString RVDirectoryConfig::ourApplicationPath = QStringLiteral(".");
 QString RVDirectoryConfig::ourResourcePath = QStringLiteral("../Resources");
 QString RVDirectoryConfig::ourWriteableResourcePath;
-QMutex RVDirectoryConfig::ourMutex;
+std::mutex RVDirectoryConfig::ourMutex;
 
 RVDirectoryConfig *RVDirectoryConfig::instance()
 {

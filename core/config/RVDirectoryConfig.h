@@ -6,8 +6,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 /*
  * Every directory of the system and the lookup of resource files.
@@ -103,7 +104,12 @@ public:
     QList<QDir> allTavelloBackgroundsDirectories();
     QList<QDir> allTavelloThematicTranslationsDirectories();
     /// The file in the first of allTavelloDirectories() that holds it; empty when none does.
+    /// A symbolic link there that leads out of the design content counts as absent.
     QFileInfo findInTavelloDirs(const QString &theRelativePath);
+    /// Whether an absolute path lies inside one of allTavelloDirectories(), with every
+    /// symbolic link on both sides resolved: a link inside that leads outside is outside,
+    /// and so is a link that leads nowhere. The path itself need not exist.
+    bool isInTavelloDirs(const QString &theAbsolutePath);
     void invalidateTavelloDirCache();
 
 private:
@@ -113,7 +119,7 @@ private:
     static QString ourApplicationPath;
     static QString ourResourcePath;
     static QString ourWriteableResourcePath;
-    static QMutex ourMutex;
+    static std::mutex ourMutex;
 
     bool myUseWriteableResources = true;
     QList<QDir> myTavelloDirectories;

@@ -3,7 +3,8 @@
 
 #include <QAtomicInteger>
 #include <QDebug>
-#include <QMutexLocker>
+
+#include <mutex>
 
 // The design-content ("tavello") folders: shipped, writable and those of installed add-ons.
 
@@ -30,6 +31,41 @@ QStringList createSubDirNames()
 const QStringList subDirNames = createSubDirNames();
 
 QAtomicInteger<quint64> ourAllTavelloCalls;
+
+// The path with every symbolic link resolved. Of a path that does not exist, the deepest
+// existing folder is resolved and the rest appended; a link that leads nowhere gives an
+// empty path.
+QString resolvedPath(const QString &theAbsolutePath)
+{
+    // Not cleaned first: ".." after a link leads where the link leads, not back.
+    QString existing = theAbsolutePath;
+    QString rest;
+    for (;;) {
+        const QFileInfo entry(existing);
+        const QString canonical = entry.canonicalFilePath();
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (entry.isSymLink() || slash < 0)
+            return QString();
+        rest = rest.isEmpty() ? existing.mid(slash + 1) : existing.mid(slash + 1) + QLatin1Char('/') + rest;
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+}
+
+bool liesInside(const QString &theAbsolutePath, const QList<QDir> &theFolders)
+{
+    const QString path = resolvedPath(theAbsolutePath);
+    if (path.isEmpty())
+        return false;
+    for (const QDir &folder : theFolders) {
+        // The separator keeps sibling folders with a longer name outside.
+        const QString base = resolvedPath(folder.absolutePath());
+        if (!base.isEmpty() && path.startsWith(base + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -130,7 +166,7 @@ QList<QDir> RVDirectoryConfig::allTavelloDirectories()
 {
     const quint64 count = ourAllTavelloCalls.fetchAndAddRelaxed(1) + 1;
     qDebug() << QStringLiteral("RVDirectoryConfig_allTavelloDirectories") << QStringLiteral(" counts ") << count;
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     if (myTavelloDirectories.isEmpty()) {
         myTavelloDirectories.append(tavelloDirectory(QString(), false));
         myTavelloDirectories.append(tavelloDirectory(QString(), true));
@@ -148,7 +184,7 @@ QList<QDir> RVDirectoryConfig::allTavelloDirectories()
 QList<QDir> RVDirectoryConfig::allTavelloXXXDirectories(const QString &theSubFolder)
 {
     {
-        QMutexLocker lock(&ourMutex);
+        const std::lock_guard<std::mutex> lock(ourMutex);
         const QList<QDir> found = myTavelloDirectoriesBySubFolder.value(theSubFolder);
         if (!found.isEmpty())
             return found;
@@ -159,7 +195,7 @@ QList<QDir> RVDirectoryConfig::allTavelloXXXDirectories(const QString &theSubFol
         if (candidate.exists())
             found.append(candidate);
     }
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     myTavelloDirectoriesBySubFolder.insert(theSubFolder, found);
     return found;
 }
@@ -201,17 +237,23 @@ QFileInfo RVDirectoryConfig::findInTavelloDirs(const QString &theRelativePath)
     if (theRelativePath.isEmpty() || QDir::isAbsolutePath(relative) || relative == QLatin1String("..") ||
         relative.startsWith(QLatin1String("../")))
         return QFileInfo();
-    for (const QDir &directory : allTavelloDirectories()) {
+    const QList<QDir> directories = allTavelloDirectories();
+    for (const QDir &directory : directories) {
         const QFileInfo file(directory, relative);
-        if (file.exists())
+        if (file.exists() && liesInside(file.absoluteFilePath(), directories))
             return file;
     }
     return QFileInfo();
 }
 
+bool RVDirectoryConfig::isInTavelloDirs(const QString &theAbsolutePath)
+{
+    return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, allTavelloDirectories());
+}
+
 void RVDirectoryConfig::invalidateTavelloDirCache()
 {
-    QMutexLocker lock(&ourMutex);
+    const std::lock_guard<std::mutex> lock(ourMutex);
     myTavelloDirectories.clear();
     myTavelloDirectoriesBySubFolder.clear();
 }

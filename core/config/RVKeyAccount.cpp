@@ -3,7 +3,7 @@
 #include "RVDirectoryConfig.h"
 #include "RVVersionConfig.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 namespace {
 
@@ -27,9 +27,9 @@ QString kindWord(RVKeyAccount::FileType theFileType)
 // Fills theCache under theMutex on first use; the check before the fill is repeated
 // under the lock so that concurrent first readers fill it once.
 template <typename T, typename Read>
-T cached(QMutex &theMutex, const RVCachedValue<T> &theCache, Read theRead)
+T cached(std::mutex &theMutex, const RVCachedValue<T> &theCache, Read theRead)
 {
-    QMutexLocker lock(&theMutex);
+    const std::lock_guard<std::mutex> lock(theMutex);
     if (!theCache.isCached())
         theCache.setValue(theRead());
     return theCache.value();
@@ -50,7 +50,7 @@ RVKeyAccount::RVKeyAccount()
 
 int RVKeyAccount::keyAccountNumber() const
 {
-    QMutexLocker lock(&myMutex);
+    std::unique_lock<std::mutex> lock(myMutex);
     if (myKeyAccountNumber.isCached())
         return myKeyAccountNumber.value();
     const int number = getIntValueOfElement(QStringLiteral("keyAccount"), myDocumentElement, 0);
@@ -63,7 +63,7 @@ int RVKeyAccount::keyAccountNumber() const
 void RVKeyAccount::setKeyAccountNumber(int theNumber)
 {
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         myKeyAccountNumber.setValue(theNumber);
     }
     Q_EMIT applicationKeyAccountChanged();

@@ -7,7 +7,8 @@
 
 #include <QFileInfo>
 #include <QList>
-#include <QMutex>
+
+#include <mutex>
 
 /*
  * The retailer edition of this installation, read from "config/keyaccount.xml", and
@@ -64,7 +65,7 @@ protected:
     RVKeyAccount();
 
 private:
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     RVCachedValue<int> myKeyAccountNumber;
     RVCachedValue<QList<int>> myAllowedShippingGroups;
     RVCachedValue<bool> myGeneric;

@@ -2,7 +2,7 @@
 
 #include "RVXMLLoader.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 RVKeyAccountFileTimeStamp::RVKeyAccountFileTimeStamp(RVKeyAccount::FileType theFileType)
     : myFileType(theFileType)
@@ -17,7 +17,7 @@ RVKeyAccount::FileType RVKeyAccountFileTimeStamp::fileType() const
 
 QDateTime RVKeyAccountFileTimeStamp::currentTimeStamp() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myTimeStamp;
 }
 
@@ -35,6 +35,6 @@ QDateTime RVKeyAccountFileTimeStamp::readTimeStampFromFile() const
 void RVKeyAccountFileTimeStamp::load()
 {
     const QDateTime timeStamp = readTimeStampFromFile();
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myTimeStamp = timeStamp;
 }

@@ -4,8 +4,9 @@
 #include "rvcore_export.h"
 
 #include <QDateTime>
-#include <QMutex>
 #include <QObject>
+
+#include <mutex>
 
 /*
  * The server time stamp of one per-edition file: the ISO date-time in the "timestamp"
@@ -28,6 +29,6 @@ public Q_SLOTS:
 
 private:
     const RVKeyAccount::FileType myFileType;
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QDateTime myTimeStamp;
 };

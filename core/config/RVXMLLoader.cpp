@@ -2,7 +2,13 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTextCodec>
+#include <QVector>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +55,136 @@ qint64 firstInvalidUtf8(const QByteArray &theData)
     return -1;
 }
 
+// Calls theVisit with the name of each entity reference in the text, in order, until it
+// returns false.
+template <typename Visit>
+void visitEntityReferences(const QStringRef &theText, Visit theVisit)
+{
+    static const QRegularExpression reference(QStringLiteral("&([^\\s&;<>\"'#]+);"));
+    QRegularExpressionMatchIterator it = reference.globalMatch(theText);
+    while (it.hasNext()) {
+        if (!theVisit(it.next().capturedRef(1).toString()))
+            return;
+    }
+}
+
+// The characters all references in theBody to the declared internal entities expand into,
+// counted through the references inside their values and capped just above the maximum.
+// A reference inside a comment or CDATA counts too, which errs on the safe side.
+qint64 entityExpansion(const QXmlStreamEntityDeclarations &theDeclarations, const QStringRef &theBody)
+{
+    const qint64 cap = qint64(RVXMLLoader::ourMaximumEntityExpansion) + 1;
+    QHash<QString, QString> values;
+    for (const QXmlStreamEntityDeclaration &declaration : theDeclarations) {
+        if (declaration.systemId().isEmpty() && declaration.publicId().isEmpty())
+            values.insert(declaration.name().toString(), declaration.value().toString());
+    }
+    if (values.isEmpty())
+        return 0;
+
+    // Each entity's full length, depth first without recursion: a chain of entities may be
+    // as long as the file. -1 marks an entity whose references are being counted, so
+    // meeting it again is a cycle.
+    QHash<QString, qint64> lengths;
+    for (auto entity = values.constBegin(); entity != values.constEnd(); ++entity) {
+        QVector<QString> stack {entity.key()};
+        while (!stack.isEmpty()) {
+            const QString name = stack.last();
+            const QString value = values.value(name);
+            auto known = lengths.find(name);
+            if (known == lengths.end()) {
+                lengths.insert(name, -1);
+                bool cycle = false;
+                visitEntityReferences(QStringRef(&value), [&](const QString &theInner) {
+                    if (!values.contains(theInner))
+                        return true;
+                    cycle = lengths.value(theInner) == -1;
+                    if (!cycle && !lengths.contains(theInner))
+                        stack.append(theInner);
+                    return !cycle;
+                });
+                if (cycle)
+                    return cap;
+                continue;
+            }
+            if (*known == -1) {
+                qint64 length = value.size();
+                visitEntityReferences(QStringRef(&value), [&](const QString &theInner) {
+                    length = std::min(cap, length + lengths.value(theInner, 0));
+                    return length < cap;
+                });
+                *known = length;
+            }
+            stack.removeLast();
+        }
+    }
+
+    qint64 total = 0;
+    visitEntityReferences(theBody, [&](const QString &theName) {
+        total = std::min(cap, total + lengths.value(theName, 0));
+        return total < cap;
+    });
+    return total;
+}
+
+// Both passes read alike: without namespace processing, and no single entity beyond the bound.
+void configure(QXmlStreamReader *theReader)
+{
+    theReader->setNamespaceProcessing(false);
+    theReader->setEntityExpansionLimit(RVXMLLoader::ourMaximumEntityExpansion);
+}
+
+struct ParseFailure
+{
+    QString message;
+    int line = 0;
+    int column = 0;
+};
+
+// Reads the text through without building anything: nesting and entity expansion are
+// bounded here, before a DOM could take the stack or the memory.
+bool scan(const QString &theText, ParseFailure *theFailure)
+{
+    QXmlStreamReader reader(theText);
+    configure(&reader);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (entityExpansion(reader.entityDeclarations(), theText.midRef(int(reader.characterOffset()))) >
+                RVXMLLoader::ourMaximumEntityExpansion)
+                reader.raiseError(QStringLiteral("refused: entity references expand to more than %1 characters")
+                                      .arg(RVXMLLoader::ourMaximumEntityExpansion));
+            break;
+        case QXmlStreamReader::StartElement:
+            if (++depth > RVXMLLoader::ourMaximumDepth)
+                reader.raiseError(
+                    QStringLiteral("refused: elements nested deeper than %1 levels").arg(RVXMLLoader::ourMaximumDepth));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!reader.hasError())
+        return true;
+    *theFailure = {reader.errorString(), int(reader.lineNumber()), int(reader.columnNumber())};
+    return false;
+}
+
+// The text as an XML reader decodes the bytes: by their byte-order mark, else by the
+// encoding their declaration names, else as UTF-8.
+QString decodedText(const QByteArray &theData)
+{
+    QXmlStreamReader reader(theData);
+    reader.readNext();
+    QTextCodec *declared = QTextCodec::codecForName(reader.documentEncoding().toLatin1());
+    return QTextCodec::codecForUtfText(theData, declared ? declared : QTextCodec::codecForName("UTF-8"))
+        ->toUnicode(theData);
+}
+
 } // namespace
 
 QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo)
@@ -76,20 +212,35 @@ QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo)
         qWarning("RVXMLLoader::loadDomDocument() -- %s is not UTF-8, line %d: read with replacement characters",
                  qPrintable(path), int(data.left(int(invalid)).count('\n')) + 1);
     }
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(data);
-
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(text, false, &message, &line, &column)) {
-        qWarning("RVXMLLoader::loadDomDocument() -- error parsing %s, line %d, column %d: %s", qPrintable(path), line,
-                 column, qPrintable(message));
-        return QDomDocument();
-    }
+    parse(QTextCodec::codecForName("UTF-8")->toUnicode(data), path, &document);
     return document;
 }
 
 QDomElement RVXMLLoader::loadDocumentElement(const QFileInfo &theFileInfo)
 {
     return loadDocument(theFileInfo).documentElement();
+}
+
+bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QDomDocument *theDocument)
+{
+    ParseFailure failure;
+    bool parsed = scan(theText, &failure);
+    if (parsed && theDocument) {
+        QXmlStreamReader reader(theText);
+        configure(&reader);
+        QDomDocument document;
+        parsed = document.setContent(&reader, false, &failure.message, &failure.line, &failure.column);
+        if (parsed)
+            *theDocument = document;
+    }
+    if (!parsed) {
+        qWarning("RVXMLLoader::loadDomDocument() -- error parsing %s, line %d, column %d: %s",
+                 qPrintable(theSourceName), failure.line, failure.column, qPrintable(failure.message));
+    }
+    return parsed;
+}
+
+bool RVXMLLoader::parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument)
+{
+    return parse(decodedText(theData), theSourceName, theDocument);
 }

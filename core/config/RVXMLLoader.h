@@ -2,14 +2,22 @@
 
 #include "rvcore_export.h"
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFileInfo>
+#include <QString>
 
 /*
- * Reads an XML file into a DOM document and logs why it failed: an unreadable or too
- * large file, text that is not UTF-8 (read on with replacement characters), malformed
- * XML with line, column and the parser's message. Keeps no state; any thread.
+ * The one way in for XML from files or the network. Reads an XML file into a DOM
+ * document and logs why it failed: an unreadable or too large file, text that is not
+ * UTF-8 (read on with replacement characters), malformed XML with line, column and the
+ * parser's message.
+ *
+ * Outside XML is scanned before any DOM is built: elements nested deeper than
+ * ourMaximumDepth, and entity references whose replacement texts add up to more than
+ * ourMaximumEntityExpansion characters (a few hundred bytes can otherwise expand to
+ * gigabytes), are refused with a warning naming the source. Keeps no state; any thread.
  */
 class RVCORE_EXPORT RVXMLLoader
 {
@@ -17,9 +25,24 @@ public:
     /// Larger files are refused: the per-edition files come from servers, and a DOM
     /// takes many times the file's size in memory.
     static constexpr qint64 ourMaximumFileSize = 32 * 1024 * 1024;
+    /// Deeper nesting is refused: the DOM's own walks recurse once per level.
+    static constexpr int ourMaximumDepth = 256;
+    /// The characters all entity references of one document may expand into together.
+    static constexpr int ourMaximumEntityExpansion = 1024 * 1024;
 
     /// An empty document when the file cannot be opened or parsed.
     static QDomDocument loadDocument(const QFileInfo &theFileInfo);
     /// The root element of loadDocument(); a null element on failure.
     static QDomElement loadDocumentElement(const QFileInfo &theFileInfo);
+
+    /**
+     * Parses XML that came from a file or the network into theDocument, without namespace
+     * processing; false, with one warning naming theSourceName, when the text is malformed
+     * or passes the bounds above. theDocument is left alone on failure. A null
+     * theDocument only checks the text, for readers that parse it themselves (QSvgRenderer).
+     */
+    static bool parse(const QString &theText, const QString &theSourceName, QDomDocument *theDocument);
+    /// The same for bytes in the encoding that their byte-order mark or declaration names
+    /// (UTF-8 without either).
+    static bool parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument);
 };

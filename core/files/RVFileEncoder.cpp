@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
+#include <QtDebug>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 const char CLP_MARKER = '#';
@@ -26,15 +26,15 @@ const quint8 EJP_START = 0x5a;
 const QString STR_CLIPARTS = QStringLiteral("cliparts");
 
 // One lock per protected file, so two threads never convert the same clip art at once.
-QMutex *conversionMutex(const QString &theClpPath)
+std::mutex &conversionMutex(const QString &theClpPath)
 {
-    static QMutex registryMutex;
-    static QHash<QString, std::shared_ptr<QMutex>> mutexes;
-    QMutexLocker locker(&registryMutex);
-    std::shared_ptr<QMutex> &mutex = mutexes[theClpPath];
+    static std::mutex registryMutex;
+    static QHash<QString, std::shared_ptr<std::mutex>> mutexes;
+    const std::lock_guard<std::mutex> locker(registryMutex);
+    std::shared_ptr<std::mutex> &mutex = mutexes[theClpPath];
     if (!mutex)
-        mutex = std::make_shared<QMutex>();
-    return mutex.get();
+        mutex = std::make_shared<std::mutex>();
+    return *mutex;
 }
 
 // The file's bytes; theOk false when it could not be read (as opposed to being empty).
@@ -45,11 +45,12 @@ QByteArray readWhole(const QFileInfo &theFile, bool *theOk)
     return data;
 }
 
-// Writes the protected copy and reads it back; a copy that does not give back the data
-// is removed again.
-bool writeVerified(const QFileInfo &theClpFile, const QByteArray &thePlain)
+// Writes the protected copy as a new file with the SVG's permissions and reads it back;
+// a copy that does not give back the data is removed again.
+bool writeVerified(const QFileInfo &theClpFile, const QFileInfo &theSvgFile, const QByteArray &thePlain)
 {
-    if (!RVFileHandler::writeBinaryFile(theClpFile, RVFileEncoder::encodeCLPData(thePlain)))
+    if (!RVFileHandler::replaceFile(theClpFile.absoluteFilePath(), RVFileEncoder::encodeCLPData(thePlain),
+                                    theSvgFile.permissions()))
         return false;
     if (RVFileEncoder::decodeCLPData(QFileInfo(theClpFile.absoluteFilePath())) == thePlain)
         return true;
@@ -66,21 +67,30 @@ QByteArray RVFileEncoder::encodeAndCopyCLP(const QFileInfo &theSvgFile)
     if (clp.absoluteFilePath() == svg.absoluteFilePath())
         return RVFileHandler::readBinaryFile(svg);
 
-    QMutexLocker locker(conversionMutex(clp.absoluteFilePath()));
+    const std::lock_guard<std::mutex> locker(conversionMutex(clp.absoluteFilePath()));
     if (!svg.exists())
         return decodeCLPData(clp);
     bool readable = false;
     const QByteArray plain = readWhole(svg, &readable);
     if (!readable)
         return clp.exists() ? decodeCLPData(clp) : QByteArray();
-    if (clp.exists() && decodeCLPData(clp) == plain) {
+    bool clpReadable = false;
+    const QByteArray stored = clp.exists() ? decodeCLPData(readWhole(clp, &clpReadable)) : QByteArray();
+    if (clp.exists() && clpReadable && stored == plain) {
         QFile::remove(svg.absoluteFilePath());
         return plain;
     }
     // Files outside clip-art folders stay as they are.
     if (!clp.absolutePath().contains(STR_CLIPARTS))
         return plain;
-    if (writeVerified(clp, plain))
+    // Two names can map to one protected name (Fotolia_1.svg and art_1.svg); a drawing
+    // already stored there is never replaced by another one.
+    if (clp.exists() && (!clpReadable || !stored.isEmpty())) {
+        qWarning().noquote() << QStringLiteral("RVFileEncoder::encodeAndCopyCLP -- %1 holds another drawing, %2 stays")
+                                    .arg(clp.absoluteFilePath(), svg.absoluteFilePath());
+        return plain;
+    }
+    if (writeVerified(clp, svg, plain))
         QFile::remove(svg.absoluteFilePath());
     return plain;
 }

@@ -18,10 +18,13 @@ class RVCORE_EXPORT RVFileEncoder
 public:
     /**
      * The SVG's bytes. Inside a "cliparts" folder the SVG is replaced by its protected
-     * copy on first use: the .clp is written atomically and read back, and only then is
-     * the SVG removed. Later uses read the .clp. An SVG beside a .clp is the newer
-     * installation and is converted again. An SVG that cannot be read stays, and nothing
-     * is written. Conversions of one file are serialised across threads.
+     * copy on first use: the .clp is created as a new file (an entry planted at its name,
+     * a symbolic link among others, is replaced, never written through), read back, and
+     * only then is the SVG removed. Later uses read the .clp. An SVG beside a .clp of the
+     * same drawing goes. When the .clp holds another drawing (two names map to one .clp
+     * name) or cannot be read, it is kept, and so is the SVG, with a warning; a .clp
+     * holding no drawing is replaced. An SVG that cannot be read stays, and nothing is
+     * written. Conversions of one file are serialised across threads.
      */
     static QByteArray encodeAndCopyCLP(const QFileInfo &theSvgFile);
     /// The protected file beside the SVG: ".svg" → ".clp", "Fotolia" → "art".

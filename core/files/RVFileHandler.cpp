@@ -34,6 +34,13 @@ bool writeAll(QIODevice &theDevice, const char *theData, qint64 theSize)
     return true;
 }
 
+// Writes and flushes all of theData; false unless the file then holds exactly that much.
+bool writeFlushed(QFileDevice &theFile, const QByteArray &theData)
+{
+    return writeAll(theFile, theData.constData(), theData.size()) && theFile.flush() &&
+        theFile.size() == theData.size();
+}
+
 // Copies the source into theTemporary, whole and flushed to the disk.
 bool copyContent(const QString &theSource, QTemporaryFile &theTemporary)
 {
@@ -121,8 +128,10 @@ bool RVFileHandler::copyFile(const QFileInfo &theSource, const QFileInfo &theTar
             if (theHistory)
                 theHistory->appendCouldNotCopyFile(theSource, theTarget);
         } else if (!replaceWith(temporary, target)) {
+            // Reported like a target that cannot be removed: in the history, not the log.
             if (theHistory)
                 theHistory->appendCouldNotDeleteFile(theTarget);
+            return false;
         } else {
             qDebug().noquote() << QStringLiteral("RVFileHandler::copyFile kopiert %1 >>> %2").arg(source, target);
             return true;
@@ -267,14 +276,28 @@ bool RVFileHandler::writeBinaryFile(const QFileInfo &theFile, const QByteArray &
         device.close();
         return written && device.error() == QFileDevice::NoError;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!writeAll(file, theData.constData(), theData.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveFile(path, theData);
+}
+
+bool RVFileHandler::saveFile(const QString &thePath, const QByteArray &theData, QString *theError)
+{
+    QSaveFile file(thePath);
+    if (file.open(QIODevice::WriteOnly) && writeFlushed(file, theData) && file.commit())
+        return true;
+    if (theError)
+        *theError = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+bool RVFileHandler::replaceFile(const QString &thePath, const QByteArray &theData,
+                                QFileDevice::Permissions thePermissions)
+{
+    const QFileInfo target(thePath);
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+    return temporary.open() && writeFlushed(temporary, theData) && fsync(temporary.handle()) == 0 &&
+        temporary.setPermissions(thePermissions) && replaceWith(temporary, target.absoluteFilePath());
 }
 
 QDir RVFileHandler::parentDirectoryOf(const QDir &theDir, const QList<QDir> &theFolders, bool *theFound)

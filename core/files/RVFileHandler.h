@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QList>
 #include <QString>
@@ -67,8 +68,26 @@ public:
     /// The whole file; empty when it cannot be opened.
     static QByteArray readBinaryFile(const QFileInfo &theFile);
     /// True only when every byte reached the file. The folder must exist. A regular file
-    /// is replaced atomically, so a failed write keeps the old content.
+    /// is replaced atomically (saveFile()), so a failed write keeps the old content.
     static bool writeBinaryFile(const QFileInfo &theFile, const QByteArray &theData);
+
+    /**
+     * The one way to write a file through QSaveFile: the data goes into a temporary file
+     * beside the target, is flushed and counted, and only then renamed over the target.
+     * Any failure (a full disk, a file-size limit) cancels the write and keeps the old
+     * content; QSaveFile::commit() alone ignores a failed flush of buffered data. A
+     * symbolic link at thePath is written through; its target is replaced. theError, when
+     * given, receives the reason of a failure.
+     */
+    static bool saveFile(const QString &thePath, const QByteArray &theData, QString *theError = nullptr);
+
+    /**
+     * Replaces the entry at thePath, whatever it is, by a new file holding theData with
+     * thePermissions. The file is created fresh beside it (exclusive create, never through
+     * an existing name), flushed and counted, then renamed over thePath, so a symbolic
+     * link planted there is replaced, never followed. False keeps the old entry.
+     */
+    static bool replaceFile(const QString &thePath, const QByteArray &theData, QFileDevice::Permissions thePermissions);
 
     /**
      * The first folder that is the directory itself or one of its ancestors, else the

@@ -1,12 +1,12 @@
 #include "RVFileSystemCache.h"
 
 #include "RVDirectoryConfig.h"
+#include "RVFileHandler.h"
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -44,6 +44,26 @@ QStringList readPathLines(const QString &theFilePath)
     return lines;
 }
 
+// A listed path (theBase followed by theLine), cleaned; empty when a ".." step in the line
+// leaves a folder it names, which would let the path pass for one below that folder.
+QString cleanedPath(const QString &theLine, const QString &theBase = QString())
+{
+    if (theLine.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return QString();
+    return QDir::cleanPath(theBase + theLine);
+}
+
+// The UTF-8 text of a list file: each path followed by a line feed.
+QByteArray joinedLines(const QStringList &thePaths)
+{
+    QByteArray text;
+    for (const QString &path : thePaths) {
+        text += path.toUtf8();
+        text += '\n';
+    }
+    return text;
+}
+
 } // namespace
 
 RVFileSystemCache *RVFileSystemCache::instance()
@@ -77,7 +97,7 @@ void RVFileSystemCache::init()
     readListfile();
     bool empty;
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         empty = myAllPaths.isEmpty();
     }
     if (empty) {
@@ -99,33 +119,27 @@ bool RVFileSystemCache::addPathLocked(const QString &thePath)
 void RVFileSystemCache::readListfile()
 {
     const QStringList lines = readPathLines(myListFilePath);
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     for (const QString &line : lines) {
-        if (!addPathLocked(line))
+        const QString path = cleanedPath(line);
+        if (path.isEmpty() || !addPathLocked(path))
             continue;
-        if (line.endsWith(SVG))
-            mySVGPaths.append(line);
-        else if (line.endsWith(XML))
-            myXMLPaths.append(line);
+        if (path.endsWith(SVG))
+            mySVGPaths.append(path);
+        else if (path.endsWith(XML))
+            myXMLPaths.append(path);
     }
 }
 
 bool RVFileSystemCache::writeListfile() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return writeListfileLocked();
 }
 
 bool RVFileSystemCache::writeListfileLocked() const
 {
-    QSaveFile file(myListFilePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QString &path : myAllPaths) {
-        file.write(path.toUtf8());
-        file.write("\n", 1);
-    }
-    return file.commit();
+    return RVFileHandler::saveFile(myListFilePath, joinedLines(myAllPaths));
 }
 
 void RVFileSystemCache::readOriginalLsRIfNecessary()
@@ -135,7 +149,7 @@ void RVFileSystemCache::readOriginalLsRIfNecessary()
         base += QLatin1Char('/');
     const QFileInfo listing(base + LISTING_FILE_NAME);
     const QFileInfo listFile(myListFilePath);
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     // An empty cache takes the listing whatever the times say: the shipped files would
     // be missing otherwise.
     QStringList lines;
@@ -143,8 +157,9 @@ void RVFileSystemCache::readOriginalLsRIfNecessary()
         (!listFile.exists() || listFile.lastModified() < listing.lastModified() || myAllPaths.isEmpty()))
         lines = readPathLines(listing.filePath());
     for (const QString &line : qAsConst(lines)) {
-        if (isCachedKind(line))
-            addPathLocked(base + line);
+        const QString path = isCachedKind(line) ? cleanedPath(line, base) : QString();
+        if (!path.isEmpty())
+            addPathLocked(path);
     }
     writeListfileLocked();
 }
@@ -159,7 +174,7 @@ void RVFileSystemCache::addDirectory(const QDir &theDirectory)
         if (isCachedKind(path))
             found.append(path);
     }
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     removeFromListLocked(root + QLatin1Char('/'));
     for (const QString &path : qAsConst(found))
         addPathLocked(path);
@@ -168,7 +183,7 @@ void RVFileSystemCache::addDirectory(const QDir &theDirectory)
 
 void RVFileSystemCache::removeFromList(const QString &theText)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     removeFromListLocked(theText);
 }
 
@@ -192,7 +207,7 @@ QStringList RVFileSystemCache::matching(const QStringList &theList, const QDir &
 {
     const QString prefix = theDirectory.absolutePath() + QLatin1Char('/');
     QStringList result;
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     for (const QString &path : theList) {
         if (path.startsWith(prefix) && path.endsWith(theEnding, Qt::CaseInsensitive))
             result.append(path);
@@ -221,7 +236,7 @@ QStringList RVFileSystemCache::getSVGFilesInDirectory(const QDir &theDirectory) 
 
 QStringList RVFileSystemCache::allFiles() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myAllPaths;
 }
 
@@ -236,12 +251,5 @@ bool RVFileSystemCache::createLsRFile() const
         if (path != listingPath)
             lines.append(resources.relativeFilePath(path));
     }
-    QSaveFile file(listingPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (const QString &line : qAsConst(lines)) {
-        file.write(line.toUtf8());
-        file.write("\n", 1);
-    }
-    return file.commit();
+    return RVFileHandler::saveFile(listingPath, joinedLines(lines));
 }

@@ -3,10 +3,11 @@
 #include "rvcore_export.h"
 
 #include <QDir>
-#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 /*
  * A cached list of the absolute paths of the SVG and XML files of the shipped resources
@@ -17,7 +18,8 @@
  * line, replaced atomically). A new list starts from the listing "ls-R" of the shipped
  * resources (paths relative to the resources, written by createLsRFile()) and a walk
  * over the writable data; a newer listing adds its paths to the list. Every path is held
- * once, in the order it was first added.
+ * once, cleaned, in the order it was first added; a line of either file with a ".." step
+ * is dropped, so no path passes for one below a folder it is not in.
  *
  * A directory matches the paths below it (its absolute path followed by "/"). The
  * per-ending lists of getXMLFilesInDirectory() and getSVGFilesInDirectory() hold what
@@ -67,7 +69,7 @@ private:
     bool writeListfileLocked() const;
     QStringList matching(const QStringList &theList, const QDir &theDirectory, const QString &theEnding) const;
 
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QStringList myAllPaths;
     QSet<QString> myKnownPaths;
     QStringList myXMLPaths;

@@ -47,7 +47,7 @@ void RVFileSystemWatcher::setDelayTime(int theMilliseconds)
 void RVFileSystemWatcher::addFile(const QString &thePath, RVFileSystemWatcherAttribute theAttribute)
 {
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         if (myWatchedFileSet.contains(thePath))
             return;
         myWatchedFileSet.insert(thePath);
@@ -72,7 +72,7 @@ void RVFileSystemWatcher::addFiles(const QStringList &thePaths, RVFileSystemWatc
 void RVFileSystemWatcher::addDirectory(const QString &thePath, RVFileSystemWatcherAttribute theAttribute)
 {
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         if (myWatchedDirectories.contains(thePath))
             return;
         myWatchedDirectories.insert(thePath, theAttribute);
@@ -113,7 +113,7 @@ void RVFileSystemWatcher::updateDirectory(const QString &dirname)
     QString watched;
     RVFileSystemWatcherAttribute attribute;
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         for (auto it = myWatchedDirectories.cbegin(); it != myWatchedDirectories.cend(); ++it) {
             if (it.key() == dirname || QFileInfo(it.key()).absoluteFilePath() == reported) {
                 watched = it.key();
@@ -129,7 +129,7 @@ void RVFileSystemWatcher::updateDirectory(const QString &dirname)
 void RVFileSystemWatcher::fileChanged(const QString &path)
 {
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         if (!myPendingPathSet.contains(path)) {
             myPendingPathSet.insert(path);
             myPendingPaths.append(path);
@@ -151,7 +151,7 @@ void RVFileSystemWatcher::emitFilesChanged()
 {
     QStringList batch;
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         batch.swap(myPendingPaths);
         myPendingPathSet.clear();
     }

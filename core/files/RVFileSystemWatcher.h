@@ -6,11 +6,12 @@
 #include <QFileInfo>
 #include <QFlags>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
+
+#include <mutex>
 
 class RVFileSystemWatcherMac;
 
@@ -86,6 +87,6 @@ private:
     QStringList myPendingPaths;
     QSet<QString> myPendingPathSet;
     // Guards the watched paths and the pending paths.
-    QMutex myMutex;
+    std::mutex myMutex;
     int myDelayTime = 2000;
 };

@@ -2,16 +2,22 @@
 
 #include "RVFileIdentity.h"
 
-#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <chrono>
 
 RVFileSystemWatcherMac *RVFileSystemWatcherMac::instance()
 {
-    // An object, not a pointer: its destructor ends the thread before the process exits.
-    static RVFileSystemWatcherMac theInstance;
-    return &theInstance;
+    // The thread ends with the application, before Qt's own statics go; in a process
+    // without one, the destructor ends it at exit.
+    static RVFileSystemWatcherMac *const theInstance = [] {
+        static RVFileSystemWatcherMac backend;
+        qAddPostRoutine([] { backend.stop(); });
+        return &backend;
+    }();
+    return theInstance;
 }
 
 RVFileSystemWatcherMac::RVFileSystemWatcherMac()
@@ -27,7 +33,7 @@ RVFileSystemWatcherMac::~RVFileSystemWatcherMac()
 void RVFileSystemWatcherMac::addPath(const QString &thePath)
 {
     auto identity = QSharedPointer<RVFileIdentity>::create(thePath);
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myIdentities.append(identity);
 }
 
@@ -39,7 +45,7 @@ void RVFileSystemWatcherMac::addPaths(const QStringList &thePaths)
 
 void RVFileSystemWatcherMac::removePath(const QString &thePath)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myIdentities.erase(std::remove_if(myIdentities.begin(), myIdentities.end(),
                                       [&thePath](const QSharedPointer<RVFileIdentity> &theIdentity) {
                                           return theIdentity->path() == thePath;
@@ -55,7 +61,7 @@ void RVFileSystemWatcherMac::removePaths(const QStringList &thePaths)
 
 RVFileSystemWatcherMac::IdentityList RVFileSystemWatcherMac::identities() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myIdentities;
 }
 
@@ -82,7 +88,7 @@ QStringList RVFileSystemWatcherMac::directories() const
 
 void RVFileSystemWatcherMac::restart()
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     if (isRunning())
         return;
     myStopRequested = false;
@@ -92,9 +98,9 @@ void RVFileSystemWatcherMac::restart()
 void RVFileSystemWatcherMac::stop()
 {
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         myStopRequested = true;
-        myWakeUp.wakeAll();
+        myWakeUp.notify_all();
     }
     if (QThread::currentThread() != this)
         wait();
@@ -102,15 +108,15 @@ void RVFileSystemWatcherMac::stop()
 
 void RVFileSystemWatcherMac::setPauses(int thePathPauseMs, int thePassPauseMs)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myPathPauseMs = thePathPauseMs;
     myPassPauseMs = thePassPauseMs;
-    myWakeUp.wakeAll();
+    myWakeUp.notify_all();
 }
 
 bool RVFileSystemWatcherMac::pause(bool theAfterPass)
 {
-    QMutexLocker lock(&myMutex);
+    std::unique_lock<std::mutex> lock(myMutex);
     QElapsedTimer clock;
     clock.start();
     // The length is read on every wake-up, so a new setting shortens a pause under way.
@@ -120,7 +126,7 @@ bool RVFileSystemWatcherMac::pause(bool theAfterPass)
         const qint64 left = (theAfterPass ? myPassPauseMs : myPathPauseMs) - clock.elapsed();
         if (left <= 0)
             return true;
-        myWakeUp.wait(&myMutex, QDeadlineTimer(left));
+        myWakeUp.wait_for(lock, std::chrono::milliseconds(left));
     }
 }
 

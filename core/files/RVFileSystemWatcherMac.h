@@ -2,12 +2,13 @@
 
 #include "rvcore_export.h"
 
-#include <QMutex>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QThread>
 #include <QVector>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class RVFileIdentity;
 
@@ -25,7 +26,7 @@ class RVCORE_EXPORT RVFileSystemWatcherMac : public QThread
     Q_OBJECT
 
 public:
-    /// The process-wide backend; creating it starts its thread.
+    /// The process-wide backend; creating it starts its thread, which ends with the application.
     static RVFileSystemWatcherMac *instance();
 
     /// A backend of its own (the process shares instance()); starts its thread.
@@ -64,8 +65,8 @@ private:
     /// false when the loop is to end.
     bool pause(bool theAfterPass);
 
-    mutable QMutex myMutex;
-    QWaitCondition myWakeUp;
+    mutable std::mutex myMutex;
+    std::condition_variable myWakeUp;
     IdentityList myIdentities;
     bool myStopRequested = false;
     int myPathPauseMs = 10;

@@ -52,6 +52,7 @@ RVRemovableDrivesModel::Sources RVRemovableDrivesModel::systemSources()
     sources.mountRoots << QStringLiteral("/mnt");
     sources.mountInfoPath = QStringLiteral("/proc/self/mountinfo");
     sources.blockDevicePath = QStringLiteral("/sys/class/block");
+    sources.deviceRoot = QStringLiteral("/dev");
     return sources;
 }
 
@@ -150,7 +151,13 @@ bool RVRemovableDrivesModel::isRemovableDevice(const QFileInfo &theVolume) const
     const QString device = getVolumeInfo(theVolume.absoluteFilePath());
     if (!device.startsWith(QLatin1String("/dev/")))
         return true;
-    const QString deviceFolder = mySources.blockDevicePath + QLatin1Char('/') + device.mid(5);
+    // Block devices are known to the kernel by the node's name (dm-0, sdb1), not by the
+    // names of the links to it.
+    QString name = device.mid(5);
+    const QString node = QFileInfo(mySources.deviceRoot + QLatin1Char('/') + name).canonicalFilePath();
+    if (!node.isEmpty())
+        name = QFileInfo(node).fileName();
+    const QString deviceFolder = mySources.blockDevicePath + QLatin1Char('/') + name;
     QByteArray flag = removableFlag(deviceFolder);
     // A partition has no flag of its own; its disk is the folder above it.
     if (flag.isEmpty()) {

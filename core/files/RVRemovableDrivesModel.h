@@ -15,9 +15,10 @@
  * as they come and go.
  *
  * Volumes are the folders below the mount roots. The device behind a folder is the
- * source of the mount holding it (the mount table), and a device counts as removable
- * unless the kernel's block device says it is not (for a partition, its disk); a
- * device that cannot be found counts as removable. Must live in the GUI thread.
+ * source of the mount holding it (the mount table), resolved to the node it names
+ * (/dev/mapper/<name> and /dev/disk/by-uuid/<id> are links to it), and a device counts
+ * as removable unless the kernel's block device says it is not (for a partition, its
+ * disk); a device that cannot be found counts as removable. Must live in the GUI thread.
  */
 class RVCORE_EXPORT RVRemovableDrivesModel : public QStandardItemModel, public RVDriveDetectionInterface
 {
@@ -33,8 +34,10 @@ public:
         QStringList mountRoots;
         QString mountInfoPath;
         QString blockDevicePath;
+        QString deviceRoot;
     };
-    /// /media/$USER, /run/media/$USER and /mnt; /proc/self/mountinfo; /sys/class/block.
+    /// /media/$USER, /run/media/$USER and /mnt; /proc/self/mountinfo; /sys/class/block;
+    /// /dev.
     static Sources systemSources();
 
     explicit RVRemovableDrivesModel(QObject *parent = nullptr);

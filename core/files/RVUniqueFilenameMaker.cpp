@@ -1,8 +1,9 @@
 #include "RVUniqueFilenameMaker.h"
 
-#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <mutex>
 
 namespace {
 // 36^7 + 1 up to 36^8 - 1: always exactly eight base-36 digits.
@@ -12,13 +13,13 @@ const quint64 PREFIX_COUNT = 2742745743359ULL;
 
 RVUniqueFilenameMaker *RVUniqueFilenameMaker::instance()
 {
-    static RVUniqueFilenameMaker myInstance;
-    return &myInstance;
+    static RVUniqueFilenameMaker theInstance;
+    return &theInstance;
 }
 
 QFileInfo RVUniqueFilenameMaker::makeUniqueFileName(const QFileInfo &theFile)
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     const QString folder = theFile.absolutePath();
     QString baseName = theFile.completeBaseName();
     const QString suffix = theFile.suffix();
@@ -33,7 +34,7 @@ QFileInfo RVUniqueFilenameMaker::makeUniqueFileName(const QFileInfo &theFile)
 
 QDir RVUniqueFilenameMaker::uniqueDirectory(const QDir &theParent, const QString &theName)
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     const QString first = theParent.absolutePath() + QDir::separator() + theName;
     QString candidate = first;
     // Any entry of that name is in the way, a file as much as a folder.
@@ -45,7 +46,7 @@ QDir RVUniqueFilenameMaker::uniqueDirectory(const QDir &theParent, const QString
 
 void RVUniqueFilenameMaker::reset()
 {
-    QMutexLocker locker(&myMutex);
+    const std::lock_guard<std::mutex> locker(myMutex);
     myFileNames.clear();
     myDirectories.clear();
 }

@@ -4,9 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSet>
 #include <QString>
+
+#include <mutex>
 
 /**
  * Hands out names of files and folders that neither exist nor were handed out before in
@@ -41,7 +42,7 @@ private:
     RVUniqueFilenameMaker() = default;
     Q_DISABLE_COPY(RVUniqueFilenameMaker)
 
-    QRecursiveMutex myMutex;
+    std::mutex myMutex;
     QSet<QString> myFileNames;
     QSet<QString> myDirectories;
 };

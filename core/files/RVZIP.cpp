@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -37,10 +38,12 @@ bool liesBelow(const QString &theCanonicalPath, const QString &theCanonicalRoot)
         (theCanonicalPath == theCanonicalRoot || theCanonicalPath.startsWith(theCanonicalRoot + QLatin1Char('/')));
 }
 
-enum class CopyResult { Written, Skipped, TooLarge };
+enum class CopyResult { Written, Skipped, Damaged, TooLarge };
 
 // Copies the open entry to thePath in chunks, never through a symbolic link at thePath.
-CopyResult copyEntry(QuaZipFile &theEntry, const QString &thePath, qint64 theLimit)
+// The bytes must match the entry's declared size and CRC-32: the unzip library checks
+// the CRC only once all declared bytes were read, so a short entry would pass.
+CopyResult copyEntry(QuaZipFile &theEntry, const QuaZipFileInfo64 &theInfo, const QString &thePath, qint64 theLimit)
 {
     const int descriptor =
         ::open(QFile::encodeName(thePath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -52,13 +55,14 @@ CopyResult copyEntry(QuaZipFile &theEntry, const QString &thePath, qint64 theLim
     target.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     QByteArray chunk(CHUNK_SIZE, Qt::Uninitialized);
     qint64 written = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
     CopyResult result = CopyResult::Written;
     for (;;) {
         const qint64 read = theEntry.read(chunk.data(), CHUNK_SIZE);
         if (read == 0)
             break;
         if (read < 0) {
-            result = CopyResult::Skipped;
+            result = CopyResult::Damaged;
             break;
         }
         written += read;
@@ -66,19 +70,23 @@ CopyResult copyEntry(QuaZipFile &theEntry, const QString &thePath, qint64 theLim
             result = CopyResult::TooLarge;
             break;
         }
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(chunk.constData()), uInt(read));
         if (target.write(chunk.constData(), read) != read) {
             result = CopyResult::Skipped;
             break;
         }
     }
     target.close();
-    // Closing the entry checks its CRC.
     theEntry.close();
-    if (result == CopyResult::Written && theEntry.getZipError() != UNZ_OK)
-        result = CopyResult::Skipped;
+    if (result == CopyResult::Written &&
+        (theEntry.getZipError() != UNZ_OK || quint64(written) != theInfo.uncompressedSize || crc != theInfo.crc))
+        result = CopyResult::Damaged;
     if (result != CopyResult::Written) {
         qWarning() << "RVZIP::unzipToDir() --"
-                   << (result == CopyResult::TooLarge ? "entry too large:" : "cannot read entry for") << thePath;
+                   << (result == CopyResult::TooLarge      ? "entry too large:"
+                           : result == CopyResult::Damaged ? "damaged entry (size or checksum) for"
+                                                           : "cannot write entry for")
+                   << thePath;
         QFile::remove(thePath);
     }
     return result;
@@ -184,12 +192,14 @@ bool RVZIP::unzipToDir(const QString &theZipFilePath, const QDir &theTargetDir, 
             continue;
         }
         const qint64 limit = qMin(myMaximumEntrySize, budget);
-        const CopyResult result = copyEntry(entry, targetPath, limit);
+        const CopyResult result = copyEntry(entry, info, targetPath, limit);
         if (result == CopyResult::TooLarge) {
             walked = false;
             break;
         }
-        if (result == CopyResult::Skipped)
+        if (result == CopyResult::Damaged)
+            walked = false;
+        if (result != CopyResult::Written)
             continue;
         budget -= QFileInfo(targetPath).size();
         ++count;

@@ -15,7 +15,9 @@
  * outside the target through a link; a file is never written through a symbolic link.
  * Entries are copied in chunks, and an entry larger than maximumEntrySize() or an
  * archive that would write more than maximumTotalSize() or the free space of the target
- * ends the extraction with false. A skipped entry is logged and not listed.
+ * ends the extraction with false. A damaged entry (its bytes cannot all be read, or
+ * their count or CRC-32 differs from what the archive declares) is removed, and the
+ * extraction goes on but ends with false. A skipped entry is logged and not listed.
  */
 class RVCORE_EXPORT RVZIP : public QObject
 {
@@ -27,7 +29,7 @@ public:
     /// Unpacks every entry below theTargetDir. theExtractedFiles, when given, receives
     /// the absolute path of each file written and of each folder entry made. True when
     /// the whole archive was walked; false when the archive could not be opened, a
-    /// folder could not be made or a size limit was reached.
+    /// folder could not be made, a size limit was reached or an entry was damaged.
     bool unzipToDir(const QString &theZipFilePath, const QDir &theTargetDir, QStringList *theExtractedFiles);
 
     /// 2 GiB by default.

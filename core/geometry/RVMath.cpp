@@ -279,19 +279,18 @@ QSize RVMath::safeSize(const QSize &theSize)
     return QSize(theSize.width() <= 0 ? 1 : theSize.width(), theSize.height() <= 0 ? 1 : theSize.height());
 }
 
-namespace {
-
-// qRound of a value outside the int range is undefined; sizes that large are clamped.
-int roundToInt(double theValue)
+int RVMath::roundToInt(double theValue)
 {
-    constexpr double low = std::numeric_limits<int>::min();
-    constexpr double high = std::numeric_limits<int>::max();
+    // Converting a double outside the int range is undefined, so the bounds are tested in doubles.
     if (std::isnan(theValue))
         return 0;
-    return qRound(qBound(low, theValue, high - 0.5));
+    const double rounded = std::round(theValue);
+    if (rounded <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (rounded >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(rounded);
 }
-
-} // namespace
 
 QSize RVMath::safeSizeFromSizeF(const QSizeF &theSize)
 {

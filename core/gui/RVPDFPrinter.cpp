@@ -21,12 +21,7 @@ RVPDFPrinter *RVPDFPrinter::instance()
     return &printer;
 }
 
-RVPDFPrinter::RVPDFPrinter()
-    : myLoan(1)
-    , myLent(0)
-    , myPrinter(nullptr)
-{
-}
+RVPDFPrinter::RVPDFPrinter() = default;
 
 RVPDFPrinter::~RVPDFPrinter()
 {
@@ -35,16 +30,17 @@ RVPDFPrinter::~RVPDFPrinter()
 
 void RVPDFPrinter::initSoftwareID(const QString &theSoftwareID)
 {
-    QMutexLocker lock(&mySoftwareIDMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     mySoftwareID = theSoftwareID;
 }
 
 QPrinter *RVPDFPrinter::acquirePrinter()
 {
-    myLoan.acquire();
-    // Reads what the last releaser published; the semaphore alone is invisible to
-    // ThreadSanitizer.
-    myLent.fetchAndStoreOrdered(1);
+    {
+        std::unique_lock<std::mutex> lock(myMutex);
+        myReturned.wait(lock, [this] { return !myLent; });
+        myLent = true;
+    }
     preparePrinter();
     initRandomPrefix();
     return myPrinter;
@@ -52,15 +48,16 @@ QPrinter *RVPDFPrinter::acquirePrinter()
 
 void RVPDFPrinter::releasePrinter()
 {
-    if (myLent.loadAcquire() == 0) {
+    const std::lock_guard<std::mutex> lock(myMutex);
+    if (!myLent) {
         qWarning() << "RVPDFPrinter::releasePrinter --"
                    << "no printer is lent";
         return;
     }
     delete myPrinter;
     myPrinter = nullptr;
-    myLent.storeRelease(0);
-    myLoan.release();
+    myLent = false;
+    myReturned.notify_one();
 }
 
 void RVPDFPrinter::preparePrinter()
@@ -79,7 +76,7 @@ QPrinter *RVPDFPrinter::createPrinter() const
     printer->setResolution(theResolution);
     printer->setFullPage(true);
     {
-        QMutexLocker lock(&mySoftwareIDMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         printer->setCreator(mySoftwareID);
     }
     printer->printEngine()->setProperty(QPrintEngine::PPK_PrinterProgram, false);

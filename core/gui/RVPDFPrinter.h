@@ -2,10 +2,10 @@
 
 #include "rvcore_export.h"
 
-#include <QAtomicInt>
-#include <QMutex>
-#include <QSemaphore>
 #include <QString>
+
+#include <condition_variable>
+#include <mutex>
 
 class QPrinter;
 
@@ -33,9 +33,10 @@ private:
     QPrinter *createPrinter() const;
     void initRandomPrefix();
 
-    QSemaphore myLoan;
-    QAtomicInt myLent;
-    QPrinter *myPrinter;
-    mutable QMutex mySoftwareIDMutex;
+    // Guards the loan and the creator text.
+    mutable std::mutex myMutex;
+    std::condition_variable myReturned;
+    bool myLent = false;
+    QPrinter *myPrinter = nullptr;
     QString mySoftwareID;
 };

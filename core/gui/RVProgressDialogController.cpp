@@ -60,7 +60,7 @@ void RVProgressDialogController::openProgress(const QString &theLabel, int theTo
     // A new dialog starts with the current state, whatever the redraw throttle says.
     myProgressDialog->setValue(theCurrentStep);
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::recursive_mutex> lock(myMutex);
         myMaximumSteps = theTotalSteps;
         myCurrentStep = theCurrentStep;
     }
@@ -83,7 +83,7 @@ void RVProgressDialogController::reopenProgress()
     QString label;
     int total, current;
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::recursive_mutex> lock(myMutex);
         label = myLabelText;
         total = myMaximumSteps;
         current = myCurrentStep;
@@ -106,7 +106,7 @@ void RVProgressDialogController::closeProgress(int theDelaySeconds)
 
 void RVProgressDialogController::setProgress(int theCount)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
     myCurrentStep = theCount;
     updateRule();
 }
@@ -119,7 +119,7 @@ void RVProgressDialogController::setProgress(qlonglong theCount, qlonglong theSt
         theSteps /= 2;
         theCount /= 2;
     }
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
     myCurrentStep = int(theCount);
     myMaximumSteps = int(theSteps);
     updateRule();
@@ -127,21 +127,21 @@ void RVProgressDialogController::setProgress(qlonglong theCount, qlonglong theSt
 
 void RVProgressDialogController::setTotalSteps(int theTotalSteps)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
     myMaximumSteps = theTotalSteps;
     updateRule();
 }
 
 void RVProgressDialogController::setLabelText(const QString &theText)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
     myLabelText = theText;
     updateRule();
 }
 
 void RVProgressDialogController::increaseProgress(int theSteps)
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
     if (qint64(myCurrentStep) + theSteps > myMaximumSteps) {
         qDebug() << "RVProgressDialogController::increaseProgress (myCurrentStep (" << myCurrentStep
                  << ") >= myMaximumSteps(" << myMaximumSteps << ")) steps (" << theSteps << ")";
@@ -154,7 +154,7 @@ void RVProgressDialogController::increaseProgress(int theSteps)
 
 void RVProgressDialogController::updateRule()
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
     if (myLastUpdate.secsTo(now()) >= theImmediateUpdateSeconds || allDone())
         fireUpdate();
     else if (!myUpdateTimer.isActive())
@@ -165,7 +165,7 @@ void RVProgressDialogController::fireUpdate()
 {
     myUpdateTimer.stop();
     if (myProgressDialog) {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::recursive_mutex> lock(myMutex);
         if (myProgressDialog->labelText() != myLabelText)
             myProgressDialog->setLabelText(myLabelText);
         if (myProgressDialog->maximum() != myMaximumSteps)
@@ -201,19 +201,19 @@ bool RVProgressDialogController::isOpen() const
 
 bool RVProgressDialogController::allDone() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
     return myCurrentStep == myMaximumSteps;
 }
 
 int RVProgressDialogController::currentStep() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
     return myCurrentStep;
 }
 
 int RVProgressDialogController::totalSteps() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
     return myMaximumSteps;
 }
 

@@ -3,12 +3,12 @@
 #include "rvcore_export.h"
 
 #include <QDateTime>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 #include <functional>
+#include <mutex>
 
 class QProgressDialog;
 class QWidget;
@@ -65,7 +65,8 @@ private:
     void updateRule();
     QDateTime now() const;
 
-    mutable QRecursiveMutex myMutex;
+    // Recursive: updateRule() and fireUpdate() re-enter, and so do setters that a modal setValue()'s events run.
+    mutable std::recursive_mutex myMutex;
     QPointer<QProgressDialog> myProgressDialog;
     int myCurrentStep;
     int myMaximumSteps;

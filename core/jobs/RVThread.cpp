@@ -24,15 +24,18 @@ RVThread::~RVThread()
 
 bool RVThread::cancelled() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myCancelled;
 }
 
 void RVThread::cancel()
 {
     qWarning() << "#### RVThread::cancel() ####";
-    QMutexLocker lock(&myMutex);
-    myCancelled = true;
+    {
+        const std::lock_guard<std::mutex> lock(myMutex);
+        myCancelled = true;
+    }
+    // Emitted unlocked: a receiver may ask cancelled() at once.
     emit threadCancelled(true);
 }
 

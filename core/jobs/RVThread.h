@@ -3,8 +3,9 @@
 #include "rvcore_export.h"
 
 #include <QAtomicInt>
-#include <QMutex>
 #include <QThread>
+
+#include <mutex>
 
 /*
  * Base of threads that can be asked to cancel and that report success. A subclass
@@ -37,7 +38,7 @@ protected:
     void run() override = 0;
 
 private:
-    mutable QRecursiveMutex myMutex;
+    mutable std::mutex myMutex;
     bool myCancelled;
     QAtomicInt mySuccess;
 };

@@ -5,22 +5,26 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSharedMemory>
 #include <QSystemSemaphore>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace RVWorkerProtocol;
 
 namespace {
 
 // Constructions never overlap, so that time and counter give every process its own names.
-QMutex ourConstructionMutex;
+std::mutex ourConstructionMutex;
 int ourConstructionCounter = 0;
 constexpr int MAX_NAME_ATTEMPTS = 1000;
 
@@ -39,7 +43,7 @@ protected:
 
 RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
 {
-    QMutexLocker construction(&ourConstructionMutex);
+    const std::lock_guard<std::mutex> construction(ourConstructionMutex);
     QString suffix;
     // Another process of the system may use the same time and counter; the block is
     // made exclusively, so the next counter is tried.
@@ -48,7 +52,7 @@ RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
             QString::number(ourConstructionCounter++);
         delete mySharedMemory;
         mySharedMemory = new QSharedMemory(QLatin1String(BLOCK_PREFIX) + suffix);
-        if (mySharedMemory->create(BLOCK_SIZE, QSharedMemory::ReadWrite)) {
+        if (mySharedMemory->create(SEGMENT_SIZE, QSharedMemory::ReadWrite)) {
             myData = static_cast<qint32 *>(mySharedMemory->data());
             break;
         }
@@ -83,7 +87,7 @@ RVWorkerProcess::~RVWorkerProcess()
     {
         // A fork under way holds the block until its exec; detaching then would leave
         // the block behind when the fork's copy goes. Forks happen under this mutex.
-        QMutexLocker construction(&ourConstructionMutex);
+        const std::lock_guard<std::mutex> construction(ourConstructionMutex);
         mySharedMemory->detach();
     }
     delete mySharedMemory;
@@ -96,7 +100,14 @@ void RVWorkerProcess::start(const QString &theProgram)
     RVWorkerProcessOwner::instance()->run([this, &theProgram] {
         myWatchdog = new QTimer;
         myWatchdog->setSingleShot(true);
-        connect(myWatchdog, &QTimer::timeout, this, &RVWorkerProcess::cancel, Qt::DirectConnection);
+        // Only wakes the waiter, which cancels: the owner thread never waits for the block.
+        connect(
+            myWatchdog, &QTimer::timeout, this,
+            [this] {
+                myTimedOut = true;
+                myResultSemaphore->release();
+            },
+            Qt::DirectConnection);
 
         myProcess = new RVWorkerQProcess;
         connect(myProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
@@ -127,18 +138,56 @@ void RVWorkerProcess::logResourceFailure() const
 }
 
 template <typename Work>
-void RVWorkerProcess::underBlockLock(Work theWork) const
+bool RVWorkerProcess::underBlockLock(Work theWork) const
 {
-    QMutexLocker lock(&myBlockMutex);
-    if (!myData || !mySharedMemory->lock())
-        return;
-    theWork();
-    mySharedMemory->unlock();
+    {
+        const std::lock_guard<std::mutex> lock(myBlockMutex);
+        if (!myData || myAbandoned)
+            return false;
+        if (lockBlock()) {
+            theWork();
+            unlockBlock(myData);
+            return true;
+        }
+        // A worker program that died holding the lock has nothing left to end.
+        if (!myRunning)
+            return false;
+        myAbandoned = true;
+    }
+    abandon();
+    return false;
+}
+
+bool RVWorkerProcess::lockBlock() const
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::chrono::microseconds pause(20);
+    while (!tryLockBlock(myData)) {
+        // The other threads of this process wait on myBlockMutex, so the holder is the
+        // worker program: one that is gone never lets go.
+        if (!myRunning || clock.elapsed() >= LOCK_TIMEOUT_MS)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(2 * pause, std::chrono::microseconds(1000));
+    }
+    return true;
+}
+
+void RVWorkerProcess::abandon() const
+{
+    qWarning() << "RVWorkerProcess -- the worker program kept the block's lock for" << LOCK_TIMEOUT_MS
+               << "ms; it is ended:" << myNames.value(0);
+    // Its death wakes a waiter in waitForResult().
+    RVWorkerProcessOwner::instance()->run([this] {
+        if (myProcess)
+            myProcess->kill();
+    });
 }
 
 bool RVWorkerProcess::resourcesOk() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return mySharedMemory->error() == QSharedMemory::NoError && mySharedMemory->isAttached() &&
         myJobSemaphore->error() == QSystemSemaphore::NoError && myResultSemaphore->error() == QSystemSemaphore::NoError;
 }
@@ -198,6 +247,10 @@ bool RVWorkerProcess::request(int theTimeoutMs)
     waitForResult();
     // Runs after a time-out that is already under way, never before it.
     RVWorkerProcessOwner::instance()->run([this] { myWatchdog->stop(); });
+    if (myTimedOut.exchange(false)) {
+        cancel();
+        return false;
+    }
     return isReady();
 }
 
@@ -224,13 +277,13 @@ QByteArray RVWorkerProcess::readBlock(int theOffset, int theLength) const
 
 void RVWorkerProcess::increaseUses()
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     ++myUses;
 }
 
 int RVWorkerProcess::uses() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myUses;
 }
 
@@ -243,7 +296,7 @@ void RVWorkerProcess::reniceProcess()
 void RVWorkerProcess::reactOnProcessDeath(int theCode)
 {
     qWarning() << "Process died: code: " << theCode;
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     myRunning = false;
     myResultSemaphore->release();
 }

@@ -3,11 +3,11 @@
 #include "rvcore_export.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 class QProcess;
 class QSharedMemory;
@@ -26,12 +26,20 @@ class QTimer;
  * The worker program's QProcess lives in a thread of the library with an event loop, so
  * its death is always noticed: it wakes a waiting caller, and the process is not reused.
  * A worker program ends with the process that started it.
+ *
+ * No thread waits longer than LOCK_TIMEOUT_MS for the block's lock: a worker program that
+ * keeps it longer is ended and the process gives up its block (every later access fails
+ * at once, and it is never ready again), so the owner thread and the other processes of a
+ * pool go on.
  */
 class RVCORE_EXPORT RVWorkerProcess : public QObject
 {
     Q_OBJECT
 
 public:
+    /// The longest wait for the block's lock; a copy of a request or an answer takes far less.
+    static constexpr int LOCK_TIMEOUT_MS = 1000;
+
     /// Creates the block and the semaphores and starts theProgram with their names.
     explicit RVWorkerProcess(const QString &theProgram);
     ~RVWorkerProcess() override;
@@ -56,7 +64,8 @@ public:
     /// Sets the state word to cancel and wakes both the worker program and a waiter.
     void cancel();
     /// sendJobSignal() and waitForResult() with a time limit after which the request is
-    /// cancelled; true when the worker program answered ready in time.
+    /// cancelled; true when the worker program answered ready in time. Takes at most
+    /// theTimeoutMs and LOCK_TIMEOUT_MS.
     bool request(int theTimeoutMs);
 
     /// Copies theBytes to theOffset of the block under its lock; false when they would
@@ -76,12 +85,17 @@ public Q_SLOTS:
     void reactOnProcessDeath(int theCode);
 
 private:
+    /// Runs theWork while this process holds the block's lock; false when it could not
+    /// take it (no block, or the worker program keeps the lock or died holding it).
     template <typename Work>
-    void underBlockLock(Work theWork) const;
+    bool underBlockLock(Work theWork) const;
+    bool lockBlock() const;
+    /// Ends a worker program that keeps the block's lock; the block is not used again.
+    void abandon() const;
     void start(const QString &theProgram);
     void logResourceFailure() const;
 
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QProcess *myProcess = nullptr;
     QSharedMemory *mySharedMemory = nullptr;
     QSystemSemaphore *myJobSemaphore = nullptr;
@@ -91,8 +105,10 @@ private:
     QStringList myNames;
     // The lock of the block is one per QSharedMemory object and not safe between threads
     // of this process; this mutex serialises them.
-    mutable QMutex myBlockMutex;
+    mutable std::mutex myBlockMutex;
     QTimer *myWatchdog = nullptr;
+    std::atomic<bool> myTimedOut {false};
     std::atomic<bool> myRunning {false};
+    mutable std::atomic<bool> myAbandoned {false};
     qint64 myPid = 0;
 };

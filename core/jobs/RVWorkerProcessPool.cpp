@@ -19,16 +19,22 @@ RVWorkerProcess *RVWorkerProcessPool::createProcess()
     return new RVWorkerProcess(myProgram);
 }
 
+// The mutex guards the idle list only: a look at a process's block may wait for its lock,
+// and the other users of the pool must not wait with it.
 RVWorkerProcess *RVWorkerProcessPool::aquireProcess()
 {
-    QMutexLocker lock(&myMutex);
-    while (!myIdleProcesses.isEmpty()) {
-        RVWorkerProcess *process = myIdleProcesses.takeFirst();
+    for (;;) {
+        RVWorkerProcess *process = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(myMutex);
+            if (myIdleProcesses.isEmpty())
+                break;
+            process = myIdleProcesses.takeFirst();
+        }
         if (process->acquire())
             return process;
         delete process;
     }
-    lock.unlock();
     return createProcess();
 }
 
@@ -36,19 +42,23 @@ void RVWorkerProcessPool::releaseProcess(RVWorkerProcess *theProcess)
 {
     if (!theProcess)
         return;
-    QMutexLocker lock(&myMutex);
     theProcess->increaseUses();
-    if (theProcess->isReady())
-        myIdleProcesses.append(theProcess);
-    else
+    if (!theProcess->isReady()) {
         delete theProcess;
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(myMutex);
+    myIdleProcesses.append(theProcess);
 }
 
 void RVWorkerProcessPool::killAll()
 {
-    QMutexLocker lock(&myMutex);
-    while (!myIdleProcesses.isEmpty()) {
-        RVWorkerProcess *process = myIdleProcesses.takeFirst();
+    QList<RVWorkerProcess *> idle;
+    {
+        const std::lock_guard<std::mutex> lock(myMutex);
+        idle.swap(myIdleProcesses);
+    }
+    for (RVWorkerProcess *process : qAsConst(idle)) {
         process->cancel();
         delete process;
     }
@@ -56,6 +66,6 @@ void RVWorkerProcessPool::killAll()
 
 int RVWorkerProcessPool::idleCount() const
 {
-    QMutexLocker lock(&myMutex);
+    const std::lock_guard<std::mutex> lock(myMutex);
     return myIdleProcesses.size();
 }

@@ -3,9 +3,10 @@
 #include "rvcore_export.h"
 
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
+
+#include <mutex>
 
 class RVWorkerProcess;
 
@@ -36,7 +37,7 @@ public:
     int idleCount() const;
 
 private:
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QList<RVWorkerProcess *> myIdleProcesses;
     int myFirst;
     int mySecond;

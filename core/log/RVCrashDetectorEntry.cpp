@@ -39,9 +39,9 @@ QDir RVCrashDetectorEntry::safeContainerDir() const
 
 bool RVCrashDetectorEntry::hasSafeContainerDir() const
 {
-    // By path: QDir's comparison would take a container that is the working directory
-    // for no container at all.
-    return mySafeContainerDir.path() != QDir(QString()).path();
+    // As directories: the empty path stands for the working directory, so every spelling
+    // of that directory (absolute, through "..", through a link) counts as no container.
+    return mySafeContainerDir != QDir(QString());
 }
 
 QFileInfo RVCrashDetectorEntry::autoSaveFile() const

@@ -22,6 +22,8 @@ public:
     bool hasBeenReported() const;
     QDateTime crashTime() const;
     QDir safeContainerDir() const;
+    /// False when the container is the directory of the empty path, the working directory,
+    /// however it is spelled.
     bool hasSafeContainerDir() const;
     /// "autorestore.pqd" in the safe container; an empty QFileInfo without a container
     /// (never a file of the working directory) or without such a readable file.

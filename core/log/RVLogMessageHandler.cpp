@@ -1,6 +1,7 @@
 #include "RVLogMessageHandler.h"
 
 #include "RVDirectoryConfig.h"
+#include "RVPrivateFile.h"
 #include "platform/RVPlatformIndependent.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 FILE *RVLogMessageHandler::myFile = nullptr;
@@ -108,9 +108,10 @@ void RVLogMessageHandler::setVerbose(bool theOn, const QString &theFileName)
 
 void RVLogMessageHandler::openLogFile(const QString &theFileName)
 {
-    // The name comes from the settings: a planted link must not make us empty another file.
-    const int descriptor = ::open(QFile::encodeName(theFileName).constData(),
-                                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // The name comes from the settings: a planted link must not make us empty another file,
+    // nor a FIFO hold up the switch.
+    const int descriptor =
+        RVPrivateFile::open(theFileName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, RVPrivateFile::Owner::Anyone);
     FILE *file = descriptor >= 0 ? ::fdopen(descriptor, "w") : nullptr;
     if (!file && descriptor >= 0)
         ::close(descriptor);
@@ -142,7 +143,7 @@ void RVLogMessageHandler::writeLogHeader()
     RVPlatformIndependent::instance()->dumpSystemInfo();
     qDebug() << "+Application path:" << RVDirectoryConfig::instance()->applicationPath();
     qDebug() << "+Resource path:" << RVDirectoryConfig::instance()->resourcePath();
-    qDebug().nospace() << "+Plugins Path:\n\t" << QCoreApplication::libraryPaths().join(QStringLiteral("\n\t"));
+    qDebug() << "+Plugins Path:\n\t" << QCoreApplication::libraryPaths().join(QStringLiteral("\n\t"));
 }
 
 void RVLogMessageHandler::handleLogFileNameChanged(const QString &theFileName)

@@ -38,7 +38,8 @@ public:
     /// writes the header. Off: closes the file.
     void setVerbose(bool theOn, const QString &theFileName);
 
-    /// Opens theFileName emptied, owner-only, without following a symbolic link; replaces
+    /// Opens theFileName emptied, without following a symbolic link and without waiting;
+    /// a file that is not regular is refused, one of the user's own becomes 0600. Replaces
     /// the open file. On failure no file is open and a warning is logged.
     void openLogFile(const QString &theFileName);
     void closeLogFile();
@@ -58,6 +59,5 @@ private:
 
     static FILE *myFile;
     static std::atomic<bool> myVerbose;
-    // A standard mutex: the thread sanitizer sees through it, not through Qt's.
     static std::mutex myFileMutex;
 };

@@ -2,6 +2,7 @@
 
 #include "RVConfig.h"
 #include "RVConfigBasic.h"
+#include "RVPrivateFile.h"
 
 #include <QAction>
 #include <QDataStream>
@@ -13,6 +14,10 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+
+#include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +52,26 @@ bool isStoredLoginForm(const QString &theValue)
     return width > 0 && count > 0 && bodyLength % (2 * width) == 0 && bodyLength / (2 * width) >= count;
 }
 
+// Opens theFile on thePath as a regular file of the user's own (see RVPrivateFile): the
+// temporary directory may be shared, and what someone else put at the name must neither
+// receive nor give lines, nor make a reader or a writer wait.
+bool openPrivate(QFile *theFile, const QString &thePath, int theFlags, QIODevice::OpenMode theMode)
+{
+    const int descriptor = RVPrivateFile::open(thePath, theFlags | O_NOFOLLOW, RVPrivateFile::Owner::User);
+    if (descriptor < 0)
+        return false;
+    if (theFile->open(descriptor, theMode, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(descriptor);
+    return false;
+}
+
+// One action is one line: a line break inside the text must not start a second one.
+QString oneLine(QString theText)
+{
+    return theText.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
+}
+
 } // namespace
 
 RVLogger *RVLogger::instance()
@@ -62,46 +87,65 @@ RVLogger::RVLogger()
 
 RVLogger::~RVLogger() = default;
 
+QString RVLogger::temporaryFilePath(const QString &theName)
+{
+    return QFileInfo(RVConfigBasic::instance()->temporaryDirectory() + QLatin1Char('/') + theName).absoluteFilePath();
+}
+
 QString RVLogger::logFilePath()
 {
-    return QFileInfo(RVConfigBasic::instance()->temporaryDirectory() + QLatin1Char('/') + LOG_FILE_NAME)
-        .absoluteFilePath();
+    return temporaryFilePath(LOG_FILE_NAME);
 }
 
 bool RVLogger::openFile()
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
-    if (myFile && myFile->isOpen())
+    if (myFile.isOpen())
         return true;
-    if (!myFile)
-        myFile = new QFile(logFilePath());
-    const bool opened = myFile->open(QIODevice::ReadWrite | QIODevice::Append);
+    if (myFilePath.isEmpty())
+        myFilePath = logFilePath();
+    // The log records what the user did; other accounts have no business reading it.
+    const bool opened =
+        openPrivate(&myFile, myFilePath, O_RDWR | O_APPEND | O_CREAT, QIODevice::ReadWrite | QIODevice::Append);
     if (opened) {
-        // The log records what the user did; other accounts have no business reading it.
-        myFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         writeToStream(QStringLiteral("\npqd start: %1\n").arg(currentTime()));
     } else {
-        qWarning().noquote() << QStringLiteral("RVLogger::openFile() -- Log file open error: %1").arg(myFile->error());
-        delete myFile;
-        myFile = nullptr;
+        qWarning().noquote()
+            << QStringLiteral("RVLogger::openFile() -- Log file open error: %1").arg(QFileDevice::OpenError);
+        myFilePath.clear();
     }
-    myLogClock.start();
+    myOpenedAtMs = clockMs();
     return opened;
 }
 
 void RVLogger::writeToStream(const QString &theText)
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
-    if (!myFile || !myFile->isOpen())
+    if (!myFile.isOpen())
         return;
-    myFile->write(encode(theText));
+    myFile.write(encode(theText));
     // Readers open the file on their own; they should see every line.
-    myFile->flush();
+    myFile.flush();
 }
 
 QString RVLogger::currentTime() const
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+}
+
+qint64 RVLogger::clockMs() const
+{
+    if (myClock)
+        return myClock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void RVLogger::setClock(const std::function<qint64()> &theClock)
+{
+    const std::lock_guard<std::mutex> locker(myMutex);
+    // The time since the opening carries over to the new clock.
+    const qint64 elapsed = clockMs() - myOpenedAtMs;
+    myClock = theClock;
+    myOpenedAtMs = clockMs() - elapsed;
 }
 
 QByteArray RVLogger::encode(const QString &theText) const
@@ -121,10 +165,10 @@ void RVLogger::log(const QString &theLine)
 {
     QString line;
     {
-        const std::lock_guard<std::recursive_mutex> locker(myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         // Opened first: a reopening restarts the clock, and its first line counts from there.
         const bool opened = openFile();
-        line = QStringLiteral("%1: %2\n").arg(QString::number(myLogClock.elapsed() / 1000), theLine);
+        line = QStringLiteral("%1: %2\n").arg(QString::number((clockMs() - myOpenedAtMs) / 1000), oneLine(theLine));
         if (opened)
             writeToStream(line);
     }
@@ -163,13 +207,14 @@ void RVLogger::logOptions()
         options.setAttribute(QStringLiteral("screen resolution"),
                              QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
     }
-    log(QStringLiteral("OP: ") + document.toString(1));
+    // Without indentation the one element is one line, with no line feed for the log to escape.
+    log(QStringLiteral("OP: ") + document.toString(-1));
 }
 
 QString RVLogger::currentContentOfLog() const
 {
-    QFile file(logFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openPrivate(&file, logFilePath(), O_RDONLY, QIODevice::ReadOnly))
         return QString();
     const QByteArray content = decode(file.read(file.size()));
     return QString::fromLatin1(content.constData());
@@ -177,14 +222,14 @@ QString RVLogger::currentContentOfLog() const
 
 void RVLogger::decodeLog()
 {
-    const QString directory = RVConfigBasic::instance()->temporaryDirectory();
-    QFile source(directory + QLatin1Char('/') + LOG_FILE_NAME);
-    QFile target(directory + QLatin1Char('/') + DECODED_LOG_FILE_NAME);
-    if (!source.open(QIODevice::ReadOnly))
+    QFile source;
+    if (!openPrivate(&source, logFilePath(), O_RDONLY, QIODevice::ReadOnly))
         return;
     // Emptied first, or a longer earlier copy would keep its tail.
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "RVLogger::decodeLog() -- cannot write" << target.fileName();
+    const QString targetPath = temporaryFilePath(DECODED_LOG_FILE_NAME);
+    QFile target;
+    if (!openPrivate(&target, targetPath, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly)) {
+        qWarning() << "RVLogger::decodeLog() -- cannot write" << targetPath;
         return;
     }
     QDataStream stream(&target);
@@ -194,29 +239,32 @@ void RVLogger::decodeLog()
 
 void RVLogger::finish()
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
-    if (myFile && myFile->isOpen())
-        myFile->close();
+    const std::lock_guard<std::mutex> locker(myMutex);
+    closeFile();
+}
+
+void RVLogger::closeFile()
+{
+    if (myFile.isOpen())
+        myFile.close();
 }
 
 void RVLogger::deleteLog()
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
-    finish();
-    const QString path = myFile ? myFile->fileName() : logFilePath();
-    delete myFile;
-    myFile = nullptr;
+    const std::lock_guard<std::mutex> locker(myMutex);
+    closeFile();
+    const QString path = myFilePath.isEmpty() ? logFilePath() : myFilePath;
+    myFilePath.clear();
     QFile::remove(path);
 }
 
 void RVLogger::moveLogTo(const QFileInfo &theTarget)
 {
-    const std::lock_guard<std::recursive_mutex> locker(myMutex);
-    finish();
-    if (myFile) {
-        if (!myFile->rename(theTarget.absoluteFilePath()))
-            qWarning() << "RVLogger::moveLogTo() -- cannot move the log to" << theTarget.absoluteFilePath();
-        delete myFile;
-        myFile = nullptr;
-    }
+    const std::lock_guard<std::mutex> locker(myMutex);
+    closeFile();
+    if (myFilePath.isEmpty())
+        return;
+    if (!QFile::rename(myFilePath, theTarget.absoluteFilePath()))
+        qWarning() << "RVLogger::moveLogTo() -- cannot move the log to" << theTarget.absoluteFilePath();
+    myFilePath.clear();
 }

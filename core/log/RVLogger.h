@@ -3,22 +3,27 @@
 #include "rvcore_export.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 class QAction;
-class QFile;
 class QFileInfo;
 
 /*
  * The user-action log "rwstjg.tmp" in the temporary directory. Each opening appends a start
  * line ("\npqd start: yyyy-MM-dd hh.mm.ss\n"), each action the line "<seconds since the
- * opening>: <text>\n". The file holds Latin-1 text ("?" for other characters) under a fixed
- * byte transform of this class, so it is no plain text on disk; it grows until it is
- * deleted or moved.
+ * opening>: <text>\n", where a line feed or carriage return inside the text is written as
+ * "\\n" or "\\r", so one action is one line. The file holds Latin-1 text ("?" for other
+ * characters) under a fixed byte transform of this class, so it is no plain text on disk;
+ * it grows until it is deleted or moved.
+ *
+ * The temporary directory may be shared with others: the log and its restored copy are
+ * read and written only as regular files of the user's own, never through a link, and are
+ * kept 0600.
  *
  * Writers may log from any thread. Secrets never go into this log: logOptions() leaves out
  * every settings key that names one, and every value in the stored-login form.
@@ -47,6 +52,10 @@ public:
     /// Writes the restored log to "my.log" in the temporary directory.
     void decodeLog();
 
+    /// The clock the seconds of a line count on, in milliseconds of a steady clock, for
+    /// tests; a null function restores the real one.
+    void setClock(const std::function<qint64()> &theClock);
+
     /// The byte transform of the stored log; applying it twice gives the input back.
     QByteArray encode(const QString &theText) const;
     QByteArray decode(const QByteArray &theBytes) const;
@@ -62,13 +71,20 @@ private:
     RVLogger();
     Q_DISABLE_COPY(RVLogger)
 
+    // These three expect myMutex held (or the constructor running).
     bool openFile();
     void writeToStream(const QString &theText);
+    void closeFile();
     QString currentTime() const;
+    qint64 clockMs() const;
     static QString logFilePath();
+    static QString temporaryFilePath(const QString &theName);
 
-    // A standard mutex: the thread sanitizer sees through it, not through Qt's.
-    std::recursive_mutex myMutex;
-    QFile *myFile = nullptr;
-    QElapsedTimer myLogClock;
+    std::mutex myMutex;
+    QFile myFile;
+    // The log's path while the logger has one; empty at first and after deleteLog(),
+    // moveLogTo() or a failed opening, so that the next line starts the file anew.
+    QString myFilePath;
+    std::function<qint64()> myClock;
+    qint64 myOpenedAtMs = 0;
 };

@@ -155,6 +155,16 @@ bool RVPlatformLinux::runProgramUpdate(const QString &thePath, bool) const
     return false;
 }
 
+QList<RVSpecialFolderItem> RVPlatformLinux::suggestedSpecialFolders() const
+{
+    return {SFIUserDesktop, SFIUserHome, SFIUserPictures, SFIUserMovies, SFIDropbox};
+}
+
+bool RVPlatformLinux::removeSFIUserHomeIfSFIUserPicturesExists() const
+{
+    return false;
+}
+
 bool RVPlatformLinux::canMoveToTrash() const
 {
     return true;

@@ -41,6 +41,11 @@ public:
     /// Always false: updates come from the package manager, and an unverified package
     /// is never opened.
     bool runProgramUpdate(const QString &thePath, bool theFlag) const override;
+    /// Desktop, home, pictures, movies, Dropbox: photos live below home, and the
+    /// computer root is no place to look for them.
+    QList<RVSpecialFolderItem> suggestedSpecialFolders() const override;
+    /// False: home stays beside the pictures folder.
+    bool removeSFIUserHomeIfSFIUserPicturesExists() const override;
     bool canMoveToTrash() const override;
     bool moveToTrash(const QFileInfo &theFile) const override;
 

@@ -22,7 +22,8 @@ QStringList nonEmpty(const QStringList &theArguments)
     return kept;
 }
 
-// Files that a desktop opens by running them, whatever their permission bits say.
+// Files that a desktop opens by running or installing them, whatever their permission
+// bits say. Scripts of every language inherit application/x-executable.
 bool isProgram(const QFileInfo &theFile)
 {
     if (theFile.isDir())
@@ -30,13 +31,38 @@ bool isProgram(const QFileInfo &theFile)
     if (theFile.isExecutable())
         return true;
     static const char *const programTypes[] = {
-        "application/x-executable",  "application/x-sharedlib",    "application/x-desktop",
-        "application/x-shellscript", "application/x-java-archive", "application/x-ms-dos-executable",
+        "application/x-executable",
+        "application/x-sharedlib",
+        "application/x-desktop",
+        "application/x-shellscript",
+        "application/x-java-archive",
+        "application/x-java-jnlp-file",
+        "application/x-ms-dos-executable",
+        "application/x-msi",
+        "application/vnd.ms-cab-compressed",
+        "text/vbscript",
+        "application/vnd.debian.binary-package",
+        "application/x-rpm",
+        "application/vnd.flatpak",
+        "application/vnd.flatpak.ref",
+        "application/vnd.flatpak.repo",
+        "application/vnd.snap",
+        "application/vnd.appimage",
+        "application/x-iso9660-appimage",
+        "application/x-xpinstall",
+        "application/vnd.android.package-archive",
+        "application/x-apple-diskimage",
+        "application/x-xar",
     };
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(theFile);
-    for (const char *name : programTypes) {
-        if (type.inherits(QLatin1String(name)))
-            return true;
+    // Both what the name says and what the content is: an installer renamed to .pdf is
+    // still one, and a program's type may be known by its ending only.
+    const QMimeDatabase database;
+    for (const QMimeDatabase::MatchMode mode : {QMimeDatabase::MatchExtension, QMimeDatabase::MatchContent}) {
+        const QMimeType type = database.mimeTypeForFile(theFile, mode);
+        for (const char *name : programTypes) {
+            if (type.inherits(QLatin1String(name)))
+                return true;
+        }
     }
     return false;
 }

@@ -25,8 +25,10 @@ public:
 
     /**
      * Opens web (http, https) and mail links in their programs, and a local file or
-     * folder that exists in its viewer, unless it is a program. Links come from outside
-     * text, so anything else is refused through linkCouldNotBeOpened().
+     * folder that exists in its viewer, unless it is a program, a script, an installer or
+     * a package: by its executable bit and by the MIME types its name and its content
+     * give. Links come from outside text, so anything else is refused through
+     * linkCouldNotBeOpened().
      */
     void startBrowser(const QString &url) override;
     using RVPlatformIndependent::startBrowser;

@@ -1,8 +1,9 @@
 #include "RVStringHelper.h"
 
+#include "RVFileHandler.h"
+
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -102,17 +103,9 @@ bool RVStringHelper::writeUTF8File(const QString &theFilePath, const QString &th
         return written;
     }
     // Written beside the target and renamed over it, so a failure keeps the old content.
-    QSaveFile file(theFilePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "RVStringHelper::writeUTF8File -- cannot open" << theFilePath << file.errorString();
-        return false;
-    }
-    if (!writeAll(file, data)) {
-        qWarning() << "RVStringHelper::writeUTF8File -- cannot write" << theFilePath << file.errorString();
-        return false; // the unsaved copy goes with the object
-    }
-    if (!file.commit()) {
-        qWarning() << "RVStringHelper::writeUTF8File -- cannot save" << theFilePath << file.errorString();
+    QString error;
+    if (!RVFileHandler::saveFile(theFilePath, data, &error)) {
+        qWarning() << "RVStringHelper::writeUTF8File -- cannot save" << theFilePath << error;
         return false;
     }
     return true;

@@ -1,10 +1,10 @@
 #include "RVStringListFileRegistry.h"
 
 #include "RVDirectoryConfig.h"
+#include "RVFileHandler.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 RVStringListFileRegistry *RVStringListFileRegistry::instance()
 {
@@ -101,9 +101,9 @@ void RVStringListFileRegistry::writeListToDisk(const QString &theListName)
         content += '\n';
     }
     // Through a temporary file: a crash or a full disk leaves the old list, never a partial one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        qWarning() << "RVStringListFileRegistry::writeListToDisk() -- cannot write" << path << file.errorString();
+    QString error;
+    if (!RVFileHandler::saveFile(path, content, &error))
+        qWarning() << "RVStringListFileRegistry::writeListToDisk() -- cannot write" << path << error;
 }
 
 void RVStringListFileRegistry::clear(const QString &theListName)

@@ -1,5 +1,6 @@
 #include "EnumTableChecks.h"
 #include "RVProductTypeEnum.h"
+#include "RVTestProductRange.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -42,27 +43,9 @@ QString sized(const char *theSuffix)
     return QStringLiteral("^([1-9][0-9]*)X([1-9][0-9]*)%1$").arg(latin1(theSuffix));
 }
 
-QList<qint32> range(qint32 theFirst, qint32 theLast)
-{
-    QList<qint32> values;
-    for (qint32 value = theFirst; value <= theLast; ++value)
-        values.append(value);
-    return values;
-}
-
-const QList<qint32> &bookValues()
-{
-    static const QList<qint32> values = range(6, 9) + range(13, 19) + range(28, 32) + QList<qint32> {35} +
-        range(37, 42) + range(44, 46) + range(62, 64) + QList<qint32> {66, 67} + range(69, 79) + range(82, 84) +
-        range(86, 89);
-    return values;
-}
-
-const QList<qint32> &calendarValues()
-{
-    static const QList<qint32> values = range(106, 117) + range(120, 129);
-    return values;
-}
+using RVTestProductRange::bookValues;
+using RVTestProductRange::calendarValues;
+using RVTestProductRange::range;
 
 /// The table's keys, walked in insertion order and split into the families, in their order.
 class ProductCodeTable : public ::testing::Test

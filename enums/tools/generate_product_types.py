@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes enums/RVProductTypeEnum.h, the product code table, from the product range below.
+"""Writes enums/RVProductTypeEnum.h, the product code table and the format names, from the
+product range below.
 
 The header is committed and is what the build uses; run this script again after changing
 the product range:
@@ -36,6 +37,34 @@ CALENDARS = [(n, 100 + n) for n in range(6, 14)] + [
 ]
 
 SMALL_PRINT_SIZES = [(10, 15), (13, 18)]
+
+# The readable format names of the book and calendar values (size, binding, cover, paper).
+# The books 82 to 84 and the calendar 129 are known by their code alone.
+BOOK_FORMAT_NAMES = {
+    6: "A4-PORTRAIT_HARDCOVER", 7: "A4-LANDSCAPE_HARDCOVER", 8: "A5-PORTRAIT_HARDCOVER",
+    9: "A5-LANDSCAPE_HARDCOVER", 13: "A4-PORTRAIT_SOFTCOVER", 14: "A4-LANDSCAPE_SOFTCOVER",
+    15: "A5-PORTRAIT_SOFTCOVER", 16: "A5-LANDSCAPE_SOFTCOVER", 17: "SQUARE-20_HARDCOVER",
+    18: "SQUARE-30_HARDCOVER", 19: "SQUARE-20_SOFTCOVER", 28: "A4-PORTRAIT_HARDCOVER_GLOSSY",
+    29: "A4-LANDSCAPE_HARDCOVER_GLOSSY", 30: "SQUARE-30_HARDCOVER_GLOSSY", 31: "XL-LANDSCAPE_HARDCOVER_GLOSSY",
+    32: "XL-LANDSCAPE_HARDCOVER", 35: "A3-LANDSCAPE_HARDCOVER", 37: "A4-PORTRAIT_LAYFLAT_PHOTOPAPER",
+    38: "A4-LANDSCAPE_LAYFLAT_PHOTOPAPER", 39: "SQUARE-30_LAYFLAT_PHOTOPAPER",
+    40: "XL-LANDSCAPE_LAYFLAT_PHOTOPAPER", 41: "A3-LANDSCAPE_LAYFLAT_PHOTOPAPER",
+    42: "SQUARE-20_LAYFLAT_PHOTOPAPER", 44: "A5-PORTRAIT_SPIRAL", 45: "A4-PORTRAIT_SPIRAL",
+    46: "A4-LANDSCAPE_SPIRAL", 62: "MINI-SQUARE_SOFTCOVER", 63: "MINI-LANDSCAPE_SOFTCOVER",
+    64: "MINI-PORTRAIT_SOFTCOVER",
+}
+BOOKS_NAMED_BY_CODE = [82, 83, 84]
+
+# Three runs of three calendar values are one format each, in different start months.
+CALENDAR_FORMAT_NAMES = {
+    106: "WALL_A4-PORTRAIT", 107: "WALL_A4-LANDSCAPE", 108: "WALL_A3-PORTRAIT", 109: "WALL_A3-LANDSCAPE",
+    110: "WALL_A2-LANDSCAPE", 111: "DESK_A5-LANDSCAPE", 112: "DESK_SQUARE-15", 113: "PLANNER_A4-PORTRAIT",
+    114: "WALL_SQUARE-30", 115: "WALL_SQUARE-30", 116: "WALL_SQUARE-30", 117: "POSTER_A2-PORTRAIT",
+    120: "WALL_A4-PORTRAIT_PHOTOPAPER", 121: "WALL_A4-PORTRAIT_PHOTOPAPER", 122: "WALL_A4-PORTRAIT_PHOTOPAPER",
+    123: "WALL_A3-LANDSCAPE_PHOTOPAPER", 124: "WALL_A3-LANDSCAPE_PHOTOPAPER", 125: "WALL_A3-LANDSCAPE_PHOTOPAPER",
+    126: "DESK_A6-LANDSCAPE", 127: "WALL_XL-PANORAMA",
+}
+CALENDARS_NAMED_BY_CODE = [129]
 
 FAMILY_402_NUMBERS = [101, 102, 103, 104, 105, 111, 112, 113, 114, 115,
                       201, 202, 203, 211, 212, 301, 302, 311, 411, 421]
@@ -142,8 +171,26 @@ enum RVProductTypeEnum : qint32 {
     PRODUCT_TYPE_FAMILY_412 = 412
 };
 
+// clang-format off
 RV_ENUM_TABLE(ProductTypeEnum, EnumHelper::UpperCaseSingleValue, "nicht benannter Typ", 0,
 %(ROWS)s)
+
+/*
+ * The readable format names of book and calendar values: upper-case words for size, binding,
+ * cover and paper, or the code where a format has no other name. Product descriptions, price
+ * lists and templates use the same words.
+ */
+namespace RVProductCode {
+/// The format name of a value; null for a value without one.
+inline const char *formatName(qint32 theValue)
+{
+    switch (theValue) {
+%(FORMAT_NAMES)s
+    default: return nullptr;
+    }
+}
+} // namespace RVProductCode
+// clang-format on
 '''
 
 
@@ -165,9 +212,18 @@ def rows():
     return "\n".join(lines)
 
 
+def format_names():
+    codes = dict((value, code) for _, entries in families()[:2] for code, value in entries)
+    names = dict(BOOK_FORMAT_NAMES)
+    names.update(CALENDAR_FORMAT_NAMES)
+    names.update((value, codes[value]) for value in BOOKS_NAMED_BY_CODE + CALENDARS_NAMED_BY_CODE)
+    return "\n".join('    case %d: return "%s";' % (value, names[value]) for value in sorted(names))
+
+
 def main():
     values = dict(globals())
     values["ROWS"] = rows()
+    values["FORMAT_NAMES"] = format_names()
     target = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "RVProductTypeEnum.h")
     with open(target, "w", encoding="utf-8") as header:
         header.write(HEADER % values)

@@ -4,9 +4,9 @@
 #include "RVHelpButtonImpl.h"
 #include "RVPopUpWindowToolTip.h"
 #include "RVVideoHelpButton.h"
+#include "RVWebLinks.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QTextBrowser>
@@ -16,12 +16,6 @@
 #include <QtDebug>
 
 namespace {
-
-bool isWebAddress(const QUrl &theUrl)
-{
-    const QString scheme = theUrl.scheme().toLower();
-    return theUrl.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 QWidget *createWebView(const QUrl &theUrl, QNetworkAccessManager *theManager)
 {
@@ -42,19 +36,16 @@ RVHelpButton::WebViewFactory &webViewFactory()
 
 RVHelpButton::RVHelpButton(QWidget *theParent, const QIcon &theIcon)
     : RVToolButton(theParent, nullptr)
-    , myImpl(new RVHelpButtonImpl(this))
+    , d(std::make_unique<RVHelpButtonImpl>(this))
 {
     setCursor(Qt::PointingHandCursor);
     setIcon(theIcon.isNull() ? RVGUIWidgetsConfig::loadIconById(QStringLiteral("ico_info")) : theIcon);
     // A null given icon gives an invalid size, so the style's default applies.
     setIconSize(theIcon.actualSize(QSize(10000, 10000), QIcon::Normal, QIcon::Off));
-    connect(myImpl->myPopUp, &RVPopUpWindow::mouseLeavePopUp, this, &RVHelpButton::leaveEvent);
+    connect(d->myPopUp, &RVPopUpWindow::mouseLeavePopUp, this, &RVHelpButton::leaveEvent);
 }
 
-RVHelpButton::~RVHelpButton()
-{
-    delete myImpl;
-}
+RVHelpButton::~RVHelpButton() = default;
 
 RVHelpButton::WebViewFactory RVHelpButton::setWebViewFactory(const WebViewFactory &theFactory)
 {
@@ -65,7 +56,7 @@ RVHelpButton::WebViewFactory RVHelpButton::setWebViewFactory(const WebViewFactor
 
 void RVHelpButton::setPopUpID(const QString &theId)
 {
-    myImpl->myPopUp->setLoggingID(theId);
+    d->myPopUp->setLoggingID(theId);
 }
 
 bool RVHelpButton::isMouseOver() const
@@ -81,8 +72,8 @@ QSize RVHelpButton::sizeHint() const
 void RVHelpButton::setHtml(const QString &theHelpText, const QString &theHelpVideoID)
 {
     if (!theHelpVideoID.isEmpty())
-        myImpl->myVideoId = theHelpVideoID;
-    myImpl->clearContent();
+        d->myVideoId = theHelpVideoID;
+    d->clearContent();
 
     auto *content = new QWidget;
     auto *box = new QVBoxLayout;
@@ -101,12 +92,12 @@ void RVHelpButton::setHtml(const QString &theHelpText, const QString &theHelpVid
     box->addWidget(browser);
 
     const QSizeF documentSize = browser->document()->size();
-    myImpl->myPopUp->adjustSize();
-    const int frame = myImpl->myPopUp->frameWidth();
+    d->myPopUp->adjustSize();
+    const int frame = d->myPopUp->frameWidth();
     const qreal margin = browser->document()->documentMargin();
     qreal height = 2 * frame + 2 * margin + documentSize.height();
 
-    if (RVVideoHelpButton *video = myImpl->videoHelpButton()) {
+    if (RVVideoHelpButton *video = d->videoHelpButton()) {
         video->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
         box->addWidget(video, 0, Qt::AlignCenter);
         const QMargins margins = box->contentsMargins();
@@ -114,33 +105,33 @@ void RVHelpButton::setHtml(const QString &theHelpText, const QString &theHelpVid
     }
 
     content->setLayout(box);
-    myImpl->myContent = content;
-    myImpl->myLayout->addWidget(content);
-    myImpl->myPopUp->setFixedWidth(int(2 * margin + 2 * frame + documentSize.width()));
-    myImpl->myPopUp->setFixedHeight(int(height));
+    d->myContent = content;
+    d->myLayout->addWidget(content);
+    d->myPopUp->setFixedWidth(int(2 * margin + 2 * frame + documentSize.width()));
+    d->myPopUp->setFixedHeight(int(height));
 }
 
 void RVHelpButton::setUrl(const QUrl &theUrl, QNetworkAccessManager *theNetworkAccessManager)
 {
-    if (!isWebAddress(theUrl)) {
+    if (!RVWebLinks::isWebAddress(theUrl)) {
         qWarning() << "RVHelpButton::setUrl -- refusing an address that is no web page:" << theUrl.toString();
         return;
     }
-    myImpl->clearContent();
+    d->clearContent();
     const WebViewFactory &factory = webViewFactory();
     QWidget *view = factory ? factory(theUrl, theNetworkAccessManager) : createWebView(theUrl, theNetworkAccessManager);
-    myImpl->myContent = view;
-    myImpl->myLayout->addWidget(view, 0, 0);
+    d->myContent = view;
+    d->myLayout->addWidget(view, 0, 0);
 }
 
 void RVHelpButton::setMinimumPopUpSize(const QSize &theSize)
 {
-    myImpl->myPopUp->setMinimumSize(theSize);
+    d->myPopUp->setMinimumSize(theSize);
 }
 
 void RVHelpButton::setMaximumPopUpSize(const QSize &theSize)
 {
-    myImpl->myPopUp->setMaximumSize(theSize);
+    d->myPopUp->setMaximumSize(theSize);
 }
 
 void RVHelpButton::showPopUp()
@@ -151,7 +142,7 @@ void RVHelpButton::showPopUp()
         const QPoint corner = QGuiApplication::layoutDirection() == Qt::RightToLeft ? r.bottomLeft() : r.bottomRight();
         point = widget->mapToGlobal(corner) + QPoint(0, 1);
     }
-    myImpl->myPopUp->showAtPosition(point);
+    d->myPopUp->showAtPosition(point);
 }
 
 void RVHelpButton::handleLinkClicked(const QUrl &theLink)
@@ -161,20 +152,17 @@ void RVHelpButton::handleLinkClicked(const QUrl &theLink)
 
 void RVHelpButton::enterEvent(QEvent *)
 {
-    if (!myImpl->myPopUp->isVisible())
+    if (!d->myPopUp->isVisible())
         showPopUp();
 }
 
 void RVHelpButton::leaveEvent(QEvent *)
 {
-    if (!myImpl->myPopUp->isMouseOver() && !isMouseOver())
-        myImpl->myPopUp->hide();
+    if (!d->myPopUp->isMouseOver() && !isMouseOver())
+        d->myPopUp->hide();
 }
 
 void RVHelpButton::openWebLink(const QUrl &theLink)
 {
-    if (isWebAddress(theLink))
-        QDesktopServices::openUrl(theLink);
-    else
-        qWarning() << "RVHelpButton::openWebLink -- ignoring a link that is no web address:" << theLink.toString();
+    RVWebLinks::open(theLink);
 }

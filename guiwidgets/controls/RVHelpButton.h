@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 class RVHelpButtonImpl;
@@ -53,5 +54,5 @@ private Q_SLOTS:
     void openWebLink(const QUrl &theLink);
 
 private:
-    RVHelpButtonImpl *myImpl;
+    const std::unique_ptr<RVHelpButtonImpl> d;
 };

@@ -11,7 +11,7 @@
 
 RVPixmapButton::RVPixmapButton(QWidget *theParent)
     : QPushButton(theParent)
-    , myImpl(new RVPixmapButtonImpl)
+    , d(std::make_unique<RVPixmapButtonImpl>())
 {
     setFlat(true);
     applyPlastiqueStyle();
@@ -20,15 +20,12 @@ RVPixmapButton::RVPixmapButton(QWidget *theParent)
 RVPixmapButton::RVPixmapButton(QWidget *theParent, const QIcon &theIcon, bool theHandCursor, const QPen &theBorderPen)
     : RVPixmapButton(theParent)
 {
-    myImpl->myIcon = theIcon;
-    myImpl->myHandCursor = theHandCursor;
-    myImpl->myBorderPen = theBorderPen;
+    d->myIcon = theIcon;
+    d->myHandCursor = theHandCursor;
+    d->myBorderPen = theBorderPen;
 }
 
-RVPixmapButton::~RVPixmapButton()
-{
-    delete myImpl;
-}
+RVPixmapButton::~RVPixmapButton() = default;
 
 void RVPixmapButton::applyPlastiqueStyle()
 {
@@ -42,27 +39,27 @@ void RVPixmapButton::applyPlastiqueStyle()
 
 void RVPixmapButton::setToolTip(const RVToolTip &theToolTip)
 {
-    myImpl->myToolTip = theToolTip;
+    d->myToolTip = theToolTip;
 }
 
 void RVPixmapButton::setIcon(const QIcon &theIcon)
 {
-    myImpl->myIcon = theIcon;
+    d->myIcon = theIcon;
 }
 
 void RVPixmapButton::setBorderPen(const QPen &thePen)
 {
-    myImpl->myBorderPen = thePen;
+    d->myBorderPen = thePen;
 }
 
 QIcon RVPixmapButton::icon() const
 {
-    return myImpl->myIcon;
+    return d->myIcon;
 }
 
 RVToolTip RVPixmapButton::rvToolTip() const
 {
-    return myImpl->myToolTip;
+    return d->myToolTip;
 }
 
 QIcon::Mode RVPixmapButton::iconMode() const
@@ -83,17 +80,17 @@ QIcon::State RVPixmapButton::iconState() const
 
 QSize RVPixmapButton::sizeHint() const
 {
-    const QList<QSize> sizes = myImpl->myIcon.availableSizes(iconMode(), iconState());
+    const QList<QSize> sizes = d->myIcon.availableSizes(iconMode(), iconState());
     QSize hint = sizes.isEmpty() ? QPushButton::sizeHint() : sizes.first();
-    if (myImpl->myBorderPen.style() != Qt::NoPen)
+    if (d->myBorderPen.style() != Qt::NoPen)
         hint += QSize(2, 2);
     return hint;
 }
 
 bool RVPixmapButton::event(QEvent *theEvent)
 {
-    if (theEvent->type() == QEvent::ToolTip && !myImpl->myToolTip.isNull())
-        RVButtonToolTips::show(myImpl->myToolTip, this, static_cast<QHelpEvent *>(theEvent));
+    if (theEvent->type() == QEvent::ToolTip && !d->myToolTip.isNull())
+        RVButtonToolTips::show(d->myToolTip, this, static_cast<QHelpEvent *>(theEvent));
     return QPushButton::event(theEvent);
 }
 
@@ -106,17 +103,17 @@ void RVPixmapButton::paintEvent(QPaintEvent *)
     const int top = (height() - hint.height()) / 2;
     const int right = width() - left - 1;
     const int bottom = height() - top - 1;
-    const int b = myImpl->myBorderPen.style() != Qt::NoPen ? 1 : 0;
-    myImpl->myIcon.paint(&painter, QRect(QPoint(left + b, top + b), QPoint(right - b, bottom - b)), Qt::AlignCenter,
-                         iconMode(), iconState());
-    painter.setPen(myImpl->myBorderPen);
+    const int b = d->myBorderPen.style() != Qt::NoPen ? 1 : 0;
+    d->myIcon.paint(&painter, QRect(QPoint(left + b, top + b), QPoint(right - b, bottom - b)), Qt::AlignCenter,
+                    iconMode(), iconState());
+    painter.setPen(d->myBorderPen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
 void RVPixmapButton::enterEvent(QEvent *theEvent)
 {
-    if (isEnabled() && myImpl->myHandCursor)
+    if (isEnabled() && d->myHandCursor)
         setCursor(Qt::PointingHandCursor);
     QPushButton::enterEvent(theEvent);
 }

@@ -7,6 +7,8 @@
 #include <QPen>
 #include <QPushButton>
 
+#include <memory>
+
 class RVPixmapButtonImpl;
 
 /*
@@ -48,5 +50,5 @@ protected:
     void actionEvent(QActionEvent *theEvent) override;
 
 private:
-    RVPixmapButtonImpl *myImpl;
+    const std::unique_ptr<RVPixmapButtonImpl> d;
 };

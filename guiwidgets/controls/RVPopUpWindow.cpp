@@ -10,14 +10,11 @@
 
 RVPopUpWindow::RVPopUpWindow(QWidget *theParent)
     : QFrame(theParent, Qt::Popup)
-    , myImpl(new RVPopUpWindowImpl)
+    , d(std::make_unique<RVPopUpWindowImpl>())
 {
 }
 
-RVPopUpWindow::~RVPopUpWindow()
-{
-    delete myImpl;
-}
+RVPopUpWindow::~RVPopUpWindow() = default;
 
 void RVPopUpWindow::showAtPosition(const QPoint &thePosition)
 {
@@ -30,31 +27,31 @@ void RVPopUpWindow::adjustToScreen(const QPoint &thePosition)
     const QSize hint = sizeHint();
     const int w = qMax(minimumWidth(), qMin(hint.width(), maximumWidth()));
     const int h = qMax(minimumHeight(), qMin(hint.height(), maximumHeight()));
-    const QRect area = myImpl->popupGeometry(myImpl->screenNumber(thePosition));
-    const int d = style()->pixelMetric(QStyle::PM_MenuDesktopFrameWidth, nullptr, this);
+    const QRect area = d->popupGeometry(d->screenNumber(thePosition));
+    const int frame = style()->pixelMetric(QStyle::PM_MenuDesktopFrameWidth, nullptr, this);
     const QPoint &p = thePosition;
 
     int x;
     if (QGuiApplication::layoutDirection() == Qt::LeftToRight) {
         x = p.x() - w;
-        if (x < area.left() + d)
-            x = qMax(area.left() + d, p.x() - w);
-        if (x + w - 1 > area.right() - d)
-            x = qMax(area.right() - d - w + 1, p.x() - w);
+        if (x < area.left() + frame)
+            x = qMax(area.left() + frame, p.x() - w);
+        if (x + w - 1 > area.right() - frame)
+            x = qMax(area.right() - frame - w + 1, p.x() - w);
     } else {
         x = p.x();
-        if (x + w - 1 > area.right() - d)
-            x = qMin(p.x() + w, area.right() - d - w + 1);
-        if (x < area.left() + d)
-            x = qMax(area.left() + d, p.x());
+        if (x + w - 1 > area.right() - frame)
+            x = qMin(p.x() + w, area.right() - frame - w + 1);
+        if (x < area.left() + frame)
+            x = qMax(area.left() + frame, p.x());
     }
 
     int y = p.y();
-    if (y + h - 1 > area.bottom() - d)
-        y = qMax(area.bottom() - d - h + 1, p.y() - d - h);
-    if (y < area.top() + d)
-        y = area.top() + d;
-    if (y + h - 1 > area.bottom() - d)
+    if (y + h - 1 > area.bottom() - frame)
+        y = qMax(area.bottom() - frame - h + 1, p.y() - frame - h);
+    if (y < area.top() + frame)
+        y = area.top() + frame;
+    if (y + h - 1 > area.bottom() - frame)
         y = area.bottom() + 1 - h;
 
     const QRect target(x, y, w, h);

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <memory>
+
 class RVPopUpWindowImpl;
 
 /*
@@ -44,5 +46,5 @@ protected:
     void hideEvent(QHideEvent *theEvent) override;
 
 private:
-    RVPopUpWindowImpl *myImpl;
+    const std::unique_ptr<RVPopUpWindowImpl> d;
 };

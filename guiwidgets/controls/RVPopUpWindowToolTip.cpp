@@ -8,6 +8,8 @@
 #include <QRegion>
 #include <QResizeEvent>
 
+#include <chrono>
+
 namespace {
 
 /// The frame of theSize with its corners cut by quarter circles of theRadius.
@@ -41,17 +43,23 @@ void RVPopUpWindowToolTip::setLoggingID(const QString &theId)
 void RVPopUpWindowToolTip::showEvent(QShowEvent *theEvent)
 {
     RVPopUpWindow::showEvent(theEvent);
-    myDisplayClock.start();
+    myShownAt = clockMilliseconds();
 }
 
 void RVPopUpWindowToolTip::hideEvent(QHideEvent *theEvent)
 {
     RVPopUpWindow::hideEvent(theEvent);
-    if (!myDisplayClock.isValid() || myLoggingID.isEmpty())
+    if (myShownAt < 0 || myLoggingID.isEmpty())
         return;
-    const qint64 shown = myDisplayClock.elapsed();
+    const qint64 shown = clockMilliseconds() - myShownAt;
     if (shown > 1000)
         RVLogger::instance()->log(QStringLiteral("TT: D=%1 P=%2").arg(shown).arg(myLoggingID));
+}
+
+qint64 RVPopUpWindowToolTip::clockMilliseconds() const
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void RVPopUpWindowToolTip::resizeEvent(QResizeEvent *theEvent)

@@ -2,8 +2,6 @@
 
 #include "RVPopUpWindow.h"
 
-#include <QElapsedTimer>
-
 /*
  * The pop-up of the help button: logs how long it was shown ("TT: D=<ms> P=<id>", only
  * beyond a second and with an id), cuts its corners to the border radius the style
@@ -23,7 +21,10 @@ protected:
     void hideEvent(QHideEvent *theEvent) override;
     void resizeEvent(QResizeEvent *theEvent) override;
 
+    /// Milliseconds on a monotonic clock that the display time is measured with.
+    virtual qint64 clockMilliseconds() const;
+
 private:
     QString myLoggingID;
-    QElapsedTimer myDisplayClock;
+    qint64 myShownAt = -1; ///< clockMilliseconds() at the latest show; -1 before the first
 };

@@ -1,7 +1,10 @@
 #include "RVAutoCloseDialog.h"
 
+#include "RVWebLinks.h"
+
 #include <QAbstractButton>
 #include <QDebug>
+#include <QRegularExpression>
 #include <QTimerEvent>
 
 RVAutoCloseDialog::RVAutoCloseDialog(const QString &theTitle, const QString &theText, int theSeconds,
@@ -14,6 +17,7 @@ RVAutoCloseDialog::RVAutoCloseDialog(const QString &theTitle, const QString &the
     , mySeconds(theSeconds)
     , myDefaultButtonEnabled(theDefaultButtonEnabled)
 {
+    RVWebLinks::openOnlyWebLinks(this);
     setDefaultButton(theDefaultButton);
     setEscapeButton(theEscapeButton);
     myDefaultButton = button(theDefaultButton);
@@ -32,7 +36,10 @@ void RVAutoCloseDialog::updateRemainingTime(int theSecondsLeft)
         myDefaultButton->setText(QStringLiteral("%1 - %2").arg(myDefaultButtonText, time));
         myDefaultButton->setEnabled(myDefaultButtonEnabled);
     }
-    setText(QString(myTextTemplate).replace(QLatin1String("%1"), time));
+    // The lowest-numbered placeholder takes the time, as QString::arg() fills it; arg()
+    // would warn about a text without one.
+    static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]"));
+    setText(myTextTemplate.contains(placeholder) ? myTextTemplate.arg(time) : myTextTemplate);
 }
 
 void RVAutoCloseDialog::showEvent(QShowEvent *theEvent)

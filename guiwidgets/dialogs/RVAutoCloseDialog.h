@@ -8,7 +8,8 @@
 /*
  * A message box that counts down from the moment it is shown and then presses its
  * default button by itself, even when that button was disabled during the countdown.
- * "%1" in the text stands for the remaining time (m:ss); the default button shows it too.
+ * The text's lowest-numbered placeholder ("%1", else "%2" …) stands for the remaining time
+ * (m:ss); the default button shows it too.
  */
 class RVGUIWIDGETS_EXPORT RVAutoCloseDialog : public QMessageBox
 {

@@ -5,15 +5,12 @@
 RVHTMLInfoMessageBox::RVHTMLInfoMessageBox(QWidget *theParent, bool theShowNeverAgainBox, bool theShowNotThisRunBox,
                                            bool theShowCancelButton)
     : QDialog(theParent)
-    , d(new RVHTMLInfoMessageBoxImpl(this))
+    , d(std::make_unique<RVHTMLInfoMessageBoxImpl>(this))
 {
     d->init(theShowNeverAgainBox, theShowNotThisRunBox, theShowCancelButton);
 }
 
-RVHTMLInfoMessageBox::~RVHTMLInfoMessageBox()
-{
-    delete d;
-}
+RVHTMLInfoMessageBox::~RVHTMLInfoMessageBox() = default;
 
 void RVHTMLInfoMessageBox::setText(const QString &theText)
 {

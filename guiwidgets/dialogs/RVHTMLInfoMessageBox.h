@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QUrl>
 
+#include <memory>
+
 class RVHTMLInfoMessageBoxImpl;
 
 /*
@@ -38,5 +40,5 @@ public Q_SLOTS:
     void uncheckDisableForCurrentRunIfNecessary(bool theState);
 
 private:
-    RVHTMLInfoMessageBoxImpl *d;
+    const std::unique_ptr<RVHTMLInfoMessageBoxImpl> d;
 };

@@ -5,6 +5,7 @@
 #include "RVDecisionDialog.h"
 #include "RVExclusiveChoiceDialog.h"
 #include "RVProgressDialogController.h"
+#include "RVWebLinks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +30,7 @@ int RVRequest::messageBox(const QString &theTitle, const QString &theText, const
                                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box->setCursor(Qt::ArrowCursor);
     box->setObjectName(theObjectName);
+    RVWebLinks::openOnlyWebLinks(box);
     if (!theDetail.isEmpty())
         box->setDetailedText(theDetail);
 

@@ -24,7 +24,8 @@ using RVChoice = QPair<QString, QString>;
  * progress dialog before the question, open it again afterwards and show the arrow
  * cursor meanwhile. Keeps no state and stores nothing: a caller that keeps a remembered
  * decision skips the question itself the next time. Texts shown as rich text are the
- * caller's: escape outside text (QString::toHtmlEscaped) before passing it. GUI thread only.
+ * caller's: escape outside text (QString::toHtmlEscaped) before passing it. A link in a box
+ * opens only when it leads to the web (http, https). GUI thread only.
  */
 class RVGUIWIDGETS_EXPORT RVRequest : public QObject
 {

@@ -11,8 +11,8 @@ RVRequestDiskAccess::RVRequestDiskAccess() = default;
 
 RVRequestDiskAccess *RVRequestDiskAccess::instance()
 {
-    static RVRequestDiskAccess *ourInstance = new RVRequestDiskAccess;
-    return ourInstance;
+    static RVRequestDiskAccess *theInstance = new RVRequestDiskAccess;
+    return theInstance;
 }
 
 QString RVRequestDiskAccess::shownPath(const QString &thePath)
@@ -92,7 +92,10 @@ QString RVRequestDiskAccess::getSaveFileName(RVDiskAccessMode theMode, const QSt
 
 void RVRequestDiskAccess::refuse(const QString &theTitle, const QString &theText) const
 {
-    QMessageBox::information(nullptr, theTitle, theText, QMessageBox::Ok);
+    // Paths and the permission report with its line feeds and tabs: never markup.
+    QMessageBox box(QMessageBox::Information, theTitle, theText, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 QString RVRequestDiskAccess::getExistingDirectory(const QString &theStartFolder, bool theFoldersOnly,
@@ -190,10 +193,13 @@ bool RVRequestDiskAccess::askCreateDirectory(const QString &theFolder) const
 
 void RVRequestDiskAccess::warnUnknownPQDVersion(const QString &theVersion) const
 {
+    // The version comes from the file; <qt> makes the escaped text rich text in any case.
     warning(tr("Fehler beim Öffnen"),
-            tr("Unbekannte Formatsversion: %1. Vermutlich wurde diese Datei mit einer neueren Version des Programms "
-               "erstellt.")
-                .arg(theVersion));
+            QStringLiteral("<qt>") +
+                tr("Unbekannte Formatsversion: %1. Vermutlich wurde diese Datei mit einer neueren Version des "
+                   "Programms erstellt.")
+                    .arg(theVersion.toHtmlEscaped()) +
+                QStringLiteral("</qt>"));
 }
 
 bool RVRequestDiskAccess::askSave(bool *theContinue) const

@@ -15,7 +15,8 @@ class RVErrorHistory;
  * file, the write check of a save target with a report of the folder's permissions, the
  * refusal of the home folder itself and of project data folders ("…_pqd-Dateien") as save
  * targets, and the messages about saving, loading, copying, folders and disk space.
- * Paths shown in rich-text messages are escaped. GUI thread only; never deleted.
+ * Paths and texts from files shown in rich-text messages are escaped; the save dialog's
+ * refusals are plain text. GUI thread only; never deleted.
  */
 class RVGUIWIDGETS_EXPORT RVRequestDiskAccess : public RVRequest
 {
@@ -57,6 +58,7 @@ public:
     /// Whether the file's folder is a project data folder.
     bool isInProjectDir(const QFileInfo &theFile) const;
 
+    /// theText is rich text: the caller escapes the names and texts it quotes.
     void pqdLoadErrors(const QString &theText) const;
     void warnCreateDirectoryFailed(const QString &theFolder) const;
     void saveFailed(const RVErrorHistory &theHistory) const;

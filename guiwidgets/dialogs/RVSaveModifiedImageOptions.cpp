@@ -5,7 +5,7 @@
 RVSaveModifiedImageOptions::RVSaveModifiedImageOptions(QWidget *theParent, bool theAllowCancel, bool theOfferDiscard,
                                                        bool theHasTransparency, bool theOriginalWritable)
     : QDialog(theParent)
-    , d(new RVSaveModifiedImageOptionsImpl(this))
+    , d(std::make_unique<RVSaveModifiedImageOptionsImpl>(this))
 {
     d->init(theAllowCancel, theOfferDiscard, theHasTransparency, theOriginalWritable);
 }

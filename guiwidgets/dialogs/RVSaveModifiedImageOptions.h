@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class RVSaveModifiedImageOptionsImpl;
 
 /*
@@ -35,5 +37,5 @@ public Q_SLOTS:
     void selectNewFileName();
 
 private:
-    RVSaveModifiedImageOptionsImpl *d;
+    const std::unique_ptr<RVSaveModifiedImageOptionsImpl> d;
 };

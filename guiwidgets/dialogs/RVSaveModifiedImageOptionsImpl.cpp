@@ -8,8 +8,7 @@
 #include <QPushButton>
 
 RVSaveModifiedImageOptionsImpl::RVSaveModifiedImageOptionsImpl(RVSaveModifiedImageOptions *theDialog)
-    : QObject(theDialog)
-    , myDialog(theDialog)
+    : myDialog(theDialog)
 {
 }
 

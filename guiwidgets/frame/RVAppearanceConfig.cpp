@@ -38,8 +38,8 @@ Qt::Alignment itemAlignment(const QString &theText)
 
 RVAppearanceConfig *RVAppearanceConfig::instance()
 {
-    static RVAppearanceConfig *myInstance = new RVAppearanceConfig;
-    return myInstance;
+    static RVAppearanceConfig *theInstance = new RVAppearanceConfig;
+    return theInstance;
 }
 
 RVAppearanceConfig::RVAppearanceConfig()

@@ -12,8 +12,8 @@
 RVCSSSkinManager *RVCSSSkinManager::instance()
 {
     // C++ initialises the local static once, under its own lock.
-    static RVCSSSkinManager *myInstance = new RVCSSSkinManager;
-    return myInstance;
+    static RVCSSSkinManager *theInstance = new RVCSSSkinManager;
+    return theInstance;
 }
 
 RVCSSSkinManager::RVCSSSkinManager()

@@ -33,8 +33,8 @@ QString key(const char *theKey)
 RVConfigGUI *RVConfigGUI::instance()
 {
     // C++ initialises the local static once, under its own lock.
-    static RVConfigGUI *myInstance = new RVConfigGUI;
-    return myInstance;
+    static RVConfigGUI *theInstance = new RVConfigGUI;
+    return theInstance;
 }
 
 RVConfigGUI::RVConfigGUI()

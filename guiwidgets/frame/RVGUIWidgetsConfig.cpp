@@ -1,9 +1,9 @@
 #include "RVGUIWidgetsConfig.h"
 
 #include "RVGUIWidgetsConfigImpl.h"
+#include "RVXMLLoader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QtDebug>
@@ -60,12 +60,9 @@ bool RVGUIWidgetsConfig::loadIconList(const QString &thePath)
             << QStringLiteral("RVGUIWidgetsConfigImpl::loadIconList %1 does not exist").arg(info.absoluteFilePath());
         return false;
     }
-    QFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // A half-read list is never kept: a parse error leaves the previous list.
-    QDomDocument parsed;
-    if (!parsed.setContent(&file, false))
+    const QDomDocument parsed = RVXMLLoader::loadDocument(info);
+    if (parsed.documentElement().isNull())
         return false;
     RVGUIWidgetsConfigImpl::myIconList = parsed;
     return true;

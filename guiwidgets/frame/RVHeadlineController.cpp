@@ -35,8 +35,8 @@ ControllerSignal signalOf(int theItemType)
 RVHeadlineController *RVHeadlineController::instance()
 {
     // C++ initialises the local static once, under its own lock.
-    static RVHeadlineController *myInstance = new RVHeadlineController;
-    return myInstance;
+    static RVHeadlineController *theInstance = new RVHeadlineController;
+    return theInstance;
 }
 
 RVHeadlineController::RVHeadlineController()

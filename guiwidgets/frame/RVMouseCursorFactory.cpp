@@ -35,8 +35,8 @@ const struct
 
 RVMouseCursorFactory *RVMouseCursorFactory::instance()
 {
-    static RVMouseCursorFactory *myInstance = new RVMouseCursorFactory;
-    return myInstance;
+    static RVMouseCursorFactory *theInstance = new RVMouseCursorFactory;
+    return theInstance;
 }
 
 RVMouseCursorFactory::RVMouseCursorFactory()

@@ -8,8 +8,8 @@
 RVOnlineHelpConfig *RVOnlineHelpConfig::instance()
 {
     // C++ initialises the local static once, under its own lock.
-    static RVOnlineHelpConfig *myInstance = new RVOnlineHelpConfig;
-    return myInstance;
+    static RVOnlineHelpConfig *theInstance = new RVOnlineHelpConfig;
+    return theInstance;
 }
 
 RVOnlineHelpConfig::~RVOnlineHelpConfig()

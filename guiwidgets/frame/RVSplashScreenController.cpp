@@ -12,8 +12,8 @@
 
 RVSplashScreenController *RVSplashScreenController::instance()
 {
-    static RVSplashScreenController *myInstance = new RVSplashScreenController;
-    return myInstance;
+    static RVSplashScreenController *theInstance = new RVSplashScreenController;
+    return theInstance;
 }
 
 void RVSplashScreenController::init()

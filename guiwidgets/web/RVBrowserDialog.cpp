@@ -1,7 +1,9 @@
 #include "RVBrowserDialog.h"
 
 #include "RVConfigDiskAccess.h"
+#include "RVFileHandler.h"
 #include "RVGUIWidgetsConfig.h"
+#include "RVWebLinks.h"
 #include "RVWebPage.h"
 #include "ui_RVBrowserDialog.h"
 
@@ -11,7 +13,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QWebFrame>
 
@@ -128,9 +129,8 @@ void RVBrowserDialog::loadingStarted()
 QString RVBrowserDialog::errorPage(const QUrl &theUrl)
 {
     QString reload;
-    const QString scheme = theUrl.scheme().toLower();
     // Only web addresses, and escaped: the page runs with JavaScript on.
-    if (theUrl.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+    if (RVWebLinks::isWebAddress(theUrl))
         reload = QStringLiteral("<br><br>[<a href=\"%1\">%2</a>]")
                      .arg(QString::fromLatin1(theUrl.toEncoded()).toHtmlEscaped(), tr("Neu laden"));
     return tr("<html><body><div style=\"vertical-align:middle; text-align:center;\">Netzwerkproblem<br><br>"
@@ -212,11 +212,7 @@ void RVBrowserDialog::saveContent()
 
 bool RVBrowserDialog::writeContent(const QString &theFileName) const
 {
-    QSaveFile file(theFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray html = webPage()->mainFrame()->toHtml().toUtf8();
-    return file.write(html) == html.size() && file.commit();
+    return RVFileHandler::saveFile(theFileName, webPage()->mainFrame()->toHtml().toUtf8());
 }
 
 void RVBrowserDialog::changeEvent(QEvent *theEvent)

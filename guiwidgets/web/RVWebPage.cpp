@@ -3,6 +3,8 @@
 #include "RVBrowserDialog.h"
 
 #include <QDebug>
+#include <QInputDialog>
+#include <QLabel>
 #include <QNetworkRequest>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -116,4 +118,20 @@ bool RVWebPage::acceptNavigationRequest(QWebFrame *theFrame, const QNetworkReque
 QString RVWebPage::userAgentForUrl(const QUrl &theUrl) const
 {
     return QStringLiteral("%1; %2").arg(QWebPage::userAgentForUrl(theUrl), QStringLiteral("Orlavo"));
+}
+
+bool RVWebPage::javaScriptPrompt(QWebFrame *, const QString &theMessage, const QString &theDefault, QString *theResult)
+{
+    QInputDialog dialog(view());
+    dialog.setWindowTitle(tr("JavaScript Prompt - %1").arg(mainFrame()->url().host()));
+    // Qt's own prompt takes markup in the page's message as rich text.
+    dialog.setLabelText(QString(theMessage).replace(QLatin1Char('&'), QLatin1String("&&")));
+    if (auto *label = dialog.findChild<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(theDefault);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (theResult)
+        *theResult = dialog.textValue();
+    return true;
 }

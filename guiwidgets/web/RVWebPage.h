@@ -44,6 +44,9 @@ protected:
     bool acceptNavigationRequest(QWebFrame *theFrame, const QNetworkRequest &theRequest,
                                  QWebPage::NavigationType theType) override;
     QString userAgentForUrl(const QUrl &theUrl) const override;
+    /// A prompt like Qt's own, with the page's message shown as plain text.
+    bool javaScriptPrompt(QWebFrame *theFrame, const QString &theMessage, const QString &theDefault,
+                          QString *theResult) override;
 
 private:
     static void applyGlobalSettings();

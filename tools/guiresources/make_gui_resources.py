@@ -98,12 +98,155 @@ def text_width(s, scale=1):
 
 
 ENTRIES = []
+VARIANTS = {}  # icon id -> [(variant letter, file name)] beside its "a" picture
 
 
 def icon(icon_id, canvas):
     name = icon_id + '.png'
     canvas.png(os.path.join(ICONS, name))
     ENTRIES.append((icon_id, name))
+
+
+def variant(icon_id, letter, canvas):
+    name = '%s_%s.png' % (icon_id, letter)
+    canvas.png(os.path.join(ICONS, name))
+    VARIANTS.setdefault(icon_id, []).append((letter, name))
+
+
+def fill_polygon(c, points, rgba, samples=4):
+    """Fills a polygon (even-odd rule), its edges smoothed by sampling each pixel."""
+    def inside(px, py):
+        hit = False
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 > py) != (y1 > py) and px < x0 + (py - y0) * (x1 - x0) / (y1 - y0):
+                hit = not hit
+        return hit
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    for y in range(int(min(ys)), int(math.ceil(max(ys))) + 1):
+        for x in range(int(min(xs)), int(math.ceil(max(xs))) + 1):
+            hits = sum(inside(x + (i + 0.5) / samples, y + (j + 0.5) / samples)
+                       for i in range(samples) for j in range(samples))
+            if hits:
+                c.put(x, y, rgba[:3] + (rgba[3] * hits // (samples * samples),))
+
+
+def star(size, outer, inner):
+    """A five-pointed star filling a square: the outer colour as its rim, the inner one inside."""
+    def points(radius):
+        return [(size / 2 + radius * (1 if k % 2 == 0 else 0.42) * math.cos(-math.pi / 2 + k * math.pi / 5),
+                 size * 0.53 + radius * (1 if k % 2 == 0 else 0.42) * math.sin(-math.pi / 2 + k * math.pi / 5))
+                for k in range(10)]
+    c = Canvas(size, size)
+    fill_polygon(c, points(size / 2), outer + (255,))
+    fill_polygon(c, points(size / 2 - size / 8), inner + (255,))
+    return c
+
+
+def picker_icons():
+    """The no-colour and choose-colour entries, the geotag compass and the rating stars."""
+    nocolor = Canvas(20, 20)
+    nocolor.rect(1, 1, 18, 18, (120, 120, 120, 255))
+    nocolor.rect(2, 2, 16, 16, (255, 255, 255, 255))
+    fill_polygon(nocolor, [(2, 16), (16, 2), (18, 4), (4, 18)], (210, 30, 30, 255))
+    icon('ico_nocolor', nocolor)
+
+    wheel = Canvas(20, 20)
+    for y in range(20):
+        for x in range(20):
+            dx, dy = x + 0.5 - 10, y + 0.5 - 10
+            edge = 9.5 - math.hypot(dx, dy)
+            if edge > -0.5:
+                hue = (math.atan2(dy, dx) / (2 * math.pi)) % 1.0
+                sector, f = int(hue * 6), hue * 6 - int(hue * 6)
+                rgb = [(1, f, 0), (1 - f, 1, 0), (0, 1, f), (0, 1 - f, 1), (f, 0, 1), (1, 0, 1 - f)][sector % 6]
+                wheel.put(x, y, tuple(int(255 * v) for v in rgb) + (int(255 * min(1.0, edge + 0.5)),))
+    wheel.disc(10, 10, 3, (255, 255, 255, 255))
+    icon('ico_selectcolor', wheel)
+
+    compass = Canvas(32, 32)
+    compass.disc(16, 16, 15, (60, 60, 60, 255))
+    compass.disc(16, 16, 13, (250, 250, 250, 255))
+    fill_polygon(compass, [(16, 4), (20, 16), (12, 16)], (210, 30, 30, 255))
+    fill_polygon(compass, [(16, 28), (12, 16), (20, 16)], (70, 70, 70, 255))
+    compass.disc(16, 16, 1.5, (255, 255, 255, 255))
+    icon('ico_geotag', compass)
+
+    icon('but_stars', star(32, (170, 110, 0), (255, 200, 30)))
+    variant('but_stars', 'd', star(32, (150, 150, 150), (240, 240, 240)))
+
+
+def smiley(size, colour, mood):
+    """A face in colour; mood 1 smiles, 0 is straight, -1 frowns."""
+    c = Canvas(size, size)
+    r = size / 2 - max(1, size / 24)
+    c.disc(size / 2, size / 2, r, (60, 60, 60, 255))
+    c.disc(size / 2, size / 2, r - max(1, size / 16), colour + (255,))
+    eye = max(1.2, size / 14)
+    for ex in (size * 0.36, size * 0.64):
+        c.disc(ex, size * 0.38, eye, (40, 40, 40, 255))
+    pen = max(1.0, size / 22)
+    for i in range(41):
+        t = i / 40.0 * 2 - 1
+        c.disc(size / 2 + t * size * 0.22, size * 0.64 + mood * (1 - t * t) * size * 0.1 - mood * size * 0.04,
+               pen, (40, 40, 40, 255))
+    return c
+
+
+def quality_icons():
+    """The print quality smileys, small and large, and the warning sign, 48 pixels high."""
+    classes = (('bad', (207, 63, 63), -1), ('middle', (255, 221, 0), 0), ('good', (96, 182, 32), 1))
+    for name, colour, mood in classes:
+        icon('ico_smilie_qual_' + name, smiley(24, colour, mood))
+    icon('ico_smilie_qual_greyed', smiley(24, (190, 190, 190), 0))
+    for name, colour, mood in classes:
+        icon('ico_smilie_qual_%s_200px' % name, smiley(200, colour, mood))
+    sign = Canvas(54, 48)
+    fill_polygon(sign, [(27, 0), (54, 48), (0, 48)], (30, 30, 30, 255))
+    fill_polygon(sign, [(27, 6.5), (48.5, 44.5), (5.5, 44.5)], (255, 210, 0, 255))
+    sign.rect(25, 16, 4, 17, (30, 30, 30, 255))
+    sign.rect(25, 36, 4, 4, (30, 30, 30, 255))
+    icon('Warning_Sign', sign)
+
+
+def calendar_icon():
+    c = Canvas(16, 16)
+    c.rect(1, 2, 14, 13, (90, 90, 90, 255))
+    c.rect(2, 3, 12, 11, (255, 255, 255, 255))
+    c.rect(2, 3, 12, 3, (200, 50, 50, 255))
+    c.rect(4, 1, 2, 3, (60, 60, 60, 255))
+    c.rect(10, 1, 2, 3, (60, 60, 60, 255))
+    for y in (7, 9, 11):
+        for x in (3, 6, 9, 12):
+            c.rect(x, y, 2, 1, (120, 120, 120, 255))
+    icon('dateedit-calendaricon', c)
+
+
+def sun_dial_pictures():
+    """The sun, the earth and the earth at night of the sun dial, in the resources' shared icons."""
+    folder = os.path.join(ROOT, 'icons', 'shared')
+    os.makedirs(folder, exist_ok=True)
+    size = 128
+    sun = Canvas(size, size)
+    for i in range(12):
+        a = math.pi * i / 6
+        tip = (size / 2 + 62 * math.cos(a), size / 2 + 62 * math.sin(a))
+        left = (size / 2 + 38 * math.cos(a - 0.2), size / 2 + 38 * math.sin(a - 0.2))
+        right = (size / 2 + 38 * math.cos(a + 0.2), size / 2 + 38 * math.sin(a + 0.2))
+        fill_polygon(sun, [tip, left, right], (250, 170, 20, 255))
+    sun.disc(size / 2, size / 2, 40, (255, 205, 40, 255))
+    sun.png(os.path.join(folder, 'sun.png'))
+    lands = [[(40, 30), (62, 24), (70, 44), (56, 62), (44, 56), (34, 44)],
+             [(66, 70), (88, 64), (98, 82), (84, 104), (70, 96)],
+             [(24, 70), (36, 76), (32, 92), (22, 84)]]
+    for name, sea, land in (('earth', (40, 100, 200), (70, 160, 70)), ('earth-at-night', (10, 20, 50), (30, 40, 60))):
+        c = Canvas(size, size)
+        c.disc(size / 2, size / 2, size / 2 - 2, sea + (255,))
+        for shape in lands:
+            fill_polygon(c, shape, land + (255,))
+        if name == 'earth-at-night':
+            for x, y in ((44, 40), (52, 34), (58, 48), (76, 78), (86, 90), (30, 80), (64, 30), (80, 72)):
+                c.disc(x, y, 1.6, (255, 220, 120, 255))
+        c.png(os.path.join(folder, name + '.png'))
 
 
 def button(icon_id, letter, colour, size=32):
@@ -183,11 +326,16 @@ def main():
     splash.text(40, 60, 'ORLAVO', (255, 255, 255, 255), 6)
     splash.text(42, 120, 'FOTOBUCH', (200, 210, 230, 255), 2)
     icon('Splash_01', splash)
+    picker_icons()
+    quality_icons()
+    calendar_icon()
+    sun_dial_pictures()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')
         for icon_id, name in ENTRIES:
-            f.write('    <icon id="%s" a="%s"/>\n' % (icon_id, name))
+            extra = ''.join(' %s="%s"' % pair for pair in VARIANTS.get(icon_id, []))
+            f.write('    <icon id="%s" a="%s"%s/>\n' % (icon_id, name, extra))
         f.write('</icons>\n')
 
     write_cursors()

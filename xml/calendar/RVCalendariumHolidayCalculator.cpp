@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 namespace {
+const QString STR_CALENDAR_ENTRIES = QStringLiteral("calendarentries.xml");
 const QString STR_COUNTRY = QStringLiteral("country");
 const QString STR_ISO = QStringLiteral("iso");
 const QString STR_NATIONWIDE = QStringLiteral("nationwide");
@@ -48,23 +49,24 @@ void forEachChild(const QDomElement &theParent, const QString &theName, Visit th
 
 RVCalendariumHolidayCalculator *RVCalendariumHolidayCalculator::instance()
 {
-    static RVCalendariumHolidayCalculator *const calculator = new RVCalendariumHolidayCalculator(
-        RVDirectoryConfig::instance()->resource(QStringLiteral("calendarentries.xml"), false),
-        RVDirectoryConfig::instance()->resource(QStringLiteral("moonphases.xml"), false));
+    static RVCalendariumHolidayCalculator *const calculator = new RVCalendariumHolidayCalculator();
     return calculator;
 }
 
-RVCalendariumHolidayCalculator::RVCalendariumHolidayCalculator(const QString &theCalendarEntriesPath,
-                                                               const QString &theMoonPhasesPath)
-    : myCalendarEntriesPath(theCalendarEntriesPath)
-    , myMoonPhasesPath(theMoonPhasesPath)
+RVCalendariumHolidayCalculator::RVCalendariumHolidayCalculator(DataPath theDataPath)
+    : myDataPath(std::move(theDataPath))
 {
     readProvincesAndCountries();
 }
 
+QString RVCalendariumHolidayCalculator::resourceFile(const QString &theName)
+{
+    return RVDirectoryConfig::instance()->resource(theName, false);
+}
+
 QDomElement RVCalendariumHolidayCalculator::loadCalendarEntries() const
 {
-    return RVXMLLoader::loadDocumentElement(QFileInfo(myCalendarEntriesPath));
+    return RVXMLLoader::loadDocumentElement(QFileInfo(myDataPath(STR_CALENDAR_ENTRIES)));
 }
 
 void RVCalendariumHolidayCalculator::readProvincesAndCountries()
@@ -187,19 +189,21 @@ RVCalendariumHolidayCalculator::schoolVacations(const RVCalendariumHolidayCacheK
 QSharedPointer<const RVCalendariumHolidayCalculator::VacationTable>
 RVCalendariumHolidayCalculator::vacationTable() const
 {
+    // One lookup serves the stat and the parse, so the cache key names the file it holds.
+    const QString path = myDataPath(STR_CALENDAR_ENTRIES);
     // stat() rather than QFileInfo: no local-time conversion, and nanoseconds.
     struct stat status = {};
     qint64 modified = -1;
     qint64 size = -1;
-    if (::stat(QFile::encodeName(myCalendarEntriesPath).constData(), &status) == 0) {
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
         size = status.st_size;
     }
     const std::lock_guard<std::mutex> lock(myVacationMutex);
-    if (myVacationTable && modified == myVacationFileTime && size == myVacationFileSize)
+    if (myVacationTable && path == myVacationFilePath && modified == myVacationFileTime && size == myVacationFileSize)
         return myVacationTable;
     auto table = QSharedPointer<VacationTable>::create();
-    forEachChild(loadCalendarEntries(), STR_COUNTRY, [&](const QDomElement &theCountry) {
+    forEachChild(RVXMLLoader::loadDocumentElement(QFileInfo(path)), STR_COUNTRY, [&](const QDomElement &theCountry) {
         CountryVacations country {
             theCountry.attribute(STR_ISO), vacationsOf(theCountry.firstChildElement(STR_NATIONWIDE)), {}};
         forEachChild(theCountry, STR_PROVINCE, [&](const QDomElement &theProvince) {
@@ -208,6 +212,7 @@ RVCalendariumHolidayCalculator::vacationTable() const
         table->append(country);
     });
     myVacationTable = table;
+    myVacationFilePath = path;
     myVacationFileTime = modified;
     myVacationFileSize = size;
     return myVacationTable;

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 
@@ -45,8 +46,9 @@
  * national day's date has a four-character year (letters: every year), a month and a day.
  *
  * School vacations and moon phases ("moonphases.xml") follow the files as they are at the
- * time of the call; the vacations of calendarentries.xml are kept until the file changes.
- * Everything after construction is const and may run in any thread.
+ * time of the call, looked up anew each time (a writable copy that appears later, or a
+ * resource folder set later, counts); the vacations of calendarentries.xml are kept until
+ * the file changes. Everything after construction is const and may run in any thread.
  */
 class RVXML_EXPORT RVCalendariumHolidayCalculator : public QObject
 {
@@ -118,20 +120,27 @@ public:
     QDate bussUndBettag(int theYear) const;
     /// The moon phases of the key's year from moonphases.xml, phase p as type p + 1.
     RVCalendariumHolidayList moonPhases(const RVCalendariumHolidayCacheKey &theKey) const;
-    /// The estimated age of the moon on the date, in whole days 0 to 29.
+    /// The estimated age of the moon on the date, in whole days 0 to 29; 0 for an invalid
+    /// date, as QDate answers its own numbers for one.
     int moonPhase(const QDate &theDate) const;
 
     /// The root element of calendarentries.xml, read anew.
     QDomElement loadCalendarEntries() const;
 
 protected:
-    /// A calculator over the given data files; instance() uses those of the resource folder.
-    RVCalendariumHolidayCalculator(const QString &theCalendarEntriesPath, const QString &theMoonPhasesPath);
+    /// The path of a data file by its name ("calendarentries.xml", "moonphases.xml").
+    using DataPath = std::function<QString(const QString &theName)>;
+
+    /// A calculator over the data files that theDataPath names at each call; by default the
+    /// resource folder's, the writable copy when it is not older than the shipped one.
+    explicit RVCalendariumHolidayCalculator(DataPath theDataPath = resourceFile);
 
     void readProvincesAndCountries();
     void readHonorings(const QDomElement &theElement, const RVProvinceSpecification &theRegion);
 
 private:
+    static QString resourceFile(const QString &theName);
+
     /// The date of a feast in a year whose Easter Sunday is theEaster.
     QDate feastDate(DayID theId, int theYear, const QDate &theEaster) const;
     RVCalendariumHolidayList feasts(const RVCalendariumHolidayCacheKey &theKey,
@@ -154,17 +163,16 @@ private:
 
     static QList<Vacation> vacationsOf(const QDomElement &theElement);
     RVCalendariumHolidayList vacationDays(const QList<Vacation> &theVacations, int theYear) const;
-    /// The table of the file as it is now, parsed again only when its time or size changed.
+    /// The table of the file as it is now, parsed again only when its path, time or size changed.
     QSharedPointer<const VacationTable> vacationTable() const;
 
-    const QString myCalendarEntriesPath;
-    const QString myMoonPhasesPath;
+    const DataPath myDataPath;
     QHash<RVProvinceSpecification, QMap<DayID, RVCalendariumHoliday::HolidayType>> myHonorings;
     QHash<RVProvinceSpecification, QList<DayPrototype>> myNationalDays;
     QHash<QString, QStringList> myProvinces;
 
-    // std::mutex, whose hand-over the thread sanitizer sees also under contention.
     mutable std::mutex myVacationMutex;
+    mutable QString myVacationFilePath;
     mutable qint64 myVacationFileTime = -1; ///< nanoseconds
     mutable qint64 myVacationFileSize = -1;
     mutable QSharedPointer<const VacationTable> myVacationTable;

@@ -151,7 +151,7 @@ RVCalendariumHolidayList RVCalendariumHolidayCalculator::moonPhases(const RVCale
     if (!theKey.config().showMoonPhases())
         return phases;
     const QRegularExpression monthAndDay(QRegularExpression::anchoredPattern(QStringLiteral("(\\d+)\\D+(\\d+)")));
-    const QDomElement root = RVXMLLoader::loadDocumentElement(QFileInfo(myMoonPhasesPath));
+    const QDomElement root = RVXMLLoader::loadDocumentElement(QFileInfo(myDataPath(QStringLiteral("moonphases.xml"))));
     for (QDomElement year = root.firstChildElement(); !year.isNull(); year = year.nextSiblingElement()) {
         bool isNumber = false;
         if (year.attribute(QStringLiteral("count")).toInt(&isNumber) != theKey.year() || !isNumber)
@@ -172,6 +172,9 @@ RVCalendariumHolidayList RVCalendariumHolidayCalculator::moonPhases(const RVCale
 
 int RVCalendariumHolidayCalculator::moonPhase(const QDate &theDate) const
 {
+    // An invalid date has no day number to count from (Qt's stand-in would overflow).
+    if (!theDate.isValid())
+        return 0;
     const double k = std::floor(((theDate.year() - 1900) + (theDate.month() - 0.5) / 12.0) * 12.37);
     const double t = k / 1236.85;
     const double a = 1.53058868 * k + 0.75933 + (0.0001178 - 0.000000155 * t) * t * t;

@@ -36,11 +36,11 @@ public:
 };
 
 RVCalendariumHolidayConfig::RVCalendariumHolidayConfig()
-    : myImpl(new RVCalendariumHolidayConfigImpl)
+    : d(new RVCalendariumHolidayConfigImpl)
 {
     const RVCalendariumHolidayCalculator *calculator = RVCalendariumHolidayCalculator::instance();
-    myImpl->myCountry = calculator->availableCountries().value(0);
-    myImpl->myProvince = calculator->availableProvinces(myImpl->myCountry).value(0);
+    d->myCountry = calculator->availableCountries().value(0);
+    d->myProvince = calculator->availableProvinces(d->myCountry).value(0);
 }
 
 RVCalendariumHolidayConfig::RVCalendariumHolidayConfig(const RVCalendariumHolidayConfig &theOther) = default;
@@ -49,72 +49,72 @@ RVCalendariumHolidayConfig::~RVCalendariumHolidayConfig() = default;
 
 QString RVCalendariumHolidayConfig::country() const
 {
-    return myImpl->myCountry;
+    return d->myCountry;
 }
 
 QString RVCalendariumHolidayConfig::province() const
 {
-    return myImpl->myProvince;
+    return d->myProvince;
 }
 
 void RVCalendariumHolidayConfig::setCountry(const QString &theCountry)
 {
     if (!theCountry.isEmpty())
-        myImpl->myCountry = theCountry;
+        d->myCountry = theCountry;
 }
 
 void RVCalendariumHolidayConfig::setProvince(const QString &theProvince)
 {
     if (!theProvince.isEmpty())
-        myImpl->myProvince = theProvince;
+        d->myProvince = theProvince;
 }
 
 bool RVCalendariumHolidayConfig::showHolidays() const
 {
-    return myImpl->myShowHolidays;
+    return d->myShowHolidays;
 }
 
 bool RVCalendariumHolidayConfig::showSchoolVacations() const
 {
-    return myImpl->myShowSchoolVacations;
+    return d->myShowSchoolVacations;
 }
 
 bool RVCalendariumHolidayConfig::showMoonPhases() const
 {
-    return myImpl->myShowMoonPhases;
+    return d->myShowMoonPhases;
 }
 
 bool RVCalendariumHolidayConfig::showEvents() const
 {
-    return myImpl->myShowEvents;
+    return d->myShowEvents;
 }
 
 void RVCalendariumHolidayConfig::setShowHolidays(bool theShow)
 {
-    myImpl->myShowHolidays = theShow;
+    d->myShowHolidays = theShow;
 }
 
 void RVCalendariumHolidayConfig::setShowSchoolVacations(bool theShow)
 {
-    myImpl->myShowSchoolVacations = theShow;
+    d->myShowSchoolVacations = theShow;
 }
 
 void RVCalendariumHolidayConfig::setShowMoonPhases(bool theShow)
 {
-    myImpl->myShowMoonPhases = theShow;
+    d->myShowMoonPhases = theShow;
 }
 
 void RVCalendariumHolidayConfig::setShowEvents(bool theShow)
 {
-    myImpl->myShowEvents = theShow;
+    d->myShowEvents = theShow;
 }
 
 bool RVCalendariumHolidayConfig::operator==(const RVCalendariumHolidayConfig &theOther) const
 {
-    if (myImpl == theOther.myImpl)
+    if (d == theOther.d)
         return true;
-    const RVCalendariumHolidayConfigImpl &a = *myImpl;
-    const RVCalendariumHolidayConfigImpl &b = *theOther.myImpl;
+    const RVCalendariumHolidayConfigImpl &a = *d;
+    const RVCalendariumHolidayConfigImpl &b = *theOther.d;
     return a.myCountry == b.myCountry && a.myProvince == b.myProvince && a.myShowMoonPhases == b.myShowMoonPhases &&
         a.myShowHolidays == b.myShowHolidays && a.myShowSchoolVacations == b.myShowSchoolVacations &&
         a.myShowEvents == b.myShowEvents;
@@ -122,18 +122,18 @@ bool RVCalendariumHolidayConfig::operator==(const RVCalendariumHolidayConfig &th
 
 uint RVCalendariumHolidayConfig::hashKey() const
 {
-    return qHash(myImpl->myCountry, 0) ^ qHash(myImpl->myProvince, 0) ^ (myImpl->myShowEvents ? 1u : 0u);
+    return qHash(d->myCountry, 0) ^ qHash(d->myProvince, 0) ^ (d->myShowEvents ? 1u : 0u);
 }
 
 void RVCalendariumHolidayConfig::writeToXML(QDomElement &theParent) const
 {
     QDomElement holidays = RVXMLBuilder::buildDomElement(theParent, STR_HOLIDAYS);
-    holidays.setAttribute(STR_COUNTRY, myImpl->myCountry);
-    holidays.setAttribute(STR_PROVINCE, myImpl->myProvince);
-    holidays.setAttribute(STR_SHOW_HOLIDAYS, flag(myImpl->myShowHolidays));
-    holidays.setAttribute(STR_SHOW_VACATIONS, flag(myImpl->myShowSchoolVacations));
-    holidays.setAttribute(STR_SHOW_MOON_PHASES, flag(myImpl->myShowMoonPhases));
-    holidays.setAttribute(STR_SHOW_EVENTS, flag(myImpl->myShowEvents));
+    holidays.setAttribute(STR_COUNTRY, d->myCountry);
+    holidays.setAttribute(STR_PROVINCE, d->myProvince);
+    holidays.setAttribute(STR_SHOW_HOLIDAYS, flag(d->myShowHolidays));
+    holidays.setAttribute(STR_SHOW_VACATIONS, flag(d->myShowSchoolVacations));
+    holidays.setAttribute(STR_SHOW_MOON_PHASES, flag(d->myShowMoonPhases));
+    holidays.setAttribute(STR_SHOW_EVENTS, flag(d->myShowEvents));
 }
 
 void RVCalendariumHolidayConfig::readFromXML(const QDomElement &theParent)
@@ -143,7 +143,7 @@ void RVCalendariumHolidayConfig::readFromXML(const QDomElement &theParent)
         return;
     setCountry(RVXMLParser::attribute(holidays, STR_COUNTRY, QString()));
     setProvince(RVXMLParser::attribute(holidays, STR_PROVINCE, QString()));
-    RVCalendariumHolidayConfigImpl &impl = *myImpl;
+    RVCalendariumHolidayConfigImpl &impl = *d;
     impl.myShowHolidays = RVXMLParser::boolAttribute(holidays, STR_SHOW_HOLIDAYS, true);
     impl.myShowSchoolVacations = RVXMLParser::boolAttribute(holidays, STR_SHOW_VACATIONS, false);
     impl.myShowMoonPhases = RVXMLParser::boolAttribute(holidays, STR_SHOW_MOON_PHASES, false);

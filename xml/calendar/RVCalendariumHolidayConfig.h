@@ -57,7 +57,7 @@ public:
     void readFromXML(const QDomElement &theParent);
 
 private:
-    QSharedDataPointer<RVCalendariumHolidayConfigImpl> myImpl;
+    QSharedDataPointer<RVCalendariumHolidayConfigImpl> d;
 };
 
 inline uint qHash(const RVCalendariumHolidayConfig &theConfig, uint = 0)

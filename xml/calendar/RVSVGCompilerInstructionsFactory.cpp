@@ -91,6 +91,18 @@ int RVSVGCompilerInstructionsFactory::currentCacheSize() const
     return myCache.totalCost();
 }
 
+int RVSVGCompilerInstructionsFactory::maximumCacheSize() const
+{
+    RVOrderedLocker lock(myInstanceMutex, RVLockOrder::INSTRUCTION_FACTORY);
+    return myCache.maxCost();
+}
+
+void RVSVGCompilerInstructionsFactory::setMaximumCacheSize(int theSize)
+{
+    RVOrderedLocker lock(myInstanceMutex, RVLockOrder::INSTRUCTION_FACTORY);
+    myCache.setMaxCost(theSize);
+}
+
 QStringList RVSVGCompilerInstructionsFactory::holidaysAt(const QDate &theDate,
                                                          const RVCalendariumHolidayConfig &theConfig) const
 {

@@ -34,7 +34,7 @@ class RVXML_EXPORT RVSVGCompilerInstructionsFactory : public QObject
     Q_OBJECT
 
 public:
-    /// The most instruction sets kept (each costs 1).
+    /// The most instruction sets kept by default (each costs 1).
     static constexpr int ourMaximumCacheSize = 100;
 
     static RVSVGCompilerInstructionsFactory *instance();
@@ -87,6 +87,9 @@ public:
     static QString key(const QString &theFormat, const QString &thePrefix, const QString &theArgument);
 
     int currentCacheSize() const;
+    int maximumCacheSize() const;
+    /// Keeps at most theSize sets from now on, dropping the least recently used beyond it.
+    void setMaximumCacheSize(int theSize);
 
 public slots:
     /// Empties the instruction cache, then (with this factory's lock released) the renderer
@@ -105,6 +108,7 @@ private:
     void addWeekdayNames(RVSVGCompilerInstructions *theInstructions, const QString &thePrefix, const QString &theSuffix,
                          int theWeekday, bool theInside) const;
 
+    // Recursive: instructions() re-enters through holidaysAt() and holidayImageAt() while it compiles.
     static std::recursive_mutex myInstanceMutex;
 
     QCache<RVSVGCompilerInstructionsKey, RVSVGCompilerInstructions> myCache;

@@ -6,16 +6,7 @@
 
 bool RVDesignContentPath::contains(const QString &theAbsolutePath)
 {
-    if (!QDir::isAbsolutePath(theAbsolutePath))
-        return false;
-    const QString path = QDir::cleanPath(theAbsolutePath);
-    for (const QDir &folder : RVDirectoryConfig::instance()->allTavelloDirectories()) {
-        // The separator keeps sibling folders with a longer name outside.
-        const QString base = QDir::cleanPath(folder.absolutePath()) + QLatin1Char('/');
-        if (path.startsWith(base))
-            return true;
-    }
-    return false;
+    return RVDirectoryConfig::instance()->isInTavelloDirs(theAbsolutePath);
 }
 
 QFileInfo RVDesignContentPath::resolve(const QString &thePath)

@@ -13,7 +13,8 @@
 class RVXML_EXPORT RVDesignContentPath
 {
 public:
-    /// Whether the cleaned absolute path lies inside one of the design-content folders.
+    /// Whether the absolute path, its symbolic links resolved, lies inside one of the
+    /// design-content folders (RVDirectoryConfig::isInTavelloDirs).
     static bool contains(const QString &theAbsolutePath);
     /// A path as template files store it: "categories/..." relative to a design-content
     /// folder, or an absolute path inside one. Anything else gives an empty QFileInfo.

@@ -13,12 +13,12 @@
  * Base of the registries whose content comes from XML files of one suffix in a set of
  * supervised folders (and their subfolders), such as the decorations registry.
  *
- * A subclass names its folders and parses one file at a time; what it keeps is its own
- * business. Its creator constructs it and then calls init(), so that the subclass's
- * overrides are used. Afterwards each batch of changed files is parsed again (files that
- * are gone, lie outside the folders or have another suffix are skipped), and reloaded()
- * is emitted once for a batch in which at least one file parsed. Nothing that a file gave
- * earlier is ever removed by the base.
+ * A subclass names its folders and parses one file at a time, through RVXMLLoader like
+ * all XML from files; what it keeps is its own business. Its creator constructs it and
+ * then calls init(), so that the subclass's overrides are used. Afterwards each batch of
+ * changed files is parsed again (files that are gone, lie outside the folders or have
+ * another suffix are skipped), and reloaded() is emitted once for a batch in which at
+ * least one file parsed. Nothing that a file gave earlier is ever removed by the base.
  *
  * readChangedFiles runs in the thread that delivers the batch, so a subclass whose data
  * other threads read guards that data itself. The base keeps no state besides its

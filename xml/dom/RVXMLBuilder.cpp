@@ -3,11 +3,13 @@
 #include "RVErrorHistory.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::atomic<RVXMLBuilder::FileFunction> RVXMLBuilder::ourLinkFunction {nullptr};
@@ -24,6 +26,71 @@ QString yesNo(bool theValue)
 QByteArray nativePath(const QString &thePath)
 {
     return QFile::encodeName(thePath);
+}
+
+// theText with U+FFFD for every character that XML 1.0 cannot hold.
+QString xmlCharactersOnly(const QString &theText)
+{
+    QString text = theText;
+    const int size = theText.size();
+    for (int i = 0; i < size; ++i) {
+        const char16_t c = theText.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(theText.at(i + 1).unicode())) {
+            ++i;
+            continue;
+        }
+        const bool legal = c >= 0x20 ? !QChar::isSurrogate(c) && c < 0xFFFE : c == 0x9 || c == 0xA || c == 0xD;
+        if (!legal)
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+// The bytes of the saved file. Qt writes in the stream's encoding (the document's own
+// declaration could make it write characters outside that encoding as broken references)
+// and puts a UTF-8 declaration of its own first; the document's own declaration takes its
+// place, with the encoding it names corrected to UTF-8.
+QByteArray savedText(const QDomDocument &theDocument)
+{
+    QString text;
+    QTextStream stream(&text);
+    stream.setCodec("UTF-8");
+    theDocument.save(stream, 1, QDomNode::EncodingFromTextStream);
+    stream.flush();
+    const QDomNode first = theDocument.firstChild();
+    if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml")) {
+        QString declaration = first.nodeValue();
+        static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+        const QRegularExpressionMatch match = encoding.match(declaration);
+        if (match.hasMatch() && match.captured(2).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+            declaration.replace(match.capturedStart(2), match.capturedLength(2), QStringLiteral("UTF-8"));
+        text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("<?xml %1?>").arg(declaration));
+    }
+    return xmlCharactersOnly(text).toUtf8();
+}
+
+// The file a save replaces: the end of a symbolic link's chain, else the path itself.
+QString savedPath(const QFileInfo &theFile)
+{
+    const QFileInfo given(theFile.absoluteFilePath());
+    if (!given.isSymLink())
+        return given.absoluteFilePath();
+    const QString target = given.canonicalFilePath();
+    return target.isEmpty() ? given.symLinkTarget() : target;
+}
+
+bool writeAll(int theHandle, const QByteArray &theData)
+{
+    qint64 written = 0;
+    while (written < theData.size()) {
+        const ssize_t count = ::write(theHandle, theData.constData() + written, size_t(theData.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
 }
 
 // Flushes a file's data to the disk; a file that cannot be synchronised (EINVAL) has
@@ -63,7 +130,7 @@ QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &th
 QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &theTag, const QString &theText)
 {
     QDomElement element = buildDomElement(theParent, theTag);
-    element.appendChild(element.ownerDocument().createTextNode(theText));
+    element.appendChild(element.ownerDocument().createTextNode(xmlCharactersOnly(theText)));
     return element;
 }
 
@@ -75,8 +142,20 @@ QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &th
 QDomElement RVXMLBuilder::buildDomElementCData(QDomNode &theParent, const QString &theTag, const QString &theText)
 {
     QDomElement element = buildDomElement(theParent, theTag);
-    element.appendChild(element.ownerDocument().createCDATASection(theText));
+    appendCData(element, theText);
     return element;
+}
+
+void RVXMLBuilder::appendCData(QDomNode &theParent, const QString &theText)
+{
+    QDomDocument document = theParent.isDocument() ? theParent.toDocument() : theParent.ownerDocument();
+    const QString text = xmlCharactersOnly(theText);
+    int start = 0;
+    for (int end = text.indexOf(QLatin1String("]]>")); end >= 0; end = text.indexOf(QLatin1String("]]>"), start)) {
+        theParent.appendChild(document.createCDATASection(text.mid(start, end + 2 - start)));
+        start = end + 2;
+    }
+    theParent.appendChild(document.createCDATASection(text.mid(start)));
 }
 
 QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &theTag, const QString &theAttributeName,
@@ -97,7 +176,7 @@ QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &th
 
 void RVXMLBuilder::addAttribute(QDomElement &theElement, const QString &theName, const QString &theValue)
 {
-    theElement.setAttribute(theName, theValue);
+    theElement.setAttribute(theName, xmlCharactersOnly(theValue));
 }
 
 void RVXMLBuilder::addAttribute(QDomElement &theElement, const QString &theName, bool theValue)
@@ -165,15 +244,25 @@ bool RVXMLBuilder::saveUTF8(const QDomDocument &theDocument, const QFileInfo &th
         if (const StepHook hook = ourStepHook.load())
             hook(theStep);
     };
-    QFile temporaryFile(theFile.absoluteFilePath() + QStringLiteral(".tmp"));
-    if (!tryToSaveToTempFile(theDocument, &temporaryFile, theErrors))
+    const QString path = savedPath(theFile);
+    struct stat target;
+    const bool exists = ::lstat(nativePath(path).constData(), &target) == 0;
+    if (exists && !S_ISREG(target.st_mode)) {
+        // Never a folder moved aside, nor a FIFO or device replaced by a file.
+        if (theErrors)
+            theErrors->appendCouldNotOpenFileForReadWriteAccess(QFileInfo(path));
+        return false;
+    }
+    const QString temporaryPath = path + QStringLiteral(".tmp");
+    if (!tryToSaveToTempFile(savedText(theDocument), temporaryPath, exists ? int(target.st_mode & 0777) : -1,
+                             theErrors))
         return false;
     reached(SaveStep::TemporaryFileWritten);
     bool movedAway = false;
-    if (!tryToCreateBackupFile(theFile, &movedAway, theErrors))
+    if (!tryToCreateBackupFile(path, &movedAway, theErrors))
         return false;
     reached(SaveStep::BackupMade);
-    if (!tryToCopyTempFileToRealFile(theFile, &temporaryFile, movedAway, theErrors))
+    if (!tryToCopyTempFileToRealFile(path, temporaryPath, movedAway, theErrors))
         return false;
     reached(SaveStep::Replaced);
     return true;
@@ -190,41 +279,33 @@ void RVXMLBuilder::setStepHook(StepHook theHook)
     ourStepHook.store(theHook);
 }
 
-bool RVXMLBuilder::tryToSaveToTempFile(const QDomDocument &theDocument, QFile *theTemporaryFile,
+bool RVXMLBuilder::tryToSaveToTempFile(const QByteArray &theContent, const QString &theTemporaryPath, int theMode,
                                        RVErrorHistory *theErrors)
 {
-    bool written = theTemporaryFile->open(QIODevice::ReadWrite | QIODevice::Truncate);
+    const QByteArray native = nativePath(theTemporaryPath);
+    // Whatever stands at P.tmp goes, unfollowed: a link planted there must not lead the
+    // save to another file, nor a FIFO swallow or block it.
+    ::unlink(native.constData());
+    const int handle =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, theMode < 0 ? 0666 : 0600);
+    bool written = handle >= 0;
     if (written) {
-        QTextStream stream(theTemporaryFile);
-        stream.setCodec("UTF-8");
-        stream.setGenerateByteOrderMark(false);
-        // The declaration always names the stream's codec, so the file says what it is.
-        theDocument.save(stream, 1, QDomNode::EncodingFromTextStream);
-        stream.flush();
         // A short write (full disk, quota) must never be renamed over the good file.
-        written = stream.status() == QTextStream::Ok && theTemporaryFile->flush() &&
-            theTemporaryFile->error() == QFileDevice::NoError && syncToDisk(theTemporaryFile->handle());
-        theTemporaryFile->close();
-        written = written && theTemporaryFile->error() == QFileDevice::NoError;
+        written = (theMode < 0 || ::fchmod(handle, mode_t(theMode)) == 0) && writeAll(handle, theContent) &&
+            syncToDisk(handle);
+        written = ::close(handle) == 0 && written;
     }
     if (!written && theErrors)
-        theErrors->appendCouldNotOpenFileForReadWriteAccess(QFileInfo(theTemporaryFile->fileName()));
+        theErrors->appendCouldNotOpenFileForReadWriteAccess(QFileInfo(theTemporaryPath));
     return written;
 }
 
-bool RVXMLBuilder::tryToCreateBackupFile(const QFileInfo &theFile, bool *theMovedAway, RVErrorHistory *theErrors)
+bool RVXMLBuilder::tryToCreateBackupFile(const QString &thePath, bool *theMovedAway, RVErrorHistory *theErrors)
 {
-    const QString path = theFile.absoluteFilePath();
-    const QFileInfo current(path);
-    if (current.isDir()) {
-        // Never move a folder aside to put a file in its place.
-        if (theErrors)
-            theErrors->appendCouldNotOpenFileForReadWriteAccess(current);
-        return false;
-    }
+    const QFileInfo current(thePath);
     if (!current.exists() || current.size() == 0)
         return true;
-    const QString backupPath = path + QLatin1Char('~');
+    const QString backupPath = thePath + QLatin1Char('~');
     const QFileInfo backup(backupPath);
     if ((backup.exists() || backup.isSymLink()) && !QFile::remove(backupPath)) {
         if (theErrors)
@@ -234,9 +315,10 @@ bool RVXMLBuilder::tryToCreateBackupFile(const QFileInfo &theFile, bool *theMove
     // A hard link keeps P in place until the new content replaces it in one rename; where
     // the file system has no hard links, P itself becomes the backup.
     const FileFunction linkFunction = ourLinkFunction.load();
-    if ((linkFunction ? linkFunction : &::link)(nativePath(path).constData(), nativePath(backupPath).constData()) == 0)
+    if ((linkFunction ? linkFunction : &::link)(nativePath(thePath).constData(), nativePath(backupPath).constData()) ==
+        0)
         return true;
-    if (::rename(nativePath(path).constData(), nativePath(backupPath).constData()) == 0) {
+    if (::rename(nativePath(thePath).constData(), nativePath(backupPath).constData()) == 0) {
         *theMovedAway = true;
         return true;
     }
@@ -245,21 +327,20 @@ bool RVXMLBuilder::tryToCreateBackupFile(const QFileInfo &theFile, bool *theMove
     return false;
 }
 
-bool RVXMLBuilder::tryToCopyTempFileToRealFile(const QFileInfo &theFile, QFile *theTemporaryFile, bool theMovedAway,
-                                               RVErrorHistory *theErrors)
+bool RVXMLBuilder::tryToCopyTempFileToRealFile(const QString &thePath, const QString &theTemporaryPath,
+                                               bool theMovedAway, RVErrorHistory *theErrors)
 {
-    const QString path = theFile.absoluteFilePath();
     const FileFunction renameFunction = ourRenameFunction.load();
-    const QByteArray from = nativePath(theTemporaryFile->fileName());
-    const QByteArray to = nativePath(path);
+    const QByteArray from = nativePath(theTemporaryPath);
+    const QByteArray to = nativePath(thePath);
     // rename(2) replaces P in one step, so P is never missing, and an empty P goes too.
     if ((renameFunction ? renameFunction : &::rename)(from.constData(), to.constData()) == 0) {
-        syncFolder(theFile.absolutePath());
+        syncFolder(QFileInfo(thePath).absolutePath());
         return true;
     }
     if (theMovedAway)
-        ::rename(nativePath(path + QLatin1Char('~')).constData(), to.constData());
+        ::rename(nativePath(thePath + QLatin1Char('~')).constData(), to.constData());
     if (theErrors)
-        theErrors->appendCouldNotOpenFileForReadWriteAccess(QFileInfo(path));
+        theErrors->appendCouldNotOpenFileForReadWriteAccess(QFileInfo(thePath));
     return false;
 }

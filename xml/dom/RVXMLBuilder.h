@@ -11,7 +11,6 @@
 
 #include <atomic>
 
-class QFile;
 class RVErrorHistory;
 
 /**
@@ -20,11 +19,23 @@ class RVErrorHistory;
  * fonts as the attributes bold, face, italic, size), escapes text for hand-built XML, and
  * saves a document safely.
  *
+ * Text, CDATA and attribute values never hold a character that XML 1.0 cannot (C0
+ * controls but tab, line feed and carriage return; lone surrogates; U+FFFE, U+FFFF):
+ * each becomes U+FFFD, so that whatever is saved reads back.
+ *
  * saveUTF8 writes UTF-8 without a byte-order mark, indented by one space, to P.tmp, keeps
  * the previous non-empty P as P~, then moves P.tmp over P. P stays a complete old or new
  * document at every moment, also when the process dies between the steps. A failed save
  * appends exactly one error to the given history, never logs, and leaves P as it was;
  * P.tmp and P~ stay for inspection.
+ *
+ * The file starts with the document's own XML declaration (its encoding named as UTF-8),
+ * or with <?xml version="1.0" encoding="UTF-8"?> when the document has none. When P is a
+ * symbolic link, the save writes through to the file it points to: P is then that file's
+ * path, with P.tmp and P~ beside it, and the link stays. A P that is not a regular file (a
+ * folder, a FIFO, a device) is refused. P.tmp is always created afresh, so whatever
+ * another user put there (a link, a FIFO) is removed and never written through. The new
+ * P keeps the permission bits of the old one.
  */
 class RVXML_EXPORT RVXMLBuilder
 {
@@ -35,6 +46,7 @@ public:
     static QDomElement buildDomElement(QDomNode &theParent, const QString &theTag);
     static QDomElement buildDomElement(QDomNode &theParent, const QString &theTag, const QString &theText);
     static QDomElement buildDomElement(QDomNode &theParent, const QString &theTag, int theValue);
+    /// The element with theText as CDATA (see appendCData).
     static QDomElement buildDomElementCData(QDomNode &theParent, const QString &theTag, const QString &theText);
     static QDomElement buildDomElement(QDomNode &theParent, const QString &theTag, const QString &theAttributeName,
                                        const QString &theAttributeValue);
@@ -46,6 +58,11 @@ public:
     static void addAttribute(QDomElement &theElement, const QString &theName, int theValue);
     /// bold (weight above 50), face, italic (any style but normal), size (points), in this order.
     static void addAttribute(QDomElement &theElement, const QFont &theFont);
+
+    /// Appends theText as one CDATA section, or as several where it holds "]]>", split
+    /// between "]]" and ">" so that no section ends early: outside text (a CSS sheet) can
+    /// never close the section and add markup.
+    static void appendCData(QDomNode &theParent, const QString &theText);
 
     /// Appends <?xml version="1.0" encoding="UTF-8"?>; call it before building the root.
     static void buildUTF8ProcessingInstructions(QDomDocument &theDocument);
@@ -74,9 +91,10 @@ private:
     static std::atomic<FileFunction> ourRenameFunction;
     static std::atomic<StepHook> ourStepHook;
 
-    static bool tryToSaveToTempFile(const QDomDocument &theDocument, QFile *theTemporaryFile,
+    /// Creates P.tmp afresh with theMode (-1: as a new file) and writes theContent to it.
+    static bool tryToSaveToTempFile(const QByteArray &theContent, const QString &theTemporaryPath, int theMode,
                                     RVErrorHistory *theErrors);
-    static bool tryToCreateBackupFile(const QFileInfo &theFile, bool *theMovedAway, RVErrorHistory *theErrors);
-    static bool tryToCopyTempFileToRealFile(const QFileInfo &theFile, QFile *theTemporaryFile, bool theMovedAway,
+    static bool tryToCreateBackupFile(const QString &thePath, bool *theMovedAway, RVErrorHistory *theErrors);
+    static bool tryToCopyTempFileToRealFile(const QString &thePath, const QString &theTemporaryPath, bool theMovedAway,
                                             RVErrorHistory *theErrors);
 };

@@ -3,6 +3,7 @@
 #include "RVCssSheetCache.h"
 #include "RVDomWalk.h"
 #include "RVMath.h"
+#include "RVXMLBuilder.h"
 #include "RVXMLParser.h"
 
 #include <QDebug>
@@ -259,6 +260,7 @@ void RVSVGCompiler::insertCurrentCss()
     QDomElement style = myDocument.createElement(STR_STYLE);
     style.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
     style.setAttribute(STR_TITLE, QStringLiteral("current"));
-    style.appendChild(myDocument.createCDATASection(css));
+    // Split where the sheet holds "]]>": a sheet must not close the section and add elements.
+    RVXMLBuilder::appendCData(style, css);
     root.insertBefore(style, QDomNode());
 }

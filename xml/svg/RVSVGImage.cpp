@@ -3,6 +3,7 @@
 #include "RVDesignContentPath.h"
 #include "RVFileEncoder.h"
 #include "RVFileHandler.h"
+#include "RVXMLLoader.h"
 
 #include <QHash>
 
@@ -73,8 +74,7 @@ QDomDocument RVSVGImage::document()
     const QByteArray bytes =
         myEncoded ? RVFileEncoder::encodeAndCopyCLP(myFile) : RVFileHandler::readBinaryFile(myFile);
     QDomDocument document;
-    if (!document.setContent(bytes, false))
-        return QDomDocument();
+    RVXMLLoader::parse(bytes, absoluteFilePath(), &document);
     return document;
 }
 

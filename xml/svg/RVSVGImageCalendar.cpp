@@ -1,6 +1,7 @@
 #include "RVSVGImageCalendar.h"
 
 #include "RVXMLBuilder.h"
+#include "RVXMLLoader.h"
 
 #include <QDebug>
 #include <QHash>
@@ -20,7 +21,7 @@ RVSVGImageCalendar::RVSVGImageCalendar(const QDomElement &theElement)
         qWarning() << "RVSVGImageCalendar::RVSVGImageCalendar could not find element svgDocument";
         return;
     }
-    myDocument.setContent(text.text(), false);
+    RVXMLLoader::parse(text.text(), QStringLiteral("the stored calendar design"), &myDocument);
 }
 
 RVSVGImageType RVSVGImageCalendar::type() const

@@ -95,6 +95,7 @@ private:
 
     RVSVGImageRendererCache();
 
+    // Recursive: render() re-enters through scheduleRendererCreation() and dummySVGRenderer().
     mutable std::recursive_mutex myMutex;
     QCache<RVSVGComposition, QSvgRenderer> myCache;
     QHash<RVSVGComposition, JobEntry> myJobs;

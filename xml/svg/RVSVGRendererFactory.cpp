@@ -2,6 +2,7 @@
 
 #include "RVFileEncoder.h"
 #include "RVSVGComposition.h"
+#include "RVXMLLoader.h"
 
 #include <QSvgRenderer>
 
@@ -18,5 +19,7 @@ QSvgRenderer *RVSVGRendererFactory::createRenderer(const RVSVGComposition &theCo
 
 QSvgRenderer *RVSVGRendererFactory::createRenderer(const QFileInfo &theFile) const
 {
-    return new QSvgRenderer(RVFileEncoder::encodeAndCopyCLP(theFile));
+    // The renderer parses for itself, so the bounds of outside XML are checked first.
+    const QByteArray data = RVFileEncoder::encodeAndCopyCLP(theFile);
+    return RVXMLLoader::parse(data, theFile.absoluteFilePath(), nullptr) ? new QSvgRenderer(data) : new QSvgRenderer;
 }

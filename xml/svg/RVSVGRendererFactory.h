@@ -15,7 +15,8 @@ public:
 
     /// A new renderer (no parent) of the compiled composition; the caller owns it and tests isValid().
     QSvgRenderer *createRenderer(const RVSVGComposition &theComposition) const;
-    /// A new renderer of the file's SVG data, protected design content included; the caller owns it.
+    /// A new renderer of the file's SVG data, protected design content included; the caller
+    /// owns it. Data that RVXMLLoader refuses gives an invalid renderer.
     QSvgRenderer *createRenderer(const QFileInfo &theFile) const;
 
 private:

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <gmock/gmock.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FileRow {"name:\n", "name", nullptr}, FileRow {"a:b\n", "a", "b"}, FileRow {"ab\n", "ab", "true"},
                       FileRow {"x\n", "x", "true"}, FileRow {"flag:on\n", "flag", nullptr},
                       FileRow {"name\n", "name", nullptr}));
+
+// The caller's names are kept, not copied: one on the heap of exactly its size shows a
+// read past its end (under AddressSanitizer) when a line holds a zero byte after it.
+TEST(AnyOptionTest, zeroByteInALineMatchesNoName)
+{
+    const std::unique_ptr<char[]> flag(new char[3] {'a', 'b', '\0'});
+    const std::unique_ptr<char[]> option(new char[4] {'o', 'p', 't', '\0'});
+    AnyOption options;
+    options.setFlag(flag.get());
+    options.setOption(option.get());
+    RVTestTree tree;
+    const QByteArray path = QFile::encodeName(tree.write(QStringLiteral("rc"), QByteArray("ab\0tail\nopt\0x:1\n", 16)));
+    ASSERT_TRUE(options.processFile(path.constData()));
+    EXPECT_FALSE(options.getFlag(flag.get()));
+    EXPECT_EQ(options.getValue(option.get()), nullptr);
+}
 
 TEST(AnyOptionTest, fileReportsUnknownNamesInVerboseMode)
 {

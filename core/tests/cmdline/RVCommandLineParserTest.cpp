@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace {
 
@@ -201,7 +202,32 @@ TEST(RVCommandLineParserInstanceTest, isOneParserWithTheHelpOption)
     EXPECT_TRUE(parser->helpText().contains(QStringLiteral("     -help\n")));
 }
 
-// Random command lines never crash the parser.
+// The words after the alias word of "start" that the parser must take: of the alias words
+// given, the one that sorts last, and of that word its last occurrence; none when neither
+// "d" nor "start" is given. Prefixes are removed wherever they occur in an option word.
+std::optional<QStringList> startWords(const QStringList &theWords)
+{
+    QMap<QString, QStringList> lastOccurrence;
+    QString key;
+    bool inOption = false;
+    for (const QString &word : theWords) {
+        if (word.startsWith(QLatin1Char('-')) || word.startsWith(QLatin1Char('/'))) {
+            key = QString(word).remove(QLatin1Char('-')).remove(QLatin1Char('/'));
+            lastOccurrence[key].clear();
+            inOption = true;
+        } else if (inOption) {
+            lastOccurrence[key].append(word);
+        }
+    }
+    for (const char *alias : {"start", "d"}) {
+        if (lastOccurrence.contains(QLatin1String(alias)))
+            return lastOccurrence.value(QLatin1String(alias));
+    }
+    return std::nullopt;
+}
+
+// Random command lines never crash the parser, and "start" is found only where it was given,
+// with the first word after it.
 TEST_F(RVCommandLineParserTest, randomCommandLines)
 {
     myParser.addOptionPrefix(QStringLiteral("-"));
@@ -218,7 +244,15 @@ TEST_F(RVCommandLineParserTest, randomCommandLines)
             words.append(word);
         }
         myParser.setCommandLine(words);
-        myParser.option(QStringLiteral("start"));
+        const RVCommandLineOption start = myParser.option(QStringLiteral("start"));
+        const std::optional<QStringList> given = startWords(words);
+        if (start.isValid()) {
+            ASSERT_TRUE(given.has_value()) << qPrintable(words.join(QLatin1Char('|')));
+            ASSERT_FALSE(given->isEmpty()) << qPrintable(words.join(QLatin1Char('|')));
+            EXPECT_EQ(start.argument().toString(), given->first()) << qPrintable(words.join(QLatin1Char('|')));
+        } else {
+            EXPECT_TRUE(!given || given->isEmpty()) << qPrintable(words.join(QLatin1Char('|')));
+        }
         qDeleteAll(helpWindows());
     }
 }

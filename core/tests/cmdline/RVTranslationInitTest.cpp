@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gmock/gmock.h>
@@ -200,5 +201,16 @@ TEST(RVTranslationInitMapTest, readsLanguagesByTheirQtNames)
     tree.write(QStringLiteral("languageMap.xml"), "<languageMap>");
     EXPECT_TRUE(RVTranslationInit::readLanguageMapXML().isEmpty());
     EXPECT_EQ(capture.count(QStringLiteral("fehlgeschlagen")), 1);
+
+    // An entity that a small file references many times is refused before the map is read.
+    tree.write(QStringLiteral("languageMap.xml"),
+               "<!DOCTYPE languageMap [<!ENTITY e \"" + QByteArray(4000, 'x') +
+                   "\">]><languageMap><English><file name=\"" + QByteArray("&e;").repeated(25000) +
+                   "\"/></English></languageMap>");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(RVTranslationInit::readLanguageMapXML().isEmpty());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(capture.count(QStringLiteral("entity references expand")), 1);
     ASSERT_TRUE(directories->setResourcePath(resources));
 }

@@ -4,6 +4,7 @@
 #include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -247,6 +249,52 @@ TEST_F(RVConfigTest, freshStoreIsOwnerOnly)
     // A later rewrite keeps the mode.
     config.saveKey(QStringLiteral("again"), 1);
     EXPECT_EQ(QFile::permissions(fileName) & groupOrOthers, QFile::Permissions());
+}
+
+// QSettings writes on its own at the next turn of the event loop, so the modes must hold
+// from its first write on: for a fresh store and for one an older version left readable.
+TEST_F(RVConfigTest, storeIsOwnerOnlyFromTheFirstWrite)
+{
+    const QString fileName = QSettings(QStringLiteral("RuMa Color"), QStringLiteral("Orlavo")).fileName();
+    const QString folder = QFileInfo(fileName).absolutePath();
+    const auto modeOf = [](const QString &thePath) {
+        struct stat info;
+        return ::stat(QFile::encodeName(thePath).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    };
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    for (const char *stage : {"fresh", "readable"}) {
+        RVConfig config;
+        config.startSettings();
+        config.writeEntry(QStringLiteral("UserLogin"), QString::fromLatin1(stage));
+        config.settings()->sync();
+        EXPECT_EQ(modeOf(fileName), 0600u) << stage;
+        EXPECT_EQ(modeOf(folder), 0700u) << stage;
+        config.endSettings();
+        EXPECT_EQ(storedText(QStringLiteral("UserLogin")), QString::fromLatin1(stage));
+        ASSERT_EQ(::chmod(QFile::encodeName(fileName).constData(), 0644), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    }
+}
+
+// A program file whose name has no base name (".orlavo") cannot name its store.
+TEST(RVConfigDeathTest, unknownProgramNameStopsTheProcess)
+{
+    if (RVTestChild::isChild()) {
+        RVConfig config;
+        RVTestChild::report(QStringLiteral("survived"));
+        return;
+    }
+    const RVTestTree tree;
+    const QString program = tree.path(QStringLiteral(".orlavo"));
+    ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), program));
+    RVTestChild child;
+    child.setProgram(program);
+    child.start();
+    EXPECT_FALSE(child.waitForFinished());
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(child.standardError().contains("programname unknown, cannot access registry"))
+        << child.standardError().toStdString();
+    EXPECT_TRUE(child.reportedText().isEmpty());
 }
 
 // A folder below /proc cannot be made, not even by root, so every sync fails.

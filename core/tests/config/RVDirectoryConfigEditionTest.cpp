@@ -4,6 +4,8 @@
 #include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include <atomic>
@@ -135,6 +137,43 @@ TEST_F(RVDirectoryConfigEditionTest, findInTavelloDirsTakesTheFirstHit)
     EXPECT_EQ(myConfig->findInTavelloDirs(QString()).filePath(), QString());
     EXPECT_EQ(myConfig->findInTavelloDirs(QStringLiteral("../../secret.txt")).filePath(), QString());
     EXPECT_EQ(myConfig->findInTavelloDirs(myTree.path(QStringLiteral("secret.txt"))).filePath(), QString());
+}
+
+TEST_F(RVDirectoryConfigEditionTest, linksThatLeadOutOfTheDesignContentServeNothing)
+{
+    const QString secret = myTree.write(QStringLiteral("outside/secret.css"), "outside");
+    const QString shipped = myTree.path(QStringLiteral("shipped/tavello/styles"));
+    const QString writable = RVTestEnvironment::writeFile(myBase, QStringLiteral("tavello/styles/link.css"), "kept");
+    ASSERT_TRUE(QDir().mkpath(shipped));
+    ASSERT_TRUE(QFile::link(secret, shipped + QStringLiteral("/link.css")));
+    ASSERT_TRUE(QFile::link(myTree.path(QStringLiteral("outside")), shipped + QStringLiteral("/linkdir")));
+    ASSERT_TRUE(QFile::link(myTree.path(QStringLiteral("nowhere")), shipped + QStringLiteral("/dangling.css")));
+    // A link from the shipped to the writable content stays inside.
+    ASSERT_TRUE(QFile::link(writable, shipped + QStringLiteral("/inner.css")));
+
+    // The link in the shipped content counts as absent, so the writable file is found.
+    EXPECT_EQ(myConfig->findInTavelloDirs(QStringLiteral("styles/link.css")).absoluteFilePath(), writable);
+    EXPECT_EQ(myConfig->findInTavelloDirs(QStringLiteral("styles/linkdir/secret.css")).filePath(), QString());
+    EXPECT_EQ(myConfig->findInTavelloDirs(QStringLiteral("styles/inner.css")).absoluteFilePath(),
+              shipped + QStringLiteral("/inner.css"));
+
+    const struct
+    {
+        QString path;
+        bool inside;
+    } rows[] = {
+        {shipped + QStringLiteral("/inner.css"), true},
+        {shipped + QStringLiteral("/not-yet.css"), true},
+        {shipped + QStringLiteral("/link.css"), false},
+        {shipped + QStringLiteral("/linkdir/secret.css"), false},
+        {shipped + QStringLiteral("/linkdir/not-yet.css"), false},
+        {shipped + QStringLiteral("/linkdir/../secret.css"), false},
+        {shipped + QStringLiteral("/dangling.css"), false},
+        {myTree.path(QStringLiteral("shipped/tavello")), false},
+        {QStringLiteral("styles/inner.css"), false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(myConfig->isInTavelloDirs(row.path), row.inside) << row.path.toStdString();
 }
 
 TEST_F(RVDirectoryConfigEditionTest, concurrentLookupsAndInvalidations)

@@ -176,7 +176,7 @@ TEST_F(RVXMLConfigTest, loaderNamesTheFileOfEveryFailure)
          "<c>\n<t>Gr\xfc\xdf"
          "e</t></c>",
          "is not UTF-8, line 2", true},
-        {"deep.xml", deep, nullptr, true},
+        {"deep.xml", deep, "nested deeper than", false},
         {"laughs.xml", laughs, "error parsing", false},
     };
     for (const auto &row : rows) {

@@ -7,6 +7,7 @@
 //   slow     answers after RV_FAKE_WORKER_DELAY_MS milliseconds (default 500)
 //   crash    kills itself in the middle of a request, holding the block's lock
 //   hang     takes the request and never answers
+//   holdlock takes the request and the block's lock and keeps both
 //   garbage  answers with a count and words that point far outside the block
 // Exit codes: 2 wrong arguments, 3 block or semaphores not found.
 
@@ -54,6 +55,13 @@ void answer(char *theBlock, const QByteArray &theFault)
     std::memcpy(theBlock + ANSWER_OFFSET, words, sizeof words);
 }
 
+// The application holds the lock only while it copies a request or an answer.
+void lockBlock(char *theBlock)
+{
+    while (!tryLockBlock(theBlock))
+        QThread::usleep(100);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -63,7 +71,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QSharedMemory block(QString::fromLocal8Bit(argv[1]));
-    if (!block.attach(QSharedMemory::ReadWrite) || block.size() < BLOCK_SIZE)
+    if (!block.attach(QSharedMemory::ReadWrite) || block.size() < SEGMENT_SIZE)
         return 3;
     QSystemSemaphore job(QString::fromLocal8Bit(argv[2]), 0, QSystemSemaphore::Open);
     QSystemSemaphore result(QString::fromLocal8Bit(argv[3]), 0, QSystemSemaphore::Open);
@@ -82,16 +90,19 @@ int main(int argc, char **argv)
                 QThread::sleep(1000);
         if (fault == "slow")
             QThread::msleep(delayOk ? delay : 500);
-        block.lock();
+        lockBlock(data);
+        if (fault == "holdlock")
+            for (;;)
+                QThread::sleep(1000);
         if (word(data, STATE_OFFSET) == STATE_CANCEL) {
-            block.unlock();
+            unlockBlock(data);
             return 0;
         }
         if (fault == "crash")
             std::raise(SIGKILL);
         answer(data, fault);
         setWord(data, STATE_OFFSET, STATE_READY);
-        block.unlock();
+        unlockBlock(data);
         result.release();
     }
 }

@@ -1,5 +1,6 @@
 #include "RVFileEncoder.h"
 
+#include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 
 #include <QDir>
@@ -164,14 +165,74 @@ TEST_F(RVFileEncoderClipArt, SvgBesideAProtectedCopy)
     EXPECT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)), mySvgData);
     EXPECT_FALSE(QFileInfo::exists(mySvg));
 
-    // Other bytes (a newer installation, or an empty copy): the SVG wins and is converted.
-    for (const QByteArray &old : {RVFileEncoder::encodeCLPData("<svg>old</svg>"), QByteArray("#")}) {
-        RVTestEnvironment::writeFile(QString(), myClp, old);
+    // A copy holding no drawing is replaced.
+    RVTestEnvironment::writeFile(QString(), myClp, "#");
+    RVTestEnvironment::writeFile(QString(), mySvg, mySvgData);
+    EXPECT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)), mySvgData);
+    EXPECT_FALSE(QFileInfo::exists(mySvg));
+    EXPECT_EQ(RVFileEncoder::decodeCLPData(QFileInfo(myClp)), mySvgData);
+}
+
+TEST_F(RVFileEncoderClipArt, TwoDrawingsOfOneProtectedNameBothStay)
+{
+    // Fotolia_rose.svg is stored as art_rose.clp; art_rose.svg maps to the same name.
+    ASSERT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)), mySvgData);
+    const QByteArray stored = RVTestEnvironment::readFile(myClp);
+    const QByteArray otherData = "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"3\"/></svg>\n";
+    const QString other = myTree.write(QStringLiteral("design/cliparts/flowers/art_rose.svg"), otherData);
+
+    RVMessageCapture warnings;
+    for (int use = 0; use < 2; ++use)
+        EXPECT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(other)), otherData) << use;
+    EXPECT_EQ(RVTestEnvironment::readFile(other), otherData);
+    EXPECT_EQ(RVTestEnvironment::readFile(myClp), stored);
+    EXPECT_EQ(warnings.count(QStringLiteral("art_rose.clp holds another drawing")), 2);
+}
+
+TEST_F(RVFileEncoderClipArt, ALinkAtTheProtectedNameIsReplacedNeverWrittenThrough)
+{
+    const QString victim = myTree.path(QStringLiteral("victim"));
+    struct Row
+    {
+        const char *name;
+        const char *victimContent; // null: the link dangles
+    };
+    for (const Row &row : {Row {"dangling", nullptr}, Row {"empty file", ""}}) {
+        QFile::remove(victim);
+        if (row.victimContent)
+            myTree.write(QStringLiteral("victim"), row.victimContent);
         RVTestEnvironment::writeFile(QString(), mySvg, mySvgData);
-        EXPECT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)), mySvgData);
-        EXPECT_FALSE(QFileInfo::exists(mySvg));
-        EXPECT_EQ(RVFileEncoder::decodeCLPData(QFileInfo(myClp)), mySvgData);
+        QFile::remove(myClp);
+        ASSERT_TRUE(QFile::link(victim, myClp));
+
+        EXPECT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)), mySvgData) << row.name;
+        EXPECT_FALSE(QFileInfo(myClp).isSymLink()) << row.name;
+        EXPECT_EQ(RVFileEncoder::decodeCLPData(QFileInfo(myClp)), mySvgData) << row.name;
+        EXPECT_FALSE(QFileInfo::exists(mySvg)) << row.name;
+        EXPECT_EQ(QFileInfo::exists(victim), row.victimContent != nullptr) << row.name;
+        if (row.victimContent) {
+            EXPECT_EQ(RVTestEnvironment::readFile(victim), QByteArray(row.victimContent)) << row.name;
+        }
     }
+
+    // A link to a file with content: neither it nor the SVG is touched.
+    myTree.write(QStringLiteral("victim"), "someone else's data");
+    RVTestEnvironment::writeFile(QString(), mySvg, mySvgData);
+    QFile::remove(myClp);
+    ASSERT_TRUE(QFile::link(victim, myClp));
+    {
+        RVMessageCapture warnings;
+        EXPECT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)), mySvgData);
+    }
+    EXPECT_EQ(RVTestEnvironment::readFile(victim), QByteArray("someone else's data"));
+    EXPECT_EQ(RVTestEnvironment::readFile(mySvg), mySvgData);
+}
+
+TEST_F(RVFileEncoderClipArt, TheProtectedCopyTakesTheSvgPermissions)
+{
+    ASSERT_TRUE(QFile::setPermissions(mySvg, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_EQ(RVFileEncoder::encodeAndCopyCLP(QFileInfo(mySvg)), mySvgData);
+    EXPECT_EQ(QFile::permissions(myClp) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
 TEST_F(RVFileEncoderClipArt, ThreadsConvertingOneFileAllGetTheData)

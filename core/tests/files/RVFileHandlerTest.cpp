@@ -2,6 +2,8 @@
 
 #include "RVErrorHistory.h"
 #include "RVMessageCapture.h"
+#include "RVStringHelper.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
 #include <QDirIterator>
@@ -143,7 +145,10 @@ TEST_F(RVFileHandlerCopy, TargetThatCannotBeReplacedGivesOneDeleteEvent)
 {
     const QString folder = myTree.path(QStringLiteral("dst/album"));
     myTree.write(QStringLiteral("dst/album/inside.jpg"), "inside");
+    RVMessageCapture warnings;
     EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(folder), false, &myHistory));
+    // Only the history tells: no "... failed." line for a target that stays.
+    EXPECT_EQ(warnings.messages(), QStringList());
     EXPECT_EQ(typesOf(myHistory), QList<RVErrorType> {RVErrorCouldNotDeleteFile});
     EXPECT_EQ(myHistory.events().first().message(), folder);
     EXPECT_EQ(RVTestEnvironment::readFile(folder + QStringLiteral("/inside.jpg")), QByteArray("inside"));
@@ -203,6 +208,40 @@ TEST(RVFileHandler, WriteBinaryFileReportsEveryFailure)
     struct stat info;
     ASSERT_EQ(stat("/dev/full", &info), 0);
     EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+// A full disk during a save, for data that fits Qt's write buffer (whose failed flush
+// QSaveFile::commit() ignores) and for data far above it. In a child process, so the
+// limit binds nothing else.
+TEST(RVFileHandler, SavesUnderAFileSizeLimitFailAndKeepTheOriginal)
+{
+    const QString folderVariable = QStringLiteral("RV_SAVE_CHILD_FOLDER");
+    const QStringList names = {QStringLiteral("saved.bin"), QStringLiteral("binary.bin"), QStringLiteral("text.txt")};
+    if (RVTestChild::isChild()) {
+        const QDir folder(qEnvironmentVariable(qPrintable(folderVariable)));
+        FileSizeLimit full(100);
+        for (const int size : {150, 1 << 20}) {
+            const QByteArray data(size, 'n');
+            EXPECT_FALSE(RVFileHandler::saveFile(folder.filePath(names.at(0)), data)) << size;
+            EXPECT_FALSE(RVFileHandler::writeBinaryFile(QFileInfo(folder.filePath(names.at(1))), data)) << size;
+            EXPECT_FALSE(RVStringHelper::writeUTF8File(folder.filePath(names.at(2)), QString::fromLatin1(data)))
+                << size;
+        }
+        return;
+    }
+    RVTestTree tree;
+    const QByteArray original = bigContent(80);
+    for (const QString &name : names)
+        tree.write(name, original);
+    RVTestChild child;
+    child.start({{folderVariable, tree.path()}});
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().constData();
+    for (const QString &name : names)
+        EXPECT_EQ(RVTestEnvironment::readFile(tree.path(name)), original) << name.toStdString();
+    QStringList sorted = names;
+    sorted.sort();
+    EXPECT_EQ(entriesOf(tree.path()), sorted);
 }
 
 TEST(RVFileHandler, WriteBinaryFileThroughALinkKeepsTheLink)

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -158,6 +159,27 @@ TEST_F(RVFileSystemCacheTest, RemoveFromListIsAPlainPrefix)
     EXPECT_EQ(cache->allFiles(), QStringList {data(QStringLiteral("templates/mine.svg"))});
 }
 
+TEST_F(RVFileSystemCacheTest, LinesThatLeaveTheirFolderAreDropped)
+{
+    const QDir flowers(res(QStringLiteral("categories/flowers")));
+    const QString rose = res(QStringLiteral("categories/flowers/rose.svg"));
+    const QString escape = QStringLiteral("categories/flowers/../../../outside/evil.svg");
+    myTree.write(QStringLiteral("outside/evil.svg"), "<svg/>");
+    writeListing((escape + QStringLiteral("\ncategories/flowers/./rose.svg\n")).toUtf8());
+    {
+        const auto cache = start();
+        EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral(".svg")), QStringList {rose});
+    }
+    myTree.write(
+        QStringLiteral("data/filehash.txt"),
+        (res(escape) + QLatin1Char('\n') + res(QStringLiteral("categories/./flowers//rose.svg")) + QLatin1Char('\n'))
+            .toUtf8());
+    const auto cache = start();
+    EXPECT_EQ(cache->getFilesInDirectory(flowers, QStringLiteral(".svg")), QStringList {rose});
+    EXPECT_EQ(cache->getSVGFilesInDirectory(flowers), QStringList {rose});
+    EXPECT_EQ(cache->allFiles(), QStringList {rose});
+}
+
 TEST_F(RVFileSystemCacheTest, GarbageFilesAreSurvived)
 {
     QRandomGenerator random(4711);
@@ -277,12 +299,12 @@ TEST_F(RVFileSystemCacheTest, LookupsRunWhileDirectoriesAreAdded)
 TEST(RVFileSystemCacheInstanceTest, OneCacheForAllThreadsKeptInTheEditionData)
 {
     QList<RVFileSystemCache *> seen;
-    QMutex seenMutex;
+    std::mutex seenMutex;
     QList<QThread *> threads;
     for (int t = 0; t < 8; ++t) {
         threads << QThread::create([&] {
             RVFileSystemCache *cache = RVFileSystemCache::instance();
-            QMutexLocker lock(&seenMutex);
+            const std::lock_guard<std::mutex> lock(seenMutex);
             seen << cache;
         });
         threads.last()->start();

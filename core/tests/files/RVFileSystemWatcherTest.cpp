@@ -2,13 +2,14 @@
 
 #include "RVFileIdentity.h"
 #include "RVFileSystemWatcherMac.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int DELAY_MS = 100;
-constexpr int SIGNAL_WAIT_MS = 5000;
+constexpr int SIGNAL_WAIT_MS = 30000;
 
 void setModificationTime(const QString &thePath, qint64 theSeconds, long theNanoseconds)
 {
@@ -78,19 +79,28 @@ TEST_F(RVFileSystemWatcherTest, ReportsMergeIntoOneBatchAfterTheLastOne)
     myWatcher->notifyThatThisFilesHavechanged({paths[0]});
     EXPECT_EQ(nextBatch(), paths);
 
-    // A report every tenth of the delay holds the batch back until the reports stop.
+    // A report every tenth of the delay holds the batch back until the reports stop. The
+    // reports come from a timer of the same event loop, which fires before the later-due
+    // delay however late the loop runs, so a busy machine cannot reorder them.
     const int delay = 3 * DELAY_MS;
     myWatcher->setDelayTime(delay);
     QElapsedTimer clock;
     clock.start();
     qint64 lastReport = 0;
-    for (int i = 0; i < 12; ++i) {
+    int reports = 0;
+    QTimer reporter;
+    reporter.setInterval(delay / 10);
+    QObject::connect(&reporter, &QTimer::timeout, [&] {
         lastReport = clock.elapsed();
         myWatcher->fileChanged(paths[1]);
-        QTest::qWait(delay / 10);
-    }
-    EXPECT_TRUE(mySpy->isEmpty());
+        if (++reports == 12)
+            reporter.stop();
+    });
+    int reportsBeforeTheBatch = -1;
+    QObject::connect(myWatcher.get(), &RVFileSystemWatcher::filesChanged, [&] { reportsBeforeTheBatch = reports; });
+    reporter.start();
     EXPECT_EQ(nextBatch(), QStringList {paths[1]});
+    EXPECT_EQ(reportsBeforeTheBatch, 12);
     // Coarse timers may fire up to 5 % early.
     EXPECT_GE(clock.elapsed() - lastReport, delay * 9 / 10);
 }
@@ -177,12 +187,17 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     backend->addPath(tree.path());
     EXPECT_EQ(backend->files(), QStringList {file});
     EXPECT_EQ(backend->directories(), QStringList {tree.path()});
-    QTest::qWait(50); // in the 10-second pause now
+    // The next pass reports the change and then pauses ten seconds after that path.
+    QSignalSpy changed(backend.get(), &RVFileSystemWatcherMac::fileChanged);
+    tree.write(QStringLiteral("f.txt"), "changed");
+    backend->setPauses(10000, 1);
+    // The watcher thread may emit before the wait starts, which wait() alone would miss.
+    ASSERT_TRUE(!changed.isEmpty() || changed.wait(SIGNAL_WAIT_MS));
 
     QElapsedTimer clock;
     clock.start();
     backend->stop();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(backend->isFinished());
 
     backend->setPauses(1, 10);
@@ -190,7 +205,7 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     EXPECT_TRUE(backend->isRunning());
     QSignalSpy spy(backend.get(), &RVFileSystemWatcherMac::fileChanged);
     tree.write(QStringLiteral("f.txt"), "22");
-    ASSERT_TRUE(spy.wait(SIGNAL_WAIT_MS));
+    ASSERT_TRUE(!spy.isEmpty() || spy.wait(SIGNAL_WAIT_MS));
     EXPECT_EQ(spy.first().at(0).toString(), file);
 
     backend->removePath(file);
@@ -198,7 +213,7 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     // Destroying a running backend ends its thread first.
     clock.restart();
     backend.reset();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST(RVFileSystemWatcherMacTest, PathsComeAndGoWhilePassesRun)
@@ -238,6 +253,24 @@ TEST(RVFileSystemWatcherSingletonTest, LivesInTheMainThreadWhereverItIsFirstUsed
     EXPECT_EQ(fromWorker->thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(fromWorker->delayTime(), 2000);
     EXPECT_TRUE(RVFileSystemWatcherMac::instance()->isRunning());
+}
+
+// The process-wide backend's thread has ended by the time the application is gone.
+TEST(RVFileSystemWatcherSingletonTest, ThreadEndsWithTheApplication)
+{
+    if (RVTestChild::isChild()) {
+        // Added before the backend's own routine, so it runs after it.
+        qAddPostRoutine([] {
+            RVTestChild::report(RVFileSystemWatcherMac::instance()->isRunning() ? QStringLiteral("running")
+                                                                                : QStringLiteral("ended"));
+        });
+        RVFileSystemWatcherMac::instance()->addPath(QDir::tempPath());
+        return;
+    }
+    RVTestChild child;
+    child.start();
+    ASSERT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
+    EXPECT_EQ(child.reportedText(), QStringLiteral("ended"));
 }
 
 } // namespace

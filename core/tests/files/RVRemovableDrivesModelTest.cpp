@@ -62,7 +62,8 @@ protected:
         return std::make_unique<RVRemovableDrivesModel>(
             RVRemovableDrivesModel::Sources {{media(), myRoot + QStringLiteral("/not-yet")},
                                              myTree.path(QStringLiteral("mountinfo")),
-                                             myTree.path(QStringLiteral("block"))});
+                                             myTree.path(QStringLiteral("block")),
+                                             myTree.path(QStringLiteral("dev"))});
     }
 
     static QStringList names(const RVRemovableDrivesModel &theModel)
@@ -101,6 +102,38 @@ TEST_F(RVRemovableDrivesModelTest, ListsOnlyRemovableVolumes)
     EXPECT_NE(qobject_cast<RVDriveDetectionInterface *>(model.get()), nullptr);
 }
 
+// Mapper volumes (LVM, encrypted disks) and mounts by file system id name a link in /dev;
+// the kernel knows the device by the node the link leads to.
+TEST_F(RVRemovableDrivesModelTest, LinkedDeviceNamesAreResolvedToTheirNode)
+{
+    for (const char *name : {"dm-0", "dm-1"}) {
+        myTree.write(QStringLiteral("devices/%1/removable").arg(QLatin1String(name)), "0\n");
+        QFile::link(myTree.path(QStringLiteral("devices/") + QLatin1String(name)),
+                    myTree.path(QStringLiteral("block/") + QLatin1String(name)));
+    }
+    for (const char *node : {"dm-0", "dm-1", "sdb1", "sdc1"})
+        myTree.write(QStringLiteral("dev/") + QLatin1String(node), QByteArray());
+    QDir().mkpath(myTree.path(QStringLiteral("dev/mapper")));
+    QDir().mkpath(myTree.path(QStringLiteral("dev/disk/by-uuid")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../dm-0"), myTree.path(QStringLiteral("dev/mapper/vg-root"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../dm-1"), myTree.path(QStringLiteral("dev/mapper/crypt-data"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../sdb1"), myTree.path(QStringLiteral("dev/disk/by-uuid/1234-ABCD"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../sdc1"), myTree.path(QStringLiteral("dev/disk/by-uuid/5678-EF01"))));
+
+    // The root file system on a mapper device: folders that are no mounts are fixed.
+    myMountTable.clear();
+    addMount(QStringLiteral("/"), QStringLiteral("/dev/mapper/vg-root"));
+    QDir().mkpath(media() + QStringLiteral("/plain-folder"));
+    mountVolume(QStringLiteral("DATA"), QStringLiteral("/dev/mapper/crypt-data"));
+    const QString card = mountVolume(QStringLiteral("CARD"), QStringLiteral("/dev/disk/by-uuid/1234-ABCD"));
+    mountVolume(QStringLiteral("FIXED"), QStringLiteral("/dev/disk/by-uuid/5678-EF01"));
+
+    const auto model = makeModel();
+    EXPECT_EQ(names(*model), QStringList {QStringLiteral("CARD")});
+    EXPECT_EQ(model->getVolumeInfo(card), QStringLiteral("/dev/disk/by-uuid/1234-ABCD"));
+    EXPECT_FALSE(model->isRemovableDevice(QFileInfo(media() + QStringLiteral("/plain-folder"))));
+}
+
 TEST_F(RVRemovableDrivesModelTest, MountTableFieldsAreUnescapedAndTheLongestMountWins)
 {
     const QString spaced =
@@ -119,6 +152,8 @@ TEST_F(RVRemovableDrivesModelTest, DamagedMountTablesAreSurvived)
     const QString card = mountVolume(QStringLiteral("CARD"), QStringLiteral("/dev/sdb1"));
     const auto model = makeModel();
     const QByteArray good = myMountTable;
+    // The card's line, whole; damage elsewhere must not change what it says.
+    const QByteArray cardLine = good.mid(good.lastIndexOf('\n', good.size() - 2));
     QRandomGenerator random(1217);
     for (int round = 0; round < 300; ++round) {
         QByteArray damaged = good;
@@ -130,9 +165,18 @@ TEST_F(RVRemovableDrivesModelTest, DamagedMountTablesAreSurvived)
         if (round % 50 == 0)
             damaged += QByteArray(100000, 'x');
         myTree.write(QStringLiteral("mountinfo"), damaged);
-        model->getVolumeInfo(card);
-        model->isRemovableDevice(QFileInfo(card));
+        const QString device = model->getVolumeInfo(card);
+        const bool removable = model->isRemovableDevice(QFileInfo(card));
+        if (damaged.contains(cardLine)) {
+            EXPECT_EQ(device, QStringLiteral("/dev/sdb1")) << round;
+            EXPECT_TRUE(removable) << round;
+        }
     }
+    // Nothing of the damage stays behind.
+    myTree.write(QStringLiteral("mountinfo"), good);
+    EXPECT_EQ(model->getVolumeInfo(card), QStringLiteral("/dev/sdb1"));
+    EXPECT_TRUE(model->isRemovableDevice(QFileInfo(card)));
+    EXPECT_FALSE(model->isRemovableDevice(QFileInfo(media())));
 }
 
 TEST_F(RVRemovableDrivesModelTest, RescanFollowsVolumesAndKeepsTheOrder)

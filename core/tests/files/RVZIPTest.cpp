@@ -220,6 +220,68 @@ TEST_F(RVZIPTest, DamagedArchivesNeverWriteOutsideTheTarget)
     EXPECT_EQ(top, (QStringList {QStringLiteral("damaged.zip"), QStringLiteral("fuzz"), QStringLiteral("good.zip")}));
 }
 
+// Sets the declared CRC-32 and uncompressed size of the archive's first entry, in its
+// local header and in the central directory alike (the unzip library compares them).
+void patchFirstEntry(QByteArray *theArchive, const quint32 *theCrc, const quint32 *theSize)
+{
+    const auto put = [theArchive](int theOffset, quint32 theValue) {
+        for (int i = 0; i < 4; ++i)
+            (*theArchive)[theOffset + i] = char((theValue >> (8 * i)) & 0xff);
+    };
+    const int local = theArchive->indexOf(QByteArray("PK\x03\x04", 4));
+    const int central = theArchive->indexOf(QByteArray("PK\x01\x02", 4));
+    ASSERT_EQ(local, 0);
+    ASSERT_GT(central, 0);
+    if (theCrc) {
+        put(local + 14, *theCrc);
+        put(central + 16, *theCrc);
+    }
+    if (theSize) {
+        put(local + 22, *theSize);
+        put(central + 24, *theSize);
+    }
+}
+
+TEST_F(RVZIPTest, EntriesShorterOrOtherThanDeclaredAreDamaged)
+{
+    const QByteArray data = "these bytes are fewer than the header claims";
+    const quint32 crc = quint32(QuaCrc32().calculate(data));
+    const quint32 wrongCrc = crc ^ 0x5a5a5a5a;
+    const quint32 longer = 1024 * 1024;
+    const quint32 shorter = 10;
+    struct Row
+    {
+        const char *name;
+        const quint32 *crc;
+        const quint32 *size;
+    };
+    const QList<Row> rows = {
+        {"declared longer", nullptr, &longer},
+        {"declared shorter", nullptr, &shorter},
+        {"other checksum", &wrongCrc, nullptr},
+        {"other checksum, declared longer", &wrongCrc, &longer},
+    };
+    for (const Row &row : rows) {
+        const QString good = myTree.path(QStringLiteral("good.zip"));
+        ASSERT_TRUE(
+            writeArchive(good, {{QStringLiteral("damaged.txt"), data}, {QStringLiteral("intact.txt"), "intact"}}));
+        QByteArray archive = read(QStringLiteral("good.zip"));
+        patchFirstEntry(&archive, row.crc, row.size);
+        const QString patched = myTree.write(QStringLiteral("patched.zip"), archive);
+        const QString into = myTree.path(QStringLiteral("out/") + QLatin1String(row.name));
+
+        QSignalSpy progress(&myZip, &RVZIP::unzipProgress);
+        QStringList listed;
+        WarningCounter warnings;
+        EXPECT_FALSE(myZip.unzipToDir(patched, QDir(into), &listed)) << row.name;
+        EXPECT_EQ(listed, QStringList {into + QStringLiteral("/intact.txt")}) << row.name;
+        EXPECT_FALSE(QFileInfo::exists(into + QStringLiteral("/damaged.txt"))) << row.name;
+        EXPECT_EQ(RVTestEnvironment::readFile(into + QStringLiteral("/intact.txt")), QByteArray("intact")) << row.name;
+        EXPECT_EQ(progress.size(), 1) << row.name;
+        EXPECT_EQ(warnings.count(), 1) << row.name;
+    }
+}
+
 TEST_F(RVZIPTest, OversizedEntriesEndTheExtraction)
 {
     myZip.setMaximumEntrySize(1024 * 1024);

@@ -146,6 +146,20 @@ TEST(RVMath, IntegersNeverOverflow)
     }
 }
 
+TEST(RVMath, RoundToIntGoesAwayFromZeroAndSaturates)
+{
+    struct Row
+    {
+        double value;
+        int expected;
+    };
+    for (const Row &row : {Row {0.5, 1}, Row {-0.5, -1}, Row {-1.5, -2}, Row {2.49, 2}, Row {-2.51, -3}, Row {-0.0, 0},
+                           Row {2147483646.5, INT_MAX}, Row {-2147483648.4, INT_MIN}, Row {1e300, INT_MAX},
+                           Row {-1e300, INT_MIN}, Row {INFINITY, INT_MAX}, Row {-INFINITY, INT_MIN}, Row {NAN, 0},
+                           Row {1.7976931348623157e308, INT_MAX}, Row {2.2250738585072014e-308, 0}})
+        EXPECT_EQ(RVMath::roundToInt(row.value), row.expected) << row.value;
+}
+
 TEST(RVMath, RandomValues)
 {
     RVMath::initRandom();

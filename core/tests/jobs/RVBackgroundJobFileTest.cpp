@@ -108,11 +108,15 @@ TEST(RVBackgroundJobFileTest, CopiesOntoOneTargetNeverOverlap)
     LatchedCopy second(QFileInfo(tree.write(QStringLiteral("two.jpg"), "2")), QFileInfo(target),
                        RVBackgroundJobPriorityLow);
     RVBackgroundJobFileDelete remover({QFileInfo(target)}, RVBackgroundJobPriorityLow);
+    // Queued behind the two, on another file: once the free thread has taken it, it has
+    // passed over the copy and the delete that wait for the target.
+    RVTestJob witness(QStringLiteral("witness"), RVBackgroundJobPriorityLow, {tree.path(QStringLiteral("other.jpg"))});
     first.schedule();
     ASSERT_TRUE(first.started.tryAcquire(10000));
     second.schedule();
     remover.schedule();
-    QThread::msleep(100);
+    witness.schedule();
+    ASSERT_TRUE(witness.waitStarted());
     EXPECT_FALSE(second.didStart);
     EXPECT_FALSE(remover.isFinished());
     first.gate.release();

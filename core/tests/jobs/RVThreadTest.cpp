@@ -1,5 +1,6 @@
 #include "RVThread.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 
 #include <atomic>
@@ -10,9 +11,13 @@ namespace {
 // Works until it is cancelled, then reports success.
 class LoopThread : public RVThread
 {
+public:
+    QSemaphore running;
+
 protected:
     void run() override
     {
+        running.release();
         while (!cancelled())
             QThread::msleep(1);
         setSuccess(true);
@@ -39,6 +44,25 @@ TEST(RVThreadTest, CancelStopsTheLoopAndSignals)
     EXPECT_TRUE(cancelled.at(0).at(0).toBool());
 }
 
+TEST(RVThreadTest, AReceiverOfTheCancelSignalMayAskAndCancelAgain)
+{
+    QuickThread thread;
+    int calls = 0;
+    bool seen = false;
+    QObject::connect(
+        &thread, &RVThread::threadCancelled, &thread,
+        [&] {
+            if (++calls > 1)
+                return;
+            seen = thread.cancelled();
+            thread.cancel();
+        },
+        Qt::DirectConnection);
+    thread.cancel();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(RVThreadTest, WaitOnAThreadThatDoesNotRunReturnsAtOnce)
 {
     QuickThread thread;
@@ -56,7 +80,7 @@ TEST(RVThreadDeathTest, DestroyingARunningThreadNeitherAbortsNorHangs)
         {
             auto *thread = new LoopThread;
             thread->start();
-            QThread::msleep(20);
+            thread->running.acquire();
             delete thread;
             std::exit(0);
         },

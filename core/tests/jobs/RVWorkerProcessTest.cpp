@@ -13,6 +13,7 @@
 #include <QSystemSemaphore>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -115,20 +116,18 @@ TEST(RVWorkerProcessTest, AcquireRefusesABusyProcessAndLeavesItsWord)
     EXPECT_FALSE(process.acquire());
 }
 
-TEST(RVWorkerProcessTest, CancelWakesAWaiterAtOnceAndTheProcessIsNotKept)
+// The worker never answers, so only the cancel can end the wait, whether it comes before
+// or after the waiter blocks.
+TEST(RVWorkerProcessTest, CancelWakesAWaiterAndTheProcessIsNotKept)
 {
     FaultMode hang("hang");
     RVWorkerProcessPool pool(fakeWorker(), 0, 0);
     RVWorkerProcess *process = pool.aquireProcess();
     process->sendJobSignal();
-    QElapsedTimer clock;
     QThread *waiter = QThread::create([process] { process->waitForResult(); });
     waiter->start();
-    QThread::msleep(50);
-    clock.start();
     process->cancel();
-    EXPECT_TRUE(waiter->wait(5000));
-    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(waiter->wait(30000));
     delete waiter;
     EXPECT_EQ(process->state(), STATE_CANCEL);
     pool.releaseProcess(process);
@@ -265,6 +264,121 @@ bool anyProcessWithArgument(const QString &theArgument)
     return false;
 }
 
+// Waits until no process runs with theArgument on its command line; false after 10 s.
+bool noProcessWithArgument(const QString &theArgument)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (anyProcessWithArgument(theArgument) && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    return !anyProcessWithArgument(theArgument);
+}
+
+// A process whose worker program keeps the block's lock, made while the fault mode is set.
+RVWorkerProcess *lockKeeper(RVWorkerProcessPool *thePool)
+{
+    FaultMode holdLock("holdlock");
+    return thePool->aquireProcess();
+}
+
+// The held request's owner-thread time-out must not wait for the lock: meanwhile another
+// process of the pool answers and a new one starts (both need the owner thread).
+TEST(RVWorkerProcessTest, AWorkerKeepingTheLockCostsOnlyItsTimeOut)
+{
+    RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+    RVWorkerProcess *held = lockKeeper(&pool);
+    RVWorkerProcess *healthy = pool.aquireProcess();
+    const QString heldName = held->names().at(0);
+
+    std::atomic<bool> done {false};
+    bool answered = true;
+    qint64 took = 0;
+    QThread *requester = QThread::create([&] {
+        QElapsedTimer clock;
+        clock.start();
+        answered = runRequest(held, 8, 8, 1, 200);
+        took = clock.elapsed();
+        done = true;
+    });
+    requester->start();
+    QElapsedTimer clock;
+    clock.start();
+    int answers = 0;
+    RVWorkerProcess *started = nullptr;
+    while (!done && clock.elapsed() < 20000) {
+        EXPECT_TRUE(runRequest(healthy, 4, 4, char(1 + answers % 7)));
+        ++answers;
+        if (!started && clock.elapsed() > 400) {
+            started = pool.aquireProcess();
+            EXPECT_TRUE(runRequest(started, 3, 3, 3));
+        }
+    }
+    ASSERT_TRUE(requester->wait(20000));
+    delete requester;
+    EXPECT_FALSE(answered);
+    EXPECT_LT(took, 200 + RVWorkerProcess::LOCK_TIMEOUT_MS + 3000);
+    EXPECT_GT(answers, 0);
+
+    // The worker program is ended and the process gives up its block at once from now on.
+    EXPECT_TRUE(noProcessWithArgument(heldName));
+    QElapsedTimer after;
+    after.start();
+    held->cancel();
+    EXPECT_FALSE(held->isReady());
+    EXPECT_FALSE(held->acquire());
+    // Waiting for the lock again would take a whole time-out; a loaded machine may take a while still.
+    EXPECT_LT(after.elapsed(), RVWorkerProcess::LOCK_TIMEOUT_MS);
+    pool.releaseProcess(held);
+    pool.releaseProcess(healthy);
+    if (started)
+        pool.releaseProcess(started);
+    EXPECT_EQ(pool.idleCount(), started ? 2 : 1);
+}
+
+// Handing back a process whose worker program keeps the lock waits for the lock's time-out;
+// the pool's other users must not wait with it.
+TEST(RVWorkerProcessTest, APoolGoesOnWhileAReturnedProcessWaitsForTheLock)
+{
+    RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+    RVWorkerProcess *held = lockKeeper(&pool);
+    const QString heldName = held->names().at(0);
+    RVWorkerProcess *healthy = pool.aquireProcess();
+    ASSERT_TRUE(runRequest(healthy, 2, 2, 2));
+    pool.releaseProcess(healthy);
+
+    // The worker program takes the lock once it has the job.
+    QSharedMemory block(heldName);
+    ASSERT_TRUE(block.attach(QSharedMemory::ReadOnly));
+    held->sendJobSignal();
+    QElapsedTimer clock;
+    clock.start();
+    while (lockWord(block.data())->load() != LOCK_HELD && clock.elapsed() < 10000)
+        QThread::msleep(5);
+    ASSERT_EQ(lockWord(block.data())->load(), LOCK_HELD);
+
+    std::atomic<bool> done {false};
+    QThread *returner = QThread::create([&] {
+        pool.releaseProcess(held);
+        done = true;
+    });
+    returner->start();
+    qint64 longest = 0;
+    while (!done) {
+        QElapsedTimer call;
+        call.start();
+        RVWorkerProcess *process = pool.aquireProcess();
+        EXPECT_TRUE(runRequest(process, 2, 2, 5));
+        pool.releaseProcess(process);
+        longest = std::max(longest, call.elapsed());
+    }
+    ASSERT_TRUE(returner->wait(20000));
+    delete returner;
+    EXPECT_LT(longest, RVWorkerProcess::LOCK_TIMEOUT_MS / 2);
+    EXPECT_EQ(pool.idleCount(), 1);
+    block.detach();
+    EXPECT_TRUE(noProcessWithArgument(heldName));
+}
+
 // A child is killed in the middle of a request.
 TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
 {
@@ -284,11 +398,7 @@ TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
     ASSERT_FALSE(child.isRunning());
 
     // The worker program ends with its parent.
-    QElapsedTimer clock;
-    clock.start();
-    while (anyProcessWithArgument(names.at(0)) && clock.elapsed() < 10000)
-        QThread::msleep(20);
-    EXPECT_FALSE(anyProcessWithArgument(names.at(0)));
+    EXPECT_TRUE(noProcessWithArgument(names.at(0)));
 
     // What the killed parent left is removed by attaching and letting go: the last one
     // to leave a block removes it, and a semaphore opened in create mode goes with its

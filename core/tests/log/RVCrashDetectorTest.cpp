@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <cerrno>
@@ -194,14 +195,43 @@ TEST_F(RVCrashDetectorTest, autoSaveFileComesOnlyFromTheSafeContainer)
     const RVCrashDetectorEntry without(1, true, false, QDateTime(), QDir(QString()));
     EXPECT_FALSE(without.hasSafeContainerDir());
     EXPECT_TRUE(without.autoSaveFile().filePath().isEmpty());
-    const RVCrashDetectorEntry atCurrent(2, true, false, QDateTime(), QDir(elsewhere));
-    EXPECT_TRUE(atCurrent.hasSafeContainerDir());
     QDir::setCurrent(previous);
 
     const RVCrashDetectorEntry with(3, true, false, QDateTime(), QDir(container));
     EXPECT_EQ(with.autoSaveFile().absoluteFilePath(), own);
     const RVCrashDetectorEntry empty(4, true, false, QDateTime(), QDir(myTree.path()));
     EXPECT_TRUE(empty.autoSaveFile().filePath().isEmpty());
+}
+
+// A container is a directory: any spelling of the working directory, the empty path's
+// directory, counts as none.
+TEST_F(RVCrashDetectorTest, safeContainerIsComparedAsADirectory)
+{
+    const QString current = myTree.path(QStringLiteral("cwd"));
+    const QString other = myTree.path(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(current));
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_TRUE(QFile::link(current, myTree.path(QStringLiteral("link"))));
+    const struct
+    {
+        QString container;
+        bool has;
+    } rows[] = {
+        {QString(), false},
+        {QStringLiteral("."), false},
+        {current, false},
+        {myTree.path(QStringLiteral("other/../cwd")), false},
+        {myTree.path(QStringLiteral("link")), false},
+        {other, true},
+        {myTree.path(QStringLiteral("missing")), true},
+    };
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(current);
+    for (const auto &row : rows) {
+        const RVCrashDetectorEntry entry(1, true, false, QDateTime(), QDir(row.container));
+        EXPECT_EQ(entry.hasSafeContainerDir(), row.has) << row.container.toStdString();
+    }
+    QDir::setCurrent(previous);
 }
 
 TEST_F(RVCrashDetectorTest, renameTakesThisRunsPrefixWithACounterWhenTaken)

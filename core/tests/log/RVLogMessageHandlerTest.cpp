@@ -1,8 +1,10 @@
 #include "RVLogMessageHandler.h"
 
+#include "RVMessageCapture.h"
 #include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 // The handler stays installed once created, so every test runs it in a child process.
@@ -46,6 +49,12 @@ const char TEXT_VARIABLE[] = "RV_LOG_CHILD_TEXT";
 QString childPath()
 {
     return qEnvironmentVariable(PATH_VARIABLE);
+}
+
+mode_t modeOf(const QString &thePath)
+{
+    struct stat info;
+    return stat(QFile::encodeName(thePath).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 // Runs the calling test's child with thePath and waits for its end.
@@ -217,8 +226,32 @@ TEST(RVLogMessageHandlerTest, verboseKeepsItsFileAndEmptiesItOnEverySwitchOn)
     EXPECT_FALSE(child.standardError().contains("dropped"));
 }
 
+// The header is composed with Qt's debug stream: one blank between items.
+TEST(RVLogMessageHandlerTest, headerItemsAreSeparatedByOneBlank)
+{
+    if (RVTestChild::isChild()) {
+        RVLogMessageHandler *handler = RVLogMessageHandler::instance();
+        QCoreApplication::setLibraryPaths({QStringLiteral("/plug/a"), QStringLiteral("/plug/b")});
+        RVMessageCapture capture(QtDebugMsg);
+        handler->writeLogHeader();
+        const QStringList lines = capture.messages();
+        EXPECT_TRUE(lines.contains(QStringLiteral("+Plugins Path:\n\t \"/plug/a\\n\\t/plug/b\"")))
+            << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lines
+                      .filter(QRegularExpression(
+                          QStringLiteral("^\\+(Compiled: \\S|Application path: \"|Resource path: \")")))
+                      .size(),
+                  3)
+            << lines.join(QLatin1Char('|')).toStdString();
+        return;
+    }
+    RVTestChild child;
+    runChild(&child, QString());
+    EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+}
+
 // The child opens the log at the path it was given.
-TEST(RVLogMessageHandlerTest, logFileIsOwnerOnlyAndNeverFollowsALink)
+TEST(RVLogMessageHandlerTest, logFileIsOwnerOnlyRegularAndNeverFollowsALink)
 {
     if (RVTestChild::isChild()) {
         RVLogMessageHandler::instance()->setVerbose(true, childPath());
@@ -226,23 +259,43 @@ TEST(RVLogMessageHandlerTest, logFileIsOwnerOnlyAndNeverFollowsALink)
         return;
     }
     RVTestTree tree;
+    // A fresh file, and a file of the user's own that others could read, become owner-only.
     const QString fresh = tree.path(QStringLiteral("fresh.log"));
-    RVTestChild first;
-    runChild(&first, fresh);
-    ASSERT_EQ(first.exitCode(), 0);
-    struct stat info;
-    ASSERT_EQ(stat(QFile::encodeName(fresh).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_TRUE(RVTestEnvironment::readFile(fresh).contains("==> written <=="));
+    const QString shared = tree.write(QStringLiteral("shared.log"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0666), 0);
+    for (const QString &path : {fresh, shared}) {
+        RVTestChild child;
+        runChild(&child, path);
+        EXPECT_EQ(child.exitCode(), 0) << path.toStdString();
+        EXPECT_EQ(modeOf(path), 0600u) << path.toStdString();
+        EXPECT_TRUE(RVTestEnvironment::readFile(path).contains("==> written <==")) << path.toStdString();
+    }
 
+    // Another user's file is written as it is: its mode is not ours to change.
+    if (::geteuid() == 0) {
+        const QString foreign = tree.write(QStringLiteral("foreign.log"), "");
+        ASSERT_EQ(::chmod(QFile::encodeName(foreign).constData(), 0666), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        RVTestChild child;
+        runChild(&child, foreign);
+        EXPECT_EQ(modeOf(foreign), 0666u);
+        EXPECT_TRUE(RVTestEnvironment::readFile(foreign).contains("==> written <=="));
+    }
+
+    // A link or a FIFO at the name is refused, the FIFO without waiting for a reader.
     const QString victim = tree.write(QStringLiteral("victim.txt"), "precious");
     const QString planted = tree.path(QStringLiteral("planted.log"));
     ASSERT_TRUE(QFile::link(victim, planted));
-    RVTestChild second;
-    runChild(&second, planted);
-    EXPECT_EQ(second.exitCode(), 0);
+    const QString fifo = tree.path(QStringLiteral("fifo.log"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {planted, fifo}) {
+        RVTestChild child;
+        runChild(&child, path);
+        EXPECT_FALSE(child.isRunning()) << path.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << path.toStdString();
+        EXPECT_TRUE(child.standardError().contains("failed to open log file")) << child.standardError().toStdString();
+    }
     EXPECT_EQ(RVTestEnvironment::readFile(victim), QByteArray("precious"));
-    EXPECT_TRUE(second.standardError().contains("failed to open log file")) << second.standardError().toStdString();
 }
 
 constexpr int STRESS_THREADS = 8;

@@ -11,10 +11,11 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,15 +34,38 @@ protected:
 
     void TearDown() override
     {
+        logger()->setClock({});
         logger()->deleteLog();
         RVConfigBasic::instance()->setTemporaryDirectory(myPreviousDirectory);
     }
 
     static RVLogger *logger() { return RVLogger::instance(); }
     QString logPath() const { return myTree.path(QStringLiteral("rwstjg.tmp")); }
+    QString copyPath() const { return myTree.path(QStringLiteral("my.log")); }
+
+    enum class Plant { Link, Fifo, Foreign };
+
+    // Leaves at thePath what someone else could leave in a shared folder: a link to
+    // myVictim, a FIFO, or a file of another user that anyone may write. False when this
+    // run cannot (only root gives a file away).
+    bool plant(Plant theKind, const QString &thePath) const
+    {
+        const QByteArray path = QFile::encodeName(thePath);
+        switch (theKind) {
+        case Plant::Link:
+            return QFile::link(myVictim, thePath);
+        case Plant::Fifo:
+            return ::mkfifo(path.constData(), 0666) == 0;
+        case Plant::Foreign:
+            return ::geteuid() == 0 && !myTree.write(QFileInfo(thePath).fileName(), "theirs").isEmpty() &&
+                ::chmod(path.constData(), 0666) == 0 && ::chown(path.constData(), 65534, 65534) == 0;
+        }
+        return false;
+    }
 
     RVTestTree myTree;
     QString myPreviousDirectory;
+    const QString myVictim = myTree.write(QStringLiteral("victim.txt"), "precious");
 };
 
 const QString START_LINE = QStringLiteral("\npqd start: \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\n");
@@ -83,15 +107,88 @@ TEST_F(RVLoggerTest, everyOpeningStartsWithAStartLine)
 
 TEST_F(RVLoggerTest, secondsCountFromTheLatestOpening)
 {
+    qint64 now = 5000000;
+    logger()->setClock([&now] { return now; });
     QSignalSpy lines(logger(), &RVLogger::newLoggedLine);
     logger()->log(QStringLiteral("one"));
-    QThread::msleep(1100);
+    now += 2900;
     logger()->log(QStringLiteral("two"));
+    now += 7000;
     logger()->finish();
     logger()->log(QStringLiteral("three"));
-    ASSERT_EQ(lines.count(), 3);
-    EXPECT_EQ(lines.at(1).at(0).toString(), QStringLiteral("1: two\n"));
+    now += 1000;
+    logger()->log(QStringLiteral("four"));
+    ASSERT_EQ(lines.count(), 4);
+    EXPECT_EQ(lines.at(0).at(0).toString(), QStringLiteral("0: one\n"));
+    EXPECT_EQ(lines.at(1).at(0).toString(), QStringLiteral("2: two\n"));
     EXPECT_EQ(lines.at(2).at(0).toString(), QStringLiteral("0: three\n"));
+    EXPECT_EQ(lines.at(3).at(0).toString(), QStringLiteral("1: four\n"));
+}
+
+TEST_F(RVLoggerTest, lineBreaksInsideATextForgeNoLine)
+{
+    QSignalSpy lines(logger(), &RVLogger::newLoggedLine);
+    logger()->log(QStringLiteral("SP: a\n12: forged\r\nmore\r"));
+    ASSERT_EQ(lines.count(), 1);
+    EXPECT_EQ(lines.at(0).at(0).toString(), QStringLiteral("0: SP: a\\n12: forged\\r\\nmore\\r\n"));
+    const QString content = logger()->currentContentOfLog();
+    EXPECT_TRUE(content.endsWith(lines.at(0).at(0).toString())) << content.toStdString();
+    // The start line's two line feeds and the action's one.
+    EXPECT_EQ(content.count(QLatin1Char('\n')), 3);
+    EXPECT_FALSE(content.contains(QLatin1Char('\r')));
+}
+
+// The temporary directory may be shared: what someone else put at the log's name is
+// neither written to nor read from nor waited for, and the log starts no file of its own
+// in its place.
+TEST_F(RVLoggerTest, plantedLogIsRefused)
+{
+    for (const Plant kind : {Plant::Link, Plant::Fifo, Plant::Foreign}) {
+        const int row = int(kind);
+        logger()->deleteLog();
+        if (!plant(kind, logPath()))
+            continue;
+        const QByteArray planted = kind == Plant::Foreign ? RVTestEnvironment::readFile(logPath()) : QByteArray();
+        RVMessageCapture capture(QtDebugMsg);
+        logger()->log(QStringLiteral("SP: private"));
+        EXPECT_EQ(capture.count(QStringLiteral("Log file open error")), 1) << row;
+        EXPECT_TRUE(logger()->currentContentOfLog().isEmpty()) << row;
+        if (kind == Plant::Foreign) {
+            EXPECT_EQ(RVTestEnvironment::readFile(logPath()), planted);
+        }
+        QFile::remove(logPath());
+    }
+    EXPECT_EQ(RVTestEnvironment::readFile(myVictim), QByteArray("precious"));
+    EXPECT_EQ(QFile::permissions(myVictim) & QFile::ReadOther, QFile::ReadOther);
+
+    logger()->log(QStringLiteral("SP: own"));
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(logPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+TEST_F(RVLoggerTest, restoredCopyIsPrivateAndNeverWrittenThroughAPlantedFile)
+{
+    logger()->log(QStringLiteral("SP: private"));
+    for (const Plant kind : {Plant::Link, Plant::Fifo, Plant::Foreign}) {
+        const int row = int(kind);
+        if (!plant(kind, copyPath()))
+            continue;
+        RVMessageCapture capture(QtDebugMsg);
+        logger()->decodeLog();
+        EXPECT_EQ(capture.count(QStringLiteral("cannot write")), 1) << row;
+        if (kind == Plant::Foreign) {
+            EXPECT_EQ(RVTestEnvironment::readFile(copyPath()), QByteArray("theirs"));
+        }
+        QFile::remove(copyPath());
+    }
+    EXPECT_EQ(RVTestEnvironment::readFile(myVictim), QByteArray("precious"));
+
+    logger()->decodeLog();
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(copyPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_TRUE(RVTestEnvironment::readFile(copyPath()).contains("SP: private"));
 }
 
 TEST_F(RVLoggerTest, actionsConnectedWhileNoLogIsOpenAreStillLogged)

@@ -49,14 +49,33 @@ protected:
     FakePlatform myPlatform;
 };
 
+// A level that keeps the base layer's choice of special folders.
+class BaseChoicePlatform : public FakePlatform
+{
+public:
+    QList<RVSpecialFolderItem> suggestedSpecialFolders() const override
+    {
+        return RVPlatformIndependent::suggestedSpecialFolders();
+    }
+    bool removeSFIUserHomeIfSFIUserPicturesExists() const override
+    {
+        return RVPlatformIndependent::removeSFIUserHomeIfSFIUserPicturesExists();
+    }
+};
+
 TEST_F(RVPlatformIndependentTest, SpecialFoldersDropHomeWhenPicturesExist)
 {
+    BaseChoicePlatform base;
     ASSERT_TRUE(QDir().mkpath(myHome.path(QStringLiteral("Desktop"))));
-    EXPECT_EQ(myPlatform.specialFolders(), (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIComputer, SFIUserHome}));
+    EXPECT_EQ(base.specialFolders(), (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIComputer, SFIUserHome}));
+    // Linux offers home, never the computer root.
+    EXPECT_EQ(myPlatform.specialFolders(), (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIUserHome}));
     ASSERT_TRUE(QDir().mkpath(myHome.path(QStringLiteral("Pictures"))));
     ASSERT_TRUE(QDir().mkpath(myHome.path(QStringLiteral("Videos"))));
-    EXPECT_EQ(myPlatform.specialFolders(),
+    EXPECT_EQ(base.specialFolders(),
               (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIUserPictures, SFIComputer, SFIUserMovies}));
+    EXPECT_EQ(myPlatform.specialFolders(),
+              (QList<RVSpecialFolderItem> {SFIUserDesktop, SFIUserHome, SFIUserPictures, SFIUserMovies}));
     EXPECT_EQ(myPlatform.homeDirPath(), myHome.path());
     EXPECT_EQ(myPlatform.desktopPath(), myHome.path(QStringLiteral("Desktop")));
     EXPECT_EQ(myPlatform.findSystemPicturesHome(), myHome.path(QStringLiteral("Pictures")));
@@ -249,10 +268,13 @@ TEST_F(RVPlatformIndependentTest, NoAccessMessageOnlyWhenAsked)
 {
     RVTestTree tree;
     // Tests run as root, which may write anywhere: a folder that does not exist lacks access.
-    const QString missing = tree.path(QStringLiteral("missing-folder"));
+    // A folder name that looks like markup is shown as it is.
+    const QString missing = tree.path(QStringLiteral("<b>missing</b>"));
     ourBoxTexts.clear();
-    RVPlatformIndependent::setMessageBoxHook(
-        [](QMessageBox *theBox) { ourBoxTexts.append(theBox->windowTitle() + QLatin1Char('|') + theBox->text()); });
+    RVPlatformIndependent::setMessageBoxHook([](QMessageBox *theBox) {
+        EXPECT_EQ(theBox->textFormat(), Qt::PlainText);
+        ourBoxTexts.append(theBox->windowTitle() + QLatin1Char('|') + theBox->text());
+    });
     EXPECT_TRUE(myPlatform.hasReadWriteAccess(QDir(tree.path()), true));
     EXPECT_FALSE(myPlatform.hasReadWriteAccess(QDir(missing), false));
     EXPECT_TRUE(ourBoxTexts.isEmpty());
@@ -310,13 +332,32 @@ TEST_F(RVPlatformIndependentTest, BrowserOpensWebMailAndDocumentsOnly)
     QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     const QString script = tree.write(QStringLiteral("run.sh"), "#!/bin/sh\necho hi\n");
     const QString launcher = tree.write(QStringLiteral("app.desktop"), "[Desktop Entry]\nType=Application\nExec=sh\n");
+    // Installers, packages and programs without the executable bit, known by name or by content.
+    const QByteArray debian("!<arch>\ndebian-binary   ");
+    QByteArray elf("\x7f"
+                   "ELF\x02\x01\x01",
+                   7);
+    elf += QByteArray(9, '\0') + QByteArray("\x02\x00\x3e\x00", 4) + QByteArray(44, '\0');
+    const QList<QPair<QString, QByteArray>> unopenable = {
+        {QStringLiteral("setup.msi"), "x"},
+        {QStringLiteral("tool.deb"), "x"},
+        {QStringLiteral("tool.rpm"), "x"},
+        {QStringLiteral("app.flatpakref"), "[Flatpak Ref]\n"},
+        {QStringLiteral("addon.xpi"), "x"},
+        {QStringLiteral("app.apk"), "x"},
+        {QStringLiteral("setup.exe"), "MZ"},
+        {QStringLiteral("tool.py"), "print(1)\n"},
+        {QStringLiteral("manual.pdf"), debian},
+        {QStringLiteral("photo.jpg"), elf},
+        {QStringLiteral("notes"), "#!/bin/sh\nrm -rf ~\n"},
+    };
 
     struct Row
     {
         QString link;
         QUrl expected; // invalid: refused
     };
-    const QList<Row> rows = {
+    QList<Row> rows = {
         {QStringLiteral("HTTP://example.org/a"), QUrl(QStringLiteral("http://example.org/a"))},
         {QStringLiteral("https://example.org/b?c=d"), QUrl(QStringLiteral("https://example.org/b?c=d"))},
         {QStringLiteral("mailto:info@example.org"), QUrl(QStringLiteral("mailto:info@example.org"))},
@@ -333,6 +374,8 @@ TEST_F(RVPlatformIndependentTest, BrowserOpensWebMailAndDocumentsOnly)
         {QStringLiteral("httpx://example.org"), QUrl()},
         {QString(), QUrl()},
     };
+    for (const auto &file : unopenable)
+        rows.append({tree.write(file.first, file.second), QUrl()});
     QSignalSpy refused(&myPlatform, &RVPlatformIndependent::linkCouldNotBeOpened);
     for (const Row &row : rows) {
         receiver.myUrls.clear();

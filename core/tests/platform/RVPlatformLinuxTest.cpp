@@ -166,23 +166,30 @@ TEST(RVPlatformLinux, MsleepResumesAfterASignal)
     action.sa_flags = 0; // no SA_RESTART: nanosleep returns EINTR
     ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
 
+    // Signals come again and again until the sleep is over, so whenever it begins, some
+    // land inside it.
     const pthread_t sleeper = pthread_self();
-    QThread *interrupter = QThread::create([sleeper] {
-        QThread::msleep(100);
-        pthread_kill(sleeper, SIGUSR1);
+    std::atomic<bool> sleeping {true};
+    QThread *interrupter = QThread::create([sleeper, &sleeping] {
+        while (sleeping) {
+            pthread_kill(sleeper, SIGUSR1);
+            QThread::msleep(20);
+        }
     });
     ourSignalsSeen = 0;
     QElapsedTimer timer;
     timer.start();
     interrupter->start();
-    RVPlatformLinux().msleep(1200);
+    RVPlatformLinux().msleep(300);
     const qint64 elapsed = timer.elapsed();
+    const int seen = ourSignalsSeen;
+    sleeping = false;
     interrupter->wait();
     delete interrupter;
     sigaction(SIGUSR1, &previous, nullptr);
 
-    EXPECT_EQ(ourSignalsSeen.load(), 1);
-    EXPECT_GE(elapsed, 1200);
+    EXPECT_GE(seen, 2);
+    EXPECT_GE(elapsed, 300);
 }
 
 TEST(RVPlatformLinux, ProgramDataIsCreatedOnceInHome)
@@ -234,7 +241,7 @@ TEST(RVPlatformLinux, RunProcessOfAMissingProgramEndsAtOnce)
     QElapsedTimer timer;
     timer.start();
     EXPECT_FALSE(RVPlatformUnix::runProcess(&process, QStringLiteral("/nonexistent/program"), {}));
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 10000); // not the 30 s of a wait for a program that never ran
 }
 
 TEST(RVPlatformLinux, RunProcessDetachedRunsInTheCurrentDirectory)

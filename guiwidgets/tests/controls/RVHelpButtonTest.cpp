@@ -8,7 +8,6 @@
 #include "RVVideoHelpButton.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -25,16 +24,6 @@ public:
     bool hasVideoHelp(const QString &theId) const override { return theId == "1901"; }
     QUrl videoHelpBaseUrl() const override { return QUrl("https://hilfe.example/video"); }
     QMap<QString, QString> videoParameter(const QString &theId) const override { return {{"id", theId}}; }
-};
-
-/// Receives the links the help pop-up hands to the desktop.
-class LinkSink : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &theUrl) { opened << theUrl; }
 };
 
 class RVHelpButtonTest : public ::testing::Test
@@ -126,9 +115,7 @@ TEST_F(RVHelpButtonTest, UrlReplacesContentOnlyForWebAddresses)
 
 TEST_F(RVHelpButtonTest, HelpTextOpensOnlyWebLinks)
 {
-    LinkSink sink;
-    QDesktopServices::setUrlHandler("https", &sink, "open");
-    QDesktopServices::setUrlHandler("file", &sink, "open");
+    RVDesktopLinkSink sink({"https", "file"});
     RVHelpButton button(nullptr, QIcon());
     button.setHtml(R"(<a href="https://a.example/">web</a> <a href="file:///bin/sh">datei</a>)", QString());
     QTextBrowser *browser = button.findChild<QTextBrowser *>();
@@ -137,9 +124,7 @@ TEST_F(RVHelpButtonTest, HelpTextOpensOnlyWebLinks)
     RVMessageCapture log(QtDebugMsg);
     Q_EMIT browser->anchorClicked(QUrl("https://a.example/"));
     Q_EMIT browser->anchorClicked(QUrl("file:///bin/sh"));
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("file");
-    EXPECT_EQ(sink.opened, QList<QUrl> {QUrl("https://a.example/")});
+    EXPECT_EQ(sink.opened, QStringList {"https://a.example/"});
     EXPECT_EQ(log.count("ignoring a link"), 1);
 }
 
@@ -173,5 +158,3 @@ TEST_F(RVHelpButtonTest, StandAloneVideoButtonWithoutRetrieverEmitsInvalidAddres
     ASSERT_EQ(spy.size(), 1);
     EXPECT_FALSE(spy.at(0).at(0).toUrl().isValid());
 }
-
-#include "RVHelpButtonTest.moc"

@@ -7,10 +7,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -104,29 +104,48 @@ TEST_F(RVPopUpWindowTest, HidingAndLeavingAreSignalled)
     EXPECT_EQ(leave.size(), 1);
 }
 
-TEST(RVPopUpWindowToolTipTest, LogsOnlyLongShowsWithAnId)
+namespace {
+
+/// A tool tip whose clock the test moves.
+class RVSteppedToolTip : public RVPopUpWindowToolTip
+{
+public:
+    RVSteppedToolTip()
+        : RVPopUpWindowToolTip(nullptr)
+    {
+    }
+
+    /// Shows the tip for theMilliseconds of its clock.
+    void showFor(qint64 theMilliseconds)
+    {
+        show();
+        myNow += theMilliseconds;
+        hide();
+    }
+
+protected:
+    qint64 clockMilliseconds() const override { return myNow; }
+
+private:
+    qint64 myNow = 5000;
+};
+
+} // namespace
+
+TEST(RVPopUpWindowToolTipTest, LogsOnlyShowsBeyondASecondWithAnId)
 {
     RVActionLogLines log;
-    RVPopUpWindowToolTip tip(nullptr);
-    tip.show();
-    tip.hide();
+    RVSteppedToolTip tip;
+    tip.showFor(5000);
     tip.setLoggingID("abc");
-    tip.show();
-    tip.hide();
-    EXPECT_TRUE(log.texts().isEmpty());
+    tip.showFor(1000);
     tip.setLoggingID(QString());
-    tip.show();
-    QTest::qWait(1050);
-    tip.hide();
+    tip.showFor(1500);
     EXPECT_TRUE(log.texts().isEmpty());
     tip.setLoggingID("abc");
-    tip.show();
-    QTest::qWait(1050);
-    tip.hide();
-    const QStringList lines = log.texts();
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines.first().startsWith("TT: D=1"));
-    EXPECT_TRUE(lines.first().endsWith(" P=abc"));
+    tip.showFor(1001);
+    tip.showFor(61000);
+    EXPECT_EQ(log.texts(), QStringList({"TT: D=1001 P=abc", "TT: D=61000 P=abc"}));
 }
 
 TEST(RVPopUpWindowToolTipTest, StyleSheetRadiusCutsTheCorners)

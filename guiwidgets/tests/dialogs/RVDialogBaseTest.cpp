@@ -98,7 +98,13 @@ TEST(RVDialogBaseTest, headerBarOnlyWithItsFlag)
     (new QVBoxLayout(dialog.mainArea()))->addWidget(label);
     dialog.resize(360, 200);
     dialog.show();
-    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("rvdialog.png"))));
+    const QImage shot = dialog.grab().toImage();
+    shot.save(RVStagedResources::screenshotPath(QStringLiteral("rvdialog.png")));
+    // The bar runs across the top of the dialog in a colour of its own.
+    ASSERT_GT(header->height(), 0);
+    EXPECT_EQ(header->geometry(), QRect(0, 0, dialog.width(), header->height()));
+    EXPECT_NE(shot.pixelColor(10, header->height() / 2), dialog.palette().color(QPalette::Window));
+    EXPECT_EQ(shot.pixelColor(2, dialog.height() - 2), dialog.palette().color(QPalette::Window));
 }
 
 TEST(RVDialogBaseTest, defaultButtonClickedClosesByButton)

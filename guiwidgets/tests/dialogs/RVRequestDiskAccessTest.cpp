@@ -1,6 +1,7 @@
 #include "RVRequestDiskAccess.h"
 
 #include "RVErrorHistory.h"
+#include "RVGuiTestHelpers.h"
 #include "RVModalAnswer.h"
 #include "RVTestEnvironment.h"
 
@@ -42,6 +43,19 @@ RVModalAnswer::Step readBox(QString *theTitle, QString *theText, int theButton)
             *theTitle = box->windowTitle();
         if (theText)
             *theText = box->text();
+        RVModalAnswer::pressButton(theWidget, theButton);
+    };
+}
+
+/// Records what a message box shows (markup rendered) and its links, and presses theButton.
+RVModalAnswer::Step readShown(QString *theShown, QStringList *theLinks = nullptr, int theButton = QMessageBox::Ok)
+{
+    return [theShown, theLinks, theButton](QWidget *theWidget) {
+        auto *box = qobject_cast<QMessageBox *>(theWidget);
+        ASSERT_NE(box, nullptr) << theWidget->metaObject()->className();
+        *theShown = rvShownText(rvMessageLabel(box));
+        if (theLinks)
+            *theLinks = rvShownLinks(rvMessageLabel(box));
         RVModalAnswer::pressButton(theWidget, theButton);
     };
 }
@@ -280,6 +294,67 @@ TEST_F(RVRequestDiskAccessTest, pathsAppearLiterallyInRichTextMessages)
     EXPECT_EQ(
         text,
         QStringLiteral("<qt>Es konnten keine GPX-Daten aus der Datei '%1/spur.gpx' gelesen werden.</qt>").arg(escaped));
+}
+
+TEST_F(RVRequestDiskAccessTest, saveLoopRefusalsShowFolderNamesLiterally)
+{
+    const QString markup = QStringLiteral("<font size=7 color=red>");
+    const QString project = tree.path(markup + QStringLiteral("Reise_pqd-Dateien"));
+    const QString missing = tree.path(markup + QStringLiteral("weg"));
+    QDir().mkpath(project);
+    request->setLastDirectory(RVDiskAccessLog, tree.path(QStringLiteral("x")));
+
+    QString projectText, reasonText;
+    RVModalAnswer answer;
+    answer.then(chooseFile(project + QStringLiteral("/drin.pqd")))
+        .then(readShown(&projectText))
+        .then(chooseFile(missing + QStringLiteral("/neu.pqd")))
+        .then(readShown(&reasonText))
+        .then(chooseFile(tree.path(QStringLiteral("gut.pqd"))));
+    EXPECT_EQ(request->getSaveFileName(RVDiskAccessLog, QString(), QString(), QStringLiteral("album.pqd")),
+              tree.path(QStringLiteral("gut.pqd")));
+    EXPECT_EQ(projectText, QStringLiteral("Das Verzeichnis %1 enthält ein anderes RUMA-Produkt.").arg(project));
+    // The permission report keeps its line feeds and tabs.
+    EXPECT_TRUE(reasonText.startsWith(
+        QStringLiteral(
+            "In das Verzeichnis %1 kann nicht geschrieben werden.\nZugriffsinformationen : \nEigentümer\t:\t")
+            .arg(missing)))
+        << reasonText.toStdString();
+}
+
+TEST_F(RVRequestDiskAccessTest, outsideTextsAreShownLiterallyWithoutLinks)
+{
+    const QString path = tree.path(QStringLiteral("A & B/<font size=7 color=red>x"));
+    const QString version = QStringLiteral("<a href=\"file:/etc/passwd\">9.1</a>");
+    const struct
+    {
+        const char *name;
+        QString shows;
+        std::function<void()> call;
+        int button;
+    } rows[] = {
+        {"warnCreateDirectoryFailed", path, [&] { request->warnCreateDirectoryFailed(path); }, QMessageBox::Ok},
+        {"askCreateDirectory", path, [&] { request->askCreateDirectory(path); }, QMessageBox::No},
+        {"readGPXFileFailed", path, [&] { request->readGPXFileFailed(path); }, QMessageBox::Ok},
+        {"writeFileFailed", path, [&] { request->writeFileFailed(path); }, QMessageBox::Ok},
+        {"warnUnsufficientDirRights", path, [&] { request->warnUnsufficientDirRights(path); }, QMessageBox::Ok},
+        {"writeIntoDirFailed", path, [&] { request->writeIntoDirFailed(path); }, QMessageBox::Ok},
+        {"warnNotEnoughDiskSpace", path,
+         [&] { request->warnNotEnoughDiskSpace(QDir(path), 1, 500, RVRequestDiskAccess::SituationGeneral); },
+         QMessageBox::No},
+        {"warnUnknownPQDVersion", version, [&] { request->warnUnknownPQDVersion(version); }, QMessageBox::Ok},
+        {"warnUnknownPQDVersion", QStringLiteral("9 & 10"),
+         [&] { request->warnUnknownPQDVersion(QStringLiteral("9 & 10")); }, QMessageBox::Ok},
+    };
+    for (const auto &row : rows) {
+        QString shown;
+        QStringList links {QStringLiteral("unread")};
+        RVModalAnswer answer;
+        answer.then(readShown(&shown, &links, row.button));
+        row.call();
+        EXPECT_TRUE(shown.contains(row.shows)) << row.name << ": " << shown.toStdString();
+        EXPECT_TRUE(links.isEmpty()) << row.name;
+    }
 }
 
 TEST_F(RVRequestDiskAccessTest, questionsAnswerAsAsked)

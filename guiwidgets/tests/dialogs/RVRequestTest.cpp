@@ -2,6 +2,8 @@
 
 #include "RVChooseFotoDialog.h"
 #include "RVDecisionDialog.h"
+#include "RVGuiTestHelpers.h"
+#include "RVMessageCapture.h"
 #include "RVModalAnswer.h"
 #include "RVProgressDialogController.h"
 
@@ -33,6 +35,23 @@ RVModalAnswer::Step pressLink(int theIndex)
 RVModalAnswer::Step press(int theButton)
 {
     return [theButton](QWidget *theWidget) { RVModalAnswer::pressButton(theWidget, theButton); };
+}
+
+/// Activates every link of the box's text from the keyboard, as a user may, then presses Ok.
+RVModalAnswer::Step activateLinks(int theCount)
+{
+    return [theCount](QWidget *theWidget) {
+        QLabel *label = rvMessageLabel(qobject_cast<QMessageBox *>(theWidget));
+        ASSERT_NE(label, nullptr);
+        label->setTextInteractionFlags(label->textInteractionFlags() | Qt::LinksAccessibleByKeyboard);
+        // Activating a link puts the keyboard back before the first one.
+        for (int i = 0; i < theCount; ++i) {
+            for (int tabs = 0; tabs <= i; ++tabs)
+                QTest::keyClick(label, Qt::Key_Tab);
+            QTest::keyClick(label, Qt::Key_Return);
+        }
+        RVModalAnswer::pressButton(theWidget, QMessageBox::Ok);
+    };
 }
 
 RVModalAnswer::Step closeWindow()
@@ -257,4 +276,19 @@ TEST(RVRequestTest, autoCloseDialogReturnsTheButtonThatClosedIt)
                                           QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel,
                                           QMessageBox::Retry, QMessageBox::Cancel, false, nullptr),
               int(QMessageBox::Cancel));
+}
+
+TEST(RVRequestTest, boxesOpenOnlyWebLinks)
+{
+    RVDesktopLinkSink sink({"https", "file"});
+    RVMessageCapture log;
+    const QString text = R"(<a href="https://hilfe.example/">Hilfe</a> <a href="file:///bin/sh">sh</a>)";
+    RVRequest request;
+    RVModalAnswer answer;
+    answer.then(activateLinks(2)).then(activateLinks(2));
+    request.information(QStringLiteral("Hinweis"), text);
+    request.showAutoCloseDialog(QStringLiteral("Hinweis"), text, 60, QMessageBox::Information, QMessageBox::Ok,
+                                QMessageBox::Ok, QMessageBox::Ok, true, nullptr);
+    EXPECT_EQ(sink.opened, QStringList({"https://hilfe.example/", "https://hilfe.example/"}));
+    EXPECT_EQ(log.count("ignoring a link that is no web address"), 2);
 }

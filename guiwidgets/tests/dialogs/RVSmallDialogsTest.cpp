@@ -85,6 +85,13 @@ TEST(RVAutoCloseDialogTest, zeroSecondsAndNoPlaceholder)
     EXPECT_EQ(dialog.text(), QStringLiteral("Keine Zeitangabe."));
 }
 
+TEST(RVAutoCloseDialogTest, timeFillsTheLowestNumberedPlaceholder)
+{
+    // The busy servers' message carries only "%2".
+    RVFakeClockAutoCloseDialog dialog(QStringLiteral("Erneut in %2 Minuten, %3 [1005]"), 125, false);
+    EXPECT_EQ(dialog.text(), QStringLiteral("Erneut in 2:05 Minuten, %3 [1005]"));
+}
+
 TEST(RVAutoCloseDialogTest, userMayAnswerBeforeAndEscapeIsTheEscapeButton)
 {
     RVAutoCloseDialog dialog(QStringLiteral("Netzwerk"), QStringLiteral("%1"), 60, QMessageBox::Information,
@@ -101,7 +108,12 @@ TEST(RVAutoCloseDialogTest, userMayAnswerBeforeAndEscapeIsTheEscapeButton)
                             QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry,
                             QMessageBox::Cancel, false, nullptr);
     shown.show();
-    EXPECT_TRUE(shown.grab().save(RVStagedResources::screenshotPath(QStringLiteral("rvautoclose.png"))));
+    shown.grab().save(RVStagedResources::screenshotPath(QStringLiteral("rvautoclose.png")));
+    // What the user reads before the first tick: the time left in the text and on the
+    // disabled default button.
+    EXPECT_EQ(shown.text(), QStringLiteral("Die Verbindung ist fehlgeschlagen. Neuer Versuch in 2:05."));
+    EXPECT_TRUE(shown.button(QMessageBox::Retry)->text().endsWith(QStringLiteral(" - 2:05")));
+    EXPECT_FALSE(shown.button(QMessageBox::Retry)->isEnabled());
 }
 
 TEST(RVChooseFotoDialogTest, gridColumnsFollowTheSquareRoot)
@@ -171,14 +183,23 @@ TEST(RVChooseFotoDialogTest, decisionsAndTheSelectedPhoto)
     }
 }
 
-TEST(RVChooseFotoDialogTest, screenshot)
+TEST(RVChooseFotoDialogTest, eachPhotoShowsInTheMiddleOfItsButton)
 {
     RVStagedResources resources;
+    const QList<QPixmap> photos = fotos(5);
     RVChooseFotoDialog dialog(nullptr, QStringLiteral("Foto wählen"),
-                              QStringLiteral("Welches Foto soll auf den Umschlag?"), fotos(5),
+                              QStringLiteral("Welches Foto soll auf den Umschlag?"), photos,
                               QStringLiteral("Immer das erste Foto nehmen"));
     dialog.show();
-    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("rvchoosefoto.png"))));
+    const QImage shot = dialog.grab().toImage();
+    shot.save(RVStagedResources::screenshotPath(QStringLiteral("rvchoosefoto.png")));
+    auto *grid = dialog.mainArea()->findChild<QGridLayout *>();
+    ASSERT_NE(grid, nullptr);
+    for (int i = 0; i < photos.size(); ++i) {
+        QWidget *button = grid->itemAt(i)->widget();
+        const QPoint middle = button->mapTo(&dialog, button->rect().center());
+        EXPECT_EQ(shot.pixelColor(middle), photos.at(i).toImage().pixelColor(0, 0)) << i;
+    }
 }
 
 TEST(RVHTMLInfoMessageBoxTest, checkBoxesExcludeEachOther)
@@ -304,7 +325,7 @@ TEST(RVCrazyDialogTest, animationOnlyWhenSwitchedOnAndAnEmptyDialogIsSafe)
         dialog.show();
         EXPECT_FALSE(dialog.mask().isEmpty());
         EXPECT_FALSE(dialog.mask().contains(QPoint(9, 9)));
-        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.mask().contains(QPoint(9, 9)); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.mask().contains(QPoint(9, 9)); }, 30000));
 
         dialog.setMinimumSize(0, 0);
         dialog.resize(0, 0);

@@ -5,8 +5,11 @@
 #include "RVHeadlineStyleStatusBarCustom.h"
 #include "RVHeadlineStyleStatusBarRUMA.h"
 #include "RVHeadlineStyleTopBar.h"
+#include "RVStagedResources.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -107,4 +110,65 @@ TEST(RVHeadlineConfigTest, StyleTable)
               "Logo_MainDia_diaAutoLay");
     EXPECT_EQ(EnumHelper::decodeHeadlineItemTypeEnum("home, open"), 3);
     EXPECT_EQ(EnumHelper::encodeHeadlineItemTypeEnum(RVHeadlineItemTypeEnum(2048)), QString());
+}
+
+// Resource folders, the shipped one and any that replaces it, carry pictures under these
+// ids: a button or frame piece whose id has no picture shows empty.
+TEST(RVHeadlineConfigTest, EveryStyleIdNamesAPictureOfTheShippedIconList)
+{
+    // Columns: top bar, dialog custom, dialog RuMa, status bar custom, status bar RuMa.
+    const struct
+    {
+        qint32 item;
+        const char *ids[5];
+    } table[] = {
+        {1, {"But_Main_Start_01", "But_MainDia_Start_01", "But_FbDia_Start_01", "", ""}},
+        {2, {"But_Main_File_01", "But_MainDia_File_01", "But_FbDia_File_01", "", ""}},
+        {4, {"But_Main_Wk_01", "But_MainDia_Wk_01", "But_FbDia_Wk_01", "", ""}},
+        {8, {"But_Main_Prices_01", "But_MainDia_Prices_01", "But_FbDia_Prices_01", "", ""}},
+        {16, {"But_Main_Option_01", "But_MainDia_Edit_01", "But_FbDia_Edit_01", "", ""}},
+        {32, {"But_Main_Help_01", "But_MainDia_Help_01", "But_FbDia_Help_01", "", ""}},
+        {128, {"Logo_Main_Right_Norm_01", "", "", "", ""}},
+        {256, {"Logo_Main_Left_Prog_01", "", "", "", ""}},
+        {512,
+         {"Frame_Main_OLi_01", "Frame_MainDia_OLi_01", "Frame_FbDia_OLi_01", "Frame_MtabMainDia_OLi_01",
+          "Frame_MtabFbDia_OLi_01"}},
+        {1024,
+         {"Frame_Main_ORe_01", "Frame_MainDia_ORe_01", "Frame_FbDia_ORe_01", "Frame_MtabMainDia_ORe_01",
+          "Frame_MtabFbDia_ORe_01"}},
+        {2048,
+         {"Frame_Main_OLi_01", "Frame_MainDia_OLi_01", "Frame_FbDia_OLi_01", "Frame_MtabMainDia_OLi_01",
+          "Frame_MtabFbDia_OLi_01"}},
+        {4096,
+         {"Frame_Main_OMi_01", "Frame_MainDia_OMi_01", "Frame_FbDia_OMi_01", "Frame_MtabMainDia_OMi_01",
+          "Frame_MtabFbDia_OMi_01"}},
+        {8192,
+         {"Frame_Main_ORe_01", "Frame_MainDia_ORe_01", "Frame_FbDia_ORe_01", "Frame_MtabMainDia_ORe_01",
+          "Frame_MtabFbDia_ORe_01"}},
+        {16384, {"", "Txt_Title_Map_01", "Txt_Title_Map_01", "", ""}},
+        {65536, {"", "", "Logo_MainDia_FbAssi_01", "", ""}},
+        {131072, {"", "Logo_MainDia_diaAutoLay", "", "", ""}},
+    };
+    RVStagedResources resources;
+    ASSERT_TRUE(resources.isLoaded());
+    std::unique_ptr<RVHeadlineStyle> styles[] = {
+        std::make_unique<RVHeadlineStyleTopBar>(), std::make_unique<RVHeadlineStyleDialogCustom>(),
+        std::make_unique<RVHeadlineStyleDialogRUMA>(), std::make_unique<RVHeadlineStyleStatusBarCustom>(),
+        std::make_unique<RVHeadlineStyleStatusBarRUMA>()};
+    // Every bit value, so that an id given to an item the table leaves empty shows too.
+    for (qint32 value = 0; value <= 131072; value = value ? value * 2 : 1) {
+        const RVHeadlineItem item(RVHeadlineItemTypeEnum(value), Qt::AlignCenter);
+        const auto row =
+            std::find_if(std::begin(table), std::end(table), [value](const auto &r) { return r.item == value; });
+        for (int i = 0; i < 5; ++i) {
+            const QString id = styles[i]->resourceName(item);
+            EXPECT_EQ(id, row == std::end(table) ? QString() : QString::fromLatin1(row->ids[i]))
+                << "item " << value << ", style " << styles[i]->value();
+            if (id.isEmpty())
+                continue;
+            EXPECT_TRUE(RVGUIWidgetsConfig::fileInfoForIconById(id).isFile()) << id.toStdString();
+            EXPECT_FALSE(styles[i]->image(item).isNull()) << id.toStdString();
+            EXPECT_FALSE(styles[i]->icon(item).isNull()) << id.toStdString();
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "RVBrowserDialog.h"
 
+#include "RVGuiTestHelpers.h"
 #include "RVLoopbackHttpServer.h"
 #include "RVMessageCapture.h"
 #include "RVModalAnswer.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -158,6 +160,28 @@ TEST(RVBrowserDialogTest, FailedLoadShowsAnEscapedErrorPage)
         EXPECT_FALSE(html.contains("Neu laden")) << noLink;
         EXPECT_TRUE(html.contains("noch einmal.</div>")) << noLink;
     }
+}
+
+TEST(RVWebPageTest, ScriptPromptShowsThePageTextLiterally)
+{
+    BrowserFixture f;
+    const QString message = QStringLiteral(R"(<a href="file:///etc/passwd">x</a> & <font size=7>gross</font>)");
+    QString shown;
+    QStringList links {QStringLiteral("unread")};
+    RVModalAnswer answer;
+    answer.then([&](QWidget *theWidget) {
+        auto *prompt = qobject_cast<QInputDialog *>(theWidget);
+        ASSERT_NE(prompt, nullptr) << theWidget->metaObject()->className();
+        shown = rvShownText(prompt->findChild<QLabel *>());
+        links = rvShownLinks(prompt->findChild<QLabel *>());
+        prompt->setTextValue(QStringLiteral("antwort"));
+        prompt->accept();
+    });
+    const QVariant result =
+        f.dialog.webPage()->mainFrame()->evaluateJavaScript(QStringLiteral("prompt('%1', 'vorgabe')").arg(message));
+    EXPECT_EQ(shown, message);
+    EXPECT_TRUE(links.isEmpty());
+    EXPECT_EQ(result.toString(), QStringLiteral("antwort"));
 }
 
 TEST(RVWebPageTest, LoggableUrlDropsSecrets)

@@ -193,6 +193,31 @@ TEST(RVWizardTest, InappropriateScreensAreSkippedAndFinalEndsNavigation)
     EXPECT_EQ(f.wizard.myResets, 1);
 }
 
+TEST(RVWizardTest, HidingOnTheLastPageLeavesItForwards)
+{
+    WizardFixture f;
+    f.last->setFinal(false);
+    f.wizard.show();
+    emit f.autoRun->finished();
+
+    // Hidden on an earlier page: nothing is left.
+    f.log.clear();
+    f.wizard.hide();
+    EXPECT_FALSE(f.log.contains("plain:atNext"));
+    EXPECT_EQ(f.status(f.plain), 1);
+
+    // Shown again as it was, not restarted.
+    f.wizard.QWidget::show();
+    f.wizard.next();
+    f.wizard.next();
+    ASSERT_EQ(f.wizard.currentScreen(), f.last);
+    EXPECT_EQ(f.status(f.last), 1);
+    f.log.clear();
+    f.wizard.hide();
+    EXPECT_EQ(f.log, QStringList {"final:atNext"});
+    EXPECT_EQ(f.status(f.last), 2);
+}
+
 TEST(RVWizardTest, GotoPageByScreenAndByClass)
 {
     WizardFixture f;

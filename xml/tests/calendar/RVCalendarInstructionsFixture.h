@@ -27,7 +27,11 @@ protected:
         myFactory->clearCache();
     }
 
-    void TearDown() override { myFactory->removeHolidayCache(&myCache); }
+    void TearDown() override
+    {
+        myFactory->setMaximumCacheSize(RVSVGCompilerInstructionsFactory::ourMaximumCacheSize);
+        myFactory->removeHolidayCache(&myCache);
+    }
 
     RVSVGCompilerInstructions build(const QDate &theDate) { return myFactory->instructions(theDate, myConfig); }
 

@@ -1,6 +1,8 @@
 #include "RVCalendariumTestSupport.h"
 #include "RVTestEnvironment.h"
 
+#include <QPair>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,22 @@ TEST_F(RVCalendariumFeastsTest, MoonAgeStaysWithinTheCycle)
     }
     for (const QDate &fullMoon : {QDate(2000, 1, 21), QDate(2015, 9, 28), QDate(2018, 7, 27)})
         EXPECT_NEAR(myCalculator.moonPhase(fullMoon), 14.5, 1.5) << qPrintable(fullMoon.toString(Qt::ISODate));
+}
+
+TEST_F(RVCalendariumFeastsTest, MoonAgeIsTheEstimateToTheDay)
+{
+    // Worked through the estimate apart from this code, in double precision: each value
+    // is the age on that day, away from rounding edges, so a constant off by one changes
+    // it. Before 1900 the lunation number is negative and x rounds the other way.
+    const QPair<QDate, int> ages[] = {
+        {QDate(1, 1, 1), 19},    {QDate(1899, 12, 31), 29}, {QDate(1900, 1, 1), 0},   {QDate(1954, 4, 18), 15},
+        {QDate(1999, 8, 11), 1}, {QDate(2000, 1, 21), 15},  {QDate(2015, 9, 28), 16}, {QDate(2024, 2, 29), 20},
+        {QDate(2024, 4, 8), 0},  {QDate(2100, 12, 31), 0},
+    };
+    for (const auto &age : ages)
+        EXPECT_EQ(myCalculator.moonPhase(age.first), age.second) << qPrintable(age.first.toString(Qt::ISODate));
+    // An invalid date has no day number: no arithmetic (and no overflow), the answer 0.
+    EXPECT_EQ(myCalculator.moonPhase(QDate()), 0);
 }
 
 class RVCalendariumMoonPhasesTest : public RVCalendariumFeastsTest

@@ -1,7 +1,9 @@
 #include "RVCalendariumTestSupport.h"
 #include "RVMessageCapture.h"
+#include "RVResourceOverride.h"
 #include "RVTestEnvironment.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -175,6 +177,48 @@ TEST_F(RVCalendariumHolidayCalculatorTest, SchoolVacationsFollowTheFile)
     EXPECT_EQ(vacationDays(), 0);
     // The regional tables were read once and stay.
     EXPECT_EQ(myCalculator.availableProvinces(QStringLiteral("DE")), QStringList({"Nord", "Süd"}));
+}
+
+TEST_F(RVCalendariumHolidayCalculatorTest, DataFilesAreLookedUpAtEachCall)
+{
+    const RVResourceOverride resources;
+    const auto writeBoth = [this](const QString &theFolder, const QByteArray &theVacation, const QByteArray &theMoon) {
+        QByteArray entries = ENTRIES;
+        entries.replace("<province name=\"Süd\"/>", "<province name=\"Süd\">" + theVacation + "</province>");
+        myTree.write(theFolder + QStringLiteral("/calendarentries.xml"), entries);
+        myTree.write(theFolder + QStringLiteral("/moonphases.xml"),
+                     "<moon><y count=\"2015\" start=\"1\">" + theMoon + "</y></moon>");
+    };
+    writeBoth(QStringLiteral("shipped"), QByteArray(), "<d>1-5</d>");
+    QDir().mkpath(myTree.path(QStringLiteral("writable")));
+    ASSERT_TRUE(resources.point(myTree.path(QStringLiteral("shipped")), myTree.path(QStringLiteral("writable"))));
+
+    const RVTestCalculator calculator;
+    const RVCalendariumHolidayCacheKey key(2015,
+                                           holidayConfig(QStringLiteral("DE"), QStringLiteral("Süd"), true, true));
+    const auto vacationDays = [&] { return calculator.schoolVacations(key).size(); };
+    const auto moonDays = [&] {
+        QList<int> days;
+        for (const RVCalendariumHoliday &phase : calculator.moonPhases(key))
+            days.append(phase.date().day());
+        return days;
+    };
+    EXPECT_EQ(vacationDays(), 6);
+    EXPECT_EQ(moonDays(), QList<int>({5}));
+
+    // A writable copy that appears later is newer than the shipped one and wins.
+    writeBoth(QStringLiteral("writable"), "<vacation name=\"Neu\" start=\"2015-03-01\" end=\"2015-03-03\"/>",
+              "<d>1-12</d><d>1-20</d>");
+    EXPECT_EQ(vacationDays(), 9);
+    EXPECT_EQ(moonDays(), QList<int>({12, 20}));
+
+    // So does a resource folder set after the first call.
+    writeBoth(QStringLiteral("other"), "<vacation name=\"Neu\" start=\"2015-03-01\" end=\"2015-03-02\"/>",
+              "<d>1-13</d>");
+    QDir().mkpath(myTree.path(QStringLiteral("empty")));
+    ASSERT_TRUE(resources.point(myTree.path(QStringLiteral("other")), myTree.path(QStringLiteral("empty"))));
+    EXPECT_EQ(vacationDays(), 8);
+    EXPECT_EQ(moonDays(), QList<int>({13}));
 }
 
 TEST_F(RVCalendariumHolidayCalculatorTest, WithoutHolidaysOnlyVacationDaysRemain)

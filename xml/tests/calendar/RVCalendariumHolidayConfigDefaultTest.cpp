@@ -2,7 +2,7 @@
 #include "RVMessageCapture.h"
 #include "RVTestEnvironment.h"
 
-#include <QFile>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -60,8 +60,8 @@ TEST_F(RVCalendariumHolidayConfigDefaultTest, FailedSaveIsReportedAndKeepsTheOld
     ASSERT_TRUE(holder.setDefaultConfig(sample()));
     const QByteArray before = RVTestEnvironment::readFile(myPath);
 
-    // Whatever is written to the temporary file lands on a full device.
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), myPath + QStringLiteral(".tmp")));
+    // A folder in the temporary file's place makes the save fail.
+    ASSERT_TRUE(QDir().mkpath(myPath + QStringLiteral(".tmp/blocker")));
     RVMessageCapture log(QtDebugMsg);
     RVCalendariumHolidayConfig changed = sample();
     changed.setProvince(QStringLiteral("Bremen"));

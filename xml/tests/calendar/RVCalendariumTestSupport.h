@@ -12,8 +12,12 @@
 class RVTestCalculator : public RVCalendariumHolidayCalculator
 {
 public:
+    /// Over the files of the resource folder, looked up at each call as instance() does.
+    RVTestCalculator() = default;
     explicit RVTestCalculator(const QString &theCalendarEntries, const QString &theMoonPhases = QString())
-        : RVCalendariumHolidayCalculator(theCalendarEntries, theMoonPhases)
+        : RVCalendariumHolidayCalculator([theCalendarEntries, theMoonPhases](const QString &theName) {
+            return theName == QLatin1String("moonphases.xml") ? theMoonPhases : theCalendarEntries;
+        })
     {
     }
 };

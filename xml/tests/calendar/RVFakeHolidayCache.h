@@ -4,8 +4,9 @@
 
 #include <QAtomicInt>
 #include <QHash>
-#include <QMutex>
 #include <QSemaphore>
+
+#include <mutex>
 
 /*
  * A holiday source with scripted texts and pictures per date. It counts its calls and,
@@ -21,26 +22,26 @@ public:
             myEntered.release();
             myGate.acquire();
         }
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         return myTexts.value(theDate);
     }
 
     QPair<QString, QSize> imageFile(const QDate &theDate, const RVCalendariumHolidayConfig &) override
     {
         myImageCalls.ref();
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         return myImages.value(theDate, qMakePair(QString(), QSize(-1, -1)));
     }
 
     void setTexts(const QDate &theDate, const QStringList &theTexts)
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         myTexts.insert(theDate, theTexts);
     }
 
     void setImage(const QDate &theDate, const QString &thePath, const QSize &theSize)
     {
-        QMutexLocker lock(&myMutex);
+        const std::lock_guard<std::mutex> lock(myMutex);
         myImages.insert(theDate, qMakePair(thePath, theSize));
     }
 
@@ -68,7 +69,7 @@ public:
     }
 
 private:
-    QMutex myMutex;
+    std::mutex myMutex;
     QHash<QDate, QStringList> myTexts;
     QHash<QDate, QPair<QString, QSize>> myImages;
     QAtomicInt myDescriptionCalls;

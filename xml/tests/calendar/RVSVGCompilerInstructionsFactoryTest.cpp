@@ -126,9 +126,19 @@ TEST_F(RVSVGCompilerInstructionsFactoryTest, SetsAreBuiltOncePerMonthAndConfigur
 
 TEST_F(RVSVGCompilerInstructionsFactoryTest, InstructionCacheIsBounded)
 {
-    for (int i = 0; i < RVSVGCompilerInstructionsFactory::ourMaximumCacheSize + 20; ++i)
+    EXPECT_EQ(myFactory->maximumCacheSize(), RVSVGCompilerInstructionsFactory::ourMaximumCacheSize);
+    // A small bound keeps the test short; the eviction is the same at any size.
+    myFactory->setMaximumCacheSize(3);
+    for (int i = 0; i < 5; ++i)
         build(QDate(2000, 1, 1).addMonths(i));
-    EXPECT_EQ(myFactory->currentCacheSize(), RVSVGCompilerInstructionsFactory::ourMaximumCacheSize);
+    EXPECT_EQ(myFactory->currentCacheSize(), 3);
+    // The latest sets are kept, the earliest were dropped and are built anew.
+    const int callsBefore = myCache.descriptionCalls();
+    build(QDate(2000, 5, 1));
+    EXPECT_EQ(myCache.descriptionCalls(), callsBefore);
+    build(QDate(2000, 1, 1));
+    EXPECT_GT(myCache.descriptionCalls(), callsBefore);
+    EXPECT_EQ(myFactory->currentCacheSize(), 3);
 }
 
 TEST_F(RVSVGCompilerInstructionsFactoryTest, InvalidDateGivesEmptyMonthTexts)

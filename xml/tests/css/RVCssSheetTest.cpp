@@ -8,9 +8,12 @@
 #include "RVXMLTestDom.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -181,6 +184,32 @@ TEST_F(RVCssSheetTest, CssTextsFromFilesAndColoursAreCached)
     EXPECT_EQ(RVCssSheet(QFileInfo(QStringLiteral("/x/y.css"))).id(), QStringLiteral("/x/y.css"));
 }
 
+TEST_F(RVCssSheetTest, LinksThatLeadOutOfTheDesignContentServeNothing)
+{
+    myTree.write(QStringLiteral("outside/secret.css"), "secret{}");
+    myTree.write(QStringLiteral("outside/colours.xml"),
+                 "<?xml-stylesheet href=\"../tavello/categories/cards/red.css\" title=\"Aussen\"?><s/>");
+    const auto plant = [&](const QString &theTarget, const char *theLink) {
+        return QFile::link(theTarget, contentPath(QString::fromLatin1(theLink)));
+    };
+    ASSERT_TRUE(plant(myTree.path(QStringLiteral("outside/secret.css")), "categories/cards/link.css"));
+    ASSERT_TRUE(plant(myTree.path(QStringLiteral("outside")), "categories/cards/linkdir"));
+    ASSERT_TRUE(plant(myTree.path(QStringLiteral("outside/colours.xml")), "categories/cards/include.xml"));
+    // A link that stays inside is fine.
+    ASSERT_TRUE(plant(contentPath(ID_RED), "categories/cards/alias.css"));
+
+    RVCssSheetCache *cache = RVCssSheetCache::instance();
+    EXPECT_TRUE(cache->cssString(QStringLiteral("categories/cards/link.css")).isEmpty());
+    EXPECT_TRUE(cache->cssString(QStringLiteral("categories/cards/linkdir/secret.css")).isEmpty());
+    EXPECT_EQ(cache->cssString(QStringLiteral("categories/cards/alias.css")), QStringLiteral("rect{fill:red}"));
+    for (const char *include : {"include.xml", "linkdir/colours.xml"}) {
+        EXPECT_TRUE(mapOf(QStringLiteral("in.svg"),
+                          QStringLiteral("<?xml-stylesheets href=\"%1\"?>").arg(QLatin1String(include)))
+                        .isEmpty())
+            << include;
+    }
+}
+
 TEST_F(RVCssSheetTest, IncludesMergeOnceAndCyclesEnd)
 {
     writeContent(QStringLiteral("categories/inc/colours.xml"),
@@ -200,17 +229,16 @@ TEST_F(RVCssSheetTest, IncludesMergeOnceAndCyclesEnd)
     EXPECT_EQ(included.defaultCssSheetTitle(), QStringLiteral("Rot"));
 
     // Run the cyclic ones on a worker so that a hang fails instead of blocking the suite.
-    std::atomic<bool> done {false};
+    std::promise<void> done;
+    std::future<void> ended = done.get_future();
     RVCssSheetTitleIdMap cyclic;
     std::thread worker([&] {
         cyclic = mapOf(QStringLiteral("cycle.svg"),
                        QStringLiteral("<?xml-stylesheets href=\"../inc/a.xml\"?>"
                                       "<?xml-stylesheets href=\"../inc/self.xml\"?>"));
-        done = true;
+        done.set_value();
     });
-    for (int i = 0; i < 500 && !done; ++i)
-        QThread::msleep(10);
-    ASSERT_TRUE(done) << "include cycle did not end";
+    ASSERT_EQ(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "include cycle did not end";
     worker.join();
     EXPECT_EQ(cyclic.value(QStringLiteral("A")), ID_RED);
     EXPECT_EQ(cyclic.value(QStringLiteral("B")), ID_BLUE);

@@ -2,15 +2,14 @@
 
 #include "RVFileSystemWatcher.h"
 #include "RVTestEnvironment.h"
+#include "RVXMLLoader.h"
 
-#include <QDomDocument>
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSignalSpy>
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 #include <utime.h>
 
@@ -29,13 +28,11 @@ public:
 
     bool parseXML(const QFileInfo &theFile) override
     {
-        QFile file(theFile.absoluteFilePath());
-        QDomDocument document;
-        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file) ||
-            document.documentElement().tagName() != QLatin1String("item"))
+        const QDomElement root = RVXMLLoader::loadDocumentElement(theFile);
+        if (root.tagName() != QLatin1String("item"))
             return false;
-        QMutexLocker locker(&myMutex);
-        myParsed.append(document.documentElement().attribute(QStringLiteral("name")));
+        const std::lock_guard<std::mutex> locker(myMutex);
+        myParsed.append(root.attribute(QStringLiteral("name")));
         return true;
     }
 
@@ -43,19 +40,19 @@ public:
 
     QStringList parsed() const
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         return myParsed;
     }
 
     void forget()
     {
-        QMutexLocker locker(&myMutex);
+        const std::lock_guard<std::mutex> locker(myMutex);
         myParsed.clear();
     }
 
 private:
     const QList<QDir> myFolders;
-    mutable QMutex myMutex;
+    mutable std::mutex myMutex;
     QStringList myParsed;
 };
 

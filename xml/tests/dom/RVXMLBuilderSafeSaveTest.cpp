@@ -1,17 +1,24 @@
 #include "RVErrorHistory.h"
+#include "RVMessageCapture.h"
 #include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 #include "RVXMLBuilder.h"
+#include "RVXMLLoader.h"
 #include "RVXMLTestDom.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using RVTestEnvironment::readFile;
@@ -143,15 +150,234 @@ TEST_F(RVXMLBuilderSafeSave, MissingFolderFailsInTheFirstStep)
 
 TEST_F(RVXMLBuilderSafeSave, FullDiskNeverReplacesTheTarget)
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "/dev/full is missing: cannot make a full disk";
-    myTree.write(QStringLiteral("doc.xml"), oldContent);
-    myTree.write(QStringLiteral("doc.xml~"), olderContent);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), tmp()));
-    EXPECT_FALSE(save(QString(100000, QLatin1Char('x'))));
-    expectOneError(RVErrorCouldNotOpenFileForReadWrite, tmp());
-    EXPECT_EQ(readFile(myPath), oldContent);
-    EXPECT_EQ(readFile(backup()), olderContent);
+    if (RVTestChild::isChild()) {
+        // The child: every write past 100 bytes fails, as on a full disk, for a document
+        // that fits a write buffer and for one that does not.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit {100, 100};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(77);
+        const QString path = qEnvironmentVariable(childPathVariable);
+        const int length = qEnvironmentVariableIntValue(childStepVariable);
+        RVErrorHistory errors;
+        const bool saved =
+            RVXMLBuilder::saveUTF8(document(QString(length, QLatin1Char('x'))), QFileInfo(path), &errors);
+        const bool reported = errors.events().size() == 1 &&
+            errors.events().first().message() == path + QStringLiteral(".tmp") &&
+            errors.events().first().type() == RVErrorCouldNotOpenFileForReadWrite;
+        ::_exit(!saved && reported ? 0 : 1);
+    }
+    for (int length : {150, 100000}) {
+        SCOPED_TRACE(length);
+        myTree.write(QStringLiteral("doc.xml"), oldContent);
+        myTree.write(QStringLiteral("doc.xml~"), olderContent);
+        const int result = runChild(QString::number(length), myPath);
+        if (result == 77)
+            GTEST_SKIP() << "no file-size limit can be set here";
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(readFile(myPath), oldContent);
+        EXPECT_EQ(readFile(backup()), olderContent);
+    }
+}
+
+TEST_F(RVXMLBuilderSafeSave, WhatOthersPlantAtTheTemporaryNameIsNeverWrittenThrough)
+{
+    // Another user of a shared folder puts a link or a FIFO where the save writes first.
+    const QString victim = myTree.write(QStringLiteral("elsewhere/victim.txt"), "keep me");
+    const QString fifo = myTree.path(QStringLiteral("doc.xml.tmp"));
+    const struct
+    {
+        const char *name;
+        std::function<bool()> plant;
+    } rows[] = {
+        {"link to a file", [&] { return QFile::link(victim, tmp()); }},
+        {"dangling link", [&] { return QFile::link(myTree.path(QStringLiteral("elsewhere/new.txt")), tmp()); }},
+        {"link to a full device", [&] { return QFile::link(QStringLiteral("/dev/full"), tmp()); }},
+        {"FIFO", [&] { return ::mkfifo(QFile::encodeName(fifo).constData(), 0666) == 0; }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        myErrors = RVErrorHistory();
+        myTree.write(QStringLiteral("doc.xml"), oldContent);
+        QFile::remove(tmp());
+        ASSERT_TRUE(row.plant());
+        EXPECT_TRUE(save(QStringLiteral("neu")));
+        EXPECT_TRUE(myErrors.isEmpty());
+        // P is a plain file with the new content (never read through a FIFO: that blocks).
+        ASSERT_TRUE(QFileInfo(myPath).isFile() && !QFileInfo(myPath).isSymLink());
+        EXPECT_TRUE(readFile(myPath).contains("<child text=\"neu\">"));
+        EXPECT_EQ(readFile(backup()), oldContent);
+        EXPECT_FALSE(QFileInfo::exists(tmp()) || QFileInfo(tmp()).isSymLink());
+        EXPECT_EQ(readFile(victim), QByteArrayLiteral("keep me"));
+        EXPECT_FALSE(QFileInfo::exists(myTree.path(QStringLiteral("elsewhere/new.txt"))));
+    }
+}
+
+TEST_F(RVXMLBuilderSafeSave, TargetsThatAreNoRegularFileAreRefused)
+{
+    // A FIFO, or a link to a device: nothing is opened, written or put in their place.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(myPath).constData(), 0666), 0);
+    EXPECT_FALSE(save());
+    expectOneError(RVErrorCouldNotOpenFileForReadWrite, myPath);
+    EXPECT_FALSE(QFileInfo(myPath).isFile());
+    EXPECT_FALSE(QFileInfo::exists(tmp()));
+    EXPECT_FALSE(QFileInfo::exists(backup()));
+
+    myErrors = RVErrorHistory();
+    const QString device = myTree.path(QStringLiteral("device.xml"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
+    EXPECT_FALSE(RVXMLBuilder::saveUTF8(document(QStringLiteral("x")), QFileInfo(device), &myErrors));
+    expectOneError(RVErrorCouldNotOpenFileForReadWrite, QStringLiteral("/dev/null"));
+    EXPECT_TRUE(QFileInfo(device).isSymLink());
+}
+
+TEST_F(RVXMLBuilderSafeSave, LinkedTargetIsWrittenThroughAndThePermissionBitsStay)
+{
+    // A document that only its owner may read stays so; a link to it stays a link.
+    const QString real = myTree.write(QStringLiteral("real/doc.xml"), oldContent);
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(real, myPath));
+    ASSERT_TRUE(save(QStringLiteral("neu")));
+    EXPECT_TRUE(QFileInfo(myPath).isSymLink());
+    EXPECT_TRUE(readFile(real).contains("<child text=\"neu\">"));
+    EXPECT_EQ(readFile(real + QLatin1Char('~')), oldContent);
+    EXPECT_FALSE(QFileInfo::exists(backup()) || QFileInfo::exists(tmp()));
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    const QString group = myTree.write(QStringLiteral("group.xml"), oldContent);
+    ASSERT_EQ(::chmod(QFile::encodeName(group).constData(), 0640), 0);
+    ASSERT_TRUE(RVXMLBuilder::saveUTF8(document(QStringLiteral("x")), QFileInfo(group), &myErrors));
+    ASSERT_EQ(::stat(QFile::encodeName(group).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    // A new file gets what the umask leaves of 0666.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const QString fresh = myTree.path(QStringLiteral("fresh.xml"));
+    ASSERT_TRUE(RVXMLBuilder::saveUTF8(document(QStringLiteral("x")), QFileInfo(fresh), &myErrors));
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask);
+    EXPECT_TRUE(myErrors.isEmpty());
+}
+
+TEST_F(RVXMLBuilderSafeSave, TheDocumentsOwnDeclarationIsKept)
+{
+    // A document without one gets the UTF-8 declaration; its own stays, naming the
+    // encoding the file is written in.
+    const struct
+    {
+        const char *declaration;
+        const char *written;
+    } rows[] = {
+        {nullptr, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"},
+        {"version=\"1.0\" standalone=\"yes\"", "<?xml version=\"1.0\" standalone=\"yes\"?>\n<root>"},
+        {"version='1.0' encoding='utf-8'", "<?xml version='1.0' encoding='utf-8'?>\n<root>"},
+        {"version=\"1.0\" encoding=\"ISO-8859-1\"", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.written);
+        QDomDocument built;
+        if (row.declaration)
+            built.appendChild(
+                built.createProcessingInstruction(QStringLiteral("xml"), QString::fromLatin1(row.declaration)));
+        QDomElement root = RVXMLBuilder::buildRootElement(built, QStringLiteral("root"));
+        RVXMLBuilder::buildDomElement(root, QStringLiteral("t"), QStringLiteral("Grüße \U0001F600"));
+        ASSERT_TRUE(RVXMLBuilder::saveUTF8(built, QFileInfo(myPath), &myErrors));
+        const QByteArray bytes = readFile(myPath);
+        EXPECT_TRUE(bytes.startsWith(row.written)) << bytes.constData();
+        QDomDocument reread;
+        ASSERT_TRUE(RVXMLLoader::parse(bytes, myPath, &reread));
+        EXPECT_EQ(reread.documentElement().text(), QStringLiteral("Grüße \U0001F600"));
+    }
+}
+
+// Random texts, attribute values and CDATA with characters XML 1.0 cannot hold: every
+// save succeeds and reads back as built, each such character one U+FFFD.
+TEST_F(RVXMLBuilderSafeSave, EverySuccessfulSaveReadsBack)
+{
+    QRandomGenerator random(20261218);
+    const QChar replacement(QChar::ReplacementCharacter);
+    // One random piece appended to theInput, and what the builders make of it to theExpected.
+    const auto appendPiece = [&](QString *theInput, QString *theExpected, bool theWithCarriageReturn) {
+        const auto some = [&](uint theFirst, uint theLast) {
+            return char16_t(theFirst + random.bounded(theLast - theFirst + 1));
+        };
+        QString piece;
+        bool legal = true;
+        switch (random.bounded(10)) {
+        case 0: {
+            char16_t control = some(0x0, 0x1f);
+            if (control == u'\r' && !theWithCarriageReturn)
+                control = 0x1;
+            piece = QChar(control);
+            legal = control == u'\t' || control == u'\n' || control == u'\r';
+            break;
+        }
+        case 1:
+            piece = QChar(random.bounded(2) ? 0xFFFE : 0xFFFF);
+            legal = false;
+            break;
+        case 2:
+            // A lone half of a surrogate pair; the letter after it keeps it alone.
+            piece = QChar(random.bounded(2) ? some(0xD800, 0xDBFF) : some(0xDC00, 0xDFFF));
+            legal = false;
+            break;
+        case 3: {
+            const uint astral = 0x10000 + random.bounded(0x100000);
+            piece = QString::fromUcs4(&astral, 1);
+            break;
+        }
+        case 4:
+            piece = QStringLiteral("]]>");
+            break;
+        case 5:
+            piece = QChar(random.bounded(2) ? 0xFDD0 : some(0xE000, 0xFFFD));
+            break;
+        case 6:
+            piece = QChar(some(0x80, 0xD7FF));
+            break;
+        default:
+            piece = QChar(some(0x20, 0x7e));
+            break;
+        }
+        theInput->append(piece);
+        theExpected->append(legal ? piece : QString(piece.size(), replacement));
+        if (!legal) {
+            theInput->append(QLatin1Char('x'));
+            theExpected->append(QLatin1Char('x'));
+        }
+    };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        // Each text starts with a letter: the parser drops text of white space only.
+        QString text = QStringLiteral("t"), textExpected = text;
+        QString value = QStringLiteral("v"), valueExpected = value;
+        QString data = QStringLiteral("c"), dataExpected = data;
+        const int length = 1 + int(random.bounded(40));
+        for (int i = 0; i < length; ++i) {
+            appendPiece(&text, &textExpected, true);
+            appendPiece(&value, &valueExpected, true);
+            // XML reads every carriage return in CDATA as a line feed.
+            appendPiece(&data, &dataExpected, false);
+        }
+        QDomDocument built;
+        QDomElement root = RVXMLBuilder::buildRootElement(built, QStringLiteral("root"));
+        RVXMLBuilder::buildDomElement(root, QStringLiteral("text"), text);
+        RVXMLBuilder::buildDomElement(root, QStringLiteral("value"), QStringLiteral("v"), value);
+        RVXMLBuilder::buildDomElementCData(root, QStringLiteral("data"), data);
+        ASSERT_TRUE(RVXMLBuilder::saveUTF8(built, QFileInfo(myPath), &myErrors));
+
+        RVMessageCapture capture;
+        const QDomElement reread = RVXMLLoader::loadDocumentElement(QFileInfo(myPath));
+        ASSERT_FALSE(reread.isNull()) << capture.messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(reread.firstChildElement(QStringLiteral("text")).text(), textExpected);
+        EXPECT_EQ(reread.firstChildElement(QStringLiteral("value")).attribute(QStringLiteral("v")), valueExpected);
+        EXPECT_EQ(reread.firstChildElement(QStringLiteral("data")).text(), dataExpected);
+        if (HasFailure())
+            return;
+    }
 }
 
 TEST_F(RVXMLBuilderSafeSave, UndeletableBackupStopsTheSecondStep)

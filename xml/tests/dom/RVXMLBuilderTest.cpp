@@ -31,6 +31,27 @@ TEST(RVXMLBuilder, ElementBuilders)
     EXPECT_TRUE(RVXMLParser::boolAttribute(flag, QStringLiteral("on"), false));
 }
 
+TEST(RVXMLBuilder, CDataIsSplitWhereTheTextWouldEndIt)
+{
+    const struct
+    {
+        QString text;
+        QString written;
+    } rows[] = {
+        {QStringLiteral("a]]>b"), QStringLiteral("<![CDATA[a]]]]><![CDATA[>b]]>")},
+        {QStringLiteral("]]>]]>"), QStringLiteral("<![CDATA[]]]]><![CDATA[>]]]]><![CDATA[>]]>")},
+        {QStringLiteral("]] >"), QStringLiteral("<![CDATA[]] >]]>")},
+        {QString(), QStringLiteral("<![CDATA[]]>")},
+    };
+    for (const auto &row : rows) {
+        QDomDocument document;
+        QDomElement root = RVXMLBuilder::buildRootElement(document, QStringLiteral("r"));
+        const QDomElement element = RVXMLBuilder::buildDomElementCData(root, QStringLiteral("c"), row.text);
+        EXPECT_EQ(serialised(element), QStringLiteral("<c>%1</c>").arg(row.written)) << row.text.toStdString();
+        EXPECT_EQ(element.text(), row.text);
+    }
+}
+
 TEST(RVXMLBuilder, AttributeForms)
 {
     QDomDocument document;

@@ -119,19 +119,8 @@ TEST_F(RVDocumentCacheTest, ManyThreadsShareTheCache)
         thread.join();
 }
 
-TEST(RVLockOrderTest, LevelsNestOnlyDownwardsPerThread)
+TEST(RVLockOrderTest, ADocumentReadInsideTheRendererCacheLevelKeepsTheOrder)
 {
-    EXPECT_EQ(RVLockOrder::heldLevel(), RVLockOrder::NONE);
-    {
-        const RVLockOrder::Scope renderer(RVLockOrder::RENDERER_CACHE);
-        const RVLockOrder::Scope css(RVLockOrder::CSS_SHEET_CACHE);
-        EXPECT_TRUE(RVLockOrder::mayTake(RVLockOrder::CSS_SHEET_REGISTRY));
-        EXPECT_FALSE(RVLockOrder::mayTake(RVLockOrder::DOCUMENT_CACHE));
-        EXPECT_FALSE(RVLockOrder::mayTake(RVLockOrder::INSTRUCTION_FACTORY));
-        std::thread([] { EXPECT_TRUE(RVLockOrder::mayTake(RVLockOrder::RENDERER_CACHE)); }).join();
-    }
-    EXPECT_EQ(RVLockOrder::heldLevel(), RVLockOrder::NONE);
-    // A document read inside the renderer cache's level keeps the order.
     CountingItem item(QStringLiteral("ordered"));
     const RVLockOrder::Scope renderer(RVLockOrder::RENDERER_CACHE);
     EXPECT_FALSE(RVDocumentCache::instance()->document(&item).isNull());

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPair>
 #include <QSvgRenderer>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,36 @@ TEST_F(RVSVGCompilerTest, EmptyInstructionSetStillFitsAndRemoves)
     EXPECT_TRUE(nothing.resultString().isEmpty());
 }
 
+TEST_F(RVSVGCompilerTest, StylePassRemovesOnlyTitledStylesDirectlyUnderTheRoot)
+{
+    const QDomDocument source = parse(QStringLiteral(
+        "<svg><style id='untitled'>.a{fill:red}</style><style id='top' title='Rot'>.b{}</style>"
+        "<defs><style id='nested' title='deep'>.c{}</style><style id='nestedUntitled'>.d{}</style></defs>"
+        "<g><g><style id='deeper' title='x'>.e{}</style></g></g><style id='emptyTitle' title=''>.f{}</style></svg>"));
+    const auto compile = [](const QDomDocument &theDocument) {
+        RVSVGCompiler compiler;
+        compiler.setDomDocument(theDocument, true);
+        compiler.setCustomCss(QStringLiteral("customColor#fede31.css"));
+        compiler.update();
+        return compiler.domDocument();
+    };
+    // Compiling twice: the second pass replaces its own style and keeps the others again.
+    for (const QDomDocument &result : {compile(source), compile(compile(source))}) {
+        const QDomElement root = result.documentElement();
+        EXPECT_EQ(root.firstChildElement().attribute(QStringLiteral("title")), QStringLiteral("current"));
+        EXPECT_EQ(root.firstChildElement().nextSiblingElement().attribute(QStringLiteral("id")),
+                  QStringLiteral("untitled"));
+        const QPair<const char *, const char *> kept[] = {
+            {"untitled", ".a{fill:red}"}, {"nested", ".c{}"}, {"nestedUntitled", ".d{}"}, {"deeper", ".e{}"}};
+        for (const auto &style : kept)
+            EXPECT_EQ(byId(result, QString::fromLatin1(style.first)).text(), QString::fromLatin1(style.second))
+                << style.first;
+        EXPECT_TRUE(byId(result, QStringLiteral("top")).isNull());
+        EXPECT_TRUE(byId(result, QStringLiteral("emptyTitle")).isNull()) << "an empty title is a title";
+        EXPECT_EQ(countStyles(result), 5);
+    }
+}
+
 TEST_F(RVSVGCompilerTest, FixtureDesignCompilesWithItsSheetAndRenders)
 {
     writeContent(QStringLiteral("categories/cards/red.css"), ".area{fill:#ff0000}");
@@ -209,4 +240,27 @@ TEST_F(RVSVGCompilerTest, FixtureDesignCompilesWithItsSheetAndRenders)
     plain.setCss(QStringLiteral("categories/cards/missing.css"));
     plain.update();
     EXPECT_EQ(countStyles(plain.domDocument()), 0);
+}
+
+TEST_F(RVSVGCompilerTest, SheetCannotCloseItsStyleElement)
+{
+    // A sheet that ends the CDATA section and the style element to add an image of an
+    // outside file stays text of the style element.
+    const QString css = QStringLiteral(".a{fill:red}]]></style><image xlink:href=\"/outside/secret.png\"/>"
+                                       "<style><![CDATA[.b{fill:blue}");
+    writeContent(QStringLiteral("categories/cards/evil.css"), css.toUtf8());
+    RVSVGCompiler compiler;
+    compiler.setDomDocument(parse(QStringLiteral("<svg><rect id='r'/></svg>")), true);
+    compiler.setCss(QStringLiteral("categories/cards/evil.css"));
+    compiler.update();
+
+    QDomDocument compiled;
+    ASSERT_TRUE(RVXMLLoader::parse(compiler.resultByteArray(), QStringLiteral("compiled"), &compiled));
+    EXPECT_EQ(compiled.elementsByTagName(QStringLiteral("image")).count(), 0);
+    EXPECT_EQ(compiled.elementsByTagName(QStringLiteral("style")).count(), 1);
+    const QDomElement style = compiled.documentElement().firstChildElement();
+    EXPECT_EQ(style.tagName(), QStringLiteral("style"));
+    EXPECT_EQ(style.text(), css);
+    EXPECT_EQ(style.nextSiblingElement().attribute(QStringLiteral("id")), QStringLiteral("r"));
+    EXPECT_TRUE(style.nextSiblingElement().nextSiblingElement().isNull());
 }

@@ -4,16 +4,20 @@
 #include "RVDesignContentFixture.h"
 #include "RVDocumentCache.h"
 #include "RVFileEncoder.h"
+#include "RVMessageCapture.h"
 #include "RVSVGCompiler.h"
 #include "RVSVGImageCalendar.h"
 #include "RVSVGImageRegistry.h"
+#include "RVSVGRendererFactory.h"
 #include "RVSVGTestDocuments.h"
 #include "RVXMLTestDom.h"
 
 #include <QElapsedTimer>
+#include <QSvgRenderer>
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 
 using RVSVGTestDocuments::parse;
@@ -163,6 +167,26 @@ TEST_F(RVSVGImageTest, HostileCalendarDocuments)
     RVSVGImageCalendar bombed(element);
     EXPECT_LT(bombed.document().toString().size(), 10 * 1024 * 1024);
     EXPECT_LT(timer.elapsed(), 10000);
+}
+
+TEST_F(RVSVGImageTest, DesignFilesAreReadThroughTheBoundsOfOutsideXML)
+{
+    // Design files and the renderers made straight from files refuse what the loader
+    // refuses, with a warning that names the file.
+    const QString deep =
+        writeContent(QStringLiteral("categories/cards/deep.svg"),
+                     "<svg>" + QByteArray("<g>").repeated(300) + QByteArray("</g>").repeated(300) + "</svg>");
+    RVMessageCapture capture;
+    EXPECT_TRUE(RVSVGImage(QFileInfo(deep), RVCssSheetTitleIdMap(), false).document().isNull());
+    EXPECT_FALSE(
+        std::unique_ptr<QSvgRenderer>(RVSVGRendererFactory::instance()->createRenderer(QFileInfo(deep)))->isValid());
+    EXPECT_EQ(capture.count(QStringLiteral("deep.svg")), 2);
+    EXPECT_EQ(capture.count(QStringLiteral("nested deeper")), 2);
+
+    EXPECT_FALSE(RVSVGImage(QFileInfo(myCardPath), RVCssSheetTitleIdMap(), false).document().isNull());
+    EXPECT_TRUE(std::unique_ptr<QSvgRenderer>(RVSVGRendererFactory::instance()->createRenderer(QFileInfo(myCardPath)))
+                    ->isValid());
+    EXPECT_EQ(capture.messages().size(), 2);
 }
 
 TEST_F(RVSVGImageTest, ManyThreadsRegisterWhileTheGuiThreadChangesTitleMaps)

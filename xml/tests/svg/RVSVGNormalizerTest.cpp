@@ -5,8 +5,10 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 
+#include <atomic>
 #include <gtest/gtest.h>
 
 using RVSVGTestDocuments::parse;
@@ -139,12 +141,20 @@ class RVSVGNormalizerHRefTest : public RVDesignContentFixture
 TEST_F(RVSVGNormalizerHRefTest, KeepsReferencesInsideTheDesignContentOnly)
 {
     writeContent(QStringLiteral("categories/cal/pic.png"), "png");
+    // Links planted in the design folder that lead outside: to a file, and to a folder.
+    myTree.write(QStringLiteral("outside/secret.png"), "secret");
+    ASSERT_TRUE(QFile::link(myTree.path(QStringLiteral("outside/secret.png")),
+                            contentPath(QStringLiteral("categories/cal/link.png"))));
+    ASSERT_TRUE(
+        QFile::link(myTree.path(QStringLiteral("outside")), contentPath(QStringLiteral("categories/cal/linkdir"))));
     QDomDocument document = parse(
         QStringLiteral("<svg><image id='rel' xlink:href='../cal/./pic.png' class='x' fill-rule='evenodd'/>"
                        "<use id='frag' xlink:href='#g1' fill-rule='nonzero'/><image id='data' "
                        "xlink:href='data:image/png;base64,AA'/>"
                        "<image id='up' xlink:href='../../../outside.png'/><image id='abs' xlink:href='/etc/passwd'/>"
-                       "<image id='sibling' xlink:href='%1'/></svg>")
+                       "<image id='sibling' xlink:href='%1'/><image id='link' xlink:href='link.png'/>"
+                       "<image id='linkdir' xlink:href='linkdir/secret.png'/>"
+                       "<image id='linkdir-new' xlink:href='linkdir/later.png'/></svg>")
             .arg(myTree.path(QStringLiteral("tavello2/x.png"))));
     const QDir designFolder(contentPath(QStringLiteral("categories/cal")));
     RVSVGNormalizer::makeAbsoluteHRefs(document.documentElement(), designFolder);
@@ -157,18 +167,25 @@ TEST_F(RVSVGNormalizerHRefTest, KeepsReferencesInsideTheDesignContentOnly)
     EXPECT_EQ(byId[QStringLiteral("frag")].attribute(href), QStringLiteral("#g1"));
     EXPECT_TRUE(byId[QStringLiteral("frag")].hasAttribute(QStringLiteral("fill-rule")));
     EXPECT_EQ(byId[QStringLiteral("data")].attribute(href), QStringLiteral("data:image/png;base64,AA"));
-    for (const char *refused : {"up", "abs", "sibling"})
+    for (const char *refused : {"up", "abs", "sibling", "link", "linkdir", "linkdir-new"})
         EXPECT_FALSE(byId[QString::fromLatin1(refused)].hasAttribute(href)) << refused;
 }
 
 TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
 {
-    // A small stack: a recursive walk over 5000 levels would overflow it.
+    // A small stack: a recursive walk over 5000 levels would overflow it. Qt's DOM frees
+    // and deep-copies a tree recursively itself, so the documents are made and dropped on
+    // this thread's stack; only the normaliser's walks run on the small one. (Documents
+    // from files never nest this deep: RVXMLLoader refuses them.)
     const int depth = 5000;
+    QDomDocument document = deepDocument(depth);
+    QDomDocument empties = deepDocument(depth);
+    QDomDocument normalized;
+    // Hands the documents back in a way ThreadSanitizer sees (it does not see QThread::wait).
+    std::atomic<bool> walked {false};
     QElapsedTimer timer;
     timer.start();
-    QThread *walker = QThread::create([depth] {
-        QDomDocument document = deepDocument(depth);
+    QThread *walker = QThread::create([&] {
         RVSVGNormalizer::removeComments(document.documentElement());
         RVSVGNormalizer::makeAbsoluteHRefs(document.documentElement(), QDir(QStringLiteral("/")));
         RVSVGNormalizer::removeGsWithoutLayerType(document.documentElement());
@@ -182,11 +199,10 @@ TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
         while (!innermost.firstChildElement().isNull())
             innermost = innermost.firstChildElement();
         innermost.appendChild(mark);
-        const QDomDocument normalized = RVSVGNormalizer::normalize(document);
+        normalized = RVSVGNormalizer::normalize(document);
         EXPECT_EQ(depthOf(normalized.documentElement().lastChildElement()), depth - 2);
         RVSVGNormalizer::removeElementsWithoutChilds(normalized.documentElement(), {QStringLiteral("g")});
         EXPECT_EQ(depthOf(normalized.documentElement()), depth + 1);
-        QDomDocument empties = deepDocument(depth);
         QDomElement leaf = empties.documentElement();
         while (!leaf.firstChildElement().isNull())
             leaf = leaf.firstChildElement();
@@ -194,10 +210,12 @@ TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
         RVSVGNormalizer::removeComments(empties.documentElement());
         RVSVGNormalizer::removeElementsWithoutChilds(empties.documentElement(), {QStringLiteral("g")});
         EXPECT_FALSE(empties.documentElement().hasChildNodes());
+        walked.store(true, std::memory_order_release);
     });
     walker->setStackSize(1024 * 1024);
     walker->start();
     walker->wait();
     delete walker;
+    EXPECT_TRUE(walked.load(std::memory_order_acquire));
     EXPECT_LT(timer.elapsed(), 20000);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rvcore_export.h"
+
+/*
+ * The project's one debug-build lock-order check. Every lock that nests with others has a
+ * level; a thread takes locks only in rising level, never the reverse and never two of one
+ * level. Each lock holder keeps a Scope while it holds its lock (RVOrderedLocker does both
+ * for a recursive mutex); debug builds assert the order per thread.
+ *
+ * The SVG pipeline's levels: renderer cache, then compiler instruction factory, then
+ * document cache or CSS sheet cache, then CSS sheet registry. A subsystem whose locks nest
+ * adds its levels here, placed by the order in which its locks meet the others.
+ */
+class RVCORE_EXPORT RVLockOrder
+{
+public:
+    enum Level : int {
+        NONE = 0,
+        RENDERER_CACHE = 1,
+        INSTRUCTION_FACTORY = 2,
+        DOCUMENT_CACHE = 3,
+        CSS_SHEET_CACHE = 3,
+        CSS_SHEET_REGISTRY = 4
+    };
+
+    class RVCORE_EXPORT Scope
+    {
+    public:
+        explicit Scope(Level theLevel);
+        ~Scope();
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        Level myPrevious;
+    };
+
+    /// The deepest level the calling thread holds now.
+    static Level heldLevel();
+    /// Whether a lock of theLevel may be taken now.
+    static bool mayTake(Level theLevel);
+};

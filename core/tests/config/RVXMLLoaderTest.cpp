@@ -1,0 +1,179 @@
+#include "RVXMLLoader.h"
+
+#include "RVMessageCapture.h"
+#include "RVTestChild.h"
+#include "RVTestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTextCodec>
+#include <QThread>
+
+#include <atomic>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const hostileFileVariable = "RV_XML_LOADER_HOSTILE_FILE";
+
+QByteArray nested(int theDepth)
+{
+    return QByteArray("<a>").repeated(theDepth) + QByteArray("</a>").repeated(theDepth);
+}
+
+// One entity of theLength characters, referenced theReferences times in the body.
+QByteArray quadratic(int theLength, int theReferences)
+{
+    return "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(theLength, 'x') + "\">]><r>" +
+        QByteArray("&e;").repeated(theReferences) + "</r>";
+}
+
+// Ten levels of ten references each, ending in a three-letter entity: 3e10 characters.
+QByteArray laughs()
+{
+    QByteArray text = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
+    for (int i = 1; i <= 10; ++i)
+        text += "<!ENTITY l" + QByteArray::number(i) + " \"" +
+            QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    return text + "]><r a=\"&l10;\">&l10;</r>";
+}
+
+qint64 statusKiB(const QByteArray &theField)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(theField + ':'))
+            return line.mid(theField.size() + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// In the child: loads the file on a thread while this one watches the time and the
+// resident memory, so that a runaway parse is stopped long before it hurts the machine.
+// Reports "<loaded> <milliseconds> <peak growth in MiB>".
+void loadAndReport(const QString &thePath)
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    clear.close();
+    const qint64 before = statusKiB("VmRSS");
+    std::atomic<bool> loaded {false};
+    QElapsedTimer timer;
+    timer.start();
+    QThread *loader = QThread::create([&] { loaded = !RVXMLLoader::loadDocumentElement(QFileInfo(thePath)).isNull(); });
+    loader->start();
+    while (!loader->wait(10)) {
+        if (timer.elapsed() > 10000 || statusKiB("VmRSS") - before > 1024 * 1024) {
+            RVTestChild::report(QStringLiteral("runaway %1 ms").arg(timer.elapsed()));
+            ::_exit(0);
+        }
+    }
+    const qint64 elapsed = timer.elapsed();
+    delete loader;
+    const qint64 peak = peakReset ? statusKiB("VmHWM") : statusKiB("VmRSS");
+    RVTestChild::report(QStringLiteral("%1 %2 %3").arg(int(loaded.load())).arg(elapsed).arg((peak - before) / 1024));
+    ::_exit(0);
+}
+
+class RVXMLLoaderTest : public ::testing::Test
+{
+protected:
+    RVTestTree myTree;
+};
+
+} // namespace
+
+// Each hostile file is refused within a second and without 100 MB, in a child process
+// that stops a runaway parse.
+TEST_F(RVXMLLoaderTest, HostileFilesAreRefusedQuicklyAndSmall)
+{
+    if (RVTestChild::isChild())
+        loadAndReport(qEnvironmentVariable(hostileFileVariable));
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        const char *reason;
+    } rows[] = {
+        {"laughs.xml", laughs(), "entity references expand"},
+        {"quadratic.xml", quadratic(50000, 50000), "entity references expand"},
+        {"quadratic-small.xml", quadratic(4000, 300000), "entity references expand"},
+        {"deep.xml", nested(100000), "nested deeper than 256"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = myTree.write(QString::fromLatin1(row.name), row.content);
+        RVTestChild child;
+        child.start({{QString::fromLatin1(hostileFileVariable), path}});
+        const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+        child.waitForFinished();
+        ASSERT_EQ(report.size(), 3) << report.join(QLatin1Char(' ')).toStdString()
+                                    << child.standardError().right(2000).constData();
+        EXPECT_EQ(report.at(0), QStringLiteral("0"));
+        EXPECT_LT(report.at(1).toInt(), 1000);
+        EXPECT_LT(report.at(2).toInt(), 100);
+        EXPECT_THAT(child.standardError().constData(), ::testing::HasSubstr(row.reason));
+        EXPECT_THAT(child.standardError().constData(), ::testing::HasSubstr(row.name));
+    }
+}
+
+TEST_F(RVXMLLoaderTest, BoundsLetOrdinaryDocumentsThrough)
+{
+    // Entities as drawing programs write them (namespace names), chained ones within the
+    // bound, and nesting up to the bound load; one more of either is refused.
+    const QByteArray drawing = "<!DOCTYPE svg [<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">"
+                               "<!ENTITY both \"&ns_svg;|&ns_svg;\">]>"
+                               "<svg xmlns=\"&ns_svg;\"><text>&both;</text></svg>";
+    const int limit = RVXMLLoader::ourMaximumEntityExpansion;
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        bool loads;
+    } rows[] = {
+        {"drawing.svg", drawing, true},
+        {"at-bound.xml", quadratic(limit / 4, 4), true},
+        {"past-bound.xml", quadratic(limit / 4, 5), false},
+        {"cycle.xml", "<!DOCTYPE r [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]><r>&a;</r>", false},
+        {"deepest.xml", nested(RVXMLLoader::ourMaximumDepth), true},
+        {"too-deep.xml", nested(RVXMLLoader::ourMaximumDepth + 1), false},
+        {"amp.xml", "<r>" + QByteArray("&amp;&lt;&#x41;").repeated(100000) + "</r>", true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        RVMessageCapture capture;
+        const QDomDocument document =
+            RVXMLLoader::loadDocument(QFileInfo(myTree.write(QString::fromLatin1(row.name), row.content)));
+        EXPECT_EQ(!document.documentElement().isNull(), row.loads);
+        EXPECT_EQ(capture.messages().size(), row.loads ? 0 : 1);
+    }
+    QDomDocument document;
+    ASSERT_TRUE(RVXMLLoader::parse(drawing, QStringLiteral("drawing"), &document));
+    EXPECT_EQ(document.documentElement().attribute(QStringLiteral("xmlns")),
+              QStringLiteral("http://www.w3.org/2000/svg"));
+    EXPECT_EQ(document.documentElement().text(),
+              QStringLiteral("http://www.w3.org/2000/svg|http://www.w3.org/2000/svg"));
+}
+
+TEST_F(RVXMLLoaderTest, ParseTakesBytesInTheirDeclaredEncodingAndChecksWithoutADocument)
+{
+    QDomDocument document;
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><t>Gr\xfc\xdf"
+                              "e</t>";
+    ASSERT_TRUE(RVXMLLoader::parse(latin1, QStringLiteral("latin1"), &document));
+    EXPECT_EQ(document.documentElement().text(), QStringLiteral("Grüße"));
+    const QByteArray utf16 = QTextCodec::codecForName("UTF-16")->fromUnicode(QStringLiteral("<t>Grüße</t>"));
+    ASSERT_TRUE(RVXMLLoader::parse(utf16, QStringLiteral("utf16"), &document));
+    EXPECT_EQ(document.documentElement().text(), QStringLiteral("Grüße"));
+
+    // Only checked: the document stays as it was, and a refusal names the source.
+    RVMessageCapture capture;
+    EXPECT_TRUE(RVXMLLoader::parse(QByteArray("<ok/>"), QStringLiteral("fine"), nullptr));
+    EXPECT_FALSE(RVXMLLoader::parse(nested(1000), QStringLiteral("the-deep-one"), &document));
+    EXPECT_EQ(document.documentElement().text(), QStringLiteral("Grüße"));
+    ASSERT_EQ(capture.messages().size(), 1);
+    EXPECT_THAT(capture.messages().first().toStdString(), ::testing::HasSubstr("the-deep-one"));
+}

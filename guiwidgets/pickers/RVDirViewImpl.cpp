@@ -1,0 +1,20 @@
+#include "RVDirViewImpl.h"
+
+#include "RVDirModel.h"
+
+#include <QComboBox>
+
+RVDirViewImpl::RVDirViewImpl()
+    : myModel(new RVDirModel)
+    , myFileSourceBox(new QComboBox)
+{
+    myModel->setFilter(QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot);
+    myModel->setSorting(QDir::Name | QDir::DirsFirst | QDir::IgnoreCase);
+}
+
+RVDirViewImpl::~RVDirViewImpl()
+{
+    if (!myFileSourceBox->parent())
+        delete myFileSourceBox;
+    delete myModel;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "RVPageCountOrganization.h"
+
+#include <ostream>
+
+/// Readable failure messages: "(24, 96, 2)".
+inline void PrintTo(const RVPageCountOrganization &theOrganization, std::ostream *theStream)
+{
+    *theStream << '(' << theOrganization.minPages() << ", " << theOrganization.maxPages() << ", "
+               << theOrganization.pageIncrement() << ')';
+}
