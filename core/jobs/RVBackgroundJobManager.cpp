@@ -430,7 +430,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob(RVBackgroundJ
         waitForWork(lock);
         entry = takeRunnable(theAwaited);
     }
-    wakeIfNeeded();
+    wakeHelpers();
     return entry;
 }
 
@@ -458,12 +458,19 @@ void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock)
     waitWhileSuspended(theLock);
 }
 
-void RVBackgroundJobManager::wakeIfNeeded()
+void RVBackgroundJobManager::wakeIfNeeded(int theAtOnce)
 {
-    if (myRunnableCount > 0 && myWakeups == 0 && !mySpinning && myIdleThreads > 0) {
+    while (myRunnableCount > myWakeups + (mySpinning ? 1 : 0) && myWakeups < theAtOnce && myIdleThreads > myWakeups) {
         ++myWakeups;
         myWork.notify_one();
     }
+}
+
+void RVBackgroundJobManager::wakeHelpers()
+{
+    // A pool thread that has work wakes as many threads at once as run jobs, so that the
+    // pool fills in a few rounds of wake-ups however slowly the machine answers them.
+    wakeIfNeeded(qMax(1, myRunningCount));
 }
 
 RVBackgroundJobEntry *RVBackgroundJobManager::takeRunnable(RVBackgroundJob *theAwaited)
@@ -508,7 +515,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntr
         deleteEntry(theEntry);
         if (theTakeNext)
             next = takeRunnable(nullptr);
-        wakeIfNeeded();
+        wakeHelpers();
     }
     return next;
 }

@@ -42,10 +42,11 @@ struct RVResourceSlot;
  * One class mutex guards everything and is held only for such short steps; a suspended
  * queue is a flag that the other threads wait on, not a held lock, so the mutex need not
  * be recursive. A job's own mutex is taken before it, and run() is never called while it
- * is held. Idle pool threads sleep until a job could be taken: one is woken at a time, a
- * woken thread that takes a job wakes the next while more could be taken, and one idle
- * thread looks out for work a moment before it sleeps, so a burst of small jobs does not
- * pay for waking the whole pool. All operations may be called from any thread.
+ * is held. Idle pool threads sleep until a job could be taken: whoever schedules wakes
+ * one at a time, a pool thread that takes a job wakes as many at once as run jobs while
+ * more could be taken, and one idle thread looks out for work a moment before it sleeps,
+ * so a burst of small jobs does not pay for waking the whole pool, and long ones fill it
+ * soon. All operations may be called from any thread.
  */
 class RVCORE_EXPORT RVBackgroundJobManager : public QObject
 {
@@ -139,8 +140,10 @@ private:
     void setRunnableLevel(RVBackgroundJobEntry *theEntry, int theLevel);
     /// Sleeps until woken for a job that could be taken, at most 100 ms.
     void waitForWork(std::unique_lock<std::mutex> &theLock);
-    /// Wakes an idle pool thread when a job could be taken and no thread is on its way.
-    void wakeIfNeeded();
+    /// Wakes idle pool threads for the jobs that could be taken and that no thread is on
+    /// its way to, at most theAtOnce woken and not yet back at the queue.
+    void wakeIfNeeded(int theAtOnce = 1);
+    void wakeHelpers();
     /// Returns when a job could be taken or after a moment.
     void spinForWork() const;
 
