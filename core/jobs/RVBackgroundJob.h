@@ -7,8 +7,8 @@
 #include <QObject>
 
 /*
- * Importance of a background job; a larger value is more important. Stored files and other
- * libraries hold the numbers, so they never change.
+ * Importance of a background job; a larger value is more important. Other libraries pass
+ * and compare the numbers, so they never change.
  */
 enum RVBackgroundJobPriority : qint32 {
     RVBackgroundJobPriorityLowest = 0,
