@@ -4,6 +4,13 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 /// The mean time of theWork over theCalls calls, in nanoseconds, for the ratio lines.
 template <typename Work>
@@ -40,3 +47,74 @@ qint64 bestNanoseconds(int theRuns, Work theWork)
     return bestNanoseconds(
         theRuns, [] {}, theWork);
 }
+
+/// CPU time the calling thread has used, in nanoseconds.
+inline qint64 threadCpuNanoseconds()
+{
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+/// What threads running the same work at once took, in nanoseconds: the wall time until the
+/// last one ended, which counts how much of the shared machine they were granted, and the
+/// mean CPU time of one thread, which counts only what the work cost.
+struct RVThreadTimes
+{
+    double wallNanoseconds;
+    double cpuNanosecondsPerThread;
+};
+
+/// Runs theWork on theThreads threads that start together.
+template <typename Work>
+RVThreadTimes runOnThreads(int theThreads, Work theWork)
+{
+    std::atomic<int> starting {theThreads};
+    std::atomic<qint64> cpu {0};
+    std::vector<std::thread> threads;
+    QElapsedTimer timer;
+    timer.start();
+    for (int t = 0; t < theThreads; ++t) {
+        threads.emplace_back([&] {
+            --starting;
+            while (starting.load() > 0)
+                std::this_thread::yield();
+            const qint64 start = threadCpuNanoseconds();
+            theWork();
+            cpu += threadCpuNanoseconds() - start;
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    return {double(timer.nsecsElapsed()), double(cpu.load()) / theThreads};
+}
+
+/// Google Benchmark's console output that also keeps each benchmark's real time per
+/// iteration, so that a summary line reports the very measurement printed above it.
+class RVBenchResults : public benchmark::ConsoleReporter
+{
+public:
+    RVBenchResults()
+        : ConsoleReporter(OO_None)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run> &theRuns) override
+    {
+        ConsoleReporter::ReportRuns(theRuns);
+        for (const Run &run : theRuns)
+            myRealNanoseconds[run.benchmark_name()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+    }
+
+    /// The real time per iteration of theName (as printed, with its arguments), 0 when it did
+    /// not run.
+    double realNanoseconds(const std::string &theName) const
+    {
+        const auto found = myRealNanoseconds.find(theName);
+        return found == myRealNanoseconds.end() ? 0.0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> myRealNanoseconds;
+};

@@ -1,14 +1,11 @@
 // Decoding enumeration keys: one key against a raw hash lookup of the already upper-cased
-// key, and the speed-up from 1 to 16 threads (no lock, no shared reference count).
+// key, the speed-up from 1 to 16 threads, and the CPU time of a call at 1 and at 16 threads,
+// which should be the same (no lock, no shared reference count).
 #include "EnumHelper.h"
 #include "RVBenchTiming.h"
 
-#include <QElapsedTimer>
-
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <thread>
-#include <vector>
 
 enum RVBenchJigType : qint32 {};
 RV_ENUM_TABLE(BenchJigType, EnumHelper::UpperCase, "unknown", 0, {"background", 1}, {"backgrounds", 1},
@@ -51,20 +48,12 @@ void BM_DecodeThreads(benchmark::State &theState)
 }
 BENCHMARK(BM_DecodeThreads)->Threads(1)->Threads(16)->UseRealTime();
 
-double callsPerSecond(int theThreads, int theCallsPerThread)
+RVThreadTimes decodeOnThreads(int theThreads, int theCallsPerThread)
 {
-    std::vector<std::thread> threads;
-    QElapsedTimer timer;
-    timer.start();
-    for (int t = 0; t < theThreads; ++t) {
-        threads.emplace_back([theCallsPerThread] {
-            for (int i = 0; i < theCallsPerThread; ++i)
-                benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(theTypicalKey));
-        });
-    }
-    for (auto &thread : threads)
-        thread.join();
-    return double(theThreads) * theCallsPerThread / (double(timer.nsecsElapsed()) / 1e9);
+    return runOnThreads(theThreads, [theCallsPerThread] {
+        for (int i = 0; i < theCallsPerThread; ++i)
+            benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(theTypicalKey));
+    });
 }
 
 } // namespace
@@ -79,9 +68,15 @@ int main(int argc, char **argv)
         nanosecondsPerCall([] { benchmark::DoNotOptimize(EnumHelper::decodeBenchJigType(theTypicalKey)); }, calls);
     const auto &map = EnumHelper::globalMapBenchJigTypeString();
     const double rawNs = nanosecondsPerCall([&map] { benchmark::DoNotOptimize(map.value(theUpperKey)); }, calls);
-    const double single = callsPerSecond(1, calls);
-    const double sixteen = callsPerSecond(16, calls);
+    const RVThreadTimes single = decodeOnThreads(1, calls);
+    const RVThreadTimes sixteen = decodeOnThreads(16, calls);
     std::printf("decode / raw hash lookup: %.2f (%.1f ns / %.1f ns)\n", decodeNs / rawNs, decodeNs, rawNs);
-    std::printf("16-thread / 1-thread throughput: %.1fx\n", sixteen / single);
+    std::printf("16-thread / 1-thread throughput: %.1fx\n", 16 * single.wallNanoseconds / sixteen.wallNanoseconds);
+    // The throughput depends on how many cores the shared machine grants; the CPU time of a
+    // call only on what the threads cost each other.
+    const double cpuSingle = single.cpuNanosecondsPerThread / calls;
+    const double cpuSixteen = sixteen.cpuNanosecondsPerThread / calls;
+    std::printf("CPU time per call, 1 / 16 threads: %.1f ns / %.1f ns; contention ratio %.2f (at most 1.2)\n",
+                cpuSingle, cpuSixteen, cpuSixteen / cpuSingle);
     return 0;
 }

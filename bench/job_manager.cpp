@@ -1,6 +1,7 @@
-// The background job manager: per-job cost of schedule, take and finish with 100, 1k and
-// 10k waiting jobs; throughput of 10k tiny jobs with 1-3 resources against the same work
-// on a QThreadPool; and the cost of hash collisions in RVResourceIDSet::intersects.
+// The background job manager against a QThreadPool of the same thread count (1, 4, 16 and
+// the default pool), with tiny jobs (the cost per job is the overhead) and with jobs of
+// about 1 ms (a thumbnail step); the per-job cost of schedule, take and finish with 100, 1k
+// and 10k waiting jobs; and RVResourceIDSet::intersects on ids whose hashes collide.
 #include "RVBackgroundJob.h"
 #include "RVBackgroundJobManager.h"
 #include "RVBenchTiming.h"
@@ -14,29 +15,51 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
 
-QAtomicInt theDone;
+const int theRounds = 5;
 
-int tinyWork(int theSeed)
+quint32 spin(quint32 theSeed, int theSteps)
 {
-    int value = theSeed;
-    for (int i = 0; i < 64; ++i)
+    quint32 value = theSeed;
+    for (int i = 0; i < theSteps; ++i)
         value = value * 1103515245 + 12345;
     return value;
 }
 
-class TinyJob : public RVBackgroundJob
+// The jobs of one timed run: the last one to finish wakes the timing thread.
+class Batch
 {
 public:
-    TinyJob(const RVResourceIDSet &theResources, int theSeed)
-        : RVBackgroundJob(RVBackgroundJobPriority(1))
+    void start(int theJobs) { myLeft.storeRelease(theJobs); }
+    void jobDone()
+    {
+        if (myLeft.fetchAndSubOrdered(1) == 1)
+            myAllDone.release();
+    }
+    void wait() { myAllDone.acquire(); }
+
+private:
+    QAtomicInt myLeft;
+    QSemaphore myAllDone;
+};
+
+Batch theBatch;
+
+class SpinJob : public RVBackgroundJob
+{
+public:
+    SpinJob(const RVResourceIDSet &theResources, int theSeed, int theSteps)
+        : RVBackgroundJob(RVBackgroundJobPriorityLow)
         , myResources(theResources)
         , mySeed(theSeed)
+        , mySteps(theSteps)
     {
     }
     RVResourceIDSet resources() const override { return myResources; }
@@ -44,20 +67,41 @@ public:
 protected:
     void doStuff() override
     {
-        benchmark::DoNotOptimize(tinyWork(mySeed));
-        theDone.ref();
+        benchmark::DoNotOptimize(spin(mySeed, mySteps));
+        theBatch.jobDone();
     }
 
 private:
     RVResourceIDSet myResources;
     int mySeed;
+    int mySteps;
+};
+
+class SpinRunnable : public QRunnable
+{
+public:
+    SpinRunnable(int theSeed, int theSteps)
+        : mySeed(theSeed)
+        , mySteps(theSteps)
+    {
+        setAutoDelete(false);
+    }
+    void run() override
+    {
+        benchmark::DoNotOptimize(spin(mySeed, mySteps));
+        theBatch.jobDone();
+    }
+
+private:
+    int mySeed;
+    int mySteps;
 };
 
 class LatchJob : public RVBackgroundJob
 {
 public:
     LatchJob()
-        : RVBackgroundJob(RVBackgroundJobPriority(1))
+        : RVBackgroundJob(RVBackgroundJobPriorityLow)
     {
     }
     QSemaphore started;
@@ -71,55 +115,140 @@ protected:
     }
 };
 
-class TinyRunnable : public QRunnable
-{
-public:
-    explicit TinyRunnable(int theSeed)
-        : mySeed(theSeed)
-    {
-    }
-    void run() override
-    {
-        benchmark::DoNotOptimize(tinyWork(mySeed));
-        theDone.ref();
-    }
-
-private:
-    int mySeed;
-};
-
-RVResourceIDSet randomResources(QRandomGenerator &theRandom, int theResourceCount)
+// One to three of theFiles photo paths.
+RVResourceIDSet randomResources(QRandomGenerator &theRandom, int theFiles)
 {
     RVResourceIDSet set;
     const int count = 1 + int(theRandom.bounded(3));
     while (set.size() < count)
-        set.insert(
-            RVResourceID(QStringLiteral("/photos/2026/roll-%1/IMG_%1.JPG").arg(theRandom.bounded(theResourceCount))));
+        set.insert(RVResourceID(QStringLiteral("/photos/2026/roll-%1/IMG_%1.JPG").arg(theRandom.bounded(theFiles))));
     return set;
 }
 
-void waitForDone(int theCount)
-{
-    while (theDone.loadAcquire() < theCount)
-        QThread::yieldCurrentThread();
-}
-
-void startManager(int thePoolSize)
+RVBackgroundJobManager *startManager(int thePoolSize)
 {
     RVBackgroundJobManager::deleteInstance();
     RVBackgroundJobManager::setPoolSize(thePoolSize);
-    RVBackgroundJobManager::instance();
+    return RVBackgroundJobManager::instance();
 }
 
 // The creator's part: delete each job once the manager is done with it.
-void deleteWhenFinished(const std::vector<TinyJob *> &theJobs)
+void deleteWhenFinished(std::vector<std::unique_ptr<SpinJob>> &theJobs)
 {
-    for (TinyJob *job : theJobs) {
+    for (const auto &job : theJobs) {
         while (!job->isFinished())
             QThread::yieldCurrentThread();
-        delete job;
     }
+    theJobs.clear();
+}
+
+struct Workload
+{
+    const char *name;
+    int jobs;
+    int steps;
+};
+
+// The fastest of theRounds runs of a workload on the manager and on a QThreadPool of the
+// same size, taken in turns so that both meet the same load of the shared machine.
+struct Comparison
+{
+    int threads;
+    double managerNs;
+    double poolNs;
+};
+
+Comparison compare(const Workload &theWorkload, int theThreads)
+{
+    startManager(theThreads);
+    QThreadPool pool;
+    pool.setMaxThreadCount(theThreads);
+    pool.setExpiryTimeout(-1);
+    // Start every pool thread before timing, as the manager starts its own.
+    QSemaphore arrived;
+    QSemaphore leave;
+    for (int i = 0; i < theThreads; ++i) {
+        pool.start([&arrived, &leave] {
+            arrived.release();
+            leave.acquire();
+        });
+    }
+    arrived.acquire(theThreads);
+    leave.release(theThreads);
+    pool.waitForDone();
+
+    QRandomGenerator random(2);
+    std::vector<std::unique_ptr<SpinJob>> jobs;
+    std::vector<std::unique_ptr<SpinRunnable>> runnables;
+    for (int i = 0; i < theWorkload.jobs; ++i)
+        runnables.push_back(std::make_unique<SpinRunnable>(i, theWorkload.steps));
+    const auto onManager = [&] {
+        theBatch.start(theWorkload.jobs);
+        for (const auto &job : jobs)
+            job->schedule();
+        theBatch.wait();
+    };
+    const auto onPool = [&] {
+        theBatch.start(theWorkload.jobs);
+        for (const auto &runnable : runnables)
+            pool.start(runnable.get());
+        theBatch.wait();
+    };
+    const auto newJobs = [&] {
+        deleteWhenFinished(jobs);
+        for (int i = 0; i < theWorkload.jobs; ++i)
+            jobs.push_back(std::make_unique<SpinJob>(randomResources(random, 1000), i, theWorkload.steps));
+    };
+    Comparison result {theThreads, 0, 0};
+    for (int round = 0; round < theRounds; ++round) {
+        const double manager = double(bestNanoseconds(1, newJobs, onManager));
+        const double onPoolNs = double(bestNanoseconds(1, onPool));
+        result.managerNs = round == 0 ? manager : std::min(result.managerNs, manager);
+        result.poolNs = round == 0 ? onPoolNs : std::min(result.poolNs, onPoolNs);
+    }
+    pool.waitForDone();
+    deleteWhenFinished(jobs);
     RVBackgroundJobManager::deleteInstance();
+    return result;
+}
+
+// The largest time of more threads over the time of fewer, over every pair of thread counts.
+double worstMoreOverFewer(const std::vector<Comparison> &theRows, double Comparison::*theTime)
+{
+    double worst = 0;
+    for (size_t fewer = 0; fewer < theRows.size(); ++fewer) {
+        for (size_t more = fewer + 1; more < theRows.size(); ++more)
+            worst = std::max(worst, theRows[more].*theTime / theRows[fewer].*theTime);
+    }
+    return worst;
+}
+
+// Compares a workload at every thread count and prints one line for each.
+std::vector<Comparison> compareAtEveryThreadCount(const Workload &theWorkload, const std::vector<int> &theThreadCounts)
+{
+    std::printf("%d %s jobs (1-3 of 1000 files), fastest of %d:\n", theWorkload.jobs, theWorkload.name, theRounds);
+    std::vector<Comparison> rows;
+    for (int threads : theThreadCounts) {
+        rows.push_back(compare(theWorkload, threads));
+        const Comparison &row = rows.back();
+        std::printf("  %2d threads: manager %8.1f ms (%7.0f ns a job), QThreadPool %8.1f ms (%7.0f ns a job); "
+                    "manager / pool: %.2f\n",
+                    threads, row.managerNs / 1e6, row.managerNs / theWorkload.jobs, row.poolNs / 1e6,
+                    row.poolNs / theWorkload.jobs, row.managerNs / row.poolNs);
+        std::fflush(stdout);
+    }
+    std::printf("  more threads / fewer threads, worst pair: manager %.2f, QThreadPool %.2f\n",
+                worstMoreOverFewer(rows, &Comparison::managerNs), worstMoreOverFewer(rows, &Comparison::poolNs));
+    return rows;
+}
+
+// Spin steps that take about theMs on one thread.
+int stepsForMilliseconds(double theMs)
+{
+    int probe = 1 << 20;
+    benchmark::DoNotOptimize(probe);
+    const qint64 ns = bestNanoseconds(5, [probe] { benchmark::DoNotOptimize(spin(1, probe)); });
+    return int(probe * theMs * 1e6 / double(ns));
 }
 
 // Nanoseconds per job to schedule theWaiting jobs behind a busy single thread and drain them.
@@ -127,59 +256,25 @@ double costPerJobWithWaiting(int theWaiting)
 {
     startManager(1);
     QRandomGenerator random(1);
-    std::vector<TinyJob *> jobs;
-    jobs.reserve(theWaiting);
+    std::vector<std::unique_ptr<SpinJob>> jobs;
     for (int i = 0; i < theWaiting; ++i)
-        jobs.push_back(new TinyJob(randomResources(random, 1000000), i));
+        jobs.push_back(std::make_unique<SpinJob>(randomResources(random, 1000000), i, 64));
     LatchJob latch;
     latch.schedule();
     latch.started.acquire();
-    theDone.storeRelease(0);
+    theBatch.start(theWaiting);
     QElapsedTimer timer;
     timer.start();
-    for (TinyJob *job : jobs)
+    for (const auto &job : jobs)
         job->schedule();
     latch.gate.release();
-    waitForDone(theWaiting);
+    theBatch.wait();
     const double ns = double(timer.nsecsElapsed()) / theWaiting;
     while (!latch.isFinished())
         QThread::yieldCurrentThread();
     deleteWhenFinished(jobs);
+    RVBackgroundJobManager::deleteInstance();
     return ns;
-}
-
-double managerThroughputMs(int theJobs, int theThreads)
-{
-    startManager(theThreads);
-    QRandomGenerator random(2);
-    std::vector<TinyJob *> jobs;
-    jobs.reserve(theJobs);
-    for (int i = 0; i < theJobs; ++i)
-        jobs.push_back(new TinyJob(randomResources(random, 1000), i));
-    theDone.storeRelease(0);
-    QElapsedTimer timer;
-    timer.start();
-    for (TinyJob *job : jobs)
-        job->schedule();
-    waitForDone(theJobs);
-    const double ms = timer.nsecsElapsed() / 1e6;
-    deleteWhenFinished(jobs);
-    return ms;
-}
-
-double threadPoolThroughputMs(int theJobs, int theThreads)
-{
-    QThreadPool pool;
-    pool.setMaxThreadCount(theThreads);
-    theDone.storeRelease(0);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < theJobs; ++i)
-        pool.start(new TinyRunnable(i));
-    waitForDone(theJobs);
-    const double ms = timer.nsecsElapsed() / 1e6;
-    pool.waitForDone();
-    return ms;
 }
 
 RVResourceIDSet idSet(const QString &thePattern, int theCount, int theOffset)
@@ -208,7 +303,7 @@ double intersectsNs(const QString &thePattern)
 {
     const RVResourceIDSet a = idSet(thePattern, 1000, 0);
     const RVResourceIDSet b = idSet(thePattern, 1000, 1000);
-    return nanosecondsPerCall([&a, &b] { benchmark::DoNotOptimize(a.intersects(b)); }, 20);
+    return double(bestNanoseconds(20, [&a, &b] { benchmark::DoNotOptimize(a.intersects(b)); }));
 }
 
 } // namespace
@@ -226,19 +321,22 @@ int main(int argc, char **argv)
     std::printf("per job with 100 / 1k / 10k waiting: %.0f / %.0f / %.0f ns; 10k / 100: %.2f\n", at100, at1k, at10k,
                 at10k / at100);
 
-    const int threads = 2 * qMax(1, QThread::idealThreadCount());
-    const int jobs = 10000;
-    double manager = 0, pool = 0;
-    for (int round = 0; round < 3; ++round) {
-        manager += managerThroughputMs(jobs, threads);
-        pool += threadPoolThroughputMs(jobs, threads);
-    }
-    std::printf("10k tiny jobs on %d threads: manager %.1f ms, QThreadPool %.1f ms; manager / pool: %.2f\n", threads,
-                manager / 3, pool / 3, manager / pool);
+    startManager(0);
+    const std::vector<int> threadCounts = {1, 4, 16, RVBackgroundJobManager::poolSize()};
+    const auto tiny = compareAtEveryThreadCount({"tiny", 10000, 64}, threadCounts);
+    const auto slow = compareAtEveryThreadCount({"1 ms", 800, stepsForMilliseconds(1.0)}, threadCounts);
+    double worstTiny = 0;
+    for (const Comparison &row : tiny)
+        worstTiny = std::max(worstTiny, row.managerNs / row.poolNs);
+    const auto at16 = std::find_if(slow.begin(), slow.end(), [](const Comparison &row) { return row.threads == 16; });
+    std::printf("goals: tiny manager / pool, worst thread count: %.2f (at most 2); 1 ms at 16 threads: %.2f (at most "
+                "1.1); more / fewer threads: tiny %.2f, 1 ms %.2f (at most 1)\n",
+                worstTiny, at16->managerNs / at16->poolNs, worstMoreOverFewer(tiny, &Comparison::managerNs),
+                worstMoreOverFewer(slow, &Comparison::managerNs));
 
     const double same = intersectsNs(theSameTail);
     const double distinct = intersectsNs(theDistinct);
-    std::printf("intersects of 1k ids, equal 14-character tails / distinct: %.1f (%.0f us / %.1f us)\n",
+    std::printf("intersects of 1k ids, equal 14-character tails / distinct: %.1f (%.1f us / %.1f us)\n",
                 same / distinct, same / 1000, distinct / 1000);
     return 0;
 }

@@ -61,10 +61,10 @@ QString calendarSvg()
         .arg(cells);
 }
 
-void paint(int thePriority)
+void paint(RVBackgroundJobPriority thePriority)
 {
     QPainter painter(theCanvas);
-    thePage->render(&painter, QRectF(0, 0, 700, 700), RVBackgroundJobPriority(thePriority), Qt::KeepAspectRatio);
+    thePage->render(&painter, QRectF(0, 0, 700, 700), thePriority, Qt::KeepAspectRatio);
 }
 
 void BM_PaintPlaceholder(benchmark::State &theState)
@@ -73,7 +73,7 @@ void BM_PaintPlaceholder(benchmark::State &theState)
     RVBackgroundJobManager::instance()->suspendQueue();
     RVSVGImageRendererCache::instance()->invalidate(*thePage);
     for (auto _ : theState)
-        paint(0);
+        paint(RVBackgroundJobPriorityLowest);
     RVSVGImageRendererCache::instance()->invalidate(*thePage);
     RVBackgroundJobManager::instance()->resumeQueue();
 }
@@ -83,7 +83,7 @@ void BM_PaintBuildNow(benchmark::State &theState)
 {
     for (auto _ : theState) {
         RVSVGImageRendererCache::instance()->invalidate(*thePage);
-        paint(4);
+        paint(RVBackgroundJobPriorityImmediate);
     }
 }
 BENCHMARK(BM_PaintBuildNow)->Unit(benchmark::kMicrosecond);
@@ -128,14 +128,14 @@ int main(int argc, char **argv)
     RVSVGImageRendererCache *cache = RVSVGImageRendererCache::instance();
     cache->dummySVGRenderer();
     RVBackgroundJobManager::instance()->suspendQueue();
-    const auto paintUncached = [](int thePriority) {
+    const auto paintUncached = [](RVBackgroundJobPriority thePriority) {
         RVSVGImageRendererCache::instance()->invalidate(*thePage);
         paint(thePriority);
     };
-    const double placeholder = bestNanoseconds(20, [&] { paintUncached(0); }) / 1e3;
+    const double placeholder = bestNanoseconds(20, [&] { paintUncached(RVBackgroundJobPriorityLowest); }) / 1e3;
     RVSVGImageRendererCache::instance()->invalidate(*thePage);
     RVBackgroundJobManager::instance()->resumeQueue();
-    const double buildNow = bestNanoseconds(20, [&] { paintUncached(4); }) / 1e3;
+    const double buildNow = bestNanoseconds(20, [&] { paintUncached(RVBackgroundJobPriorityImmediate); }) / 1e3;
     std::printf("paint at priority 4 / priority 0: %.0f (%.0f us / %.1f us)\n", buildNow / placeholder, buildNow,
                 placeholder);
 

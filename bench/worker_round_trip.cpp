@@ -1,5 +1,6 @@
 // One request to the stand-in worker program: a cold worker (started for the request)
-// against a reused one from the pool.
+// against a reused one from the pool. The summary line divides Google Benchmark's own two
+// figures, so it reports what is printed above it.
 #include "RVBenchTiming.h"
 #include "RVWorkerProcess.h"
 #include "RVWorkerProcessPool.h"
@@ -38,10 +39,13 @@ void BM_ColdWorker(benchmark::State &theState)
     RVWorkerProcessPool pool(worker(), 0, 0);
     for (auto _ : theState) {
         roundTrip(pool);
+        theState.PauseTiming();
         pool.killAll();
+        theState.ResumeTiming();
     }
 }
-BENCHMARK(BM_ColdWorker)->Unit(benchmark::kMillisecond);
+// Real time: the caller mostly waits for the other process.
+BENCHMARK(BM_ColdWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReusedWorker(benchmark::State &theState)
 {
@@ -50,19 +54,7 @@ void BM_ReusedWorker(benchmark::State &theState)
     for (auto _ : theState)
         roundTrip(pool);
 }
-BENCHMARK(BM_ReusedWorker)->Unit(benchmark::kMicrosecond);
-
-double millisecondsPerRoundTrip(bool theCold, int theRounds)
-{
-    RVWorkerProcessPool pool(worker(), 0, 0);
-    roundTrip(pool);
-    const auto request = [&pool, theCold] {
-        if (theCold)
-            pool.killAll();
-        roundTrip(pool);
-    };
-    return nanosecondsPerCall(request, theRounds) / 1e6;
-}
+BENCHMARK(BM_ReusedWorker)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
@@ -70,9 +62,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const double cold = millisecondsPerRoundTrip(true, 50);
-    const double reused = millisecondsPerRoundTrip(false, 500);
-    std::printf("cold / reused worker round trip: %.1fx (%.3f ms / %.3f ms)\n", cold / reused, cold, reused);
+    RVBenchResults results;
+    benchmark::RunSpecifiedBenchmarks(&results);
+    const double cold = results.realNanoseconds("BM_ColdWorker/real_time") / 1e6;
+    const double reused = results.realNanoseconds("BM_ReusedWorker/real_time") / 1e6;
+    if (cold > 0 && reused > 0)
+        std::printf("cold / reused worker round trip: %.1fx (%.3f ms / %.3f ms)\n", cold / reused, cold, reused);
     return 0;
 }

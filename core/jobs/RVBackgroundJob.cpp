@@ -5,10 +5,6 @@
 #include <QThread>
 
 namespace {
-enum State { Waiting = 0, Running = 1, Done = 2, Cancelled = 3 };
-
-const RVBackgroundJobPriority theImmediatePriority = RVBackgroundJobPriority(4);
-
 // The runs in progress on this thread, innermost first, so that a job deleted by a slot
 // that its own run() called is noticed by that run().
 struct RunFrame
@@ -38,7 +34,7 @@ RVBackgroundJob::RVBackgroundJob(RVBackgroundJobPriority thePriority)
     , myPriority(thePriority)
     , myIsScheduled(0)
     , myHolds(0)
-    , myWaitingIn(nullptr)
+    , myWaitingEntry(nullptr)
 {
 }
 
@@ -83,7 +79,7 @@ void RVBackgroundJob::runAndRelease(int theHolds)
 
 void RVBackgroundJob::schedule()
 {
-    if (myPriority != theImmediatePriority) {
+    if (myPriority != RVBackgroundJobPriorityImmediate) {
         scheduleSafely();
         return;
     }

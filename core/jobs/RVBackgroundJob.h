@@ -7,19 +7,28 @@
 #include <QObject>
 
 /*
- * Importance of a background job, 0 to 4; a larger value is more important. A waiting job
- * whose effective priority is 3 is taken at once; a job of priority 4 runs in the calling
- * thread when nothing conflicts, otherwise the caller helps the pool or waits for it.
+ * Importance of a background job; a larger value is more important. Other libraries pass
+ * and compare the numbers, so they never change.
  */
-enum RVBackgroundJobPriority : qint32 {};
+enum RVBackgroundJobPriority : qint32 {
+    RVBackgroundJobPriorityLowest = 0,
+    RVBackgroundJobPriorityLow = 1,
+    RVBackgroundJobPriorityNormal = 2,
+    /// A waiting job whose effective priority is this is taken without looking at later ones.
+    RVBackgroundJobPriorityHigh = 3,
+    /// Needed now: runs in the calling thread when nothing conflicts, otherwise the caller
+    /// helps the pool or waits until the job is finished.
+    RVBackgroundJobPriorityImmediate = 4,
+};
 
 class RVBackgroundJobManager;
+struct RVBackgroundJobEntry;
 
 /*
  * A unit of background work that declares the resources it reads or writes.
  *
- * States: 0 waiting, 1 running, 2 done, 3 cancelled. The state and the scheduled flag are
- * atomic words, so cancelling, finishing and queries may meet from any threads. run()
+ * States: waiting, running, done, cancelled. The state and the scheduled flag are atomic
+ * words, so cancelling, finishing and queries may meet from any threads. run()
  * starts a waiting job once, calls doStuff(), sets done and emits jobDone; every run()
  * ends with jobFinished.
  * Cancelling only marks the job: a job cancelled before it started skips its work, one
@@ -36,17 +45,20 @@ class RVCORE_EXPORT RVBackgroundJob : public QObject
     Q_OBJECT
 
 public:
+    /// The values of currentState(); callers hold the numbers, so they never change.
+    enum State { Waiting = 0, Running = 1, Done = 2, Cancelled = 3 };
+
     explicit RVBackgroundJob(RVBackgroundJobPriority thePriority);
     ~RVBackgroundJob() override;
 
     RVBackgroundJobPriority priority() const { return myPriority; }
     int currentState() const { return myState.loadAcquire(); }
-    bool cancelled() const { return currentState() == 3; }
+    bool cancelled() const { return currentState() == Cancelled; }
     bool isFinished() const;
 
     /// Runs the job once in the calling thread.
     void run();
-    /// Hands the job to the manager; a job of priority 4 returns only when it is finished.
+    /// Hands the job to the manager; an immediate job returns only when it is finished.
     void schedule();
     /// Hands the job to the manager once; later calls do nothing.
     void scheduleSafely();
@@ -79,6 +91,6 @@ private:
     // Parties that will still touch the job: the manager while it queues or runs it, and
     // every run() in progress.
     QAtomicInt myHolds;
-    // The manager whose queue holds the job; guarded by the manager's class mutex.
-    RVBackgroundJobManager *myWaitingIn;
+    // The manager's record of the job while it waits; guarded by the manager's class mutex.
+    RVBackgroundJobEntry *myWaitingEntry;
 };

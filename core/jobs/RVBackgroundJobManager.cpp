@@ -8,59 +8,99 @@
 #include <QAtomicPointer>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
-const int theLevels = 5;
-const int theTakeAtOnceLevel = 3;
-const int theTopLevel = 4;
-const int thePermitWaitMs = 100;
+const int theLevels = RVBackgroundJobPriorityImmediate + 1;
+const int theIdleWaitMs = 100;
 const int theIdlePollMs = 100;
 const int theCallerPollMs = 10;
 const int theFruitlessHelpLimit = 10;
+const int theLockAttempts = 10;
+const int theLockPauses = 32;
+const int theWorkSpinMicroseconds = 50;
 
 QAtomicPointer<RVBackgroundJobManager> ourInstance;
 QAtomicInt ourPoolSize;
 // The manager that deleteInstance() is deleting; a new one is made only after it is gone.
 RVBackgroundJobManager *ourDying = nullptr;
 
-// Resources held by priority-4 jobs that run inline on a thread outside the pool.
+// Resources held by immediate jobs that run inline on a thread outside the pool.
 thread_local QVector<RVBackgroundJobEntry *> theInlineStack;
 // The calling thread when it is a pool thread, set when it starts.
 thread_local RVBackgroundJobThread *thePoolThread = nullptr;
-// The manager of the priority-4 job that runs inline on this thread outside the pool.
+// The manager of the immediate job that runs inline on this thread outside the pool.
 thread_local RVBackgroundJobManager *theInlineManager = nullptr;
-// suspendQueue() calls of this thread not yet resumed.
-thread_local int theSuspensions = 0;
+
+void relaxCpu()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    __asm__ __volatile__("yield");
+#endif
+}
+
+// The ids with their hashes, computed before the lock is taken; valid while theResources is.
+QVarLengthArray<RVResourceKey, 4> keysOf(const RVResourceIDSet &theResources)
+{
+    QVarLengthArray<RVResourceKey, 4> keys;
+    keys.reserve(theResources.size());
+    for (const RVResourceID &id : theResources)
+        keys.append(RVResourceKey(id));
+    return keys;
+}
 
 int levelOf(RVBackgroundJobPriority thePriority)
 {
     if (thePriority < 0 || thePriority >= theLevels) {
         qWarning() << "RVBackgroundJobManager::scheduleJob --"
                    << "priority" << int(thePriority) << "is outside 0 to 4, clamped";
-        return qBound(0, int(thePriority), theTopLevel);
+        return qBound(0, int(thePriority), int(RVBackgroundJobPriorityImmediate));
     }
     return int(thePriority);
 }
-
-bool isReady(const RVBackgroundJobEntry *theEntry)
-{
-    for (const RVResourceSlot *slot : theEntry->resourceSlots) {
-        if (slot->waiting.front() != theEntry)
-            return false;
-    }
-    return true;
-}
 } // namespace
 
-std::recursive_mutex &RVBackgroundJobManager::classMutex()
+std::mutex &RVBackgroundJobManager::classMutex()
 {
     // Never destroyed: pool threads of a manager that is never deleted outlive statics.
     // A standard mutex, so that ThreadSanitizer sees every lock.
-    static std::recursive_mutex *mutex = new std::recursive_mutex;
+    static std::mutex *mutex = new std::mutex;
     return *mutex;
+}
+
+std::unique_lock<std::mutex> RVBackgroundJobManager::lockClassMutex()
+{
+    // The mutex is held only for short steps: spinning a little is cheaper than the two
+    // system calls of sleeping and being woken. The pauses double, so that spinning threads
+    // do not keep taking the mutex's cache line from the one that holds it.
+    std::mutex &mutex = classMutex();
+    for (int attempt = 0, pauses = 1; attempt < theLockAttempts; ++attempt) {
+        if (mutex.try_lock())
+            return std::unique_lock<std::mutex>(mutex, std::adopt_lock);
+        for (int i = 0; i < pauses; ++i)
+            relaxCpu();
+        pauses = qMin(2 * pauses, theLockPauses);
+    }
+    return std::unique_lock<std::mutex>(mutex);
+}
+
+std::unique_lock<std::mutex> RVBackgroundJobManager::lockQueue() const
+{
+    std::unique_lock<std::mutex> lock = lockClassMutex();
+    waitWhileSuspended(lock);
+    return lock;
+}
+
+void RVBackgroundJobManager::waitWhileSuspended(std::unique_lock<std::mutex> &theLock) const
+{
+    while (mySuspensions > 0 && mySuspender != std::this_thread::get_id())
+        myResumed.wait(theLock);
 }
 
 RVBackgroundJobManager *RVBackgroundJobManager::instance()
@@ -74,7 +114,7 @@ RVBackgroundJobManager *RVBackgroundJobManager::instance()
     RVBackgroundJobManager *manager = ourInstance.loadAcquire();
     if (manager)
         return manager;
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
+    std::unique_lock<std::mutex> lock(classMutex());
     while (ourDying) {
         lock.unlock();
         QThread::msleep(theCallerPollMs);
@@ -92,14 +132,14 @@ void RVBackgroundJobManager::deleteInstance()
 {
     RVBackgroundJobManager *manager;
     {
-        std::unique_lock<std::recursive_mutex> lock(classMutex());
+        std::unique_lock<std::mutex> lock(classMutex());
         manager = ourInstance.fetchAndStoreOrdered(nullptr);
         if (!manager)
             return;
         ourDying = manager;
     }
     delete manager;
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
+    std::unique_lock<std::mutex> lock(classMutex());
     ourDying = nullptr;
 }
 
@@ -115,18 +155,26 @@ int RVBackgroundJobManager::poolSize()
 
 RVBackgroundJobManager::RVBackgroundJobManager()
     : QObject(nullptr)
+    , myResourceSlots(new RVResourceSlotTable(&myMemory))
+    , myRunnableJobs {RunnableJobs(&myMemory), RunnableJobs(&myMemory), RunnableJobs(&myMemory),
+                      RunnableJobs(&myMemory), RunnableJobs(&myMemory)}
+    , myRunnableCount(0)
+    , myWaitingCount(0)
     , myWaitingByPriority {}
     , myFrontPosition(0)
     , myBackPosition(0)
     , myRunningCount(0)
-    , mySurplusPermits(0)
     , myInlineRuns(0)
-    , myQueueSuspended(false)
+    , myIdleThreads(0)
+    , myWakeups(0)
+    , mySpinning(false)
+    , myWorkAvailable(false)
+    , mySuspensions(0)
 {
     if (ourPoolSize.loadRelaxed() <= 0)
         ourPoolSize.storeRelaxed(2 * RVPlatformIndependent::instance()->numberOfCores());
     const int size = ourPoolSize.loadRelaxed();
-    qDebug() << "RVBackgroundJobManager::createThreads() --" << QStringLiteral("%1 threads").arg(size);
+    qDebug() << QStringLiteral("RVBackgroundJobManager::createThreads() %1 threads").arg(size);
     for (int i = 0; i < size; ++i) {
         auto *thread = new RVBackgroundJobThread(this);
         myThreads.append(thread);
@@ -149,34 +197,39 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
 
     // Nothing runs the jobs still waiting any more: run them cancelled, so that each emits
     // jobFinished and becomes finished for whoever waits on it.
-    QVector<RVBackgroundJobEntry *> left;
+    QVector<RVBackgroundJob *> left;
     forever {
         // Priority-4 jobs running outside the pool still use the resource table.
-        std::unique_lock<std::recursive_mutex> lock(classMutex());
+        std::unique_lock<std::mutex> lock = lockQueue();
         if (myInlineRuns > 0) {
             lock.unlock();
             msleep(theCallerPollMs);
             continue;
         }
-        left = QVector<RVBackgroundJobEntry *>::fromList(myWaitingJobs.values());
-        std::sort(left.begin(), left.end(), [](const RVBackgroundJobEntry *a, const RVBackgroundJobEntry *b) {
+        QSet<RVBackgroundJobEntry *> waiting;
+        for (const auto &runnable : myRunnableJobs) {
+            for (const auto &item : runnable)
+                waiting.insert(item.second);
+        }
+        myResourceSlots->forEach([&waiting](const RVResourceSlot *theSlot) {
+            for (const RVResourceLink *link = theSlot->first; link; link = link->next)
+                waiting.insert(link->entry);
+        });
+        QVector<RVBackgroundJobEntry *> entries(waiting.begin(), waiting.end());
+        std::sort(entries.begin(), entries.end(), [](const RVBackgroundJobEntry *a, const RVBackgroundJobEntry *b) {
             return a->position < b->position;
         });
-        for (RVBackgroundJobEntry *entry : qAsConst(left)) {
+        for (RVBackgroundJobEntry *entry : qAsConst(entries)) {
             entry->job->markCancelled();
-            entry->job->myWaitingIn = nullptr;
+            entry->job->myWaitingEntry = nullptr;
+            left.append(entry->job);
+            deleteEntry(entry);
         }
-        myWaitingJobs.clear();
-        for (auto &ready : myReadyJobs)
-            ready.clear();
-        qDeleteAll(myResourceSlots);
-        myResourceSlots.clear();
+        myResourceSlots.reset();
         break;
     }
-    for (RVBackgroundJobEntry *entry : qAsConst(left)) {
-        entry->job->runAndRelease(1);
-        delete entry;
-    }
+    for (RVBackgroundJob *job : qAsConst(left))
+        job->runAndRelease(1);
     qDeleteAll(terminators);
 }
 
@@ -190,22 +243,16 @@ void RVBackgroundJobManager::enterPoolThread(RVBackgroundJobThread *theThread)
     thePoolThread = theThread;
 }
 
-RVResourceSlot *RVBackgroundJobManager::slotFor(const RVResourceID &theId)
+RVBackgroundJobEntry *RVBackgroundJobManager::newEntry(RVBackgroundJob *theJob, int theLevel, int theResources)
 {
-    RVResourceSlot *&slot = myResourceSlots[theId];
-    if (!slot) {
-        slot = new RVResourceSlot;
-        slot->id = theId;
-    }
-    return slot;
+    void *memory = myMemory.allocate(sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
+    return new (memory) RVBackgroundJobEntry(this, theJob, theLevel, theResources);
 }
 
-void RVBackgroundJobManager::dropSlotIfUnused(RVResourceSlot *theSlot)
+void RVBackgroundJobManager::deleteEntry(RVBackgroundJobEntry *theEntry)
 {
-    if (theSlot->isUnused()) {
-        myResourceSlots.remove(theSlot->id);
-        delete theSlot;
-    }
+    theEntry->~RVBackgroundJobEntry();
+    myMemory.deallocate(theEntry, sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
 }
 
 void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
@@ -213,124 +260,122 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     if (!theJob)
         return;
     const RVResourceIDSet resources = theJob->resources();
+    const auto keys = keysOf(resources);
     const int level = levelOf(theJob->priority());
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
-    if (myWaitingJobs.contains(theJob)) {
+    std::unique_lock<std::mutex> lock = lockQueue();
+    if (theJob->myWaitingEntry) {
+        lock.unlock();
         qWarning() << "RVBackgroundJobManager::scheduleJob --"
                    << "job already waiting";
         return;
     }
-    auto *entry = new RVBackgroundJobEntry {theJob, level, {}, 0, -1};
-    entry->resourceSlots.reserve(resources.size());
+    RVBackgroundJobEntry *entry = newEntry(theJob, level, keys.size());
     bool conflicts = false;
-    for (const RVResourceID &id : resources) {
-        RVResourceSlot *slot = slotFor(id);
-        conflicts = conflicts || !slot->waiting.empty();
-        ++slot->priorityCounts[level];
-        slot->waiting.push_back(entry);
-        entry->resourceSlots.append(slot);
+    RVResourceLink *link = entry->links.data();
+    for (const RVResourceKey &key : keys) {
+        RVResourceSlot *slot = myResourceSlots->acquire(key);
+        conflicts = conflicts || slot->first;
+        ++slot->priorityCounts[entry->level];
+        link->entry = entry;
+        link->slot = slot;
+        slot->append(link++);
     }
     // A job that shares nothing with the queue goes in front, any other behind it; either
     // way it is the last waiting job on each of its resources.
     entry->position = conflicts ? ++myBackPosition : --myFrontPosition;
-    myWaitingJobs.insert(theJob, entry);
-    ++myWaitingByPriority[level];
+    ++myWaitingCount;
+    ++myWaitingByPriority[entry->level];
     theJob->myHolds.ref();
-    theJob->myWaitingIn = this;
-    if (entry->resourceSlots.isEmpty())
-        refreshReady(entry);
-    refreshHeads(entry);
-    lock.unlock();
-    myWaitingSemaphore.release();
+    theJob->myWaitingEntry = entry;
+    // Its priority may lift the jobs first in line on its resources; it may be one of them.
+    refreshRunnable(entry);
+    for (const RVResourceLink &held : entry->links)
+        refreshFirstWaiting(held.slot);
+    wakeIfNeeded();
 }
 
-void RVBackgroundJobManager::refreshHeads(const RVBackgroundJobEntry *theEntry)
+void RVBackgroundJobManager::refreshFirstWaiting(const RVResourceSlot *theSlot)
 {
-    for (RVResourceSlot *slot : theEntry->resourceSlots) {
-        if (!slot->waiting.empty())
-            refreshReady(slot->waiting.front());
-    }
+    if (theSlot->first)
+        refreshRunnable(theSlot->first->entry);
 }
 
-void RVBackgroundJobManager::refreshReady(RVBackgroundJobEntry *theEntry)
+void RVBackgroundJobManager::refreshRunnable(RVBackgroundJobEntry *theEntry)
 {
-    if (!isReady(theEntry)) {
-        setReadyLevel(theEntry, -1);
-        return;
-    }
+    // Runnable: first in line on every resource and no running job holds any of them. Its
+    // effective priority is the highest registered on its resources, its own included.
     int effective = theEntry->level;
-    if (!theEntry->resourceSlots.isEmpty()) {
-        effective = -1;
-        for (const RVResourceSlot *slot : theEntry->resourceSlots)
-            effective = qMax(effective, slot->highestPriority());
+    for (const RVResourceLink &link : theEntry->links) {
+        if (link.previous || link.slot->holders > 0) {
+            setRunnableLevel(theEntry, -1);
+            return;
+        }
+        effective = qMax(effective, link.slot->highestPriority());
     }
-    setReadyLevel(theEntry, effective);
+    setRunnableLevel(theEntry, effective);
 }
 
-void RVBackgroundJobManager::setReadyLevel(RVBackgroundJobEntry *theEntry, int theLevel)
+void RVBackgroundJobManager::setRunnableLevel(RVBackgroundJobEntry *theEntry, int theLevel)
 {
-    if (theEntry->readyLevel == theLevel)
+    if (theEntry->runnableLevel == theLevel)
         return;
-    if (theEntry->readyLevel >= 0)
-        myReadyJobs[theEntry->readyLevel].erase(theEntry->position);
-    if (theLevel >= 0)
-        myReadyJobs[theLevel].emplace(theEntry->position, theEntry);
-    theEntry->readyLevel = theLevel;
+    if (theEntry->runnableLevel >= 0) {
+        myRunnableJobs[theEntry->runnableLevel].erase(theEntry->position);
+        --myRunnableCount;
+    }
+    if (theLevel >= 0) {
+        myRunnableJobs[theLevel].emplace(theEntry->position, theEntry);
+        ++myRunnableCount;
+    }
+    theEntry->runnableLevel = theLevel;
+    // Written only when it changes: an idle thread may be reading it in a loop.
+    if (myWorkAvailable.load(std::memory_order_relaxed) != (myRunnableCount > 0))
+        myWorkAvailable.store(myRunnableCount > 0, std::memory_order_relaxed);
 }
 
 void RVBackgroundJobManager::leaveQueue(RVBackgroundJobEntry *theEntry)
 {
-    setReadyLevel(theEntry, -1);
-    for (RVResourceSlot *slot : theEntry->resourceSlots) {
-        auto it = std::find(slot->waiting.begin(), slot->waiting.end(), theEntry);
-        if (it != slot->waiting.end())
-            slot->waiting.erase(it);
+    setRunnableLevel(theEntry, -1);
+    for (RVResourceLink &link : theEntry->links) {
+        RVResourceLink *next = link.previous ? nullptr : link.next;
+        link.slot->unlink(&link);
+        if (next)
+            refreshRunnable(next->entry);
     }
-    myWaitingJobs.remove(theEntry->job);
+    --myWaitingCount;
     --myWaitingByPriority[theEntry->level];
-    theEntry->job->myWaitingIn = nullptr;
-    refreshHeads(theEntry);
+    theEntry->job->myWaitingEntry = nullptr;
 }
 
 void RVBackgroundJobManager::unregisterPriorities(RVBackgroundJobEntry *theEntry)
 {
-    for (RVResourceSlot *slot : theEntry->resourceSlots)
-        --slot->priorityCounts[theEntry->level];
-    refreshHeads(theEntry);
-    for (RVResourceSlot *slot : theEntry->resourceSlots)
-        dropSlotIfUnused(slot);
+    for (const RVResourceLink &link : theEntry->links)
+        --link.slot->priorityCounts[theEntry->level];
+    for (const RVResourceLink &link : theEntry->links) {
+        refreshFirstWaiting(link.slot);
+        myResourceSlots->release(link.slot);
+    }
 }
 
 int RVBackgroundJobManager::heldByThisThread(const RVResourceSlot *theSlot) const
 {
     int count = 0;
-    for (const RVBackgroundJobEntry *entry : heldStack())
-        count += entry->resourceSlots.count(const_cast<RVResourceSlot *>(theSlot));
-    return count;
-}
-
-RVBackgroundJobEntry *RVBackgroundJobManager::firstRunnable(int theLevel) const
-{
-    // What this thread's own stack holds blocks as well: the outer job is in the middle of
-    // its work on it while the thread helps.
-    for (const auto &ready : myReadyJobs[theLevel]) {
-        const QVector<RVResourceSlot *> &slotList = ready.second->resourceSlots;
-        if (std::none_of(slotList.begin(), slotList.end(),
-                         [](const RVResourceSlot *slot) { return slot->holders > 0; }))
-            return ready.second;
+    for (const RVBackgroundJobEntry *entry : heldStack()) {
+        for (const RVResourceLink &link : entry->links)
+            count += link.slot == theSlot ? 1 : 0;
     }
-    return nullptr;
+    return count;
 }
 
 RVBackgroundJobEntry *RVBackgroundJobManager::runnableAwaited(RVBackgroundJob *theAwaited) const
 {
     // The job this thread waits for works on behalf of its stack: on what the stack holds
     // it neither waits for holders nor queues behind jobs that cannot run before it anyway.
-    RVBackgroundJobEntry *entry = theAwaited ? myWaitingJobs.value(theAwaited) : nullptr;
-    if (!entry)
+    RVBackgroundJobEntry *entry = theAwaited ? theAwaited->myWaitingEntry : nullptr;
+    if (!entry || entry->manager != this)
         return nullptr;
-    for (const RVResourceSlot *slot : qAsConst(entry->resourceSlots)) {
-        if (heldByThisThread(slot) == 0 && (slot->holders > 0 || slot->waiting.front() != entry))
+    for (const RVResourceLink &link : entry->links) {
+        if (heldByThisThread(link.slot) == 0 && (link.slot->holders > 0 || link.previous))
             return nullptr;
     }
     return entry;
@@ -339,16 +384,21 @@ RVBackgroundJobEntry *RVBackgroundJobManager::runnableAwaited(RVBackgroundJob *t
 RVBackgroundJobEntry *RVBackgroundJobManager::chooseJob() const
 {
     // The walk of the queue in order, done per effective priority: the first runnable job
-    // of priority 3 wins unless a job of priority 4 comes before it; otherwise the first
-    // runnable job of the highest priority.
-    RVBackgroundJobEntry *atOnce = firstRunnable(theTakeAtOnceLevel);
-    RVBackgroundJobEntry *top = firstRunnable(theTopLevel);
+    // of high priority wins unless an immediate one comes before it; otherwise the first
+    // runnable job of the highest priority. What this thread's own stack holds blocks as
+    // well: the outer job is in the middle of its work on it while the thread helps.
+    const auto first = [this](int theLevel) {
+        const auto &runnable = myRunnableJobs[theLevel];
+        return runnable.empty() ? nullptr : runnable.begin()->second;
+    };
+    RVBackgroundJobEntry *atOnce = first(RVBackgroundJobPriorityHigh);
+    RVBackgroundJobEntry *top = first(RVBackgroundJobPriorityImmediate);
     if (atOnce && (!top || atOnce->position < top->position))
         return atOnce;
     if (top)
         return top;
-    for (int level = theTakeAtOnceLevel - 1; level >= 0; --level) {
-        if (RVBackgroundJobEntry *entry = firstRunnable(level))
+    for (int level = RVBackgroundJobPriorityNormal; level >= 0; --level) {
+        if (RVBackgroundJobEntry *entry = first(level))
             return entry;
     }
     return nullptr;
@@ -356,35 +406,84 @@ RVBackgroundJobEntry *RVBackgroundJobManager::chooseJob() const
 
 RVBackgroundJob *RVBackgroundJobManager::mostImportantJob() const
 {
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
+    std::unique_lock<std::mutex> lock = lockQueue();
     RVBackgroundJobEntry *entry = chooseJob();
     return entry ? entry->job : nullptr;
 }
 
 RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob(RVBackgroundJob *theAwaited)
 {
-    if (!myWaitingSemaphore.tryAcquire(1, thePermitWaitMs))
-        return nullptr;
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
-    return takeWithPermit(theAwaited);
+    std::unique_lock<std::mutex> lock = lockQueue();
+    RVBackgroundJobEntry *entry = takeRunnable(theAwaited);
+    // One idle pool thread at a time looks out for work before it sleeps: work that comes
+    // within a moment costs neither it nor the scheduler the system calls of a wake-up.
+    const bool idle = thePoolThread && thePoolThread->myManager == this && heldStack().isEmpty();
+    if (!entry && idle && !mySpinning) {
+        mySpinning = true;
+        lock.unlock();
+        spinForWork();
+        lock = lockQueue();
+        mySpinning = false;
+        entry = takeRunnable(theAwaited);
+    }
+    if (!entry) {
+        waitForWork(lock);
+        entry = takeRunnable(theAwaited);
+    }
+    wakeHelpers();
+    return entry;
 }
 
-RVBackgroundJobEntry *RVBackgroundJobManager::takeWithPermit(RVBackgroundJob *theAwaited)
+void RVBackgroundJobManager::spinForWork() const
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(theWorkSpinMicroseconds);
+    do {
+        for (int i = 0; i < 64; ++i) {
+            if (myWorkAvailable.load(std::memory_order_relaxed))
+                return;
+            relaxCpu();
+        }
+    } while (std::chrono::steady_clock::now() < until);
+}
+
+void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(theIdleWaitMs);
+    ++myIdleThreads;
+    while (myWakeups == 0 && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
+    --myIdleThreads;
+    // Whoever comes back first answers the wake-up: a thread that timed out looks as well.
+    if (myWakeups > 0)
+        --myWakeups;
+    waitWhileSuspended(theLock);
+}
+
+void RVBackgroundJobManager::wakeIfNeeded(int theAtOnce)
+{
+    while (myRunnableCount > myWakeups + (mySpinning ? 1 : 0) && myWakeups < theAtOnce && myIdleThreads > myWakeups) {
+        ++myWakeups;
+        myWork.notify_one();
+    }
+}
+
+void RVBackgroundJobManager::wakeHelpers()
+{
+    // A pool thread that has work wakes as many threads at once as run jobs, so that the
+    // pool fills in a few rounds of wake-ups however slowly the machine answers them.
+    wakeIfNeeded(qMax(1, myRunningCount));
+}
+
+RVBackgroundJobEntry *RVBackgroundJobManager::takeRunnable(RVBackgroundJob *theAwaited)
 {
     RVBackgroundJobEntry *entry = runnableAwaited(theAwaited);
     if (!entry)
         entry = chooseJob();
-    if (!entry) {
-        // Nothing runnable: park the permit until a job finishes.
-        if (mySurplusPermits > 0)
-            --mySurplusPermits;
-        else
-            myBlockedSemaphore.release();
+    if (!entry)
         return nullptr;
-    }
+    // Held before it leaves the queue, so that the jobs behind it are not seen as runnable.
+    for (const RVResourceLink &link : entry->links)
+        ++link.slot->holders;
     leaveQueue(entry);
-    for (RVResourceSlot *slot : qAsConst(entry->resourceSlots))
-        ++slot->holders;
     ++myRunningCount;
     heldStack().append(entry);
     return entry;
@@ -408,82 +507,64 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
 RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext)
 {
     RVBackgroundJobEntry *next = nullptr;
-    int freed;
     {
-        std::unique_lock<std::recursive_mutex> lock(classMutex());
-        freed = releaseHold(theEntry);
+        std::unique_lock<std::mutex> lock = lockQueue();
+        releaseHold(theEntry);
         --myRunningCount;
         unregisterPriorities(theEntry);
-        if (theTakeNext && (freed > 0 || myWaitingSemaphore.tryAcquire())) {
-            if (freed > 0)
-                --freed;
-            next = takeWithPermit();
-        }
+        deleteEntry(theEntry);
+        if (theTakeNext)
+            next = takeRunnable(nullptr);
+        wakeHelpers();
     }
-    // Woken threads should not find the mutex still held.
-    if (freed > 0)
-        myWaitingSemaphore.release(freed);
-    delete theEntry;
     return next;
 }
 
-int RVBackgroundJobManager::releaseHold(RVBackgroundJobEntry *theEntry)
+void RVBackgroundJobManager::releaseHold(RVBackgroundJobEntry *theEntry)
 {
     heldStack().removeOne(theEntry);
-    for (RVResourceSlot *slot : qAsConst(theEntry->resourceSlots))
-        --slot->holders;
-    return takeParkedPermitsFor(theEntry);
-}
-
-int RVBackgroundJobManager::takeParkedPermitsFor(const RVBackgroundJobEntry *theEntry)
-{
-    // Only the first waiting job on a resource that nobody holds any more can have become
-    // runnable: wake one examination for each, not every parked thread.
-    int candidates = 0;
-    for (const RVResourceSlot *slot : theEntry->resourceSlots) {
-        if (slot->holders == 0 && !slot->waiting.empty())
-            ++candidates;
+    for (const RVResourceLink &link : theEntry->links) {
+        if (--link.slot->holders == 0)
+            refreshFirstWaiting(link.slot);
     }
-    const int parked = qMin(candidates, myBlockedSemaphore.available());
-    return parked > 0 && myBlockedSemaphore.tryAcquire(parked) ? parked : 0;
 }
 
 void RVBackgroundJobManager::releaseBlockedResources()
 {
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
-    const int parked = myBlockedSemaphore.available();
-    if (parked > 0 && myBlockedSemaphore.tryAcquire(parked))
-        myWaitingSemaphore.release(parked);
+    // Every idle thread looks at the queue again.
+    std::unique_lock<std::mutex> lock = lockQueue();
+    myWakeups = myIdleThreads;
+    myWork.notify_all();
 }
 
 void RVBackgroundJobManager::forgetWaitingJob(RVBackgroundJob *theJob)
 {
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
-    RVBackgroundJobManager *manager = theJob->myWaitingIn;
-    if (!manager)
-        return;
-    RVBackgroundJobEntry *entry = manager->myWaitingJobs.value(theJob);
-    manager->leaveQueue(entry);
-    manager->unregisterPriorities(entry);
-    // Take back the permit the job brought, so idle threads do not examine in vain.
-    if (!manager->myWaitingSemaphore.tryAcquire() && !manager->myBlockedSemaphore.tryAcquire())
-        ++manager->mySurplusPermits;
-    manager->releaseBlockedResources();
+    {
+        std::unique_lock<std::mutex> lock = lockClassMutex();
+        RVBackgroundJobEntry *entry = theJob->myWaitingEntry;
+        if (!entry)
+            return;
+        RVBackgroundJobManager *manager = entry->manager;
+        manager->leaveQueue(entry);
+        manager->unregisterPriorities(entry);
+        manager->deleteEntry(entry);
+        manager->wakeIfNeeded();
+    }
     theJob->myHolds.deref();
-    delete entry;
 }
 
-bool RVBackgroundJobManager::canRunNow(const RVResourceIDSet &theResources) const
+template <typename Keys>
+bool RVBackgroundJobManager::canRunNow(const Keys &theKeys) const
 {
     const bool stackHeld = !heldStack().isEmpty();
     bool all = true;
     bool conflict = false;
-    for (const RVResourceID &id : theResources) {
-        const RVResourceSlot *slot = myResourceSlots.value(id);
+    for (const RVResourceKey &key : theKeys) {
+        const RVResourceSlot *slot = myResourceSlots->find(key);
         if (stackHeld && slot && heldByThisThread(slot) > 0)
             continue;
         all = false;
-        conflict = conflict || (slot && (slot->holders > 0 || !slot->waiting.empty()));
+        conflict = conflict || (slot && (slot->holders > 0 || slot->first));
     }
     return (stackHeld && all) || !conflict;
 }
@@ -491,26 +572,31 @@ bool RVBackgroundJobManager::canRunNow(const RVResourceIDSet &theResources) cons
 bool RVBackgroundJobManager::canExecuteJobNow(RVBackgroundJob *theJob) const
 {
     const RVResourceIDSet resources = theJob->resources();
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
-    return canRunNow(resources);
+    const auto keys = keysOf(resources);
+    std::unique_lock<std::mutex> lock = lockQueue();
+    return canRunNow(keys);
 }
 
 bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
 {
     const RVResourceIDSet resources = theJob->resources();
+    const auto keys = keysOf(resources);
+    const int level = levelOf(theJob->priority());
     RVBackgroundJobEntry *entry;
-    int freed;
     {
         // The check and the hold are one step, so that no other job on these resources
         // starts while this one runs outside the queue.
-        std::unique_lock<std::recursive_mutex> lock(classMutex());
-        if (!canRunNow(resources))
+        std::unique_lock<std::mutex> lock = lockQueue();
+        if (!canRunNow(keys))
             return false;
-        entry = new RVBackgroundJobEntry {theJob, levelOf(theJob->priority()), {}, 0, -1};
-        for (const RVResourceID &id : resources) {
-            RVResourceSlot *slot = slotFor(id);
-            ++slot->holders;
-            entry->resourceSlots.append(slot);
+        entry = newEntry(theJob, level, keys.size());
+        RVResourceLink *link = entry->links.data();
+        for (const RVResourceKey &key : keys) {
+            link->entry = entry;
+            link->slot = myResourceSlots->acquire(key);
+            if (++link->slot->holders == 1)
+                refreshFirstWaiting(link->slot);
+            ++link;
         }
         heldStack().append(entry);
         ++myInlineRuns;
@@ -521,15 +607,14 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
     theJob->run();
     theInlineManager = outerInline;
     {
-        std::unique_lock<std::recursive_mutex> lock(classMutex());
-        freed = releaseHold(entry);
+        std::unique_lock<std::mutex> lock = lockQueue();
+        releaseHold(entry);
         --myInlineRuns;
-        for (RVResourceSlot *slot : qAsConst(entry->resourceSlots))
-            dropSlotIfUnused(slot);
+        for (const RVResourceLink &link : entry->links)
+            myResourceSlots->release(link.slot);
+        deleteEntry(entry);
+        wakeIfNeeded();
     }
-    if (freed > 0)
-        myWaitingSemaphore.release(freed);
-    delete entry;
     return true;
 }
 
@@ -557,10 +642,11 @@ RVBackgroundJobPriority
 RVBackgroundJobManager::highestPriorityForResources(const RVResourceIDSet &theResources,
                                                     const RVBackgroundJobPriority &theDefaultPriority) const
 {
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
+    const auto keys = keysOf(theResources);
+    std::unique_lock<std::mutex> lock = lockQueue();
     int highest = -1;
-    for (const RVResourceID &id : theResources) {
-        if (const RVResourceSlot *slot = myResourceSlots.value(id))
+    for (const RVResourceKey &key : keys) {
+        if (const RVResourceSlot *slot = myResourceSlots->find(key))
             highest = qMax(highest, slot->highestPriority());
     }
     return highest < 0 ? theDefaultPriority : RVBackgroundJobPriority(highest);
@@ -568,10 +654,11 @@ RVBackgroundJobManager::highestPriorityForResources(const RVResourceIDSet &theRe
 
 bool RVBackgroundJobManager::hasConflictWithCurrentResources(const RVResourceIDSet &theResources) const
 {
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
-    for (const RVResourceID &id : theResources) {
-        const RVResourceSlot *slot = myResourceSlots.value(id);
-        if (slot && (slot->holders > 0 || !slot->waiting.empty()))
+    const auto keys = keysOf(theResources);
+    std::unique_lock<std::mutex> lock = lockQueue();
+    for (const RVResourceKey &key : keys) {
+        const RVResourceSlot *slot = myResourceSlots->find(key);
+        if (slot && (slot->holders > 0 || slot->first))
             return true;
     }
     return false;
@@ -594,14 +681,14 @@ RVBackgroundJobThread *RVBackgroundJobManager::thisBackgroundThread() const
 
 int RVBackgroundJobManager::countRunningJobs() const
 {
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
+    std::unique_lock<std::mutex> lock = lockQueue();
     return myRunningCount;
 }
 
 int RVBackgroundJobManager::countWaitingJobs() const
 {
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
-    return myWaitingJobs.size();
+    std::unique_lock<std::mutex> lock = lockQueue();
+    return myWaitingCount;
 }
 
 void RVBackgroundJobManager::waitUntilNoJobIsWaiting() const
@@ -616,8 +703,8 @@ void RVBackgroundJobManager::waitUntilNoJobIsWaitingOrRunning(int theSeconds) co
     timer.start();
     forever {
         {
-            std::unique_lock<std::recursive_mutex> lock(classMutex());
-            if (myWaitingJobs.isEmpty() && myRunningCount == 0)
+            std::unique_lock<std::mutex> lock = lockQueue();
+            if (myWaitingCount == 0 && myRunningCount == 0)
                 return;
         }
         if (theSeconds > 0 && timer.elapsed() / 1000.0 > theSeconds)
@@ -628,7 +715,9 @@ void RVBackgroundJobManager::waitUntilNoJobIsWaitingOrRunning(int theSeconds) co
 
 QMap<RVBackgroundJobPriority, int> RVBackgroundJobManager::queueLengths() const
 {
-    std::unique_lock<std::recursive_mutex> lock(classMutex());
+    // Not held back by a suspended queue: the suspending thread holds no lock meanwhile, so
+    // the counts are read whole while it may still schedule jobs.
+    std::unique_lock<std::mutex> lock = lockClassMutex();
     QMap<RVBackgroundJobPriority, int> lengths;
     for (int level = 0; level < theLevels; ++level) {
         if (myWaitingByPriority[level] > 0)
@@ -639,21 +728,24 @@ QMap<RVBackgroundJobPriority, int> RVBackgroundJobManager::queueLengths() const
 
 void RVBackgroundJobManager::suspendQueue()
 {
-    classMutex().lock();
-    ++theSuspensions;
-    myQueueSuspended = true;
+    std::unique_lock<std::mutex> lock = lockQueue();
+    mySuspender = std::this_thread::get_id();
+    ++mySuspensions;
 }
 
 void RVBackgroundJobManager::resumeQueue()
 {
-    if (theSuspensions == 0) {
+    std::unique_lock<std::mutex> lock(classMutex());
+    if (mySuspensions == 0 || mySuspender != std::this_thread::get_id()) {
+        lock.unlock();
         qWarning() << "RVBackgroundJobManager::resumeQueue --"
                    << "the queue was not suspended by this thread";
         return;
     }
-    if (--theSuspensions == 0)
-        myQueueSuspended = false;
-    classMutex().unlock();
+    if (--mySuspensions == 0) {
+        mySuspender = std::thread::id();
+        myResumed.notify_all();
+    }
 }
 
 void RVBackgroundJobManager::msleep(unsigned int theMilliseconds) const

@@ -4,17 +4,21 @@
 #include "RVResourceIDSet.h"
 #include "rvcore_export.h"
 
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QSemaphore>
 #include <QVector>
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <mutex>
+#include <thread>
 
 class RVBackgroundJobThread;
+class RVResourceSlotTable;
 struct RVBackgroundJobEntry;
 struct RVResourceSlot;
 
@@ -25,17 +29,24 @@ struct RVResourceSlot;
  * thread included, except work that a running job waits for on what it holds; a waiting job
  * is never chosen before an earlier waiting job that shares a resource with it, except such
  * awaited work on what its waiter holds; a waiting job takes on the highest priority
- * registered for any of its resources, and the first runnable one whose priority is then 3
- * is taken at once; a job of priority 4 runs in the calling thread when nothing conflicts.
+ * registered for any of its resources, and the first runnable one whose priority is then high
+ * is taken at once; an immediate job runs in the calling thread when nothing conflicts.
  *
  * A job is queued in front when it shares nothing with the waiting jobs, behind them
  * otherwise. The manager copies a job's priority and resources when it is scheduled and
  * never touches the job after its run() has returned. Every resource keeps its waiting
- * jobs in queue order and its registered priorities, so choosing, taking and finishing a
- * job cost time in the number of its resources, not in the length of the queue.
+ * jobs in queue order and its registered priorities, and the jobs that could be taken now
+ * are kept by effective priority, so choosing, taking and finishing a job cost time in the
+ * number of its resources, not in the length of the queue.
  *
- * One recursive class mutex guards everything. A job's own mutex is taken before it, and
- * run() is never called while it is held. All operations may be called from any thread.
+ * One class mutex guards everything and is held only for such short steps; a suspended
+ * queue is a flag that the other threads wait on, not a held lock, so the mutex need not
+ * be recursive. A job's own mutex is taken before it, and run() is never called while it
+ * is held. Idle pool threads sleep until a job could be taken: whoever schedules wakes
+ * one at a time, a pool thread that takes a job wakes as many at once as run jobs while
+ * more could be taken, and one idle thread looks out for work a moment before it sleeps,
+ * so a burst of small jobs does not pay for waking the whole pool, and long ones fill it
+ * soon. All operations may be called from any thread.
  */
 class RVCORE_EXPORT RVBackgroundJobManager : public QObject
 {
@@ -56,7 +67,7 @@ public:
     /// True when theJob could run in the calling thread now.
     bool canExecuteJobNow(RVBackgroundJob *theJob) const;
     /// Returns when theJob is finished; meanwhile a thread that holds resources (a pool
-    /// thread, or one running a priority-4 job) helps the pool, any other sleeps. A helping
+    /// thread, or one running an immediate job) helps the pool, any other sleeps. A helping
     /// thread takes no job on what its own jobs hold, except theJob itself.
     void enforceASAPExecution(RVBackgroundJob *theJob);
     void releaseBlockedResources();
@@ -75,13 +86,15 @@ public:
     void waitUntilNoJobIsWaiting() const;
     /// Waits until no job waits or runs, at most theSeconds when that is above 0.
     void waitUntilNoJobIsWaitingOrRunning(int theSeconds) const;
-    /// Waiting jobs counted by their own priority.
+    /// Waiting jobs counted by their own priority; answers while another thread holds the
+    /// queue suspended, too.
     QMap<RVBackgroundJobPriority, int> queueLengths() const;
 
     void msleep(unsigned int theMilliseconds) const;
 
 public slots:
-    /// Holds the class mutex until resumeQueue() on the same thread: no job starts or ends.
+    /// Until resumeQueue() on the same thread, every other thread that schedules, takes or
+    /// finishes a job, or asks anything but queueLengths(), waits: no job starts or ends.
     void suspendQueue();
     void resumeQueue();
 
@@ -92,51 +105,76 @@ private:
     RVBackgroundJobManager();
     ~RVBackgroundJobManager() override;
 
-    /// Runs a priority-4 job at once when nothing conflicts, holding its resources meanwhile.
+    static std::mutex &classMutex();
+    static std::unique_lock<std::mutex> lockClassMutex();
+    /// The class mutex, once no other thread holds the queue suspended.
+    std::unique_lock<std::mutex> lockQueue() const;
+    void waitWhileSuspended(std::unique_lock<std::mutex> &theLock) const;
+
+    /// Runs an immediate job at once when nothing conflicts, holding its resources meanwhile.
     bool runNowIfFree(RVBackgroundJob *theJob);
-    /// Takes one job within 100 ms and runs it on the calling thread, theAwaited first when
-    /// it can run; true when one ran.
+    /// Takes one job, waiting up to 100 ms for one, and runs it on the calling thread,
+    /// theAwaited first when it can run; true when one ran.
     bool doOneThing(RVBackgroundJob *theAwaited = nullptr);
     static void forgetWaitingJob(RVBackgroundJob *theJob);
-    static std::recursive_mutex &classMutex();
     QVector<RVBackgroundJobEntry *> &heldStack() const;
-    RVResourceSlot *slotFor(const RVResourceID &theId);
-    void dropSlotIfUnused(RVResourceSlot *theSlot);
-    bool canRunNow(const RVResourceIDSet &theResources) const;
+    RVBackgroundJobEntry *newEntry(RVBackgroundJob *theJob, int theLevel, int theResources);
+    void deleteEntry(RVBackgroundJobEntry *theEntry);
+    template <typename Keys>
+    bool canRunNow(const Keys &theKeys) const;
     int heldByThisThread(const RVResourceSlot *theSlot) const;
 
     RVBackgroundJobEntry *takeMostImportantJob(RVBackgroundJob *theAwaited);
     RVBackgroundJobEntry *chooseJob() const;
-    RVBackgroundJobEntry *firstRunnable(int theLevel) const;
     RVBackgroundJobEntry *runnableAwaited(RVBackgroundJob *theAwaited) const;
-    RVBackgroundJobEntry *takeWithPermit(RVBackgroundJob *theAwaited = nullptr);
+    RVBackgroundJobEntry *takeRunnable(RVBackgroundJob *theAwaited);
     /// Finishes a job; with theTakeNext also takes the next one under the same lock.
     RVBackgroundJobEntry *setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext);
-    /// Gives up the calling thread's hold on the entry's resources; returns the parked
-    /// permits taken for the jobs that may now run, to be released after unlocking.
-    int releaseHold(RVBackgroundJobEntry *theEntry);
-    int takeParkedPermitsFor(const RVBackgroundJobEntry *theEntry);
+    /// Gives up the calling thread's hold on the entry's resources.
+    void releaseHold(RVBackgroundJobEntry *theEntry);
     void enterPoolThread(RVBackgroundJobThread *theThread);
     void leaveQueue(RVBackgroundJobEntry *theEntry);
     void unregisterPriorities(RVBackgroundJobEntry *theEntry);
-    void refreshHeads(const RVBackgroundJobEntry *theEntry);
-    void refreshReady(RVBackgroundJobEntry *theEntry);
-    void setReadyLevel(RVBackgroundJobEntry *theEntry, int theLevel);
+    void refreshFirstWaiting(const RVResourceSlot *theSlot);
+    void refreshRunnable(RVBackgroundJobEntry *theEntry);
+    void setRunnableLevel(RVBackgroundJobEntry *theEntry, int theLevel);
+    /// Sleeps until woken for a job that could be taken, at most 100 ms.
+    void waitForWork(std::unique_lock<std::mutex> &theLock);
+    /// Wakes idle pool threads for the jobs that could be taken and that no thread is on
+    /// its way to, at most theAtOnce woken and not yet back at the queue.
+    void wakeIfNeeded(int theAtOnce = 1);
+    void wakeHelpers();
+    /// Returns when a job could be taken or after a moment.
+    void spinForWork() const;
 
-    QSemaphore myWaitingSemaphore;
-    QSemaphore myBlockedSemaphore;
-    QHash<RVResourceID, RVResourceSlot *> myResourceSlots;
-    QHash<RVBackgroundJob *, RVBackgroundJobEntry *> myWaitingJobs;
-    // Waiting jobs that no earlier waiting job conflicts with, by effective priority, in
-    // queue order.
-    std::map<qint64, RVBackgroundJobEntry *> myReadyJobs[5];
-    int myWaitingByPriority[5];
+    using RunnableJobs = std::pmr::map<qint64, RVBackgroundJobEntry *>;
+
+    // Entries, resources and the nodes of both tables come from here, under the class
+    // mutex: the threads that allocate and free them differ, which malloc pays for dearly.
+    std::pmr::unsynchronized_pool_resource myMemory;
+    std::unique_ptr<RVResourceSlotTable> myResourceSlots;
+    // The waiting jobs that could be taken now (no earlier waiting job and no running job
+    // shares a resource with them), by effective priority, in queue order.
+    RunnableJobs myRunnableJobs[RVBackgroundJobPriorityImmediate + 1];
+    int myRunnableCount;
+    int myWaitingCount;
+    int myWaitingByPriority[RVBackgroundJobPriorityImmediate + 1];
     qint64 myFrontPosition;
     qint64 myBackPosition;
     int myRunningCount;
-    // Permits taken back from jobs that left the queue unrun; dropped instead of parked.
-    int mySurplusPermits;
     int myInlineRuns;
     QList<RVBackgroundJobThread *> myThreads;
-    bool myQueueSuspended;
+    // Pool threads with nothing to do sleep on myWork; myWakeups counts the threads woken
+    // and not yet back at the queue.
+    std::condition_variable myWork;
+    int myIdleThreads;
+    int myWakeups;
+    // Whether an idle pool thread looks out for work instead of sleeping; it reads whether a
+    // job could be taken without the mutex, on a cache line of its own.
+    bool mySpinning;
+    alignas(64) std::atomic<bool> myWorkAvailable;
+    // The thread that holds the queue suspended, and how often it did so.
+    mutable std::condition_variable myResumed;
+    std::thread::id mySuspender;
+    int mySuspensions;
 };

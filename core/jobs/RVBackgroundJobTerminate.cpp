@@ -1,7 +1,7 @@
 #include "RVBackgroundJobTerminate.h"
 
 RVBackgroundJobTerminate::RVBackgroundJobTerminate()
-    : RVBackgroundJob(RVBackgroundJobPriority(3))
+    : RVBackgroundJob(RVBackgroundJobPriorityHigh)
 {
 }
 

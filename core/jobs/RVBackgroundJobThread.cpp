@@ -36,22 +36,22 @@ bool RVBackgroundJobThread::doOneThing()
 
 RVResourceIDSet RVBackgroundJobThread::resources() const
 {
-    std::lock_guard<std::recursive_mutex> lock(RVBackgroundJobManager::classMutex());
+    std::lock_guard<std::mutex> lock(RVBackgroundJobManager::classMutex());
     RVResourceIDSet held;
     for (const RVBackgroundJobEntry *entry : myJobStack) {
-        for (const RVResourceSlot *slot : entry->resourceSlots)
-            held.insert(slot->id);
+        for (const RVResourceLink &link : entry->links)
+            held.insert(link.slot->id);
     }
     return held;
 }
 
 bool RVBackgroundJobThread::blocks(const RVResourceIDSet &theResources) const
 {
-    std::lock_guard<std::recursive_mutex> lock(RVBackgroundJobManager::classMutex());
+    std::lock_guard<std::mutex> lock(RVBackgroundJobManager::classMutex());
     RVResourceIDSet rest = theResources;
     for (const RVBackgroundJobEntry *entry : myJobStack) {
-        for (const RVResourceSlot *slot : entry->resourceSlots)
-            rest.remove(slot->id);
+        for (const RVResourceLink &link : entry->links)
+            rest.remove(link.slot->id);
         if (rest.isEmpty())
             return true;
     }

@@ -24,6 +24,9 @@ public:
     virtual ~RVResourceID();
 
     uint hash() const { return myHash; }
+    /// A hash of the whole text and the block state, for tables that must not suffer from
+    /// the many ids that share their last 14 characters (one file name in many folders).
+    uint fullTextHash() const { return qHash(myId, uint(myBlockState)); }
     QString toString() const { return myId; }
     RVResourceIDBlockState blockState() const { return myBlockState; }
     /// True when theState and the id's block state share a bit.

@@ -20,7 +20,8 @@ public:
 
     /// Smaller sets first; sets of one size compare their sorted ids at the first difference.
     virtual bool operator<(const RVResourceIDSet &theOther) const;
-    /// True when the two sets share an id (block state included); an empty set intersects nothing.
+    /// True when the two sets share an id (block state included); an empty set intersects
+    /// nothing. Does not depend on the ids' own hash, which many long paths share.
     virtual bool intersects(const RVResourceIDSet &theOther) const;
 
     /// The texts of all ids in iteration order, joined with ",".

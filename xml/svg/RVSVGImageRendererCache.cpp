@@ -11,10 +11,7 @@
 #include <QPainter>
 
 namespace {
-const RVBackgroundJobPriority theBackgroundPriority = RVBackgroundJobPriority(2);
-const RVBackgroundJobPriority theImmediatePriority = RVBackgroundJobPriority(4);
-const RVBackgroundJobPriority theUncachedPriority = RVBackgroundJobPriority(5);
-const int theRunningState = 1;
+const RVBackgroundJobPriority theBackgroundPriority = RVBackgroundJobPriorityNormal;
 } // namespace
 
 RVSVGImageRendererCache *RVSVGImageRendererCache::instance()
@@ -39,7 +36,7 @@ void RVSVGImageRendererCache::render(const RVSVGComposition &theComposition, QPa
                                      const QRectF &theRect, const RVBackgroundJobPriority &thePriority,
                                      Qt::AspectRatioMode theMode)
 {
-    if (thePriority >= theUncachedPriority) {
+    if (thePriority >= ourUncachedPriority) {
         QSvgRenderer *renderer = loadSvgImageNow(theComposition);
         doRendering(renderer, thePainter, theRect, theMode);
         delete renderer;
@@ -51,7 +48,7 @@ void RVSVGImageRendererCache::render(const RVSVGComposition &theComposition, QPa
         doRendering(cached, thePainter, theRect, theMode);
         return;
     }
-    if (thePriority == theImmediatePriority) {
+    if (thePriority == RVBackgroundJobPriorityImmediate) {
         QSvgRenderer *renderer = loadSvgImageNow(theComposition);
         renderer->moveToThread(thread());
         myCache.insert(theComposition, renderer, 1);
@@ -112,7 +109,7 @@ void RVSVGImageRendererCache::clearCache()
     // A running build brings a picture from before the clearing; marked cancelled, it is
     // replaced by a new one at the next paint. Waiting builds will compile afresh.
     for (const JobEntry &entry : qAsConst(myJobs)) {
-        if (entry.job && entry.job->currentState() == theRunningState)
+        if (entry.job && entry.job->currentState() == RVBackgroundJob::Running)
             entry.job->markCancelled();
     }
 }
@@ -125,7 +122,7 @@ RVSVGImageCacheLoadingJob *RVSVGImageRendererCache::findLoadingJob(const RVSVGCo
 
 QSvgRenderer *RVSVGImageRendererCache::loadSvgImageNow(const RVSVGComposition &theComposition) const
 {
-    RVSVGImageCacheLoadingJob job(theComposition, theImmediatePriority,
+    RVSVGImageCacheLoadingJob job(theComposition, RVBackgroundJobPriorityImmediate,
                                   RVSVGImageCacheLoadingJob::MAKE_RESULT_AVAILABLE);
     job.run();
     return job.result();

@@ -16,13 +16,13 @@ class QPainter;
 class RVSVGImageCacheLoadingJob;
 
 /*
- * The renderers of the 200 most recently drawn compositions. A paint at priority 0 to 3
- * draws the cached renderer or, while a background job (priority 2) builds it, a
- * placeholder; compositionLoaded() then tells the views to repaint. Priority 4 builds
- * at once and caches, priority 5 builds at once and keeps nothing.
+ * The renderers of the 200 most recently drawn compositions. A paint at priority lowest
+ * to high draws the cached renderer or, while a background job (priority normal) builds
+ * it, a placeholder; compositionLoaded() then tells the views to repaint. Priority
+ * immediate builds at once and caches, ourUncachedPriority builds at once and keeps nothing.
  *
- * Lock order: this cache's mutex comes first. It is held through a whole paint, and a
- * priority-4 paint or ratio() builds under it, which takes the instruction factory's
+ * Lock order: this cache's mutex comes first. It is held through a whole paint, and an
+ * immediate paint or ratio() builds under it, which takes the instruction factory's
  * mutex and then the document and CSS caches' (and the CSS registry's) inside. Nothing
  * holding one of those ever takes this one: background builds compile without it and
  * lock it only to hand their result over, and the instruction factory clears this cache
@@ -40,6 +40,8 @@ class RVXML_EXPORT RVSVGImageRendererCache : public RVCacheMonitoringInterface
 
 public:
     static constexpr int ourMaximumCacheSize = 200;
+    /// Never reaches the job manager: builds at once and keeps nothing, for one-off pictures.
+    static constexpr RVBackgroundJobPriority ourUncachedPriority = RVBackgroundJobPriority(5);
 
     static RVSVGImageRendererCache *instance();
 

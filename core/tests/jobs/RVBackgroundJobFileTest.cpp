@@ -30,7 +30,7 @@ TEST(RVBackgroundJobFileTest, CopyLeavesFailuresOutAndCountsFromZero)
         {a, tree.path(QStringLiteral("out/a.jpg"))},
         {tree.path(QStringLiteral("b-missing.jpg")), tree.path(QStringLiteral("out/b.jpg"))},
         {c, tree.path(QStringLiteral("out/c.jpg"))}};
-    RVBackgroundJobFileCopy job(files, RVBackgroundJobPriority(1));
+    RVBackgroundJobFileCopy job(files, RVBackgroundJobPriorityLow);
     QSignalSpy progress(&job, &RVBackgroundJobFileCopy::progress);
     EXPECT_EQ(job.resources().size(), 6);
     job.run();
@@ -38,12 +38,12 @@ TEST(RVBackgroundJobFileTest, CopyLeavesFailuresOutAndCountsFromZero)
     EXPECT_EQ(job.successfulCopied().keys(), (QStringList {a, c}));
     EXPECT_EQ(RVTestEnvironment::readFile(tree.path(QStringLiteral("out/c.jpg"))), QByteArray("C"));
     EXPECT_FALSE(QFile::exists(tree.path(QStringLiteral("out/b.jpg"))));
-    EXPECT_EQ(job.currentState(), 2);
+    EXPECT_EQ(job.currentState(), RVBackgroundJob::Done);
 }
 
 TEST(RVBackgroundJobFileTest, EmptyCopyReportsNothingAndFinishes)
 {
-    RVBackgroundJobFileCopy job(QMap<QString, QString>(), RVBackgroundJobPriority(1));
+    RVBackgroundJobFileCopy job(QMap<QString, QString>(), RVBackgroundJobPriorityLow);
     QSignalSpy progress(&job, &RVBackgroundJobFileCopy::progress);
     job.run();
     EXPECT_TRUE(progress.isEmpty());
@@ -56,7 +56,7 @@ TEST(RVBackgroundJobFileTest, SingleCopyUsesAbsolutePaths)
     RVTestTree tree;
     const QString source = tree.write(QStringLiteral("s.jpg"), "S");
     RVBackgroundJobFileCopy job(QFileInfo(source), QFileInfo(tree.path(QStringLiteral("t.jpg"))),
-                                RVBackgroundJobPriority(1));
+                                RVBackgroundJobPriorityLow);
     job.run();
     EXPECT_EQ(job.successfulCopied().value(source), tree.path(QStringLiteral("t.jpg")));
     EXPECT_EQ(RVTestEnvironment::readFile(tree.path(QStringLiteral("t.jpg"))), QByteArray("S"));
@@ -68,7 +68,7 @@ TEST(RVBackgroundJobFileTest, DeleteSkipsMissingFilesButCountsEveryPosition)
     const QFileInfo a(tree.write(QStringLiteral("a"), "1"));
     const QFileInfo missing(tree.path(QStringLiteral("missing")));
     const QFileInfo c(tree.write(QStringLiteral("c"), "3"));
-    RVBackgroundJobFileDelete job({a, missing, c}, RVBackgroundJobPriority(1));
+    RVBackgroundJobFileDelete job({a, missing, c}, RVBackgroundJobPriorityLow);
     QSignalSpy progress(&job, &RVBackgroundJobFileDelete::progress);
     EXPECT_EQ(job.resources().size(), 3);
     job.run();
@@ -83,8 +83,8 @@ class LatchedCopy : public RVBackgroundJobFileCopy
 {
 public:
     using RVBackgroundJobFileCopy::RVBackgroundJobFileCopy;
-    QSemaphore started;
-    QSemaphore gate;
+    RVTestSemaphore started;
+    RVTestSemaphore gate;
     std::atomic<bool> didStart {false};
 
 protected:
@@ -104,15 +104,15 @@ TEST(RVBackgroundJobFileTest, CopiesOntoOneTargetNeverOverlap)
     RVTestTree tree;
     const QString target = tree.path(QStringLiteral("target.jpg"));
     LatchedCopy first(QFileInfo(tree.write(QStringLiteral("one.jpg"), "1")), QFileInfo(target),
-                      RVBackgroundJobPriority(1));
+                      RVBackgroundJobPriorityLow);
     LatchedCopy second(QFileInfo(tree.write(QStringLiteral("two.jpg"), "2")), QFileInfo(target),
-                       RVBackgroundJobPriority(1));
-    RVBackgroundJobFileDelete remover({QFileInfo(target)}, RVBackgroundJobPriority(1));
+                       RVBackgroundJobPriorityLow);
+    RVBackgroundJobFileDelete remover({QFileInfo(target)}, RVBackgroundJobPriorityLow);
     // Queued behind the two, on another file: once the free thread has taken it, it has
     // passed over the copy and the delete that wait for the target.
-    RVTestJob witness(QStringLiteral("witness"), 1, {tree.path(QStringLiteral("other.jpg"))});
+    RVTestJob witness(QStringLiteral("witness"), RVBackgroundJobPriorityLow, {tree.path(QStringLiteral("other.jpg"))});
     first.schedule();
-    ASSERT_TRUE(first.started.tryAcquire(1, 10000));
+    ASSERT_TRUE(first.started.tryAcquire(10000));
     second.schedule();
     remover.schedule();
     witness.schedule();
@@ -120,7 +120,7 @@ TEST(RVBackgroundJobFileTest, CopiesOntoOneTargetNeverOverlap)
     EXPECT_FALSE(second.didStart);
     EXPECT_FALSE(remover.isFinished());
     first.gate.release();
-    ASSERT_TRUE(second.started.tryAcquire(1, 10000));
+    ASSERT_TRUE(second.started.tryAcquire(10000));
     EXPECT_FALSE(remover.isFinished());
     second.gate.release();
     EXPECT_TRUE(waitFor([&] { return remover.isFinished(); }));

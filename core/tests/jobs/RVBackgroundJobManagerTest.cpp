@@ -1,10 +1,13 @@
 #include "RVBackgroundJobRunner.h"
 #include "RVBackgroundJobThread.h"
 #include "RVJobTestSupport.h"
+#include "RVMessageCapture.h"
 #include "platform/RVPlatformIndependent.h"
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -31,7 +34,8 @@ protected:
     // A latched job on theResource that occupies one pool thread until opened.
     std::unique_ptr<RVTestJob> occupy(const QString &theResource)
     {
-        auto blocker = std::make_unique<RVTestJob>(QStringLiteral("blocker"), 1, QStringList {theResource});
+        auto blocker = std::make_unique<RVTestJob>(QStringLiteral("blocker"), RVBackgroundJobPriorityLow,
+                                                   QStringList {theResource});
         blocker->latch();
         blocker->schedule();
         EXPECT_TRUE(blocker->waitStarted());
@@ -45,7 +49,8 @@ protected:
         EXPECT_TRUE(waitFor([&theBlocker] { return theBlocker->isFinished(); }));
     }
 
-    std::unique_ptr<RVTestJob> job(const QString &theName, int thePriority, const QStringList &theResources)
+    std::unique_ptr<RVTestJob> job(const QString &theName, RVBackgroundJobPriority thePriority,
+                                   const QStringList &theResources)
     {
         return std::make_unique<RVTestJob>(theName, thePriority, theResources, &myLog, &myLogMutex);
     }
@@ -64,30 +69,39 @@ struct OrderScenario
 {
     const char *name;
     // name, priority, resources; scheduled in this order behind a busy single thread
-    std::vector<std::tuple<const char *, int, QStringList>> jobs;
+    std::vector<std::tuple<const char *, RVBackgroundJobPriority, QStringList>> jobs;
     QStringList expectedOrder;
-    bool queueOnly; // schedule through scheduleSafely(), so priority 4 queues too
+    bool queueOnly; // schedule through scheduleSafely(), so immediate jobs queue too
 };
 
 TEST_F(RVBackgroundJobManagerTest, OrderScenarios)
 {
     const QString x = QStringLiteral("/x"), y = QStringLiteral("/y"), w = QStringLiteral("/w");
+    const RVBackgroundJobPriority lowest = RVBackgroundJobPriorityLowest, low = RVBackgroundJobPriorityLow,
+                                  normal = RVBackgroundJobPriorityNormal, high = RVBackgroundJobPriorityHigh,
+                                  now = RVBackgroundJobPriorityImmediate;
     const std::vector<OrderScenario> scenarios = {
         {"conflicting job queues behind, free job goes in front",
-         {{"A", 1, {x}}, {"B", 1, {y}}, {"C", 1, {x}}},
+         {{"A", low, {x}}, {"B", low, {y}}, {"C", low, {x}}},
          {"B", "A", "C"},
          false},
-        {"job without resources goes in front", {{"A", 1, {x}}, {"N", 1, {}}}, {"N", "A"}, false},
-        {"priority inheritance lifts an earlier job to 3",
-         {{"A", 0, {x}}, {"B1", 1, {y}}, {"B2", 2, {w}}, {"H", 3, {x}}},
+        {"job without resources goes in front", {{"A", low, {x}}, {"N", low, {}}}, {"N", "A"}, false},
+        {"priority inheritance lifts an earlier job to high",
+         {{"A", lowest, {x}}, {"B1", low, {y}}, {"B2", normal, {w}}, {"H", high, {x}}},
          {"A", "H", "B2", "B1"},
          false},
         {"higher effective priority wins, ties go to the earlier",
-         {{"A", 1, {x}}, {"B", 2, {y}}, {"C", 2, {w}}},
+         {{"A", low, {x}}, {"B", normal, {y}}, {"C", normal, {w}}},
          {"C", "B", "A"},
          false},
-        {"priority 3 early is taken before a later 4", {{"F", 4, {y}}, {"T", 3, {x}}}, {"T", "F"}, true},
-        {"priority 4 first is taken before a later 3", {{"T", 3, {x}}, {"F", 4, {y}}}, {"F", "T"}, true},
+        {"a high job early is taken before a later immediate one",
+         {{"F", now, {y}}, {"T", high, {x}}},
+         {"T", "F"},
+         true},
+        {"an immediate job first is taken before a later high one",
+         {{"T", high, {x}}, {"F", now, {y}}},
+         {"F", "T"},
+         true},
     };
     for (const OrderScenario &scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
@@ -113,7 +127,7 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourRunsInlineWhenFree)
 {
     RVBackgroundJobManager *jobs = manager(1);
     auto blocker = occupy(QStringLiteral("/busy"));
-    auto now = job(QStringLiteral("now"), 4, {QStringLiteral("/x")});
+    auto now = job(QStringLiteral("now"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/x")});
     int runningInside = -1;
     now->work = [&] { runningInside = jobs->countRunningJobs(); };
     now->schedule();
@@ -125,18 +139,21 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourRunsInlineWhenFree)
 
 TEST_F(RVBackgroundJobManagerTest, PriorityFourFromThisThreadWaitsForAPoolJobOnItsFile)
 {
-    manager(2);
+    RVBackgroundJobManager *jobs = manager(2);
     auto blocker = occupy(QStringLiteral("/x"));
-    auto now = job(QStringLiteral("now"), 4, {QStringLiteral("/x")});
-    auto opener = std::make_unique<RVTestThread>([&blocker] {
-        QThread::msleep(200);
+    auto now = job(QStringLiteral("now"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/x")});
+    std::atomic<bool> opened {false};
+    bool ranAfterOpening = false;
+    now->work = [&] { ranAfterOpening = opened; };
+    // Opens the blocker once the job waits in the queue, so schedule() must wait for it.
+    auto opener = std::make_unique<RVTestThread>([&] {
+        EXPECT_TRUE(waitFor([jobs] { return jobs->countWaitingJobs() == 1; }));
+        opened = true;
         blocker->open();
     });
-    QElapsedTimer timer;
-    timer.start();
     now->schedule();
     EXPECT_TRUE(now->isFinished());
-    EXPECT_GE(timer.elapsed(), 150);
+    EXPECT_TRUE(ranAfterOpening);
     EXPECT_NE(now->ranOn, QThread::currentThread());
     opener->wait();
     EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
@@ -145,8 +162,8 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourFromThisThreadWaitsForAPoolJobOnI
 TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAHeldResourceRunsAtOnceOnThatThread)
 {
     manager(1);
-    auto outer = job(QStringLiteral("outer"), 1, {QStringLiteral("/x")});
-    auto inner = job(QStringLiteral("inner"), 4, {QStringLiteral("/x")});
+    auto outer = job(QStringLiteral("outer"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
+    auto inner = job(QStringLiteral("inner"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/x")});
     outer->work = [&] { inner->schedule(); };
     outer->schedule();
     ASSERT_TRUE(waitFor([&] { return outer->isFinished(); }));
@@ -160,9 +177,9 @@ TEST_F(RVBackgroundJobManagerTest, PriorityFourNestedOnAQueuedResourceIsHelpedTh
     // The only pool thread waits for its nested job, which queues behind a waiting job on
     // another file; the thread helps and runs both itself.
     manager(1);
-    auto outer = job(QStringLiteral("outer"), 1, {QStringLiteral("/x")});
-    auto queued = job(QStringLiteral("queued"), 1, {QStringLiteral("/y")});
-    auto inner = job(QStringLiteral("inner"), 4, {QStringLiteral("/y")});
+    auto outer = job(QStringLiteral("outer"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
+    auto queued = job(QStringLiteral("queued"), RVBackgroundJobPriorityLow, {QStringLiteral("/y")});
+    auto inner = job(QStringLiteral("inner"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/y")});
     outer->work = [&] {
         queued->schedule();
         inner->schedule();
@@ -182,14 +199,15 @@ TEST_F(RVBackgroundJobManagerTest, HelpingThreadNeverRunsAJobOnWhatItsOuterJobHo
     const QString x = QStringLiteral("/x"), busy = QStringLiteral("/busy");
     for (const QStringList &innerResources : {QStringList {busy}, QStringList {x, busy}}) {
         SCOPED_TRACE(innerResources.join(QLatin1Char(' ')).toStdString());
-        manager(2);
+        RVBackgroundJobManager *jobs = manager(2);
         myLog.clear();
         auto blocker = occupy(busy);
-        auto outer = job(QStringLiteral("outer"), 1, {x});
-        auto sameFile = job(QStringLiteral("sameFile"), 1, {x});
-        auto inner = job(QStringLiteral("inner"), 4, innerResources);
-        auto opener = std::make_unique<RVTestThread>([&blocker] {
-            QThread::msleep(200);
+        auto outer = job(QStringLiteral("outer"), RVBackgroundJobPriorityLow, {x});
+        auto sameFile = job(QStringLiteral("sameFile"), RVBackgroundJobPriorityLow, {x});
+        auto inner = job(QStringLiteral("inner"), RVBackgroundJobPriorityImmediate, innerResources);
+        // Opens the blocker once both jobs of the outer one wait, so that its thread helps.
+        auto opener = std::make_unique<RVTestThread>([&blocker, jobs] {
+            EXPECT_TRUE(waitFor([jobs] { return jobs->countWaitingJobs() == 2; }));
             blocker->open();
         });
         outer->work = [&] {
@@ -209,23 +227,23 @@ TEST_F(RVBackgroundJobManagerTest, QueueLengthsCountOwnPriorities)
 {
     RVBackgroundJobManager *jobs = manager(1);
     auto blocker = occupy(QStringLiteral("/busy"));
-    auto a = job(QStringLiteral("a"), 0, {QStringLiteral("/x")});
-    auto h = job(QStringLiteral("h"), 3, {QStringLiteral("/x")});
-    auto b = job(QStringLiteral("b"), 1, {QStringLiteral("/y")});
+    auto a = job(QStringLiteral("a"), RVBackgroundJobPriorityLowest, {QStringLiteral("/x")});
+    auto h = job(QStringLiteral("h"), RVBackgroundJobPriorityHigh, {QStringLiteral("/x")});
+    auto b = job(QStringLiteral("b"), RVBackgroundJobPriorityLow, {QStringLiteral("/y")});
     a->schedule();
     h->schedule();
     b->schedule();
     const QMap<RVBackgroundJobPriority, int> expected {
-        {RVBackgroundJobPriority(0), 1}, {RVBackgroundJobPriority(1), 1}, {RVBackgroundJobPriority(3), 1}};
+        {RVBackgroundJobPriorityLowest, 1}, {RVBackgroundJobPriorityLow, 1}, {RVBackgroundJobPriorityHigh, 1}};
     EXPECT_EQ(jobs->queueLengths(), expected);
     EXPECT_EQ(jobs->countWaitingJobs(), 3);
     EXPECT_EQ(jobs->countRunningJobs(), 1);
     EXPECT_EQ(jobs->highestPriorityForResources(RVResourceIDSet(RVResourceID(QStringLiteral("/x"))),
-                                                RVBackgroundJobPriority(1)),
-              RVBackgroundJobPriority(3));
+                                                RVBackgroundJobPriorityLow),
+              RVBackgroundJobPriorityHigh);
     EXPECT_EQ(jobs->highestPriorityForResources(RVResourceIDSet(RVResourceID(QStringLiteral("/free"))),
-                                                RVBackgroundJobPriority(1)),
-              RVBackgroundJobPriority(1));
+                                                RVBackgroundJobPriorityLow),
+              RVBackgroundJobPriorityLow);
     EXPECT_TRUE(jobs->hasConflictWithCurrentResources(RVResourceIDSet(RVResourceID(QStringLiteral("/busy")))));
     EXPECT_FALSE(jobs->canExecuteJobNow(a.get()));
     release(blocker);
@@ -247,12 +265,16 @@ TEST_F(RVBackgroundJobManagerTest, WaitForIdlePoolGivesUpAfterItsSeconds)
     release(blocker);
 }
 
-TEST_F(RVBackgroundJobManagerTest, SuspendedQueueStartsNothing)
+TEST_F(RVBackgroundJobManagerTest, SuspendedQueueStartsNothingButAnswersItsLengths)
 {
     RVBackgroundJobManager *jobs = manager(2);
     jobs->suspendQueue();
-    auto a = job(QStringLiteral("a"), 1, {QStringLiteral("/x")});
+    auto a = job(QStringLiteral("a"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
     a->schedule();
+    QMap<RVBackgroundJobPriority, int> lengths;
+    auto asker = std::make_unique<RVTestThread>([&] { lengths = jobs->queueLengths(); });
+    EXPECT_TRUE(asker->wait()) << "queueLengths() waited for the suspended queue";
+    EXPECT_EQ(lengths, (QMap<RVBackgroundJobPriority, int> {{RVBackgroundJobPriorityLow, 1}}));
     QThread::msleep(150);
     EXPECT_EQ(a->stuffCount, 0);
     EXPECT_EQ(jobs->countWaitingJobs(), 1);
@@ -260,10 +282,13 @@ TEST_F(RVBackgroundJobManagerTest, SuspendedQueueStartsNothing)
     EXPECT_TRUE(waitFor([&] { return a->isFinished(); }));
 }
 
-TEST_F(RVBackgroundJobManagerTest, PoolSize)
+TEST_F(RVBackgroundJobManagerTest, PoolSizeAndItsLogLine)
 {
+    RVMessageCapture capture(QtDebugMsg);
     manager(3);
     EXPECT_EQ(RVBackgroundJobManager::poolSize(), 3);
+    EXPECT_TRUE(capture.messages().contains(QStringLiteral("\"RVBackgroundJobManager::createThreads() 3 threads\"")))
+        << capture.messages().join(QLatin1Char('\n')).toStdString();
     manager(0);
     EXPECT_EQ(RVBackgroundJobManager::poolSize(), 2 * RVPlatformIndependent::instance()->numberOfCores());
 }
@@ -272,8 +297,8 @@ TEST_F(RVBackgroundJobManagerTest, DeletingAWaitingJobTakesItOutOfTheQueue)
 {
     RVBackgroundJobManager *jobs = manager(1);
     auto blocker = occupy(QStringLiteral("/x"));
-    auto gone = job(QStringLiteral("gone"), 1, {QStringLiteral("/x")});
-    auto after = job(QStringLiteral("after"), 1, {QStringLiteral("/x")});
+    auto gone = job(QStringLiteral("gone"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
+    auto after = job(QStringLiteral("after"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
     gone->schedule();
     after->schedule();
     gone->markCancelled();
@@ -292,14 +317,17 @@ TEST_F(RVBackgroundJobManagerTest, RunnerCancelFinishesEveryJob)
     RVBackgroundJobRunner runner;
     std::vector<std::unique_ptr<RVTestJob>> jobs;
     for (int i = 0; i < 5; ++i) {
-        jobs.push_back(job(QString::number(i), 1, {QStringLiteral("/f%1").arg(i)}));
+        jobs.push_back(job(QString::number(i), RVBackgroundJobPriorityLow, {QStringLiteral("/f%1").arg(i)}));
         runner.scheduleJob(jobs.back().get());
     }
     EXPECT_FALSE(runner.allDone());
     runner.processCanceled();
     EXPECT_TRUE(runner.allDone());
-    auto opener = std::make_unique<RVTestThread>([&blocker] {
-        QThread::msleep(150);
+    // The jobs may run only once wait() has cancelled them.
+    auto opener = std::make_unique<RVTestThread>([&blocker, &jobs] {
+        EXPECT_TRUE(waitFor([&jobs] {
+            return std::all_of(jobs.begin(), jobs.end(), [](const auto &theJob) { return theJob->cancelled(); });
+        }));
         blocker->open();
     });
     runner.wait();
@@ -316,10 +344,16 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
     manager(1);
     auto blocker = occupy(QStringLiteral("/x"));
     auto *runner = new RVBackgroundJobRunner;
-    for (int i = 0; i < 3; ++i)
-        runner->scheduleJob(new RVTestJob(QString::number(i), 1, {QStringLiteral("/x")}));
-    auto opener = std::make_unique<RVTestThread>([&blocker] {
-        QThread::msleep(150);
+    std::vector<RVTestJob *> batch;
+    for (int i = 0; i < 3; ++i) {
+        batch.push_back(new RVTestJob(QString::number(i), RVBackgroundJobPriorityLow, {QStringLiteral("/x")}));
+        runner->scheduleJob(batch.back());
+    }
+    // The runner's destructor cancels its jobs and waits for them; they live until then.
+    auto opener = std::make_unique<RVTestThread>([&blocker, &batch] {
+        EXPECT_TRUE(waitFor([&batch] {
+            return std::all_of(batch.begin(), batch.end(), [](const RVTestJob *theJob) { return theJob->cancelled(); });
+        }));
         blocker->open();
     });
     delete runner;
@@ -331,13 +365,13 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
 
 TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaiter)
 {
-    manager(1);
+    RVBackgroundJobManager *jobs = manager(1);
     auto blocker = occupy(QStringLiteral("/x"));
     std::vector<std::unique_ptr<RVTestJob>> batch;
     for (int i = 0; i < 3; ++i)
-        batch.push_back(job(QStringLiteral("batch%1").arg(i), 1, {QStringLiteral("/x")}));
-    auto urgent = job(QStringLiteral("urgent"), 4, {QStringLiteral("/x")});
-    QSemaphore scheduled;
+        batch.push_back(job(QStringLiteral("batch%1").arg(i), RVBackgroundJobPriorityLow, {QStringLiteral("/x")}));
+    auto urgent = job(QStringLiteral("urgent"), RVBackgroundJobPriorityImmediate, {QStringLiteral("/x")});
+    RVTestSemaphore scheduled;
     auto waiter = std::make_unique<RVTestThread>([&] {
         RVBackgroundJobRunner runner;
         for (auto &j : batch)
@@ -345,11 +379,14 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
         scheduled.release();
         runner.wait();
     });
-    ASSERT_TRUE(scheduled.tryAcquire(1, 5000));
+    ASSERT_TRUE(scheduled.tryAcquire(5000));
     auto asker = std::make_unique<RVTestThread>([&] { urgent->schedule(); });
     ASSERT_TRUE(waitFor([] { return RVBackgroundJobManager::instance()->countWaitingJobs() == 4; }));
-    auto opener = std::make_unique<RVTestThread>([&blocker] {
-        QThread::msleep(200);
+    // Opens the blocker once the deletion has queued its terminate job behind the four, so
+    // that the pool thread stops instead of taking them. The manager lives until then: its
+    // destructor waits for the pool thread, which runs the blocker.
+    auto opener = std::make_unique<RVTestThread>([&blocker, jobs] {
+        EXPECT_TRUE(waitFor([jobs] { return jobs->countWaitingJobs() == 5; }));
         blocker->open();
     });
     RVBackgroundJobManager::deleteInstance();
@@ -364,7 +401,7 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
     EXPECT_TRUE(urgent->isFinished());
     EXPECT_EQ(urgent->stuffCount, 0);
 
-    auto again = job(QStringLiteral("again"), 1, {QStringLiteral("/x")});
+    auto again = job(QStringLiteral("again"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
     again->schedule();
     EXPECT_TRUE(waitFor([&] { return again->isFinished(); }));
     EXPECT_EQ(again->stuffCount, 1);
@@ -373,7 +410,7 @@ TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaite
 TEST_F(RVBackgroundJobManagerTest, ThreadStackBlocksOnlyWhatItHolds)
 {
     manager(1);
-    auto outer = job(QStringLiteral("outer"), 1, {QStringLiteral("/x"), QStringLiteral("/y")});
+    auto outer = job(QStringLiteral("outer"), RVBackgroundJobPriorityLow, {QStringLiteral("/x"), QStringLiteral("/y")});
     bool blocksHeld = false, blocksOther = true, blocksEmpty = false;
     outer->work = [&] {
         RVBackgroundJobThread *thread = RVBackgroundJobManager::instance()->thisBackgroundThread();

@@ -51,8 +51,9 @@ QString resourceName(int theIndex)
 class StressJob : public RVBackgroundJob
 {
 public:
-    StressJob(int thePriority, const QVector<int> &theResources, Occupancy *theOccupancy, quint32 theSeed)
-        : RVBackgroundJob(RVBackgroundJobPriority(thePriority))
+    StressJob(RVBackgroundJobPriority thePriority, const QVector<int> &theResources, Occupancy *theOccupancy,
+              quint32 theSeed)
+        : RVBackgroundJob(thePriority)
         , myResourceIndexes(theResources)
         , myOccupancy(theOccupancy)
         , mySeed(theSeed)
@@ -80,7 +81,7 @@ protected:
             const bool held = random.bounded(2) == 0 || freeCount == 0;
             const int resource = held ? myResourceIndexes.first() : lowestFree + int(random.bounded(freeCount));
             if (!held) {
-                StressJob nested(4, {resource}, myOccupancy, mySeed + 1);
+                StressJob nested(RVBackgroundJobPriorityImmediate, {resource}, myOccupancy, mySeed + 1);
                 nested.schedule();
                 EXPECT_TRUE(nested.isFinished());
             } else {
@@ -101,7 +102,7 @@ private:
     {
     public:
         explicit NestedOnHeld(int theResource)
-            : RVBackgroundJob(RVBackgroundJobPriority(4))
+            : RVBackgroundJob(RVBackgroundJobPriorityImmediate)
             , myResources(RVResourceID(resourceName(theResource)))
         {
         }
@@ -182,9 +183,9 @@ TEST(RVBackgroundJobStressTest, RandomJobsNeverOverlapAndAllFinish)
             if (!resources.contains(resource))
                 resources.append(resource);
         }
-        const int priority = int(random.bounded(5));
+        const auto priority = RVBackgroundJobPriority(random.bounded(RVBackgroundJobPriorityImmediate + 1));
         auto *job = new StressJob(priority, resources, &occupancy, random.generate());
-        if (priority == 4) {
+        if (priority == RVBackgroundJobPriorityImmediate) {
             // Needed now from this thread: runs at once or waits; finished on return.
             job->schedule();
             EXPECT_TRUE(job->isFinished());
@@ -238,7 +239,8 @@ TEST(RVBackgroundJobStressTest, DeleteInstanceWhileBusyLeavesNothingHanging)
         for (int i = 0; i < 300; ++i) {
             QVector<int> resources {int(random.bounded(theResourceCount))};
             jobs.push_back(
-                std::make_unique<StressJob>(int(random.bounded(4)), resources, &occupancy, random.generate()));
+                std::make_unique<StressJob>(RVBackgroundJobPriority(random.bounded(RVBackgroundJobPriorityImmediate)),
+                                            resources, &occupancy, random.generate()));
             jobs.back()->schedule();
         }
         RVBackgroundJobManager::deleteInstance();

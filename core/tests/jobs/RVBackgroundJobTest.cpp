@@ -9,23 +9,23 @@ namespace {
 
 TEST(RVBackgroundJobTest, RunOnceThenOnlyFinishedAgain)
 {
-    RVTestJob job(QStringLiteral("a"), 1, {});
+    RVTestJob job(QStringLiteral("a"), RVBackgroundJobPriorityLow, {});
     QSignalSpy done(&job, &RVBackgroundJob::jobDone);
     QSignalSpy finished(&job, &RVBackgroundJob::jobFinished);
-    EXPECT_EQ(job.currentState(), 0);
+    EXPECT_EQ(job.currentState(), RVBackgroundJob::Waiting);
     EXPECT_FALSE(job.isFinished());
     job.run();
     job.run();
     EXPECT_EQ(job.stuffCount, 1);
     EXPECT_EQ(done.count(), 1);
     EXPECT_EQ(finished.count(), 2);
-    EXPECT_EQ(job.currentState(), 2);
+    EXPECT_EQ(job.currentState(), RVBackgroundJob::Done);
     EXPECT_TRUE(job.isFinished());
 }
 
 TEST(RVBackgroundJobTest, CancelledBeforeStartSkipsItsWork)
 {
-    RVTestJob job(QStringLiteral("a"), 1, {});
+    RVTestJob job(QStringLiteral("a"), RVBackgroundJobPriorityLow, {});
     QSignalSpy done(&job, &RVBackgroundJob::jobDone);
     QSignalSpy finished(&job, &RVBackgroundJob::jobFinished);
     job.markCancelled();
@@ -35,12 +35,12 @@ TEST(RVBackgroundJobTest, CancelledBeforeStartSkipsItsWork)
     EXPECT_EQ(job.stuffCount, 0);
     EXPECT_EQ(done.count(), 0);
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(job.currentState(), 3);
+    EXPECT_EQ(job.currentState(), RVBackgroundJob::Cancelled);
 }
 
 TEST(RVBackgroundJobTest, CancelWhileRunningEndsDoneAndFinishedOnlyAfterTheRun)
 {
-    RVTestJob job(QStringLiteral("a"), 1, {});
+    RVTestJob job(QStringLiteral("a"), RVBackgroundJobPriorityLow, {});
     job.latch();
     RVTestThread runner([&job] { job.run(); });
     ASSERT_TRUE(job.waitStarted());
@@ -50,14 +50,14 @@ TEST(RVBackgroundJobTest, CancelWhileRunningEndsDoneAndFinishedOnlyAfterTheRun)
     EXPECT_FALSE(job.isFinished());
     job.open();
     EXPECT_TRUE(runner.wait());
-    EXPECT_EQ(job.currentState(), 2);
+    EXPECT_EQ(job.currentState(), RVBackgroundJob::Done);
     EXPECT_TRUE(job.isFinished());
 }
 
 TEST(RVBackgroundJobTest, DeletedBySlotOfItsOwnSignal)
 {
     for (const bool onDone : {true, false}) {
-        auto *job = new RVTestJob(QStringLiteral("a"), 1, {});
+        auto *job = new RVTestJob(QStringLiteral("a"), RVBackgroundJobPriorityLow, {});
         int calls = 0;
         auto deleter = [job, &calls] {
             ++calls;
@@ -74,8 +74,8 @@ TEST(RVBackgroundJobTest, DeletedBySlotOfItsOwnSignal)
 
 TEST(RVBackgroundJobTest, ListUnitesResources)
 {
-    RVTestJob a(QStringLiteral("a"), 1, {QStringLiteral("x"), QStringLiteral("y")});
-    RVTestJob b(QStringLiteral("b"), 1, {QStringLiteral("y"), QStringLiteral("z")});
+    RVTestJob a(QStringLiteral("a"), RVBackgroundJobPriorityLow, {QStringLiteral("x"), QStringLiteral("y")});
+    RVTestJob b(QStringLiteral("b"), RVBackgroundJobPriorityLow, {QStringLiteral("y"), QStringLiteral("z")});
     RVBackgroundJobList list;
     EXPECT_TRUE(list.resources().isEmpty());
     list << &a << &b;

@@ -3,23 +3,57 @@
 #include "RVBackgroundJob.h"
 #include "RVBackgroundJobManager.h"
 
-#include <QSemaphore>
 #include <QStringList>
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+// A counting semaphore on the standard library's primitives, so that ThreadSanitizer sees
+// what it orders; it does not see through Qt's semaphores.
+class RVTestSemaphore
+{
+public:
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(myMutex);
+            ++myCount;
+        }
+        myCondition.notify_all();
+    }
+    void acquire() { tryAcquire(-1); }
+    /// Waits at most theMs, without limit when below 0; true when a permit was taken.
+    bool tryAcquire(int theMs)
+    {
+        std::unique_lock<std::mutex> lock(myMutex);
+        const auto available = [this] { return myCount > 0; };
+        if (theMs < 0)
+            myCondition.wait(lock, available);
+        else if (!myCondition.wait_for(lock, std::chrono::milliseconds(theMs), available))
+            return false;
+        --myCount;
+        return true;
+    }
+
+private:
+    std::mutex myMutex;
+    std::condition_variable myCondition;
+    int myCount = 0;
+};
 
 // A job on named resources that logs its name and, when latched, waits in doStuff() until
 // the test opens it.
 class RVTestJob : public RVBackgroundJob
 {
 public:
-    RVTestJob(const QString &theName, int thePriority, const QStringList &theResources, QStringList *theLog = nullptr,
-              std::mutex *theLogMutex = nullptr)
-        : RVBackgroundJob(RVBackgroundJobPriority(thePriority))
+    RVTestJob(const QString &theName, RVBackgroundJobPriority thePriority, const QStringList &theResources,
+              QStringList *theLog = nullptr, std::mutex *theLogMutex = nullptr)
+        : RVBackgroundJob(thePriority)
         , myName(theName)
         , myLog(theLog)
         , myLogMutex(theLogMutex)
@@ -31,7 +65,7 @@ public:
     void latch() { myLatched = true; }
     void open() { myGate.release(); }
     /// Waits until doStuff() has begun.
-    bool waitStarted(int theMs = 10000) { return myStarted.tryAcquire(1, theMs); }
+    bool waitStarted(int theMs = 10000) { return myStarted.tryAcquire(theMs); }
 
     RVResourceIDSet resources() const override { return myResources; }
 
@@ -61,8 +95,8 @@ private:
     QStringList *myLog;
     std::mutex *myLogMutex;
     bool myLatched = false;
-    QSemaphore myGate;
-    QSemaphore myStarted;
+    RVTestSemaphore myGate;
+    RVTestSemaphore myStarted;
 };
 
 // Polls theCondition every millisecond for at most theMs.

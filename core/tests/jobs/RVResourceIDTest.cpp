@@ -61,6 +61,13 @@ TEST(RVResourceIDTest, HashCoversWholeTextUpToTwentyCharactersThenTheLastFourtee
     EXPECT_EQ(qHash(RVResourceID(twenty), 7), qHash(RVResourceID(twenty).hash(), 7));
 }
 
+TEST(RVResourceIDTest, FullTextHashCoversTheWholeTextAndTheBlockState)
+{
+    EXPECT_EQ(id(theLongA).fullTextHash(), id(theLongA).fullTextHash());
+    EXPECT_NE(id(theLongA).fullTextHash(), id(theLongB).fullTextHash());
+    EXPECT_NE(id(theLongA).fullTextHash(), id(theLongA, 1).fullTextHash());
+}
+
 TEST(RVResourceIDTest, BlockingStateTestsSharedBits)
 {
     EXPECT_TRUE(id("a", 3).hasBlockingState(1));
@@ -80,6 +87,25 @@ TEST(RVResourceIDSetTest, Intersects)
     EXPECT_TRUE(RVResourceIDSet(id("b")).intersects(ab));
     EXPECT_FALSE(RVResourceIDSet(id("a")).intersects(RVResourceIDSet(id("a", 1))));
     EXPECT_FALSE(RVResourceIDSet(id(theLongA)).intersects(RVResourceIDSet(id(theLongB))));
+}
+
+TEST(RVResourceIDSetTest, IntersectsLargeSetsOfOneFileNameInManyFolders)
+{
+    // Every id hashes alike; sets this large are looked up by their whole texts.
+    const auto cameraFiles = [](int theFirst, int theCount, RVResourceID::RVResourceIDBlockState theState) {
+        RVResourceIDSet set;
+        for (int i = theFirst; i < theFirst + theCount; ++i)
+            set << RVResourceID(QStringLiteral("/card/folder-%1/DSC_00001.JPG").arg(i), theState);
+        return set;
+    };
+    const RVResourceIDSet hundred = cameraFiles(0, 100, 0);
+    RVResourceIDSet withOneShared = cameraFiles(100, 100, 0);
+    EXPECT_FALSE(hundred.intersects(withOneShared));
+    EXPECT_FALSE(hundred.intersects(cameraFiles(50, 50, 1))) << "same texts, other block state";
+    withOneShared << RVResourceID(QStringLiteral("/card/folder-99/DSC_00001.JPG"));
+    EXPECT_TRUE(hundred.intersects(withOneShared));
+    EXPECT_TRUE(withOneShared.intersects(hundred));
+    EXPECT_TRUE(cameraFiles(99, 1, 0).intersects(hundred));
 }
 
 TEST(RVResourceIDSetTest, OrderCases)

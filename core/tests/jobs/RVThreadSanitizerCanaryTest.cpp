@@ -16,7 +16,7 @@ class RacingJob : public RVBackgroundJob
 {
 public:
     explicit RacingJob(int *theWord)
-        : RVBackgroundJob(RVBackgroundJobPriority(1))
+        : RVBackgroundJob(RVBackgroundJobPriorityLow)
         , myWord(theWord)
     {
     }

@@ -68,7 +68,7 @@ TEST(RVSVGCompositionTest, OnlyRealChangesInvalidateExceptTheHolidayConfiguratio
     cache->clearCache();
     RVSVGComposition composition(keptImage(squareSvg("#ff0000")), "s");
     composition.setStartDate(QDate(2019, 2, 1));
-    paintComposition(composition, 4, QSize(4, 4));
+    paintComposition(composition, RVBackgroundJobPriorityImmediate, QSize(4, 4));
     ASSERT_EQ(cache->currentCacheSize(), 1);
     composition.setStartDate(QDate(2019, 2, 1));
     composition.setCssSheet("s");
@@ -77,7 +77,7 @@ TEST(RVSVGCompositionTest, OnlyRealChangesInvalidateExceptTheHolidayConfiguratio
     composition.setCalendariumHolidayConfig(composition.holidayConfig());
     EXPECT_EQ(cache->currentCacheSize(), 0) << "an equal configuration still asks for a fresh picture";
 
-    paintComposition(composition, 4, QSize(4, 4));
+    paintComposition(composition, RVBackgroundJobPriorityImmediate, QSize(4, 4));
     composition.setCssSheet("t");
     EXPECT_EQ(cache->currentCacheSize(), 1) << "the entry of the earlier state stays until evicted";
 }
@@ -149,7 +149,7 @@ TEST_F(RVSVGCompositionCalendarTest, CalendarPageShowsItsDaysInTheirCells)
     for (const Month &month : months) {
         RVSVGComposition composition(page);
         composition.setStartDate(month.start);
-        const QImage image = paintComposition(composition, 4, QSize(700, 700));
+        const QImage image = paintComposition(composition, RVBackgroundJobPriorityImmediate, QSize(700, 700));
         if (qEnvironmentVariableIsSet("RV_TEST_PNG_DIR"))
             image.save(QDir(qEnvironmentVariable("RV_TEST_PNG_DIR")).filePath(month.start.toString("yyyy-MM.png")));
         for (int col = 0; col < 7; ++col)

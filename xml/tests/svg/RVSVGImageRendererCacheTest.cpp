@@ -48,15 +48,15 @@ TEST_F(RVSVGImageRendererCacheTest, BackgroundBuildDrawsThePlaceholderFirst)
     const RVSVGComposition composition(keptImage(squareSvg("#ff0000")));
     QSignalSpy loaded(myCache, &RVSVGImageRendererCache::compositionLoaded);
     RVPoolBlocker blocker;
-    const QImage first = paintComposition(composition, 0);
+    const QImage first = paintComposition(composition, RVBackgroundJobPriorityLowest);
     RVSVGImageCacheLoadingJob *job = myCache->findLoadingJob(composition);
     ASSERT_NE(job, nullptr);
-    EXPECT_EQ(job->priority(), RVBackgroundJobPriority(2));
+    EXPECT_EQ(job->priority(), RVBackgroundJobPriorityNormal);
     EXPECT_NE(first.pixel(50, 50), theRed) << "the placeholder stands in";
     EXPECT_NE(first.pixel(50, 50), qRgb(255, 255, 255)) << "the placeholder is drawn";
-    paintComposition(composition, 0);
+    paintComposition(composition, RVBackgroundJobPriorityLowest);
     EXPECT_EQ(myCache->findLoadingJob(composition), job) << "a pending build is not scheduled again";
-    EXPECT_EQ(job->currentState(), 0) << "still waiting";
+    EXPECT_EQ(job->currentState(), RVBackgroundJob::Waiting);
     blocker.release();
 
     ASSERT_TRUE(waitUntil([&] { return loaded.count() > 0; }));
@@ -64,18 +64,18 @@ TEST_F(RVSVGImageRendererCacheTest, BackgroundBuildDrawsThePlaceholderFirst)
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(loaded.at(0).at(0).value<RVSVGComposition>() == composition);
     EXPECT_EQ(myCache->currentCacheSize(), 1);
-    EXPECT_EQ(paintComposition(composition, 0).pixel(50, 50), theRed);
+    EXPECT_EQ(paintComposition(composition, RVBackgroundJobPriorityLowest).pixel(50, 50), theRed);
     EXPECT_EQ(myCache->findLoadingJob(composition), nullptr);
 }
 
 TEST_F(RVSVGImageRendererCacheTest, ImmediatePriorities)
 {
     const RVSVGComposition composition(keptImage(squareSvg("#ff0000")));
-    EXPECT_EQ(paintComposition(composition, 5).pixel(50, 50), theRed);
+    EXPECT_EQ(paintComposition(composition, RVSVGImageRendererCache::ourUncachedPriority).pixel(50, 50), theRed);
     EXPECT_EQ(myCache->currentCacheSize(), 0);
-    EXPECT_EQ(paintComposition(composition, 4).pixel(50, 50), theRed);
+    EXPECT_EQ(paintComposition(composition, RVBackgroundJobPriorityImmediate).pixel(50, 50), theRed);
     EXPECT_EQ(myCache->currentCacheSize(), 1);
-    EXPECT_EQ(paintComposition(composition, 5).pixel(50, 50), theRed);
+    EXPECT_EQ(paintComposition(composition, RVSVGImageRendererCache::ourUncachedPriority).pixel(50, 50), theRed);
     EXPECT_EQ(myCache->currentCacheSize(), 1);
     EXPECT_EQ(myCache->findLoadingJob(composition), nullptr);
 }
@@ -86,7 +86,8 @@ TEST_F(RVSVGImageRendererCacheTest, DrawsCentredByAspectMode)
     QImage image(200, 100, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    composition.render(&painter, QRectF(0, 0, 200, 100), RVBackgroundJobPriority(5), Qt::KeepAspectRatio);
+    composition.render(&painter, QRectF(0, 0, 200, 100), RVSVGImageRendererCache::ourUncachedPriority,
+                       Qt::KeepAspectRatio);
     painter.end();
     EXPECT_EQ(image.pixel(20, 50), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(100, 50), theRed);
@@ -99,16 +100,16 @@ TEST_F(RVSVGImageRendererCacheTest, LeastRecentlyUsedRendererLeaves)
     for (int i = 0; i <= RVSVGImageRendererCache::ourMaximumCacheSize; ++i)
         compositions << RVSVGComposition(keptImage(squareSvg("#00ff00")));
     for (int i = 0; i < RVSVGImageRendererCache::ourMaximumCacheSize; ++i)
-        paintComposition(compositions.at(i), 4, QSize(4, 4));
-    paintComposition(compositions.at(0), 4, QSize(4, 4));
-    paintComposition(compositions.last(), 4, QSize(4, 4));
+        paintComposition(compositions.at(i), RVBackgroundJobPriorityImmediate, QSize(4, 4));
+    paintComposition(compositions.at(0), RVBackgroundJobPriorityImmediate, QSize(4, 4));
+    paintComposition(compositions.last(), RVBackgroundJobPriorityImmediate, QSize(4, 4));
     EXPECT_EQ(myCache->currentCacheSize(), RVSVGImageRendererCache::ourMaximumCacheSize);
     EXPECT_EQ(myCache->maximumCacheSize(), RVSVGImageRendererCache::ourMaximumCacheSize);
 
     RVPoolBlocker blocker;
-    paintComposition(compositions.at(0), 0, QSize(4, 4));
+    paintComposition(compositions.at(0), RVBackgroundJobPriorityLowest, QSize(4, 4));
     EXPECT_EQ(myCache->findLoadingJob(compositions.at(0)), nullptr) << "drawn last but one, still cached";
-    paintComposition(compositions.at(1), 0, QSize(4, 4));
+    paintComposition(compositions.at(1), RVBackgroundJobPriorityLowest, QSize(4, 4));
     EXPECT_NE(myCache->findLoadingJob(compositions.at(1)), nullptr) << "the least recently drawn left";
     myCache->invalidate(compositions.at(1));
 }
@@ -118,14 +119,14 @@ TEST_F(RVSVGImageRendererCacheTest, InvalidatedWaitingJobIsSkipped)
     const RVSVGComposition composition(keptImage(squareSvg("#ff0000")));
     QSignalSpy loaded(myCache, &RVSVGImageRendererCache::compositionLoaded);
     RVPoolBlocker blocker;
-    paintComposition(composition, 0);
+    paintComposition(composition, RVBackgroundJobPriorityLowest);
     RVSVGImageCacheLoadingJob *skipped = myCache->findLoadingJob(composition);
     ASSERT_NE(skipped, nullptr);
     myCache->invalidate(composition);
     EXPECT_TRUE(skipped->cancelled());
     EXPECT_EQ(myCache->findLoadingJob(composition), skipped) << "the entry stays until the job is finished";
 
-    paintComposition(composition, 0);
+    paintComposition(composition, RVBackgroundJobPriorityLowest);
     RVSVGImageCacheLoadingJob *next = myCache->findLoadingJob(composition);
     EXPECT_NE(next, skipped) << "the next paint schedules a new build";
     myCache->invalidate(composition);
@@ -141,7 +142,7 @@ TEST_F(RVSVGImageRendererCacheTest, BrokenDesignIsNotCached)
     QSignalSpy loaded(myCache, &RVSVGImageRendererCache::compositionLoaded);
     {
         RVMessageCapture capture;
-        paintComposition(composition, 2);
+        paintComposition(composition, RVBackgroundJobPriorityNormal);
         ASSERT_TRUE(waitForJobDeleted(composition));
         EXPECT_EQ(capture.count("RVSVGImageCacheLoadingJob::doStuff(). result is not valid. myCacheKey=" +
                                 composition.debugName()),
@@ -153,7 +154,7 @@ TEST_F(RVSVGImageRendererCacheTest, BrokenDesignIsNotCached)
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_EQ(myCache->currentCacheSize(), 0);
     RVPoolBlocker blocker;
-    paintComposition(composition, 2);
+    paintComposition(composition, RVBackgroundJobPriorityNormal);
     EXPECT_NE(myCache->findLoadingJob(composition), nullptr) << "each further paint builds again";
     myCache->invalidate(composition);
 }
@@ -178,11 +179,11 @@ TEST_F(RVSVGImageRendererCacheTest, ClearingKeepsPlaceholderAndJobs)
 {
     const RVSVGComposition cached(keptImage(squareSvg("#ff0000")));
     const RVSVGComposition pending(keptImage(squareSvg("#0000ff")));
-    paintComposition(cached, 4);
+    paintComposition(cached, RVBackgroundJobPriorityImmediate);
     QSvgRenderer *placeholder = myCache->dummySVGRenderer();
     EXPECT_TRUE(placeholder->isValid());
     RVPoolBlocker blocker;
-    paintComposition(pending, 0);
+    paintComposition(pending, RVBackgroundJobPriorityLowest);
     RVSVGImageCacheLoadingJob *job = myCache->findLoadingJob(pending);
     myCache->clearCache();
     EXPECT_EQ(myCache->currentCacheSize(), 0);
@@ -209,12 +210,12 @@ TEST_F(RVSVGImageRendererCacheTest, StaleBuildIsDropped)
     QSignalSpy loaded(myCache, &RVSVGImageRendererCache::compositionLoaded);
 
     holidays.block();
-    paintComposition(composition, 0);
+    paintComposition(composition, RVBackgroundJobPriorityLowest);
     RVSVGImageCacheLoadingJob *stale = myCache->findLoadingJob(composition);
     ASSERT_NE(stale, nullptr);
     holidays.waitUntilEntered();
     myCache->invalidate(composition);
-    paintComposition(composition, 0);
+    paintComposition(composition, RVBackgroundJobPriorityLowest);
     RVSVGImageCacheLoadingJob *fresh = myCache->findLoadingJob(composition);
     EXPECT_NE(fresh, stale) << "the next paint does not wait for the stale build";
     holidays.releaseAll();
@@ -236,7 +237,7 @@ TEST_F(RVSVGImageRendererCacheTest, BuildRunningWhileClearedIsDropped)
     QSignalSpy loaded(myCache, &RVSVGImageRendererCache::compositionLoaded);
 
     holidays.block();
-    paintComposition(composition, 0);
+    paintComposition(composition, RVBackgroundJobPriorityLowest);
     holidays.waitUntilEntered();
     myCache->clearCache();
     holidays.releaseAll();

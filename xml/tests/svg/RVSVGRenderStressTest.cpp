@@ -41,7 +41,9 @@ TEST(RVSVGRenderStressTest, PaintInvalidateAndClearFromManyThreads)
                 RVSVGComposition composition(t % 3 == 0 ? plain : (t % 3 == 1 ? declared : calendar));
                 if (composition.svgImage() == calendar)
                     composition.setStartDate(QDate(2024, 1 + int(random.bounded(3)), 1));
-                const int priorities[] = {0, 4, 5};
+                const RVBackgroundJobPriority priorities[] = {RVBackgroundJobPriorityLowest,
+                                                              RVBackgroundJobPriorityImmediate,
+                                                              RVSVGImageRendererCache::ourUncachedPriority};
                 switch (random.bounded(9)) {
                 case 0:
                 case 1:

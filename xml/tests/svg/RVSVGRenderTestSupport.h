@@ -53,14 +53,13 @@ inline bool waitUntil(const std::function<bool()> &thePredicate, int theMillisec
 }
 
 /// Paints the composition into a new white image of the size.
-inline QImage paintComposition(const RVSVGComposition &theComposition, int thePriority,
+inline QImage paintComposition(const RVSVGComposition &theComposition, RVBackgroundJobPriority thePriority,
                                const QSize &theSize = QSize(100, 100))
 {
     QImage image(theSize, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    theComposition.render(&painter, QRectF(QPointF(), QSizeF(theSize)), RVBackgroundJobPriority(thePriority),
-                          Qt::KeepAspectRatio);
+    theComposition.render(&painter, QRectF(QPointF(), QSizeF(theSize)), thePriority, Qt::KeepAspectRatio);
     painter.end();
     return image;
 }
@@ -89,12 +88,12 @@ private:
     bool myOpen = false;
 };
 
-/// A background job that waits at a gate; of priority 3, taken before the renderer cache's builds.
+/// A background job that waits at a gate; of high priority, taken before the renderer cache's builds.
 class RVGateJob : public RVBackgroundJob
 {
 public:
     explicit RVGateJob(RVJobGate *theGate)
-        : RVBackgroundJob(RVBackgroundJobPriority(3))
+        : RVBackgroundJob(RVBackgroundJobPriorityHigh)
         , myGate(theGate)
     {
     }
@@ -108,8 +107,7 @@ private:
 
 /*
  * Keeps every pool thread busy and more jobs of a higher priority queued, so that a build
- * scheduled while it lives stays waiting. (Suspending the queue would hold
- * the job manager's mutex across the renderer cache's, against their order.)
+ * scheduled while it lives stays waiting.
  */
 class RVPoolBlocker
 {
