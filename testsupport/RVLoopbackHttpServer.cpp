@@ -88,9 +88,10 @@ public:
     {
     }
 
-    quint16 start()
+    quint16 start(quint16 thePort)
     {
-        listen(QHostAddress::LocalHost);
+        if (!listen(QHostAddress::LocalHost, thePort))
+            return 0;
         auto *lifetime = new QTimer(this);
         lifetime->setSingleShot(true);
         connect(lifetime, &QTimer::timeout, this, [this] {
@@ -264,7 +265,7 @@ private:
     bool myExpired = false;
 };
 
-RVLoopbackHttpServer::RVLoopbackHttpServer(int theMaximumRequests, int theLifetimeMs)
+RVLoopbackHttpServer::RVLoopbackHttpServer(int theMaximumRequests, int theLifetimeMs, quint16 thePort)
     : myState(std::make_shared<RVLoopbackState>())
 {
     myState->maximumRequests = theMaximumRequests;
@@ -274,7 +275,7 @@ RVLoopbackHttpServer::RVLoopbackHttpServer(int theMaximumRequests, int theLifeti
     myEngine->moveToThread(&myThread);
     myThread.start();
     QMetaObject::invokeMethod(
-        myEngine, [this] { myPort = myEngine->start(); }, Qt::BlockingQueuedConnection);
+        myEngine, [this, thePort] { myPort = myEngine->start(thePort); }, Qt::BlockingQueuedConnection);
 }
 
 RVLoopbackHttpServer::~RVLoopbackHttpServer()

@@ -71,7 +71,8 @@ public:
         QByteArray header(const QByteArray &theName) const;
     };
 
-    explicit RVLoopbackHttpServer(int theMaximumRequests = 50, int theLifetimeMs = 20000);
+    /// Listens on thePort, any free one when 0; port() is 0 when it could not listen.
+    explicit RVLoopbackHttpServer(int theMaximumRequests = 50, int theLifetimeMs = 20000, quint16 thePort = 0);
     ~RVLoopbackHttpServer();
 
     RVLoopbackHttpServer(const RVLoopbackHttpServer &) = delete;
