@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RVConfigNetwork.h"
+#include "RVLoopbackHttpServer.h"
 #include "RVNetworkAccessManagerSignalDispatcher.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,17 @@ struct Reply
     int status = 0;
     QByteArray body;
 };
+
+/// An answer of the loopback server that misbehaves as told.
+inline RVLoopbackHttpServer::Answer behaving(RVLoopbackHttpServer::Behaviour theBehaviour,
+                                             const QByteArray &theBody = QByteArray(), int theDelayMs = 0)
+{
+    RVLoopbackHttpServer::Answer answer;
+    answer.body = theBody;
+    answer.behaviour = theBehaviour;
+    answer.delayMs = theDelayMs;
+    return answer;
+}
 
 /// Reads the reply and deletes it.
 inline Reply take(QNetworkReply *theReply)

@@ -23,15 +23,6 @@ RVNetworkAccessManager *manager()
     return RVNetworkAccessManager::instance();
 }
 
-Answer behaving(Behaviour theBehaviour, const QByteArray &theBody = QByteArray(), int theDelayMs = 0)
-{
-    Answer answer;
-    answer.body = theBody;
-    answer.behaviour = theBehaviour;
-    answer.delayMs = theDelayMs;
-    return answer;
-}
-
 } // namespace
 
 TEST(RVNetworkAccessManagerTest, oneManagerPerThread)

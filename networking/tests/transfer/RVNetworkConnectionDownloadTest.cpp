@@ -22,11 +22,10 @@ namespace {
 const QByteArray ourOldContent = QByteArrayLiteral("die alte, vollständige Datei");
 const QByteArray ourNewContent = QByteArray(5000, 'n');
 
-Answer behaving(Behaviour theBehaviour, const QByteArray &theBody)
+// Misbehaving answers with the new content; a drip of 1000 bytes every 400 ms.
+Answer failing(Behaviour theBehaviour)
 {
-    Answer answer;
-    answer.body = theBody;
-    answer.behaviour = theBehaviour;
+    Answer answer = behaving(theBehaviour, ourNewContent);
     answer.dripIntervalMs = 400;
     answer.dripBytes = 1000;
     return answer;
@@ -66,9 +65,9 @@ TEST_F(RVDownloadTest, failuresLeaveTheOldTargetByteIdentical)
 {
     myServer.redirect("/301", "/neu", 301);
     myServer.redirect("/302", "/neu", 302);
-    myServer.route("/reset", behaving(Behaviour::ResetMidBody, ourNewContent));
-    myServer.route("/laenge", behaving(Behaviour::WrongLength, ourNewContent));
-    myServer.route("/tropft", behaving(Behaviour::Drip, ourNewContent));
+    myServer.route("/reset", failing(Behaviour::ResetMidBody));
+    myServer.route("/laenge", failing(Behaviour::WrongLength));
+    myServer.route("/tropft", failing(Behaviour::Drip));
     const struct
     {
         const char *path;

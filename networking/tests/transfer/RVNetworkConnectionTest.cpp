@@ -53,14 +53,6 @@ QByteArray multipartBody(const QList<QPair<QString, QString>> &theFields, const 
     return request.body;
 }
 
-Answer behaving(Behaviour theBehaviour, const QByteArray &theBody)
-{
-    Answer answer;
-    answer.body = theBody;
-    answer.behaviour = theBehaviour;
-    return answer;
-}
-
 } // namespace
 
 TEST(RVNetworkConnectionTest, multipartBodiesMatchTheGoldenFiles)
