@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
+
 namespace {
 QString &theSandbox()
 {
@@ -31,6 +33,14 @@ QString fixturePath(const QString &theRelativePath)
 #else
     const QString root;
 #endif
+    return theRelativePath.isEmpty() ? root : root + QLatin1Char('/') + theRelativePath;
+}
+
+QString photoPath(const QString &theRelativePath)
+{
+    const QString root = QStringLiteral(RV_TEST_PHOTOS_DIR);
+    if (!QFileInfo(root).isDir())
+        ADD_FAILURE() << "The test photos are missing: " << root.toStdString();
     return theRelativePath.isEmpty() ? root : root + QLatin1Char('/') + theRelativePath;
 }
 

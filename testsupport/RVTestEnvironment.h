@@ -20,6 +20,11 @@ void setSandboxPath(const QString &thePath);
 /// The folder of the calling library's checked-in test fixtures (<library>/tests).
 QString fixturePath(const QString &theRelativePath = QString());
 
+/// A real camera photo below the shared test photos ("orientation/landscape_6.jpg"), or
+/// the folder itself. Tests only read these; anything that writes works on a copy. A
+/// missing folder fails the calling test with its path.
+QString photoPath(const QString &theRelativePath = QString());
+
 /// Writes theContent to theRoot/theRelativePath, creating the folders on the way.
 /// Returns the absolute file path, or an empty string when the file could not be written.
 QString writeFile(const QString &theRoot, const QString &theRelativePath, const QByteArray &theContent);

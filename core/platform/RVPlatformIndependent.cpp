@@ -373,6 +373,8 @@ void RVPlatformIndependent::showNoReadWriteAccessMessage(const QDir &theDir) con
                              .arg(theDir.absolutePath());
     qWarning().noquote() << QStringLiteral("RVPlatformIndependent::showNoReadWriteAccessMessage -- ") + text;
     QMessageBox box(QMessageBox::Critical, tr("Achtung"), text, QMessageBox::Ok);
+    // The folder name is outside text: never let it read as markup.
+    box.setTextFormat(Qt::PlainText);
     if (auto hook = ourMessageBoxHook.load())
         hook(&box);
     else

@@ -53,6 +53,16 @@ private:
     QSignalSpy mySpy {RVLogger::instance(), &RVLogger::newLoggedLine};
 };
 
+/// The first argument of every signal that theSpy recorded, as a T.
+template <typename T>
+QList<T> rvFirstArguments(const QSignalSpy &theSpy)
+{
+    QList<T> result;
+    for (const QList<QVariant> &arguments : theSpy)
+        result << arguments.at(0).value<T>();
+    return result;
+}
+
 /// A PNG of one colour, for fixture pictures.
 inline QByteArray rvPng(const QSize &theSize, const QColor &theColor)
 {

@@ -175,6 +175,80 @@ def picker_icons():
     variant('but_stars', 'd', star(32, (150, 150, 150), (240, 240, 240)))
 
 
+def smiley(size, colour, mood):
+    """A face in colour; mood 1 smiles, 0 is straight, -1 frowns."""
+    c = Canvas(size, size)
+    r = size / 2 - max(1, size / 24)
+    c.disc(size / 2, size / 2, r, (60, 60, 60, 255))
+    c.disc(size / 2, size / 2, r - max(1, size / 16), colour + (255,))
+    eye = max(1.2, size / 14)
+    for ex in (size * 0.36, size * 0.64):
+        c.disc(ex, size * 0.38, eye, (40, 40, 40, 255))
+    pen = max(1.0, size / 22)
+    for i in range(41):
+        t = i / 40.0 * 2 - 1
+        c.disc(size / 2 + t * size * 0.22, size * 0.64 + mood * (1 - t * t) * size * 0.1 - mood * size * 0.04,
+               pen, (40, 40, 40, 255))
+    return c
+
+
+def quality_icons():
+    """The print quality smileys, small and large, and the warning sign, 48 pixels high."""
+    classes = (('bad', (207, 63, 63), -1), ('middle', (255, 221, 0), 0), ('good', (96, 182, 32), 1))
+    for name, colour, mood in classes:
+        icon('ico_smilie_qual_' + name, smiley(24, colour, mood))
+    icon('ico_smilie_qual_greyed', smiley(24, (190, 190, 190), 0))
+    for name, colour, mood in classes:
+        icon('ico_smilie_qual_%s_200px' % name, smiley(200, colour, mood))
+    sign = Canvas(54, 48)
+    fill_polygon(sign, [(27, 0), (54, 48), (0, 48)], (30, 30, 30, 255))
+    fill_polygon(sign, [(27, 6.5), (48.5, 44.5), (5.5, 44.5)], (255, 210, 0, 255))
+    sign.rect(25, 16, 4, 17, (30, 30, 30, 255))
+    sign.rect(25, 36, 4, 4, (30, 30, 30, 255))
+    icon('Warning_Sign', sign)
+
+
+def calendar_icon():
+    c = Canvas(16, 16)
+    c.rect(1, 2, 14, 13, (90, 90, 90, 255))
+    c.rect(2, 3, 12, 11, (255, 255, 255, 255))
+    c.rect(2, 3, 12, 3, (200, 50, 50, 255))
+    c.rect(4, 1, 2, 3, (60, 60, 60, 255))
+    c.rect(10, 1, 2, 3, (60, 60, 60, 255))
+    for y in (7, 9, 11):
+        for x in (3, 6, 9, 12):
+            c.rect(x, y, 2, 1, (120, 120, 120, 255))
+    icon('dateedit-calendaricon', c)
+
+
+def sun_dial_pictures():
+    """The sun, the earth and the earth at night of the sun dial, in the resources' shared icons."""
+    folder = os.path.join(ROOT, 'icons', 'shared')
+    os.makedirs(folder, exist_ok=True)
+    size = 128
+    sun = Canvas(size, size)
+    for i in range(12):
+        a = math.pi * i / 6
+        tip = (size / 2 + 62 * math.cos(a), size / 2 + 62 * math.sin(a))
+        left = (size / 2 + 38 * math.cos(a - 0.2), size / 2 + 38 * math.sin(a - 0.2))
+        right = (size / 2 + 38 * math.cos(a + 0.2), size / 2 + 38 * math.sin(a + 0.2))
+        fill_polygon(sun, [tip, left, right], (250, 170, 20, 255))
+    sun.disc(size / 2, size / 2, 40, (255, 205, 40, 255))
+    sun.png(os.path.join(folder, 'sun.png'))
+    lands = [[(40, 30), (62, 24), (70, 44), (56, 62), (44, 56), (34, 44)],
+             [(66, 70), (88, 64), (98, 82), (84, 104), (70, 96)],
+             [(24, 70), (36, 76), (32, 92), (22, 84)]]
+    for name, sea, land in (('earth', (40, 100, 200), (70, 160, 70)), ('earth-at-night', (10, 20, 50), (30, 40, 60))):
+        c = Canvas(size, size)
+        c.disc(size / 2, size / 2, size / 2 - 2, sea + (255,))
+        for shape in lands:
+            fill_polygon(c, shape, land + (255,))
+        if name == 'earth-at-night':
+            for x, y in ((44, 40), (52, 34), (58, 48), (76, 78), (86, 90), (30, 80), (64, 30), (80, 72)):
+                c.disc(x, y, 1.6, (255, 220, 120, 255))
+        c.png(os.path.join(folder, name + '.png'))
+
+
 def button(icon_id, letter, colour, size=32):
     c = Canvas(size, size)
     c.disc(size / 2, size / 2, size / 2 - 1, colour + (255,))
@@ -253,6 +327,9 @@ def main():
     splash.text(42, 120, 'FOTOBUCH', (200, 210, 230, 255), 2)
     icon('Splash_01', splash)
     picker_icons()
+    quality_icons()
+    calendar_icon()
+    sun_dial_pictures()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')

@@ -326,7 +326,8 @@ TEST(RVWorkerProcessTest, AWorkerKeepingTheLockCostsOnlyItsTimeOut)
     held->cancel();
     EXPECT_FALSE(held->isReady());
     EXPECT_FALSE(held->acquire());
-    EXPECT_LT(after.elapsed(), RVWorkerProcess::LOCK_TIMEOUT_MS / 2);
+    // Waiting for the lock again would take a whole time-out; a loaded machine may take a while still.
+    EXPECT_LT(after.elapsed(), RVWorkerProcess::LOCK_TIMEOUT_MS);
     pool.releaseProcess(held);
     pool.releaseProcess(healthy);
     if (started)

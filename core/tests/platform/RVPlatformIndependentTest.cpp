@@ -268,10 +268,13 @@ TEST_F(RVPlatformIndependentTest, NoAccessMessageOnlyWhenAsked)
 {
     RVTestTree tree;
     // Tests run as root, which may write anywhere: a folder that does not exist lacks access.
-    const QString missing = tree.path(QStringLiteral("missing-folder"));
+    // A folder name that looks like markup is shown as it is.
+    const QString missing = tree.path(QStringLiteral("<b>missing</b>"));
     ourBoxTexts.clear();
-    RVPlatformIndependent::setMessageBoxHook(
-        [](QMessageBox *theBox) { ourBoxTexts.append(theBox->windowTitle() + QLatin1Char('|') + theBox->text()); });
+    RVPlatformIndependent::setMessageBoxHook([](QMessageBox *theBox) {
+        EXPECT_EQ(theBox->textFormat(), Qt::PlainText);
+        ourBoxTexts.append(theBox->windowTitle() + QLatin1Char('|') + theBox->text());
+    });
     EXPECT_TRUE(myPlatform.hasReadWriteAccess(QDir(tree.path()), true));
     EXPECT_FALSE(myPlatform.hasReadWriteAccess(QDir(missing), false));
     EXPECT_TRUE(ourBoxTexts.isEmpty());

@@ -1,0 +1,10 @@
+#include "RVSecureSpinBox.h"
+
+RVSecureSpinBox::RVSecureSpinBox(QWidget *theParent)
+    : QSpinBox(theParent)
+{
+}
+
+void RVSecureSpinBox::timerEvent(QTimerEvent *)
+{
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "RVDrawableInterface.h"
+#include "rvimageloader_export.h"
+
+#include <QSvgRenderer>
+
+/*
+ * Vector content: SVG bytes with their renderer. The rectangle starts as (0, 0, view box
+ * size); a scaled copy shares the bytes and only refits the rectangle, so later draws and
+ * image() come out at the new size without any rendering at scaling time.
+ */
+class RVIMAGELOADER_EXPORT RVDrawableInterfaceQSvgRenderer : public RVDrawableInterface
+{
+public:
+    explicit RVDrawableInterfaceQSvgRenderer(const QByteArray &theSvg);
+    ~RVDrawableInterfaceQSvgRenderer() override;
+
+    RVDrawableInterface *clone() const override;
+    RVDrawableInterface *scaled(const QSize &theSize) const override;
+    /// Rendered at the rectangle's size in premultiplied ARGB32 on transparent.
+    QImage image() const override;
+    QByteArray svg() const override;
+    using RVDrawableInterface::draw;
+    /// Lands the source part of the document exactly on theTarget and paints nothing outside
+    /// it; theMode does not apply. False, painting nothing, when the document is invalid or
+    /// the source or the content has no area.
+    bool draw(QPainter *thePainter, const QRectF &theSource, const QRectF &theTarget,
+              Qt::TransformationMode theMode) override;
+    QRectF rectF() const override;
+    bool isNull() const override;
+    bool isVector() const override;
+    bool hasAlphaChannel() const override;
+    int numBytes() const override;
+
+private:
+    RVDrawableInterfaceQSvgRenderer(const QByteArray &theSvg, const QRectF &theRect);
+    bool render(QPainter *thePainter, const QRectF &theSource, const QRectF &theTarget) const;
+
+    const QByteArray myData;
+    // QSvgRenderer::render is not const, though rendering a static document changes nothing.
+    mutable QSvgRenderer myRenderer;
+    QRectF myRect;
+};
