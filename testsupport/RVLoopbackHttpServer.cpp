@@ -333,7 +333,7 @@ QUrl RVLoopbackHttpServer::url(const QString &thePathAndQuery) const
 {
     std::lock_guard<std::mutex> lock(myState->mutex);
     const QString scheme = myState->certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https");
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(myPort).arg(thePathAndQuery));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(myPort.load()).arg(thePathAndQuery));
 }
 
 quint16 RVLoopbackHttpServer::port() const

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
 #include <memory>
 
 class RVLoopbackEngine;
@@ -114,5 +115,5 @@ private:
     std::shared_ptr<RVLoopbackState> myState;
     QThread myThread;
     RVLoopbackEngine *myEngine = nullptr;
-    quint16 myPort = 0;
+    std::atomic<quint16> myPort {0};
 };

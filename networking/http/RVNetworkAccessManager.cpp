@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -29,12 +30,12 @@ const QByteArray ourWebDAVBody = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"utf-8\" ?><D:propfind xmlns:D=\"DAV:\"><D:allprop/></D:propfind>");
 constexpr int ourWebDAVTimeoutSeconds = 120;
 
-// The process-wide lock of the synchronous requests. Timed, so that the main thread can
-// take it in slices (and ThreadSanitizer sees it); recursive, because a request may start
-// another one from an event handled during its wait.
-std::recursive_timed_mutex &requestMutex()
+// The process-wide lock of the synchronous requests; recursive, because a request may
+// start another one from an event handled during its wait. The main thread takes it by
+// tries between its events, not by a timed lock, which ThreadSanitizer cannot follow here.
+std::recursive_mutex &requestMutex()
 {
-    static std::recursive_timed_mutex theMutex;
+    static std::recursive_mutex theMutex;
     return theMutex;
 }
 
@@ -54,8 +55,10 @@ public:
             return;
         }
         // The worker holding the lock may wait for the main thread's answer to a question.
-        while (!requestMutex().try_lock_for(std::chrono::milliseconds(10)))
+        while (!requestMutex().try_lock()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     ~RVRequestLock() { requestMutex().unlock(); }
 
