@@ -1,6 +1,7 @@
 #include "RVCredentialStore.h"
 
 #include "RVFakeCredentialStore.h"
+#include "RVKeychainCredentialStore.h"
 #include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
@@ -35,7 +36,8 @@ TEST(RVCredentialStoreTest, anUnreachableKeychainFailsInTimeAndKeepsNothingInCle
         EXPECT_EQ(store->readSecret(QStringLiteral("HttpProxyPassword"), &secret),
                   RVCredentialStore::ReadResult::Failed);
         EXPECT_EQ(secret, QStringLiteral("unverändert"));
-        EXPECT_LT(clock.elapsed(), 25000);
+        // Each operation gives up after its bound at the latest.
+        EXPECT_LT(clock.elapsed(), (2 * RVKeychainCredentialStore::ourTimeoutSeconds + 5) * 1000);
         EXPECT_FALSE(anyFileHolds(RVTestEnvironment::sandboxPath(), "streng-geheim-42"));
         return;
     }
