@@ -34,6 +34,8 @@ public:
     QByteArray privateEncrypt(const QByteArray &thePlain) const;
 
 private:
+    friend class RVTestCertificate;
+
     explicit RVTestKeyPair(evp_pkey_st *theKey);
 
     std::shared_ptr<evp_pkey_st> myKey;

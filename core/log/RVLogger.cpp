@@ -27,15 +27,6 @@ const QString DECODED_LOG_FILE_NAME = QStringLiteral("my.log");
 // Self-inverse and position-independent, so reading and writing share it.
 constexpr char BYTE_MASK = char(0x6b);
 
-// Settings keys whose values may be secrets or personal data never reach the log.
-bool isConfidentialKey(const QString &theKey)
-{
-    static const QRegularExpression confidential(
-        QStringLiteral("login|pass|pwd|token|secret|auth|session|cookie|mail|customer|credential"),
-        QRegularExpression::CaseInsensitiveOption);
-    return theKey.contains(confidential);
-}
-
 // The stored-login form: two digits W, pairs of W-digit numbers, three digits N with at
 // least N pairs before them.
 bool isStoredLoginForm(const QString &theValue)
@@ -83,6 +74,14 @@ RVLogger *RVLogger::instance()
 RVLogger::RVLogger()
 {
     openFile();
+}
+
+bool RVLogger::isConfidentialKey(const QString &theKey)
+{
+    static const QRegularExpression confidential(
+        QStringLiteral("login|pass|pwd|token|secret|auth|session|cookie|mail|customer|credential"),
+        QRegularExpression::CaseInsensitiveOption);
+    return theKey.contains(confidential);
 }
 
 RVLogger::~RVLogger() = default;

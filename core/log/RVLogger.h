@@ -56,6 +56,11 @@ public:
     /// tests; a null function restores the real one.
     void setClock(const std::function<qint64()> &theClock);
 
+    /// Whether a key or name may stand for a secret or personal data (a login, password,
+    /// token, session, cookie, mail address, customer): its value is never logged, here or
+    /// in the network logs.
+    static bool isConfidentialKey(const QString &theKey);
+
     /// The byte transform of the stored log; applying it twice gives the input back.
     QByteArray encode(const QString &theText) const;
     QByteArray decode(const QByteArray &theBytes) const;

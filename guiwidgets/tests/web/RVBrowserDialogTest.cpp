@@ -17,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QToolButton>
 #include <QWebFrame>
 #include <QWebSettings>

@@ -1,0 +1,26 @@
+#include "RVCredentialStore.h"
+
+#include "RVKeychainCredentialStore.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<RVCredentialStore *> ourReplacement {nullptr};
+
+} // namespace
+
+RVCredentialStore::~RVCredentialStore() = default;
+
+RVCredentialStore *RVCredentialStore::instance()
+{
+    if (RVCredentialStore *replacement = ourReplacement.load())
+        return replacement;
+    static RVKeychainCredentialStore theStore;
+    return &theStore;
+}
+
+void RVCredentialStore::replaceInstance(RVCredentialStore *theStore)
+{
+    ourReplacement.store(theStore);
+}

@@ -1,0 +1,378 @@
+#include "RVNetworkAccessManager.h"
+
+#include "RVNetworkAccessManagerSignalDispatcher.h"
+#include "RVNetworkLog.h"
+#include "RVUrlHelper.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEventLoop>
+#include <QHash>
+#include <QNetworkCookieJar>
+#include <QSslSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+const QByteArray ourUserAgent =
+    QByteArrayLiteral("Mozilla/5.0 AppleWebKit/537.21 (KHTML, like Gecko) vkh Safari/537.21; Orlavo");
+const QByteArray ourConnection = QByteArrayLiteral("disable-keep-alive");
+// Requests to the map imagery service get their query decoded once more.
+const QString ourMapImageryDomain = QStringLiteral("locr.com");
+const QByteArray ourWebDAVBody = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"utf-8\" ?><D:propfind xmlns:D=\"DAV:\"><D:allprop/></D:propfind>");
+constexpr int ourWebDAVTimeoutSeconds = 120;
+
+// The process-wide lock of the synchronous requests; recursive, because a request may
+// start another one from an event handled during its wait. The main thread takes it by
+// tries between its events, not by a timed lock, which ThreadSanitizer cannot follow here.
+std::recursive_mutex &requestMutex()
+{
+    static std::recursive_mutex theMutex;
+    return theMutex;
+}
+
+bool isMainThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+class RVRequestLock
+{
+public:
+    RVRequestLock()
+    {
+        if (!isMainThread()) {
+            requestMutex().lock();
+            return;
+        }
+        // The worker holding the lock may wait for the main thread's answer to a question.
+        while (!requestMutex().try_lock()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    ~RVRequestLock() { requestMutex().unlock(); }
+
+    RVRequestLock(const RVRequestLock &) = delete;
+    RVRequestLock &operator=(const RVRequestLock &) = delete;
+};
+
+// The managers of the live threads. A thread's entry goes when the thread finishes, so a
+// later thread at the same address gets a manager of its own.
+struct RVManagers
+{
+    std::mutex mutex;
+    QHash<QThread *, RVNetworkAccessManager *> byThread;
+};
+
+RVManagers &managers()
+{
+    static RVManagers theManagers;
+    return theManagers;
+}
+
+} // namespace
+
+RVNetworkAccessManager::RVNetworkAccessManager()
+{
+    loadSslCertificates();
+    connect(this, &QNetworkAccessManager::authenticationRequired, this,
+            &RVNetworkAccessManager::handleAuthenticationRequest);
+    connect(this, &QNetworkAccessManager::proxyAuthenticationRequired, this,
+            &RVNetworkAccessManager::handleProxyAuthenticationRequest);
+    connect(this, &QNetworkAccessManager::sslErrors, this, &RVNetworkAccessManager::handleSslErrors);
+    qDebug() << "RVNetworkAccessManager::RVNetworkAccessManager() -- using:" << QSslSocket::sslLibraryVersionString();
+}
+
+RVNetworkAccessManager::~RVNetworkAccessManager()
+{
+    RVManagers &all = managers();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    for (auto it = all.byThread.begin(); it != all.byThread.end();) {
+        if (it.value() == this)
+            it = all.byThread.erase(it);
+        else
+            ++it;
+    }
+}
+
+RVNetworkAccessManager *RVNetworkAccessManager::instance()
+{
+    {
+        RVManagers &all = managers();
+        std::lock_guard<std::mutex> lock(all.mutex);
+        if (RVNetworkAccessManager *manager = all.byThread.value(QThread::currentThread()))
+            return manager;
+    }
+    return createNetworkAccessManager();
+}
+
+RVNetworkAccessManager *RVNetworkAccessManager::createNetworkAccessManager()
+{
+    QThread *thread = QThread::currentThread();
+    auto *manager = new RVNetworkAccessManager;
+    RVNetworkAccessManagerSignalDispatcher *dispatcher = RVNetworkAccessManagerSignalDispatcher::instance();
+    connect(manager, &RVNetworkAccessManager::authenticationRequired, dispatcher,
+            &RVNetworkAccessManagerSignalDispatcher::relayAuthenticationRequired, Qt::DirectConnection);
+    connect(
+        manager, &RVNetworkAccessManager::askIgnoreSSLErrors, dispatcher,
+        [dispatcher](const QString &theHost, const QStringList &theErrors, bool *theResult) {
+            *theResult = dispatcher->relayIgnoreSSLErrors(theHost, theErrors);
+        },
+        Qt::DirectConnection);
+    if (!isMainThread()) {
+        // Emitted in the ending thread, which then still runs its deferred deletions.
+        connect(
+            thread, &QThread::finished, manager,
+            [manager, thread] {
+                RVManagers &all = managers();
+                {
+                    std::lock_guard<std::mutex> lock(all.mutex);
+                    all.byThread.remove(thread);
+                }
+                manager->deleteLater();
+            },
+            Qt::DirectConnection);
+    }
+    RVManagers &all = managers();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    all.byThread.insert(thread, manager);
+    return manager;
+}
+
+QNetworkRequest RVNetworkAccessManager::createRequest(const QUrl &theUrl, const QString &theContentType,
+                                                      qint64 theContentLength, const HeaderMap &theHeaders) const
+{
+    QNetworkRequest request(theUrl);
+    request.setRawHeader("User-Agent", ourUserAgent);
+    request.setRawHeader("Connection", ourConnection);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (!theContentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, theContentType);
+    if (theContentLength > 0)
+        request.setHeader(QNetworkRequest::ContentLengthHeader, theContentLength);
+    for (auto it = theHeaders.cbegin(); it != theHeaders.cend(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    return request;
+}
+
+QNetworkRequest RVNetworkAccessManager::createStreamingRequest(const QUrl &theUrl, QIODevice *theData, qint64 theLength,
+                                                               const QString &theContentType,
+                                                               const HeaderMap &theHeaders) const
+{
+    QNetworkRequest request = createRequest(theUrl, theContentType, theLength, theHeaders);
+    // With the length known, a sequential device is read as the upload goes, not first
+    // copied into memory whole.
+    if (theData->isSequential())
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    return request;
+}
+
+QNetworkReply *RVNetworkAccessManager::createRequest(Operation theOperation, const QNetworkRequest &theRequest,
+                                                     QIODevice *theOutgoingData)
+{
+    QNetworkRequest request(theRequest);
+    QUrl url = request.url();
+    if (url.host().contains(ourMapImageryDomain)) {
+        const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+        for (const auto &item : items) {
+            RVUrlHelper::removeAllQueryItems(url, item.first);
+            RVUrlHelper::addQueryItem(url, item.first, QUrl::fromPercentEncoding(item.second.toUtf8()));
+        }
+        request.setUrl(url);
+    }
+    request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
+    return QNetworkAccessManager::createRequest(theOperation, request, theOutgoingData);
+}
+
+QNetworkReply *RVNetworkAccessManager::runSynchronously(const std::function<QNetworkReply *()> &theStart,
+                                                        int theTimeoutSeconds, const QObject *theReceiver,
+                                                        const char *theSlot, int theInactivitySeconds)
+{
+    const RVRequestLock lock;
+    QNetworkReply *reply = theStart();
+    connectRequest(reply, theReceiver, theSlot);
+    emit requestStarted(reply, theReceiver);
+    waitForRequest(reply, theTimeoutSeconds, theInactivitySeconds);
+    return reply;
+}
+
+QNetworkReply *RVNetworkAccessManager::syncronGet(const QUrl &theUrl, int theTimeoutSeconds, const QObject *theReceiver,
+                                                  const char *theSlot, const HeaderMap &theHeaders,
+                                                  int theInactivitySeconds)
+{
+    return runSynchronously([&] { return get(createRequest(theUrl, QString(), 0, theHeaders)); }, theTimeoutSeconds,
+                            theReceiver, theSlot, theInactivitySeconds);
+}
+
+QNetworkReply *RVNetworkAccessManager::syncronHead(const QUrl &theUrl, int theTimeoutSeconds)
+{
+    return runSynchronously([&] { return head(createRequest(theUrl, QString(), 0, HeaderMap())); }, theTimeoutSeconds,
+                            nullptr, nullptr);
+}
+
+QNetworkReply *RVNetworkAccessManager::syncronPut(const QUrl &theUrl, const QByteArray &theData,
+                                                  const QString &theContentType, int theTimeoutSeconds,
+                                                  const QObject *theReceiver, const char *theSlot,
+                                                  const HeaderMap &theHeaders)
+{
+    return runSynchronously(
+        [&] { return put(createRequest(theUrl, theContentType, theData.size(), theHeaders), theData); },
+        theTimeoutSeconds, theReceiver, theSlot);
+}
+
+QNetworkReply *RVNetworkAccessManager::syncronPut(const QUrl &theUrl, QIODevice *theData, qint64 theLength,
+                                                  const QString &theContentType, int theTimeoutSeconds,
+                                                  const QObject *theReceiver, const char *theSlot,
+                                                  const HeaderMap &theHeaders)
+{
+    return runSynchronously(
+        [&] { return put(createStreamingRequest(theUrl, theData, theLength, theContentType, theHeaders), theData); },
+        theTimeoutSeconds, theReceiver, theSlot);
+}
+
+QNetworkReply *RVNetworkAccessManager::syncronPost(const QUrl &theUrl, const QByteArray &theData,
+                                                   const QString &theContentType, int theTimeoutSeconds,
+                                                   const QObject *theReceiver, const char *theSlot,
+                                                   const HeaderMap &theHeaders)
+{
+    return runSynchronously(
+        [&] { return post(createRequest(theUrl, theContentType, theData.size(), theHeaders), theData); },
+        theTimeoutSeconds, theReceiver, theSlot);
+}
+
+QNetworkReply *RVNetworkAccessManager::syncronPost(const QUrl &theUrl, QIODevice *theData, qint64 theLength,
+                                                   const QString &theContentType, int theTimeoutSeconds,
+                                                   const QObject *theReceiver, const char *theSlot,
+                                                   const HeaderMap &theHeaders)
+{
+    return runSynchronously(
+        [&] { return post(createStreamingRequest(theUrl, theData, theLength, theContentType, theHeaders), theData); },
+        theTimeoutSeconds, theReceiver, theSlot);
+}
+
+QNetworkReply *RVNetworkAccessManager::syncronDelete(const QUrl &theUrl, int theTimeoutSeconds,
+                                                     const QObject *theReceiver, const char *theSlot,
+                                                     const HeaderMap &theHeaders)
+{
+    return runSynchronously([&] { return deleteResource(createRequest(theUrl, QString(), 0, theHeaders)); },
+                            theTimeoutSeconds, theReceiver, theSlot);
+}
+
+QNetworkReply *RVNetworkAccessManager::syncronRequest(const QNetworkRequest &theRequest, const QByteArray &theVerb,
+                                                      QBuffer *theData, int theTimeoutSeconds,
+                                                      const QObject *theReceiver, const char *theSlot)
+{
+    QNetworkReply *reply = sendCustomRequest(theRequest, theVerb, theData);
+    connectRequest(reply, theReceiver, theSlot);
+    emit requestStarted(reply, theReceiver);
+    waitForRequest(reply, theTimeoutSeconds);
+    return reply;
+}
+
+QNetworkReply *RVNetworkAccessManager::loadWebDAV(const QUrl &theUrl, const QString &theDepth)
+{
+    QBuffer body;
+    body.setData(ourWebDAVBody);
+    body.open(QIODevice::ReadOnly);
+    QNetworkRequest request = createRequest(theUrl, QStringLiteral("application/xml"), 0, HeaderMap());
+    request.setRawHeader("Depth", theDepth.toUtf8());
+    return syncronRequest(request, QByteArrayLiteral("PROPFIND"), &body, ourWebDAVTimeoutSeconds);
+}
+
+void RVNetworkAccessManager::waitForRequest(QNetworkReply *theReply, int theTimeoutSeconds, int theInactivitySeconds)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QTimer inactivity;
+    inactivity.setSingleShot(true);
+    connect(theReply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(&inactivity, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (theInactivitySeconds > 0) {
+        const auto progressed = [&inactivity] { inactivity.start(); };
+        connect(theReply, &QNetworkReply::downloadProgress, &inactivity, progressed);
+        connect(theReply, &QNetworkReply::uploadProgress, &inactivity, progressed);
+        inactivity.start(theInactivitySeconds * 1000);
+    }
+    qDebug().noquote() << "RVNetworkAccessManager::waitForRequest() --" << '"' + describe(theReply->operation()) + '"'
+                       << ":" << '"' + RVNetworkLog::url(theReply->url()) + '"';
+    timer.start(theTimeoutSeconds * 1000);
+    if (!theReply->isFinished())
+        loop.exec();
+    if (!theReply->isFinished()) {
+        if (timer.isActive())
+            qWarning() << "RVNetworkAccessManager::waitForRequest() -- Request aborted: no progress for"
+                       << theInactivitySeconds << "seconds";
+        else
+            qWarning() << "RVNetworkAccessManager::waitForRequest() -- Request aborted: TIMEOUT after"
+                       << theTimeoutSeconds << "seconds";
+        theReply->abort();
+    }
+    timer.stop();
+    inactivity.stop();
+    if (theReply->error() != QNetworkReply::NoError)
+        qDebug() << "RVNetworkAccessManager::waitForRequest() -- Request failed:" << int(theReply->error());
+    else
+        qDebug() << "RVNetworkAccessManager::waitForRequest() -- Request complete";
+}
+
+void RVNetworkAccessManager::connectRequest(QNetworkReply *theReply, const QObject *theReceiver, const char *theSlot)
+{
+    if (!theReceiver || !theSlot)
+        return;
+    switch (theReply->operation()) {
+    case HeadOperation:
+    case GetOperation:
+    case DeleteOperation:
+    case CustomOperation:
+        connect(theReply, SIGNAL(downloadProgress(qint64, qint64)), theReceiver, theSlot);
+        break;
+    case PutOperation:
+    case PostOperation:
+        connect(theReply, SIGNAL(uploadProgress(qint64, qint64)), theReceiver, theSlot);
+        break;
+    default:
+        break;
+    }
+}
+
+void RVNetworkAccessManager::deleteAllCookies()
+{
+    setCookieJar(new QNetworkCookieJar);
+}
+
+bool RVNetworkAccessManager::networkIsAccessible() const
+{
+    return networkAccessible() == QNetworkAccessManager::Accessible;
+}
+
+QString RVNetworkAccessManager::describe(QNetworkAccessManager::Operation theOperation) const
+{
+    switch (theOperation) {
+    case HeadOperation:
+        return QStringLiteral("HEAD");
+    case GetOperation:
+        return QStringLiteral("GET");
+    case PutOperation:
+        return QStringLiteral("PUT");
+    case PostOperation:
+        return QStringLiteral("POST");
+    case DeleteOperation:
+        return QStringLiteral("DELETE");
+    case CustomOperation:
+        return QStringLiteral("CUSTOM");
+    default:
+        return QStringLiteral("UNKNOWN");
+    }
+}

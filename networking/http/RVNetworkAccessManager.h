@@ -1,0 +1,139 @@
+#pragma once
+
+#include "rvnetworking_export.h"
+
+#include <QAuthenticator>
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QBuffer;
+class QIODevice;
+
+/*
+ * The one HTTP client of the system. Every thread has its own manager (instance()), which
+ * lives until its thread ends (the main thread's until the process ends).
+ *
+ * Synchronous requests (syncronGet, syncronHead, syncronPut, syncronPost, syncronDelete)
+ * start a request and wait for its end in a local event loop that still handles user
+ * input, bounded by a time-out in whole seconds; they take seconds. Those of all threads
+ * run one after the other under one process-wide lock, held from before the request is
+ * built until the reply is returned; the same thread may start another one from an event
+ * handled during the wait. While the main thread waits for that lock it keeps handling its
+ * events, so the SSL or login question of the worker that holds the lock is answered.
+ * syncronRequest() (a custom verb) and loadWebDAV() run outside the lock.
+ *
+ * The returned reply is finished or aborted and belongs to the caller, who reads its
+ * error, status and body and deletes it. A time-out leaves it aborted with
+ * QNetworkReply::OperationCanceledError, and so does a cancel through the reply that
+ * requestStarted() made known.
+ *
+ * Every request carries the system's client identity ("User-Agent" and "Connection"), is
+ * never served from a cache, and goes through the proxy of RVConfigNetwork. Requests to the
+ * map imagery service get their query decoded once more. SSL errors and logins are put to
+ * the main thread's handlers through RVNetworkAccessManagerSignalDispatcher; the user's yes
+ * to an SSL question holds, until the process ends, for that host key (host, or host:port
+ * when the address names a port) and that very certificate only.
+ *
+ * The certificate authorities of the shipped bundle "vkh-ca-bundle.crt" (in the shipped
+ * resource folder only) are trusted besides the system's. The main thread's manager is
+ * also lent to embedded web pages, which then share its cookies, proxy and questions.
+ */
+class RVNETWORKING_EXPORT RVNetworkAccessManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+public:
+    using HeaderMap = QMap<QString, QString>;
+
+    /// The calling thread's manager, created on its first call there.
+    static RVNetworkAccessManager *instance();
+    ~RVNetworkAccessManager() override;
+
+    /// With theInactivitySeconds > 0 the request also ends when no byte came for that long.
+    QNetworkReply *syncronGet(const QUrl &theUrl, int theTimeoutSeconds, const QObject *theReceiver = nullptr,
+                              const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap(),
+                              int theInactivitySeconds = 0);
+    QNetworkReply *syncronHead(const QUrl &theUrl, int theTimeoutSeconds);
+    QNetworkReply *syncronPut(const QUrl &theUrl, const QByteArray &theData, const QString &theContentType,
+                              int theTimeoutSeconds, const QObject *theReceiver = nullptr,
+                              const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
+    /// Streams theLength bytes read from the open device, so large files are never held in
+    /// memory; a sequential device cannot be sent again (after a login question).
+    QNetworkReply *syncronPut(const QUrl &theUrl, QIODevice *theData, qint64 theLength, const QString &theContentType,
+                              int theTimeoutSeconds, const QObject *theReceiver = nullptr,
+                              const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
+    QNetworkReply *syncronPost(const QUrl &theUrl, const QByteArray &theData, const QString &theContentType,
+                               int theTimeoutSeconds, const QObject *theReceiver = nullptr,
+                               const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
+    QNetworkReply *syncronPost(const QUrl &theUrl, QIODevice *theData, qint64 theLength, const QString &theContentType,
+                               int theTimeoutSeconds, const QObject *theReceiver = nullptr,
+                               const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
+    QNetworkReply *syncronDelete(const QUrl &theUrl, int theTimeoutSeconds, const QObject *theReceiver = nullptr,
+                                 const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
+    /// A prepared request with a custom verb; outside the process-wide lock.
+    QNetworkReply *syncronRequest(const QNetworkRequest &theRequest, const QByteArray &theVerb, QBuffer *theData,
+                                  int theTimeoutSeconds, const QObject *theReceiver = nullptr,
+                                  const char *theSlot = nullptr);
+    /// A WebDAV listing (PROPFIND with all properties and the "Depth" header), bounded by
+    /// 120 seconds, outside the process-wide lock. The caller parses the multistatus reply.
+    QNetworkReply *loadWebDAV(const QUrl &theUrl, const QString &theDepth);
+
+    /// The wait of every synchronous request: aborts the reply after theTimeoutSeconds, or
+    /// after theInactivitySeconds (when > 0) without any progress.
+    void waitForRequest(QNetworkReply *theReply, int theTimeoutSeconds, int theInactivitySeconds = 0);
+
+    /// The fixed headers, then Content-Type when not empty, Content-Length when > 0, then
+    /// theHeaders in key order (so they override the fixed ones).
+    QNetworkRequest createRequest(const QUrl &theUrl, const QString &theContentType, qint64 theContentLength,
+                                  const HeaderMap &theHeaders) const;
+    /// Connects the reply's download progress (upload progress for PUT and POST) to the slot.
+    void connectRequest(QNetworkReply *theReply, const QObject *theReceiver, const char *theSlot);
+    /// Replaces the cookie jar by an empty one.
+    void deleteAllCookies();
+    bool networkIsAccessible() const;
+    QString describe(QNetworkAccessManager::Operation theOperation) const;
+    /// Adds the bundle's authorities to the process's default SSL configuration (keeping
+    /// the system's), and gives this manager its proxy factory.
+    void loadSslCertificates();
+
+Q_SIGNALS:
+    void authenticationRequired(QString theMessage, QAuthenticator *theAuthenticator);
+    void askIgnoreSSLErrors(QString theHost, QStringList theErrorList, bool *theResult);
+    /// A synchronous request started: theReply runs for the caller that passed theReceiver,
+    /// which may abort it (the reply is still the caller's to delete).
+    void requestStarted(QNetworkReply *theReply, const QObject *theReceiver);
+
+public Q_SLOTS:
+    void handleAuthenticationRequest(QNetworkReply *theReply, QAuthenticator *theAuthenticator);
+    void handleProxyAuthenticationRequest(const QNetworkProxy &theProxy, QAuthenticator *theAuthenticator);
+    void handleSslErrors(QNetworkReply *theReply, const QList<QSslError> &theErrors);
+    void printSslCertificate(const QSslCertificate &theCertificate) const;
+
+protected:
+    QNetworkReply *createRequest(Operation theOperation, const QNetworkRequest &theRequest,
+                                 QIODevice *theOutgoingData) override;
+
+private:
+    RVNetworkAccessManager();
+
+    static RVNetworkAccessManager *createNetworkAccessManager();
+
+    /// Starts the request under the process-wide lock and waits for its end.
+    QNetworkReply *runSynchronously(const std::function<QNetworkReply *()> &theStart, int theTimeoutSeconds,
+                                    const QObject *theReceiver, const char *theSlot, int theInactivitySeconds = 0);
+    /// A request of theLength bytes to stream from theData.
+    QNetworkRequest createStreamingRequest(const QUrl &theUrl, QIODevice *theData, qint64 theLength,
+                                           const QString &theContentType, const HeaderMap &theHeaders) const;
+};

@@ -1,0 +1,281 @@
+#include "RVNetworkAccessManager.h"
+
+#include "RVLoopbackHttpServer.h"
+#include "RVMessageCapture.h"
+#include "RVNetworkTestHelpers.h"
+#include "RVTestWatchdog.h"
+
+#include <QAuthenticator>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace RVNetworkTest;
+using Answer = RVLoopbackHttpServer::Answer;
+using Behaviour = RVLoopbackHttpServer::Behaviour;
+
+namespace {
+
+RVNetworkAccessManager *manager()
+{
+    return RVNetworkAccessManager::instance();
+}
+
+} // namespace
+
+TEST(RVNetworkAccessManagerTest, oneManagerPerThread)
+{
+    RVNetworkAccessManager *mine = manager();
+    EXPECT_EQ(manager(), mine);
+    RVNetworkAccessManager *other = nullptr;
+    {
+        Worker worker([&other] {
+            other = manager();
+            EXPECT_EQ(manager(), other);
+            EXPECT_EQ(other->thread(), QThread::currentThread());
+        });
+    }
+    EXPECT_NE(other, mine);
+    EXPECT_EQ(mine->describe(QNetworkAccessManager::Operation(42)), QStringLiteral("UNKNOWN"));
+    EXPECT_EQ(mine->describe(QNetworkAccessManager::CustomOperation), QStringLiteral("CUSTOM"));
+}
+
+TEST(RVNetworkAccessManagerTest, everyRequestCarriesTheClientIdentityAndTheHeaderMapLast)
+{
+    RVLoopbackHttpServer server;
+    server.page("/p", "ok");
+    take(manager()->syncronGet(server.url("/p"), 10));
+    take(manager()->syncronPost(server.url("/p"), "<a/>", QStringLiteral("text/xml"), 10, nullptr, nullptr,
+                                {{QStringLiteral("User-Agent"), QStringLiteral("Eigen/1.0")},
+                                 {QStringLiteral("X-Zusatz"), QStringLiteral("ä")}}));
+    take(manager()->syncronPut(server.url("/p"), QByteArray(), QString(), 10));
+    const QList<RVLoopbackHttpServer::Request> requests = server.receivedRequests();
+    ASSERT_EQ(requests.size(), 3);
+    const RVLoopbackHttpServer::Request &get = requests.at(0);
+    EXPECT_EQ(get.header("User-Agent"),
+              QByteArray("Mozilla/5.0 AppleWebKit/537.21 (KHTML, like Gecko) vkh Safari/537.21; Orlavo"));
+    EXPECT_EQ(get.header("Connection"), QByteArray("disable-keep-alive"));
+    EXPECT_TRUE(get.header("Content-Type").isNull());
+    EXPECT_TRUE(get.header("Content-Length").isNull());
+    const RVLoopbackHttpServer::Request &post = requests.at(1);
+    EXPECT_EQ(post.header("User-Agent"), QByteArray("Eigen/1.0"));
+    EXPECT_EQ(post.header("X-Zusatz"), QByteArray("\xc3\xa4"));
+    EXPECT_EQ(post.header("Content-Type"), QByteArray("text/xml"));
+    EXPECT_EQ(post.header("Content-Length"), QByteArray("4"));
+    EXPECT_EQ(post.body, QByteArray("<a/>"));
+    // An empty body sends no Content-Type and no length of its own.
+    EXPECT_TRUE(requests.at(2).header("Content-Type").isNull());
+    EXPECT_EQ(requests.at(2).method, QByteArray("PUT"));
+}
+
+TEST(RVNetworkAccessManagerTest, aHangIsAbortedAfterTheTimeOut)
+{
+    RVLoopbackHttpServer server;
+    server.route("/haengt", behaving(Behaviour::Hang));
+    server.page("/schnell", "da");
+    QElapsedTimer clock;
+    clock.start();
+    const Reply hung = take(manager()->syncronGet(server.url("/haengt"), 1));
+    EXPECT_GE(clock.elapsed(), 950);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(hung.error, QNetworkReply::OperationCanceledError);
+    // A quick answer ends the wait at once; its timer does not outlive the wait.
+    clock.restart();
+    EXPECT_EQ(take(manager()->syncronGet(server.url("/schnell"), 30)).body, QByteArray("da"));
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_TRUE(manager()->findChildren<QTimer *>().isEmpty());
+}
+
+TEST(RVNetworkAccessManagerTest, anInactivityBoundEndsAStalledTransferOnly)
+{
+    RVLoopbackHttpServer server;
+    Answer stalled = behaving(Behaviour::Drip, QByteArray(4, 'x'));
+    stalled.dripIntervalMs = 3000;
+    server.route("/stockt", stalled);
+    Answer flowing = behaving(Behaviour::Drip, QByteArray(12, 'y'));
+    flowing.dripIntervalMs = 200;
+    server.route("/fliesst", flowing);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(take(manager()->syncronGet(server.url("/stockt"), 30, nullptr, nullptr, {}, 1)).error,
+              QNetworkReply::OperationCanceledError);
+    EXPECT_LT(clock.elapsed(), 2900);
+    const Reply whole = take(manager()->syncronGet(server.url("/fliesst"), 30, nullptr, nullptr, {}, 1));
+    EXPECT_EQ(whole.error, QNetworkReply::NoError);
+    EXPECT_EQ(whole.body, QByteArray(12, 'y'));
+}
+
+TEST(RVNetworkAccessManagerTest, theMapImageryQueryIsDecodedOnceMore)
+{
+    RVLoopbackHttpServer server;
+    server.setProxyMode(true);
+    server.page("/karte", "png");
+    const ProxyThrough proxy(server.port());
+    take(manager()->syncronGet(QUrl("http://tiles.locr.com/karte?text=a%2520b&zoom=4&zoom=5"), 10));
+    take(manager()->syncronGet(QUrl("http://tiles.example.test/karte?text=a%2520b&zoom=4&zoom=5"), 10));
+    const QList<RVLoopbackHttpServer::Request> requests = server.receivedRequests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.at(0).target, QByteArray("http://tiles.locr.com/karte?text=a%20b&zoom=5"));
+    EXPECT_EQ(requests.at(1).target, QByteArray("http://tiles.example.test/karte?text=a%2520b&zoom=4&zoom=5"));
+}
+
+TEST(RVNetworkAccessManagerTest, aLoginQuestionIsRelayedAndAnUnansweredOneFails)
+{
+    RVLoopbackHttpServer server;
+    server.page("/geschuetzt", "drin");
+    server.requireLogin("/geschuetzt", "anna", "pw");
+    EXPECT_EQ(take(manager()->syncronGet(server.url("/geschuetzt"), 10)).error,
+              QNetworkReply::AuthenticationRequiredError);
+
+    QObject context;
+    QStringList messages;
+    QObject::connect(
+        RVNetworkAccessManagerSignalDispatcher::instance(),
+        &RVNetworkAccessManagerSignalDispatcher::authenticationRequired, &context,
+        [&messages](const QString &theMessage, QAuthenticator *theAuthenticator) {
+            messages.append(theMessage);
+            theAuthenticator->setUser(QStringLiteral("anna"));
+            theAuthenticator->setPassword(QStringLiteral("pw"));
+        },
+        Qt::DirectConnection);
+    EXPECT_EQ(take(manager()->syncronGet(server.url("/geschuetzt"), 10)).body, QByteArray("drin"));
+    Reply fromWorker;
+    {
+        Worker worker([&] { fromWorker = take(manager()->syncronGet(server.url("/geschuetzt?w=1"), 10)); });
+    }
+    EXPECT_EQ(fromWorker.body, QByteArray("drin"));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("<qt>Für die URL \"http://127.0.0.1:")));
+}
+
+TEST(RVNetworkAccessManagerTest, theProxySeesTheStoredLoginOnlyWithTheLoginFlag)
+{
+    RVLoopbackHttpServer server;
+    server.setProxyMode(true, "anna", "pw");
+    server.page("/seite", "durch");
+    {
+        const ProxyThrough proxy(server.port(), true, QStringLiteral("anna"), QStringLiteral("pw"));
+        EXPECT_EQ(take(manager()->syncronGet(QUrl("http://bilder.example.test/seite"), 10)).body, QByteArray("durch"));
+    }
+    const int withLogin = server.receivedRequests().size();
+    {
+        const ProxyThrough proxy(server.port(), false, QStringLiteral("anna"), QStringLiteral("pw"));
+        EXPECT_EQ(take(manager()->syncronGet(QUrl("http://bilder.example.test/seite?2"), 10)).error,
+                  QNetworkReply::ProxyAuthenticationRequiredError);
+    }
+    const QList<RVLoopbackHttpServer::Request> requests = server.receivedRequests();
+    ASSERT_GE(withLogin, 2);
+    EXPECT_EQ(requests.at(withLogin - 1).header("Proxy-Authorization"), QByteArray("Basic YW5uYTpwdw=="));
+    for (int i = withLogin; i < requests.size(); ++i)
+        EXPECT_TRUE(requests.at(i).header("Proxy-Authorization").isNull());
+}
+
+TEST(RVNetworkAccessManagerTest, deleteAllCookiesForgetsTheServersCookies)
+{
+    RVLoopbackHttpServer server;
+    Answer login;
+    login.body = "angemeldet";
+    login.headers.append("Set-Cookie: sitzung=42; Path=/");
+    server.route("/login", login);
+    server.page("/weiter", "ok");
+    take(manager()->syncronGet(server.url("/login"), 10));
+    take(manager()->syncronGet(server.url("/weiter"), 10));
+    manager()->deleteAllCookies();
+    take(manager()->syncronGet(server.url("/weiter"), 10));
+    const QList<RVLoopbackHttpServer::Request> requests = server.receivedRequests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests.at(1).header("Cookie"), QByteArray("sitzung=42"));
+    EXPECT_TRUE(requests.at(2).header("Cookie").isNull());
+}
+
+TEST(RVNetworkAccessManagerTest, webDAVSendsTheListingBodyWhileAnotherThreadHoldsTheLock)
+{
+    const RVTestWatchdog watchdog;
+    RVLoopbackHttpServer server;
+    server.route("/langsam", behaving(Behaviour::Answer, "spaet", 3000));
+    Answer listing;
+    listing.status = 207;
+    listing.contentType = "application/xml; charset=utf-8";
+    listing.body = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\"/>";
+    server.route("/dav/", listing);
+    std::atomic<bool> started {false};
+    std::atomic<bool> slowDone {false};
+    Worker worker([&] {
+        QObject::connect(manager(), &RVNetworkAccessManager::requestStarted, [&started] { started = true; });
+        take(manager()->syncronGet(server.url("/langsam"), 20));
+        slowDone = true;
+    });
+    while (!started)
+        QThread::msleep(5);
+    QNetworkReply *reply = manager()->loadWebDAV(server.url("/dav/"), QStringLiteral("infinity"));
+    EXPECT_FALSE(slowDone);
+    const Reply dav = take(reply);
+    EXPECT_EQ(dav.status, 207);
+    worker.wait();
+    const QList<RVLoopbackHttpServer::Request> requests = server.receivedRequests();
+    ASSERT_EQ(requests.size(), 2);
+    const RVLoopbackHttpServer::Request &propfind = requests.at(1);
+    EXPECT_EQ(propfind.method, QByteArray("PROPFIND"));
+    EXPECT_EQ(propfind.header("Depth"), QByteArray("infinity"));
+    EXPECT_EQ(propfind.header("Content-Type"), QByteArray("application/xml"));
+    EXPECT_EQ(propfind.body.size(), 91);
+    EXPECT_EQ(propfind.body,
+              QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\" ?><D:propfind xmlns:D=\"DAV:\">"
+                         "<D:allprop/></D:propfind>"));
+}
+
+TEST(RVNetworkAccessManagerConcurrencyTest, threadsComeAndGoAndTheirManagersWithThem)
+{
+    const RVTestWatchdog watchdog;
+    RVLoopbackHttpServer server(100, 60000);
+    server.page("/p", "ok");
+    for (int round = 0; round < 12; ++round) {
+        QPointer<RVNetworkAccessManager> used;
+        QByteArray body;
+        {
+            Worker worker([&] {
+                used = manager();
+                body = take(manager()->syncronGet(server.url("/p"), 10)).body;
+            });
+        }
+        EXPECT_EQ(body, QByteArray("ok")) << round;
+        EXPECT_TRUE(used.isNull()) << round;
+    }
+    EXPECT_EQ(take(manager()->syncronGet(server.url("/p"), 10)).body, QByteArray("ok"));
+}
+
+TEST(RVNetworkAccessManagerConcurrencyTest, eightThreadsRequestWhileTheProxySettingsChange)
+{
+    const RVTestWatchdog watchdog;
+    RVLoopbackHttpServer server(200, 60000);
+    server.page("/p", "ok");
+    std::atomic<int> succeeded {0};
+    std::atomic<int> running {8};
+    QList<QThread *> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.append(QThread::create([&] {
+            for (int request = 0; request < 8; ++request)
+                succeeded += take(manager()->syncronGet(server.url("/p"), 20)).body == "ok" ? 1 : 0;
+            --running;
+        }));
+        threads.last()->start();
+    }
+    RVConfigNetwork *config = RVConfigNetwork::instance();
+    for (int round = 0; running > 0 && round < 2000; ++round) {
+        config->setOwnHttpProxy(QStringLiteral("proxy%1.test").arg(round));
+        config->setOwnHttpProxyPort(QString::number(3000 + round));
+        config->saveSettings();
+        config->loadSettings();
+        QCoreApplication::processEvents();
+    }
+    for (QThread *thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    config->setOwnHttpProxy(QString());
+    config->setOwnHttpProxyPort(QStringLiteral("8080"));
+    config->saveSettings();
+    EXPECT_EQ(succeeded, 64);
+}

@@ -1,0 +1,33 @@
+#include "RVNetworkLog.h"
+
+#include <gtest/gtest.h>
+
+TEST(RVNetworkLogTest, confidentialValuesAreMaskedInAnyCase)
+{
+    const struct
+    {
+        const char *text;
+        const char *masked;
+    } cases[] = {
+        {"<login><PWD>geheim</PWD></login>", "<login>XXX</login>"},
+        {"<auftrag><password>geheim</password><menge>2</menge></auftrag>",
+         "<auftrag><password>XXX</password><menge>2</menge></auftrag>"},
+        {"<pwd a=\"1\">x<b>y</b></pwd>", "<pwd a=\"1\">XXX</pwd>"},
+        {"<user Password=\"geheim\" name=\"anna\"/>", "<user Password=\"XXX\" name=\"anna\"/>"},
+        {"<user password='' id='7'/>", "<user password='XXX' id='7'/>"},
+        {"https://x.test/a?access_token=abc123&album=7", "https://x.test/a?access_token=XXX&album=7"},
+        {"grant_type=code&client_secret=s3cr3t&code_verifier=v", "grant_type=code&client_secret=XXX&code_verifier=v"},
+        {"?Session%49d=123", "?Session%49d=XXX"},
+        {"<menge>2</menge><leer/>", "<menge>2</menge><leer/>"},
+        {"<pwd>ohne Ende", "<pwd>ohne Ende"},
+        {"<sessionid/>", "<sessionid/>"},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(RVNetworkLog::mask(QString::fromUtf8(row.text)).toStdString(), row.masked) << row.text;
+}
+
+TEST(RVNetworkLogTest, addressesLoseTheirPasswordAndConfidentialQueryItems)
+{
+    EXPECT_EQ(RVNetworkLog::url(QUrl("https://anna:geheim@x.test/p?token=1&seite=2")),
+              QStringLiteral("https://anna@x.test/p?token=XXX&seite=2"));
+}

@@ -1,0 +1,73 @@
+#include "RVMultipartDevice.h"
+
+#include <cstring>
+
+RVMultipartDevice::RVMultipartDevice(const QByteArray &theHead, const QString &theFilePath, const QByteArray &theTail)
+    : myHead(theHead)
+    , myFile(theFilePath)
+    , myTail(theTail)
+{
+}
+
+bool RVMultipartDevice::open(OpenMode theMode)
+{
+    if ((theMode & WriteOnly) || !myFile.open(QIODevice::ReadOnly))
+        return false;
+    myFileSize = myFile.size();
+    myPosition = 0;
+    return QIODevice::open(theMode);
+}
+
+void RVMultipartDevice::close()
+{
+    myFile.close();
+    QIODevice::close();
+}
+
+qint64 RVMultipartDevice::size() const
+{
+    return myHead.size() + myFileSize + myTail.size();
+}
+
+qint64 RVMultipartDevice::bytesAvailable() const
+{
+    return size() - myPosition + QIODevice::bytesAvailable();
+}
+
+bool RVMultipartDevice::atEnd() const
+{
+    return bytesAvailable() == 0;
+}
+
+qint64 RVMultipartDevice::readData(char *theData, qint64 theMaximum)
+{
+    const qint64 fileEnd = myHead.size() + myFileSize;
+    if (myPosition >= size())
+        return -1;
+    qint64 done = 0;
+    while (done < theMaximum && myPosition < size()) {
+        qint64 count = 0;
+        if (myPosition < myHead.size()) {
+            count = qMin(theMaximum - done, myHead.size() - myPosition);
+            std::memcpy(theData + done, myHead.constData() + myPosition, size_t(count));
+        } else if (myPosition < fileEnd) {
+            count = myFile.read(theData + done, qMin(theMaximum - done, fileEnd - myPosition));
+            // A file that shrank or cannot be read any more ends the body short, which
+            // the receiver sees against the announced length.
+            if (count <= 0)
+                return done > 0 ? done : -1;
+        } else {
+            const qint64 offset = myPosition - fileEnd;
+            count = qMin(theMaximum - done, myTail.size() - offset);
+            std::memcpy(theData + done, myTail.constData() + offset, size_t(count));
+        }
+        done += count;
+        myPosition += count;
+    }
+    return done;
+}
+
+qint64 RVMultipartDevice::writeData(const char *, qint64)
+{
+    return -1;
+}

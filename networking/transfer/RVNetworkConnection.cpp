@@ -1,0 +1,184 @@
+#include "RVNetworkConnection.h"
+
+#include "RVMath.h"
+#include "RVMultipartDevice.h"
+#include "RVNetworkAccessManager.h"
+#include "RVNetworkLog.h"
+#include "RVNetworkingError.h"
+#include "RVXMLLoader.h"
+
+#include <QDebug>
+
+namespace {
+
+const QByteArray ourLineEnd = QByteArrayLiteral("\r\n");
+const QString ourBoundaryStart = QStringLiteral("----------------------------");
+constexpr int ourBoundaryRandomLength = 12;
+const char *const ourProgressSlot = SLOT(handleProgress(qint64, qint64));
+
+// A name or file name inside the quotes of a part header (RFC 7578, 4.2).
+QByteArray quotedName(const QString &theName)
+{
+    QByteArray name = theName.toUtf8();
+    name.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return '"' + name + '"';
+}
+
+// Whether theNeedle occurs in the file, read piece by piece.
+bool fileContains(const QString &theFilePath, const QByteArray &theNeedle)
+{
+    QFile file(theFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray carried;
+    while (!file.atEnd()) {
+        const QByteArray piece = carried + file.read(1024 * 1024);
+        if (piece.contains(theNeedle))
+            return true;
+        carried = piece.right(theNeedle.size() - 1);
+    }
+    return false;
+}
+
+} // namespace
+
+RVNetworkConnection::RVNetworkConnection(const QUrl &theUrl)
+    : myUrl(theUrl)
+{
+}
+
+RVNetworkConnection::~RVNetworkConnection()
+{
+    delete myReply;
+}
+
+QNetworkReply *RVNetworkConnection::exchange(const std::function<QNetworkReply *(RVNetworkAccessManager *)> &theRequest)
+{
+    RVNetworkAccessManager *manager = RVNetworkAccessManager::instance();
+    myCancelled = false;
+    const QMetaObject::Connection started = connect(
+        manager, &RVNetworkAccessManager::requestStarted, this,
+        [this](QNetworkReply *theReply, const QObject *theReceiver) {
+            if (theReceiver != this)
+                return;
+            myReply = theReply;
+            if (myCancelled)
+                theReply->abort();
+        },
+        Qt::DirectConnection);
+    QNetworkReply *reply = theRequest(manager);
+    disconnect(started);
+    myReply = reply;
+    return reply;
+}
+
+RVNetworkingErrorCode RVNetworkConnection::readReply(QNetworkReply *theReply)
+{
+    // An aborted reply is closed.
+    myResult = theReply->isOpen() ? theReply->readAll() : QByteArray();
+    myHttpCode = theReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();
+    return RVNetworkingError::qtNetworkErrorToNetworkingErrorCode(theReply->error());
+}
+
+void RVNetworkConnection::dropReply()
+{
+    delete myReply;
+    myReply = nullptr;
+}
+
+RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, int theTimeoutSeconds)
+{
+    myResult.clear();
+    qDebug().noquote() << "RVNetworkConnection::postString() -- sending to:" << '"' + RVNetworkLog::url(myUrl) + '"';
+    qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postString() -- sending:\n"
+                                          << '"' + RVNetworkLog::mask(theText) + '"';
+    const QByteArray text = theText.toUtf8();
+    QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
+        return theManager->syncronPost(myUrl, text, QStringLiteral("text/xml"), theTimeoutSeconds, this,
+                                       ourProgressSlot);
+    });
+    const RVNetworkingErrorCode code = readReply(reply);
+    qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postString() -- received:\n"
+                                          << RVNetworkLog::mask(QString::fromUtf8(myResult));
+    qDebug() << "RVNetworkConnection::postString() -- returning: " << code;
+    dropReply();
+    return code;
+}
+
+QString RVNetworkConnection::boundaryFor(const QList<QPair<QString, QString>> &theFields,
+                                         const RVUploadFile &theFile) const
+{
+    for (;;) {
+        const QString boundary = ourBoundaryStart + RVMath::multipartBoundary(ourBoundaryRandomLength);
+        bool occurs = theFile.type().contains(boundary) || theFile.file().contains(boundary);
+        for (const auto &field : theFields)
+            occurs = occurs || field.first.contains(boundary) || field.second.contains(boundary);
+        if (!occurs && !fileContains(theFile.file(), boundary.toLatin1()))
+            return boundary;
+    }
+}
+
+RVNetworkingErrorCode RVNetworkConnection::postMultipart(const QList<QPair<QString, QString>> &theFields,
+                                                         const RVUploadFile &theFile, int theTimeoutSeconds)
+{
+    myResult.clear();
+    const QByteArray boundary = boundaryFor(theFields, theFile).toLatin1();
+    const QString contentType = QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(boundary);
+    const QByteArray delimiter = "--" + boundary;
+    QByteArray head;
+    for (const auto &field : theFields) {
+        head += delimiter + ourLineEnd + "Content-Disposition: form-data; name=" + quotedName(field.first) +
+            ourLineEnd + ourLineEnd + field.second.toUtf8() + ourLineEnd;
+    }
+    head += delimiter + ourLineEnd + "Content-Disposition: form-data; name=" + quotedName(theFile.type()) +
+        "; filename=" + quotedName(QFileInfo(theFile.file()).fileName()) + ourLineEnd + "Content-Type: image/jpeg" +
+        ourLineEnd + ourLineEnd;
+    const QByteArray tail = ourLineEnd + delimiter + "--" + ourLineEnd;
+    RVMultipartDevice body(head, theFile.file(), tail);
+    if (!body.open(QIODevice::ReadOnly)) {
+        qWarning() << "RVNetworkConnection::postMultipart() -- cannot read" << theFile.file();
+        return RVNetworkingErrorCode(5004);
+    }
+    qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postMultipart() -- posting multipart: \n"
+                                          << RVNetworkLog::mask(QString::fromUtf8(head.left(2000)));
+    QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
+        return theManager->syncronPost(myUrl, &body, body.size(), contentType, theTimeoutSeconds, this,
+                                       ourProgressSlot);
+    });
+    const RVNetworkingErrorCode code = readReply(reply);
+    dropReply();
+    qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postMultipart() -- received: \n"
+                                          << RVNetworkLog::mask(QString::fromUtf8(myResult));
+    qDebug() << "RVNetworkConnection::postMultipart() -- returning: " << code;
+    return code;
+}
+
+RVNetworkingErrorCode RVNetworkConnection::postFile(const QString &theUploadId, const QFileInfo &theFile,
+                                                    int theTimeoutSeconds)
+{
+    return postMultipart({{QStringLiteral("uplid"), theUploadId}},
+                         RVUploadFile(QStringLiteral("upload"), theFile.absoluteFilePath()), theTimeoutSeconds);
+}
+
+QDomDocument RVNetworkConnection::xmlResult() const
+{
+    QDomDocument document;
+    RVXMLLoader::parse(myResult, QStringLiteral("RVNetworkConnection::xmlResult() %1").arg(RVNetworkLog::url(myUrl)),
+                       &document);
+    return document;
+}
+
+void RVNetworkConnection::cancel()
+{
+    qDebug() << "RVNetworkConnection::cancel()";
+    myCancelled = true;
+    if (myReply && myReply->isRunning())
+        myReply->abort();
+}
+
+void RVNetworkConnection::handleProgress(qint64 theSentBytes, qint64 theTotalBytes)
+{
+    emit progress(int(qMax(qint64(0), theSentBytes - myProgress)));
+    myProgress = theSentBytes;
+    emit progress(theSentBytes, theTotalBytes);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "RVNetworkingErrorCode.h"
+#include "RVUploadFile.h"
+#include "rvnetworking_export.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QList>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPair>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <functional>
+
+class RVNetworkAccessManager;
+
+/*
+ * One HTTP exchange with one address at a time, through the calling thread's access
+ * manager: post a text (the order protocol's XML requests), post a multipart form with one
+ * file (the upload of order files), or download into a file. It keeps the raw reply body
+ * and the HTTP status, reports progress, and can be cancelled from an event handled while
+ * it waits. Every exchange ends in a networking error code:
+ *
+ *   0             no error
+ *   3500 + n      transport error n of QNetworkReply (3505: time-out or cancel)
+ *   5004          the file to send, or the download's folder, cannot be used
+ *   2000          a downloaded body could not be written whole
+ *   10000 + s     a download answered with status s that is not followed
+ *
+ * A download replaces its target whole, only when every byte came, and follows 307 and 308
+ * for up to five hops (never from https to http); any other redirection writes nothing.
+ * Names and values of the multipart form are UTF-8; a '"', CR or LF in a name or file
+ * name is percent-encoded, values are sent unchanged. Bodies are logged only masked, to
+ * the body category of RVNetworkLog.
+ *
+ * Used in the thread that created it, one exchange at a time.
+ */
+class RVNETWORKING_EXPORT RVNetworkConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ourMaximumRedirections = 5;
+
+    explicit RVNetworkConnection(const QUrl &theUrl);
+    ~RVNetworkConnection() override;
+
+    /// The address; a followed redirection replaces it by its target.
+    QUrl url() const { return myUrl; }
+
+    RVNetworkingErrorCode postString(const QString &theText, int theTimeoutSeconds);
+    RVNetworkingErrorCode postMultipart(const QList<QPair<QString, QString>> &theFields, const RVUploadFile &theFile,
+                                        int theTimeoutSeconds);
+    /// The fields "uplid" = theUploadId, the file as "upload".
+    RVNetworkingErrorCode postFile(const QString &theUploadId, const QFileInfo &theFile, int theTimeoutSeconds);
+    /// Replaces theTarget by the body only when the code is 0; otherwise the old file stays.
+    RVNetworkingErrorCode downloadFile(const QFileInfo &theTarget, int theTimeoutSeconds);
+    /// Downloads into a new temporary file, open and the caller's; null, with the transport
+    /// error in *theError, when the download or the writing failed.
+    QTemporaryFile *downloadFile(QNetworkReply::NetworkError *theError, int theTimeoutSeconds);
+
+    /// The result read through the guarded XML parse; an empty document when it is no XML.
+    QDomDocument xmlResult() const;
+    QByteArray rawResult() const { return myResult; }
+    /// -1 before any reply, 0 when a reply carried no status.
+    qint64 httpCode() const { return myHttpCode; }
+
+public Q_SLOTS:
+    /// Aborts the running exchange, which then ends with 3505.
+    void cancel();
+    void handleProgress(qint64 theSentBytes, qint64 theTotalBytes);
+
+Q_SIGNALS:
+    void progress(qint64 theStep, qint64 theTotal);
+    /// The bytes since the last step; 0 when the count went back.
+    void progress(int theSteps);
+
+private:
+    /// Runs one synchronous request and keeps its reply while it runs, for cancel().
+    QNetworkReply *exchange(const std::function<QNetworkReply *(RVNetworkAccessManager *)> &theRequest);
+    /// Takes body and status of the reply and gives its code.
+    RVNetworkingErrorCode readReply(QNetworkReply *theReply);
+    void dropReply();
+    QString boundaryFor(const QList<QPair<QString, QString>> &theFields, const RVUploadFile &theFile) const;
+
+    QUrl myUrl;
+    QNetworkReply *myReply = nullptr;
+    QByteArray myResult;
+    qint64 myHttpCode = -1;
+    qint64 myProgress = 0;
+    bool myCancelled = false;
+};
