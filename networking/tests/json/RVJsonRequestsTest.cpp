@@ -60,6 +60,7 @@ TEST(RVJsonRequestsTest, aHangEndsWithinTheBound)
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(RVJsonRequests::syncronGetJsonObject(server.url("/haengt")).isEmpty());
-    EXPECT_GE(clock.elapsed(), RVJsonRequests::ourTimeoutSeconds * 1000 - 100);
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed(), RVJsonRequests::ourTimeoutSeconds * 1000 * 95 / 100);
     EXPECT_LT(clock.elapsed(), (RVJsonRequests::ourTimeoutSeconds + 10) * 1000);
 }
