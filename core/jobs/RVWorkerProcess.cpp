@@ -223,7 +223,19 @@ bool RVWorkerProcess::isReady() const
 
 void RVWorkerProcess::sendJobSignal()
 {
+    clearSemaphoreRecords();
     myJobSemaphore->release();
+}
+
+void RVWorkerProcess::clearSemaphoreRecords()
+{
+    // Setting a value clears the records of all programs. At the start of a request no
+    // wake-up is pending but the one of a death or a cancel.
+    const std::lock_guard<std::mutex> lock(myMutex);
+    myJobSemaphore->setKey(myNames.at(1), 0, QSystemSemaphore::Create);
+    myResultSemaphore->setKey(myNames.at(2), 0, QSystemSemaphore::Create);
+    if (!myRunning || myCancelled)
+        myResultSemaphore->release();
 }
 
 void RVWorkerProcess::waitForResult()
@@ -234,6 +246,8 @@ void RVWorkerProcess::waitForResult()
 void RVWorkerProcess::cancel()
 {
     underBlockLock([this] { myData[0] = STATE_CANCEL; });
+    const std::lock_guard<std::mutex> lock(myMutex);
+    myCancelled = true;
     myJobSemaphore->release();
     myResultSemaphore->release();
 }

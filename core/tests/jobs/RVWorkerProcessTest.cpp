@@ -116,6 +116,19 @@ TEST(RVWorkerProcessTest, AcquireRefusesABusyProcessAndLeavesItsWord)
     EXPECT_FALSE(process.acquire());
 }
 
+// Each program keeps a record of its operations on a system semaphore, to undo them when it
+// ends; the record holds at most 32,767 of them.
+TEST(RVWorkerProcessTest, AProcessAnswersMoreRequestsThanASemaphoreRecordHolds)
+{
+    RVWorkerProcess process(fakeWorker());
+    ASSERT_TRUE(process.writeBlock(WIDTH_OFFSET, words({1, 1, 1})));
+    constexpr int requests = 33000;
+    int answered = 0;
+    while (answered < requests && process.request(10000))
+        ++answered;
+    EXPECT_EQ(answered, requests);
+}
+
 // The worker never answers, so only the cancel can end the wait, whether it comes before
 // or after the waiter blocks.
 TEST(RVWorkerProcessTest, CancelWakesAWaiterAndTheProcessIsNotKept)
@@ -167,6 +180,14 @@ TEST(RVWorkerProcessTest, AMissingProgramFailsWithoutWaiting)
     ASSERT_NE(process, nullptr);
     EXPECT_TRUE(process->resourcesOk());
     EXPECT_FALSE(process->request(10000));
+    // The single steps too: the signal of a new request keeps the wake-up of the death.
+    process->sendJobSignal();
+    QThread *waiter = QThread::create([process] { process->waitForResult(); });
+    waiter->start();
+    EXPECT_TRUE(waiter->wait(10000));
+    process->cancel();
+    waiter->wait();
+    delete waiter;
     pool.releaseProcess(process);
     EXPECT_EQ(pool.idleCount(), 0);
 }
