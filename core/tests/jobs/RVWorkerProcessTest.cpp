@@ -97,10 +97,14 @@ TEST(RVWorkerProcessTest, NamesShareOneSuffixAndDifferInTheCounter)
         const QString suffix = names.at(0).mid(prefixes.at(0).size());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(names.at(i), prefixes.at(i) + suffix);
-        EXPECT_TRUE(suffix.contains(QRegularExpression(QStringLiteral("^\\d+-\\d+$")))) << suffix.toStdString();
+        // Time, this program's id (other programs must not try names in use) and counter.
+        EXPECT_TRUE(suffix.contains(
+            QRegularExpression(QStringLiteral("^\\d+-%1-\\d+$").arg(QCoreApplication::applicationPid()))))
+            << suffix.toStdString();
         suffixes << suffix;
     }
-    EXPECT_GT(suffixes.at(1).section(QLatin1Char('-'), 1).toInt(), suffixes.at(0).section(QLatin1Char('-'), 1).toInt());
+    EXPECT_EQ(suffixes.at(1).section(QLatin1Char('-'), 2).toInt(),
+              suffixes.at(0).section(QLatin1Char('-'), 2).toInt() + 1);
     // The worker program finds the block by the first argument and the semaphores by
     // the others, so a request that comes back proves the order.
     EXPECT_TRUE(runRequest(&first, 4, 4, 9));
