@@ -299,11 +299,24 @@ bool noProcessWithArgument(const QString &theArgument)
     return !anyProcessWithArgument(theArgument);
 }
 
-// A process whose worker program keeps the block's lock, made while the fault mode is set.
+// A process of thePool whose worker program has taken a job and keeps the block's lock.
 RVWorkerProcess *lockKeeper(RVWorkerProcessPool *thePool)
 {
-    FaultMode holdLock("holdlock");
-    return thePool->aquireProcess();
+    RVWorkerProcess *keeper = nullptr;
+    {
+        FaultMode holdLock("holdlock");
+        keeper = thePool->aquireProcess();
+    }
+    QSharedMemory block(keeper->names().at(0));
+    EXPECT_TRUE(block.attach(QSharedMemory::ReadOnly));
+    keeper->sendJobSignal();
+    QElapsedTimer clock;
+    clock.start();
+    const auto held = [&block] { return block.isAttached() && lockWord(block.data())->load() == LOCK_HELD; };
+    while (!held() && clock.elapsed() < 10000)
+        QThread::msleep(5);
+    EXPECT_TRUE(held());
+    return keeper;
 }
 
 // The held request's owner-thread time-out must not wait for the lock: meanwhile another
@@ -321,7 +334,7 @@ TEST(RVWorkerProcessTest, AWorkerKeepingTheLockCostsOnlyItsTimeOut)
     QThread *requester = QThread::create([&] {
         QElapsedTimer clock;
         clock.start();
-        answered = runRequest(held, 8, 8, 1, 200);
+        answered = held->request(200);
         took = clock.elapsed();
         done = true;
     });
@@ -371,28 +384,22 @@ TEST(RVWorkerProcessTest, APoolGoesOnWhileAReturnedProcessWaitsForTheLock)
     ASSERT_TRUE(runRequest(healthy, 2, 2, 2));
     pool.releaseProcess(healthy);
 
-    // The worker program takes the lock once it has the job.
-    QSharedMemory block(heldName);
-    ASSERT_TRUE(block.attach(QSharedMemory::ReadOnly));
-    held->sendJobSignal();
-    QElapsedTimer clock;
-    clock.start();
-    while (lockWord(block.data())->load() != LOCK_HELD && clock.elapsed() < 10000)
-        QThread::msleep(5);
-    ASSERT_EQ(lockWord(block.data())->load(), LOCK_HELD);
-
     std::atomic<bool> done {false};
     QThread *returner = QThread::create([&] {
         pool.releaseProcess(held);
         done = true;
     });
     returner->start();
+    // Only the pool's calls are timed: on a loaded machine the answer of a worker program
+    // of low priority may take a while.
     qint64 longest = 0;
     while (!done) {
         QElapsedTimer call;
         call.start();
         RVWorkerProcess *process = pool.aquireProcess();
+        longest = std::max(longest, call.restart());
         EXPECT_TRUE(runRequest(process, 2, 2, 5));
+        call.restart();
         pool.releaseProcess(process);
         longest = std::max(longest, call.elapsed());
     }
@@ -400,7 +407,6 @@ TEST(RVWorkerProcessTest, APoolGoesOnWhileAReturnedProcessWaitsForTheLock)
     delete returner;
     EXPECT_LT(longest, RVWorkerProcess::LOCK_TIMEOUT_MS / 2);
     EXPECT_EQ(pool.idleCount(), 1);
-    block.detach();
     EXPECT_TRUE(noProcessWithArgument(heldName));
 }
 
