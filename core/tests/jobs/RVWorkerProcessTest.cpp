@@ -433,10 +433,17 @@ TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
 
     // What the killed parent left is removed by attaching and letting go: the last one
     // to leave a block removes it, and a semaphore opened in create mode goes with its
-    // object; the block's lock is a semaphore of the block's name.
+    // object; the block's lock is a semaphore of the block's name. The worker program's
+    // command line is gone before its hold of the block, so it may still be leaving.
     {
         QSharedMemory leftover(names.at(0));
         EXPECT_TRUE(leftover.attach());
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            leftover.detach();
+            QThread::msleep(5);
+        } while (leftover.attach() && clock.elapsed() < 10000);
         leftover.detach();
         QSystemSemaphore lock(names.at(0), 1, QSystemSemaphore::Create);
         QSystemSemaphore job(names.at(1), 0, QSystemSemaphore::Create);
