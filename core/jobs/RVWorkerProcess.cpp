@@ -3,6 +3,7 @@
 #include "RVWorkerProcessOwner_p.h"
 #include "RVWorkerProtocol.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -23,10 +24,11 @@ using namespace RVWorkerProtocol;
 
 namespace {
 
-// Constructions never overlap, so that time and counter give every process its own names.
+// Constructions never overlap, so that time and counter give every process of this program
+// its own names. The program's id keeps them apart from those of other programs: trying a
+// name in use is no harmless probe, it takes over the block's lock and removes it after.
 std::mutex ourConstructionMutex;
 int ourConstructionCounter = 0;
-constexpr int MAX_NAME_ATTEMPTS = 1000;
 
 class RVWorkerQProcess : public QProcess
 {
@@ -44,23 +46,14 @@ protected:
 RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
 {
     const std::lock_guard<std::mutex> construction(ourConstructionMutex);
-    QString suffix;
-    // Another process of the system may use the same time and counter; the block is
-    // made exclusively, so the next counter is tried.
-    for (int attempt = 0; attempt < MAX_NAME_ATTEMPTS; ++attempt) {
-        suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-') +
-            QString::number(ourConstructionCounter++);
-        delete mySharedMemory;
-        mySharedMemory = new QSharedMemory(QLatin1String(BLOCK_PREFIX) + suffix);
-        if (mySharedMemory->create(SEGMENT_SIZE, QSharedMemory::ReadWrite)) {
-            myData = static_cast<qint32 *>(mySharedMemory->data());
-            break;
-        }
-        if (mySharedMemory->error() != QSharedMemory::AlreadyExists)
-            break;
-    }
+    const QString suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-') +
+        QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+        QString::number(ourConstructionCounter++);
     myNames = QStringList {QLatin1String(BLOCK_PREFIX) + suffix, QLatin1String(JOB_SEMAPHORE_PREFIX) + suffix,
                            QLatin1String(RESULT_SEMAPHORE_PREFIX) + suffix};
+    mySharedMemory = new QSharedMemory(myNames.at(0));
+    if (mySharedMemory->create(SEGMENT_SIZE, QSharedMemory::ReadWrite))
+        myData = static_cast<qint32 *>(mySharedMemory->data());
     myJobSemaphore = new QSystemSemaphore(myNames.at(1), 0, QSystemSemaphore::Create);
     myResultSemaphore = new QSystemSemaphore(myNames.at(2), 0, QSystemSemaphore::Create);
     if (myData)
@@ -223,7 +216,19 @@ bool RVWorkerProcess::isReady() const
 
 void RVWorkerProcess::sendJobSignal()
 {
+    clearSemaphoreRecords();
     myJobSemaphore->release();
+}
+
+void RVWorkerProcess::clearSemaphoreRecords()
+{
+    // Setting a value clears the records of all programs. At the start of a request no
+    // wake-up is pending but the one of a death or a cancel.
+    const std::lock_guard<std::mutex> lock(myMutex);
+    myJobSemaphore->setKey(myNames.at(1), 0, QSystemSemaphore::Create);
+    myResultSemaphore->setKey(myNames.at(2), 0, QSystemSemaphore::Create);
+    if (!myRunning || myCancelled)
+        myResultSemaphore->release();
 }
 
 void RVWorkerProcess::waitForResult()
@@ -234,6 +239,8 @@ void RVWorkerProcess::waitForResult()
 void RVWorkerProcess::cancel()
 {
     underBlockLock([this] { myData[0] = STATE_CANCEL; });
+    const std::lock_guard<std::mutex> lock(myMutex);
+    myCancelled = true;
     myJobSemaphore->release();
     myResultSemaphore->release();
 }

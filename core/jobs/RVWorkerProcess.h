@@ -93,8 +93,13 @@ private:
     /// Ends a worker program that keeps the block's lock; the block is not used again.
     void abandon() const;
     void start(const QString &theProgram);
+    /// Each program keeps a record of its operations on a system semaphore, to undo them
+    /// when it ends; past 32,767 of them every operation fails, the worker program's wait
+    /// for a job too. Clears the records of both sides and keeps a pending wake-up.
+    void clearSemaphoreRecords();
     void logResourceFailure() const;
 
+    // Also keeps the semaphores' records from being cleared while another thread signals.
     mutable std::mutex myMutex;
     QProcess *myProcess = nullptr;
     QSharedMemory *mySharedMemory = nullptr;
@@ -109,6 +114,7 @@ private:
     QTimer *myWatchdog = nullptr;
     std::atomic<bool> myTimedOut {false};
     std::atomic<bool> myRunning {false};
+    bool myCancelled = false;
     mutable std::atomic<bool> myAbandoned {false};
     qint64 myPid = 0;
 };

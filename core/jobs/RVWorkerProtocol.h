@@ -8,11 +8,12 @@
  * The shared-memory protocol between the application and a worker program.
  *
  * The application creates a block of SEGMENT_SIZE bytes and two system semaphores, both
- * at 0, named by a prefix below and one suffix "<seconds since the epoch>-<counter>", and
- * starts the worker program with three arguments: the block, the job semaphore and the
- * result semaphore. For each request the application writes into the block and releases
- * the job semaphore; the worker program answers in the block, sets the state word to
- * STATE_READY and releases the result semaphore.
+ * at 0, named by a prefix below and one suffix "<seconds since the epoch>-<application's
+ * process id>-<counter>", and starts the worker program with three arguments: the block,
+ * the job semaphore and the result semaphore. For each request the application writes
+ * into the block, sets both semaphores to 0 (which clears every program's undo records of
+ * them) and releases the job semaphore; the worker program answers in the block, sets the
+ * state word to STATE_READY and releases the result semaphore.
  *
  * Both sides touch the block only while they hold its lock word, the word right after the
  * BLOCK_SIZE bytes of the request and the answer (tryLockBlock, unlockBlock). A lock word

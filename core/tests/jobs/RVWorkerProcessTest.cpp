@@ -98,10 +98,14 @@ TEST(RVWorkerProcessTest, NamesShareOneSuffixAndDifferInTheCounter)
         const QString suffix = names.at(0).mid(prefixes.at(0).size());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(names.at(i), prefixes.at(i) + suffix);
-        EXPECT_TRUE(suffix.contains(QRegularExpression(QStringLiteral("^\\d+-\\d+$")))) << suffix.toStdString();
+        // Time, this program's id (other programs must not try names in use) and counter.
+        EXPECT_TRUE(suffix.contains(
+            QRegularExpression(QStringLiteral("^\\d+-%1-\\d+$").arg(QCoreApplication::applicationPid()))))
+            << suffix.toStdString();
         suffixes << suffix;
     }
-    EXPECT_GT(suffixes.at(1).section(QLatin1Char('-'), 1).toInt(), suffixes.at(0).section(QLatin1Char('-'), 1).toInt());
+    EXPECT_EQ(suffixes.at(1).section(QLatin1Char('-'), 2).toInt(),
+              suffixes.at(0).section(QLatin1Char('-'), 2).toInt() + 1);
     // The worker program finds the block by the first argument and the semaphores by
     // the others, so a request that comes back proves the order.
     EXPECT_TRUE(runRequest(&first, 4, 4, 9));
@@ -115,6 +119,19 @@ TEST(RVWorkerProcessTest, AcquireRefusesABusyProcessAndLeavesItsWord)
     ASSERT_TRUE(runRequest(&process, 2, 2, 1));
     EXPECT_TRUE(process.acquire());
     EXPECT_FALSE(process.acquire());
+}
+
+// Each program keeps a record of its operations on a system semaphore, to undo them when it
+// ends; the record holds at most 32,767 of them.
+TEST(RVWorkerProcessTest, AProcessAnswersMoreRequestsThanASemaphoreRecordHolds)
+{
+    RVWorkerProcess process(fakeWorker());
+    ASSERT_TRUE(process.writeBlock(WIDTH_OFFSET, words({1, 1, 1})));
+    constexpr int requests = 33000;
+    int answered = 0;
+    while (answered < requests && process.request(10000))
+        ++answered;
+    EXPECT_EQ(answered, requests);
 }
 
 // The worker never answers, so only the cancel can end the wait, whether it comes before
@@ -168,6 +185,14 @@ TEST(RVWorkerProcessTest, AMissingProgramFailsWithoutWaiting)
     ASSERT_NE(process, nullptr);
     EXPECT_TRUE(process->resourcesOk());
     EXPECT_FALSE(process->request(10000));
+    // The single steps too: the signal of a new request keeps the wake-up of the death.
+    process->sendJobSignal();
+    QThread *waiter = QThread::create([process] { process->waitForResult(); });
+    waiter->start();
+    EXPECT_TRUE(waiter->wait(10000));
+    process->cancel();
+    waiter->wait();
+    delete waiter;
     pool.releaseProcess(process);
     EXPECT_EQ(pool.idleCount(), 0);
 }
@@ -274,11 +299,24 @@ bool noProcessWithArgument(const QString &theArgument)
     return !anyProcessWithArgument(theArgument);
 }
 
-// A process whose worker program keeps the block's lock, made while the fault mode is set.
+// A process of thePool whose worker program has taken a job and keeps the block's lock.
 RVWorkerProcess *lockKeeper(RVWorkerProcessPool *thePool)
 {
-    FaultMode holdLock("holdlock");
-    return thePool->aquireProcess();
+    RVWorkerProcess *keeper = nullptr;
+    {
+        FaultMode holdLock("holdlock");
+        keeper = thePool->aquireProcess();
+    }
+    QSharedMemory block(keeper->names().at(0));
+    EXPECT_TRUE(block.attach(QSharedMemory::ReadOnly));
+    keeper->sendJobSignal();
+    QElapsedTimer clock;
+    clock.start();
+    const auto held = [&block] { return block.isAttached() && lockWord(block.data())->load() == LOCK_HELD; };
+    while (!held() && clock.elapsed() < 10000)
+        QThread::msleep(5);
+    EXPECT_TRUE(held());
+    return keeper;
 }
 
 // The held request's owner-thread time-out must not wait for the lock: meanwhile another
@@ -296,7 +334,7 @@ TEST(RVWorkerProcessTest, AWorkerKeepingTheLockCostsOnlyItsTimeOut)
     QThread *requester = QThread::create([&] {
         QElapsedTimer clock;
         clock.start();
-        answered = runRequest(held, 8, 8, 1, 200);
+        answered = held->request(200);
         took = clock.elapsed();
         done = true;
     });
@@ -346,28 +384,22 @@ TEST(RVWorkerProcessTest, APoolGoesOnWhileAReturnedProcessWaitsForTheLock)
     ASSERT_TRUE(runRequest(healthy, 2, 2, 2));
     pool.releaseProcess(healthy);
 
-    // The worker program takes the lock once it has the job.
-    QSharedMemory block(heldName);
-    ASSERT_TRUE(block.attach(QSharedMemory::ReadOnly));
-    held->sendJobSignal();
-    QElapsedTimer clock;
-    clock.start();
-    while (lockWord(block.data())->load() != LOCK_HELD && clock.elapsed() < 10000)
-        QThread::msleep(5);
-    ASSERT_EQ(lockWord(block.data())->load(), LOCK_HELD);
-
     std::atomic<bool> done {false};
     QThread *returner = QThread::create([&] {
         pool.releaseProcess(held);
         done = true;
     });
     returner->start();
+    // Only the pool's calls are timed: on a loaded machine the answer of a worker program
+    // of low priority may take a while.
     qint64 longest = 0;
     while (!done) {
         QElapsedTimer call;
         call.start();
         RVWorkerProcess *process = pool.aquireProcess();
+        longest = std::max(longest, call.restart());
         EXPECT_TRUE(runRequest(process, 2, 2, 5));
+        call.restart();
         pool.releaseProcess(process);
         longest = std::max(longest, call.elapsed());
     }
@@ -375,7 +407,6 @@ TEST(RVWorkerProcessTest, APoolGoesOnWhileAReturnedProcessWaitsForTheLock)
     delete returner;
     EXPECT_LT(longest, RVWorkerProcess::LOCK_TIMEOUT_MS / 2);
     EXPECT_EQ(pool.idleCount(), 1);
-    block.detach();
     EXPECT_TRUE(noProcessWithArgument(heldName));
 }
 
@@ -402,10 +433,17 @@ TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
 
     // What the killed parent left is removed by attaching and letting go: the last one
     // to leave a block removes it, and a semaphore opened in create mode goes with its
-    // object; the block's lock is a semaphore of the block's name.
+    // object; the block's lock is a semaphore of the block's name. The worker program's
+    // command line is gone before its hold of the block, so it may still be leaving.
     {
         QSharedMemory leftover(names.at(0));
         EXPECT_TRUE(leftover.attach());
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            leftover.detach();
+            QThread::msleep(5);
+        } while (leftover.attach() && clock.elapsed() < 10000);
         leftover.detach();
         QSystemSemaphore lock(names.at(0), 1, QSystemSemaphore::Create);
         QSystemSemaphore job(names.at(1), 0, QSystemSemaphore::Create);
