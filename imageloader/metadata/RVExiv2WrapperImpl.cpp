@@ -1,0 +1,468 @@
+#include "RVExiv2WrapperImpl.h"
+
+#include "RVBitmapDecoder.h"
+#include "RVExiv2Toolkit.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageReader>
+#include <QRegExp>
+#include <QtDebug>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The kinds that the exiv2 messages of the current thread's read reported as dropped;
+// null outside a read.
+thread_local int *currentLosses = nullptr;
+
+// exiv2 logs a block it cannot decode ("Failed to decode XMP metadata.") and reads on
+// without it; nothing else tells the caller.
+void noteLosses(int theLevel, const char *theMessage)
+{
+    if (currentLosses && theLevel >= Exiv2::LogMsg::warn) {
+        const QByteArray message(theMessage);
+        if (message.contains("Failed to decode")) {
+            if (message.contains("Exif"))
+                *currentLosses |= RVExiv2WrapperImpl::KindExif;
+            if (message.contains("IPTC"))
+                *currentLosses |= RVExiv2WrapperImpl::KindIptc;
+            if (message.contains("XMP") || message.contains("Lang Alt"))
+                *currentLosses |= RVExiv2WrapperImpl::KindXmp;
+        }
+    }
+    Exiv2::LogMsg::defaultHandler(theLevel, theMessage);
+}
+
+void initializeExiv2()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RVExiv2Toolkit::initialize();
+        Exiv2::LogMsg::setHandler(noteLosses);
+    });
+}
+
+QString text(const std::string &theText)
+{
+    return QString::fromUtf8(theText.data(), int(theText.size()));
+}
+
+// A path as exiv2 opens it.
+std::string exiv2Path(const QString &theFilename)
+{
+    return QDir::toNativeSeparators(theFilename).toLocal8Bit().toStdString();
+}
+
+template <typename Data, typename Key>
+typename Data::const_iterator findFirst(const Data &theData, const char *theKey)
+{
+    return theData.findKey(Key(theKey));
+}
+
+QList<int> intList(const Exiv2::Value &theValue)
+{
+    QList<int> numbers;
+    for (long i = 0; i < theValue.count(); ++i)
+        numbers.append(text(theValue.toString(i)).toInt());
+    return numbers;
+}
+
+QString langAltDefault(const std::string &theText)
+{
+    Exiv2::LangAltValue value;
+    value.read(theText);
+    QString result = text(value.toString(0));
+    result.remove(QStringLiteral("lang=\"x-default\""));
+    result.remove(QRegExp(QStringLiteral(", lang=\"x-repair\".*")));
+    return result;
+}
+
+// One component of a GPS value, read from its text so that unsigned rationals keep their
+// value; false for a zero denominator or no rational.
+bool rationalAt(const Exiv2::Value &theValue, long theIndex, double *theResult)
+{
+    const QStringList parts = text(theValue.toString(theIndex)).split(QLatin1Char('/'));
+    bool numeratorRead = false;
+    bool denominatorRead = false;
+    const qint64 numerator = parts.value(0).toLongLong(&numeratorRead);
+    const qint64 denominator = parts.value(1).toLongLong(&denominatorRead);
+    if (parts.size() != 2 || !numeratorRead || !denominatorRead || denominator == 0)
+        return false;
+    *theResult = double(numerator) / double(denominator);
+    return true;
+}
+
+bool fitsAnInt(double theValue)
+{
+    return std::isfinite(theValue) && std::fabs(theValue) < double(std::numeric_limits<int>::max());
+}
+
+} // namespace
+
+RVExiv2WrapperImpl::RVExiv2WrapperImpl()
+    : mySize(-1, -1)
+    , myCompleteKinds(0)
+    , myChangedKinds(0)
+{
+    initializeExiv2();
+}
+
+RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QString &theFilename, const char *theContext, const QString &theType)
+    : RVExiv2WrapperImpl()
+{
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(exiv2Path(theFilename));
+        readFromExiv2(*image);
+    } catch (const Exiv2::AnyError &theError) {
+        describeError(theContext, theError);
+    } catch (...) {
+        qWarning().noquote()
+            << QStringLiteral("No Exiv Data in this file: \"%1\"").arg(QDir::toNativeSeparators(theFilename));
+    }
+    hackJpsAndMpo(theType);
+}
+
+RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray &theData)
+    : RVExiv2WrapperImpl()
+{
+    try {
+        Exiv2::Image::AutoPtr image =
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(theData.constData()), long(theData.size()));
+        readFromExiv2(*image);
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray & ba)", theError);
+    } catch (...) {
+        // Damaged image data: the wrapper stays empty.
+    }
+}
+
+RVExiv2WrapperImpl::RVExiv2WrapperImpl(const RVExiv2WrapperImpl &theOther)
+    : QSharedData(theOther)
+{
+    std::lock_guard<std::recursive_mutex> lock(theOther.myMutex);
+    myExifData = theOther.myExifData;
+    myIptcData = theOther.myIptcData;
+    myXmpData = theOther.myXmpData;
+    myIccProfile = theOther.myIccProfile;
+    mySize = theOther.mySize;
+    myCompleteKinds = theOther.myCompleteKinds;
+    myChangedKinds = theOther.myChangedKinds;
+}
+
+RVExiv2WrapperImpl::~RVExiv2WrapperImpl() = default;
+
+int RVExiv2WrapperImpl::readMetadataReportingLosses(Exiv2::Image &theImage)
+{
+    initializeExiv2();
+    int losses = 0;
+    int *const outer = currentLosses;
+    currentLosses = &losses;
+    try {
+        const auto xmpLock = RVExiv2Toolkit::lockXmp();
+        theImage.readMetadata();
+    } catch (...) {
+        currentLosses = outer;
+        throw;
+    }
+    currentLosses = outer;
+    return losses;
+}
+
+void RVExiv2WrapperImpl::readFromExiv2(Exiv2::Image &theImage)
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    if (!theImage.good())
+        return;
+    const int losses = readMetadataReportingLosses(theImage);
+    mySize = QSize(theImage.pixelWidth(), theImage.pixelHeight());
+    myExifData = theImage.exifData();
+    myIptcData = theImage.iptcData();
+    myXmpData = theImage.xmpData();
+    const Exiv2::DataBuf *profile = theImage.iccProfile();
+    myIccProfile = QByteArray(reinterpret_cast<const char *>(profile->pData_), int(profile->size_));
+    myCompleteKinds = AllKinds & ~losses;
+}
+
+void RVExiv2WrapperImpl::hackJpsAndMpo(const QString &theType)
+{
+    if (theType == QLatin1String("jps")) {
+        mySize.setWidth(mySize.width() / 2);
+        Exiv2::ExifThumb(myExifData).erase();
+    } else if (theType == QLatin1String("mpo")) {
+        Exiv2::ExifThumb(myExifData).erase();
+    }
+}
+
+void RVExiv2WrapperImpl::describeError(const char *theContext, const Exiv2::AnyError &theError)
+{
+    if (theError.code() == 11)
+        return;
+    qWarning().noquote() << QStringLiteral("%3 caught exception with errorCode=%1 msg=%2")
+                                .arg(theError.code())
+                                .arg(QString::fromUtf8(theError.what()), QLatin1String(theContext));
+}
+
+QImage RVExiv2WrapperImpl::decodeThumbnail(const QByteArray &theData)
+{
+    QBuffer buffer;
+    buffer.setData(theData);
+    QImageReader reader(&buffer);
+    if (!RVBitmapDecoder::isWithinPixelBudget(reader.size()))
+        return QImage();
+    return reader.read();
+}
+
+QString RVExiv2WrapperImpl::exifString(const char *theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theKey);
+        if (found != myExifData.end())
+            return text(found->toString());
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::exifString", theError);
+    }
+    return QString();
+}
+
+QString RVExiv2WrapperImpl::xmpString(const char *theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const auto found = findFirst<Exiv2::XmpData, Exiv2::XmpKey>(myXmpData, theKey);
+        if (found != myXmpData.end())
+            return text(found->toString());
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::xmpString", theError);
+    }
+    return QString();
+}
+
+int RVExiv2WrapperImpl::exifInt(const char *theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theKey);
+        if (found != myExifData.end() && found->size() > 0)
+            return int(found->toLong(0));
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::exifInt", theError);
+    }
+    return 0;
+}
+
+int RVExiv2WrapperImpl::xmpInt(const char *theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const auto found = findFirst<Exiv2::XmpData, Exiv2::XmpKey>(myXmpData, theKey);
+        if (found != myXmpData.end())
+            return int(found->toLong(0));
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::xmpInt", theError);
+    }
+    return 0;
+}
+
+QList<int> RVExiv2WrapperImpl::exifIntList(const char *theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theKey);
+        if (found != myExifData.end())
+            return intList(found->value());
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::exifIntList", theError);
+    }
+    return QList<int>();
+}
+
+QList<int> RVExiv2WrapperImpl::xmpIntList(const char *theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const auto found = findFirst<Exiv2::XmpData, Exiv2::XmpKey>(myXmpData, theKey);
+        if (found != myXmpData.end())
+            return intList(found->value());
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::xmpIntList", theError);
+    }
+    return QList<int>();
+}
+
+QPoint RVExiv2WrapperImpl::exifRational(const char *theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theKey);
+        if (found != myExifData.end()) {
+            const Exiv2::Rational rational = found->toRational(0);
+            return QPoint(rational.first, rational.second);
+        }
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::exifRational", theError);
+    }
+    return QPoint(0, 1);
+}
+
+QDateTime RVExiv2WrapperImpl::exifDateTime(const char *theKey) const
+{
+    QString value = exifString(theKey);
+    const int zone = value.indexOf(QLatin1Char('Z'));
+    if (zone >= 0)
+        value.truncate(zone);
+    return QDateTime::fromString(value, Qt::ISODate);
+}
+
+QDateTime RVExiv2WrapperImpl::xmpDateTime(const char *theKey) const
+{
+    return QDateTime::fromString(xmpString(theKey), Qt::ISODate);
+}
+
+QDateTime RVExiv2WrapperImpl::iptcDateTime(const char *theDateKey, const char *theTimeKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    QDate date;
+    QTime time;
+    try {
+        const auto foundDate = findFirst<Exiv2::IptcData, Exiv2::IptcKey>(myIptcData, theDateKey);
+        if (foundDate != myIptcData.end())
+            date = QDate::fromString(text(foundDate->toString()), Qt::ISODate);
+        const auto foundTime = findFirst<Exiv2::IptcData, Exiv2::IptcKey>(myIptcData, theTimeKey);
+        if (foundTime != myIptcData.end())
+            time = QTime::fromString(text(foundTime->toString()), Qt::ISODate);
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::iptcDateTime", theError);
+    }
+    return QDateTime(date, time);
+}
+
+QString RVExiv2WrapperImpl::xmpStringWithLocale(const char *theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const auto found = findFirst<Exiv2::XmpData, Exiv2::XmpKey>(myXmpData, theKey);
+        if (found != myXmpData.end())
+            return langAltDefault(found->toString());
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::xmpStringWithLocale", theError);
+    }
+    return QString();
+}
+
+QString RVExiv2WrapperImpl::iptcStringWithLocale(const char *theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const auto found = findFirst<Exiv2::IptcData, Exiv2::IptcKey>(myIptcData, theKey);
+        if (found != myIptcData.end())
+            return langAltDefault(found->toString());
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::iptcStringWithLocale", theError);
+    }
+    return QString();
+}
+
+bool RVExiv2WrapperImpl::hasXMPKey(const QString &theKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        return myXmpData.findKey(Exiv2::XmpKey(theKey.toLatin1().toStdString())) != myXmpData.end();
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::hasXMPKey", theError);
+    }
+    return false;
+}
+
+RVGeoArc RVExiv2WrapperImpl::getGPSArc(const char *theValueKey, const char *theReferenceKey) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    const QString reference = exifString(theReferenceKey);
+    if (reference.isEmpty())
+        return RVGeoArc();
+    try {
+        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theValueKey);
+        if (found == myExifData.end() || found->count() != 3)
+            return RVGeoArc();
+        double degrees = 0.0;
+        double minutes = 0.0;
+        double seconds = 0.0;
+        if (!rationalAt(found->value(), 0, &degrees) || !rationalAt(found->value(), 1, &minutes))
+            return RVGeoArc();
+        // A zero numerator of the seconds needs no denominator.
+        if (!text(found->value().toString(2)).startsWith(QLatin1String("0/")) &&
+            !rationalAt(found->value(), 2, &seconds))
+            return RVGeoArc();
+        // Fractions move down a unit, so decimal degrees (52.5/1 0/1 0/1) and decimal
+        // minutes (52/1 3075/100 0/1) keep their value.
+        minutes += (degrees - std::trunc(degrees)) * 60.0;
+        seconds += (minutes - std::trunc(minutes)) * 60.0;
+        if (!fitsAnInt(degrees) || !fitsAnInt(minutes) || !std::isfinite(seconds))
+            return RVGeoArc();
+        const double sign =
+            reference.startsWith(QLatin1Char('S')) || reference.startsWith(QLatin1Char('W')) ? -1.0 : 1.0;
+        return RVGeoArc(int(sign * std::trunc(degrees)), int(sign * std::trunc(minutes)), sign * seconds);
+    } catch (const Exiv2::AnyError &theError) {
+        qWarning().noquote() << QStringLiteral("Cannot get Exif GPS tag using Exiv2 due to error : %1")
+                                    .arg(QString::fromUtf8(theError.what()));
+    }
+    return RVGeoArc();
+}
+
+int RVExiv2WrapperImpl::exifRotation() const
+{
+    return exifInt("Exif.Image.Orientation");
+}
+
+QImage RVExiv2WrapperImpl::thumbnail() const
+{
+    QByteArray data;
+    return extractThumbnailData(data) ? decodeThumbnail(data) : QImage();
+}
+
+bool RVExiv2WrapperImpl::extractThumbnailData(QByteArray &theData) const
+{
+    theData.clear();
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    try {
+        const Exiv2::ExifData copy = myExifData;
+        const Exiv2::DataBuf bytes = Exiv2::ExifThumbC(copy).copy();
+        if (bytes.size_ > 0)
+            theData = QByteArray(reinterpret_cast<const char *>(bytes.pData_), int(bytes.size_));
+    } catch (const Exiv2::AnyError &theError) {
+        describeError("RVExiv2WrapperImpl::extractThumbnailData", theError);
+    }
+    return !theData.isEmpty();
+}
+
+QByteArray RVExiv2WrapperImpl::iccData() const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    return myIccProfile;
+}
+
+QStringList RVExiv2WrapperImpl::debugOutput() const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    QStringList lines;
+    const auto list = [&lines](const auto &theData, const char *theTotal) {
+        long total = 0;
+        for (const auto &datum : theData) {
+            const char *type = datum.typeName();
+            lines.append(QStringLiteral("%1 0x%2 %3 %4 Bytes  %5")
+                             .arg(text(datum.key()))
+                             .arg(datum.tag(), 0, 16)
+                             .arg(QLatin1String(type ? type : "Unknown"))
+                             .arg(datum.size())
+                             .arg(text(datum.toString())));
+            total += datum.size();
+        }
+        lines.append(QStringLiteral("%1 total size: %2 Bytes").arg(QLatin1String(theTotal)).arg(total));
+    };
+    list(myExifData, "EXIF");
+    list(myXmpData, "XMP");
+    return lines;
+}

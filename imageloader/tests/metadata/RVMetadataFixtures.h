@@ -1,0 +1,109 @@
+#pragma once
+
+#include "RVExiv2Toolkit.h"
+#include "RVTestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <exiv2/exiv2.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+/*
+ * Shared by the metadata tests: exiftool as the independent reader, and copies of the
+ * real photos to write on.
+ */
+namespace RVMetadataFixtures {
+
+/// exiftool's view of the file (-j -n -G1 -a): group-qualified tags, numbers as numbers;
+/// empty when exiftool failed.
+inline QJsonObject exiftool(const QString &thePath, const QStringList &theExtra = QStringList())
+{
+    QProcess process;
+    process.start(
+        QStringLiteral(RV_EXIFTOOL),
+        QStringList {QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-G1"), QStringLiteral("-a")} +
+            theExtra + QStringList {thePath});
+    if (!process.waitForFinished(60000))
+        return QJsonObject();
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).array().at(0).toObject();
+}
+
+/// The tags of the dump that the system may change on a write: the file's own data and
+/// what exiv2 lays out anew (offsets, lengths and the toolkit's mark).
+inline QJsonObject withoutLayout(QJsonObject theDump)
+{
+    for (const QString &key : theDump.keys()) {
+        if (key.startsWith(QLatin1String("System:")) || key.startsWith(QLatin1String("File:")) ||
+            key.startsWith(QLatin1String("ExifTool:")) || key.endsWith(QLatin1String("Offset")) ||
+            key.endsWith(QLatin1String("Offsets")) || key.endsWith(QLatin1String("Start")) ||
+            key == QLatin1String("XMP-x:XMPToolkit") || key == QLatin1String("SourceFile"))
+            theDump.remove(key);
+    }
+    return theDump;
+}
+
+/// The keys whose values differ between the two dumps (present in one only included).
+inline QStringList changedKeys(const QJsonObject &theBefore, const QJsonObject &theAfter)
+{
+    QStringList keys;
+    for (const QString &key : theBefore.keys()) {
+        if (theAfter.value(key) != theBefore.value(key))
+            keys.append(key);
+    }
+    for (const QString &key : theAfter.keys()) {
+        if (!theBefore.contains(key))
+            keys.append(key);
+    }
+    keys.sort();
+    return keys;
+}
+
+/// A copy of the real photo in theTree, to write on.
+inline QString copyPhoto(const RVTestTree &theTree, const QString &theRelativePath, const QString &theName = QString())
+{
+    const QString target = theTree.path(theName.isEmpty() ? QFileInfo(theRelativePath).fileName() : theName);
+    QFile::remove(target);
+    if (!QFile::copy(RVTestEnvironment::photoPath(theRelativePath), target))
+        return QString();
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
+}
+
+/// One EXIF entry of a given type, its value as exiv2 reads it from text.
+struct TypedEntry
+{
+    std::string key;
+    Exiv2::TypeId type;
+    std::string value;
+};
+
+/// Adds the entries to the file's EXIF block straight through exiv2 (with their types, which
+/// the wrapper's text setters cannot choose); maker-note keys need "Exif.Image.Make" first.
+inline bool addExifEntries(const QString &thePath, const std::vector<TypedEntry> &theEntries)
+{
+    try {
+        const auto lock = RVExiv2Toolkit::lockXmp();
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(thePath.toStdString());
+        image->readMetadata();
+        for (const TypedEntry &entry : theEntries) {
+            Exiv2::Value::AutoPtr value = Exiv2::Value::create(entry.type);
+            value->read(entry.value);
+            image->exifData().add(Exiv2::ExifKey(entry.key), value.get());
+        }
+        image->writeMetadata();
+        return true;
+    } catch (const Exiv2::AnyError &) {
+        return false;
+    }
+}
+
+} // namespace RVMetadataFixtures
