@@ -18,21 +18,34 @@ namespace {
 // null outside a read.
 thread_local int *currentLosses = nullptr;
 
-// exiv2 logs a block it cannot decode ("Failed to decode XMP metadata.") and reads on
-// without it; nothing else tells the caller.
+// What exiv2's messages during a read say was dropped. It logs a block it cannot decode
+// ("Failed to decode XMP metadata.") and EXIF directories or entries it skips, and reads
+// on without them; nothing else tells the caller. A data area it only ignores (a strip
+// outside the file) drops no entry.
+int lossesIn(const QByteArray &theMessage)
+{
+    if (theMessage.contains("Failed to decode")) {
+        if (theMessage.contains("Exif"))
+            return RVExiv2WrapperImpl::KindExif;
+        if (theMessage.contains("IPTC"))
+            return RVExiv2WrapperImpl::KindIptc;
+        return RVExiv2WrapperImpl::KindXmp;
+    }
+    if (theMessage.contains("Lang Alt"))
+        return RVExiv2WrapperImpl::KindXmp;
+    static const char *const skippedExif[] = {"not read",    "cannot read",  "kipping entry",
+                                              "ignoring it", "next pointer", "Skipping sub-IFDs"};
+    for (const char *skipped : skippedExif) {
+        if (theMessage.contains(skipped))
+            return RVExiv2WrapperImpl::KindExif;
+    }
+    return 0;
+}
+
 void noteLosses(int theLevel, const char *theMessage)
 {
-    if (currentLosses && theLevel >= Exiv2::LogMsg::warn) {
-        const QByteArray message(theMessage);
-        if (message.contains("Failed to decode")) {
-            if (message.contains("Exif"))
-                *currentLosses |= RVExiv2WrapperImpl::KindExif;
-            if (message.contains("IPTC"))
-                *currentLosses |= RVExiv2WrapperImpl::KindIptc;
-            if (message.contains("XMP") || message.contains("Lang Alt"))
-                *currentLosses |= RVExiv2WrapperImpl::KindXmp;
-        }
-    }
+    if (currentLosses && theLevel >= Exiv2::LogMsg::warn)
+        *currentLosses |= lossesIn(QByteArray(theMessage));
     Exiv2::LogMsg::defaultHandler(theLevel, theMessage);
 }
 

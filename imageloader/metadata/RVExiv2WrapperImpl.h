@@ -103,9 +103,9 @@ private:
     /// The common write into an opened image; theTarget names it in log lines.
     bool writeIntoImage(Exiv2::Image &theImage, const QString &theTarget) const;
     bool keepsUnreadKinds(Exiv2::Image &theImage, int *theKept) const;
-    /// Drops the wrapper's empty EXIF entries, then returns theData cut to the limit when
-    /// theCapped.
-    Exiv2::ExifData makeSureExifDataIsLessThan64k(const Exiv2::ExifData &theData, bool theCapped) const;
+    /// Drops the wrapper's own EXIF entries without a value, which exiv2 cannot encode.
+    void dropEmptyExifEntries() const;
+    Exiv2::ExifData makeSureExifDataIsLessThan64k(const Exiv2::ExifData &theData) const;
     Exiv2::XmpData makeSureXmpDataIsLessThan64k(const Exiv2::XmpData &theData) const;
     static long exifDataSize(const Exiv2::ExifData &theData);
     static long xmpDataSize(const Exiv2::XmpData &theData);

@@ -28,6 +28,14 @@ std::string utf8(const QString &theText)
     return theText.toUtf8().toStdString();
 }
 
+// exiv2 reports a text its value type cannot take by a return code; the setters treat it
+// as the error it is.
+void assign(Exiv2::Metadatum &theDatum, const QString &theText)
+{
+    if (theDatum.setValue(utf8(theText)) != 0)
+        throw Exiv2::Error(Exiv2::kerValueNotSet);
+}
+
 // The last of the largest entries.
 template <typename Data>
 typename Data::iterator largestEntry(Data &theData)
@@ -77,19 +85,19 @@ void RVExiv2WrapperImpl::change(const char *theContext, int theKind, Change theC
 void RVExiv2WrapperImpl::setExifString(const char *theKey, const QString &theValue)
 {
     change("RVExiv2WrapperImpl::setExifString", KindExif,
-           [&](Exiv2::ExifData &theExif, Exiv2::IptcData &, Exiv2::XmpData &) { theExif[theKey] = utf8(theValue); });
+           [&](Exiv2::ExifData &theExif, Exiv2::IptcData &, Exiv2::XmpData &) { assign(theExif[theKey], theValue); });
 }
 
 void RVExiv2WrapperImpl::setIptcString(const char *theKey, const QString &theValue)
 {
     change("RVExiv2WrapperImpl::setIptcString", KindIptc,
-           [&](Exiv2::ExifData &, Exiv2::IptcData &theIptc, Exiv2::XmpData &) { theIptc[theKey] = utf8(theValue); });
+           [&](Exiv2::ExifData &, Exiv2::IptcData &theIptc, Exiv2::XmpData &) { assign(theIptc[theKey], theValue); });
 }
 
 void RVExiv2WrapperImpl::setXmpString(const char *theKey, const QString &theValue)
 {
     change("RVExiv2WrapperImpl::setXmpString", KindXmp,
-           [&](Exiv2::ExifData &, Exiv2::IptcData &, Exiv2::XmpData &theXmp) { theXmp[theKey] = utf8(theValue); });
+           [&](Exiv2::ExifData &, Exiv2::IptcData &, Exiv2::XmpData &theXmp) { assign(theXmp[theKey], theValue); });
 }
 
 void RVExiv2WrapperImpl::setXmpStringList(const char *theKey, const QStringList &theValues)
@@ -100,7 +108,7 @@ void RVExiv2WrapperImpl::setXmpStringList(const char *theKey, const QStringList 
                for (auto it = theXmp.findKey(key); it != theXmp.end(); it = theXmp.findKey(key))
                    theXmp.erase(it);
                for (const QString &value : theValues)
-                   theXmp[theKey] = utf8(value.simplified());
+                   assign(theXmp[theKey], value.simplified());
            });
 }
 
@@ -132,7 +140,7 @@ void RVExiv2WrapperImpl::setXmpStringWithLocale(const char *theKey, const QStrin
            [&](Exiv2::ExifData &, Exiv2::IptcData &, Exiv2::XmpData &theXmp) {
                Exiv2::LangAltValue value;
                value.read(utf8(theValue));
-               theXmp[theKey] = static_cast<const Exiv2::Value &>(value).toString();
+               assign(theXmp[theKey], QString::fromStdString(static_cast<const Exiv2::Value &>(value).toString()));
            });
 }
 
@@ -142,7 +150,7 @@ void RVExiv2WrapperImpl::setIptcStringWithLocale(const char *theKey, const QStri
            [&](Exiv2::ExifData &, Exiv2::IptcData &theIptc, Exiv2::XmpData &) {
                Exiv2::LangAltValue value;
                value.read(utf8(theValue));
-               theIptc[theKey] = static_cast<const Exiv2::Value &>(value).toString();
+               assign(theIptc[theKey], QString::fromStdString(static_cast<const Exiv2::Value &>(value).toString()));
            });
 }
 
@@ -193,14 +201,17 @@ long RVExiv2WrapperImpl::xmpDataSize(const Exiv2::XmpData &theData)
     return long(packet.size());
 }
 
-Exiv2::ExifData RVExiv2WrapperImpl::makeSureExifDataIsLessThan64k(const Exiv2::ExifData &theData, bool theCapped) const
+void RVExiv2WrapperImpl::dropEmptyExifEntries() const
 {
     std::lock_guard<std::recursive_mutex> lock(myMutex);
     for (auto it = myExifData.begin(); it != myExifData.end();)
         it = it->size() == 0 ? myExifData.erase(it) : std::next(it);
+}
+
+Exiv2::ExifData RVExiv2WrapperImpl::makeSureExifDataIsLessThan64k(const Exiv2::ExifData &theData) const
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
     Exiv2::ExifData copy = theData;
-    if (!theCapped)
-        return copy;
     const auto warn = [](const std::string &theKey) {
         qWarning().noquote()
             << QStringLiteral(
@@ -263,7 +274,9 @@ bool RVExiv2WrapperImpl::keepsUnreadKinds(Exiv2::Image &theImage, int *theKept) 
                                                "completely was changed; the image keeps its own, nothing written");
         return false;
     }
-    if (*theKept & targetLosses) {
+    // A kept XMP packet is written as it was read, whatever exiv2 made of it; the other
+    // kinds exiv2 encodes again from what it read.
+    if (*theKept & targetLosses & ~KindXmp) {
         qWarning().noquote() << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- the image's own metadata cannot "
                                                "be read completely to keep it; nothing written");
         return false;
@@ -278,13 +291,15 @@ bool RVExiv2WrapperImpl::writeIntoImage(Exiv2::Image &theImage, const QString &t
     int kept = 0;
     if (!keepsUnreadKinds(theImage, &kept))
         return false;
+    if (!(kept & KindExif))
+        dropEmptyExifEntries();
     // The segment limit belongs to JPEG (JPS and MPO are JPEG files too); other formats
     // take the blocks whole.
     const bool jpeg = theImage.imageType() == Exiv2::ImageType::jpeg;
     bool written = false;
     if (exiv2Supports(theImage, Exiv2::mdExif, Exiv2::amWrite)) {
         if (!(kept & KindExif))
-            theImage.setExifData(makeSureExifDataIsLessThan64k(myExifData, jpeg));
+            theImage.setExifData(jpeg ? makeSureExifDataIsLessThan64k(myExifData) : myExifData);
         written = true;
     }
     if (exiv2Supports(theImage, Exiv2::mdIptc, Exiv2::amWrite)) {
@@ -293,7 +308,9 @@ bool RVExiv2WrapperImpl::writeIntoImage(Exiv2::Image &theImage, const QString &t
         written = true;
     }
     if (exiv2Supports(theImage, Exiv2::mdXmp, Exiv2::amWrite)) {
-        if (!(kept & KindXmp))
+        if (kept & KindXmp)
+            theImage.writeXmpFromPacket(true);
+        else
             theImage.setXmpData(jpeg ? makeSureXmpDataIsLessThan64k(myXmpData) : myXmpData);
         written = true;
     }

@@ -489,7 +489,8 @@ QPoint RVMetaData::focalLength() const
 
 void RVMetaData::setFocalLength(int theLength)
 {
-    d->myHolder.setExifInt("Exif.Photo.FocalLength", theLength);
+    // The key is a rational: exiv2 takes no bare integer for it.
+    d->myHolder.setExifRational("Exif.Photo.FocalLength", QPoint(theLength, 1));
 }
 
 int RVMetaData::whiteBalance() const

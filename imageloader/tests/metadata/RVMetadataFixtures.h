@@ -5,9 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -37,15 +39,17 @@ inline QJsonObject exiftool(const QString &thePath, const QStringList &theExtra 
     return QJsonDocument::fromJson(process.readAllStandardOutput()).array().at(0).toObject();
 }
 
-/// The tags of the dump that the system may change on a write: the file's own data and
-/// what exiv2 lays out anew (offsets, lengths and the toolkit's mark).
+/// The dump without what a write may change: the file's own data, what exiv2 lays out
+/// anew (offsets and the toolkit's mark) and the IFD0 structure tags that exiv2 does not
+/// write into a JPEG.
 inline QJsonObject withoutLayout(QJsonObject theDump)
 {
     for (const QString &key : theDump.keys()) {
         if (key.startsWith(QLatin1String("System:")) || key.startsWith(QLatin1String("File:")) ||
             key.startsWith(QLatin1String("ExifTool:")) || key.endsWith(QLatin1String("Offset")) ||
             key.endsWith(QLatin1String("Offsets")) || key.endsWith(QLatin1String("Start")) ||
-            key == QLatin1String("XMP-x:XMPToolkit") || key == QLatin1String("SourceFile"))
+            key == QLatin1String("XMP-x:XMPToolkit") || key == QLatin1String("SourceFile") ||
+            key == QLatin1String("IFD0:PhotometricInterpretation"))
             theDump.remove(key);
     }
     return theDump;
@@ -76,6 +80,31 @@ inline QString copyPhoto(const RVTestTree &theTree, const QString &theRelativePa
         return QString();
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return target;
+}
+
+/// Every entry of the file's three blocks as exiv2 reads it: key to type name and text
+/// (the first entry of a key); empty when exiv2 cannot read the file.
+inline QHash<QString, QPair<QString, QString>> exiv2Entries(const QString &thePath)
+{
+    QHash<QString, QPair<QString, QString>> entries;
+    const auto add = [&entries](const auto &theData) {
+        for (const auto &datum : theData) {
+            const QString key = QString::fromStdString(datum.key());
+            if (!entries.contains(key))
+                entries.insert(key, {QString::fromLatin1(datum.typeName()), QString::fromStdString(datum.toString())});
+        }
+    };
+    try {
+        const auto lock = RVExiv2Toolkit::lockXmp();
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(thePath.toStdString());
+        image->readMetadata();
+        add(image->exifData());
+        add(image->iptcData());
+        add(image->xmpData());
+    } catch (const Exiv2::AnyError &) {
+        entries.clear();
+    }
+    return entries;
 }
 
 /// One EXIF entry of a given type, its value as exiv2 reads it from text.
