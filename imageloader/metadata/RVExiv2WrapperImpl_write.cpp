@@ -15,8 +15,11 @@ std::atomic<void (*)()> RVExiv2WrapperImpl::ourBeforeWriteSeam {nullptr};
 
 namespace {
 
-// The JPEG APP1 segment holds at most 65535 bytes with its length field.
+// A JPEG APP1 segment holds at most 65535 bytes with its two length bytes. The EXIF
+// measure counts its "Exif" header with them; an XMP packet shares the segment with the
+// length and its 29-byte namespace header.
 constexpr long LARGEST_BLOCK = 65534;
+constexpr long LARGEST_XMP_PACKET = 65535 - 2 - 29;
 
 // EXIF entries that go first when a block is too large: colour profiles and their matrices.
 const char *const PROFILE_KEYS[] = {"Exif.Image.InterColorProfile", "Exif.Image.CurrentICCProfile",
@@ -241,7 +244,7 @@ Exiv2::XmpData RVExiv2WrapperImpl::makeSureXmpDataIsLessThan64k(const Exiv2::Xmp
 {
     std::lock_guard<std::recursive_mutex> lock(myMutex);
     Exiv2::XmpData copy = theData;
-    while (!copy.empty() && xmpDataSize(copy) > LARGEST_BLOCK) {
+    while (!copy.empty() && xmpDataSize(copy) > LARGEST_XMP_PACKET) {
         const auto largest = largestEntry(copy);
         qWarning().noquote()
             << QStringLiteral(
