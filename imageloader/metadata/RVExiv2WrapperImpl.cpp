@@ -69,12 +69,6 @@ std::string exiv2Path(const QString &theFilename)
     return QDir::toNativeSeparators(theFilename).toLocal8Bit().toStdString();
 }
 
-template <typename Data, typename Key>
-typename Data::const_iterator findFirst(const Data &theData, const char *theKey)
-{
-    return theData.findKey(Key(theKey));
-}
-
 QList<int> intList(const Exiv2::Value &theValue)
 {
     QList<int> numbers;
@@ -228,97 +222,65 @@ QImage RVExiv2WrapperImpl::decodeThumbnail(const QByteArray &theData)
     return reader.read();
 }
 
-QString RVExiv2WrapperImpl::exifString(const char *theKey) const
+template <typename Key, typename Data, typename Result, typename Read>
+Result RVExiv2WrapperImpl::readFirst(const Data &theData, const char *theKey, const char *theContext, Result theAbsent,
+                                     Read theRead) const
 {
     std::lock_guard<std::recursive_mutex> lock(myMutex);
     try {
-        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theKey);
-        if (found != myExifData.end())
-            return text(found->toString());
+        const auto found = theData.findKey(Key(theKey));
+        if (found != theData.end())
+            return theRead(*found);
     } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::exifString", theError);
+        describeError(theContext, theError);
     }
-    return QString();
+    return theAbsent;
+}
+
+QString RVExiv2WrapperImpl::exifString(const char *theKey) const
+{
+    return readFirst<Exiv2::ExifKey>(myExifData, theKey, "RVExiv2WrapperImpl::exifString", QString(),
+                                     [](const Exiv2::Exifdatum &theDatum) { return text(theDatum.toString()); });
 }
 
 QString RVExiv2WrapperImpl::xmpString(const char *theKey) const
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    try {
-        const auto found = findFirst<Exiv2::XmpData, Exiv2::XmpKey>(myXmpData, theKey);
-        if (found != myXmpData.end())
-            return text(found->toString());
-    } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::xmpString", theError);
-    }
-    return QString();
+    return readFirst<Exiv2::XmpKey>(myXmpData, theKey, "RVExiv2WrapperImpl::xmpString", QString(),
+                                    [](const Exiv2::Xmpdatum &theDatum) { return text(theDatum.toString()); });
 }
 
 int RVExiv2WrapperImpl::exifInt(const char *theKey) const
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    try {
-        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theKey);
-        if (found != myExifData.end() && found->size() > 0)
-            return int(found->toLong(0));
-    } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::exifInt", theError);
-    }
-    return 0;
+    return readFirst<Exiv2::ExifKey>(
+        myExifData, theKey, "RVExiv2WrapperImpl::exifInt", 0,
+        [](const Exiv2::Exifdatum &theDatum) { return theDatum.size() > 0 ? int(theDatum.toLong(0)) : 0; });
 }
 
 int RVExiv2WrapperImpl::xmpInt(const char *theKey) const
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    try {
-        const auto found = findFirst<Exiv2::XmpData, Exiv2::XmpKey>(myXmpData, theKey);
-        if (found != myXmpData.end())
-            return int(found->toLong(0));
-    } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::xmpInt", theError);
-    }
-    return 0;
+    return readFirst<Exiv2::XmpKey>(myXmpData, theKey, "RVExiv2WrapperImpl::xmpInt", 0,
+                                    [](const Exiv2::Xmpdatum &theDatum) { return int(theDatum.toLong(0)); });
 }
 
 QList<int> RVExiv2WrapperImpl::exifIntList(const char *theKey) const
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    try {
-        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theKey);
-        if (found != myExifData.end())
-            return intList(found->value());
-    } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::exifIntList", theError);
-    }
-    return QList<int>();
+    return readFirst<Exiv2::ExifKey>(myExifData, theKey, "RVExiv2WrapperImpl::exifIntList", QList<int>(),
+                                     [](const Exiv2::Exifdatum &theDatum) { return intList(theDatum.value()); });
 }
 
 QList<int> RVExiv2WrapperImpl::xmpIntList(const char *theKey) const
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    try {
-        const auto found = findFirst<Exiv2::XmpData, Exiv2::XmpKey>(myXmpData, theKey);
-        if (found != myXmpData.end())
-            return intList(found->value());
-    } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::xmpIntList", theError);
-    }
-    return QList<int>();
+    return readFirst<Exiv2::XmpKey>(myXmpData, theKey, "RVExiv2WrapperImpl::xmpIntList", QList<int>(),
+                                    [](const Exiv2::Xmpdatum &theDatum) { return intList(theDatum.value()); });
 }
 
 QPoint RVExiv2WrapperImpl::exifRational(const char *theKey) const
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    try {
-        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theKey);
-        if (found != myExifData.end()) {
-            const Exiv2::Rational rational = found->toRational(0);
-            return QPoint(rational.first, rational.second);
-        }
-    } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::exifRational", theError);
-    }
-    return QPoint(0, 1);
+    return readFirst<Exiv2::ExifKey>(myExifData, theKey, "RVExiv2WrapperImpl::exifRational", QPoint(0, 1),
+                                     [](const Exiv2::Exifdatum &theDatum) {
+                                         const Exiv2::Rational rational = theDatum.toRational(0);
+                                         return QPoint(rational.first, rational.second);
+                                     });
 }
 
 QDateTime RVExiv2WrapperImpl::exifDateTime(const char *theKey) const
@@ -337,46 +299,26 @@ QDateTime RVExiv2WrapperImpl::xmpDateTime(const char *theKey) const
 
 QDateTime RVExiv2WrapperImpl::iptcDateTime(const char *theDateKey, const char *theTimeKey) const
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    QDate date;
-    QTime time;
-    try {
-        const auto foundDate = findFirst<Exiv2::IptcData, Exiv2::IptcKey>(myIptcData, theDateKey);
-        if (foundDate != myIptcData.end())
-            date = QDate::fromString(text(foundDate->toString()), Qt::ISODate);
-        const auto foundTime = findFirst<Exiv2::IptcData, Exiv2::IptcKey>(myIptcData, theTimeKey);
-        if (foundTime != myIptcData.end())
-            time = QTime::fromString(text(foundTime->toString()), Qt::ISODate);
-    } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::iptcDateTime", theError);
-    }
-    return QDateTime(date, time);
+    const auto textOf = [](const Exiv2::Iptcdatum &theDatum) { return text(theDatum.toString()); };
+    const QString date =
+        readFirst<Exiv2::IptcKey>(myIptcData, theDateKey, "RVExiv2WrapperImpl::iptcDateTime", QString(), textOf);
+    const QString time =
+        readFirst<Exiv2::IptcKey>(myIptcData, theTimeKey, "RVExiv2WrapperImpl::iptcDateTime", QString(), textOf);
+    return QDateTime(QDate::fromString(date, Qt::ISODate), QTime::fromString(time, Qt::ISODate));
 }
 
 QString RVExiv2WrapperImpl::xmpStringWithLocale(const char *theKey) const
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    try {
-        const auto found = findFirst<Exiv2::XmpData, Exiv2::XmpKey>(myXmpData, theKey);
-        if (found != myXmpData.end())
-            return langAltDefault(found->toString());
-    } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::xmpStringWithLocale", theError);
-    }
-    return QString();
+    return readFirst<Exiv2::XmpKey>(
+        myXmpData, theKey, "RVExiv2WrapperImpl::xmpStringWithLocale", QString(),
+        [](const Exiv2::Xmpdatum &theDatum) { return langAltDefault(theDatum.toString()); });
 }
 
 QString RVExiv2WrapperImpl::iptcStringWithLocale(const char *theKey) const
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    try {
-        const auto found = findFirst<Exiv2::IptcData, Exiv2::IptcKey>(myIptcData, theKey);
-        if (found != myIptcData.end())
-            return langAltDefault(found->toString());
-    } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::iptcStringWithLocale", theError);
-    }
-    return QString();
+    return readFirst<Exiv2::IptcKey>(
+        myIptcData, theKey, "RVExiv2WrapperImpl::iptcStringWithLocale", QString(),
+        [](const Exiv2::Iptcdatum &theDatum) { return langAltDefault(theDatum.toString()); });
 }
 
 bool RVExiv2WrapperImpl::hasXMPKey(const QString &theKey) const
@@ -397,7 +339,7 @@ RVGeoArc RVExiv2WrapperImpl::getGPSArc(const char *theValueKey, const char *theR
     if (reference.isEmpty())
         return RVGeoArc();
     try {
-        const auto found = findFirst<Exiv2::ExifData, Exiv2::ExifKey>(myExifData, theValueKey);
+        const auto found = myExifData.findKey(Exiv2::ExifKey(theValueKey));
         if (found == myExifData.end() || found->count() != 3)
             return RVGeoArc();
         double degrees = 0.0;

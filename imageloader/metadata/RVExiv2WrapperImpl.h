@@ -95,6 +95,12 @@ private:
     RVFacePositions facesFujifilm() const;
     RVFacePositions facesCanon() const;
 
+    /// theRead of the first entry of theData with the key, under the mutex; theAbsent when
+    /// there is none or exiv2 rejects the key (logged with theContext).
+    template <typename Key, typename Data, typename Result, typename Read>
+    Result readFirst(const Data &theData, const char *theKey, const char *theContext, Result theAbsent,
+                     Read theRead) const;
+
     /// Runs theChange on the blocks under the mutex; an exiv2 error is logged with
     /// theContext and leaves the blocks as they were. Marks theKind changed on success.
     template <typename Change>

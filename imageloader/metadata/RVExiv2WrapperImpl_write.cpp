@@ -58,6 +58,14 @@ QByteArray allBytes(Exiv2::BasicIo &theIo)
     return QByteArray(reinterpret_cast<const char *>(data.pData_), int(data.size_));
 }
 
+void warnFailedWrite(const char *theContext, const Exiv2::AnyError &theError)
+{
+    qWarning().noquote() << QStringLiteral("%1 catched exception with errorCode=%2 msg=%3")
+                                .arg(QLatin1String(theContext))
+                                .arg(theError.code())
+                                .arg(QString::fromUtf8(theError.what()));
+}
+
 Exiv2::Image::AutoPtr openInMemory(const QByteArray &theData)
 {
     return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(theData.constData()), long(theData.size()));
@@ -365,10 +373,7 @@ bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename) const
             return false;
         rewritten = allBytes(image->io());
     } catch (const Exiv2::AnyError &theError) {
-        qWarning().noquote() << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2(const QString theFilename) catched "
-                                               "exception with errorCode=%1 msg=%2")
-                                    .arg(theError.code())
-                                    .arg(QString::fromUtf8(theError.what()));
+        warnFailedWrite("RVExiv2WrapperImpl::writeIntoExiv2(const QString theFilename)", theError);
         return false;
     }
     if (!RVFileHandler::writeBinaryFile(QFileInfo(theFilename), rewritten)) {
@@ -390,10 +395,7 @@ bool RVExiv2WrapperImpl::writeIntoBuffer(QBuffer *theBuffer) const
         theBuffer->setData(rewritten);
         image->io().close();
     } catch (const Exiv2::AnyError &theError) {
-        qWarning().noquote() << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2(QBuffer * theBuffer) catched "
-                                               "exception with errorCode=%1 msg=%2")
-                                    .arg(theError.code())
-                                    .arg(QString::fromUtf8(theError.what()));
+        warnFailedWrite("RVExiv2WrapperImpl::writeIntoExiv2(QBuffer * theBuffer)", theError);
     }
     return result;
 }

@@ -19,13 +19,8 @@ namespace {
 // as local and read as UTC would be two hours off.
 TEST(RVMetaDataKeysTest, EveryFieldRoundTripsThroughItsKeys)
 {
-    if (!RVTestChild::isChild()) {
-        RVTestChild child;
-        child.start({{QStringLiteral("TZ"), QStringLiteral("Europe/Berlin")}});
-        ASSERT_TRUE(child.waitForFinished());
-        EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    if (ranUnderBerlinTime())
         return;
-    }
     RVTestTree tree;
     const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
     const QDateTime local(QDate(2013, 7, 14), QTime(18, 30, 5));

@@ -48,13 +48,8 @@ TEST(RVMetaDataTest, ValueWithoutAFile)
 // Under a zone with summer time, where an XMP date read as local would be hours off.
 TEST(RVMetaDataTest, CaptureDateSources)
 {
-    if (!RVTestChild::isChild()) {
-        RVTestChild child;
-        child.start({{QStringLiteral("TZ"), QStringLiteral("Europe/Berlin")}});
-        ASSERT_TRUE(child.waitForFinished());
-        EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    if (ranUnderBerlinTime())
         return;
-    }
     const QDateTime local(QDate(2013, 7, 14), QTime(18, 30, 5));
     EXPECT_EQ(valueWith([](RVExiv2Wrapper &theWrapper) {
                   theWrapper.setExifString("Exif.Photo.DateTimeOriginal", QStringLiteral("2013:07:14 18:30:05"));

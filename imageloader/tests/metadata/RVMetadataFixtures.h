@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RVExiv2Toolkit.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <exiv2/exiv2.hpp>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,20 @@
  * real photos to write on.
  */
 namespace RVMetadataFixtures {
+
+/// In the parent: runs the calling test again in a child under a zone with summer time
+/// (Berlin), where a local time taken for UTC is hours off, checks that it passed and
+/// returns true, so that the caller returns. In that child: false, the caller goes on.
+inline bool ranUnderBerlinTime()
+{
+    if (RVTestChild::isChild())
+        return false;
+    RVTestChild child;
+    child.start({{QStringLiteral("TZ"), QStringLiteral("Europe/Berlin")}});
+    EXPECT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    return true;
+}
 
 /// exiftool's view of the file (-j -n -G1 -a): group-qualified tags, numbers as numbers;
 /// empty when exiftool failed.
