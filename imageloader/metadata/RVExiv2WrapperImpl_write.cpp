@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QLocale>
 #include <QtDebug>
 
 #include <exiv2/jpgimage.hpp>
