@@ -4,6 +4,7 @@
 #include "RVBitmapDecoderWebp.h"
 #include "RVDecoderFixtures.h"
 #include "RVMessageCapture.h"
+#include "RVMutation.h"
 #include "RVStereoFixtures.h"
 #include "RVTestEnvironment.h"
 
@@ -24,49 +25,6 @@ namespace {
 // what the sanitizers and these small files need.
 constexpr long ourPeakMiB = 1536;
 
-QByteArray mutated(const QByteArray &theSeed, std::mt19937 &theRandom, const QList<QByteArray> &thePieces = {})
-{
-    QByteArray data = theSeed;
-    std::uniform_int_distribution<int> steps(1, 4);
-    std::uniform_int_distribution<int> kind(0, 7);
-    for (int step = steps(theRandom); step > 0 && !data.isEmpty(); --step) {
-        std::uniform_int_distribution<int> at(0, data.size() - 1);
-        const int position = at(theRandom);
-        switch (kind(theRandom)) {
-        case 0:
-            data[position] = char(data.at(position) ^ (1 << std::uniform_int_distribution<int>(0, 7)(theRandom)));
-            break;
-        case 1: {
-            static const char values[] = {0x00, char(0xFF), 0x7F, char(0x80), 0x01, char(0xFE)};
-            data[position] = values[std::uniform_int_distribution<int>(0, 5)(theRandom)];
-            break;
-        }
-        case 2:
-            // Sizes and lengths are 16 or 32 bits wide in every header.
-            data.replace(position, 2, QByteArray(2, char(0xFF)));
-            break;
-        case 3:
-            data.truncate(position);
-            break;
-        case 4:
-            data.remove(position, std::uniform_int_distribution<int>(1, 64)(theRandom));
-            break;
-        case 5:
-            data.insert(position, data.mid(at(theRandom), std::uniform_int_distribution<int>(1, 256)(theRandom)));
-            break;
-        case 6:
-            data.insert(position, char(std::uniform_int_distribution<int>(0, 255)(theRandom)));
-            break;
-        default:
-            if (!thePieces.isEmpty())
-                data.insert(position,
-                            thePieces.at(std::uniform_int_distribution<int>(0, thePieces.size() - 1)(theRandom)));
-            break;
-        }
-    }
-    return data;
-}
-
 QByteArray photo(const char *thePath)
 {
     return RVTestEnvironment::readFile(RVTestEnvironment::photoPath(QString::fromLatin1(thePath)));
@@ -82,7 +40,7 @@ void fuzz(const QList<QByteArray> &theSeeds, int theRounds, unsigned theSeed,
     for (const QByteArray &seed : theSeeds) {
         ASSERT_FALSE(seed.isEmpty());
         for (int round = 0; round < theRounds; ++round) {
-            const QByteArray data = mutated(seed, random, thePieces);
+            const QByteArray data = RVMutation::mutated(seed, random, thePieces);
             QElapsedTimer timer;
             timer.start();
             theDecode(data, round);

@@ -1,0 +1,7 @@
+#include "RVGeoPosition.h"
+
+RVGeoPosition::RVGeoPosition(const RVGeoArc &theLatitude, const RVGeoArc &theLongitude)
+    : myLongitude(theLongitude)
+    , myLatitude(theLatitude)
+{
+}

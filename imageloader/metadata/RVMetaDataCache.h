@@ -1,0 +1,61 @@
+#pragma once
+
+#include "RVMetaData.h"
+#include "rvimageloader_export.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QHash>
+#include <QSharedPointer>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+/*
+ * The metadata of every file the image loader touched, read once per process: one value
+ * per absolute path until that path is invalidated or the cache cleared. It never evicts.
+ *
+ * Values are handed out as shared pointers to constant values, so a value stays valid and
+ * unchanged for its holder after invalidate() and clear(), while other threads read it.
+ * A change goes through change(): the cached value is copied, changed and stored back in
+ * one step under the cache's lock, and the next lookup sees it. Any thread may call it.
+ */
+class RVIMAGELOADER_EXPORT RVMetaDataCache
+{
+public:
+    static RVMetaDataCache *instance();
+
+    /// The file's absolute path as the file information gives it.
+    QString key(const QFileInfo &theFileInfo) const;
+    /// The cached value; a miss reads the file and keeps the value. Never null.
+    QSharedPointer<const RVMetaData> metaData(const QFileInfo &theFileInfo);
+    /// The same, but a miss reads the file's bytes already in memory.
+    QSharedPointer<const RVMetaData> metaData(const QFileInfo &theFileInfo, const QByteArray &theData);
+    /// Applies theChange to a copy of the file's value (read on a miss), keeps the copy
+    /// and returns it.
+    QSharedPointer<const RVMetaData> change(const QFileInfo &theFileInfo,
+                                            const std::function<void(RVMetaData &)> &theChange);
+    bool contains(const QFileInfo &theFileInfo) const;
+    /// Drops the file's value; the next lookup reads the file again.
+    void invalidate(const QFileInfo &theFileInfo);
+    /// Drops every value.
+    void clear();
+
+protected:
+    RVMetaDataCache();
+
+    /// Seam for tests: how many values lookups have read since the cache was made.
+    int valuesRead() const { return myValuesRead; }
+
+private:
+    template <typename Read>
+    QSharedPointer<const RVMetaData> lookup(const QFileInfo &theFileInfo, Read theRead);
+    QSharedPointer<const RVMetaData> retrieve(const QString &theKey) const;
+
+    // Recursive: reading a value on a miss may ask the image loader, which looks values up here.
+    mutable std::recursive_mutex myMutex;
+    QHash<QString, QSharedPointer<const RVMetaData>> myEntries;
+    std::atomic<int> myValuesRead {0};
+};

@@ -1,0 +1,132 @@
+#include "RVMetaDataCache.h"
+
+#include "RVMetadataFixtures.h"
+#include "RVTestEnvironment.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+using namespace RVMetadataFixtures;
+
+namespace {
+
+// A cache of its own for each test, with the count of values read.
+struct Cache : RVMetaDataCache
+{
+    using RVMetaDataCache::valuesRead;
+};
+
+TEST(RVMetaDataCacheTest, OneValuePerPathUntilInvalidated)
+{
+    RVTestTree tree;
+    const QFileInfo file(copyPhoto(tree, QStringLiteral("Canon_40D.jpg")));
+    Cache cache;
+    EXPECT_FALSE(cache.contains(file));
+    const auto first = cache.metaData(file);
+    EXPECT_TRUE(cache.contains(file));
+    EXPECT_EQ(cache.metaData(file), first);
+    EXPECT_EQ(cache.key(file), file.absoluteFilePath());
+
+    // A change through the cache is seen by the next lookup; the holder of the old
+    // value keeps it unchanged.
+    const auto changed = cache.change(file, [](RVMetaData &theValue) { theValue.setJPSLayout(true); });
+    EXPECT_EQ(cache.metaData(file), changed);
+    RVMetaData probe = *first;
+    EXPECT_TRUE(probe.setJPSLayout(true));
+    probe = *changed;
+    EXPECT_FALSE(probe.setJPSLayout(true));
+
+    // After invalidate the next lookup reads the file as it is now.
+    RVMetaData onDisk {file};
+    onDisk.setModel(QStringLiteral("Neu"));
+    ASSERT_TRUE(onDisk.save(file));
+    EXPECT_EQ(cache.metaData(file)->model(), QStringLiteral("Canon EOS 40D"));
+    cache.invalidate(file);
+    EXPECT_FALSE(cache.contains(file));
+    const auto fresh = cache.metaData(file);
+    EXPECT_NE(fresh, first);
+    EXPECT_EQ(fresh->model(), QStringLiteral("Neu"));
+    EXPECT_EQ(first->model(), QStringLiteral("Canon EOS 40D"));
+
+    cache.clear();
+    EXPECT_FALSE(cache.contains(file));
+    EXPECT_EQ(fresh->model(), QStringLiteral("Neu"));
+    EXPECT_EQ(cache.valuesRead(), 2);
+}
+
+TEST(RVMetaDataCacheTest, MissingFilesAndBytes)
+{
+    RVTestTree tree;
+    Cache cache;
+    const QFileInfo missing(tree.path(QStringLiteral("missing.jpg")));
+    const auto value = cache.metaData(missing);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->size(), QSize(-1, -1));
+    EXPECT_EQ(cache.metaData(missing), value);
+
+    // Read from bytes first, the value stays the one from the bytes.
+    const QFileInfo file(tree.path(QStringLiteral("other.jpg")));
+    const auto fromBytes = cache.metaData(
+        file, RVTestEnvironment::readFile(RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg"))));
+    EXPECT_EQ(cache.metaData(file), fromBytes);
+    EXPECT_EQ(fromBytes->cameraMake(), QStringLiteral("Canon"));
+    EXPECT_EQ(RVMetaDataCache::instance(), RVMetaDataCache::instance());
+}
+
+// Eight threads look values up, change, invalidate and clear while others read values
+// they obtained earlier; one file asked at once by many is read once.
+TEST(RVMetaDataCacheTest, ManyThreads)
+{
+    RVTestTree tree;
+    QList<QFileInfo> files;
+    for (int i = 0; i < 6; ++i)
+        files.append(QFileInfo(copyPhoto(tree, QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("p%1.jpg").arg(i))));
+    Cache cache;
+    std::atomic<bool> go {false};
+    std::atomic<int> wrong {0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            while (!go)
+                std::this_thread::yield();
+            QList<QSharedPointer<const RVMetaData>> kept;
+            for (int i = 0; i < 60; ++i) {
+                const QFileInfo &file = files.at((t + i) % files.size());
+                kept.append(cache.metaData(file));
+                if (t == 0 && i % 10 == 9)
+                    cache.clear();
+                if (t == 1)
+                    cache.invalidate(file);
+                if (t == 2)
+                    cache.change(file, [i](RVMetaData &theValue) { theValue.setViewingCount(i); });
+                for (const auto &value : kept) {
+                    RVMetaData copy = *value;
+                    if (copy.cameraMake() != QLatin1String("NIKON") || !copy.geoPosition().isValid())
+                        ++wrong;
+                }
+                if (kept.size() > 5)
+                    kept.removeFirst();
+            }
+        });
+    }
+    go = true;
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+
+    Cache once;
+    const QFileInfo file = files.first();
+    std::vector<std::thread> askers;
+    std::vector<QSharedPointer<const RVMetaData>> answers(8);
+    for (int t = 0; t < 8; ++t)
+        askers.emplace_back([&, t] { answers[t] = once.metaData(file); });
+    for (std::thread &thread : askers)
+        thread.join();
+    EXPECT_EQ(once.valuesRead(), 1);
+    for (const auto &answer : answers)
+        EXPECT_EQ(answer, answers.front());
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "RVExiv2Toolkit.h"
+#include "RVTestChild.h"
+#include "RVTestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <exiv2/exiv2.hpp>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+/*
+ * Shared by the metadata tests: exiftool as the independent reader, and copies of the
+ * real photos to write on.
+ */
+namespace RVMetadataFixtures {
+
+/// In the parent: runs the calling test again in a child under a zone with summer time
+/// (Berlin), where a local time taken for UTC is hours off, checks that it passed and
+/// returns true, so that the caller returns. In that child: false, the caller goes on.
+inline bool ranUnderBerlinTime()
+{
+    if (RVTestChild::isChild())
+        return false;
+    RVTestChild child;
+    child.start({{QStringLiteral("TZ"), QStringLiteral("Europe/Berlin")}});
+    EXPECT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    return true;
+}
+
+/// exiftool's view of the file (-j -n -G1 -a): group-qualified tags, numbers as numbers;
+/// empty when exiftool failed.
+inline QJsonObject exiftool(const QString &thePath, const QStringList &theExtra = QStringList())
+{
+    QProcess process;
+    process.start(
+        QStringLiteral(RV_EXIFTOOL),
+        QStringList {QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-G1"), QStringLiteral("-a")} +
+            theExtra + QStringList {thePath});
+    if (!process.waitForFinished(60000))
+        return QJsonObject();
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).array().at(0).toObject();
+}
+
+/// The dump without what a write may change: the file's own data, what exiv2 lays out
+/// anew (offsets and the toolkit's mark) and the IFD0 structure tags that exiv2 does not
+/// write into a JPEG.
+inline QJsonObject withoutLayout(QJsonObject theDump)
+{
+    for (const QString &key : theDump.keys()) {
+        if (key.startsWith(QLatin1String("System:")) || key.startsWith(QLatin1String("File:")) ||
+            key.startsWith(QLatin1String("ExifTool:")) || key.endsWith(QLatin1String("Offset")) ||
+            key.endsWith(QLatin1String("Offsets")) || key.endsWith(QLatin1String("Start")) ||
+            key == QLatin1String("XMP-x:XMPToolkit") || key == QLatin1String("SourceFile") ||
+            key == QLatin1String("IFD0:PhotometricInterpretation"))
+            theDump.remove(key);
+    }
+    return theDump;
+}
+
+/// The keys whose values differ between the two dumps (present in one only included).
+inline QStringList changedKeys(const QJsonObject &theBefore, const QJsonObject &theAfter)
+{
+    QStringList keys;
+    for (const QString &key : theBefore.keys()) {
+        if (theAfter.value(key) != theBefore.value(key))
+            keys.append(key);
+    }
+    for (const QString &key : theAfter.keys()) {
+        if (!theBefore.contains(key))
+            keys.append(key);
+    }
+    keys.sort();
+    return keys;
+}
+
+/// A copy of the real photo in theTree, to write on.
+inline QString copyPhoto(const RVTestTree &theTree, const QString &theRelativePath, const QString &theName = QString())
+{
+    const QString target = theTree.path(theName.isEmpty() ? QFileInfo(theRelativePath).fileName() : theName);
+    QFile::remove(target);
+    if (!QFile::copy(RVTestEnvironment::photoPath(theRelativePath), target))
+        return QString();
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
+}
+
+/// Every entry of the file's three blocks as exiv2 reads it: key to type name and text
+/// (the first entry of a key); empty when exiv2 cannot read the file.
+inline QHash<QString, QPair<QString, QString>> exiv2Entries(const QString &thePath)
+{
+    QHash<QString, QPair<QString, QString>> entries;
+    const auto add = [&entries](const auto &theData) {
+        for (const auto &datum : theData) {
+            const QString key = QString::fromStdString(datum.key());
+            if (!entries.contains(key))
+                entries.insert(key, {QString::fromLatin1(datum.typeName()), QString::fromStdString(datum.toString())});
+        }
+    };
+    try {
+        const auto lock = RVExiv2Toolkit::lockXmp();
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(thePath.toStdString());
+        image->readMetadata();
+        add(image->exifData());
+        add(image->iptcData());
+        add(image->xmpData());
+    } catch (const Exiv2::AnyError &) {
+        entries.clear();
+    }
+    return entries;
+}
+
+/// One EXIF entry of a given type, its value as exiv2 reads it from text.
+struct TypedEntry
+{
+    std::string key;
+    Exiv2::TypeId type;
+    std::string value;
+};
+
+/// Adds the entries to the file's EXIF block straight through exiv2 (with their types, which
+/// the wrapper's text setters cannot choose); maker-note keys need "Exif.Image.Make" first.
+inline bool addExifEntries(const QString &thePath, const std::vector<TypedEntry> &theEntries)
+{
+    try {
+        const auto lock = RVExiv2Toolkit::lockXmp();
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(thePath.toStdString());
+        image->readMetadata();
+        for (const TypedEntry &entry : theEntries) {
+            Exiv2::Value::AutoPtr value = Exiv2::Value::create(entry.type);
+            value->read(entry.value);
+            image->exifData().add(Exiv2::ExifKey(entry.key), value.get());
+        }
+        image->writeMetadata();
+        return true;
+    } catch (const Exiv2::AnyError &) {
+        return false;
+    }
+}
+
+} // namespace RVMetadataFixtures
