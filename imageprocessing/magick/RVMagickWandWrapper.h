@@ -77,8 +77,8 @@ public:
     /// (alpha 255 - 23 × ratio over opaque white).
     QImage blur(const QImage &theImage, int theWhiteRatio, int theBlurStrength, int theDesaturation) const;
     /// ImageMagick's difference image; the number of differing pixels and the normalised mean
-    /// and peak absolute errors. Null and all three -1 when the comparison fails (images of
-    /// different sizes among others).
+    /// and peak absolute errors. Null and all three -1 for images of different sizes or when
+    /// the comparison fails (both logged).
     QImage compare(const QImage &theFirst, const QImage &theSecond, double &theDistortion, double &theMeanAbsoluteError,
                    double &thePeakAbsoluteError) const;
 

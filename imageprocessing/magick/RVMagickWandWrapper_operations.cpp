@@ -3,6 +3,7 @@
 #include "RVMagickWandWrapper.h"
 #include "RVProgressSignalizer.h"
 
+#include <QDebug>
 #include <QPainter>
 
 #include <algorithm>
@@ -284,6 +285,16 @@ QImage RVMagickWandWrapper::compare(const QImage &theFirst, const QImage &theSec
                                     double &theMeanAbsoluteError, double &thePeakAbsoluteError) const
 {
     theDistortion = theMeanAbsoluteError = thePeakAbsoluteError = -1.0;
+    // ImageMagick would compare the overlap of images of different sizes.
+    if (theFirst.size() != theSecond.size()) {
+        qWarning().noquote() << QStringLiteral(
+                                    "RVMagickWandWrapper::compare -- images of different sizes: %1 x %2 and %3 x %4")
+                                    .arg(theFirst.width())
+                                    .arg(theFirst.height())
+                                    .arg(theSecond.width())
+                                    .arg(theSecond.height());
+        return QImage();
+    }
     MagickWand *first = createWand(theFirst);
     if (!first)
         return QImage();
