@@ -45,6 +45,80 @@ void warn(const char *theOperation, const QString &theText)
                                      theText.isEmpty() ? QStringLiteral("no reason given") : theText);
 }
 
+// The threads ImageMagick may use; its cache views hold one slot per thread.
+int imageMagickThreads()
+{
+    return int(std::clamp<MagickSizeType>(GetMagickResourceLimit(ThreadResource), 1, 256));
+}
+
+// ImportImagePixels and ExportImagePixels for "BGRA" bytes, spread over ImageMagick's
+// threads: on one thread the exchange would outweigh the cheap point operations.
+bool importPixels(Image *theImage, const QImage &thePixels)
+{
+    const Quantum scale = QuantumRange / 255;
+    theImage->matte = MagickTrue;
+    ExceptionInfo *exception = &theImage->exception;
+    CacheView *view = AcquireAuthenticCacheView(theImage, exception);
+    std::atomic<bool> failed {false};
+    const int width = thePixels.width();
+    const uchar *rows = thePixels.constBits();
+    const qsizetype rowBytes = thePixels.bytesPerLine();
+#pragma omp parallel for schedule(static) num_threads(imageMagickThreads())
+    for (int y = 0; y < thePixels.height(); ++y) {
+        if (failed.load(std::memory_order_relaxed))
+            continue;
+        PixelPacket *pixel = QueueCacheViewAuthenticPixels(view, 0, y, size_t(width), 1, exception);
+        if (!pixel) {
+            failed.store(true);
+            continue;
+        }
+        const uchar *bytes = rows + y * rowBytes;
+        for (int x = 0; x < width; ++x, ++pixel, bytes += 4) {
+            SetPixelBlue(pixel, Quantum(bytes[0]) * scale);
+            SetPixelGreen(pixel, Quantum(bytes[1]) * scale);
+            SetPixelRed(pixel, Quantum(bytes[2]) * scale);
+            SetPixelAlpha(pixel, Quantum(bytes[3]) * scale);
+        }
+        if (SyncCacheViewAuthenticPixels(view, exception) == MagickFalse)
+            failed.store(true);
+    }
+    DestroyCacheView(view);
+    return !failed.load();
+}
+
+bool exportPixels(const Image *theImage, QImage &thePixels)
+{
+    ExceptionInfo *exception = AcquireExceptionInfo();
+    CacheView *view = AcquireVirtualCacheView(theImage, exception);
+    std::atomic<bool> failed {false};
+    const int width = thePixels.width();
+    // Taken once: scanLine() would detach, which is no work for several threads.
+    uchar *rows = thePixels.bits();
+    const qsizetype rowBytes = thePixels.bytesPerLine();
+#pragma omp parallel for schedule(static) num_threads(imageMagickThreads())
+    for (int y = 0; y < thePixels.height(); ++y) {
+        if (failed.load(std::memory_order_relaxed))
+            continue;
+        const PixelPacket *pixel = GetCacheViewVirtualPixels(view, 0, y, size_t(width), 1, exception);
+        if (!pixel) {
+            failed.store(true);
+            continue;
+        }
+        uchar *bytes = rows + y * rowBytes;
+        for (int x = 0; x < width; ++x, ++pixel, bytes += 4) {
+            bytes[0] = ScaleQuantumToChar(GetPixelBlue(pixel));
+            bytes[1] = ScaleQuantumToChar(GetPixelGreen(pixel));
+            bytes[2] = ScaleQuantumToChar(GetPixelRed(pixel));
+            bytes[3] = ScaleQuantumToChar(Quantum(GetPixelAlpha(pixel)));
+        }
+    }
+    DestroyCacheView(view);
+    if (failed.load())
+        warn("fromMagickWand", exceptionText(*exception));
+    DestroyExceptionInfo(exception);
+    return !failed.load();
+}
+
 QString wandExceptionText(MagickWand *theWand)
 {
     ExceptionType severity;
@@ -96,8 +170,7 @@ bool RVMagickWandWrapper::toMagickWand(const QImage &theImage, MagickWand *theWa
     // pixels of the image it has just destroyed), so the image is built here and checked.
     Image *image = AcquireImage(nullptr);
     bool imported = SetImageExtent(image, size_t(pixels.width()), size_t(pixels.height())) != MagickFalse &&
-        ImportImagePixels(image, 0, 0, size_t(pixels.width()), size_t(pixels.height()), "BGRA", CharPixel,
-                          pixels.constBits()) != MagickFalse;
+        importPixels(image, pixels);
     if (imported) {
         image->depth = 8;
         MagickWand *single = NewMagickWandFromImage(image);
@@ -142,11 +215,7 @@ QImage RVMagickWandWrapper::fromMagickWand(MagickWand *theWand) const
         warn("fromMagickWand", QStringLiteral("no memory for %1 x %2").arg(width).arg(height));
         return QImage();
     }
-    if (MagickExportImagePixels(theWand, 0, 0, width, height, "BGRA", CharPixel, image.bits()) == MagickFalse) {
-        warn("fromMagickWand", wandExceptionText(theWand));
-        return QImage();
-    }
-    return image;
+    return exportPixels(GetImageFromMagickWand(theWand), image) ? image : QImage();
 }
 
 QImage RVMagickWandWrapper::consumeWand(MagickWand *theWand) const
