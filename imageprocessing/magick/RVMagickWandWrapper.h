@@ -96,6 +96,8 @@ private:
     /// Makes the wand, runs theSteps on it (false: failed) and reads the result back.
     template <typename Steps>
     QImage apply(const char *theOperation, const QImage &theImage, Steps theSteps) const;
+    /// theColours grey levels, dithered, in one call for all images of the wand.
+    static bool quantiseToGrey(MagickWand *theWand, size_t theColours);
     /// Sets the transparent white background and the constant virtual-pixel method.
     bool transparentWhiteBackground(MagickWand *theWand) const;
     bool cancelled() const;

@@ -29,15 +29,11 @@ QImage RVMagickWandWrapper::apply(const char *theOperation, const QImage &theIma
     return getImageFromWand(wand);
 }
 
-namespace {
-
-// Two grey quantisations of the effects: theColours grey levels, dithered.
-QVariantList greyQuantisation(size_t theColours)
+bool RVMagickWandWrapper::quantiseToGrey(MagickWand *theWand, size_t theColours)
 {
-    return {qulonglong(theColours), int(GRAYColorspace), 0, true, false};
+    return step("MagickQuantizeImages", {qulonglong(theColours), int(GRAYColorspace), 0, true, false},
+                [&] { return MagickQuantizeImages(theWand, theColours, GRAYColorspace, 0, MagickTrue, MagickFalse); });
 }
-
-} // namespace
 
 bool RVMagickWandWrapper::transparentWhiteBackground(MagickWand *theWand) const
 {
@@ -105,7 +101,7 @@ QImage RVMagickWandWrapper::adjustContrast(const QImage &theImage, double theCon
 QImage RVMagickWandWrapper::blackWhite(const QImage &theImage) const
 {
     return apply("blackWhite", theImage, [&](MagickWand *theWand) {
-        return step("MagickQuantizeImage", greyQuantisation(2),
+        return step("MagickQuantizeImage", {2ULL, int(GRAYColorspace), 0, true, false},
                     [&] { return MagickQuantizeImage(theWand, 2, GRAYColorspace, 0, MagickTrue, MagickFalse); });
     });
 }
@@ -150,10 +146,7 @@ QImage RVMagickWandWrapper::explode(const QImage &theImage, double theAmount) co
 
 QImage RVMagickWandWrapper::grayscale(const QImage &theImage) const
 {
-    return apply("grayscale", theImage, [&](MagickWand *theWand) {
-        return step("MagickQuantizeImages", greyQuantisation(256),
-                    [&] { return MagickQuantizeImages(theWand, 256, GRAYColorspace, 0, MagickTrue, MagickFalse); });
-    });
+    return apply("grayscale", theImage, [&](MagickWand *theWand) { return quantiseToGrey(theWand, 256); });
 }
 
 QImage RVMagickWandWrapper::charcoal(const QImage &theImage, double theRadius, double theSigma) const
@@ -168,10 +161,9 @@ QImage RVMagickWandWrapper::charcoal(const QImage &theImage, double theRadius, d
 QImage RVMagickWandWrapper::emboss(const QImage &theImage, double theRadius, double theSigma) const
 {
     return apply("emboss", theImage, [&](MagickWand *theWand) {
-        return step("MagickQuantizeImages", greyQuantisation(256),
-                    [&] { return MagickQuantizeImages(theWand, 256, GRAYColorspace, 0, MagickTrue, MagickFalse); }) &&
-            step("MagickEmbossImage", {theRadius, theSigma},
-                 [&] { return MagickEmbossImage(theWand, theRadius, theSigma); });
+        return quantiseToGrey(theWand, 256) && step("MagickEmbossImage", {theRadius, theSigma}, [&] {
+                   return MagickEmbossImage(theWand, theRadius, theSigma);
+               });
     });
 }
 
@@ -219,10 +211,9 @@ QImage RVMagickWandWrapper::motionBlur(const QImage &theImage, double theSigma, 
 QImage RVMagickWandWrapper::sketch(const QImage &theImage, double theRadius, double theSigma, double theAngle) const
 {
     return apply("sketch", theImage, [&](MagickWand *theWand) {
-        return step("MagickQuantizeImages", greyQuantisation(256),
-                    [&] { return MagickQuantizeImages(theWand, 256, GRAYColorspace, 0, MagickTrue, MagickFalse); }) &&
-            step("MagickSketchImage", {theRadius, theSigma, theAngle},
-                 [&] { return MagickSketchImage(theWand, theRadius, theSigma, theAngle); });
+        return quantiseToGrey(theWand, 256) && step("MagickSketchImage", {theRadius, theSigma, theAngle}, [&] {
+                   return MagickSketchImage(theWand, theRadius, theSigma, theAngle);
+               });
     });
 }
 
@@ -233,10 +224,7 @@ QImage RVMagickWandWrapper::sepia(const QImage &theImage, double thePercent) con
         MagickGetQuantumDepth(&depth);
         const size_t maxValue = size_t(std::pow(2.0, double(depth)) - 1.0);
         const double threshold = double(maxValue) * (thePercent / 100.0);
-        return step("MagickQuantizeImages", greyQuantisation(maxValue),
-                    [&] {
-                        return MagickQuantizeImages(theWand, maxValue, GRAYColorspace, 0, MagickTrue, MagickFalse);
-                    }) &&
+        return quantiseToGrey(theWand, maxValue) &&
             step("MagickSepiaToneImage", {threshold}, [&] { return MagickSepiaToneImage(theWand, threshold); });
     });
 }

@@ -23,16 +23,15 @@ QImage twoByTwo()
     return image;
 }
 
-QString rows(const QImage &theImage)
+// The blue bytes, row by row.
+QVector<int> blues(const QImage &theImage)
 {
-    QStringList lines;
+    QVector<int> values;
     for (int y = 0; y < theImage.height(); ++y) {
-        QString line;
         for (int x = 0; x < theImage.width(); ++x)
-            line += QString::number(qBlue(theImage.pixel(x, y)));
-        lines << line;
+            values << qBlue(theImage.pixel(x, y));
     }
-    return lines.join(QLatin1Char(' '));
+    return values;
 }
 
 // A seed after which rand() gives a shift of theShift (of at most theMaximum) in the
@@ -67,8 +66,8 @@ QString shiftedRow(int theMaximum, int theShift, bool theRight)
 
 TEST(RVMirrorScaleTest, MirrorsAndScale)
 {
-    EXPECT_EQ(rows(RVImageProcessorFlipHorizontal(twoByTwo()).result()), QStringLiteral("34 12"));
-    EXPECT_EQ(rows(RVImageProcessorFlipVertical(twoByTwo()).result()), QStringLiteral("21 43"));
+    EXPECT_EQ(blues(RVImageProcessorFlipHorizontal(twoByTwo()).result()), (QVector<int> {3, 4, 1, 2}));
+    EXPECT_EQ(blues(RVImageProcessorFlipVertical(twoByTwo()).result()), (QVector<int> {2, 1, 4, 3}));
 
     RVImageProcessorScale scale(rvTestPicture(100, 60));
     EXPECT_EQ(scale.result(), rvTestPicture(100, 60));
@@ -84,7 +83,7 @@ TEST(RVMirrorScaleTest, ACancelDoesNotStopTheTransformation)
     RVImageProcessorFlipVertical mirror(twoByTwo());
     QSignalSpy finished(&mirror, &RVImageProcessor::finished);
     mirror.cancel();
-    EXPECT_EQ(rows(mirror.result()), QStringLiteral("21 43"));
+    EXPECT_EQ(blues(mirror.result()), (QVector<int> {2, 1, 4, 3}));
     EXPECT_EQ(finished.count(), 2);
 }
 
