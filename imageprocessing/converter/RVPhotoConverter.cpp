@@ -7,9 +7,13 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 
 struct RVPhotoConverterImpl
 {
+    // Guards the images, the job, its parameters and the processor between the owner's
+    // thread and the worker (QThread's own start and wait are invisible to ThreadSanitizer).
+    mutable std::mutex myMutex;
     QImage mySourceImage;
     QImage myResultImage;
     QString myPhotoName;
@@ -18,7 +22,6 @@ struct RVPhotoConverterImpl
     // the effect.
     std::atomic<bool> myCancelRequested {false};
     RVPhotoConverter::CONVERTJOB myJob = RVPhotoConverter::CONVERTJOB(0);
-    // Written before the thread starts, read by it.
     std::array<double, 5> myParameters {};
     QSharedPointer<RVImageProcessor> myProcessor;
 };
@@ -34,12 +37,14 @@ RVPhotoConverter::~RVPhotoConverter() = default;
 
 void RVPhotoConverter::setPhoto(const QImage &theImage, const QString &theName)
 {
+    std::lock_guard<std::mutex> lock(d->myMutex);
     d->mySourceImage = theImage;
     d->myPhotoName = theName;
 }
 
 QImage RVPhotoConverter::getPhoto() const
 {
+    std::lock_guard<std::mutex> lock(d->myMutex);
     return d->myResultImage;
 }
 
@@ -50,26 +55,31 @@ void RVPhotoConverter::setAutoDestroy(bool theAutoDestroyFlag)
 
 void RVPhotoConverter::cutThreaded(const QRect &theRect)
 {
-    d->myParameters = {double(theRect.left()), double(theRect.top()), double(theRect.right()), double(theRect.bottom()),
-                       0.0};
-    startJob(CUT);
+    startJob(CUT,
+             {double(theRect.left()), double(theRect.top()), double(theRect.right()), double(theRect.bottom()), 0.0});
 }
 
 void RVPhotoConverter::rotateByDegreesThreaded(int theDegrees)
 {
-    d->myParameters = {double(theDegrees), 0.0, 0.0, 0.0, 0.0};
-    startJob(ROTATE_BY_DEGREES);
+    startJob(ROTATE_BY_DEGREES, {double(theDegrees), 0.0, 0.0, 0.0, 0.0});
 }
 
 void RVPhotoConverter::applyImageProcessorThreaded(QSharedPointer<RVImageProcessor> theProcessor)
 {
-    d->myProcessor = theProcessor;
-    startJob(APPLY_IMAGE_PROCESSOR);
+    {
+        std::lock_guard<std::mutex> lock(d->myMutex);
+        d->myProcessor = theProcessor;
+    }
+    startJob(APPLY_IMAGE_PROCESSOR, {});
 }
 
-void RVPhotoConverter::startJob(CONVERTJOB theJob)
+void RVPhotoConverter::startJob(CONVERTJOB theJob, const std::array<double, 5> &theParameters)
 {
-    d->myJob = theJob;
+    {
+        std::lock_guard<std::mutex> lock(d->myMutex);
+        d->myJob = theJob;
+        d->myParameters = theParameters;
+    }
     d->myCancelRequested.store(false);
     start(QThread::InheritPriority);
 }
@@ -81,38 +91,49 @@ void RVPhotoConverter::run()
 
 void RVPhotoConverter::processImage()
 {
-    const std::array<double, 5> &parameters = d->myParameters;
-    switch (d->myJob) {
+    std::unique_lock<std::mutex> lock(d->myMutex);
+    const CONVERTJOB job = d->myJob;
+    const std::array<double, 5> parameters = d->myParameters;
+    const QImage source = d->mySourceImage;
+    const QSharedPointer<RVImageProcessor> processor = d->myProcessor;
+    lock.unlock();
+
+    QImage result;
+    switch (job) {
     case ROTATE_BY_DEGREES:
-        rotateByDegrees(RVMath::roundToInt(parameters[0]));
+        result = rotateByDegrees(source, RVMath::roundToInt(parameters[0]));
         break;
     case CUT:
-        cut(QRect(QPoint(RVMath::roundToInt(parameters[0]), RVMath::roundToInt(parameters[1])),
-                  QPoint(RVMath::roundToInt(parameters[2]), RVMath::roundToInt(parameters[3]))));
+        result = cut(source,
+                     QRect(QPoint(RVMath::roundToInt(parameters[0]), RVMath::roundToInt(parameters[1])),
+                           QPoint(RVMath::roundToInt(parameters[2]), RVMath::roundToInt(parameters[3]))));
         break;
     case APPLY_IMAGE_PROCESSOR:
-        applyImageProcessor(d->myProcessor);
+        result = applyImageProcessor(source, processor);
         break;
     default:
         // Red-eye removal (job 2) comes with its effect.
-        break;
+        return;
     }
+    lock.lock();
+    d->myResultImage = result;
 }
 
-void RVPhotoConverter::cut(const QRect &theRect)
+QImage RVPhotoConverter::cut(const QImage &theSource, const QRect &theRect)
 {
-    d->myResultImage = d->mySourceImage.copy(theRect);
+    return theSource.copy(theRect);
 }
 
-void RVPhotoConverter::rotateByDegrees(int theDegrees)
+QImage RVPhotoConverter::rotateByDegrees(const QImage &theSource, int theDegrees)
 {
-    d->myResultImage = d->mySourceImage.transformed(QTransform().rotate(theDegrees), Qt::SmoothTransformation);
+    return theSource.transformed(QTransform().rotate(theDegrees), Qt::SmoothTransformation);
 }
 
-void RVPhotoConverter::applyImageProcessor(const QSharedPointer<RVImageProcessor> &theProcessor)
+QImage RVPhotoConverter::applyImageProcessor(const QImage &theSource,
+                                             const QSharedPointer<RVImageProcessor> &theProcessor)
 {
     if (!theProcessor)
-        return;
+        return QImage();
     const QMetaObject::Connection cancelling =
         connect(this, &RVPhotoConverter::cancelled, theProcessor.data(), &RVImageProcessor::cancel);
     const QMetaObject::Connection relay = connect(theProcessor.data(), &RVImageProcessor::progress, this,
@@ -120,11 +141,11 @@ void RVPhotoConverter::applyImageProcessor(const QSharedPointer<RVImageProcessor
     // A cancel that came before the connection above reached nothing.
     if (d->myCancelRequested.load())
         theProcessor->cancel();
-    theProcessor->setSourceImage(d->mySourceImage);
+    theProcessor->setSourceImage(theSource);
     const QImage image = theProcessor->result();
     disconnect(cancelling);
     disconnect(relay);
-    d->myResultImage = image.convertToFormat(QImage::Format_ARGB32);
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 void RVPhotoConverter::setProgress(const QString &theFunctionName, const QString &theSubFunctionName,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QThread>
 
+#include <array>
 #include <memory>
 
 class RVImageProcessor;
@@ -68,11 +69,12 @@ private slots:
     void hasFinished();
 
 private:
-    void startJob(CONVERTJOB theJob);
+    void startJob(CONVERTJOB theJob, const std::array<double, 5> &theParameters);
+    /// Runs the stored job in the worker and stores its result.
     void processImage();
-    void cut(const QRect &theRect);
-    void rotateByDegrees(int theDegrees);
-    void applyImageProcessor(const QSharedPointer<RVImageProcessor> &theProcessor);
+    static QImage cut(const QImage &theSource, const QRect &theRect);
+    static QImage rotateByDegrees(const QImage &theSource, int theDegrees);
+    QImage applyImageProcessor(const QImage &theSource, const QSharedPointer<RVImageProcessor> &theProcessor);
 
     const std::unique_ptr<RVPhotoConverterImpl> d;
 };

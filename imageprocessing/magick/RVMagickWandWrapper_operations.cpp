@@ -21,6 +21,9 @@ bool RVMagickWandWrapper::step(const char *theCall, const QVariantList &theArgum
 template <typename Steps>
 QImage RVMagickWandWrapper::apply(const char *theOperation, const QImage &theImage, Steps theSteps) const
 {
+    // A cancel of the running effect that came before the image went to ImageMagick.
+    if (cancelled())
+        return QImage();
     MagickWand *wand = createWand(theImage);
     if (!wand)
         return QImage();
@@ -232,6 +235,8 @@ QImage RVMagickWandWrapper::sepia(const QImage &theImage, double thePercent) con
 QImage RVMagickWandWrapper::blur(const QImage &theImage, int theWhiteRatio, int theBlurStrength,
                                  int theDesaturation) const
 {
+    if (cancelled())
+        return QImage();
     MagickWand *wand = createWand(theImage);
     if (!wand)
         return QImage();
