@@ -292,8 +292,10 @@ QImage RVMagickWandWrapper::compare(const QImage &theFirst, const QImage &theSec
     if (!first)
         return QImage();
     MagickWand *second = createWand(theSecond);
-    if (!second)
-        return fail("compare", first);
+    if (!second) {
+        DestroyMagickWand(first);
+        return QImage();
+    }
 
     double distortion = 0.0;
     double meanError = 0.0;

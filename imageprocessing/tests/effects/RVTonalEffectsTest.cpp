@@ -96,3 +96,20 @@ TEST(RVBlackWhiteTest, AtMostTwoGreys)
     for (QRgb colour : colours)
         EXPECT_TRUE(qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour));
 }
+
+// Tone separation can be cancelled and leaves cancelling allowed on its signalizer.
+TEST(RVBlackWhiteTest, ACancelGivesNull)
+{
+    RVImageProcessorBlackWhite blackWhite(rvTestPicture(300, 300));
+    int reports = 0;
+    QObject::connect(
+        &blackWhite, &RVImageProcessor::progress, &blackWhite,
+        [&] {
+            if (++reports == 1)
+                blackWhite.cancel();
+        },
+        Qt::DirectConnection);
+    EXPECT_TRUE(blackWhite.result().isNull());
+    // The next run is whole again.
+    EXPECT_FALSE(blackWhite.result().isNull());
+}

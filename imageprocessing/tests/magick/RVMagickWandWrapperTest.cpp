@@ -161,3 +161,23 @@ TEST(RVMagickWandWrapperTest, ACancelledSignalizerGivesNullWithoutALog)
     signalizer.finishRun();
     EXPECT_FALSE(bridge.swirl(rvTestPicture(64, 48), 90.0).isNull());
 }
+
+// The blur step may be cancelled like any other: ImageMagick stops at the next report.
+TEST(RVMagickWandWrapperTest, TheBlurStopsAtTheReportAfterACancel)
+{
+    RVProgressSignalizer signalizer;
+    const RVMagickWandWrapper bridge(&signalizer);
+    int reports = 0;
+    QObject::connect(
+        &signalizer, &RVProgressSignalizer::progressChanged, &signalizer,
+        [&] {
+            if (++reports == 1)
+                signalizer.setCancelled();
+        },
+        Qt::DirectConnection);
+    signalizer.beginRun();
+    EXPECT_TRUE(bridge.blur(rvTestPicture(300, 300), 0, 5, 3).isNull());
+    signalizer.finishRun();
+    EXPECT_TRUE(signalizer.cancelAllowed());
+    EXPECT_LE(reports, 2);
+}
