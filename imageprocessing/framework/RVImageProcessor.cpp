@@ -2,11 +2,14 @@
 
 #include "RVImageProcessorImpl.h"
 
+namespace {
+// Queued calls of the composer's addProcessor carry the pointer.
+const int theRegistration = qRegisterMetaType<RVImageProcessor *>();
+} // namespace
+
 RVImageProcessor::RVImageProcessor(RVImageProcessorImpl *theImplementation)
     : d(theImplementation)
 {
-    static const int registered = qRegisterMetaType<RVImageProcessor *>();
-    Q_UNUSED(registered)
     connect(d.get(), &RVImageProcessorImpl::progress, this, &RVImageProcessor::progress, Qt::DirectConnection);
     connect(d.get(), &RVImageProcessorImpl::operationCanceled, this, &RVImageProcessor::operationCanceled,
             Qt::DirectConnection);

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
+#include <future>
+#include <memory>
 
 /// A picture whose colours change along both axes; with theAlpha its alpha does too.
 inline QImage rvTestPicture(int theWidth, int theHeight, bool theAlpha = false)
@@ -66,6 +69,36 @@ private:
         calls().append({QString::fromLatin1(theCall), theArguments});
         return !skip();
     }
+};
+
+/*
+ * Holds a working thread at its first hold() until the test thread has done its part and
+ * called release(). Copies share one state on the heap, so the working thread touches no
+ * stack of the test thread (QThread::wait() is no ordering that ThreadSanitizer sees).
+ */
+class RVTestGate
+{
+public:
+    void hold() const
+    {
+        if (myState->myHeld.exchange(true))
+            return;
+        myState->myReached.set_value();
+        myState->myReleased.wait();
+    }
+    void waitUntilReached() const { myState->myReachedFuture.wait(); }
+    void release() const { myState->myRelease.set_value(); }
+
+private:
+    struct State
+    {
+        std::atomic<bool> myHeld {false};
+        std::promise<void> myReached;
+        std::shared_future<void> myReachedFuture = myReached.get_future().share();
+        std::promise<void> myRelease;
+        std::shared_future<void> myReleased = myRelease.get_future().share();
+    };
+    std::shared_ptr<State> myState = std::make_shared<State>();
 };
 
 /*

@@ -14,10 +14,8 @@
 
 #include <cstdio>
 #include <functional>
-#include <future>
 #include <gtest/gtest.h>
 #include <random>
-#include <utility>
 
 namespace {
 
@@ -37,24 +35,15 @@ std::pair<QImage, qint64> runAndCancel(RVImageProcessor *theProcessor, const QIm
                                        int theStep)
 {
     QSharedPointer<RVImageProcessor> processor(theProcessor);
-    std::promise<void> reached;
-    std::promise<void> resume;
-    std::shared_future<void> resumed = resume.get_future().share();
-    bool first = true;
-    const auto hold = [&] {
-        if (!std::exchange(first, false))
-            return;
-        reached.set_value();
-        resumed.wait();
-    };
+    const RVTestGate gate;
     if (theMoment == Moment::BeforeWand)
-        static_cast<RVTestSwirl *>(theProcessor)->setBeforeWand(hold);
+        static_cast<RVTestSwirl *>(theProcessor)->setBeforeWand([gate] { gate.hold(); });
     if (theMoment == Moment::AtProgress) {
         QObject::connect(
             theProcessor, &RVImageProcessor::progress, theProcessor,
-            [&, theStep](QString, QString, int theCurrent) {
+            [gate, theStep](QString, QString, int theCurrent) {
                 if (theCurrent >= theStep)
-                    hold();
+                    gate.hold();
             },
             Qt::DirectConnection);
     }
@@ -62,12 +51,12 @@ std::pair<QImage, qint64> runAndCancel(RVImageProcessor *theProcessor, const QIm
     converter.setPhoto(theSource, QString());
     converter.applyImageProcessorThreaded(processor);
     if (theMoment != Moment::AfterStart)
-        reached.get_future().wait();
+        gate.waitUntilReached();
     QElapsedTimer timer;
     timer.start();
     converter.cancel();
     if (theMoment != Moment::AfterStart)
-        resume.set_value();
+        gate.release();
     converter.wait();
     const qint64 elapsed = timer.elapsed();
     QCoreApplication::processEvents();

@@ -9,10 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <future>
 #include <gtest/gtest.h>
 #include <random>
-#include <utility>
 
 namespace {
 
@@ -92,23 +90,13 @@ TEST(RVPhotoConverterTest, ACancelDuringAnImageMagickEffectGivesNull)
     converter.setPhoto(rvTestPicture(600, 600), QString());
     QSharedPointer<RVImageProcessor> processor(new RVTestSwirl(QImage()));
     // The first report holds ImageMagick until the cancel is made.
-    std::promise<void> reported;
-    std::promise<void> resume;
-    std::shared_future<void> resumed = resume.get_future().share();
-    bool first = true;
+    const RVTestGate gate;
     const QMetaObject::Connection holding = QObject::connect(
-        processor.data(), &RVImageProcessor::progress, processor.data(),
-        [&] {
-            if (!std::exchange(first, false))
-                return;
-            reported.set_value();
-            resumed.wait();
-        },
-        Qt::DirectConnection);
+        processor.data(), &RVImageProcessor::progress, processor.data(), [gate] { gate.hold(); }, Qt::DirectConnection);
     converter.applyImageProcessorThreaded(processor);
-    reported.get_future().wait();
+    gate.waitUntilReached();
     converter.cancel();
-    resume.set_value();
+    gate.release();
     finish(converter);
     EXPECT_TRUE(converter.isFinished());
     EXPECT_TRUE(converter.getPhoto().isNull());
