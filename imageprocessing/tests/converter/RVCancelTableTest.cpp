@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 
 namespace {
@@ -47,20 +48,22 @@ std::pair<QImage, qint64> runAndCancel(RVImageProcessor *theProcessor, const QIm
             },
             Qt::DirectConnection);
     }
-    RVPhotoConverter converter;
-    converter.setPhoto(theSource, QString());
-    converter.applyImageProcessorThreaded(processor);
+    // On the heap: the worker thread touches the converter after the last ordering that
+    // ThreadSanitizer sees, so it must not live on this thread's stack.
+    const auto converter = std::make_unique<RVPhotoConverter>();
+    converter->setPhoto(theSource, QString());
+    converter->applyImageProcessorThreaded(processor);
     if (theMoment != Moment::AfterStart)
         gate.waitUntilReached();
     QElapsedTimer timer;
     timer.start();
-    converter.cancel();
+    converter->cancel();
     if (theMoment != Moment::AfterStart)
         gate.release();
-    converter.wait();
+    converter->wait();
     const qint64 elapsed = timer.elapsed();
     QCoreApplication::processEvents();
-    return {converter.getPhoto(), elapsed};
+    return {converter->getPhoto(), elapsed};
 }
 
 } // namespace

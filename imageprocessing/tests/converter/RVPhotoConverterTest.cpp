@@ -10,11 +10,14 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 
 namespace {
 
-// Waits for the thread, then delivers what it queued (progress, the end, deleteLater).
+// Waits for the thread, then delivers what it queued (progress, the end, deleteLater). The
+// tests keep their converters on the heap: the worker thread touches its converter after the
+// last ordering that ThreadSanitizer sees.
 void finish(RVPhotoConverter &theConverter)
 {
     ASSERT_TRUE(theConverter.wait(60000));
@@ -26,53 +29,53 @@ void finish(RVPhotoConverter &theConverter)
 
 TEST(RVPhotoConverterTest, TurnsAndCuts)
 {
-    RVPhotoConverter converter;
-    EXPECT_TRUE(converter.getPhoto().isNull());
+    const auto converter = std::make_unique<RVPhotoConverter>();
+    EXPECT_TRUE(converter->getPhoto().isNull());
     const QImage source = rvTestPicture(40, 30);
-    converter.setPhoto(source, QStringLiteral("/photos/a.jpg"));
-    converter.rotateByDegreesThreaded(90);
-    finish(converter);
-    const QImage turned = converter.getPhoto();
+    converter->setPhoto(source, QStringLiteral("/photos/a.jpg"));
+    converter->rotateByDegreesThreaded(90);
+    finish(*converter);
+    const QImage turned = converter->getPhoto();
     ASSERT_EQ(turned.size(), QSize(30, 40));
     // Clockwise: the top left corner goes to the top right.
     EXPECT_EQ(turned.pixel(29, 0), source.pixel(0, 0));
     EXPECT_EQ(turned.pixel(0, 39), source.pixel(39, 29));
 
-    converter.rotateByDegreesThreaded(0);
-    finish(converter);
-    EXPECT_EQ(converter.getPhoto(), source);
+    converter->rotateByDegreesThreaded(0);
+    finish(*converter);
+    EXPECT_EQ(converter->getPhoto(), source);
 
-    converter.cutThreaded(QRect(10, 10, 20, 20));
-    finish(converter);
-    EXPECT_EQ(converter.getPhoto(), source.copy(10, 10, 20, 20));
+    converter->cutThreaded(QRect(10, 10, 20, 20));
+    finish(*converter);
+    EXPECT_EQ(converter->getPhoto(), source.copy(10, 10, 20, 20));
     // Past the right and the bottom edge the pixels are zero.
-    converter.cutThreaded(QRect(30, 20, 20, 20));
-    finish(converter);
-    const QImage cut = converter.getPhoto();
+    converter->cutThreaded(QRect(30, 20, 20, 20));
+    finish(*converter);
+    const QImage cut = converter->getPhoto();
     ASSERT_EQ(cut.size(), QSize(20, 20));
     EXPECT_EQ(cut.pixel(9, 9), source.pixel(39, 29));
     EXPECT_EQ(cut.pixel(10, 0), 0u);
     EXPECT_EQ(cut.pixel(0, 10), 0u);
 
-    converter.setPhoto(QImage(), QString());
-    converter.rotateByDegreesThreaded(90);
-    finish(converter);
-    EXPECT_TRUE(converter.getPhoto().isNull());
+    converter->setPhoto(QImage(), QString());
+    converter->rotateByDegreesThreaded(90);
+    finish(*converter);
+    EXPECT_TRUE(converter->getPhoto().isNull());
 }
 
 TEST(RVPhotoConverterTest, EffectResultsAreARGB32AndProgressGoesOutInPairs)
 {
-    RVPhotoConverter converter;
-    converter.setPhoto(rvTestPicture(40, 30).convertToFormat(QImage::Format_RGB888), QString());
-    QSignalSpy progress(&converter, &RVPhotoConverter::progress);
-    QSignalSpy names(&converter, &RVPhotoConverter::processName);
+    const auto converter = std::make_unique<RVPhotoConverter>();
+    converter->setPhoto(rvTestPicture(40, 30).convertToFormat(QImage::Format_RGB888), QString());
+    QSignalSpy progress(converter.get(), &RVPhotoConverter::progress);
+    QSignalSpy names(converter.get(), &RVPhotoConverter::processName);
     QStringList order;
-    QObject::connect(&converter, &RVPhotoConverter::progress, [&] { order << QStringLiteral("progress"); });
-    QObject::connect(&converter, &RVPhotoConverter::processName, [&] { order << QStringLiteral("name"); });
-    converter.applyImageProcessorThreaded(QSharedPointer<RVImageProcessor>(new RVImageProcessorBlackWhite));
-    finish(converter);
-    EXPECT_EQ(converter.getPhoto().format(), QImage::Format_ARGB32);
-    EXPECT_EQ(converter.getPhoto().size(), QSize(40, 30));
+    QObject::connect(converter.get(), &RVPhotoConverter::progress, [&] { order << QStringLiteral("progress"); });
+    QObject::connect(converter.get(), &RVPhotoConverter::processName, [&] { order << QStringLiteral("name"); });
+    converter->applyImageProcessorThreaded(QSharedPointer<RVImageProcessor>(new RVImageProcessorBlackWhite));
+    finish(*converter);
+    EXPECT_EQ(converter->getPhoto().format(), QImage::Format_ARGB32);
+    EXPECT_EQ(converter->getPhoto().size(), QSize(40, 30));
     ASSERT_GE(progress.count(), 2);
     ASSERT_EQ(names.count(), progress.count());
     for (int i = 0; i < order.size(); ++i)
@@ -86,38 +89,38 @@ TEST(RVPhotoConverterTest, EffectResultsAreARGB32AndProgressGoesOutInPairs)
 
 TEST(RVPhotoConverterTest, ACancelDuringAnImageMagickEffectGivesNull)
 {
-    RVPhotoConverter converter;
-    converter.setPhoto(rvTestPicture(600, 600), QString());
+    const auto converter = std::make_unique<RVPhotoConverter>();
+    converter->setPhoto(rvTestPicture(600, 600), QString());
     QSharedPointer<RVImageProcessor> processor(new RVTestSwirl(QImage()));
     // The first report holds ImageMagick until the cancel is made.
     const RVTestGate gate;
     const QMetaObject::Connection holding = QObject::connect(
         processor.data(), &RVImageProcessor::progress, processor.data(), [gate] { gate.hold(); }, Qt::DirectConnection);
-    converter.applyImageProcessorThreaded(processor);
+    converter->applyImageProcessorThreaded(processor);
     gate.waitUntilReached();
-    converter.cancel();
+    converter->cancel();
     gate.release();
-    finish(converter);
-    EXPECT_TRUE(converter.isFinished());
-    EXPECT_TRUE(converter.getPhoto().isNull());
+    finish(*converter);
+    EXPECT_TRUE(converter->isFinished());
+    EXPECT_TRUE(converter->getPhoto().isNull());
     QObject::disconnect(holding);
 
-    // The processor runs normally again.
-    RVPhotoConverter again;
-    again.setPhoto(rvTestPicture(50, 40), QString());
-    again.applyImageProcessorThreaded(processor);
-    finish(again);
-    EXPECT_EQ(again.getPhoto().size(), QSize(50, 40));
+    // The processor runs normally again->
+    const auto again = std::make_unique<RVPhotoConverter>();
+    again->setPhoto(rvTestPicture(50, 40), QString());
+    again->applyImageProcessorThreaded(processor);
+    finish(*again);
+    EXPECT_EQ(again->getPhoto().size(), QSize(50, 40));
 }
 
 TEST(RVPhotoConverterTest, TurnsAndCutsIgnoreACancel)
 {
-    RVPhotoConverter converter;
-    converter.setPhoto(rvTestPicture(40, 30), QString());
-    converter.rotateByDegreesThreaded(90);
-    converter.cancel();
-    finish(converter);
-    EXPECT_EQ(converter.getPhoto().size(), QSize(30, 40));
+    const auto converter = std::make_unique<RVPhotoConverter>();
+    converter->setPhoto(rvTestPicture(40, 30), QString());
+    converter->rotateByDegreesThreaded(90);
+    converter->cancel();
+    finish(*converter);
+    EXPECT_EQ(converter->getPhoto().size(), QSize(30, 40));
 }
 
 TEST(RVPhotoConverterTest, AutoDestroyBeforeAndAfterTheEnd)
