@@ -1,0 +1,19 @@
+#pragma once
+
+#include "RVImageProcessorImpl.h"
+
+/// The working half of RVImageProcessorFlipHorizontal.
+class RVImageProcessorFlipHorizontalImpl : public RVImageProcessorImpl
+{
+    Q_OBJECT
+
+public:
+    explicit RVImageProcessorFlipHorizontalImpl(const QImage &theSource);
+    ~RVImageProcessorFlipHorizontalImpl() override;
+
+public slots:
+    QImage result() override;
+
+protected:
+    std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "RVImageProcessor.h"
+
+/// Exchanges left and right (a mirror at the vertical middle line). Runs to its end
+/// whatever cancels.
+class RVIMAGEPROCESSING_EXPORT RVImageProcessorFlipVertical : public RVImageProcessor
+{
+    Q_OBJECT
+
+public:
+    RVImageProcessorFlipVertical();
+    explicit RVImageProcessorFlipVertical(const QImage &theSource);
+    ~RVImageProcessorFlipVertical() override;
+};

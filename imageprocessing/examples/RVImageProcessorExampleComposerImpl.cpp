@@ -1,0 +1,15 @@
+#include "RVImageProcessorExampleComposerImpl.h"
+
+#include "RVImageProcessorExampleGauss.h"
+#include "RVImageProcessorExampleGrayscale.h"
+
+RVImageProcessorExampleComposerImpl::RVImageProcessorExampleComposerImpl(const QImage &theSource)
+    : RVImageProcessorComposerImpl(theSource)
+{
+    auto *gauss = new RVImageProcessorExampleGauss(theSource);
+    gauss->setSigmaAndBoxSize(10.0, 0);
+    addProcessor(gauss);
+    addProcessor(new RVImageProcessorExampleGrayscale(theSource));
+}
+
+RVImageProcessorExampleComposerImpl::~RVImageProcessorExampleComposerImpl() = default;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "RVImageProcessorComposerImpl.h"
+
+/// The working half of RVImageProcessorExampleComposer.
+class RVImageProcessorExampleComposerImpl : public RVImageProcessorComposerImpl
+{
+    Q_OBJECT
+
+public:
+    explicit RVImageProcessorExampleComposerImpl(const QImage &theSource);
+    ~RVImageProcessorExampleComposerImpl() override;
+};

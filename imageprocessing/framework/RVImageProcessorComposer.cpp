@@ -1,0 +1,25 @@
+#include "RVImageProcessorComposer.h"
+
+#include "RVImageProcessorComposerImpl.h"
+
+RVImageProcessorComposer::RVImageProcessorComposer()
+    : RVImageProcessorComposer(QImage())
+{
+}
+
+RVImageProcessorComposer::RVImageProcessorComposer(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorComposerImpl(theSource))
+{
+}
+
+RVImageProcessorComposer::RVImageProcessorComposer(RVImageProcessorComposerImpl *theImplementation)
+    : RVImageProcessor(theImplementation)
+{
+}
+
+RVImageProcessorComposer::~RVImageProcessorComposer() = default;
+
+void RVImageProcessorComposer::addProcessor(RVImageProcessor *theProcessor)
+{
+    implementation<RVImageProcessorComposerImpl>()->addProcessor(theProcessor);
+}

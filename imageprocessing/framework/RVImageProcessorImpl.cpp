@@ -1,0 +1,249 @@
+#include "RVImageProcessorImpl.h"
+
+#include "RVImageProcessor.h"
+#include "RVMagickWandWrapper.h"
+#include "RVMath.h"
+#include "RVParameterDescription.h"
+#include "RVProgressSignalizer.h"
+
+namespace {
+const QString theEnabledParameter = QStringLiteral("ImageProcessorEnabled");
+}
+
+RVImageProcessorImpl::RVImageProcessorImpl(const QImage &theSource, const QString &theEffectName)
+    : myParameters(theEffectName, theEffectName)
+    , myProgressSignalizer(new RVProgressSignalizer)
+    , mySourceImage(theSource)
+    , myEffectName(theEffectName)
+{
+    QSharedPointer<RVParameterDescriptionAbstract> enabled(new RVParameterDescription);
+    enabled->setParameterName(theEnabledParameter);
+    enabled->setDefaultValue(true);
+    enabled->setValue(true);
+    enabled->setCheckable(false);
+    enabled->setVisibleName(tr("An/Aus"));
+    enabled->setUIVisiblity(false);
+    addParameter(enabled, myParameters.nextFreeRow(), 0);
+}
+
+RVImageProcessorImpl::~RVImageProcessorImpl() = default;
+
+QImage RVImageProcessorImpl::run()
+{
+    myProgressSignalizer->beginRun();
+    const QImage image = result();
+    myCancelled.store(false);
+    myProgressSignalizer->finishRun();
+    return image;
+}
+
+void RVImageProcessorImpl::setSourceImage(const QImage &theImage)
+{
+    mySourceImage = theImage;
+}
+
+QImage RVImageProcessorImpl::sourceImage() const
+{
+    return mySourceImage;
+}
+
+QImage RVImageProcessorImpl::sourceImageScaled(const QSize &theSize) const
+{
+    return mySourceImage.scaled(theSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage RVImageProcessorImpl::sectionOfSourceImage(const QRect &theRect) const
+{
+    return mySourceImage.copy(theRect);
+}
+
+bool RVImageProcessorImpl::sourceImageIs8BitIndexedFormat() const
+{
+    return mySourceImage.format() == QImage::Format_Indexed8;
+}
+
+qint64 RVImageProcessorImpl::countSourceImagePixels() const
+{
+    return qint64(mySourceImage.width()) * mySourceImage.height();
+}
+
+void RVImageProcessorImpl::cancel()
+{
+    myCancelled.store(true);
+    myProgressSignalizer->setCancelled(true);
+    disconnectProgressSignalizer();
+    emit finished(false);
+}
+
+bool RVImageProcessorImpl::isCancelled() const
+{
+    return myCancelled.load();
+}
+
+bool RVImageProcessorImpl::resetCancel()
+{
+    return myCancelled.exchange(false);
+}
+
+void RVImageProcessorImpl::markCancelled()
+{
+    myCancelled.store(true);
+}
+
+void RVImageProcessorImpl::setParameters(const QMap<QString, QPair<QVariant, bool>> &theParameters)
+{
+    for (auto entry = theParameters.cbegin(); entry != theParameters.cend(); ++entry) {
+        if (entry.value().second)
+            myParameters.setValue(entry.key(), entry.value().first);
+        else
+            myParameters.setValueToDefault(entry.key());
+    }
+}
+
+void RVImageProcessorImpl::setParameters(const QList<QSharedPointer<RVParameterDescriptionAbstract>> &theParameters)
+{
+    for (const QSharedPointer<RVParameterDescriptionAbstract> &parameter : theParameters) {
+        if (parameter)
+            myParameters.setValue(parameter->parameterName(), parameter->value());
+    }
+}
+
+void RVImageProcessorImpl::setParameters(const RVParameterDescriptionContainer &theContainer)
+{
+    myParameters = theContainer;
+}
+
+void RVImageProcessorImpl::setUIParameters(const QMap<QString, QPair<QVariant, bool>> &theParameters)
+{
+    myParameters.setUIParameters(theParameters);
+}
+
+RVParameterDescriptionContainer &RVImageProcessorImpl::parameters()
+{
+    return myParameters;
+}
+
+RVParameterDescriptionContainer RVImageProcessorImpl::parameterContainer() const
+{
+    return myParameters;
+}
+
+void RVImageProcessorImpl::setParameterValue(const QString &theName, int theValue)
+{
+    myParameters.setValue(theName, theValue);
+}
+
+void RVImageProcessorImpl::setParameterDefaultValue(const QString &theName, int theValue)
+{
+    myParameters.setDefaultValue(theName, theValue);
+}
+
+int RVImageProcessorImpl::parameterIntValue(const QString &theName, bool theCheckEnabled) const
+{
+    if (theCheckEnabled) {
+        const QSharedPointer<RVParameterDescriptionAbstract> parameter = myParameters.parameter(theName);
+        if (parameter && !parameter->isEnabled())
+            return 0;
+    }
+    return RVMath::roundToInt(myParameters.value(theName).toDouble());
+}
+
+bool RVImageProcessorImpl::enabled() const
+{
+    return myParameters.value(theEnabledParameter).toBool();
+}
+
+void RVImageProcessorImpl::setEnabled(bool theEnabledFlag)
+{
+    myParameters.setValue(theEnabledParameter, theEnabledFlag);
+}
+
+QString RVImageProcessorImpl::effectName() const
+{
+    return myEffectName;
+}
+
+void RVImageProcessorImpl::setEffectName(const QString &theName)
+{
+    myEffectName = theName;
+}
+
+void RVImageProcessorImpl::setMaximumThreadCount(int theMaxThreadCount)
+{
+    myMaxThreadCount = theMaxThreadCount;
+}
+
+void RVImageProcessorImpl::setMaximumPriority(QThread::Priority theMaximumPriority)
+{
+    myMaxPriority = theMaximumPriority;
+}
+
+RVProgressSignalizer *RVImageProcessorImpl::progressSignalizer() const
+{
+    return myProgressSignalizer.get();
+}
+
+RVMagickWandWrapper RVImageProcessorImpl::createMagickWandWrapper() const
+{
+    return RVMagickWandWrapper(myProgressSignalizer.get());
+}
+
+QImage RVImageProcessorImpl::generatePreview(QSize theTargetSize)
+{
+    const std::unique_ptr<RVImageProcessor> processor = previewProcessor(sourceImageScaled(theTargetSize));
+    return processor ? processor->result() : QImage();
+}
+
+QImage RVImageProcessorImpl::generatePreview(QRect theSourceRect)
+{
+    const std::unique_ptr<RVImageProcessor> processor = previewProcessor(sectionOfSourceImage(theSourceRect));
+    return processor ? processor->result() : QImage();
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorImpl::previewProcessor(const QImage &) const
+{
+    return nullptr;
+}
+
+void RVImageProcessorImpl::addParameter(const QSharedPointer<RVParameterDescriptionAbstract> &theParameter, int theRow,
+                                        int theColumn)
+{
+    myParameters.add(theParameter, theRow, theColumn);
+}
+
+void RVImageProcessorImpl::connectProgressSignalizer()
+{
+    // Direct: the reports come from the working thread (or ImageMagick's threads), and the
+    // chain up to the facade runs there.
+    const auto direct = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
+    connect(myProgressSignalizer.get(), &RVProgressSignalizer::progressChanged, this,
+            &RVImageProcessorImpl::emitProgress, direct);
+    // The string form reaches the slot's form without argument (a cancel).
+    connect(this, SIGNAL(operationCanceled()), myProgressSignalizer.get(), SLOT(setCancelled()), direct);
+}
+
+void RVImageProcessorImpl::disconnectProgressSignalizer()
+{
+    disconnect(myProgressSignalizer.get(), &RVProgressSignalizer::progressChanged, this,
+               &RVImageProcessorImpl::emitProgress);
+    disconnect(this, SIGNAL(operationCanceled()), myProgressSignalizer.get(), SLOT(setCancelled()));
+}
+
+QImage RVImageProcessorImpl::applySubProcessor(RVImageProcessor *theProcessor)
+{
+    const QMetaObject::Connection relay =
+        connect(theProcessor, &RVImageProcessor::progress, this, &RVImageProcessorImpl::progress, Qt::DirectConnection);
+    const QImage image = theProcessor->result();
+    disconnect(relay);
+    return image;
+}
+
+QString RVImageProcessorImpl::progressLabel() const
+{
+    return myEffectName;
+}
+
+void RVImageProcessorImpl::emitProgress(int theCurrentStep, int theTotalStepNumber)
+{
+    emit progress(progressLabel(), myProgressSignalizer->processName(), theCurrentStep, theTotalStepNumber);
+}

@@ -1,0 +1,261 @@
+#include "RVMagickWandWrapper.h"
+
+#include "RVMath.h"
+#include "RVProgressSignalizer.h"
+
+#include <QDebug>
+#include <QPixmap>
+#include <QThread>
+
+#include <algorithm>
+#include <limits>
+
+std::atomic<RVMagickWandWrapper::CallHook> RVMagickWandWrapper::ourCallHook {nullptr};
+
+namespace {
+
+void setUpImageMagick()
+{
+    static const bool ready = [] {
+        MagickWandGenesis();
+        // Half the cores for one call, so that two converters at once still fit the machine;
+        // a lower limit (MAGICK_THREAD_LIMIT, the policy) stays.
+        const MagickSizeType threads = MagickSizeType(std::max(1, QThread::idealThreadCount() / 2));
+        if (GetMagickResourceLimit(ThreadResource) > threads)
+            SetMagickResourceLimit(ThreadResource, threads);
+        return true;
+    }();
+    Q_UNUSED(ready)
+}
+
+QString exceptionText(const ExceptionInfo &theException)
+{
+    QStringList parts;
+    if (theException.reason)
+        parts << QString::fromLocal8Bit(theException.reason);
+    if (theException.description)
+        parts << QString::fromLocal8Bit(theException.description);
+    return parts.join(QLatin1Char(' '));
+}
+
+void warn(const char *theOperation, const QString &theText)
+{
+    qWarning().noquote() << QStringLiteral("RVMagickWandWrapper::%1 -- ImageMagick failed: %2")
+                                .arg(QLatin1String(theOperation),
+                                     theText.isEmpty() ? QStringLiteral("no reason given") : theText);
+}
+
+// The threads ImageMagick may use; its cache views hold one slot per thread.
+int imageMagickThreads()
+{
+    return int(std::clamp<MagickSizeType>(GetMagickResourceLimit(ThreadResource), 1, 256));
+}
+
+// ImportImagePixels and ExportImagePixels for "BGRA" bytes, spread over ImageMagick's
+// threads: on one thread the exchange would outweigh the cheap point operations.
+bool importPixels(Image *theImage, const QImage &thePixels)
+{
+    const Quantum scale = QuantumRange / 255;
+    theImage->matte = MagickTrue;
+    ExceptionInfo *exception = &theImage->exception;
+    CacheView *view = AcquireAuthenticCacheView(theImage, exception);
+    std::atomic<bool> failed {false};
+    const int width = thePixels.width();
+    const uchar *rows = thePixels.constBits();
+    const qsizetype rowBytes = thePixels.bytesPerLine();
+#pragma omp parallel for schedule(static) num_threads(imageMagickThreads())
+    for (int y = 0; y < thePixels.height(); ++y) {
+        if (failed.load(std::memory_order_relaxed))
+            continue;
+        PixelPacket *pixel = QueueCacheViewAuthenticPixels(view, 0, y, size_t(width), 1, exception);
+        if (!pixel) {
+            failed.store(true);
+            continue;
+        }
+        const uchar *bytes = rows + y * rowBytes;
+        for (int x = 0; x < width; ++x, ++pixel, bytes += 4) {
+            SetPixelBlue(pixel, Quantum(bytes[0]) * scale);
+            SetPixelGreen(pixel, Quantum(bytes[1]) * scale);
+            SetPixelRed(pixel, Quantum(bytes[2]) * scale);
+            SetPixelAlpha(pixel, Quantum(bytes[3]) * scale);
+        }
+        if (SyncCacheViewAuthenticPixels(view, exception) == MagickFalse)
+            failed.store(true);
+    }
+    DestroyCacheView(view);
+    return !failed.load();
+}
+
+bool exportPixels(const Image *theImage, QImage &thePixels)
+{
+    ExceptionInfo *exception = AcquireExceptionInfo();
+    CacheView *view = AcquireVirtualCacheView(theImage, exception);
+    std::atomic<bool> failed {false};
+    const int width = thePixels.width();
+    // Taken once: scanLine() would detach, which is no work for several threads.
+    uchar *rows = thePixels.bits();
+    const qsizetype rowBytes = thePixels.bytesPerLine();
+#pragma omp parallel for schedule(static) num_threads(imageMagickThreads())
+    for (int y = 0; y < thePixels.height(); ++y) {
+        if (failed.load(std::memory_order_relaxed))
+            continue;
+        const PixelPacket *pixel = GetCacheViewVirtualPixels(view, 0, y, size_t(width), 1, exception);
+        if (!pixel) {
+            failed.store(true);
+            continue;
+        }
+        uchar *bytes = rows + y * rowBytes;
+        for (int x = 0; x < width; ++x, ++pixel, bytes += 4) {
+            bytes[0] = ScaleQuantumToChar(GetPixelBlue(pixel));
+            bytes[1] = ScaleQuantumToChar(GetPixelGreen(pixel));
+            bytes[2] = ScaleQuantumToChar(GetPixelRed(pixel));
+            bytes[3] = ScaleQuantumToChar(Quantum(GetPixelAlpha(pixel)));
+        }
+    }
+    DestroyCacheView(view);
+    if (failed.load())
+        warn("fromMagickWand", exceptionText(*exception));
+    DestroyExceptionInfo(exception);
+    return !failed.load();
+}
+
+QString wandExceptionText(MagickWand *theWand)
+{
+    ExceptionType severity;
+    char *text = MagickGetException(theWand, &severity);
+    const QString result = QString::fromLocal8Bit(text);
+    MagickRelinquishMemory(text);
+    return result;
+}
+
+} // namespace
+
+RVMagickWandWrapper::RVMagickWandWrapper(RVProgressSignalizer *theSignalizer)
+    : mySignalizer(theSignalizer)
+{
+    setUpImageMagick();
+}
+
+void RVMagickWandWrapper::setCallHook(CallHook theHook)
+{
+    ourCallHook.store(theHook);
+}
+
+MagickWand *RVMagickWandWrapper::createWand(const QImage &theImage) const
+{
+    MagickWand *wand = NewMagickWand();
+    if (!toMagickWand(theImage, wand))
+        wand = DestroyMagickWand(wand);
+    return wand;
+}
+
+MagickWand *RVMagickWandWrapper::createWand(const QPixmap &thePixmap) const
+{
+    return createWand(thePixmap.toImage());
+}
+
+bool RVMagickWandWrapper::toMagickWand(const QImage &theImage, MagickWand *theWand) const
+{
+    if (theImage.isNull()) {
+        qDebug() << "RVMagickWandWrapper::toMagickWand -- no image";
+        return false;
+    }
+    const QImage pixels = theImage.convertToFormat(QImage::Format_ARGB32);
+    if (pixels.isNull()) {
+        warn("toMagickWand",
+             QStringLiteral("no memory for a copy of %1 x %2").arg(theImage.width()).arg(theImage.height()));
+        return false;
+    }
+    // MagickConstituteImage aborts the process when the size is refused (it resets the
+    // pixels of the image it has just destroyed), so the image is built here and checked.
+    Image *image = AcquireImage(nullptr);
+    bool imported = SetImageExtent(image, size_t(pixels.width()), size_t(pixels.height())) != MagickFalse &&
+        importPixels(image, pixels);
+    if (imported) {
+        image->depth = 8;
+        MagickWand *single = NewMagickWandFromImage(image);
+        imported = single && MagickAddImage(theWand, single) != MagickFalse;
+        if (!imported)
+            warn("toMagickWand", wandExceptionText(theWand));
+        if (single)
+            DestroyMagickWand(single);
+    } else {
+        warn("toMagickWand",
+             QStringLiteral("%1 (%2 x %3)")
+                 .arg(exceptionText(image->exception))
+                 .arg(pixels.width())
+                 .arg(pixels.height()));
+    }
+    DestroyImage(image);
+    if (!imported)
+        return false;
+    if (mySignalizer) {
+        mySignalizer->start();
+        MagickSetImageProgressMonitor(theWand, MarentaMagickProgressMonitor, mySignalizer);
+    }
+    return true;
+}
+
+bool RVMagickWandWrapper::toMagickWand(const QPixmap &thePixmap, MagickWand *theWand) const
+{
+    return toMagickWand(thePixmap.toImage(), theWand);
+}
+
+QImage RVMagickWandWrapper::fromMagickWand(MagickWand *theWand) const
+{
+    const size_t width = MagickGetImageWidth(theWand);
+    const size_t height = MagickGetImageHeight(theWand);
+    if (width == 0 || height == 0 || width > size_t(std::numeric_limits<int>::max()) ||
+        height > size_t(std::numeric_limits<int>::max())) {
+        warn("fromMagickWand", QStringLiteral("no image of a usable size (%1 x %2)").arg(width).arg(height));
+        return QImage();
+    }
+    QImage image(int(width), int(height), QImage::Format_ARGB32);
+    if (image.isNull()) {
+        warn("fromMagickWand", QStringLiteral("no memory for %1 x %2").arg(width).arg(height));
+        return QImage();
+    }
+    return exportPixels(GetImageFromMagickWand(theWand), image) ? image : QImage();
+}
+
+QImage RVMagickWandWrapper::consumeWand(MagickWand *theWand) const
+{
+    const QImage image = fromMagickWand(theWand);
+    DestroyMagickWand(theWand);
+    return image;
+}
+
+QImage RVMagickWandWrapper::getImageFromWand(MagickWand *theWand) const
+{
+    if (cancelled()) {
+        DestroyMagickWand(theWand);
+        return QImage();
+    }
+    return consumeWand(theWand);
+}
+
+bool RVMagickWandWrapper::cancelled() const
+{
+    return mySignalizer && mySignalizer->cancelled();
+}
+
+QImage RVMagickWandWrapper::fail(const char *theOperation, MagickWand *theWand) const
+{
+    if (!cancelled())
+        warn(theOperation, wandExceptionText(theWand));
+    DestroyMagickWand(theWand);
+    return QImage();
+}
+
+MagickBooleanType MarentaMagickProgressMonitor(const char *theText, MagickOffsetType theOffset,
+                                               MagickSizeType theExtent, void *theClientData)
+{
+    auto *signalizer = static_cast<RVProgressSignalizer *>(theClientData);
+    if (!signalizer) {
+        qWarning() << "MarentaMagickProgressMonitor, cast to RVProgressSignalizer failed.";
+        return MagickTrue;
+    }
+    signalizer->setProgress(RVMath::roundToInt(double(theOffset)), RVMath::roundToInt(double(theExtent)));
+    signalizer->setProcessName(QString::fromLatin1(theText).remove(QStringLiteral("/Image/")));
+    return signalizer->cancelled() && signalizer->cancelAllowed() ? MagickFalse : MagickTrue;
+}

@@ -1,0 +1,171 @@
+#include "RVImageProcessingTestHelpers.h"
+#include "RVImageProcessorBlackWhite.h"
+#include "RVImageProcessorFlipHorizontal.h"
+#include "RVImageProcessorFlipVertical.h"
+#include "RVImageProcessorGrayscale.h"
+#include "RVImageProcessorScale.h"
+#include "RVImageProcessorSepia.h"
+#include "RVImageProcessorShift.h"
+#include "RVParameterDescriptionNumber.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Runs a shift (largest shift 0) as its sub-step.
+class RVTestRelayImpl : public RVImageProcessorImpl
+{
+    Q_OBJECT
+
+public:
+    explicit RVTestRelayImpl(const QImage &theSource)
+        : RVImageProcessorImpl(theSource, QStringLiteral("Relay"))
+    {
+    }
+
+public slots:
+    QImage result() override
+    {
+        RVImageProcessorShift shift(sourceImage());
+        shift.setShiftValue(0);
+        return applySubProcessor(&shift);
+    }
+};
+
+class RVTestRelay : public RVImageProcessor
+{
+    Q_OBJECT
+
+public:
+    explicit RVTestRelay(const QImage &theSource)
+        : RVImageProcessor(new RVTestRelayImpl(theSource))
+    {
+    }
+};
+
+const QString theEnabled = QStringLiteral("ImageProcessorEnabled");
+
+} // namespace
+
+TEST(RVImageProcessorTest, EnableParameterIsPresentHiddenAndConsultedByNoResult)
+{
+    RVImageProcessorGrayscale processor(rvTestPicture(8, 6));
+    const RVParameterDescriptionContainer container = processor.parameterContainer();
+    const QSharedPointer<RVParameterDescriptionAbstract> enabled = container.parameter(theEnabled);
+    ASSERT_TRUE(enabled);
+    EXPECT_EQ(enabled->value(), QVariant(true));
+    EXPECT_EQ(enabled->defaultValue(), QVariant(true));
+    EXPECT_FALSE(enabled->visibleInUI());
+    EXPECT_FALSE(enabled->isCheckable());
+    EXPECT_EQ(enabled->visibleName(), QStringLiteral("An/Aus"));
+    EXPECT_EQ(container.position(theEnabled), QPoint(0, 0));
+    EXPECT_EQ(container.typeName(), QStringLiteral("Schwarzweiß"));
+    EXPECT_TRUE(processor.enabled());
+
+    const QImage before = processor.result();
+    processor.setEnabled(false);
+    EXPECT_FALSE(processor.enabled());
+    EXPECT_EQ(processor.result(), before);
+}
+
+TEST(RVImageProcessorTest, ParametersByMapListAndContainer)
+{
+    RVImageProcessorSepia sepia;
+    sepia.setStrength(80);
+    sepia.setParameters(QMap<QString, QPair<QVariant, bool>> {{QStringLiteral("Strength"), {QVariant(10), false}}});
+    EXPECT_EQ(sepia.parameterContainer().value(QStringLiteral("Strength")), QVariant(50));
+    sepia.setParameters(QMap<QString, QPair<QVariant, bool>> {{QStringLiteral("Strength"), {QVariant(10), true}}});
+    EXPECT_EQ(sepia.parameterContainer().value(QStringLiteral("Strength")), QVariant(10));
+
+    QSharedPointer<RVParameterDescriptionAbstract> unknown(new RVParameterDescriptionNumber);
+    unknown->setParameterName(QStringLiteral("Unknown"));
+    unknown->setValue(3);
+    QSharedPointer<RVParameterDescriptionAbstract> strength(new RVParameterDescriptionNumber);
+    strength->setParameterName(QStringLiteral("Strength"));
+    strength->setValue(70);
+    sepia.setParameters(QList<QSharedPointer<RVParameterDescriptionAbstract>> {unknown, strength});
+    EXPECT_FALSE(sepia.parameterContainer().contains(QStringLiteral("Unknown")));
+    EXPECT_EQ(sepia.parameterContainer().value(QStringLiteral("Strength")), QVariant(70));
+
+    // A replaced container replaces the enable parameter and the names with it.
+    RVParameterDescriptionContainer other(QStringLiteral("Other"), QStringLiteral("OtherTag"));
+    sepia.setParameters(other);
+    EXPECT_EQ(sepia.parameterContainer().typeName(), QStringLiteral("Other"));
+    EXPECT_FALSE(sepia.parameterContainer().contains(theEnabled));
+    EXPECT_FALSE(sepia.enabled());
+}
+
+TEST(RVImageProcessorTest, SlotsWorkThroughTheMetaObject)
+{
+    EXPECT_NE(QMetaType::type("RVImageProcessor*"), int(QMetaType::UnknownType));
+    std::unique_ptr<RVImageProcessor> processor = std::make_unique<RVImageProcessorFlipVertical>(rvTestPicture(4, 2));
+    QImage result;
+    ASSERT_TRUE(QMetaObject::invokeMethod(processor.get(), "result", Q_RETURN_ARG(QImage, result)));
+    EXPECT_EQ(result.pixel(0, 0), rvTestPicture(4, 2).pixel(3, 0));
+    QImage preview;
+    ASSERT_TRUE(QMetaObject::invokeMethod(processor.get(), "generatePreview", Q_RETURN_ARG(QImage, preview),
+                                          Q_ARG(QSize, QSize(2, 2))));
+    EXPECT_EQ(preview.size(), QSize(2, 1));
+    ASSERT_TRUE(QMetaObject::invokeMethod(processor.get(), "generatePreview", Q_RETURN_ARG(QImage, preview),
+                                          Q_ARG(QRect, QRect(1, 0, 2, 2))));
+    EXPECT_EQ(preview.size(), QSize(2, 2));
+    EXPECT_TRUE(QMetaObject::invokeMethod(processor.get(), "cancel"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(processor.get(), "setMaximumThreadCount", Q_ARG(int, 4)));
+}
+
+TEST(RVImageProcessorTest, SubProcessorProgressIsRelayed)
+{
+    RVTestRelay relay(rvTestPicture(3, 4));
+    QSignalSpy progress(&relay, &RVImageProcessor::progress);
+    const QImage image = relay.result();
+    EXPECT_EQ(image, rvTestPicture(3, 4));
+    ASSERT_EQ(progress.count(), 4);
+    EXPECT_EQ(progress.at(3), (QList<QVariant> {QStringLiteral("Shift"), QString(), 3, 3}));
+}
+
+TEST(RVImageProcessorTest, NamesPropertiesAndVisibleParametersOfEachEffect)
+{
+    struct Row
+    {
+        std::function<RVImageProcessor *()> make;
+        const char *name;
+        const char *toolTipProperty;
+        const char *toolTip;
+        const char *icon;
+        bool visibleParameters;
+    };
+    const Row table[] = {
+        {[] { return new RVImageProcessorFlipHorizontal; }, "Horizontal spiegeln", "toolTip",
+         "Aktuelles Foto horizontal spiegeln ", "ico_fx_horiz_mirror", false},
+        {[] { return new RVImageProcessorFlipVertical; }, "Vertikal spiegeln", "toolTip",
+         "Aktuelles Foto vertikal spiegeln ", "ico_fx_vert_mirror", false},
+        {[] { return new RVImageProcessorScale; }, "Skalieren", "toolTip", "Breite und Höhe des Fotos ändern ",
+         "ico_scale", false},
+        {[] { return new RVImageProcessorShift; }, "", nullptr, nullptr, nullptr, false},
+        {[] { return new RVImageProcessorGrayscale; }, "Schwarzweiß", "ToolTip",
+         "Foto in Schwarz-Weiß-Foto verwandeln ", "ico_black_white", false},
+        {[] { return new RVImageProcessorSepia; }, "Sepia", "ToolTip", "Farben des Fotos in Sepiafarben umwandeln ",
+         "ico_sepia", true},
+        {[] { return new RVImageProcessorBlackWhite; }, "Tontrennung", "ToolTip", "Tontrennung", "ico_tone_seperation",
+         false},
+    };
+    for (const Row &row : table) {
+        const std::unique_ptr<RVImageProcessor> processor(row.make());
+        const QString name = QString::fromUtf8(row.name);
+        EXPECT_EQ(processor->effectName(), name);
+        EXPECT_EQ(processor->parameterContainer().hasVisibleParameters(), row.visibleParameters) << row.name;
+        if (!row.toolTipProperty) {
+            EXPECT_TRUE(processor->dynamicPropertyNames().isEmpty()) << row.name;
+            continue;
+        }
+        const char *otherToolTip = qstrcmp(row.toolTipProperty, "toolTip") == 0 ? "ToolTip" : "toolTip";
+        EXPECT_EQ(processor->property(row.toolTipProperty).toString(), QString::fromUtf8(row.toolTip)) << row.name;
+        EXPECT_FALSE(processor->property(otherToolTip).isValid()) << row.name;
+        EXPECT_EQ(processor->property("IconName").toString(), QString::fromUtf8(row.icon)) << row.name;
+    }
+}
+
+#include "RVImageProcessorTest.moc"

@@ -1,0 +1,183 @@
+#include "RVImageProcessingTestHelpers.h"
+#include "RVMessageCapture.h"
+#include "RVProgressSignalizer.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+TEST(RVMagickWandWrapperTest, StraightAlphaRoundTripIsExact)
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    image.setPixel(1, 0, qRgba(0, 0, 255, 128));
+    RVProgressSignalizer signalizer;
+    const RVMagickWandWrapper bridge(&signalizer);
+    MagickWand *wand = bridge.createWand(image);
+    ASSERT_NE(wand, nullptr);
+    const QImage back = bridge.consumeWand(wand);
+    EXPECT_EQ(back.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(back, image);
+
+    // Other formats go in as ARGB32.
+    const QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(bridge.consumeWand(bridge.createWand(premultiplied)),
+              premultiplied.convertToFormat(QImage::Format_ARGB32));
+    const QImage indexed = rvTestPicture(5, 3).convertToFormat(QImage::Format_Indexed8);
+    EXPECT_EQ(bridge.consumeWand(bridge.createWand(indexed)), indexed.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(bridge.createWand(QImage()), nullptr);
+}
+
+TEST(RVMagickWandWrapperTest, ArgumentsOfTheOperations)
+{
+    const QImage image = rvTestPicture(300, 200);
+    RVMagickCallRecorder bridge(true);
+    bridge.arc(image, 400.0, 10.0, 0.5, 0.8);
+    ASSERT_EQ(RVMagickCallRecorder::names(),
+              (QStringList {QStringLiteral("MagickSetImageBackgroundColor"),
+                            QStringLiteral("MagickSetImageVirtualPixelMethod"), QStringLiteral("MagickDistortImage")}));
+    EXPECT_EQ(RVMagickCallRecorder::calls().at(0).second, (QVariantList {QStringLiteral("#ffffff"), 0.0}));
+    EXPECT_EQ(RVMagickCallRecorder::calls().at(1).second, (QVariantList {int(ConstantVirtualPixelMethod)}));
+    EXPECT_EQ(RVMagickCallRecorder::calls().at(2).second,
+              (QVariantList {int(ArcDistortion), 361.0, 10.0, 50.0, 49.5, true}));
+
+    RVMagickCallRecorder::calls().clear();
+    bridge.adjustContrast(image, 0, 1.0);
+    EXPECT_EQ(RVMagickCallRecorder::names(), QStringList {QStringLiteral("MagickGammaImage")});
+    RVMagickCallRecorder::calls().clear();
+    bridge.adjustContrast(image, -30, 0.8);
+    ASSERT_EQ(RVMagickCallRecorder::calls().size(), 2);
+    EXPECT_EQ(RVMagickCallRecorder::calls().at(0).second, (QVariantList {false, -3.0, -1.5}));
+
+    struct Row
+    {
+        std::function<void()> operation;
+        QStringList calls;
+        QVariantList lastArguments;
+    };
+    const Row table[] = {
+        {[&] { bridge.motionBlur(image, 2.0, 45.0); }, {QStringLiteral("MagickMotionBlurImage")}, {12.0, 2.0, 45.0}},
+        {[&] { bridge.charcoal(image, 1.0, 0.5); }, {QStringLiteral("MagickCharcoalImage")}, {1.0, 2.5}},
+        {[&] { bridge.wave(image, 30.0, 4.0); },
+         {QStringLiteral("MagickSetImageBackgroundColor"), QStringLiteral("MagickSetImageVirtualPixelMethod"),
+          QStringLiteral("MagickWaveImage")},
+         {4.0, 30.0}},
+        {[&] { bridge.adjustHSB(image, 1.0, 2.0, 3.0); }, {QStringLiteral("MagickModulateImage")}, {3.0, 2.0, 1.0}},
+        {[&] { bridge.shade(image); }, {QStringLiteral("MagickShadeImage")}, {true, 45.0, 30.0}},
+        {[&] { bridge.explode(image, -0.7); }, {QStringLiteral("MagickImplodeImage")}, {-0.7}},
+        {[&] { bridge.sepia(image, 80.0); },
+         {QStringLiteral("MagickQuantizeImages"), QStringLiteral("MagickSepiaToneImage")},
+         {65535.0 * 0.8}},
+        {[&] { bridge.sketch(image, 1.0, 2.0, 3.0); },
+         {QStringLiteral("MagickQuantizeImages"), QStringLiteral("MagickSketchImage")},
+         {1.0, 2.0, 3.0}},
+        {[&] { bridge.blur(image, 0, 4, 3); },
+         {QStringLiteral("MagickBlurImageChannel"), QStringLiteral("MagickModulateImage")},
+         {100.0, 70.0, 100.0}},
+        {[&] { bridge.blur(image, 0, 0, 0); }, {}, {}},
+        {[&] { bridge.posterize(image, -3, false); }, {QStringLiteral("MagickPosterizeImage")}, {0ULL, false}},
+    };
+    for (const Row &row : table) {
+        RVMagickCallRecorder::calls().clear();
+        row.operation();
+        EXPECT_EQ(RVMagickCallRecorder::names(), row.calls);
+        if (!row.calls.isEmpty()) {
+            EXPECT_EQ(RVMagickCallRecorder::calls().last().second, row.lastArguments) << qPrintable(row.calls.last());
+        }
+    }
+}
+
+TEST(RVMagickWandWrapperTest, BlurFadesTowardWhite)
+{
+    const QImage image = rvTestPicture(8, 6, true);
+    const RVMagickWandWrapper bridge(nullptr);
+    QImage expected = image;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x)
+            expected.setPixel(x, y, (image.pixel(x, y) & 0x00FFFFFFu) | 0x02000000u);
+    }
+    QImage white(image.size(), QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    QPainter(&white).drawImage(0, 0, expected);
+    EXPECT_EQ(bridge.blur(image, 11, 0, 0), white);
+    EXPECT_NE(white.pixel(0, 0), qRgb(255, 255, 255));
+
+    QImage plainWhite(image.size(), QImage::Format_ARGB32);
+    plainWhite.fill(Qt::white);
+    EXPECT_EQ(bridge.blur(image, 12, 0, 0), plainWhite);
+    EXPECT_EQ(bridge.blur(image, 1000000000, 0, 0), plainWhite);
+}
+
+TEST(RVMagickWandWrapperTest, CompareOfDifferentSizesFails)
+{
+    const RVMagickWandWrapper bridge(nullptr);
+    double absolute = 0;
+    double mean = 0;
+    double peak = 0;
+    RVMessageCapture capture;
+    EXPECT_TRUE(bridge.compare(rvTestPicture(10, 10), rvTestPicture(10, 11), absolute, mean, peak).isNull());
+    EXPECT_EQ(absolute, -1.0);
+    EXPECT_EQ(mean, -1.0);
+    EXPECT_EQ(peak, -1.0);
+    EXPECT_EQ(
+        capture.count(QStringLiteral("RVMagickWandWrapper::compare -- images of different sizes: 10 x 10 and 10 x 11")),
+        1);
+}
+
+TEST(RVMagickWandWrapperTest, ASizeThePolicyRefusesGivesNullAndOneWarning)
+{
+    RVProgressSignalizer signalizer;
+    const RVMagickWandWrapper bridge(&signalizer);
+    QImage wide(17000, 2, QImage::Format_ARGB32);
+    wide.fill(Qt::green);
+    RVMessageCapture capture;
+    EXPECT_TRUE(bridge.swirl(wide, 90.0).isNull());
+    ASSERT_EQ(capture.messages().size(), 1) << qPrintable(capture.messages().join(QLatin1Char('\n')));
+    EXPECT_TRUE(capture.messages().at(0).contains(QStringLiteral("17000 x 2")));
+    EXPECT_TRUE(capture.messages().at(0).contains(QStringLiteral("WidthOrHeightExceedsLimit"), Qt::CaseInsensitive) ||
+                capture.messages().at(0).contains(QStringLiteral("limit"), Qt::CaseInsensitive))
+        << qPrintable(capture.messages().at(0));
+}
+
+TEST(RVMagickWandWrapperTest, ACancelledSignalizerGivesNullWithoutALog)
+{
+    RVProgressSignalizer signalizer;
+    const RVMagickWandWrapper bridge(&signalizer);
+    QSignalSpy progress(&signalizer, &RVProgressSignalizer::progressChanged);
+    const QImage swirled = bridge.swirl(rvTestPicture(64, 48), 90.0);
+    EXPECT_EQ(swirled.size(), QSize(64, 48));
+    EXPECT_GT(progress.count(), 0);
+    EXPECT_FALSE(signalizer.processName().isEmpty());
+
+    // Inside a run a cancel that came before the wand was made still counts.
+    signalizer.beginRun();
+    signalizer.setCancelled();
+    RVMessageCapture capture;
+    progress.clear();
+    EXPECT_TRUE(bridge.swirl(rvTestPicture(64, 48), 90.0).isNull());
+    EXPECT_LE(progress.count(), 1);
+    EXPECT_TRUE(capture.messages().isEmpty());
+    signalizer.finishRun();
+    EXPECT_FALSE(bridge.swirl(rvTestPicture(64, 48), 90.0).isNull());
+}
+
+// The blur step may be cancelled like any other: ImageMagick stops at the next report.
+TEST(RVMagickWandWrapperTest, TheBlurStopsAtTheReportAfterACancel)
+{
+    RVProgressSignalizer signalizer;
+    const RVMagickWandWrapper bridge(&signalizer);
+    int reports = 0;
+    QObject::connect(
+        &signalizer, &RVProgressSignalizer::progressChanged, &signalizer,
+        [&] {
+            if (++reports == 1)
+                signalizer.setCancelled();
+        },
+        Qt::DirectConnection);
+    signalizer.beginRun();
+    EXPECT_TRUE(bridge.blur(rvTestPicture(300, 300), 0, 5, 3).isNull());
+    signalizer.finishRun();
+    EXPECT_TRUE(signalizer.cancelAllowed());
+    EXPECT_LE(reports, 2);
+}
