@@ -2,6 +2,7 @@
 
 #include "RVGPXTrackListModel.h"
 #include "RVModalAnswer.h"
+#include "RVStagedResources.h"
 #include "RVTestEnvironment.h"
 
 #include <QColorDialog>
@@ -90,6 +91,7 @@ TEST(RVGPXTrackSelectionDialogTest, ModelRolesAndWidths)
 // widths outside 5 to 50 or with fractions come back as the box shows them.
 TEST(RVGPXTrackSelectionDialogTest, TheCurrentRowDrivesTheEditors)
 {
+    const RVStagedResources resources;
     RVGPXTrackSelectionDialog dialog(nullptr);
     dialog.setSelection(projectSelection());
     auto *list = dialog.findChild<QListView *>();
@@ -115,10 +117,10 @@ TEST(RVGPXTrackSelectionDialogTest, TheCurrentRowDrivesTheEditors)
     width->setValue(20);
     EXPECT_DOUBLE_EQ(dialog.selection().penSize(1), 20.0);
 
+    dialog.show();
+    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("RVGPXTrackSelectionDialog.png"))));
     dialog.removeTrackPressed();
     EXPECT_EQ(dialog.selection().count(), 1);
-    dialog.show();
-    dialog.grab().save(RVTestEnvironment::sandboxPath() + QStringLiteral("/gpx-dialog.png"));
 }
 
 TEST(RVGPXTrackSelectionDialogTest, ColoursAreChosenInAColourDialog)
