@@ -7,12 +7,18 @@
 #include "RVTestEnvironment.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -160,6 +166,54 @@ TEST_F(RVLocrMapDownloaderTest, UnwritableTargetsAreReported)
     const Preview outcome = preview(address("/map"), QFileInfo(myTree.path(QStringLiteral("no/such/preview.png"))));
     EXPECT_FALSE(outcome.result);
     EXPECT_EQ(outcome.failures, 1);
+}
+
+// A full disk while the new image is written keeps the old one. The disk is a tiny tmpfs
+// in a mount namespace of this process only, which needs root and a process without
+// threads yet (CTest runs each test in a process of its own).
+TEST(RVLocrMapDownloaderDiskTest, AFullDiskKeepsTheOldImage)
+{
+    RVTestTree tree;
+    const QString disk = tree.path(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no private mount namespace: " << std::strerror(errno);
+    ASSERT_EQ(mount("tmpfs", qPrintable(disk), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
+    struct Unmount
+    {
+        QByteArray path;
+        ~Unmount() { umount2(path.constData(), MNT_DETACH); }
+    } const unmount {disk.toLocal8Bit()};
+    const QString print = RVTestEnvironment::writeFile(disk, QStringLiteral("print.png"), OLD_IMAGE);
+    const QString preview = RVTestEnvironment::writeFile(disk, QStringLiteral("preview.png"), OLD_IMAGE);
+    QFile filler(disk + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(4096, 'x')) == 4096 && filler.flush()) { }
+    filler.close();
+
+    RVLoopbackHttpServer server;
+    RVLoopbackHttpServer::Answer image;
+    image.body = png();
+    image.contentType = "image/png";
+    server.route("/map", image);
+    const QUrl url = server.url(QStringLiteral("/map"));
+    const RVLocrFolder locr("<locr print-map-url=\"" + url.toEncoded() + "\"/>");
+    RVLocrMapConfig config((QDomElement()));
+    config.setPreviewUrl(url);
+
+    RVErrorHistory history;
+    EXPECT_FALSE(RVLocrMapDownloader().downloadPrintMap(config, QFileInfo(print), &history));
+    ASSERT_EQ(history.events().size(), 1);
+    EXPECT_EQ(history.events().at(0).type(), RVErrorCouldNotWriteFile);
+    EXPECT_EQ(RVTestEnvironment::readFile(print), OLD_IMAGE);
+
+    RVLocrMapDownloader downloader;
+    int failures = 0;
+    QObject::connect(&downloader, &RVLocrMapDownloader::previewDownloadFailed, [&failures] { ++failures; });
+    EXPECT_FALSE(downloader.downloadPreview(config, QFileInfo(preview)));
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(RVTestEnvironment::readFile(preview), OLD_IMAGE);
+    EXPECT_EQ(server.requests().size(), 2);
 }
 
 // Addresses from project files reach only the map host over http or https: anything else
