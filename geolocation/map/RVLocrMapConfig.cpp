@@ -15,6 +15,17 @@
 
 namespace {
 
+// The style comes from project files: in a file name it must not name another folder.
+QString fileNameSafe(const QString &theText)
+{
+    QString safe = theText;
+    for (QChar &c : safe) {
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') || c == QLatin1Char('.')))
+            c = QLatin1Char('_');
+    }
+    return safe;
+}
+
 constexpr double EPSILON = 1e-7;
 
 const QString WIDTH = QStringLiteral("width");
@@ -226,7 +237,8 @@ QString RVLocrMapConfig::filenameHint() const
     return QStringLiteral("%1x%2_E%3N%4_E%5N%6_%7_PREVIEW")
         .arg(QString::number(size.width(), 'g', 6), QString::number(size.height(), 'g', 6),
              QString::number(longitudeMin(), 'f', 8), QString::number(latitudeMin(), 'f', 8),
-             QString::number(longitudeMax(), 'f', 8), QString::number(latitudeMax(), 'f', 8), d->myMapStyle);
+             QString::number(longitudeMax(), 'f', 8), QString::number(latitudeMax(), 'f', 8),
+             fileNameSafe(d->myMapStyle));
 }
 
 void RVLocrMapConfig::toXML(QDomElement &theElement) const

@@ -48,6 +48,11 @@ TEST(RVLocrMapConfigTest, ScalingFollowsTheAreaAndKeepsOtherItems)
     EXPECT_TRUE(scaled.filenameHint().startsWith(QStringLiteral("1182x1182_E9.00000000N49.50000000")));
     EXPECT_EQ(scaled.filenameHint(),
               QStringLiteral("1182x1182_E9.00000000N49.50000000_E11.00000000N51.50000000_18_PREVIEW"));
+    // A style from a project file never leads the cached image out of its folder.
+    RVLocrMapConfig hostile = scaled;
+    hostile.setMapStyle(QStringLiteral("../../x/y\\z:w"));
+    EXPECT_EQ(hostile.filenameHint(),
+              QStringLiteral("1182x1182_E9.00000000N49.50000000_E11.00000000N51.50000000_.._.._x_y_z_w_PREVIEW"));
     const QUrlQuery query(scaled.printUrl());
     EXPECT_EQ(query.queryItems().first().first, QStringLiteral("style"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("latitude_min")), QStringLiteral("49.5000000000000000"));
