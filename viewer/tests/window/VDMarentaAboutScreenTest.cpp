@@ -24,7 +24,7 @@ TEST(VDMarentaAboutScreenTest, textPartsInTheirOrder)
     // holding one blank.
     const int program = text.indexOf(QStringLiteral("RuMa Color"));
     const int qt = text.indexOf(QStringLiteral("\n\n") + qtLine);
-    const int qtNotice = text.indexOf(QStringLiteral("The Qt Company"));
+    const int qtNotice = text.indexOf(QStringLiteral("Qt Company"));
     const int qtNoticeEnd = text.indexOf(QStringLiteral("\n \n"));
     const int credit = text.indexOf(QStringLiteral("ImageMagick®"));
     const int magickNotice = text.indexOf(QStringLiteral("ImageMagick Studio"));
