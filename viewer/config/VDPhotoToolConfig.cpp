@@ -37,6 +37,7 @@ VDPhotoToolConfig::VDPhotoToolConfig()
                        << QStringLiteral("EffectsDockWidget") << QStringLiteral("EditImageDockWidget")
                        << QStringLiteral("RotateFlipScaleDockWidget") << QStringLiteral("ProgramOptionsDockWidget")
                        << QStringLiteral("RedEyeDockWidget");
+    createVelisaImagePath();
     readAppearanceXML();
 
     const RVImageLoader *loader = RVImageLoader::instance();

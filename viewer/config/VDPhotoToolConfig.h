@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QMap>
+#include <QMultiMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -165,6 +167,10 @@ public:
     QColor rectangleColor();
     /// The gradient of the role "marenta-navbar-background"; without stops when none is given.
     QLinearGradient navbarBackgroundGradient();
+    /// Translation base name to language(s), as the libraries' translation set-up reads it.
+    QMultiMap<QString, QLocale::Language> readLanguageMapXML();
+    /// Makes the viewer's image folder "MarentaBilder" in the temporary directory.
+    void createVelisaImagePath();
     /// The home folder followed by "/Pictures"; it need not exist.
     static QString findSystemPicturesHome();
     /// The file of the photos marked for ordering, which the host reads too.
@@ -209,6 +215,7 @@ private:
     QStringList myKnownDockWidgets;
     QString myPreferredDockWidget = QStringLiteral("DirectoryViewDockWidget");
     QString myMarentaFileName;
+    QString myVelarraImagePath;
     QMap<QString, QColor> myColors;
     QMap<QString, QLinearGradient> myGradients;
     QStringList mySupportedImageWriteFormats;

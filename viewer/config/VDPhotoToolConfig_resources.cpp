@@ -1,5 +1,6 @@
 #include "RVDirectoryConfig.h"
 #include "RVPlatformIndependent.h"
+#include "RVTranslationInit.h"
 #include "RVXMLLoader.h"
 #include "VDPhotoToolConfig.h"
 
@@ -24,6 +25,11 @@ QDomElement firstElement(const QDomDocument &theDocument, const QString &theTag)
     return theDocument.elementsByTagName(theTag).item(0).toElement();
 }
 
+bool compareGradientStops(const QGradientStop &theLeft, const QGradientStop &theRight)
+{
+    return theLeft.first < theRight.first;
+}
+
 QLinearGradient readGradient(const QDomElement &theGradient)
 {
     QLinearGradient gradient(QPointF(0.5, 0), QPointF(0.5, 1));
@@ -36,9 +42,7 @@ QLinearGradient readGradient(const QDomElement &theGradient)
         color.setNamedColor(point.attribute(QStringLiteral("color")));
         stops.append(QGradientStop(point.attribute(QStringLiteral("pos")).toDouble(), color));
     }
-    std::sort(stops.begin(), stops.end(), [](const QGradientStop &theLeft, const QGradientStop &theRight) {
-        return theLeft.first < theRight.first;
-    });
+    std::sort(stops.begin(), stops.end(), compareGradientStops);
     gradient.setStops(stops);
     return gradient;
 }
@@ -160,6 +164,21 @@ QColor VDPhotoToolConfig::rectangleColor()
 QLinearGradient VDPhotoToolConfig::navbarBackgroundGradient()
 {
     return myGradients[QStringLiteral("marenta-navbar-background")];
+}
+
+QMultiMap<QString, QLocale::Language> VDPhotoToolConfig::readLanguageMapXML()
+{
+    return RVTranslationInit::readLanguageMapXML();
+}
+
+void VDPhotoToolConfig::createVelisaImagePath()
+{
+    const QDir temp(QDir::tempPath());
+    const QString folder = QStringLiteral("MarentaBilder");
+    if (!temp.exists(folder))
+        temp.mkdir(folder);
+    myVelarraImagePath = temp.absoluteFilePath(folder);
+    qDebug().noquote() << QStringLiteral("myVelarraImagePath : \"%1\"").arg(myVelarraImagePath);
 }
 
 QString VDPhotoToolConfig::findSystemPicturesHome()

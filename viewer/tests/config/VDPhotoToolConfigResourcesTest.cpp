@@ -1,11 +1,13 @@
 #include "RVDirectoryConfig.h"
 #include "RVMessageCapture.h"
 #include "RVResourceOverride.h"
+#include "RVSTLAdaptors.h"
 #include "RVTestEnvironment.h"
 #include "VDFreshProcess.h"
 #include "VDPhotoToolConfig.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,50 @@ TEST(VDPhotoToolConfigResourcesTest, damagedFilesGiveEmptyResults)
                                                   : QStringLiteral("setContent fuer : \"%1\" fehlgeschlagen").arg(path);
         EXPECT_EQ(capture.messages().count(line), QLatin1String(file) == QLatin1String("default.xml") ? 2 : 1) << file;
     }
+}
+
+TEST(VDPhotoToolConfigResourcesTest, constructionMakesTheImageFolderInTheTemporaryDirectory)
+{
+    // The child's temporary directory is a fresh folder of the parent's tree.
+    const RVTestTree tree;
+    const QString temp = tree.path(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    if (!VDFreshProcess::run({{QStringLiteral("TMPDIR"), temp}}))
+        return;
+    ASSERT_TRUE(QDir(QDir::tempPath()).isEmpty());
+    const RVMessageCapture capture(QtDebugMsg);
+    VDPhotoToolConfig::instance();
+    const QString folder = QDir(QDir::tempPath()).absoluteFilePath(QStringLiteral("MarentaBilder"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(capture.count(QStringLiteral("myVelarraImagePath : \"%1\"").arg(folder)), 1);
+}
+
+TEST(VDPhotoToolConfigResourcesTest, languageMapNamesTranslationsPerLanguage)
+{
+    const RVTestTree tree;
+    tree.write(QStringLiteral("Resources/languageMap.xml"),
+               "<languageMap><English><file name=\"marenta_en\"/></English>"
+               "<German><file name=\"marenta_de\"/><file/></German><Klingon><file name=\"x\"/></Klingon>"
+               "</languageMap>");
+    const RVResourceOverride resources;
+    ASSERT_TRUE(resources.point(tree.path(QStringLiteral("Resources"))));
+    const QMultiMap<QString, QLocale::Language> map = VDPhotoToolConfig::instance()->readLanguageMapXML();
+    EXPECT_EQ(map.size(), 3);
+    EXPECT_EQ(map.value(QStringLiteral("marenta_en")), QLocale::English);
+    EXPECT_EQ(map.value(QStringLiteral("marenta_de")), QLocale::German);
+    EXPECT_EQ(map.value(QString()), QLocale::German);
+    tree.write(QStringLiteral("Resources/languageMap.xml"), "<other/>");
+    EXPECT_TRUE(VDPhotoToolConfig::instance()->readLanguageMapXML().isEmpty());
+}
+
+TEST(VDPhotoToolConfigResourcesTest, transformAllReplacesEveryElementInOrder)
+{
+    QStringList names {QStringLiteral("a\\b"), QStringLiteral("c"), QStringLiteral("d\\e\\f")};
+    RVSTLAdaptors::transformAll(names, [](const QString &theName) { return QString(theName).replace('\\', '/'); });
+    EXPECT_EQ(names, QStringList({QStringLiteral("a/b"), QStringLiteral("c"), QStringLiteral("d/e/f")}));
+    QStringList empty;
+    RVSTLAdaptors::transformAll(empty, [](const QString &) { return QStringLiteral("x"); });
+    EXPECT_TRUE(empty.isEmpty());
 }
 
 } // namespace
