@@ -13,6 +13,10 @@
 #include "RVPixelEffectRows.h"
 #include "RVTestEnvironment.h"
 
+#include <QImageReader>
+#include <QSet>
+
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -125,5 +129,59 @@ TEST(RVPixelEffectsTableTest, NamesToolTipsAndIcons)
         EXPECT_EQ(processor->property("ToolTip"), row.toolTip ? QVariant(QString::fromUtf8(row.toolTip)) : QVariant());
         EXPECT_EQ(processor->property("IconName"), row.icon ? QVariant(QString::fromUtf8(row.icon)) : QVariant());
         EXPECT_EQ(processor->parameterContainer().hasVisibleParameters(), *row.name != '\0') << row.name;
+    }
+}
+
+// Camera photos (a small landscape, a GPS photo and a portrait): results of the right size
+// with the figures that hold on any picture.
+TEST(RVPixelEffectsTableTest, CameraPhotos)
+{
+    const RVTestTree tree;
+    for (const char *name : {"Canon_40D.jpg", "gps/DSCN0010.jpg", "orientation/portrait_1.jpg"}) {
+        QImageReader reader(RVTestEnvironment::photoPath(QString::fromLatin1(name)));
+        const QImage photo = reader.read();
+        ASSERT_FALSE(photo.isNull()) << name;
+        const QPoint centre(photo.width() / 2, photo.height() / 2);
+        const QRgb middle = photo.pixel(centre) | 0xFF000000u;
+        for (const RVPixelEffectRow &effect : rvPixelEffects(tree)) {
+            const std::unique_ptr<RVImageProcessor> processor(effect.make());
+            processor->setSourceImage(photo);
+            const QImage result = processor->result();
+            const QString effectName = QLatin1String(effect.name);
+            if (effect.keepsSize) {
+                EXPECT_EQ(result.size(), photo.size()) << name << ", " << effect.name;
+            }
+            if (effectName == QLatin1String("ripple") || effectName == QLatin1String("prism")) {
+                EXPECT_EQ(result.pixel(centre) | 0xFF000000u, middle) << name << ", " << effect.name;
+            }
+            // The gradient is sampled at the pixel's middle, half a pixel off the centre.
+            if (effectName == QLatin1String("soft lens")) {
+                const QRgb lens = result.pixel(centre);
+                EXPECT_NEAR(qRed(lens), qRed(middle), 2) << name;
+                EXPECT_NEAR(qGreen(lens), qGreen(middle), 2) << name;
+                EXPECT_NEAR(qBlue(lens), qBlue(middle), 2) << name;
+            }
+            if (effectName == QLatin1String("mosaic")) {
+                const int block = int(std::min(photo.width(), photo.height()) * 0.1);
+                EXPECT_EQ(result.pixel(2 * block - 1, block + 1), photo.pixel(block, block) | 0xFF000000u) << name;
+            }
+            if (effectName == QLatin1String("collage")) {
+                const int tileWidth = photo.width() / 5;
+                const int framed = tileWidth + 2 * int(tileWidth * 5 * 0.01);
+                EXPECT_EQ(result.width(),
+                          2 * int(std::max(photo.width(), photo.height()) * 0.05) +
+                              5 * (framed + int(framed * 5 * 0.01) + 2))
+                    << name;
+            }
+        }
+        RVImageProcessorSplash spray(photo);
+        const QImage sprayed = spray.result();
+        QSet<QRgb> colours;
+        for (int x = 0; x < photo.width(); ++x) {
+            for (int y = photo.height() / 2 - 6; y < photo.height() / 2 + 6; ++y)
+                colours.insert(photo.pixel(x, y));
+        }
+        for (int x = 0; x < photo.width(); ++x)
+            ASSERT_TRUE(colours.contains(sprayed.pixel(x, photo.height() / 2))) << name << " at " << x;
     }
 }
