@@ -3,6 +3,7 @@
 // pixel()/setPixel() calls or allocations); each 427 x 320 preview from 24 MP (goal under
 // 100 ms) with the share of its smooth downscale; and the soft lens through the bridge
 // against the same MagickBlurImageChannel on an image already in a wand (goal at most 1.2).
+#include "RVBenchPicture.h"
 #include "RVBenchTiming.h"
 #include "RVImageProcessorFotoCollage.h"
 #include "RVImageProcessorIllusion.h"
@@ -26,17 +27,6 @@
 #include <memory>
 
 namespace {
-
-QImage picture(int theWidth, int theHeight)
-{
-    QImage pixels(theWidth, theHeight, QImage::Format_ARGB32);
-    for (int y = 0; y < pixels.height(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(pixels.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x)
-            row[x] = qRgb((x * 255) / theWidth, (y * 255) / theHeight, ((x ^ y) * 13) & 0xFF);
-    }
-    return pixels;
-}
 
 struct Effect
 {
@@ -72,7 +62,7 @@ std::vector<Effect> effects(const QStringList &theTiles)
 
 void BM_MosaicResult12MP(benchmark::State &theState)
 {
-    RVImageProcessorMosaic mosaic(picture(4000, 3000));
+    RVImageProcessorMosaic mosaic(rvBenchPicture(4000, 3000));
     for (auto _ : theState)
         benchmark::DoNotOptimize(mosaic.result());
 }
@@ -90,11 +80,11 @@ int main(int argc, char **argv)
     QStringList tiles;
     for (int i = 0; i < 12; ++i) {
         const QString path = folder.filePath(QStringLiteral("tile%1.jpg").arg(i));
-        picture(640 + 40 * i, 480).save(path);
+        rvBenchPicture(640 + 40 * i, 480).save(path);
         tiles << path;
     }
-    const QImage twelve = picture(4000, 3000);
-    const QImage twentyFour = picture(6000, 4000);
+    const QImage twelve = rvBenchPicture(4000, 3000);
+    const QImage twentyFour = rvBenchPicture(6000, 4000);
     const QSize previewSize(427, 320);
     std::printf("%-16s %12s %12s %8s %12s %8s\n", "effect", "12 MP ns/px", "24 MP ns/px", "24 / 12", "preview ms",
                 "scaling");

@@ -2,7 +2,6 @@
 
 #include "RVEffectImageTools.h"
 #include "RVParameterDescription.h"
-#include "RVParameterDescriptionNumber.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -96,13 +95,9 @@ RVImageProcessorFotoCollageImpl::RVImageProcessorFotoCollageImpl(const QImage &t
 {
     int row = parameters().nextFreeRow();
     for (const NumberParameter &number : theNumberParameters) {
-        QSharedPointer<RVParameterDescriptionNumber> parameter(new RVParameterDescriptionNumber);
-        parameter->setParameterName(number.name);
-        parameter->setVisibleName(tr(number.visibleName));
-        parameter->setDefaultValue(number.start);
-        parameter->setValue(number.start);
-        parameter->setRange(number.minimum, number.maximum);
-        addParameter(parameter, row++, 0);
+        addParameter(RVEffectImageTools::intParameter(number.name, tr(number.visibleName), number.start, number.minimum,
+                                                      number.maximum),
+                     row++, 0);
     }
     for (const auto &colour : theColorParameters) {
         QSharedPointer<RVParameterDescriptionAbstract> parameter(new RVParameterDescription);

@@ -2,7 +2,6 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorIllusion.h"
-#include "RVParameterDescriptionNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +13,8 @@ const QString theSectionCountParameter = QStringLiteral("ASectionCount");
 RVImageProcessorIllusionImpl::RVImageProcessorIllusionImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Prismenlinsen"))
 {
-    QSharedPointer<RVParameterDescriptionNumber> count(new RVParameterDescriptionNumber);
-    count->setParameterName(theSectionCountParameter);
-    count->setVisibleName(tr("Anzahl der Teilstücke"));
-    count->setDefaultValue(3);
-    count->setValue(3);
-    count->setRange(0, 360);
-    addParameter(count, parameters().nextFreeRow(), 0);
+    addParameter(RVEffectImageTools::intParameter(theSectionCountParameter, tr("Anzahl der Teilstücke"), 3, 0, 360),
+                 parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorIllusionImpl::~RVImageProcessorIllusionImpl() = default;

@@ -2,7 +2,6 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorMosaic.h"
-#include "RVParameterDescriptionNumber.h"
 
 #include <algorithm>
 
@@ -13,13 +12,8 @@ const QString theBlockSizeParameter = QStringLiteral("ABlockSize");
 RVImageProcessorMosaicImpl::RVImageProcessorMosaicImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Blöcke"))
 {
-    QSharedPointer<RVParameterDescriptionNumber> blockSize(new RVParameterDescriptionNumber);
-    blockSize->setParameterName(theBlockSizeParameter);
-    blockSize->setVisibleName(tr("Stärke"));
-    blockSize->setDefaultValue(10);
-    blockSize->setValue(10);
-    blockSize->setRange(1, 100);
-    addParameter(blockSize, parameters().nextFreeRow(), 0);
+    addParameter(RVEffectImageTools::intParameter(theBlockSizeParameter, tr("Stärke"), 10, 1, 100),
+                 parameters().nextFreeRow(), 0);
     updateParameters();
 }
 

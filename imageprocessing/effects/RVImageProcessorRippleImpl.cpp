@@ -2,7 +2,6 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorRipple.h"
-#include "RVParameterDescriptionNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,18 +10,6 @@ namespace {
 const QString theWaveLengthParameter = QStringLiteral("AWaveLength");
 const QString theAmplitudeParameter = QStringLiteral("BAmplitude");
 const QRgb theOutside = 0x00FFFFFF;
-
-QSharedPointer<RVParameterDescriptionNumber> percentParameter(const QString &theName, const QString &theVisibleName,
-                                                              int theMinimum)
-{
-    QSharedPointer<RVParameterDescriptionNumber> parameter(new RVParameterDescriptionNumber);
-    parameter->setParameterName(theName);
-    parameter->setVisibleName(theVisibleName);
-    parameter->setDefaultValue(1);
-    parameter->setValue(1);
-    parameter->setRange(theMinimum, 100);
-    return parameter;
-}
 
 int longerSide(const QImage &theImage)
 {
@@ -41,8 +28,8 @@ RVImageProcessorRippleImpl::RVImageProcessorRippleImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Wasserringe"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(percentParameter(theWaveLengthParameter, tr("Wellenlänge"), 0), row, 0);
-    addParameter(percentParameter(theAmplitudeParameter, tr("Amplitude"), 1), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(theWaveLengthParameter, tr("Wellenlänge"), 1, 0, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(theAmplitudeParameter, tr("Amplitude"), 1, 1, 100), row + 1, 0);
     updateAmplitude();
     updateWavelength();
 }

@@ -3,7 +3,6 @@
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorSoftLense.h"
 #include "RVMagickWandWrapper.h"
-#include "RVParameterDescriptionNumber.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -19,13 +18,8 @@ const int theLargestSoftness = 100;
 RVImageProcessorSoftLenseImpl::RVImageProcessorSoftLenseImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Radialer Weichzeichner"))
 {
-    QSharedPointer<RVParameterDescriptionNumber> softness(new RVParameterDescriptionNumber);
-    softness->setParameterName(theSoftnessParameter);
-    softness->setVisibleName(tr("Stärke"));
-    softness->setDefaultValue(10);
-    softness->setValue(10);
-    softness->setRange(1, 100);
-    addParameter(softness, parameters().nextFreeRow(), 0);
+    addParameter(RVEffectImageTools::intParameter(theSoftnessParameter, tr("Stärke"), 10, 1, 100),
+                 parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorSoftLenseImpl::~RVImageProcessorSoftLenseImpl() = default;

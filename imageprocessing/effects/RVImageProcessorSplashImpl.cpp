@@ -2,7 +2,6 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorSplash.h"
-#include "RVParameterDescriptionNumber.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,13 +13,8 @@ const QString theDensityParameter = QStringLiteral("ADensity");
 RVImageProcessorSplashImpl::RVImageProcessorSplashImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Sprüheffekt"))
 {
-    QSharedPointer<RVParameterDescriptionNumber> density(new RVParameterDescriptionNumber);
-    density->setParameterName(theDensityParameter);
-    density->setVisibleName(tr("Stärke"));
-    density->setDefaultValue(10);
-    density->setValue(10);
-    density->setRange(0, 100);
-    addParameter(density, parameters().nextFreeRow(), 0);
+    addParameter(RVEffectImageTools::intParameter(theDensityParameter, tr("Stärke"), 10, 0, 100),
+                 parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorSplashImpl::~RVImageProcessorSplashImpl() = default;

@@ -2,33 +2,20 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorThreeDGrid.h"
-#include "RVParameterDescriptionNumber.h"
 
 #include <algorithm>
 
 namespace {
 const QString theCellSizeParameter = QStringLiteral("ACellSize");
 const QString theLineDepthParameter = QStringLiteral("BLineDepth");
-
-QSharedPointer<RVParameterDescriptionNumber> numberParameter(const QString &theName, const QString &theVisibleName,
-                                                             int theMinimum)
-{
-    QSharedPointer<RVParameterDescriptionNumber> parameter(new RVParameterDescriptionNumber);
-    parameter->setParameterName(theName);
-    parameter->setVisibleName(theVisibleName);
-    parameter->setDefaultValue(10);
-    parameter->setValue(10);
-    parameter->setRange(theMinimum, 100);
-    return parameter;
-}
 } // namespace
 
 RVImageProcessorThreeDGridImpl::RVImageProcessorThreeDGridImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("3D Kacheln"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(numberParameter(theCellSizeParameter, tr("Gittergröße"), 1), row, 0);
-    addParameter(numberParameter(theLineDepthParameter, tr("Linientiefe"), 0), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(theCellSizeParameter, tr("Gittergröße"), 10, 1, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(theLineDepthParameter, tr("Linientiefe"), 10, 0, 100), row + 1, 0);
     updateParameters();
 }
 

@@ -2,7 +2,6 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorTint.h"
-#include "RVParameterDescriptionNumber.h"
 #include "RVProgressSignalizer.h"
 
 #include <QColor>
@@ -12,28 +11,15 @@
 namespace {
 const QString theSaturationParameter = QStringLiteral("Saturation");
 const QString theHueParameter = QStringLiteral("Hue");
-
-// The start value 0 lies below the range; the default is set once more after the range.
-QSharedPointer<RVParameterDescriptionNumber> numberParameter(const QString &theName, const QString &theVisibleName,
-                                                             int theMaximum)
-{
-    QSharedPointer<RVParameterDescriptionNumber> parameter(new RVParameterDescriptionNumber);
-    parameter->setParameterName(theName);
-    parameter->setVisibleName(theVisibleName);
-    parameter->setDefaultValue(0);
-    parameter->setValue(0);
-    parameter->setRange(1, theMaximum);
-    parameter->setDefaultValue(0);
-    return parameter;
-}
 } // namespace
 
 RVImageProcessorTintImpl::RVImageProcessorTintImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Einfärben"))
 {
+    // Both start at 0, below their ranges: the photo stays as it is until a value is chosen.
     const int row = parameters().nextFreeRow();
-    addParameter(numberParameter(theSaturationParameter, tr("Farbfilter"), 100), row, 0);
-    addParameter(numberParameter(theHueParameter, tr("Farbton"), 359), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(theSaturationParameter, tr("Farbfilter"), 0, 1, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(theHueParameter, tr("Farbton"), 0, 1, 359), row + 1, 0);
 }
 
 RVImageProcessorTintImpl::~RVImageProcessorTintImpl() = default;

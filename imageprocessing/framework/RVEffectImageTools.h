@@ -3,11 +3,15 @@
 #include "rvimageprocessing_export.h"
 
 #include <QImage>
+#include <QSharedPointer>
+#include <QString>
+
+class RVParameterDescriptionAbstract;
 
 /*
  * Small helpers of the effects that walk pixels themselves: the 32-bit form their loops
- * read and write, the conversion of computed sizes to int without undefined behaviour and
- * their random numbers.
+ * read and write, the conversion of computed sizes to int without undefined behaviour,
+ * their random numbers and their int parameters.
  */
 class RVIMAGEPROCESSING_EXPORT RVEffectImageTools
 {
@@ -22,4 +26,9 @@ public:
 
     /// rand() scaled to [0, 1); the generator is not seeded here.
     static double unitRandom();
+
+    /// A visible int parameter with theStart as its default and value and the range
+    /// theMinimum to theMaximum.
+    static QSharedPointer<RVParameterDescriptionAbstract>
+    intParameter(const QString &theName, const QString &theVisibleName, int theStart, int theMinimum, int theMaximum);
 };

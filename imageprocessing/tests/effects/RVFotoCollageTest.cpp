@@ -4,19 +4,13 @@
 #include "RVImageProcessorFotoCollage.h"
 #include "RVImageProcessorFotoCollageImpl.h"
 #include "RVMessageCapture.h"
+#include "RVPixelEffectRows.h"
 
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage filled(int theWidth, int theHeight, QRgb theColour)
-{
-    QImage image(theWidth, theHeight, QImage::Format_ARGB32);
-    image.fill(theColour);
-    return image;
-}
 
 int count(const QImage &theImage, QRgb theColour)
 {
@@ -49,7 +43,7 @@ TEST(RVFotoCollageTest, BuildingBlocks)
 {
     RVImageProcessorFotoCollageImpl collage(QImage {});
     collage.setColorParameters(5, 5, 5, 5, 10, Qt::white, Qt::red, QColor(0, 0, 0, 128));
-    const QImage framed = collage.outlineImage(filled(200, 100, qRgb(0, 255, 0)));
+    const QImage framed = collage.outlineImage(rvFilledImage(200, 100, qRgb(0, 255, 0)));
     EXPECT_EQ(framed.size(), QSize(220, 120));
     EXPECT_EQ(framed.pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(framed.pixel(110, 60), qRgb(0, 255, 0));
@@ -74,10 +68,10 @@ TEST(RVFotoCollageTest, BuildingBlocks)
 // Three photos on a wide background: 2 x 2 cells, the fourth showing the second photo.
 TEST(RVFotoCollageTest, ThreePhotosFillFourCells)
 {
-    RVImageProcessorFotoCollage collage(filled(10, 10, qRgb(0, 0, 0)));
+    RVImageProcessorFotoCollage collage(rvFilledImage(10, 10, qRgb(0, 0, 0)));
     collage.setColorParameters(5, 5, 5, 5, 3, Qt::white, Qt::white, Qt::black);
-    collage.setImages(
-        {filled(300, 200, qRgb(255, 0, 0)), filled(300, 200, qRgb(0, 255, 0)), filled(300, 200, qRgb(0, 0, 255))});
+    collage.setImages({rvFilledImage(300, 200, qRgb(255, 0, 0)), rvFilledImage(300, 200, qRgb(0, 255, 0)),
+                       rvFilledImage(300, 200, qRgb(0, 0, 255))});
     int total = 0;
     QObject::connect(&collage, &RVImageProcessor::progress,
                      [&](QString, QString, int, int theTotal) { total = theTotal; });
@@ -93,10 +87,10 @@ TEST(RVFotoCollageTest, ThreePhotosFillFourCells)
 // The stored photos stay as given: a second run lays out the same photos again.
 TEST(RVFotoCollageTest, MultiPhotoRunsRepeat)
 {
-    RVImageProcessorFotoCollage collage(filled(10, 10, qRgb(0, 0, 0)));
+    RVImageProcessorFotoCollage collage(rvFilledImage(10, 10, qRgb(0, 0, 0)));
     collage.setColorParameters(5, 5, 20, 5, 0, Qt::white, Qt::white, Qt::black);
     collage.setBgSize(1200, 1800);
-    collage.setImages({filled(400, 300, qRgb(255, 0, 0))});
+    collage.setImages({rvFilledImage(400, 300, qRgb(255, 0, 0))});
     const QImage first = collage.result();
     const QImage second = collage.result();
     ASSERT_EQ(first.size(), QSize(1200, 1800));
@@ -135,7 +129,7 @@ TEST(RVFotoCollageTest, TextureModesWithoutTextureShowTheBackgroundColour)
     }
     RVImageProcessorFotoCollage textured(rvTestPicture(200, 100));
     textured.setBgMode(RVImageProcessorFotoCollage::BgTextureTiled);
-    textured.setBgTexture(filled(3, 3, qRgb(1, 2, 3)));
+    textured.setBgTexture(rvFilledImage(3, 3, qRgb(1, 2, 3)));
     EXPECT_EQ(textured.result().pixel(0, 0), qRgb(1, 2, 3));
     RVImageProcessorFotoCollage transparent(rvTestPicture(200, 100));
     transparent.setBgMode(RVImageProcessorFotoCollage::BgTransparent);

@@ -2,6 +2,7 @@
 // and tile files that cannot be read.
 #include "RVImageProcessingTestHelpers.h"
 #include "RVImageProcessorPhotosInPhoto.h"
+#include "RVPixelEffectRows.h"
 #include "RVTestEnvironment.h"
 
 #include <QBuffer>
@@ -13,13 +14,6 @@
 
 namespace {
 
-QImage filled(int theWidth, int theHeight, QRgb theColour)
-{
-    QImage image(theWidth, theHeight, QImage::Format_ARGB32);
-    image.fill(theColour);
-    return image;
-}
-
 QString savedImage(const RVTestTree &theTree, const QString &theName, const QImage &theImage)
 {
     const QString path = theTree.path(theName);
@@ -28,7 +22,7 @@ QString savedImage(const RVTestTree &theTree, const QString &theName, const QIma
 }
 
 // A transparent source leaves the grey mosaic as it is under the hard-light blend.
-const QImage theTransparentSource = filled(100, 100, 0x00000000u);
+const QImage theTransparentSource = rvFilledImage(100, 100, 0x00000000u);
 
 } // namespace
 
@@ -36,8 +30,8 @@ TEST(RVPhotosInPhotoTest, BlocksOfTwoTilesAndTheProgressTotal)
 {
     const RVTestTree tree;
     // Red and blue turn into the greys 87 and 39.
-    const QStringList files {savedImage(tree, QStringLiteral("red.png"), filled(50, 50, qRgb(255, 0, 0))),
-                             savedImage(tree, QStringLiteral("blue.png"), filled(40, 70, qRgb(0, 0, 255)))};
+    const QStringList files {savedImage(tree, QStringLiteral("red.png"), rvFilledImage(50, 50, qRgb(255, 0, 0))),
+                             savedImage(tree, QStringLiteral("blue.png"), rvFilledImage(40, 70, qRgb(0, 0, 255)))};
     RVImageProcessorPhotosInPhoto effect(theTransparentSource);
     effect.setImageFileList(files);
     effect.setBlockSize(QSize(30, 30));
@@ -144,9 +138,9 @@ TEST(RVPhotosInPhotoTest, UnreadableAndLargeTileFiles)
 TEST(RVPhotosInPhotoTest, PreviewsUseTheFilesAndTheScaledBlock)
 {
     const RVTestTree tree;
-    RVImageProcessorPhotosInPhoto effect(filled(800, 800, 0x00000000u));
-    effect.setImageFileList({savedImage(tree, QStringLiteral("red.png"), filled(10, 10, qRgb(255, 0, 0))),
-                             savedImage(tree, QStringLiteral("blue.png"), filled(10, 10, qRgb(0, 0, 255)))});
+    RVImageProcessorPhotosInPhoto effect(rvFilledImage(800, 800, 0x00000000u));
+    effect.setImageFileList({savedImage(tree, QStringLiteral("red.png"), rvFilledImage(10, 10, qRgb(255, 0, 0))),
+                             savedImage(tree, QStringLiteral("blue.png"), rvFilledImage(10, 10, qRgb(0, 0, 255)))});
     effect.setBlockSize(QSize(80, 40));
     const QImage preview = effect.generatePreview(QSize(400, 400));
     ASSERT_EQ(preview.size(), QSize(400, 400));

@@ -3,6 +3,7 @@
 #include "RVImageProcessor.h"
 #include "RVTestEnvironment.h"
 
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QSize>
@@ -24,3 +25,11 @@ struct RVPixelEffectRow
 /// The nine pixel effects; photos-in-photo with one tile file written into theTree and
 /// blocks of 5 x 5.
 QList<RVPixelEffectRow> rvPixelEffects(const RVTestTree &theTree);
+
+/// An ARGB32 image of one colour.
+inline QImage rvFilledImage(int theWidth, int theHeight, QRgb theColour)
+{
+    QImage image(theWidth, theHeight, QImage::Format_ARGB32);
+    image.fill(theColour);
+    return image;
+}

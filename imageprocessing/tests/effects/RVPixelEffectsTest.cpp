@@ -11,6 +11,7 @@
 #include "RVImageProcessorThreeDGrid.h"
 #include "RVImageProcessorThreeDGridImpl.h"
 #include "RVImageProcessorTint.h"
+#include "RVPixelEffectRows.h"
 
 #include <QSet>
 
@@ -18,13 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage filled(int theWidth, int theHeight, QRgb theColour)
-{
-    QImage image(theWidth, theHeight, QImage::Format_ARGB32);
-    image.fill(theColour);
-    return image;
-}
 
 // Red and green are the column and the row (up to 255), so a pixel tells where it came from.
 QImage coordinates(int theWidth, int theHeight)
@@ -114,7 +108,7 @@ TEST(RVRippleTest, OpaqueWhiteBesideTransparentWhiteGivesNoDarkFringe)
 
 TEST(RVThreeDGridTest, BevelLinesOfTheDefaultCells)
 {
-    const QImage grey = filled(1000, 600, qRgb(128, 128, 128));
+    const QImage grey = rvFilledImage(1000, 600, qRgb(128, 128, 128));
     RVImageProcessorThreeDGridImpl grid(grey);
     EXPECT_EQ(grid.cellSize(), 60);
     const QImage result = RVImageProcessorThreeDGrid(grey).result();
@@ -134,9 +128,9 @@ TEST(RVThreeDGridTest, BevelLinesOfTheDefaultCells)
 
 TEST(RVThreeDGridTest, ClampsAtBothEndsAndDepthZeroChangesOnlyAlpha)
 {
-    RVImageProcessorThreeDGrid white(filled(100, 100, 0xFFFFFFFFu));
+    RVImageProcessorThreeDGrid white(rvFilledImage(100, 100, 0xFFFFFFFFu));
     EXPECT_EQ(white.result().pixel(1, 5), 0xFFFFFFFFu);
-    RVImageProcessorThreeDGrid black(filled(100, 100, 0xFF000000u));
+    RVImageProcessorThreeDGrid black(rvFilledImage(100, 100, 0xFF000000u));
     EXPECT_EQ(black.result().pixel(5, 1), 0xFF000000u);
 
     const QImage source = rvTestPicture(50, 40, true);
@@ -151,7 +145,7 @@ TEST(RVThreeDGridTest, ClampsAtBothEndsAndDepthZeroChangesOnlyAlpha)
 
 TEST(RVThreeDGridTest, SmallCells)
 {
-    const QImage grey = filled(9, 9, qRgb(100, 100, 100));
+    const QImage grey = rvFilledImage(9, 9, qRgb(100, 100, 100));
     // Cells of 3: only the middle of each cell darkens.
     RVImageProcessorThreeDGrid three(grey);
     three.setCellParameters(34, 20);
@@ -251,7 +245,7 @@ TEST(RVTintTest, Figures)
         {240, 1, qRgba(255, 0, 0, 128), qRgba(0, 0, 255, 128)}, {600, 1, qRgb(255, 0, 0), qRgb(0, 0, 255)},
     };
     for (const auto &row : table) {
-        RVImageProcessorTint tint(filled(3, 2, row.in));
+        RVImageProcessorTint tint(rvFilledImage(3, 2, row.in));
         tint.setHSVParameters(row.hue, row.factor);
         const QImage result = tint.result();
         EXPECT_EQ(result.pixel(2, 1), row.out) << row.hue << " / " << row.factor;
@@ -260,7 +254,7 @@ TEST(RVTintTest, Figures)
 
 TEST(RVTintTest, ReportsEveryTenthRow)
 {
-    RVImageProcessorTint tint(filled(4, 25, qRgb(1, 2, 3)));
+    RVImageProcessorTint tint(rvFilledImage(4, 25, qRgb(1, 2, 3)));
     QList<QPair<int, int>> reports;
     QObject::connect(&tint, &RVImageProcessor::progress, [&](QString theName, QString, int theStep, int theTotal) {
         EXPECT_EQ(theName, QStringLiteral("Einfärben"));
