@@ -126,11 +126,6 @@ void RVImageProcessorFotoCollageImpl::setBgSize(int theWidth, int theHeight)
     myBgHeight = theHeight;
 }
 
-QSize RVImageProcessorFotoCollageImpl::bgSize() const
-{
-    return QSize(myBgWidth, myBgHeight);
-}
-
 void RVImageProcessorFotoCollageImpl::setImages(const QList<QImage> &theImages)
 {
     myPhotos = theImages;

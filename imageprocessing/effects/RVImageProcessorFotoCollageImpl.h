@@ -22,7 +22,6 @@ public:
     void setBgMode(BackGroundMode theMode);
     void setBgTexture(const QImage &theTexture);
     void setBgSize(int theWidth, int theHeight);
-    QSize bgSize() const;
     void setImages(const QList<QImage> &theImages);
     void setColorParameters(int theRows, int theColumns, int theOutlineWidth, int theShadowWidth, int theMaxAngle,
                             const QColor &theBgColor, const QColor &theOutlineColor, const QColor &theShadowColor);
