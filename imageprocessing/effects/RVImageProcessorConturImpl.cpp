@@ -9,7 +9,8 @@
 #include <functional>
 
 namespace {
-/// Inverted edges of 128 and more would wrap into light bands when doubled; they stay black.
+/// Edges above 127 invert to values below 128, which doubling would wrap into light bands;
+/// raised to 128 they double to black.
 QImage raisedTo128(QImage theImage)
 {
     for (int y = 0; y < theImage.height(); ++y) {
