@@ -41,7 +41,8 @@ QRect reducedRect(const QRect &theRect, const QSize &theFull, const QSize &theRe
                  QPoint(int(theRect.right() * horizontal), int(theRect.bottom() * vertical)));
 }
 
-/// Six region lists, as the library's callers keep them, emptied (entries freed) at the end.
+/// The region lists of one run, emptied (entries freed) at its end in this order. The two
+/// spare lists stay empty; the library's callers keep six.
 struct RegionLists
 {
     RegionLists()
@@ -57,14 +58,14 @@ struct RegionLists
     RegionLists(const RegionLists &) = delete;
     RegionLists &operator=(const RegionLists &) = delete;
 
-    std::array<ReListHead *, 6> order() { return {&main, &nearest, &region, &spare, &second, &spare2}; }
+    std::array<ReListHead *, 6> order() { return {&main, &nearest, &region, &firstSpare, &second, &secondSpare}; }
 
     ReListHead main;
     ReListHead nearest;
     ReListHead region;
-    ReListHead spare;
+    ReListHead firstSpare;
     ReListHead second;
-    ReListHead spare2;
+    ReListHead secondSpare;
 };
 } // namespace
 
