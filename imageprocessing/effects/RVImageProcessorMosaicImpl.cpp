@@ -2,6 +2,7 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorMosaic.h"
+#include "RVMath.h"
 
 #include <algorithm>
 
@@ -39,8 +40,8 @@ void RVImageProcessorMosaicImpl::updateParameters()
 {
     const QImage source = sourceImage();
     // Blocks of 0 pixels would divide by zero.
-    myBlockSize = std::max(
-        1, RVEffectImageTools::truncatedToInt(relativeBlockSize() * 0.01 * std::min(source.width(), source.height())));
+    myBlockSize =
+        std::max(1, RVMath::truncateToInt(relativeBlockSize() * 0.01 * std::min(source.width(), source.height())));
 }
 
 QImage RVImageProcessorMosaicImpl::result()

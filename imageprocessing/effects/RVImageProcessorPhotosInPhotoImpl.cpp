@@ -2,6 +2,7 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorPhotosInPhoto.h"
+#include "RVMath.h"
 
 #include <QPainter>
 
@@ -113,9 +114,8 @@ QImage RVImageProcessorPhotosInPhotoImpl::previewOf(const QImage &theSource, dou
     RVImageProcessorPhotosInPhoto processor(theSource);
     processor.setImageFileList(myImageFiles);
     if (myBlockSize.width() >= 1 && myBlockSize.height() >= 1) {
-        processor.setBlockSize(
-            QSize(std::max(1, RVEffectImageTools::truncatedToInt(myBlockSize.width() * theFactor)),
-                  std::max(1, RVEffectImageTools::truncatedToInt(myBlockSize.height() * theFactor))));
+        processor.setBlockSize(QSize(std::max(1, RVMath::truncateToInt(myBlockSize.width() * theFactor)),
+                                     std::max(1, RVMath::truncateToInt(myBlockSize.height() * theFactor))));
     }
     return processor.result();
 }

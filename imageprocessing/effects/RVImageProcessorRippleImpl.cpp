@@ -2,6 +2,7 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorRipple.h"
+#include "RVMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,16 +57,16 @@ int RVImageProcessorRippleImpl::amplitude() const
 
 void RVImageProcessorRippleImpl::updateAmplitude()
 {
-    myAmplitude = RVEffectImageTools::truncatedToInt(parameterIntValue(theAmplitudeParameter, false) *
-                                                     (longerSide(sourceImage()) * 0.01));
+    myAmplitude =
+        RVMath::truncateToInt(parameterIntValue(theAmplitudeParameter, false) * (longerSide(sourceImage()) * 0.01));
 }
 
 void RVImageProcessorRippleImpl::updateWavelength()
 {
     // A wave length of 0 would make every sine NaN and the whole photo one colour.
-    myWaveLength = std::max(1,
-                            RVEffectImageTools::truncatedToInt(parameterIntValue(theWaveLengthParameter, false) *
-                                                               (longerSide(sourceImage()) * 0.01)));
+    myWaveLength = std::max(
+        1,
+        RVMath::truncateToInt(parameterIntValue(theWaveLengthParameter, false) * (longerSide(sourceImage()) * 0.01)));
 }
 
 QRgb RVImageProcessorRippleImpl::bilinearSample(const QImage &theImage, double theX, double theY)

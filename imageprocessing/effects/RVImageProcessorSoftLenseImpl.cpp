@@ -3,6 +3,7 @@
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorSoftLense.h"
 #include "RVMagickWandWrapper.h"
+#include "RVMath.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -86,7 +87,7 @@ QImage RVImageProcessorSoftLenseImpl::generatePreview(QSize theTargetSize)
     // The blur shrinks with the picture, so the preview looks like the result.
     const double factor = source.width() > 0 ? double(theTargetSize.width()) / source.width() : 1.0;
     RVImageProcessorSoftLense processor(sourceImageScaled(theTargetSize));
-    processor.setLenseParameters(RVEffectImageTools::truncatedToInt(softness() * factor));
+    processor.setLenseParameters(RVMath::truncateToInt(softness() * factor));
     return processor.result();
 }
 

@@ -2,6 +2,7 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorThreeDGrid.h"
+#include "RVMath.h"
 
 #include <algorithm>
 
@@ -38,8 +39,7 @@ void RVImageProcessorThreeDGridImpl::updateParameters()
     const QImage source = sourceImage();
     const int shorter = std::min(source.width(), source.height());
     // Cells of 0 pixels would divide by zero; with 1 pixel only alpha changes.
-    myCellSize = std::max(
-        1, RVEffectImageTools::truncatedToInt(parameterIntValue(theCellSizeParameter, false) / 100.0 * shorter));
+    myCellSize = std::max(1, RVMath::truncateToInt(parameterIntValue(theCellSizeParameter, false) / 100.0 * shorter));
     myLineDepth = parameterIntValue(theLineDepthParameter, false);
 }
 

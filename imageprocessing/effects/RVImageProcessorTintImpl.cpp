@@ -2,6 +2,7 @@
 
 #include "RVEffectImageTools.h"
 #include "RVImageProcessorTint.h"
+#include "RVMath.h"
 #include "RVProgressSignalizer.h"
 
 #include <QColor>
@@ -26,8 +27,8 @@ RVImageProcessorTintImpl::~RVImageProcessorTintImpl() = default;
 
 void RVImageProcessorTintImpl::setHSVParameters(double theHue, double theSaturationFactor)
 {
-    parameters().setValue(theHueParameter, RVEffectImageTools::truncatedToInt(theHue));
-    parameters().setValue(theSaturationParameter, RVEffectImageTools::truncatedToInt(theSaturationFactor * 100));
+    parameters().setValue(theHueParameter, RVMath::truncateToInt(theHue));
+    parameters().setValue(theSaturationParameter, RVMath::truncateToInt(theSaturationFactor * 100));
 }
 
 double RVImageProcessorTintImpl::hue() const
@@ -55,12 +56,12 @@ QRgb RVImageProcessorTintImpl::hsvCorrectPixel(const unsigned int *thePixel, con
     int value = 0;
     colour.getHsv(&hue, &saturation, &value);
     // QColor takes hues of 0 to 359 only and warns at every other.
-    const int wrapped = RVEffectImageTools::truncatedToInt(theHue) % 360;
+    const int wrapped = RVMath::truncateToInt(theHue) % 360;
     colour.setHsv(wrapped < 0 ? wrapped + 360 : wrapped, saturation, value, 255);
     // Clamped in double: a large factor would leave the int range before normalizeRGB.
     const auto channel = [&](int theOld, int theNew) {
-        return normalizeRGB(RVEffectImageTools::truncatedToInt(
-            std::clamp(theOld + (theNew - theOld) * theSaturationFactor, -1.0, 256.0)));
+        return normalizeRGB(
+            RVMath::truncateToInt(std::clamp(theOld + (theNew - theOld) * theSaturationFactor, -1.0, 256.0)));
     };
     return qRgba(channel(qRed(pixel), colour.red()), channel(qGreen(pixel), colour.green()),
                  channel(qBlue(pixel), colour.blue()), qAlpha(pixel));

@@ -10,8 +10,7 @@ class RVParameterDescriptionAbstract;
 
 /*
  * Small helpers of the effects that walk pixels themselves: the 32-bit form their loops
- * read and write, the conversion of computed sizes to int without undefined behaviour,
- * their random numbers and their int parameters.
+ * read and write, their random numbers and their int parameters.
  */
 class RVIMAGEPROCESSING_EXPORT RVEffectImageTools
 {
@@ -20,9 +19,6 @@ public:
     /// palette, grey and 24-bit images would be read past their scan lines, and premultiplied
     /// pixels read as straight colour.
     static QImage to32Bit(const QImage &theImage);
-
-    /// theValue truncated toward zero, kept within the int range; NaN gives 0.
-    static int truncatedToInt(double theValue);
 
     /// rand() scaled to [0, 1); the generator is not seeded here.
     static double unitRandom();
