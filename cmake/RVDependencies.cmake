@@ -40,6 +40,11 @@ rv_require_pkgconfig(RV_FFMPEG "libavformat;libavcodec;libavutil;libswscale" "li
 rv_require_pkgconfig(RV_JPEG libjpeg libjpeg62-turbo-dev)
 rv_require_pkgconfig(RV_WEBP libwebp libwebp-dev)
 rv_require_pkgconfig(RV_LCMS2 lcms2 liblcms2-dev)
+# The sRGB IEC61966-2.1 profile that photos are converted to.
+find_file(RV_SRGB_PROFILE sRGB.icc PATHS /usr/share/color/icc NO_DEFAULT_PATH)
+if(NOT RV_SRGB_PROFILE)
+    message(FATAL_ERROR "sRGB.icc not found: install the Debian package 'icc-profiles-free' (scripts/install-deps does that).")
+endif()
 
 if(RV_BUILD_TESTS)
     rv_require_package(Qt5Test qtbase5-dev)
