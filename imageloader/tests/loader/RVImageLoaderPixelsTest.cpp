@@ -1,6 +1,7 @@
 #include "RVColorProfileConverter.h"
 #include "RVImageLoader.h"
 #include "RVLoaderFixtures.h"
+#include "RVMediaLoaderSeam.h"
 #include "RVMessageCapture.h"
 #include "RVStereoFixtures.h"
 #include "RVTestEnvironment.h"
@@ -216,6 +217,20 @@ TEST(RVImageLoaderPixelsTest, TheRetryDecodesTheSameStereoView)
     EXPECT_TRUE(
         loader()->drawable(descriptorOf(tree.write(QStringLiteral("broken.jpg"), "no jpeg")), QSize(10, 10)).isNull());
     EXPECT_TRUE(converter->isCacheAllowed());
+}
+
+// Stills as the media loader interface hands them on.
+TEST(RVImageLoaderPixelsTest, StillsThroughTheMediaLoaderInterface)
+{
+    const RVMediaLoaderAbstract *media = RVMediaLoaderSeam::mediaLoader();
+    const auto photo = [](int theOrientation) {
+        return descriptorOf(
+            RVTestEnvironment::photoPath(QStringLiteral("orientation/landscape_%1.jpg").arg(theOrientation)));
+    };
+    EXPECT_EQ(media->imageOrientation(photo(6)), RVImageOrientation(6));
+    EXPECT_EQ(media->unrotatedSize(photo(8)), QSize(450, 600));
+    EXPECT_EQ(media->size(photo(8)), QSize(600, 450));
+    EXPECT_EQ(media->bitmap(photo(8), QSize(300, 300)).size(), QSize(300, 225));
 }
 
 TEST(RVImageLoaderPixelsTest, RecordingDateFallsBackToTheFileTime)
