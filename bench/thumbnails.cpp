@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -48,8 +49,10 @@ QStringList makeFolder(const QString &theFolder)
     const QDir photos(QStringLiteral(RV_BENCH_PHOTOS));
     QStringList sources;
     for (const QString &folder : {QStringLiteral("."), QStringLiteral("gps"), QStringLiteral("orientation")}) {
-        for (const QString &name : QDir(photos.filePath(folder)).entryList({QStringLiteral("*.jpg")}, QDir::Files))
-            sources.append(photos.filePath(folder + QLatin1Char('/') + name));
+        for (const QString &name : QDir(photos.filePath(folder)).entryList({QStringLiteral("*.jpg")}, QDir::Files)) {
+            if (name != QLatin1String("corrupted.jpg"))
+                sources.append(photos.filePath(folder + QLatin1Char('/') + name));
+        }
     }
     QStringList files;
     for (int i = 0; i < 20 && !sources.isEmpty(); ++i) {
@@ -62,7 +65,8 @@ QStringList makeFolder(const QString &theFolder)
     return files;
 }
 
-// The same files with a 160 x 120 EXIF thumbnail each.
+// The same files with a 160 x 120 EXIF thumbnail each, the picture fitted in with black
+// bars as cameras store it.
 QStringList withThumbnails(const QStringList &theFiles, const QString &theFolder)
 {
     QStringList files;
@@ -70,7 +74,11 @@ QStringList withThumbnails(const QStringList &theFiles, const QString &theFolder
         const QString path = theFolder + QLatin1Char('/') + QFileInfo(file).fileName();
         QFile::copy(file, path);
         RVMetaData metaData {QFileInfo(path)};
-        metaData.setThumbnail(QImage(file).scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QImage thumbnail(160, 120, QImage::Format_RGB32);
+        thumbnail.fill(Qt::black);
+        const QImage picture = QImage(file).scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter(&thumbnail).drawImage((160 - picture.width()) / 2, (120 - picture.height()) / 2, picture);
+        metaData.setThumbnail(thumbnail);
         metaData.save(QFileInfo(path));
         files.append(path);
     }

@@ -1,4 +1,5 @@
 #include "RVExiv2Wrapper.h"
+#include "RVFaultInjection.h"
 #include "RVImageFileHandler.h"
 #include "RVImageLoader.h"
 #include "RVLoaderFixtures.h"
@@ -8,32 +9,19 @@
 #include "RVTestEnvironment.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QThread>
 
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 using namespace RVLoaderFixtures;
 using namespace RVMetadataFixtures;
 
 namespace {
 
-const char *const FOLDER_VARIABLE = "RV_SAVE_FAULT_FOLDER";
-const char *const KIND_VARIABLE = "RV_SAVE_FAULT_KIND";
-
 const RVImageLoader *loader()
 {
     return RVImageLoader::instance();
-}
-
-QStringList filesIn(const QString &theFolder)
-{
-    return QDir(theFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 struct WriteSeam : RVExiv2Wrapper
@@ -63,65 +51,35 @@ bool saveBy(const QString &theWay, const QString &thePath, const RVMetaData &the
 // reports false, the photo stays byte-identical and no temporary file stays behind.
 TEST(RVImageLoaderSaveTest, FailedSavesLeaveThePhotoAsItWas)
 {
-    if (RVTestChild::isChild()) {
-        const QString folder = QString::fromLocal8Bit(qgetenv(FOLDER_VARIABLE));
-        const QByteArray kind = qgetenv(KIND_VARIABLE);
-        const QByteArray encoded = QFile::encodeName(folder);
-        if (kind == "full" || kind == "readonly") {
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-                ::_exit(77);
-        }
-        if (kind == "full" && ::mount("rvtest", encoded.constData(), "tmpfs", 0, "size=64k") != 0)
-            ::_exit(77);
-        RVTestTree source;
-        const QString original = copyPhoto(source, QStringLiteral("Canon_40D.jpg"));
-        const RVMetaData metaData {QFileInfo(original)};
-        const QStringList names = {QStringLiteral("photo.jpg"), QStringLiteral("photo.png"),
-                                   QStringLiteral("small.jpg")};
-        for (const QString &name : names)
-            ASSERT_TRUE(QFile::copy(original, folder + QLatin1Char('/') + name));
-        if (kind == "full") {
-            QFile filler(folder + QStringLiteral("/filler"));
-            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-            const QByteArray block(1024, 'x');
-            while (filler.write(block) == block.size() && filler.flush()) { }
-        }
-        if (kind == "readonly" &&
-            (::mount(encoded.constData(), encoded.constData(), nullptr, MS_BIND, nullptr) != 0 ||
-             ::mount(nullptr, encoded.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0))
-            ::_exit(77);
-        const QByteArray bytes = RVTestEnvironment::readFile(original);
-        const QStringList before = filesIn(folder);
-        const QStringList ways = {QStringLiteral("loader"), QStringLiteral("png"), QStringLiteral("8bit")};
-        RVMessageCapture quiet;
-        for (int i = 0; i < ways.size(); ++i) {
-            SCOPED_TRACE(ways.at(i).toStdString());
-            const QString path = folder + QLatin1Char('/') + names.at(i);
-            if (kind == "write" || kind == "rename")
-                qputenv("RV_FAIL_IO", kind);
-            const bool saved = saveBy(ways.at(i), path, metaData);
-            qunsetenv("RV_FAIL_IO");
-            EXPECT_FALSE(saved);
-            EXPECT_EQ(RVTestEnvironment::readFile(path), bytes);
-        }
-        EXPECT_EQ(filesIn(folder), before);
+    if (!RVTestChild::isChild()) {
+        RVFaultInjection::runChildren();
         return;
     }
-    for (const QString &kind :
-         {QStringLiteral("full"), QStringLiteral("readonly"), QStringLiteral("write"), QStringLiteral("rename")}) {
-        SCOPED_TRACE(kind.toStdString());
-        RVTestTree tree;
-        RVTestChild child;
-        child.start({{QString::fromLatin1(FOLDER_VARIABLE), tree.path()},
-                     {QString::fromLatin1(KIND_VARIABLE), kind},
-                     {QStringLiteral("LD_PRELOAD"), QStringLiteral(RV_FAILING_IO_SHIM)},
-                     {QStringLiteral("ASAN_OPTIONS"),
-                      QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0")}});
-        ASSERT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
-        if (child.exitCode() == 77)
-            GTEST_SKIP() << "no mount namespace here (needs CAP_SYS_ADMIN)";
-        EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    const QString folder = RVFaultInjection::folder();
+    RVFaultInjection::enter();
+    RVTestTree source;
+    const QString original = copyPhoto(source, QStringLiteral("Canon_40D.jpg"));
+    const RVMetaData metaData {QFileInfo(original)};
+    const QStringList names = {QStringLiteral("photo.jpg"), QStringLiteral("photo.png"), QStringLiteral("small.jpg")};
+    for (const QString &name : names)
+        ASSERT_TRUE(QFile::copy(original, folder + QLatin1Char('/') + name));
+    RVFaultInjection::arm();
+    const QByteArray bytes = RVTestEnvironment::readFile(original);
+    const QStringList before = RVFaultInjection::filesIn(folder);
+    const QStringList ways = {QStringLiteral("loader"), QStringLiteral("png"), QStringLiteral("8bit")};
+    RVMessageCapture quiet;
+    for (int i = 0; i < ways.size(); ++i) {
+        SCOPED_TRACE(ways.at(i).toStdString());
+        const QString path = folder + QLatin1Char('/') + names.at(i);
+        bool saved = false;
+        {
+            const RVFaultInjection::FailingIo failing;
+            saved = saveBy(ways.at(i), path, metaData);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(RVTestEnvironment::readFile(path), bytes);
     }
+    EXPECT_EQ(RVFaultInjection::filesIn(folder), before);
 }
 
 // A kill at any moment of a save leaves the old photo or the new one, whole, and no
@@ -134,12 +92,8 @@ TEST(RVImageLoaderSaveTest, KillDuringSavesLeavesAWholePhoto)
         return loader()->save(descriptorOf(thePath), RVDrawable(filled({640, 480}, qRgb(90, 30, 200))), metaData);
     };
     if (RVTestChild::isChild()) {
-        const QString path = QString::fromLocal8Bit(qgetenv(FOLDER_VARIABLE)) + QStringLiteral("/photo.jpg");
-        for (int i = 0;; ++i) {
-            save(path);
-            if (i == 0)
-                RVTestChild::report(QStringLiteral("saving"));
-        }
+        const QString path = RVFaultInjection::folder() + QStringLiteral("/photo.jpg");
+        RVFaultInjection::saveUntilKilled([&] { save(path); });
     }
     RVTestTree tree;
     const QString path = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"), QStringLiteral("photo.jpg"));
@@ -148,17 +102,11 @@ TEST(RVImageLoaderSaveTest, KillDuringSavesLeavesAWholePhoto)
     const QString expectedPath = copyPhoto(elsewhere, QStringLiteral("Nikon_D70.jpg"));
     ASSERT_TRUE(save(expectedPath));
     const QByteArray edited = RVTestEnvironment::readFile(expectedPath);
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        RVTestChild child;
-        child.start({{QString::fromLatin1(FOLDER_VARIABLE), tree.path()}});
-        ASSERT_EQ(child.waitForReport(), QStringLiteral("saving"));
-        QThread::msleep(23 * (round + 1));
-        child.kill();
+    RVFaultInjection::killWhileSaving(tree.path(), [&] {
         const QByteArray now = RVTestEnvironment::readFile(path);
         EXPECT_TRUE(now == original || now == edited) << now.size();
-        EXPECT_EQ(filesIn(tree.path()), QStringList {QStringLiteral("photo.jpg")});
-    }
+        EXPECT_EQ(RVFaultInjection::filesIn(tree.path()), QStringList {QStringLiteral("photo.jpg")});
+    });
 }
 
 // The pixels were made sRGB on loading: the saved file keeps the metadata but not the
