@@ -47,7 +47,12 @@ bool RVImageLoader::imageIsTiltedByMetadata(const RVMediaDescriptor &theDescript
 QDateTime RVImageLoader::recordingDate(const RVMediaDescriptor &theDescriptor) const
 {
     const QDateTime taken = metaData(theDescriptor)->pictureTaken();
-    return taken.isNull() ? theDescriptor.fileInfo().created() : taken;
+    if (!taken.isNull())
+        return taken;
+    // The creation time where the file system keeps one, else the last status change,
+    // as QFileInfo::created() answered.
+    const QFileInfo &file = theDescriptor.fileInfo();
+    return file.birthTime().isValid() ? file.birthTime() : file.metadataChangeTime();
 }
 
 QSize RVImageLoader::size(const RVMediaDescriptor &theDescriptor) const

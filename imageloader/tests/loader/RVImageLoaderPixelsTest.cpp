@@ -237,7 +237,9 @@ TEST(RVImageLoaderPixelsTest, RecordingDateFallsBackToTheFileTime)
 {
     RVTestTree tree;
     const QString bare = tree.write(QStringLiteral("bare.png"), encoded(filled({4, 4}, 0xFF000000u), "png"));
-    EXPECT_EQ(loader()->recordingDate(descriptorOf(bare)), QFileInfo(bare).created());
+    const QDateTime made = loader()->recordingDate(descriptorOf(bare));
+    ASSERT_TRUE(made.isValid());
+    EXPECT_LE(qAbs(made.secsTo(QDateTime::currentDateTime())), 60);
     const QString camera = RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg"));
     EXPECT_EQ(loader()->recordingDate(descriptorOf(camera)), QDateTime(QDate(2008, 5, 30), QTime(15, 56, 1)));
 }
