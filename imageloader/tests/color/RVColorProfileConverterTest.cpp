@@ -195,6 +195,8 @@ TEST(RVColorProfileConverterConcurrencyTest, CachingToggledDuringConversions)
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 6; ++i) {
+                // As a loader thread asks before it frees the table.
+                converter()->isCacheAllowed();
                 bool ok = false;
                 const int which = (t + i) % 2;
                 if (converter()->convert(image, profiles[which], &ok) != expected[which] || !ok)
