@@ -1,0 +1,85 @@
+#include "RVAlphaChannelConfig.h"
+
+#include "RVParameterDescription.h"
+#include "RVParameterDescriptionNumber.h"
+
+#include <QObject>
+
+namespace {
+const QString theAlphaParameter = QStringLiteral("AlphaValue");
+const QString theValidParameter = QStringLiteral("ValidFlag");
+} // namespace
+
+RVAlphaChannelConfig::RVAlphaChannelConfig()
+    : myParameters(QStringLiteral("RVAlphaChannelConfig"))
+{
+    createParameters();
+}
+
+RVAlphaChannelConfig::RVAlphaChannelConfig(int theTransparency)
+    : RVAlphaChannelConfig()
+{
+    setTransparency(theTransparency);
+    setValid(true);
+}
+
+RVAlphaChannelConfig::RVAlphaChannelConfig(const RVParameterDescriptionContainer &theContainer)
+    : myParameters(theContainer)
+{
+}
+
+RVParameterDescriptionContainer RVAlphaChannelConfig::parameters() const
+{
+    return myParameters;
+}
+
+double RVAlphaChannelConfig::normalized() const
+{
+    return myParameters.value(theAlphaParameter).toDouble();
+}
+
+void RVAlphaChannelConfig::setNormalized(double theValue)
+{
+    setValid(true);
+    myParameters.setValue(theAlphaParameter, theValue);
+}
+
+double RVAlphaChannelConfig::transparency() const
+{
+    return normalized() * 255.0;
+}
+
+void RVAlphaChannelConfig::setTransparency(int theTransparency)
+{
+    setNormalized(theTransparency / 255.0);
+}
+
+bool RVAlphaChannelConfig::isValid() const
+{
+    return myParameters.value(theValidParameter).toBool();
+}
+
+void RVAlphaChannelConfig::setValid(bool theValidFlag)
+{
+    myParameters.setValue(theValidParameter, theValidFlag);
+}
+
+void RVAlphaChannelConfig::createParameters()
+{
+    QSharedPointer<RVParameterDescriptionNumber> alpha(new RVParameterDescriptionNumber);
+    alpha->setParameterName(theAlphaParameter);
+    alpha->setVisibleName(QObject::tr("Deckkraft"));
+    alpha->setDefaultValue(1.0);
+    alpha->setValue(1.0);
+    alpha->setRange(0.0, 1.0);
+    alpha->setUserVisibleRange(0, 100);
+    alpha->setUIUnit(QStringLiteral("%"));
+    myParameters.add(alpha);
+
+    QSharedPointer<RVParameterDescription> valid(new RVParameterDescription);
+    valid->setParameterName(theValidParameter);
+    valid->setDefaultValue(true);
+    valid->setValue(true);
+    valid->setUIVisiblity(false);
+    myParameters.add(valid);
+}
