@@ -1,0 +1,275 @@
+#include "RVImageProcessorDropShadowImpl.h"
+
+#include "RVImageProcessorDropShadow.h"
+#include "RVMath.h"
+#include "RVParameterDescription.h"
+#include "RVParameterDescriptionNumber.h"
+#include "RVShadowConfig.h"
+#include "RVTruncate.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString theDistanceParameter = QStringLiteral("Distance");
+const QString theAngleParameter = QStringLiteral("Angle");
+const QString theIntensityParameter = QStringLiteral("Intensity");
+const QString theBlurParameter = QStringLiteral("Blur");
+const QString theSizeParameter = QStringLiteral("Size");
+const QString theBackgroundParameter = QStringLiteral("AbBackgroundColor");
+const QString theGreyOnlyParameter = QStringLiteral("AaGreyOnly");
+const QString theAbsoluteBlurParameter = QStringLiteral("UseAbsoluteBlurFlag");
+const QString theEnabledParameter = QStringLiteral("ImageProcessorEnabled");
+
+// An absolute blur beyond this many pixels only makes the canvas and the kernel huge.
+constexpr double ourMaximumAbsoluteBlur = 200.0;
+
+/// theValue within the bounds; NaN gives the lower one.
+double bounded(double theValue, double theMinimum, double theMaximum)
+{
+    return std::isnan(theValue) ? theMinimum : std::clamp(theValue, theMinimum, theMaximum);
+}
+
+QSharedPointer<RVParameterDescriptionNumber> number(const QString &theName, const QString &theVisibleName,
+                                                    int theDefault, int theMinimum, int theMaximum)
+{
+    QSharedPointer<RVParameterDescriptionNumber> parameter(new RVParameterDescriptionNumber);
+    parameter->setParameterName(theName);
+    parameter->setVisibleName(theVisibleName);
+    parameter->setDefaultValue(theDefault);
+    parameter->setValue(theDefault);
+    parameter->setRange(theMinimum, theMaximum);
+    return parameter;
+}
+
+QSharedPointer<RVParameterDescription> plain(const QString &theName, const QString &theVisibleName,
+                                             const QVariant &theDefault)
+{
+    QSharedPointer<RVParameterDescription> parameter(new RVParameterDescription);
+    parameter->setParameterName(theName);
+    parameter->setVisibleName(theVisibleName);
+    parameter->setDefaultValue(theDefault);
+    parameter->setValue(theDefault);
+    return parameter;
+}
+} // namespace
+
+RVImageProcessorDropShadowImpl::RVImageProcessorDropShadowImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Schatten"))
+{
+    createParameterDescriptions();
+}
+
+RVImageProcessorDropShadowImpl::~RVImageProcessorDropShadowImpl() = default;
+
+void RVImageProcessorDropShadowImpl::createParameterDescriptions()
+{
+    const auto add = [this](const QSharedPointer<RVParameterDescriptionAbstract> &theParameter) {
+        addParameter(theParameter, parameters().nextFreeRow(), 0);
+    };
+    add(number(theDistanceParameter, tr("Abstand"), 5, 0, 100));
+    add(number(theAngleParameter, tr("Winkel"), 0, 0, 360));
+    QSharedPointer<RVParameterDescriptionNumber> intensity =
+        number(theIntensityParameter, tr("Intensität"), 128, 0, 255);
+    intensity->setUserVisibleRange(0, 100);
+    add(intensity);
+    add(number(theBlurParameter, tr("Unschärfe"), 5, 0, 8));
+    add(number(theSizeParameter, tr("Größe"), 100, 50, 200));
+    add(plain(theBackgroundParameter, tr("Hintergrundfarbe"), QColor(Qt::transparent)));
+    QSharedPointer<RVParameterDescription> greyOnly = plain(theGreyOnlyParameter, tr("Nur graue Schatten"), true);
+    greyOnly->setCheckable(false);
+    add(greyOnly);
+    QSharedPointer<RVParameterDescription> absolute = plain(theAbsoluteBlurParameter, QString(), false);
+    absolute->setUIVisiblity(false);
+    add(absolute);
+}
+
+void RVImageProcessorDropShadowImpl::cancel()
+{
+    RVImageProcessorImpl::cancel();
+    emit operationCanceled();
+}
+
+int RVImageProcessorDropShadowImpl::distancePercent() const
+{
+    return std::clamp(parameterIntValue(theDistanceParameter, false), 0, 100);
+}
+
+double RVImageProcessorDropShadowImpl::intensity() const
+{
+    return bounded(parameterContainer().value(theIntensityParameter).toDouble(), 0.0, 255.0) / 255.0;
+}
+
+double RVImageProcessorDropShadowImpl::blur() const
+{
+    return boundedBlur(parameterContainer().value(theBlurParameter).toDouble(), absoluteBlur());
+}
+
+double RVImageProcessorDropShadowImpl::scale() const
+{
+    return bounded(parameterContainer().value(theSizeParameter).toDouble(), 50.0, 200.0) / 100.0;
+}
+
+bool RVImageProcessorDropShadowImpl::absoluteBlur() const
+{
+    return parameterContainer().value(theAbsoluteBlurParameter).toBool();
+}
+
+bool RVImageProcessorDropShadowImpl::greyOnly() const
+{
+    return parameterContainer().value(theGreyOnlyParameter).toBool();
+}
+
+double RVImageProcessorDropShadowImpl::boundedBlur(double theBlur, bool theAbsoluteFlag)
+{
+    return bounded(theBlur, 0.0, theAbsoluteFlag ? ourMaximumAbsoluteBlur : RVShadowConfig::maximumBlur());
+}
+
+double RVImageProcessorDropShadowImpl::actualBlur(const QSize &theSize, double theBlur, bool theAbsoluteFlag)
+{
+    const double blur = boundedBlur(theBlur, theAbsoluteFlag);
+    return theAbsoluteFlag ? blur : blur / 100.0 * std::min(theSize.width(), theSize.height()) * 0.25;
+}
+
+double RVImageProcessorDropShadowImpl::blurOffset(const QSize &theSize, double theBlur, bool theAbsoluteFlag)
+{
+    return 6.0 * actualBlur(theSize, theBlur, theAbsoluteFlag);
+}
+
+QPair<double, double> RVImageProcessorDropShadowImpl::totalScale(const QSize &theSize, double theBlur, double theScale,
+                                                                 bool theAbsoluteFlag)
+{
+    const double margin = blurOffset(theSize, theBlur, theAbsoluteFlag);
+    const double width = theSize.width();
+    const double height = theSize.height();
+    return {(RVMath::roundToInt(width * theScale) + margin) / width,
+            (RVMath::roundToInt(height * theScale) + margin) / height};
+}
+
+double RVImageProcessorDropShadowImpl::actualBlur(const QSize &theSize) const
+{
+    return actualBlur(theSize, blur(), absoluteBlur());
+}
+
+double RVImageProcessorDropShadowImpl::blurOffset() const
+{
+    return blurOffset(sourceImage().size(), blur(), absoluteBlur());
+}
+
+QPair<double, double> RVImageProcessorDropShadowImpl::totalScale() const
+{
+    return totalScale(sourceImage().size(), blur(), scale(), absoluteBlur());
+}
+
+QPainterPath RVImageProcessorDropShadowImpl::createAvoidRegion(const QRect &theRect, double theScale, double theInset)
+{
+    QPainterPath path;
+    if (!theRect.isValid())
+        return path;
+    const QRectF scaled(theRect.x() * theScale, theRect.y() * theScale, theRect.width() * theScale,
+                        theRect.height() * theScale);
+    const int inset = RVTruncate::toInt(theInset);
+    path.addRect(scaled.adjusted(inset, inset, -inset, -inset));
+    return path;
+}
+
+QRect RVImageProcessorDropShadowImpl::centredRect(const QPoint &theCentre, const QSize &theSize)
+{
+    return QRect(QPoint(theCentre.x() - (theSize.width() - 1) / 2, theCentre.y() - (theSize.height() - 1) / 2),
+                 theSize);
+}
+
+void RVImageProcessorDropShadowImpl::adjustFromShadowConfig(const RVShadowConfig &theConfig)
+{
+    RVParameterDescriptionContainer &container = parameters();
+    container.setValue(theAngleParameter, theConfig.angle());
+    container.setValue(theIntensityParameter, theConfig.intensity());
+    container.setValue(theBlurParameter, theConfig.blur());
+    container.setValue(theSizeParameter, 100);
+    container.setValue(theDistanceParameter, theConfig.distance() / 10.0);
+    setEnabled(theConfig.enabled());
+}
+
+void RVImageProcessorDropShadowImpl::adjustShadowConfig(RVShadowConfig &theConfig) const
+{
+    // As stored, not bounded: the setting keeps what its editor produced.
+    const RVParameterDescriptionContainer container = parameterContainer();
+    theConfig.setDistance(RVTruncate::toInt(parameterIntValue(theDistanceParameter, false) * 10.0));
+    theConfig.setAngle(RVTruncate::toInt(container.value(theAngleParameter).toDouble()));
+    theConfig.setIntensityInPercent(
+        RVTruncate::toInt(container.value(theIntensityParameter).toDouble() / 255.0 * 100.0));
+    theConfig.setBlur(container.value(theBlurParameter).toDouble());
+    theConfig.setEnabled(container.value(theEnabledParameter).toBool());
+}
+
+RVImageProcessorDropShadowImpl::Geometry RVImageProcessorDropShadowImpl::geometry() const
+{
+    const QSize size = sourceImage().size();
+    const int distance = int(distancePercent() * size.width() / 100.0);
+    const double angle = RVMath::degreeToRadiant(parameterContainer().value(theAngleParameter).toDouble());
+    // sin and cos of an infinite angle are NaN, which gives no shift.
+    const QPoint shift(RVTruncate::toInt(distance * std::sin(angle)), RVTruncate::toInt(distance * std::cos(angle)));
+    const double margin = blurOffset();
+
+    Geometry geometry;
+    geometry.mySource = centredRect(QPoint(0, 0), size);
+    geometry.myShadow = centredRect(
+        shift, QSize(RVMath::roundToInt(size.width() * scale()), RVMath::roundToInt(size.height() * scale())));
+    const QRect &shadow = geometry.myShadow;
+    geometry.myBlurredShadow = centredRect(
+        shift,
+        QSize(int(shadow.right() + margin) - shadow.left() + 1, int(shadow.bottom() + margin) - shadow.top() + 1));
+    geometry.myCanvas = geometry.mySource.united(geometry.myBlurredShadow);
+    return geometry;
+}
+
+QImage RVImageProcessorDropShadowImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage source = sourceImage();
+    const Geometry parts = geometry();
+    QImage canvas;
+    if (!source.isNull()) {
+        canvas = QImage(parts.myCanvas.size(), QImage::Format_ARGB32);
+        if (canvas.isNull())
+            qWarning() << "RVImageProcessorDropShadowImpl::result, no memory for a canvas of" << parts.myCanvas.size();
+        else
+            paint(canvas, parts);
+    }
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return isCancelled() ? source : canvas;
+}
+
+void RVImageProcessorDropShadowImpl::paint(QImage &theCanvas, const Geometry &theParts)
+{
+    const QPoint origin = theParts.myCanvas.topLeft();
+    theCanvas.fill(parameterContainer().value(theBackgroundParameter).value<QColor>());
+    if (greyOnly()) {
+        const QImage shadow = greyShadow(theParts);
+        QPainter painter(&theCanvas);
+        painter.drawImage(theParts.myBlurredShadow.topLeft() - origin, shadow);
+    } else {
+        {
+            QPainter painter(&theCanvas);
+            painter.setOpacity(intensity());
+            painter.drawImage(theParts.myShadow.translated(-origin), colourShadow(theParts.myShadow.size()));
+        }
+        // Background and shadow are blurred together.
+        if (blur() != 0.0 && !isCancelled())
+            theCanvas = blurShadow(theCanvas).convertToFormat(QImage::Format_ARGB32);
+    }
+    if (isCancelled())
+        return;
+    QPainter painter(&theCanvas);
+    painter.drawImage(theParts.mySource.topLeft() - origin, sourceImage());
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorDropShadowImpl::previewProcessor(const QImage &theSource) const
+{
+    return previewWithParameters<RVImageProcessorDropShadow>(theSource);
+}
