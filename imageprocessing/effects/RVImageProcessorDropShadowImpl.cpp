@@ -88,12 +88,6 @@ void RVImageProcessorDropShadowImpl::createParameterDescriptions()
     add(absolute);
 }
 
-void RVImageProcessorDropShadowImpl::cancel()
-{
-    RVImageProcessorImpl::cancel();
-    emit operationCanceled();
-}
-
 int RVImageProcessorDropShadowImpl::distancePercent() const
 {
     return std::clamp(parameterIntValue(theDistanceParameter, false), 0, 100);

@@ -28,9 +28,6 @@ public:
     explicit RVImageProcessorDropShadowImpl(const QImage &theSource);
     ~RVImageProcessorDropShadowImpl() override;
 
-    /// Marks the run cancelled and passes the cancel on to the running blur.
-    void cancel() override;
-
     /// theBlur within 0..maximumBlur(), or 0..200 pixels when absolute; NaN gives 0.
     static double boundedBlur(double theBlur, bool theAbsoluteFlag);
     /// The standard deviation in pixels for a picture of theSize: the blur itself when

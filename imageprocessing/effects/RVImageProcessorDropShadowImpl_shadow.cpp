@@ -116,15 +116,21 @@ QImage RVImageProcessorDropShadowImpl::blurShadow(const QImage &theImage)
     double divisor = 1.0;
     RVConvolutionKernelGenerator::instance()->generateGaussFilter(sigma, int(sigma * mySupportSizeFactor), kernel,
                                                                   divisor);
+    if (isCancelled())
+        return theImage;
     RVImageProcessorConvolution convolution(working);
     convolution.setKernelParameters(kernel, divisor);
-    const QMetaObject::Connection cancelling = connect(this, &RVImageProcessorImpl::operationCanceled, &convolution,
-                                                       &RVImageProcessor::cancel, Qt::DirectConnection);
-    // A cancel between the caller's check and the connection would miss the convolution.
-    if (isCancelled())
-        convolution.cancel();
+    // The convolution checks its own flag after each row's report, which reaches this
+    // effect's listeners first; a cancel of this effect is handed on there, in the working
+    // thread. The connection ends with the convolution.
+    connect(
+        this, &RVImageProcessorImpl::progress, &convolution,
+        [this, &convolution] {
+            if (isCancelled())
+                convolution.cancel();
+        },
+        Qt::DirectConnection);
     const QImage blurred = applySubProcessor(&convolution);
-    disconnect(cancelling);
     if (isCancelled())
         return theImage;
 

@@ -9,7 +9,9 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -231,6 +233,30 @@ TEST(RVImageProcessorDropShadowTest, CancelDuringTheBlurReturnsTheSource)
         QObject::disconnect(&shadow, &RVImageProcessor::progress, nullptr, nullptr);
         EXPECT_EQ(shadow.result().size(), QSize(422, 331));
     }
+}
+
+// The same with the run in a working thread and the cancel from the test thread.
+TEST(RVImageProcessorDropShadowConcurrencyTest, CancelFromAnotherThread)
+{
+    RVTestWatchdog watchdog(60);
+    const QImage source = rvTestPicture(400, 300);
+    RVImageProcessorDropShadow shadow(source);
+    RVTestGate gate;
+    std::atomic<int> rowsAfterCancel {-1};
+    QObject::connect(&shadow, &RVImageProcessor::progress, [&](QString theName, QString, int, int) {
+        if (theName != QStringLiteral("Faltung"))
+            return;
+        gate.hold();
+        ++rowsAfterCancel;
+    });
+    QImage image;
+    std::thread worker([&] { image = shadow.result(); });
+    gate.waitUntilReached();
+    shadow.cancel();
+    gate.release();
+    worker.join();
+    EXPECT_EQ(image, source);
+    EXPECT_EQ(rowsAfterCancel.load(), 0);
 }
 
 // Stored values far outside their ranges: bounded canvases in bounded time.
