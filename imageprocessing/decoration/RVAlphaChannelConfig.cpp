@@ -1,7 +1,6 @@
 #include "RVAlphaChannelConfig.h"
 
-#include "RVParameterDescription.h"
-#include "RVParameterDescriptionNumber.h"
+#include "RVParameterDescriptionMaker.h"
 
 #include <QObject>
 
@@ -66,20 +65,14 @@ void RVAlphaChannelConfig::setValid(bool theValidFlag)
 
 void RVAlphaChannelConfig::createParameters()
 {
-    QSharedPointer<RVParameterDescriptionNumber> alpha(new RVParameterDescriptionNumber);
-    alpha->setParameterName(theAlphaParameter);
-    alpha->setVisibleName(QObject::tr("Deckkraft"));
-    alpha->setDefaultValue(1.0);
-    alpha->setValue(1.0);
-    alpha->setRange(0.0, 1.0);
+    QSharedPointer<RVParameterDescriptionNumber> alpha =
+        RVParameterDescriptionMaker::number(theAlphaParameter, QObject::tr("Deckkraft"), 1.0, 0.0, 1.0);
     alpha->setUserVisibleRange(0, 100);
     alpha->setUIUnit(QStringLiteral("%"));
     myParameters.add(alpha);
 
-    QSharedPointer<RVParameterDescription> valid(new RVParameterDescription);
-    valid->setParameterName(theValidParameter);
-    valid->setDefaultValue(true);
-    valid->setValue(true);
+    QSharedPointer<RVParameterDescription> valid =
+        RVParameterDescriptionMaker::plain(theValidParameter, QString(), true);
     valid->setUIVisiblity(false);
     myParameters.add(valid);
 }

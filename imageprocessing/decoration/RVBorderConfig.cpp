@@ -1,7 +1,6 @@
 #include "RVBorderConfig.h"
 
-#include "RVParameterDescription.h"
-#include "RVParameterDescriptionNumber.h"
+#include "RVParameterDescriptionMaker.h"
 #include "RVXMLBuilder.h"
 #include "RVXMLParser.h"
 
@@ -146,20 +145,15 @@ RVParameterDescriptionContainer RVBorderConfig::parameters() const
     container.setCheckable(true);
     container.setChecked(d->myEnabled);
 
-    QSharedPointer<RVParameterDescriptionNumber> width(new RVParameterDescriptionNumber);
-    width->setParameterName(theWidthParameter);
-    width->setVisibleName(QObject::tr("Breite"));
-    width->setDefaultValue(4);
+    QSharedPointer<RVParameterDescriptionNumber> width =
+        RVParameterDescriptionMaker::number(theWidthParameter, QObject::tr("Breite"), 4, 0.0, 1000.0);
     width->setValue(d->myWidth);
-    width->setRange(0.0, 1000.0);
     width->setUserVisibleRange(0.0, 100.0);
     width->setUIUnit(QStringLiteral("mm"));
     container.add(width);
 
-    QSharedPointer<RVParameterDescription> color(new RVParameterDescription);
-    color->setParameterName(theColorParameter);
-    color->setVisibleName(QObject::tr("Farbe"));
-    color->setDefaultValue(QColor(Qt::red));
+    QSharedPointer<RVParameterDescription> color =
+        RVParameterDescriptionMaker::plain(theColorParameter, QObject::tr("Farbe"), QColor(Qt::red));
     color->setValue(d->myColor);
     container.add(color);
     return container;

@@ -1,7 +1,7 @@
 #include "RVShadowConfig.h"
 
 #include "RVMath.h"
-#include "RVParameterDescriptionNumber.h"
+#include "RVParameterDescriptionMaker.h"
 #include "RVTruncate.h"
 #include "RVXMLBuilder.h"
 #include "RVXMLParser.h"
@@ -51,17 +51,15 @@ const QSharedDataPointer<RVShadowConfigImpl> &noShadowData()
     return data;
 }
 
+/// A number parameter of the setting's editor holding theValue.
 QSharedPointer<RVParameterDescriptionNumber> numberParameter(const QString &theName, const QString &theVisibleName,
                                                              const QVariant &theDefault, const QVariant &theValue,
                                                              const QVariant &theMinimum, const QVariant &theMaximum,
                                                              const QString &theUnit)
 {
-    QSharedPointer<RVParameterDescriptionNumber> parameter(new RVParameterDescriptionNumber);
-    parameter->setParameterName(theName);
-    parameter->setVisibleName(theVisibleName);
-    parameter->setDefaultValue(theDefault);
+    QSharedPointer<RVParameterDescriptionNumber> parameter =
+        RVParameterDescriptionMaker::number(theName, theVisibleName, theDefault, theMinimum, theMaximum);
     parameter->setValue(theValue);
-    parameter->setRange(theMinimum, theMaximum);
     parameter->setUIUnit(theUnit);
     return parameter;
 }

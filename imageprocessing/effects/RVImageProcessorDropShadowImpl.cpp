@@ -2,8 +2,7 @@
 
 #include "RVImageProcessorDropShadow.h"
 #include "RVMath.h"
-#include "RVParameterDescription.h"
-#include "RVParameterDescriptionNumber.h"
+#include "RVParameterDescriptionMaker.h"
 #include "RVShadowConfig.h"
 #include "RVTruncate.h"
 
@@ -33,29 +32,6 @@ double bounded(double theValue, double theMinimum, double theMaximum)
 {
     return std::isnan(theValue) ? theMinimum : std::clamp(theValue, theMinimum, theMaximum);
 }
-
-QSharedPointer<RVParameterDescriptionNumber> number(const QString &theName, const QString &theVisibleName,
-                                                    int theDefault, int theMinimum, int theMaximum)
-{
-    QSharedPointer<RVParameterDescriptionNumber> parameter(new RVParameterDescriptionNumber);
-    parameter->setParameterName(theName);
-    parameter->setVisibleName(theVisibleName);
-    parameter->setDefaultValue(theDefault);
-    parameter->setValue(theDefault);
-    parameter->setRange(theMinimum, theMaximum);
-    return parameter;
-}
-
-QSharedPointer<RVParameterDescription> plain(const QString &theName, const QString &theVisibleName,
-                                             const QVariant &theDefault)
-{
-    QSharedPointer<RVParameterDescription> parameter(new RVParameterDescription);
-    parameter->setParameterName(theName);
-    parameter->setVisibleName(theVisibleName);
-    parameter->setDefaultValue(theDefault);
-    parameter->setValue(theDefault);
-    return parameter;
-}
 } // namespace
 
 RVImageProcessorDropShadowImpl::RVImageProcessorDropShadowImpl(const QImage &theSource)
@@ -68,22 +44,24 @@ RVImageProcessorDropShadowImpl::~RVImageProcessorDropShadowImpl() = default;
 
 void RVImageProcessorDropShadowImpl::createParameterDescriptions()
 {
+    using Maker = RVParameterDescriptionMaker;
     const auto add = [this](const QSharedPointer<RVParameterDescriptionAbstract> &theParameter) {
         addParameter(theParameter, parameters().nextFreeRow(), 0);
     };
-    add(number(theDistanceParameter, tr("Abstand"), 5, 0, 100));
-    add(number(theAngleParameter, tr("Winkel"), 0, 0, 360));
+    add(Maker::number(theDistanceParameter, tr("Abstand"), 5, 0, 100));
+    add(Maker::number(theAngleParameter, tr("Winkel"), 0, 0, 360));
     QSharedPointer<RVParameterDescriptionNumber> intensity =
-        number(theIntensityParameter, tr("Intensität"), 128, 0, 255);
+        Maker::number(theIntensityParameter, tr("Intensität"), 128, 0, 255);
     intensity->setUserVisibleRange(0, 100);
     add(intensity);
-    add(number(theBlurParameter, tr("Unschärfe"), 5, 0, 8));
-    add(number(theSizeParameter, tr("Größe"), 100, 50, 200));
-    add(plain(theBackgroundParameter, tr("Hintergrundfarbe"), QColor(Qt::transparent)));
-    QSharedPointer<RVParameterDescription> greyOnly = plain(theGreyOnlyParameter, tr("Nur graue Schatten"), true);
+    add(Maker::number(theBlurParameter, tr("Unschärfe"), 5, 0, 8));
+    add(Maker::number(theSizeParameter, tr("Größe"), 100, 50, 200));
+    add(Maker::plain(theBackgroundParameter, tr("Hintergrundfarbe"), QColor(Qt::transparent)));
+    QSharedPointer<RVParameterDescription> greyOnly =
+        Maker::plain(theGreyOnlyParameter, tr("Nur graue Schatten"), true);
     greyOnly->setCheckable(false);
     add(greyOnly);
-    QSharedPointer<RVParameterDescription> absolute = plain(theAbsoluteBlurParameter, QString(), false);
+    QSharedPointer<RVParameterDescription> absolute = Maker::plain(theAbsoluteBlurParameter, QString(), false);
     absolute->setUIVisiblity(false);
     add(absolute);
 }

@@ -1,8 +1,7 @@
 #include "RVImageProcessorImageGridImpl.h"
 
 #include "RVImageProcessorImageGrid.h"
-#include "RVParameterDescription.h"
-#include "RVParameterDescriptionNumber.h"
+#include "RVParameterDescriptionMaker.h"
 #include "RVProgressSignalizer.h"
 #include "RVTruncate.h"
 
@@ -35,35 +34,12 @@ const QString theGridSizeParameter = QStringLiteral("GridSize");
 constexpr qint64 ourMaximumCells = 400;
 constexpr double ourMaximumPixels = 200e6;
 
-QSharedPointer<RVParameterDescriptionNumber> number(const QString &theName, const QString &theVisibleName,
-                                                    const QVariant &theDefault, const QVariant &theMinimum,
-                                                    const QVariant &theMaximum)
-{
-    QSharedPointer<RVParameterDescriptionNumber> parameter(new RVParameterDescriptionNumber);
-    parameter->setParameterName(theName);
-    parameter->setVisibleName(theVisibleName);
-    parameter->setDefaultValue(theDefault);
-    parameter->setValue(theDefault);
-    parameter->setRange(theMinimum, theMaximum);
-    return parameter;
-}
-
 QSharedPointer<RVParameterDescriptionNumber> fraction(const QString &theName, const QString &theVisibleName,
                                                       double theDefault)
 {
-    QSharedPointer<RVParameterDescriptionNumber> parameter = number(theName, theVisibleName, theDefault, 0.0, 1.0);
+    QSharedPointer<RVParameterDescriptionNumber> parameter =
+        RVParameterDescriptionMaker::number(theName, theVisibleName, theDefault, 0.0, 1.0);
     parameter->setUserVisibleRange(0, 100);
-    return parameter;
-}
-
-QSharedPointer<RVParameterDescription> plain(const QString &theName, const QString &theVisibleName,
-                                             const QVariant &theDefault)
-{
-    QSharedPointer<RVParameterDescription> parameter(new RVParameterDescription);
-    parameter->setParameterName(theName);
-    parameter->setVisibleName(theVisibleName);
-    parameter->setDefaultValue(theDefault);
-    parameter->setValue(theDefault);
     return parameter;
 }
 
@@ -115,24 +91,27 @@ RVImageProcessorImageGridImpl::~RVImageProcessorImageGridImpl() = default;
 
 void RVImageProcessorImageGridImpl::createParameterDescriptions()
 {
+    using Maker = RVParameterDescriptionMaker;
     parameters().setXMLTagName(QStringLiteral("RVImageProcessorImageGridParameters"));
     const int row = parameters().nextFreeRow();
     addParameter(fraction(theGridDistanceParameter, tr("Gitterabstand"), 0.1), row, 0);
-    addParameter(plain(theBackgroundColorParameter, tr("Hintergrundfarbe"), QColor(Qt::black)), row + 1, 0);
-    addParameter(number(theRoundnessParameter, tr("Abrundung der Löcher"), 25, 0, 100), row, 1);
+    addParameter(Maker::plain(theBackgroundColorParameter, tr("Hintergrundfarbe"), QColor(Qt::black)), row + 1, 0);
+    addParameter(Maker::number(theRoundnessParameter, tr("Abrundung der Löcher"), 25, 0, 100), row, 1);
     addParameter(fraction(theHoleRatioParameter, tr("Loch/Streifen Verhältnis"), 0.44), row + 1, 1);
     addParameter(fraction(theHoleHeightParameter, tr("Höhe der Löcher"), 0.56), row, 2);
-    addParameter(number(theNumberOfHolesParameter, tr("Lochzahl pro Frame"), 7, 1, 10), row + 1, 2);
-    addParameter(number(theLeftMarginParameter, tr("Linker Rand"), 8, 0, 100), row, 3);
-    QSharedPointer<RVParameterDescriptionNumber> right = number(theRightMarginParameter, tr("Rechter Rand"), 2, 0, 100);
+    addParameter(Maker::number(theNumberOfHolesParameter, tr("Lochzahl pro Frame"), 7, 1, 10), row + 1, 2);
+    addParameter(Maker::number(theLeftMarginParameter, tr("Linker Rand"), 8, 0, 100), row, 3);
+    QSharedPointer<RVParameterDescriptionNumber> right =
+        Maker::number(theRightMarginParameter, tr("Rechter Rand"), 2, 0, 100);
     // Stored configurations rely on this pair: a reset gives 2, a new grid 8.
     right->setValue(8);
     addParameter(right, row + 1, 3);
-    addParameter(number(theBottomMarginParameter, tr("Unterer Rand"), 15, 0, 100), row, 4);
-    addParameter(number(theTopMarginParameter, tr("Oberer Rand"), 15, 0, 100), row + 1, 4);
-    addParameter(plain(theHorizontalParameter, tr("Horizontal"), true), row + 2, 0);
-    addParameter(plain(theShowStripParameter, tr("Filmstreifen einzeichnen"), true), row + 2, 1);
-    QSharedPointer<RVParameterDescription> gridSize = plain(theGridSizeParameter, tr("Gittergröße"), QSize(0, 0));
+    addParameter(Maker::number(theBottomMarginParameter, tr("Unterer Rand"), 15, 0, 100), row, 4);
+    addParameter(Maker::number(theTopMarginParameter, tr("Oberer Rand"), 15, 0, 100), row + 1, 4);
+    addParameter(Maker::plain(theHorizontalParameter, tr("Horizontal"), true), row + 2, 0);
+    addParameter(Maker::plain(theShowStripParameter, tr("Filmstreifen einzeichnen"), true), row + 2, 1);
+    QSharedPointer<RVParameterDescription> gridSize =
+        Maker::plain(theGridSizeParameter, tr("Gittergröße"), QSize(0, 0));
     gridSize->setUIVisiblity(false);
     addParameter(gridSize, -1, -1);
 }
@@ -257,12 +236,8 @@ QImage RVImageProcessorImageGridImpl::result()
                 }
             }
         }
-        if (showStrip()) {
-            if (isHorizontal())
-                cutHorizontalHoles(painter, cells);
-            else
-                cutVerticalHoles(painter, cells);
-        }
+        if (showStrip())
+            cutHoles(painter, cells);
     }
 
     disconnectProgressSignalizer();
@@ -270,47 +245,31 @@ QImage RVImageProcessorImageGridImpl::result()
     return canvas;
 }
 
-void RVImageProcessorImageGridImpl::cutHorizontalHoles(QPainter &thePainter, const Layout &theLayout) const
+void RVImageProcessorImageGridImpl::cutHoles(QPainter &thePainter, const Layout &theLayout) const
 {
-    const qint64 holesPerEdge = theLayout.myColumns * numberOfHoles();
-    const double pitch = theLayout.myWidth / double(holesPerEdge);
-    if (!(pitch >= 1.0))
-        return;
-    const RVParameterDescriptionContainer container = parameterContainer();
-    const double ratio = container.value(theHoleRatioParameter).toDouble();
-    const double holeShare = container.value(theHoleHeightParameter).toDouble();
-    const double length = ratio * pitch;
-    const double topHeight = holeShare * theLayout.myTop;
-    const double bottomHeight = holeShare * theLayout.myBottom;
-    const QPointF top(0.5 * (theLayout.myTop - topHeight), topHeight);
-    const QPointF bottom((theLayout.myHeight - theLayout.myBottom) + 0.5 * (theLayout.myBottom - bottomHeight),
-                         bottomHeight);
-    QPainterPath holes;
-    addHoleRows(holes, true, -0.5 * length, length + (1.0 - ratio) * pitch, length, theLayout.myWidth,
-                maximumHoleCount(theLayout.myWidth, pitch), top, bottom,
-                container.value(theRoundnessParameter).toDouble());
-    paintHoles(thePainter, holes, theLayout.myHeight);
-}
-
-void RVImageProcessorImageGridImpl::cutVerticalHoles(QPainter &thePainter, const Layout &theLayout) const
-{
-    // The count spans the whole strip here, whatever the number of frames.
+    const bool horizontal = isHorizontal();
     const int count = numberOfHoles();
-    const double pitch = double(qint64(theLayout.myHeight) / count);
+    const double stripLength = horizontal ? theLayout.myWidth : theLayout.myHeight;
+    // Along a horizontal strip the count is per frame; along a vertical one it spans the
+    // whole strip, in whole pixels.
+    const double pitch =
+        horizontal ? stripLength / double(theLayout.myColumns * count) : double(qint64(stripLength) / count);
     if (!(pitch >= 1.0))
         return;
     const RVParameterDescriptionContainer container = parameterContainer();
     const double ratio = container.value(theHoleRatioParameter).toDouble();
     const double holeShare = container.value(theHoleHeightParameter).toDouble();
     const double length = ratio * pitch;
-    const double leftWidth = holeShare * theLayout.myLeft;
-    const double rightWidth = holeShare * theLayout.myRight;
-    const QPointF left(0.5 * (theLayout.myLeft - leftWidth), leftWidth);
-    const QPointF right((theLayout.myWidth - theLayout.myRight) + 0.5 * (theLayout.myRight - rightWidth), rightWidth);
+    // The holes sit centred across the margins on both sides of the strip.
+    const double firstMargin = horizontal ? theLayout.myTop : theLayout.myLeft;
+    const double secondMargin = horizontal ? theLayout.myBottom : theLayout.myRight;
+    const double across = horizontal ? theLayout.myHeight : theLayout.myWidth;
+    const QPointF first(0.5 * (firstMargin - holeShare * firstMargin), holeShare * firstMargin);
+    const QPointF second((across - secondMargin) + 0.5 * (secondMargin - holeShare * secondMargin),
+                         holeShare * secondMargin);
     QPainterPath holes;
-    addHoleRows(holes, false, -0.5 * length, length + (1.0 - ratio) * pitch, length, theLayout.myHeight,
-                maximumHoleCount(theLayout.myHeight, pitch), left, right,
-                container.value(theRoundnessParameter).toDouble());
+    addHoleRows(holes, horizontal, -0.5 * length, length + (1.0 - ratio) * pitch, length, stripLength,
+                maximumHoleCount(stripLength, pitch), first, second, container.value(theRoundnessParameter).toDouble());
     paintHoles(thePainter, holes, theLayout.myHeight);
 }
 

@@ -54,8 +54,8 @@ private:
     Layout layout() const;
     /// "NumberOfHoles" within 1..10.
     int numberOfHoles() const;
-    void cutHorizontalHoles(QPainter &thePainter, const Layout &theLayout) const;
-    void cutVerticalHoles(QPainter &thePainter, const Layout &theLayout) const;
+    /// The sprocket holes in the margins along the strip, transparent and outlined.
+    void cutHoles(QPainter &thePainter, const Layout &theLayout) const;
     void paintHoles(QPainter &thePainter, const QPainterPath &theHoles, double theCanvasHeight) const;
 
     QList<QImage> myImages;
