@@ -135,5 +135,8 @@ QImage RVImageProcessorDropShadowImpl::blurShadow(const QImage &theImage)
         return theImage;
 
     const QImage result = blurred.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A working copy that could not be allocated leaves the shadow sharp.
+    if (result.isNull())
+        return theImage;
     return greyOnly() ? result : result.convertToFormat(QImage::Format_ARGB32);
 }
