@@ -2,7 +2,6 @@
 
 #include "RVMath.h"
 #include "RVParameterDescriptionMaker.h"
-#include "RVTruncate.h"
 #include "RVXMLBuilder.h"
 #include "RVXMLParser.h"
 
@@ -181,7 +180,7 @@ int RVShadowConfig::intensityInPercent() const
 
 void RVShadowConfig::setIntensityInPercent(int thePercent)
 {
-    d->myIntensity = RVTruncate::toInt(std::ceil(thePercent * 2.55));
+    d->myIntensity = RVMath::truncateToInt(std::ceil(thePercent * 2.55));
 }
 
 QPointF RVShadowConfig::calcOffset(int theFactor) const
@@ -240,7 +239,7 @@ double RVShadowConfig::createBlurFactorFromPQD(const QDomElement &theElement, bo
     if (!theElement.hasAttribute(oldBlur))
         return RVXMLParser::doubleAttribute(theElement, QStringLiteral("shadowBlurNew"), 5.0);
     theConverted = true;
-    return RVTruncate::toInt(
+    return RVMath::truncateToInt(
         adjustOldBlurFactorToNewBlurFactor(RVXMLParser::doubleAttribute(theElement, oldBlur, 100.0)));
 }
 

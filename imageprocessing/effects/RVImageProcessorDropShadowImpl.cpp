@@ -4,7 +4,6 @@
 #include "RVMath.h"
 #include "RVParameterDescriptionMaker.h"
 #include "RVShadowConfig.h"
-#include "RVTruncate.h"
 
 #include <QColor>
 #include <QDebug>
@@ -144,7 +143,7 @@ QPainterPath RVImageProcessorDropShadowImpl::createAvoidRegion(const QRect &theR
         return path;
     const QRectF scaled(theRect.x() * theScale, theRect.y() * theScale, theRect.width() * theScale,
                         theRect.height() * theScale);
-    const int inset = RVTruncate::toInt(theInset);
+    const int inset = RVMath::truncateToInt(theInset);
     path.addRect(scaled.adjusted(inset, inset, -inset, -inset));
     return path;
 }
@@ -170,10 +169,10 @@ void RVImageProcessorDropShadowImpl::adjustShadowConfig(RVShadowConfig &theConfi
 {
     // As stored, not bounded: the setting keeps what its editor produced.
     const RVParameterDescriptionContainer container = parameterContainer();
-    theConfig.setDistance(RVTruncate::toInt(parameterIntValue(theDistanceParameter, false) * 10.0));
-    theConfig.setAngle(RVTruncate::toInt(container.value(theAngleParameter).toDouble()));
+    theConfig.setDistance(RVMath::truncateToInt(parameterIntValue(theDistanceParameter, false) * 10.0));
+    theConfig.setAngle(RVMath::truncateToInt(container.value(theAngleParameter).toDouble()));
     theConfig.setIntensityInPercent(
-        RVTruncate::toInt(container.value(theIntensityParameter).toDouble() / 255.0 * 100.0));
+        RVMath::truncateToInt(container.value(theIntensityParameter).toDouble() / 255.0 * 100.0));
     theConfig.setBlur(container.value(theBlurParameter).toDouble());
     theConfig.setEnabled(container.value(theEnabledParameter).toBool());
 }
@@ -184,7 +183,8 @@ RVImageProcessorDropShadowImpl::Geometry RVImageProcessorDropShadowImpl::geometr
     const int distance = int(distancePercent() * size.width() / 100.0);
     const double angle = RVMath::degreeToRadiant(parameterContainer().value(theAngleParameter).toDouble());
     // sin and cos of an infinite angle are NaN, which gives no shift.
-    const QPoint shift(RVTruncate::toInt(distance * std::sin(angle)), RVTruncate::toInt(distance * std::cos(angle)));
+    const QPoint shift(RVMath::truncateToInt(distance * std::sin(angle)),
+                       RVMath::truncateToInt(distance * std::cos(angle)));
     const double margin = blurOffset();
 
     Geometry geometry;

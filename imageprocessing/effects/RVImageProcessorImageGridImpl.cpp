@@ -1,9 +1,9 @@
 #include "RVImageProcessorImageGridImpl.h"
 
 #include "RVImageProcessorImageGrid.h"
+#include "RVMath.h"
 #include "RVParameterDescriptionMaker.h"
 #include "RVProgressSignalizer.h"
-#include "RVTruncate.h"
 
 #include <QColor>
 #include <QDebug>
@@ -164,8 +164,8 @@ int RVImageProcessorImageGridImpl::normalizedCoordinatesToImageIndex(const QPoin
     qint64 columns = 0;
     qint64 rows = 0;
     gridSize(columns, rows);
-    return isHorizontal() ? RVTruncate::toInt(double(columns) * thePoint.x())
-                          : RVTruncate::toInt(double(rows) * thePoint.y());
+    return isHorizontal() ? RVMath::truncateToInt(double(columns) * thePoint.x())
+                          : RVMath::truncateToInt(double(rows) * thePoint.y());
 }
 
 RVImageProcessorImageGridImpl::Layout RVImageProcessorImageGridImpl::layout() const
