@@ -18,6 +18,15 @@ namespace {
 // Seeks that land too late are repeated this often from further back.
 constexpr int MAX_SEEK_ATTEMPTS = 4;
 
+// Times come from the file: sums of them must not overflow.
+int64_t saturatingAdd(int64_t theFirst, int64_t theSecond)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(theFirst, theSecond, &sum))
+        return theSecond > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
 bool isUsableRate(const AVRational &theRate)
 {
     return theRate.num > 0 && theRate.den > 0;
@@ -176,7 +185,7 @@ bool RVFfmpegBridge::frameTarget(long long theFrame, int64_t *theTarget) const
     if (offset >= 9.0e18)
         return false;
     const int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
-    *theTarget = start + int64_t(offset);
+    *theTarget = saturatingAdd(start, int64_t(offset));
     return true;
 }
 
@@ -262,7 +271,8 @@ bool RVFfmpegBridge::seekFrame(long long theFrame)
         const bool overshot = found && myPreviousTimestamp == myLastTimestamp && myLastTimestamp > target;
         if ((found && !overshot) || seekTarget == 0 || attempt == MAX_SEEK_ATTEMPTS)
             return found;
-        stepBack = qMax(stepBack, overshot ? myLastTimestamp - target : stepBack) * 2;
+        const int64_t overshoot = overshot ? saturatingAdd(myLastTimestamp, -target) : stepBack;
+        stepBack = qMin<int64_t>(qMax(stepBack, overshoot), INT64_MAX / 4) * 2;
         seekTarget = qMax<int64_t>(0, seekTarget - stepBack);
         // Before the packet the seek landed on, which may lie far before the target.
         if (myFirstPacketDts != AV_NOPTS_VALUE)
@@ -309,7 +319,7 @@ bool RVFfmpegBridge::decodeSeekFrame(int64_t theTarget)
         // A picture without any time (the last one of some program streams) follows its
         // predecessor; without one it stands for no frame.
         if (timestamp == AV_NOPTS_VALUE)
-            timestamp = myLastFrameOkay ? myLastTimestamp + int64_t(timeScale()) : INT64_MIN;
+            timestamp = myLastFrameOkay ? saturatingAdd(myLastTimestamp, int64_t(timeScale())) : INT64_MIN;
         if (myLastFrameOkay) {
             myPreviousTimestamp = myLastTimestamp;
         } else {

@@ -3,6 +3,7 @@
 #include "RVFfmpegBridge.h"
 #include "RVFfmpegBridgeLame.h"
 #include "RVMessageCapture.h"
+#include "RVMutation.h"
 #include "RVTestEnvironment.h"
 #include "RVVideoClips.h"
 #include "RVVideoDecoderFfmpeg.h"
@@ -297,6 +298,50 @@ TEST_F(RVVideoLoaderTest, FilesThatAreNoUsableVideoFailCleanly)
     EXPECT_EQ(shownFrame(cut, 2, &decoded), 2);
     EXPECT_EQ(shownFrame(cut, 59, &decoded), -1);
     EXPECT_FALSE(decoded);
+}
+
+// A raw H.264 stream has no times at all: its length is -1, and since FFmpeg cannot seek
+// in it, no frame is decoded.
+TEST_F(RVVideoLoaderTest, UnknownLengthAndNoTimes)
+{
+    RVClipSpec raw = spec("h264", "libx264");
+    RVFfmpegBridge bridge(clip(QStringLiteral("raw.h264"), raw));
+    ASSERT_TRUE(bridge.isOpenFile());
+    EXPECT_EQ(bridge.videoLengthMs(), -1);
+    EXPECT_EQ(bridge.framesPerSecond(), 25);
+    EXPECT_EQ(bridge.videoSize(), QSize(160, 120));
+    EXPECT_TRUE(bridge.isH264());
+    bool decoded = true;
+    EXPECT_TRUE(bridge.decodeFrame(4, &decoded).isNull());
+    EXPECT_FALSE(decoded);
+}
+
+// Damaged clips of each container: every answer comes without a sanitizer report.
+TEST_F(RVVideoLoaderTest, MutatedClipsFailCleanly)
+{
+    RVClipSpec camera = spec("mpegts", "libx264");
+    camera.startSeconds = 24000.0;
+    RVClipSpec small = spec("mp4", "mpeg4");
+    small.frames = 30;
+    const QList<QPair<QString, QByteArray>> seeds {
+        {QStringLiteral("mts"), RVTestEnvironment::readFile(clip(QStringLiteral("seed.mts"), camera))},
+        {QStringLiteral("mp4"), RVTestEnvironment::readFile(clip(QStringLiteral("seed.mp4"), small))},
+        {QStringLiteral("avi"), RVTestEnvironment::readFile(clip(QStringLiteral("seed.avi"), spec("avi", "mpeg4")))},
+        {QStringLiteral("vob"),
+         RVTestEnvironment::readFile(clip(QStringLiteral("seed.vob"), spec("vob", "mpeg2video")))}};
+    std::mt19937 random(20261218);
+    RVVideoDecoderFfmpeg decoder;
+    for (const auto &seed : seeds) {
+        ASSERT_FALSE(seed.second.isEmpty());
+        for (int round = 0; round < 40; ++round) {
+            const QString path =
+                RVTestEnvironment::writeFile(ourTree->path(), QStringLiteral("mutated%1.%2").arg(round).arg(seed.first),
+                                             RVMutation::mutated(seed.second, random));
+            for (int frame : {-1, 0, 7, 29, 3, 1000})
+                decoder.decode(frameOf(path, frame), QSize(50, 50));
+            decoder.metaData(frameOf(path, 2));
+        }
+    }
 }
 
 TEST_F(RVVideoLoaderTest, NonVideosAndOtherFormats)
