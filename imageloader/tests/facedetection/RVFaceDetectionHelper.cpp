@@ -13,17 +13,13 @@
 //            confidences above 100: with the count 1000 at odd requests, -5 at even ones
 // Exit codes: 2 wrong arguments, 3 block or semaphores not found.
 
-#include "RVWorkerProtocol.h"
+#include "RVWorkerProgram.h"
 
-#include <QSharedMemory>
-#include <QSystemSemaphore>
-#include <QThread>
 #include <QVector>
 
 #include <csignal>
-#include <cstdio>
-#include <cstring>
 
+using namespace RVWorkerProgram;
 using namespace RVWorkerProtocol;
 
 namespace {
@@ -36,18 +32,6 @@ struct Face
 {
     qint32 top, left, width, height, confidence;
 };
-
-qint32 word(const char *theBlock, int theOffset)
-{
-    qint32 value;
-    std::memcpy(&value, theBlock + theOffset, sizeof value);
-    return value;
-}
-
-void setWord(char *theBlock, int theOffset, qint32 theValue)
-{
-    std::memcpy(theBlock + theOffset, &theValue, sizeof theValue);
-}
 
 QVector<Face> detect(const char *theBlock)
 {
@@ -109,45 +93,24 @@ QVector<Face> garbage()
     return faces;
 }
 
-void lockBlock(char *theBlock)
-{
-    while (!tryLockBlock(theBlock))
-        QThread::usleep(100);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <block> <job semaphore> <result semaphore>\n", argv[0]);
-        return 2;
-    }
-    QSharedMemory block(QString::fromLocal8Bit(argv[1]));
-    if (!block.attach(QSharedMemory::ReadWrite) || block.size() < SEGMENT_SIZE)
-        return 3;
-    QSystemSemaphore job(QString::fromLocal8Bit(argv[2]), 0, QSystemSemaphore::Open);
-    QSystemSemaphore result(QString::fromLocal8Bit(argv[3]), 0, QSystemSemaphore::Open);
-    if (job.error() != QSystemSemaphore::NoError || result.error() != QSystemSemaphore::NoError)
-        return 3;
-
-    const QByteArray fault = qgetenv("RV_FAKE_WORKER_FAULT");
-    bool delayOk = false;
-    const int delay = qEnvironmentVariableIntValue("RV_FAKE_WORKER_DELAY_MS", &delayOk);
-    char *data = static_cast<char *>(block.data());
+    Connection connection(argc, argv);
+    if (connection.exitCode())
+        return connection.exitCode();
+    const QByteArray fault = RVWorkerProgram::fault();
+    char *data = connection.data();
 
     lockBlock(data);
     setWord(data, STATE_OFFSET, STATE_READY);
     unlockBlock(data);
 
     for (int request = 1;; ++request) {
-        if (!job.acquire())
+        if (!connection.waitForJob())
             return 3;
-        if (fault == "hang")
-            for (;;)
-                QThread::sleep(1000);
-        if (fault == "slow")
-            QThread::msleep(delayOk ? delay : 500);
+        delayAnswer(fault);
         lockBlock(data);
         if (word(data, STATE_OFFSET) == STATE_CANCEL) {
             unlockBlock(data);
@@ -169,6 +132,6 @@ int main(int argc, char **argv)
         answer(data, faces, count);
         setWord(data, STATE_OFFSET, STATE_READY);
         unlockBlock(data);
-        result.release();
+        connection.releaseResult();
     }
 }

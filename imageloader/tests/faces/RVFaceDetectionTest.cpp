@@ -151,32 +151,29 @@ TEST(RVFaceDetectionTest, HangingHelperIsGivenUpInTime)
     EXPECT_EQ(detection.workerProcessPool().idleCount(), 0);
 }
 
-// The helper dies after reading the request, having said "ready" when it started.
-TEST(RVFaceDetectionTest, CrashingHelperEndsTheCallAtOnce)
+// A helper that dies after reading the request (having said "ready" when it started), and
+// one that cannot start: the call ends at once, the photo counts as not searched, and no
+// process is kept.
+TEST(RVFaceDetectionTest, DeadOrMissingHelperEndsTheCallAtOnce)
 {
-    const FaultMode crash("crash");
-    RVFaceDetection detection(helper());
-    RVMessageCapture capture;
-    QElapsedTimer clock;
-    clock.start();
-    const RVFacePositions faces = detection.detectFaces(imageWithFaces(QSize(100, 100), {}));
-    EXPECT_LT(clock.elapsed(), RVFaceDetection::ANSWER_TIMEOUT_MS);
-    EXPECT_FALSE(faces.isSurveyComplete());
-    EXPECT_EQ(capture.count(QStringLiteral("faceDetectionWorker timed out.")), 0);
-    EXPECT_EQ(detection.workerProcessPool().idleCount(), 0);
-}
-
-TEST(RVFaceDetectionTest, MissingHelperFailsCleanly)
-{
-    RVFaceDetection detection(QStringLiteral("/nonexistent/facedetection"));
-    RVMessageCapture capture;
-    QElapsedTimer clock;
-    clock.start();
-    const RVFacePositions faces = detection.detectFaces(imageWithFaces(QSize(100, 100), {}));
-    EXPECT_LT(clock.elapsed(), RVFaceDetection::ANSWER_TIMEOUT_MS);
-    EXPECT_TRUE(faces.isEmpty());
-    EXPECT_FALSE(faces.isSurveyComplete());
-    EXPECT_EQ(detection.workerProcessPool().idleCount(), 0);
+    const struct
+    {
+        const char *fault;
+        QString program;
+    } rows[] = {{"crash", helper()}, {"", QStringLiteral("/nonexistent/facedetection")}};
+    for (const auto &row : rows) {
+        const FaultMode fault(row.fault);
+        RVFaceDetection detection(row.program);
+        RVMessageCapture capture;
+        QElapsedTimer clock;
+        clock.start();
+        const RVFacePositions faces = detection.detectFaces(imageWithFaces(QSize(100, 100), {}));
+        EXPECT_LT(clock.elapsed(), RVFaceDetection::ANSWER_TIMEOUT_MS) << row.fault;
+        EXPECT_TRUE(faces.isEmpty());
+        EXPECT_FALSE(faces.isSurveyComplete()) << row.fault;
+        EXPECT_EQ(capture.count(QStringLiteral("faceDetectionWorker timed out.")), 0);
+        EXPECT_EQ(detection.workerProcessPool().idleCount(), 0);
+    }
 }
 
 // A worker that is still busy after the helper was cancelled is abandoned: the caller

@@ -56,6 +56,25 @@ void addGrain(QImage &thePicture, quint32 theSeed)
     }
 }
 
+// A stream of the named encoder, set up by theSetUp before the encoder opens.
+template <typename SetUp>
+bool addStream(AVFormatContext *theFormat, const char *theCodec, Encoder &theEncoder, SetUp theSetUp)
+{
+    const AVCodec *codec = avcodec_find_encoder_by_name(theCodec);
+    theEncoder.context = codec ? avcodec_alloc_context3(codec) : nullptr;
+    theEncoder.stream = avformat_new_stream(theFormat, nullptr);
+    if (!theEncoder.context || !theEncoder.stream)
+        return false;
+    theSetUp(theEncoder.context);
+    if (theFormat->oformat->flags & AVFMT_GLOBALHEADER)
+        theEncoder.context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (avcodec_open2(theEncoder.context, codec, nullptr) < 0 ||
+        avcodec_parameters_from_context(theEncoder.stream->codecpar, theEncoder.context) < 0)
+        return false;
+    theEncoder.stream->time_base = theEncoder.context->time_base;
+    return true;
+}
+
 bool fail(const char *theWhat)
 {
     std::fprintf(stderr, "RVVideoClips: %s\n", theWhat);
@@ -108,15 +127,7 @@ bool write(const QString &thePath, const RVClipSpec &theSpec)
     Encoder video;
     Encoder audio;
     bool ok = true;
-    if (theSpec.codec) {
-        const AVCodec *codec = avcodec_find_encoder_by_name(theSpec.codec);
-        video.context = codec ? avcodec_alloc_context3(codec) : nullptr;
-        video.stream = avformat_new_stream(format, nullptr);
-        if (!video.context || !video.stream) {
-            avformat_free_context(format);
-            return fail("no video encoder");
-        }
-        AVCodecContext *c = video.context;
+    const auto setUpVideo = [&theSpec](AVCodecContext *c) {
         c->width = theSpec.width;
         c->height = theSpec.height;
         c->time_base = AVRational {theSpec.rateDen, theSpec.rateNum};
@@ -125,43 +136,32 @@ bool write(const QString &thePath, const RVClipSpec &theSpec)
         c->pix_fmt = AV_PIX_FMT_YUV420P;
         c->gop_size = 12;
         c->bit_rate = 800000;
-        if (format->oformat->flags & AVFMT_GLOBALHEADER)
-            c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        if (!std::strcmp(theSpec.codec, "libx264"))
+        if (!std::strcmp(theSpec.codec, "libx264")) {
             av_opt_set(c->priv_data, "preset", "ultrafast", 0);
+            av_opt_set(c->priv_data, "x264-params", "bframes=2", 0);
+        }
         // AVI keeps one time per frame and cannot tell reordered pictures.
         const bool avi = !std::strcmp(theSpec.container, "avi");
         if (!avi && (!std::strcmp(theSpec.codec, "mpeg2video") || !std::strcmp(theSpec.codec, "mpeg4")))
             c->max_b_frames = 2;
-        if (!std::strcmp(theSpec.codec, "libx264"))
-            av_opt_set(c->priv_data, "x264-params", "bframes=2", 0);
-        if (avcodec_open2(c, codec, nullptr) < 0 || avcodec_parameters_from_context(video.stream->codecpar, c) < 0) {
-            avformat_free_context(format);
-            return fail("video encoder refused");
-        }
-        video.stream->sample_aspect_ratio = c->sample_aspect_ratio;
-        video.stream->time_base = theSpec.timeBaseDen ? AVRational {1, theSpec.timeBaseDen} : c->time_base;
-        video.stream->avg_frame_rate = c->framerate;
-    }
-    if (theSpec.audio) {
-        const AVCodec *codec = avcodec_find_encoder_by_name("mp2");
-        audio.context = codec ? avcodec_alloc_context3(codec) : nullptr;
-        audio.stream = avformat_new_stream(format, nullptr);
-        if (!audio.context || !audio.stream) {
-            avformat_free_context(format);
-            return fail("no audio encoder");
-        }
-        AVCodecContext *c = audio.context;
+    };
+    const auto setUpAudio = [](AVCodecContext *c) {
         c->sample_fmt = AV_SAMPLE_FMT_S16;
         c->sample_rate = 44100;
         c->bit_rate = 64000;
         av_channel_layout_default(&c->ch_layout, 1);
         c->time_base = AVRational {1, 44100};
-        if (avcodec_open2(c, codec, nullptr) < 0 || avcodec_parameters_from_context(audio.stream->codecpar, c) < 0) {
-            avformat_free_context(format);
-            return fail("audio encoder refused");
-        }
-        audio.stream->time_base = c->time_base;
+    };
+    if ((theSpec.codec && !addStream(format, theSpec.codec, video, setUpVideo)) ||
+        (theSpec.audio && !addStream(format, "mp2", audio, setUpAudio))) {
+        avformat_free_context(format);
+        return fail("no encoder for a stream");
+    }
+    if (video.stream) {
+        video.stream->sample_aspect_ratio = video.context->sample_aspect_ratio;
+        video.stream->avg_frame_rate = video.context->framerate;
+        if (theSpec.timeBaseDen)
+            video.stream->time_base = AVRational {1, theSpec.timeBaseDen};
     }
     if (!theSpec.creationTime.isEmpty())
         av_dict_set(&format->metadata, "creation_time", theSpec.creationTime.toUtf8().constData(), 0);
