@@ -271,7 +271,9 @@ bool RVFfmpegBridge::seekFrame(long long theFrame)
         const bool overshot = found && myPreviousTimestamp == myLastTimestamp && myLastTimestamp > target;
         if ((found && !overshot) || seekTarget == 0 || attempt == MAX_SEEK_ATTEMPTS)
             return found;
-        const int64_t overshoot = overshot ? saturatingAdd(myLastTimestamp, -target) : stepBack;
+        int64_t overshoot = stepBack;
+        if (overshot && __builtin_sub_overflow(myLastTimestamp, target, &overshoot))
+            overshoot = INT64_MAX;
         stepBack = qMin<int64_t>(qMax(stepBack, overshoot), INT64_MAX / 4) * 2;
         seekTarget = qMax<int64_t>(0, seekTarget - stepBack);
         // Before the packet the seek landed on, which may lie far before the target.
