@@ -1,5 +1,7 @@
 // One face detection through the stand-in helper "facedetection" (staged beside the
 // benchmarks): a helper kept in the pool against a helper started for each detection.
+// On the development machine (shared, load about 25 on 16 cores): fresh / pooled 3.6
+// (12.2 ms against 3.4 ms).
 #include "RVBenchTiming.h"
 #include "RVFaceDetection.h"
 

@@ -5,6 +5,11 @@
 //   4 clips that stay open;
 // - 4 threads asking for frames of 4 clips against 1 thread asking for all of them: all
 //   video work runs under one mutex, so 4 threads gain nothing.
+// On the development machine (shared, load about 25 on 16 cores): mts / mp4 0.27 (10.6 ms
+// against 39.7 ms: the seeking bridge seeks to the key frame before every frame past the
+// last one and decodes on from there, while the forward-only one reads each packet once);
+// 20 clips / 4 warm clips 7.8 (14.0 ms against 1.8 ms); 4 threads / 1 thread 1.36 (43.6 ms
+// against 32.1 ms: the one mutex serialises the work and the threads take turns).
 #include "RVBenchTiming.h"
 #include "RVVideoClips.h"
 #include "RVVideoLoader.h"
