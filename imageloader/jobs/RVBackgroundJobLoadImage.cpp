@@ -1,6 +1,6 @@
 #include "RVBackgroundJobLoadImage.h"
 
-#include "RVMediaLoaderSeam.h"
+#include "RVMediaLoader.h"
 
 RVBackgroundJobLoadImage::RVBackgroundJobLoadImage(const QFileInfo &theFile, const QSize &theSize,
                                                    RVBackgroundJobPriority thePriority)
@@ -14,5 +14,5 @@ RVBackgroundJobLoadImage::~RVBackgroundJobLoadImage() = default;
 
 void RVBackgroundJobLoadImage::doStuff()
 {
-    myImage = RVMediaLoaderSeam::mediaLoader()->bitmap(RVMediaDescriptor(myFile, RVVideoFrameDescriptor(), 0), mySize);
+    myImage = RVMediaLoader::instance()->bitmap(RVMediaDescriptor(myFile, RVVideoFrameDescriptor(), 0), mySize);
 }

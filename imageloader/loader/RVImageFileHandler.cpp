@@ -1,9 +1,11 @@
 #include "RVImageFileHandler.h"
 
 #include "RVFileHandler.h"
-#include "RVMediaLoaderSeam.h"
+#include "RVImageLoader.h"
+#include "RVMediaLoader.h"
 #include "RVMetaData.h"
 #include "RVPlatformIndependent.h"
+#include "RVVideoLoader.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -33,7 +35,7 @@ QStringList RVImageFileHandler::fileExtensions(bool theImages, bool theVideos)
     if (theImages)
         formats.append(RVImageLoader::instance()->supportedMediaFormats());
     if (theVideos)
-        formats.append(RVMediaLoaderSeam::videoFormats());
+        formats.append(RVVideoLoader::instance()->supportedMediaFormats());
     return formats.fileExtensionFilters();
 }
 
@@ -81,7 +83,7 @@ bool RVImageFileHandler::saveQImageAsPNG(const QImage &theImage, const QFileInfo
             .arg(theImage.height())
             .arg(theFileInfo.absoluteFilePath());
     qDebug().noquote() << description;
-    if (!RVMediaLoaderSeam::mediaLoader()->save(descriptorOf(theFileInfo), RVDrawable(theImage))) {
+    if (!RVMediaLoader::instance()->save(descriptorOf(theFileInfo), RVDrawable(theImage))) {
         qWarning().noquote() << description + QStringLiteral(" failed");
         return false;
     }
@@ -95,7 +97,7 @@ bool RVImageFileHandler::saveQImageAsJPEG(const QImage &theImage, const QFileInf
         return false;
     const bool saved = theForce8Bit
         ? save8BitJPG(theFileInfo, theImage)
-        : RVMediaLoaderSeam::mediaLoader()->save(descriptorOf(theFileInfo), RVDrawable(theImage), theMetaData);
+        : RVMediaLoader::instance()->save(descriptorOf(theFileInfo), RVDrawable(theImage), theMetaData);
     if (!saved) {
         qWarning().noquote() << QStringLiteral(
                                     "RVImageFileHandler::saveQImageAsJPEG size %1x%2 pixels saving as file=%3 failed, "

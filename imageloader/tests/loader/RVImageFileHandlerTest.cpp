@@ -91,13 +91,18 @@ TEST(RVImageFileHandlerTest, FiltersAreUpperCaseExtensions)
         EXPECT_EQ(filter, filter.toUpper());
     }
     EXPECT_EQ(images.removeDuplicates(), 0);
+    const QStringList videos = RVImageFileHandler::fileExtensions(false, true);
+    EXPECT_TRUE(videos.contains(QStringLiteral("*.MP4")));
+    EXPECT_TRUE(videos.contains(QStringLiteral("*.MTS")));
+    EXPECT_FALSE(videos.contains(QStringLiteral("*.JPG")));
 }
 
 TEST(RVImageFileHandlerTest, ListsTheImagesOfATree)
 {
     RVTestTree tree;
-    for (const QString &name : {QStringLiteral("b.JPG"), QStringLiteral("a.png"), QStringLiteral("notes.txt"),
-                                QStringLiteral("sub/c.jpeg"), QStringLiteral("sub/deeper/d.Svg")})
+    for (const QString &name :
+         {QStringLiteral("b.JPG"), QStringLiteral("a.png"), QStringLiteral("notes.txt"), QStringLiteral("sub/c.jpeg"),
+          QStringLiteral("sub/deeper/d.Svg"), QStringLiteral("sub/clip.MP4"), QStringLiteral("e.mts")})
         tree.write(name, "x");
     const QDir dir(tree.path());
     EXPECT_EQ(RVImageFileHandler::getImageFilesInDirectory(dir, false, true),
@@ -108,7 +113,9 @@ TEST(RVImageFileHandlerTest, ListsTheImagesOfATree)
     const QList<QFileInfo> infos = RVImageFileHandler::getImageFilesInDirectoryAsFileInfoList(dir, true, false);
     ASSERT_EQ(infos.size(), 4);
     EXPECT_EQ(infos.at(2).absoluteFilePath(), tree.path(QStringLiteral("sub/c.jpeg")));
-    EXPECT_EQ(RVImageFileHandler::getSupportedFilesInDirectory(dir, true, true).size(), 4);
+    EXPECT_EQ(RVImageFileHandler::getSupportedFilesInDirectory(dir, true, true).size(), 6);
+    EXPECT_EQ(RVImageFileHandler::getVideoFilesInDirectory(dir, true, true),
+              QStringList({QStringLiteral("e.mts"), QStringLiteral("sub/clip.MP4")}));
     EXPECT_TRUE(
         RVImageFileHandler::getImageFilesInDirectory(QDir(tree.path(QStringLiteral("none"))), true, true).isEmpty());
 }

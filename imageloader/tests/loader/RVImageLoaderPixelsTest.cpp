@@ -1,7 +1,7 @@
 #include "RVColorProfileConverter.h"
 #include "RVImageLoader.h"
 #include "RVLoaderFixtures.h"
-#include "RVMediaLoaderSeam.h"
+#include "RVMediaLoader.h"
 #include "RVMessageCapture.h"
 #include "RVStereoFixtures.h"
 #include "RVTestEnvironment.h"
@@ -222,7 +222,7 @@ TEST(RVImageLoaderPixelsTest, TheRetryDecodesTheSameStereoView)
 // Stills as the media loader interface hands them on.
 TEST(RVImageLoaderPixelsTest, StillsThroughTheMediaLoaderInterface)
 {
-    const RVMediaLoaderAbstract *media = RVMediaLoaderSeam::mediaLoader();
+    const RVMediaLoaderAbstract *media = RVMediaLoader::instance();
     const auto photo = [](int theOrientation) {
         return descriptorOf(
             RVTestEnvironment::photoPath(QStringLiteral("orientation/landscape_%1.jpg").arg(theOrientation)));

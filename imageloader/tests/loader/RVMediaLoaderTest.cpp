@@ -39,16 +39,26 @@ QString smallClip(const RVTestTree &theTree, const QString &theName)
 TEST(RVMediaLoaderTest, AnythingUnknownGetsTheFailureDefaults)
 {
     RVTestTree tree;
-    const QString notes = RVTestEnvironment::writeFile(tree.path(), QStringLiteral("notes.txt"), "a note");
     const RVMediaLoader *loader = RVMediaLoader::instance();
-    const RVMediaDescriptor medium = mediumOf(notes);
-    EXPECT_TRUE(loader->drawable(medium, QSize(100, 100)).isNull());
-    EXPECT_EQ(loader->imageOrientation(medium), IMAGE_ORIENTATION_NORMAL);
-    EXPECT_EQ(loader->size(medium), QSize(-1, -1));
-    EXPECT_EQ(loader->unrotatedSize(medium), QSize(-1, -1));
-    EXPECT_FALSE(loader->recordingDate(medium).isValid());
-    EXPECT_FALSE(loader->save(medium, RVDrawable(QImage(4, 4, QImage::Format_RGB32))));
-    EXPECT_FALSE(loader->save(medium, RVMetaData()));
+    // No loader reads wmf: every answer is the media loader's own default.
+    const RVMediaDescriptor figure =
+        mediumOf(RVTestEnvironment::writeFile(tree.path(), QStringLiteral("figure.wmf"), "a figure"));
+    EXPECT_TRUE(loader->drawable(figure, QSize(100, 100)).isNull());
+    EXPECT_EQ(loader->imageOrientation(figure), IMAGE_ORIENTATION_NORMAL);
+    EXPECT_EQ(loader->size(figure), QSize(-1, -1));
+    EXPECT_EQ(loader->unrotatedSize(figure), QSize(-1, -1));
+    EXPECT_FALSE(loader->recordingDate(figure).isValid());
+    EXPECT_FALSE(loader->save(figure, RVDrawable(QImage(4, 4, QImage::Format_RGB32))));
+    EXPECT_FALSE(loader->save(figure, RVMetaData()));
+
+    // Format 0 goes to the image loader when Qt's plug-ins name formats outside the table;
+    // either way a text file gives no picture and no size.
+    const RVMediaDescriptor notes =
+        mediumOf(RVTestEnvironment::writeFile(tree.path(), QStringLiteral("notes.txt"), "a note"));
+    EXPECT_TRUE(loader->drawable(notes, QSize(100, 100)).isNull());
+    EXPECT_EQ(loader->size(notes), QSize(-1, -1));
+    EXPECT_EQ(loader->unrotatedSize(notes), QSize(-1, -1));
+    EXPECT_FALSE(loader->save(notes, RVDrawable(QImage(4, 4, QImage::Format_RGB32))));
 
     // No loader writes mpo.
     QBuffer buffer;
