@@ -1,0 +1,75 @@
+#include "RVImageProcessorArcImpl.h"
+
+#include "RVImageProcessorArc.h"
+#include "RVIntNumberParameter.h"
+#include "RVMagickWandWrapper.h"
+
+namespace {
+const QString theArcAngle = QStringLiteral("AArcAngle");
+const QString theRotateAngle = QStringLiteral("BRotateAngle");
+const QString theInnerRadius = QStringLiteral("CInnerRadius");
+const QString theOuterRadius = QStringLiteral("DOuterRadius");
+} // namespace
+
+RVImageProcessorArcImpl::RVImageProcessorArcImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Kreisbogen"))
+{
+    const int row = parameters().nextFreeRow();
+    addParameter(rvIntNumberParameter(theArcAngle, tr("Größe des Kreisbogens"), 0, 360, 180), row, 0);
+    addParameter(rvIntNumberParameter(theRotateAngle, tr("Rotationswinkel"), 0, 360, 0), row + 1, 0);
+    addParameter(rvIntNumberParameter(theInnerRadius, tr("Innenradius"), 0, 100, 25), row + 2, 0);
+    addParameter(rvIntNumberParameter(theOuterRadius, tr("Außenradius"), 0, 100, 75), row + 3, 0);
+}
+
+RVImageProcessorArcImpl::~RVImageProcessorArcImpl() = default;
+
+void RVImageProcessorArcImpl::setAngleParameters(int theArcAngleValue, int theRotateAngleValue,
+                                                 double theInnerRadiusValue, double theOuterRadiusValue)
+{
+    setParameterValue(theArcAngle, theArcAngleValue);
+    setParameterValue(theRotateAngle, theRotateAngleValue);
+    setParameterValue(theInnerRadius, int(theInnerRadiusValue));
+    setParameterValue(theOuterRadius, int(theOuterRadiusValue));
+}
+
+int RVImageProcessorArcImpl::arcAngle() const
+{
+    return parameterIntValue(theArcAngle, false);
+}
+
+int RVImageProcessorArcImpl::rotateAngle() const
+{
+    return parameterIntValue(theRotateAngle, false);
+}
+
+int RVImageProcessorArcImpl::innerRadius() const
+{
+    return parameterIntValue(theInnerRadius, false);
+}
+
+int RVImageProcessorArcImpl::outerRadius() const
+{
+    return parameterIntValue(theOuterRadius, false);
+}
+
+QImage RVImageProcessorArcImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage image = createMagickWandWrapper().arc(sourceImage(), arcAngle(), rotateAngle(), outerRadius() / 100.0,
+                                                       innerRadius() / 100.0);
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorArcImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorArc>(theSource);
+    processor->setAngleParameters(arcAngle(), rotateAngle(), innerRadius(), outerRadius());
+    return processor;
+}
+
+QString RVImageProcessorArcImpl::progressLabel() const
+{
+    return tr("Kreisbogen erzeugen");
+}

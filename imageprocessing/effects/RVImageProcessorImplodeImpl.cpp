@@ -1,0 +1,48 @@
+#include "RVImageProcessorImplodeImpl.h"
+
+#include "RVImageProcessorImplode.h"
+#include "RVIntNumberParameter.h"
+#include "RVMagickWandWrapper.h"
+
+namespace {
+const QString theStrengthParameter = QStringLiteral("Strength");
+} // namespace
+
+RVImageProcessorImplodeImpl::RVImageProcessorImplodeImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Implosion"))
+{
+    addParameter(rvIntNumberParameter(theStrengthParameter, tr("Stärke"), 0, 100, 0), parameters().nextFreeRow(), 0);
+}
+
+RVImageProcessorImplodeImpl::~RVImageProcessorImplodeImpl() = default;
+
+void RVImageProcessorImplodeImpl::setStrength(double theStrength)
+{
+    setParameterValue(theStrengthParameter, int(theStrength));
+}
+
+int RVImageProcessorImplodeImpl::strength() const
+{
+    return parameterIntValue(theStrengthParameter, false);
+}
+
+QImage RVImageProcessorImplodeImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage image = createMagickWandWrapper().implode(sourceImage(), double(strength()));
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorImplodeImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorImplode>(theSource);
+    processor->setStrength(strength());
+    return processor;
+}
+
+QString RVImageProcessorImplodeImpl::progressLabel() const
+{
+    return tr("Implosion");
+}

@@ -1,0 +1,63 @@
+#include "RVImageProcessorOilPaintingImpl.h"
+
+#include "RVImageProcessorOilPainting.h"
+#include "RVIntNumberParameter.h"
+#include "RVMagickWandWrapper.h"
+#include "RVProgressSignalizer.h"
+
+namespace {
+const QString theBrushParameter = QStringLiteral("BrushSize");
+} // namespace
+
+RVImageProcessorOilPaintingImpl::RVImageProcessorOilPaintingImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Ölgemälde"))
+{
+    addParameter(rvIntNumberParameter(theBrushParameter, tr("Pinselradius"), 1, 100, 1), parameters().nextFreeRow(), 0);
+}
+
+RVImageProcessorOilPaintingImpl::~RVImageProcessorOilPaintingImpl() = default;
+
+void RVImageProcessorOilPaintingImpl::setBrushSize(double theBrushSize)
+{
+    parameters().setValue(theBrushParameter, theBrushSize);
+}
+
+int RVImageProcessorOilPaintingImpl::brushSize() const
+{
+    return parameterContainer().value(theBrushParameter).toInt();
+}
+
+QImage RVImageProcessorOilPaintingImpl::result()
+{
+    connectProgressSignalizer();
+    progressSignalizer()->start();
+    const QImage image = createMagickWandWrapper().oilPainting(sourceImage(), brushSize());
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+QImage RVImageProcessorOilPaintingImpl::generatePreview(QSize theTargetSize)
+{
+    auto processor = std::make_unique<RVImageProcessorOilPainting>(sourceImageScaled(theTargetSize));
+    const int factor = theTargetSize.width() > 0 ? sourceImage().width() / theTargetSize.width() : 0;
+    if (factor > 0) {
+        const double brush = double(brushSize()) / factor;
+        processor->setBrushSize(brush > 1.0 ? brush : 1.0);
+    } else {
+        processor->setBrushSize(brushSize());
+    }
+    return processor->result();
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorOilPaintingImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorOilPainting>(theSource);
+    processor->setBrushSize(brushSize());
+    return processor;
+}
+
+QString RVImageProcessorOilPaintingImpl::progressLabel() const
+{
+    return tr("Ölgemälde");
+}
