@@ -1,0 +1,30 @@
+#include "RVImageProcessorConvolution.h"
+
+#include "RVImageProcessorConvolutionImpl.h"
+
+RVImageProcessorConvolution::RVImageProcessorConvolution()
+    : RVImageProcessorConvolution(QImage())
+{
+}
+
+RVImageProcessorConvolution::RVImageProcessorConvolution(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorConvolutionImpl(theSource))
+{
+}
+
+RVImageProcessorConvolution::~RVImageProcessorConvolution() = default;
+
+void RVImageProcessorConvolution::setKernelParameters(const QVector<int> &theKernel, double theDivisor)
+{
+    implementation<RVImageProcessorConvolutionImpl>()->setLinearKernel(theKernel, theDivisor);
+}
+
+void RVImageProcessorConvolution::setKernelParameters(const QVector<QVector<int>> &theKernel, double)
+{
+    implementation<RVImageProcessorConvolutionImpl>()->setMatrixKernel(theKernel);
+}
+
+void RVImageProcessorConvolution::setRegionToAvoid(const QPainterPath &theRegion)
+{
+    implementation<RVImageProcessorConvolutionImpl>()->setRegionToAvoid(theRegion);
+}

@@ -1,0 +1,281 @@
+#include "RVImageProcessorConvolution.h"
+
+#include "RVConvolutionKernelGenerator.h"
+#include "RVImageProcessingTestHelpers.h"
+
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Pixels of no pattern, so that every blur changes them.
+QImage noise(int theWidth, int theHeight, QImage::Format theFormat = QImage::Format_ARGB32)
+{
+    QImage image(theWidth, theHeight, QImage::Format_ARGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < theHeight; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < theWidth; ++x) {
+            state = state * 1664525u + 1013904223u;
+            row[x] = state;
+        }
+    }
+    return image.convertToFormat(theFormat);
+}
+
+QImage indexed(int theWidth, int theHeight, uchar theIndex)
+{
+    QImage image(theWidth, theHeight, QImage::Format_Indexed8);
+    QVector<QRgb> table;
+    for (int i = 0; i < 256; ++i)
+        table << qRgb(i, 255 - i, i / 2);
+    image.setColorTable(table);
+    image.fill(theIndex);
+    return image;
+}
+
+QImage separable(const QImage &theSource, const QVector<int> &theKernel, double theDivisor)
+{
+    RVImageProcessorConvolution convolution(theSource);
+    convolution.setKernelParameters(theKernel, theDivisor);
+    return convolution.result();
+}
+
+QImage matrix(const QImage &theSource, const QVector<QVector<int>> &theKernel, double theDivisor = 1.0)
+{
+    RVImageProcessorConvolution convolution(theSource);
+    convolution.setKernelParameters(theKernel, theDivisor);
+    return convolution.result();
+}
+
+const QVector<QVector<int>> theCentre {{0, 0, 0}, {0, 1, 0}, {0, 0, 0}};
+
+/// The separable Gauss blur as drop shadow and charcoal run it, in doubles: each pass
+/// truncates its channels.
+QImage referenceGauss(const QImage &theSource, double theSigma)
+{
+    QVector<double> kernel;
+    double divisor = 0.0;
+    RVConvolutionKernelGenerator::instance()->generateGaussFilter(theSigma, 0, kernel, divisor);
+    const int half = kernel.size() / 2;
+    QImage image = theSource;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QImage input = image;
+        for (int y = 0; y < image.height(); ++y) {
+            QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                double sums[4] = {};
+                for (int j = 0; j < kernel.size(); ++j) {
+                    const int sx = pass == 0 ? std::clamp(x - half + j, 0, image.width() - 1) : x;
+                    const int sy = pass == 1 ? std::clamp(y - half + j, 0, image.height() - 1) : y;
+                    const QRgb pixel = input.pixel(sx, sy);
+                    sums[0] += kernel[j] * qBlue(pixel);
+                    sums[1] += kernel[j] * qGreen(pixel);
+                    sums[2] += kernel[j] * qRed(pixel);
+                    sums[3] += kernel[j] * qAlpha(pixel);
+                }
+                int channels[4];
+                for (int c = 0; c < 4; ++c)
+                    channels[c] = std::clamp(int(sums[c] / divisor), 0, 255);
+                out[x] = qRgba(channels[2], channels[1], channels[0], channels[3]);
+            }
+        }
+    }
+    return image;
+}
+
+int largestDifference(const QImage &theFirst, const QImage &theSecond)
+{
+    int largest = 0;
+    for (int y = 0; y < theFirst.height(); ++y)
+        for (int x = 0; x < theFirst.width(); ++x) {
+            const QRgb a = theFirst.pixel(x, y);
+            const QRgb b = theSecond.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    return largest;
+}
+
+} // namespace
+
+TEST(RVImageProcessorConvolutionTest, SeparableIdentityAndEdgeRepetition)
+{
+    const QImage colours = rvTestPicture(9, 6, true);
+    EXPECT_EQ(separable(colours, {1}, 1.0), colours);
+    const QImage indices = indexed(5, 4, 77);
+    const QImage result = separable(indices, {1}, 1.0);
+    EXPECT_EQ(result, indices);
+    EXPECT_EQ(result.colorTable(), indices.colorTable());
+
+    QImage single(1, 1, QImage::Format_ARGB32);
+    single.setPixel(0, 0, qRgba(10, 200, 33, 120));
+    EXPECT_EQ(separable(single, {1, 2, 1}, 4.0), single);
+    EXPECT_EQ(separable(indexed(1, 1, 201), {1, 2, 1}, 4.0).pixelIndex(0, 0), 201);
+}
+
+// Channels out of range are clamped, not wrapped: -1 stays 0 and 400 becomes 255.
+TEST(RVImageProcessorConvolutionTest, SeparableKeepsChannelsInRange)
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(1, 0, 200, 1));
+    image.setPixel(1, 0, qRgba(255, 128, 20, 255));
+    EXPECT_EQ(separable(image, {-1}, 1.0).pixel(0, 0), qRgba(0, 0, 0, 0));
+    const QImage doubled = separable(image, {2}, 1.0);
+    // Each pass doubles.
+    EXPECT_EQ(doubled.pixel(0, 0), qRgba(4, 0, 255, 4));
+    EXPECT_EQ(doubled.pixel(1, 0), qRgba(255, 255, 80, 255));
+    EXPECT_EQ(separable(indexed(3, 3, 200), {2}, 1.0).pixelIndex(1, 1), 255);
+    EXPECT_EQ(separable(indexed(3, 3, 200), {-1}, 1.0).pixelIndex(1, 1), 0);
+}
+
+// The integer Gauss divisor is 10^7 times the double one: 255 times it leaves 32 bits.
+TEST(RVImageProcessorConvolutionTest, IntegerGaussKeepsAUniformImage)
+{
+    QVector<int> kernel;
+    double divisor = 0.0;
+    RVConvolutionKernelGenerator::instance()->generateGaussFilter(1.0, 0, kernel, divisor);
+    QImage white(12, 10, QImage::Format_ARGB32);
+    white.fill(qRgba(255, 255, 255, 255));
+    const QImage result = separable(white, kernel, divisor);
+    // Truncated weights sum to a little less than the divisor: each pass loses one level.
+    QImage expected(white.size(), QImage::Format_ARGB32);
+    expected.fill(qRgba(253, 253, 253, 253));
+    EXPECT_EQ(result, expected);
+}
+
+TEST(RVImageProcessorConvolutionTest, IntegerGaussMatchesADoubleReference)
+{
+    const QImage source = noise(40, 30);
+    for (const double sigma : {1.0, 2.0, 5.0}) {
+        QVector<int> kernel;
+        double divisor = 0.0;
+        RVConvolutionKernelGenerator::instance()->generateGaussFilter(sigma, 0, kernel, divisor);
+        EXPECT_LE(largestDifference(separable(source, kernel, divisor), referenceGauss(source, sigma)), 1) << sigma;
+    }
+}
+
+// An L that its transposition does not cover: a pass that tested (row, column) would blur
+// some of its pixels.
+TEST(RVImageProcessorConvolutionTest, RegionToAvoidKeepsItsPixelsInBothPasses)
+{
+    const QImage source = noise(20, 14);
+    QPainterPath region;
+    region.addRect(2, 1, 10, 2);
+    region.addRect(10, 1, 2, 9);
+    region = region.simplified();
+    RVImageProcessorConvolution convolution(source);
+    convolution.setKernelParameters(QVector<int> {1, 1, 1, 1, 1}, 5.0);
+    convolution.setRegionToAvoid(region);
+    const QImage result = convolution.result();
+    int kept = 0;
+    int blurred = 0;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            if (region.contains(QPointF(x, y))) {
+                EXPECT_EQ(result.pixel(x, y), source.pixel(x, y)) << x << "," << y;
+                ++kept;
+            } else if (result.pixel(x, y) != source.pixel(x, y)) {
+                ++blurred;
+            }
+        }
+    EXPECT_GT(kept, 20);
+    EXPECT_GT(blurred, source.width() * source.height() - kept - 5);
+}
+
+TEST(RVImageProcessorConvolutionTest, MatrixOnColoursSparesABorderOfTheMatrixSize)
+{
+    const QVector<QVector<int>> shiftRight {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}};
+    const QImage small = rvTestPicture(6, 6, true);
+    EXPECT_EQ(matrix(small, shiftRight), small);
+    const QImage seven = rvTestPicture(7, 7, true);
+    const QImage result = matrix(seven, shiftRight);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const QRgb expected = x == 3 && y == 3 ? (seven.pixel(2, 3) | 0xFF000000u) : seven.pixel(x, y);
+            EXPECT_EQ(result.pixel(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST(RVImageProcessorConvolutionTest, MatrixOnColoursTurnsSumsOutOfRangeBlack)
+{
+    QImage image(7, 7, QImage::Format_ARGB32);
+    image.fill(qRgba(10, 20, 30, 40));
+    EXPECT_EQ(matrix(image, theCentre).pixel(3, 3), qRgba(10, 20, 30, 255));
+    image.fill(qRgba(100, 20, 30, 40));
+    const QImage tripled = matrix(image, {{0, 0, 0}, {0, 3, 0}, {0, 0, 0}});
+    EXPECT_EQ(tripled.pixel(3, 3), qRgba(0, 0, 0, 255));
+    EXPECT_EQ(tripled.pixel(2, 3), qRgba(100, 20, 30, 40));
+    EXPECT_EQ(matrix(image, {{0, 0, 0}, {0, -1, 0}, {0, 0, 0}}).pixel(3, 3), qRgba(0, 0, 0, 255));
+}
+
+// Indexed: |sum| limited to 255 (a sum of -260 no longer wraps to 4); the divisor handed
+// with a matrix has no effect.
+TEST(RVImageProcessorConvolutionTest, MatrixOnIndicesSaturates)
+{
+    const QVector<QVector<int>> times(3, QVector<int>(3, 0));
+    auto centre = [&](int theWeight) {
+        QVector<QVector<int>> kernel = times;
+        kernel[1][1] = theWeight;
+        return kernel;
+    };
+    EXPECT_EQ(matrix(indexed(3, 3, 130), centre(-2)).pixelIndex(1, 1), 255);
+    EXPECT_EQ(matrix(indexed(3, 3, 50), centre(-2)).pixelIndex(1, 1), 100);
+    EXPECT_EQ(matrix(indexed(3, 3, 50), centre(2), 1000.0).pixelIndex(1, 1), 100);
+    // Every pixel is computed, the corners from repeated edges.
+    QVector<QVector<int>> ones(3, QVector<int>(3, 1));
+    const QImage nine = matrix(indexed(4, 4, 20), ones);
+    EXPECT_EQ(nine.pixelIndex(0, 0), 180);
+    EXPECT_EQ(nine.colorTable(), indexed(1, 1, 0).colorTable());
+}
+
+TEST(RVImageProcessorConvolutionTest, EmptyOrNonSquareMatrixGivesTheSource)
+{
+    const QImage source = rvTestPicture(9, 8, true);
+    EXPECT_EQ(RVImageProcessorConvolution(source).result(), source);
+    EXPECT_EQ(matrix(source, {}), source);
+    EXPECT_EQ(matrix(source, {{}}), source);
+    EXPECT_EQ(matrix(source, {{1, 1}, {1}}), source);
+    EXPECT_EQ(matrix(indexed(5, 5, 9), {{1, 1, 1}}), indexed(5, 5, 9));
+    RVImageProcessorConvolution preview(source);
+    preview.setKernelParameters(QVector<int> {1, 1}, 2.0);
+    EXPECT_EQ(preview.generatePreview(QRect(1, 1, 4, 4)), source.copy(1, 1, 4, 4));
+}
+
+TEST(RVImageProcessorConvolutionTest, ACancelStopsWithinARowAndGivesTheSource)
+{
+    const QImage source = noise(30, 40);
+    for (const bool linear : {true, false}) {
+        RVImageProcessorConvolution convolution(source);
+        if (linear)
+            convolution.setKernelParameters(QVector<int> {1, 2, 1}, 4.0);
+        else
+            convolution.setKernelParameters(QVector<QVector<int>> {{1, 0, 0}, {0, 0, 0}, {0, 0, 0}}, 1.0);
+        int rows = 0;
+        QObject::connect(&convolution, &RVImageProcessor::progress, [&](QString theName, QString, int, int) {
+            EXPECT_EQ(theName, QStringLiteral("Faltung"));
+            if (++rows == 10)
+                convolution.cancel();
+        });
+        EXPECT_EQ(convolution.result(), source) << linear;
+        EXPECT_EQ(rows, 10) << linear;
+    }
+}
+
+TEST(RVImageProcessorConvolutionTest, SeparableReportsEveryRowInEachPass)
+{
+    RVImageProcessorConvolution convolution(noise(5, 4, QImage::Format_RGB888));
+    convolution.setKernelParameters(QVector<int> {1, 1, 1}, 3.0);
+    QList<int> steps;
+    QObject::connect(&convolution, &RVImageProcessor::progress,
+                     [&](QString, QString theStep, int theRow, int theTotal) {
+                         EXPECT_TRUE(theStep.isEmpty());
+                         EXPECT_EQ(theTotal, 3);
+                         steps << theRow;
+                     });
+    EXPECT_EQ(convolution.result().format(), QImage::Format_ARGB32);
+    EXPECT_EQ(steps, (QList<int> {0, 1, 2, 3, 0, 1, 2, 3}));
+}
