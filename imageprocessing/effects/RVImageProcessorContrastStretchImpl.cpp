@@ -1,6 +1,7 @@
 #include "RVImageProcessorContrastStretchImpl.h"
 
 #include "RVImageProcessorContrastStretch.h"
+#include "RVPixelLoopFormat.h"
 
 #include <QColor>
 
@@ -71,11 +72,8 @@ QVector<QRgb> RVImageProcessorContrastStretchImpl::createNewColorTable(int theBl
 
 QImage RVImageProcessorContrastStretchImpl::result()
 {
-    mySource = sourceImage();
     // The 32-bit loop reads whole pixels.
-    const QImage::Format format = mySource.format();
-    if (format != QImage::Format_Indexed8 && format != QImage::Format_RGB32 && format != QImage::Format_ARGB32)
-        mySource = mySource.convertToFormat(QImage::Format_ARGB32);
+    mySource = RVPixelLoopFormat::prepared(sourceImage(), true);
     createHistogramm();
     const int black = findBlackPoint();
     const int white = findWhitePoint();

@@ -1,5 +1,7 @@
 #include "RVConvolution.h"
 
+#include "RVPixelLoopFormat.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QtGlobal>
@@ -15,9 +17,7 @@ namespace {
 // The loops read and write whole 32-bit pixels.
 QImage to32Bit(const QImage &theImage)
 {
-    if (theImage.format() == QImage::Format_RGB32 || theImage.format() == QImage::Format_ARGB32)
-        return theImage;
-    return theImage.convertToFormat(theImage.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    return RVPixelLoopFormat::prepared(theImage, false);
 }
 
 bool hasInterior(const QImage &theImage)

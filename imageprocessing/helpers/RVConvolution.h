@@ -14,7 +14,7 @@
  * ranked: integer arithmetic only, so its values never change for 32-bit images.
  *
  * Everything works on 32-bit pixels: RGB32 and ARGB32 are read as they are, other formats
- * are converted to ARGB32 (with alpha) or RGB32 first. Results have the size and that format
+ * are converted to ARGB32 first. Results have the size and that format
  * of the input and keep each pixel's alpha. Images under 3 pixels a side have no interior:
  * the image operations return them unchanged and the statistics give 0, as do divisors
  * n <= 0 and windows without interior.

@@ -293,8 +293,7 @@ TEST(RVConvolutionTest, DegenerateInputsGiveDefinedValues)
     for (const QImage::Format format : {QImage::Format_Grayscale8, QImage::Format_RGB888, QImage::Format_RGB16,
                                         QImage::Format_Indexed8, QImage::Format_ARGB32_Premultiplied}) {
         const QImage other = image.convertToFormat(format);
-        const QImage asRgb =
-            other.convertToFormat(other.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        const QImage asRgb = other.convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(convolution.averageColorSobel(other, 1), convolution.averageColorSobel(asRgb, 1)) << format;
         EXPECT_EQ(convolution.averageSobel(other, 1), convolution.averageSobel(asRgb, 1)) << format;
         EXPECT_EQ(RVConvolution(RVConvolution::ColorSoften).convolute(other),
