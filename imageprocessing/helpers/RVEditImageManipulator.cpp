@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -352,7 +353,7 @@ QImage RVEditImageManipulator::scaleToMaxProductWidth(const QImage &theImage, co
     if (!(ratio > 0.0) || !std::isfinite(ratio) || double(image.width()) / image.height() <= ratio)
         return theImage;
     const double newHeight = image.width() / ratio;
-    if (newHeight > 1e6)
+    if (newHeight >= std::numeric_limits<int>::max())
         return theImage;
     QImage padded(image.width(), int(newHeight), image.format());
     if (padded.isNull())
