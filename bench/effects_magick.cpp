@@ -182,6 +182,8 @@ double cancelToReturn(RVImageProcessor &theEffect, int theDelay)
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
+    // Each line as soon as it is measured: the whole run takes minutes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QImage photo = picture(4000, 3000);
     const RVMagickWandWrapper bridge(nullptr);
 
