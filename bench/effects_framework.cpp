@@ -5,6 +5,7 @@
 // times are printed for every operation. Also the time from a cancel to the return of a
 // swirl, the grey-scale and sepia results against their 427 x 320 previews, and where
 // ImageMagick keeps two 24 MP pixel caches under Debian's policy (memory 256 MiB).
+#include "RVBenchPictures.h"
 #include "RVBenchTiming.h"
 #include "RVImageProcessorGrayscale.h"
 #include "RVImageProcessorSepia.h"
@@ -23,20 +24,9 @@
 
 namespace {
 
-QImage picture(int theWidth, int theHeight)
-{
-    QImage pixels(theWidth, theHeight, QImage::Format_ARGB32);
-    for (int y = 0; y < pixels.height(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(pixels.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x)
-            row[x] = qRgb((x * 255) / theWidth, (y * 255) / theHeight, ((x ^ y) * 13) & 0xFF);
-    }
-    return pixels;
-}
-
 const QImage &photo()
 {
-    static const QImage image = picture(4000, 3000);
+    static const QImage image = rvBenchPicture(4000, 3000);
     return image;
 }
 
@@ -53,16 +43,6 @@ struct Operation
     // The same ImageMagick calls on a wand that already holds the image.
     std::function<void(MagickWand *)> calls;
 };
-
-void transparentWhite(MagickWand *theWand)
-{
-    PixelWand *white = NewPixelWand();
-    PixelSetColor(white, "#ffffff");
-    PixelSetAlpha(white, 0.0);
-    MagickSetImageBackgroundColor(theWand, white);
-    MagickSetImageVirtualPixelMethod(theWand, ConstantVirtualPixelMethod);
-    DestroyPixelWand(white);
-}
 
 const std::vector<Operation> &operations()
 {
@@ -90,12 +70,12 @@ const std::vector<Operation> &operations()
          [](MagickWand *w) { MagickImplodeImage(w, 0.5); }},
         {"wave", [](const auto &b, const QImage &i) { return b.wave(i, 30, 4); },
          [](MagickWand *w) {
-             transparentWhite(w);
+             rvBenchTransparentWhite(w);
              MagickWaveImage(w, 4, 30);
          }},
         {"arc", [](const auto &b, const QImage &i) { return b.arc(i, 120, 10, 0.9, 0.4); },
          [](MagickWand *w) {
-             transparentWhite(w);
+             rvBenchTransparentWhite(w);
              const double arguments[4] = {120, 10, 3000 * 0.9 * 0.5, 3000 * 0.4 * 0.5};
              MagickDistortImage(w, ArcDistortion, 4, arguments, MagickTrue);
          }},
@@ -232,7 +212,7 @@ int main(int argc, char **argv)
     std::printf("sepia result %.1f ms, preview 427 x 320 %.1f ms\n", sepiaResult, sepiaPreview);
 
     // Two 24 MP images at once: the source and the swirled copy.
-    const QImage large = picture(6000, 4000);
+    const QImage large = rvBenchPicture(6000, 4000);
     MagickWand *first = bridge.createWand(large);
     MagickWand *second = bridge.createWand(large);
     MagickSwirlImage(second, 90);

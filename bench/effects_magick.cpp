@@ -6,6 +6,7 @@
 // it far below the N² ratio of about 1100); averageColorSobel on 24 MP against
 // QImage::convertToFormat(Grayscale8), the cost per ranked photo; and the time from a cancel
 // to the return of charcoal and oil painting on 12 MP.
+#include "RVBenchPictures.h"
 #include "RVBenchTiming.h"
 #include "RVConvolution.h"
 #include "RVImageProcessorAdjustContrast.h"
@@ -40,27 +41,6 @@
 
 namespace {
 
-QImage picture(int theWidth, int theHeight)
-{
-    QImage pixels(theWidth, theHeight, QImage::Format_ARGB32);
-    for (int y = 0; y < pixels.height(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(pixels.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x)
-            row[x] = qRgb((x * 255) / theWidth, (y * 255) / theHeight, ((x ^ y) * 13) & 0xFF);
-    }
-    return pixels;
-}
-
-void transparentWhite(MagickWand *theWand)
-{
-    PixelWand *white = NewPixelWand();
-    PixelSetColor(white, "#ffffff");
-    PixelSetAlpha(white, 0.0);
-    MagickSetImageBackgroundColor(theWand, white);
-    MagickSetImageVirtualPixelMethod(theWand, ConstantVirtualPixelMethod);
-    DestroyPixelWand(white);
-}
-
 void greyLevels(MagickWand *theWand)
 {
     MagickQuantizeImages(theWand, 256, GRAYColorspace, 0, MagickTrue, MagickFalse);
@@ -86,7 +66,7 @@ const std::vector<Effect> &effects()
     static const std::vector<Effect> list = {
         {"arc", plain<RVImageProcessorArc>(),
          [](MagickWand *w) {
-             transparentWhite(w);
+             rvBenchTransparentWhite(w);
              const double arguments[4] = {180, 0, 3000 * 0.75 * 0.5, 3000 * 0.25 * 0.5};
              MagickDistortImage(w, ArcDistortion, 4, arguments, MagickTrue);
          }},
@@ -107,7 +87,7 @@ const std::vector<Effect> &effects()
         {"swirl", plain<RVImageProcessorSwirl>(), [](MagickWand *w) { MagickSwirlImage(w, 15); }},
         {"wave", plain<RVImageProcessorWave>(),
          [](MagickWand *w) {
-             transparentWhite(w);
+             rvBenchTransparentWhite(w);
              MagickWaveImage(w, 30, 8000);
          }},
         {"motion blur", plain<RVImageProcessorMotionBlur>(), [](MagickWand *w) { MagickMotionBlurImage(w, 6, 1, 0); }},
@@ -184,7 +164,7 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     // Each line as soon as it is measured: the whole run takes minutes.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const QImage photo = picture(4000, 3000);
+    const QImage photo = rvBenchPicture(4000, 3000);
     const RVMagickWandWrapper bridge(nullptr);
 
     std::printf("12 MP, %llu ImageMagick threads\n",
@@ -208,7 +188,7 @@ int main(int argc, char **argv)
         std::printf("%-18s effect / wand %.2f (%.0f ms / %.0f ms)\n", effect.name, through / inWand, through, inWand);
     }
 
-    const QImage large = picture(6000, 4000);
+    const QImage large = rvBenchPicture(6000, 4000);
     const QSize previewSize(427, 320);
     const double downscale = bestNanoseconds(3,
                                              [&] {

@@ -7,6 +7,7 @@
 #include "RVImageProcessorGrayscale.h"
 #include "RVImageProcessorInvert.h"
 #include "RVIntNumberParameter.h"
+#include "RVPreviewPixelSize.h"
 
 #include <algorithm>
 #include <functional>
@@ -137,13 +138,7 @@ QImage RVImageProcessorCharcoalImpl::result()
 QImage RVImageProcessorCharcoalImpl::generatePreview(QSize theTargetSize)
 {
     auto processor = std::make_unique<RVImageProcessorCharcoal>(sourceImageScaled(theTargetSize));
-    const int factor = theTargetSize.width() > 0 ? sourceImage().width() / theTargetSize.width() : 0;
-    if (factor > 0) {
-        const double scaled = radius() / factor;
-        processor->setRadius(scaled > 1.0 ? scaled : 1.0);
-    } else {
-        processor->setRadius(radius());
-    }
+    processor->setRadius(rvPreviewPixelSize(radius(), sourceImage().width(), theTargetSize.width()));
     return processor->result();
 }
 

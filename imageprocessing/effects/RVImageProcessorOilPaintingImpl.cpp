@@ -3,6 +3,7 @@
 #include "RVImageProcessorOilPainting.h"
 #include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
+#include "RVPreviewPixelSize.h"
 #include "RVProgressSignalizer.h"
 
 namespace {
@@ -40,13 +41,7 @@ QImage RVImageProcessorOilPaintingImpl::result()
 QImage RVImageProcessorOilPaintingImpl::generatePreview(QSize theTargetSize)
 {
     auto processor = std::make_unique<RVImageProcessorOilPainting>(sourceImageScaled(theTargetSize));
-    const int factor = theTargetSize.width() > 0 ? sourceImage().width() / theTargetSize.width() : 0;
-    if (factor > 0) {
-        const double brush = double(brushSize()) / factor;
-        processor->setBrushSize(brush > 1.0 ? brush : 1.0);
-    } else {
-        processor->setBrushSize(brushSize());
-    }
+    processor->setBrushSize(rvPreviewPixelSize(brushSize(), sourceImage().width(), theTargetSize.width()));
     return processor->result();
 }
 

@@ -17,6 +17,24 @@ QImage normalizeRGB32(const QImage &theImage)
     return theImage.convertToFormat(QImage::Format_RGB32);
 }
 
+// Source pixel (x, y) goes to (H - 1 - y, x) clockwise, to (y, W - 1 - x) otherwise.
+QImage quarterTurn(const QImage &theImage, bool theClockwise)
+{
+    if (theImage.isNull())
+        return QImage();
+    const QImage source = normalizeRGB32(theImage);
+    const int width = source.width();
+    const int height = source.height();
+    QImage result(height, width, source.format());
+    for (int y = 0; y < height; ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        const int column = theClockwise ? height - 1 - y : y;
+        for (int x = 0; x < width; ++x)
+            reinterpret_cast<QRgb *>(result.scanLine(theClockwise ? x : width - 1 - x))[column] = in[x];
+    }
+    return result;
+}
+
 // Entry (a × 256 + m): alpha a × (255 - m) / 255 in the alpha byte. A function-local
 // static: built once, and its initialisation is the publication every reader waits for.
 const std::array<QRgb, 65536> &maskTable()
@@ -49,34 +67,12 @@ double borderRatio(RVCropType theType, bool thePortrait)
 
 QImage RVEditImageManipulator::rotateCW(const QImage &theImage)
 {
-    if (theImage.isNull())
-        return QImage();
-    const QImage source = normalizeRGB32(theImage);
-    const int width = source.width();
-    const int height = source.height();
-    QImage result(height, width, source.format());
-    for (int y = 0; y < height; ++y) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            reinterpret_cast<QRgb *>(result.scanLine(x))[height - 1 - y] = in[x];
-    }
-    return result;
+    return quarterTurn(theImage, true);
 }
 
 QImage RVEditImageManipulator::rotateCCW(const QImage &theImage)
 {
-    if (theImage.isNull())
-        return QImage();
-    const QImage source = normalizeRGB32(theImage);
-    const int width = source.width();
-    const int height = source.height();
-    QImage result(height, width, source.format());
-    for (int y = 0; y < height; ++y) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        for (int x = 0; x < width; ++x)
-            reinterpret_cast<QRgb *>(result.scanLine(width - 1 - x))[y] = in[x];
-    }
-    return result;
+    return quarterTurn(theImage, false);
 }
 
 QImage RVEditImageManipulator::rotateNicely(const QImage &theImage, int theDegrees)
