@@ -2,27 +2,21 @@
 
 #include <QImage>
 
-#include <wand/MagickWand.h>
-
-/// An ARGB32 picture whose colours change along both axes and in a fine pattern.
-inline QImage rvBenchPicture(int theWidth, int theHeight)
+/// Smooth light and shade with a little grain, so that a picture has as many distinct
+/// colours as a photo and a JPEG of it compresses like one (about 4 MB at quality 90 for
+/// 24 MP) rather than like noise.
+inline QImage benchPicture(int theWidth, int theHeight)
 {
-    QImage pixels(theWidth, theHeight, QImage::Format_ARGB32);
-    for (int y = 0; y < pixels.height(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(pixels.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x)
-            row[x] = qRgb((x * 255) / theWidth, (y * 255) / theHeight, ((x ^ y) * 13) & 0xFF);
+    QImage image(theWidth, theHeight, QImage::Format_RGB32);
+    quint32 grain = 12345;
+    for (int y = 0; y < theHeight; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < theWidth; ++x) {
+            grain = grain * 1103515245u + 12345u;
+            const int noise = int((grain >> 16) & 7) - 4;
+            row[x] = qRgb(qBound(0, x * 255 / theWidth + noise, 255), qBound(0, y * 255 / theHeight + noise, 255),
+                          qBound(0, 128 + ((x / 40 + y / 40) % 2) * 60 + noise, 255));
+        }
     }
-    return pixels;
-}
-
-/// The bridge's settings for the arc and the wave: transparent white around the image.
-inline void rvBenchTransparentWhite(MagickWand *theWand)
-{
-    PixelWand *white = NewPixelWand();
-    PixelSetColor(white, "#ffffff");
-    PixelSetAlpha(white, 0.0);
-    MagickSetImageBackgroundColor(theWand, white);
-    MagickSetImageVirtualPixelMethod(theWand, ConstantVirtualPixelMethod);
-    DestroyPixelWand(white);
+    return image;
 }

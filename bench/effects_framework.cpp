@@ -5,7 +5,8 @@
 // times are printed for every operation. Also the time from a cancel to the return of a
 // swirl, the grey-scale and sepia results against their 427 x 320 previews, and where
 // ImageMagick keeps two 24 MP pixel caches under Debian's policy (memory 256 MiB).
-#include "RVBenchPictures.h"
+#include "RVBenchMagick.h"
+#include "RVBenchPicture.h"
 #include "RVBenchTiming.h"
 #include "RVImageProcessorGrayscale.h"
 #include "RVImageProcessorSepia.h"

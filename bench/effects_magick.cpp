@@ -6,7 +6,8 @@
 // it far below the N² ratio of about 1100); averageColorSobel on 24 MP against
 // QImage::convertToFormat(Grayscale8), the cost per ranked photo; and the time from a cancel
 // to the return of charcoal and oil painting on 12 MP.
-#include "RVBenchPictures.h"
+#include "RVBenchMagick.h"
+#include "RVBenchPicture.h"
 #include "RVBenchTiming.h"
 #include "RVConvolution.h"
 #include "RVImageProcessorAdjustContrast.h"

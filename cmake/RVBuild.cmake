@@ -155,11 +155,26 @@ function(rv_add_library name)
     rv_precompile_qt(${name})
 endfunction()
 
-# rv_add_program(marenta [LINKS targets...]): a program from the current folder.
+# rv_add_program(marenta [LIBRARY VDViewer] [LINKS targets...]): a program from the current
+# folder. With LIBRARY, everything but main.cpp becomes a static library of that name, held
+# to the program's layers, which the program and rv_add_tests(<library>) link.
 function(rv_add_program name)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LIBRARY" "LINKS" ${ARGN})
     rv_check_layers(${name} ${ARG_LINKS})
     rv_collect_sources(sources ${name})
+    if(ARG_LIBRARY)
+        set(main_source "${CMAKE_CURRENT_SOURCE_DIR}/main.cpp")
+        list(REMOVE_ITEM sources "${main_source}")
+        add_library(${ARG_LIBRARY} STATIC ${sources})
+        rv_header_dirs(header_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
+        rv_drop_test_paths(header_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
+        target_include_directories(${ARG_LIBRARY} PUBLIC ${header_dirs})
+        target_link_libraries(${ARG_LIBRARY} PUBLIC RVEnums ${ARG_LINKS})
+        rv_project_flags(${ARG_LIBRARY})
+        rv_precompile_qt(${ARG_LIBRARY})
+        set(sources "${main_source}")
+        set(ARG_LINKS ${ARG_LIBRARY})
+    endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE RVEnums ${ARG_LINKS})
     set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN/../lib")

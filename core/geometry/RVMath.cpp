@@ -292,6 +292,11 @@ int RVMath::roundToInt(double theValue)
     return int(rounded);
 }
 
+int RVMath::truncateToInt(double theValue)
+{
+    return roundToInt(std::trunc(theValue));
+}
+
 QSize RVMath::safeSizeFromSizeF(const QSizeF &theSize)
 {
     return safeSize(QSize(roundToInt(theSize.width()), roundToInt(theSize.height())));

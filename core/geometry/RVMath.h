@@ -116,6 +116,8 @@ public:
     /// The nearest int, a half going away from zero (-0.5 gives -1); saturated to the int
     /// range, NaN gives 0.
     static int roundToInt(double theValue);
+    /// Truncated toward zero; saturated to the int range, NaN gives 0.
+    static int truncateToInt(double theValue);
     static int ggt(int theFirst, int theSecond);
     /// The least common multiple; 0 when both are 0, saturated to the int range.
     static int kgv(int theFirst, int theSecond);

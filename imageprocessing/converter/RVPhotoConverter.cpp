@@ -1,6 +1,7 @@
 #include "RVPhotoConverter.h"
 
 #include "RVImageProcessor.h"
+#include "RVImageProcessorRedEyeRemoval.h"
 #include "RVMath.h"
 
 #include <QTransform>
@@ -64,6 +65,13 @@ void RVPhotoConverter::rotateByDegreesThreaded(int theDegrees)
     startJob(ROTATE_BY_DEGREES, {double(theDegrees), 0.0, 0.0, 0.0, 0.0});
 }
 
+void RVPhotoConverter::removeRedEyeThreaded(const QRect &theRect, bool theFlag)
+{
+    startJob(REMOVE_RED_EYE,
+             {double(theRect.left()), double(theRect.top()), double(theRect.width()), double(theRect.height()),
+              theFlag ? 1.0 : -1.0});
+}
+
 void RVPhotoConverter::applyImageProcessorThreaded(QSharedPointer<RVImageProcessor> theProcessor)
 {
     {
@@ -108,11 +116,17 @@ void RVPhotoConverter::processImage()
                      QRect(QPoint(RVMath::roundToInt(parameters[0]), RVMath::roundToInt(parameters[1])),
                            QPoint(RVMath::roundToInt(parameters[2]), RVMath::roundToInt(parameters[3]))));
         break;
+    case REMOVE_RED_EYE:
+        result =
+            removeRedEye(source,
+                         QRect(QPoint(int(parameters[0]), int(parameters[1])),
+                               QPoint(int(parameters[0] + parameters[2] - 1), int(parameters[1] + parameters[3] - 1))),
+                         parameters[4] > 0.0);
+        break;
     case APPLY_IMAGE_PROCESSOR:
         result = applyImageProcessor(source, processor);
         break;
     default:
-        // Red-eye removal (job 2) comes with its effect.
         return;
     }
     lock.lock();
@@ -127,6 +141,13 @@ QImage RVPhotoConverter::cut(const QImage &theSource, const QRect &theRect)
 QImage RVPhotoConverter::rotateByDegrees(const QImage &theSource, int theDegrees)
 {
     return theSource.transformed(QTransform().rotate(theDegrees), Qt::SmoothTransformation);
+}
+
+QImage RVPhotoConverter::removeRedEye(const QImage &theSource, const QRect &theRect, bool theFlag)
+{
+    QSharedPointer<RVImageProcessorRedEyeRemoval> processor(new RVImageProcessorRedEyeRemoval(theSource));
+    processor->setEyeParameters(theRect, theFlag);
+    return applyImageProcessor(theSource, processor);
 }
 
 QImage RVPhotoConverter::applyImageProcessor(const QImage &theSource,

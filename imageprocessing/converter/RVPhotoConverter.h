@@ -48,6 +48,8 @@ public:
     void cutThreaded(const QRect &theRect);
     /// Positive degrees turn clockwise; the result is the bounding box of the turned image.
     void rotateByDegreesThreaded(int theDegrees);
+    /// Red-eye removal with the eye rectangle and flag of RVImageProcessorRedEyeRemoval.
+    void removeRedEyeThreaded(const QRect &theRect, bool theFlag);
     /// Runs theProcessor's result() on the source; the converter shares theProcessor.
     void applyImageProcessorThreaded(QSharedPointer<RVImageProcessor> theProcessor);
 
@@ -74,6 +76,7 @@ private:
     void processImage();
     static QImage cut(const QImage &theSource, const QRect &theRect);
     static QImage rotateByDegrees(const QImage &theSource, int theDegrees);
+    QImage removeRedEye(const QImage &theSource, const QRect &theRect, bool theFlag);
     QImage applyImageProcessor(const QImage &theSource, const QSharedPointer<RVImageProcessor> &theProcessor);
 
     const std::unique_ptr<RVPhotoConverterImpl> d;

@@ -1,8 +1,9 @@
 #include "RVImageProcessorAdjustContrastImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorAdjustContrast.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
+#include "RVMath.h"
 
 namespace {
 const QString theStrengthParameter = QStringLiteral("Strength");
@@ -13,18 +14,18 @@ RVImageProcessorAdjustContrastImpl::RVImageProcessorAdjustContrastImpl(const QIm
     : RVImageProcessorImpl(theSource, tr("Kontrast und Helligkeit"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(rvIntNumberParameter(theStrengthParameter, tr("Kontrast"), -100, 100, 0), row, 0);
-    addParameter(rvIntNumberParameter(theGammaParameter, tr("Helligkeit"), 0, 240, 100), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Kontrast"), 0, -100, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(theGammaParameter, tr("Helligkeit"), 100, 0, 240), row + 1, 0);
 }
 
 RVImageProcessorAdjustContrastImpl::~RVImageProcessorAdjustContrastImpl() = default;
 
 void RVImageProcessorAdjustContrastImpl::setGammaAndStrength(double theStrength, double theGamma)
 {
-    setParameterValue(theStrengthParameter, int(theStrength));
-    setParameterDefaultValue(theStrengthParameter, int(theStrength));
-    setParameterValue(theGammaParameter, int(theGamma * 100));
-    setParameterDefaultValue(theGammaParameter, int(theGamma * 100));
+    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
+    setParameterDefaultValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
+    setParameterValue(theGammaParameter, RVMath::truncateToInt(theGamma * 100));
+    setParameterDefaultValue(theGammaParameter, RVMath::truncateToInt(theGamma * 100));
 }
 
 int RVImageProcessorAdjustContrastImpl::strength() const

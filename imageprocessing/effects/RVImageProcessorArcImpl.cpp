@@ -1,8 +1,9 @@
 #include "RVImageProcessorArcImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorArc.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
+#include "RVMath.h"
 
 namespace {
 const QString theArcAngle = QStringLiteral("AArcAngle");
@@ -15,10 +16,10 @@ RVImageProcessorArcImpl::RVImageProcessorArcImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kreisbogen"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(rvIntNumberParameter(theArcAngle, tr("Größe des Kreisbogens"), 0, 360, 180), row, 0);
-    addParameter(rvIntNumberParameter(theRotateAngle, tr("Rotationswinkel"), 0, 360, 0), row + 1, 0);
-    addParameter(rvIntNumberParameter(theInnerRadius, tr("Innenradius"), 0, 100, 25), row + 2, 0);
-    addParameter(rvIntNumberParameter(theOuterRadius, tr("Außenradius"), 0, 100, 75), row + 3, 0);
+    addParameter(RVEffectImageTools::intParameter(theArcAngle, tr("Größe des Kreisbogens"), 180, 0, 360), row, 0);
+    addParameter(RVEffectImageTools::intParameter(theRotateAngle, tr("Rotationswinkel"), 0, 0, 360), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(theInnerRadius, tr("Innenradius"), 25, 0, 100), row + 2, 0);
+    addParameter(RVEffectImageTools::intParameter(theOuterRadius, tr("Außenradius"), 75, 0, 100), row + 3, 0);
 }
 
 RVImageProcessorArcImpl::~RVImageProcessorArcImpl() = default;
@@ -28,8 +29,8 @@ void RVImageProcessorArcImpl::setAngleParameters(int theArcAngleValue, int theRo
 {
     setParameterValue(theArcAngle, theArcAngleValue);
     setParameterValue(theRotateAngle, theRotateAngleValue);
-    setParameterValue(theInnerRadius, int(theInnerRadiusValue));
-    setParameterValue(theOuterRadius, int(theOuterRadiusValue));
+    setParameterValue(theInnerRadius, RVMath::truncateToInt(theInnerRadiusValue));
+    setParameterValue(theOuterRadius, RVMath::truncateToInt(theOuterRadiusValue));
 }
 
 int RVImageProcessorArcImpl::arcAngle() const

@@ -1,7 +1,7 @@
 #include "RVImageProcessorBackgroundImageImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorBackgroundImage.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
 #include "RVProgressSignalizer.h"
 
@@ -20,8 +20,8 @@ RVImageProcessorBackgroundImageImpl::RVImageProcessorBackgroundImageImpl(const Q
     const QString names[] = {theSaturationParameter, theUnsharpenParameter, theWhiteRatioParameter};
     const QString visibleNames[] = {tr("Entsättigen"), tr("Unschärfe"), tr("Nach weiß ausblenden")};
     for (int i = 0; i < 3; ++i) {
-        const QSharedPointer<RVParameterDescriptionNumber> parameter =
-            rvIntNumberParameter(names[i], visibleNames[i], 0, 10, 0);
+        const QSharedPointer<RVParameterDescriptionAbstract> parameter =
+            RVEffectImageTools::intParameter(names[i], visibleNames[i], 0, 0, 10);
         parameter->setCheckable(true);
         parameter->setEnabled(true);
         addParameter(parameter, row + i, 0);

@@ -1,12 +1,13 @@
 #include "RVImageProcessorCharcoalImpl.h"
 
 #include "RVConvolutionKernelGenerator.h"
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorCharcoal.h"
 #include "RVImageProcessorContrastStretch.h"
 #include "RVImageProcessorConvolution.h"
 #include "RVImageProcessorGrayscale.h"
 #include "RVImageProcessorInvert.h"
-#include "RVIntNumberParameter.h"
+#include "RVMath.h"
 #include "RVPreviewPixelSize.h"
 
 #include <algorithm>
@@ -19,15 +20,15 @@ const QString theRadiusParameter = QStringLiteral("Radius");
 RVImageProcessorCharcoalImpl::RVImageProcessorCharcoalImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kohlezeichnung"))
 {
-    addParameter(rvIntNumberParameter(theRadiusParameter, tr("Stiftstärke"), 0, 100, 50), parameters().nextFreeRow(),
-                 0);
+    addParameter(RVEffectImageTools::intParameter(theRadiusParameter, tr("Stiftstärke"), 50, 0, 100),
+                 parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorCharcoalImpl::~RVImageProcessorCharcoalImpl() = default;
 
 void RVImageProcessorCharcoalImpl::setRadius(double theRadius)
 {
-    setParameterValue(theRadiusParameter, int(theRadius));
+    setParameterValue(theRadiusParameter, RVMath::truncateToInt(theRadius));
 }
 
 double RVImageProcessorCharcoalImpl::radius() const
@@ -60,7 +61,8 @@ QImage RVImageProcessorCharcoalImpl::convolute(const QImage &theImage)
     QImage output = theImage.copy();
     QVector<QVector<int>> kernel;
     double divisor = 1.0;
-    RVConvolutionKernelGenerator::instance()->generateHVDifferenceFilter(kernel, divisor, int(radius()));
+    RVConvolutionKernelGenerator::instance()->generateHVDifferenceFilter(kernel, divisor,
+                                                                         RVMath::truncateToInt(radius()));
     const int side = kernel.size();
     const int half = (side - 1) / 2;
     const int centre = kernel.at(half).at(half) + 1;

@@ -162,8 +162,7 @@ QImage RVImageProcessorConvolutionImpl::applyFilter(const QImage &theInput, Dire
                 }
             }
         }
-        emitProgress(y, height - 1);
-        if (isCancelled())
+        if (rowDone(y, height))
             return QImage();
     }
     return output;
@@ -205,8 +204,7 @@ QImage RVImageProcessorConvolutionImpl::applyMatrixToIndices(const QImage &theSo
             }
             out[x] = uchar(std::min<qint64>(std::abs(sum), 255));
         }
-        emitProgress(y, height - 1);
-        if (isCancelled())
+        if (rowDone(y, height))
             return QImage();
     }
     return image;
@@ -240,11 +238,16 @@ QImage RVImageProcessorConvolutionImpl::applyMatrixToColours(const QImage &theSo
             out[x] =
                 inRange(red) && inRange(green) && inRange(blue) ? qRgb(int(red), int(green), int(blue)) : qRgb(0, 0, 0);
         }
-        emitProgress(y, height - 1);
-        if (isCancelled())
+        if (rowDone(y, height))
             return QImage();
     }
     return image;
+}
+
+bool RVImageProcessorConvolutionImpl::rowDone(int theRow, int theHeight)
+{
+    emitProgress(theRow, theHeight - 1);
+    return isCancelled();
 }
 
 std::vector<bool> RVImageProcessorConvolutionImpl::avoidedPixels(const QSize &theSize) const

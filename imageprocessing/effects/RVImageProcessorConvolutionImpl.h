@@ -42,6 +42,8 @@ private:
     QImage applyConvolution(const QImage &theSource);
     QImage applyMatrixToIndices(const QImage &theSource);
     QImage applyMatrixToColours(const QImage &theSource);
+    /// Reports theRow as done; true when a cancel has come.
+    bool rowDone(int theRow, int theHeight);
     /// Per pixel of theSize, whether the region to avoid holds it; empty for an empty region.
     std::vector<bool> avoidedPixels(const QSize &theSize) const;
 

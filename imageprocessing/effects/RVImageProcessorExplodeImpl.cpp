@@ -1,8 +1,9 @@
 #include "RVImageProcessorExplodeImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorExplode.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
+#include "RVMath.h"
 
 namespace {
 const QString theStrengthParameter = QStringLiteral("Strength");
@@ -11,14 +12,15 @@ const QString theStrengthParameter = QStringLiteral("Strength");
 RVImageProcessorExplodeImpl::RVImageProcessorExplodeImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Explosion"))
 {
-    addParameter(rvIntNumberParameter(theStrengthParameter, tr("Stärke"), 0, 100, 0), parameters().nextFreeRow(), 1);
+    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Stärke"), 0, 0, 100),
+                 parameters().nextFreeRow(), 1);
 }
 
 RVImageProcessorExplodeImpl::~RVImageProcessorExplodeImpl() = default;
 
 void RVImageProcessorExplodeImpl::setStrength(double theStrength)
 {
-    setParameterValue(theStrengthParameter, int(theStrength));
+    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
 }
 
 int RVImageProcessorExplodeImpl::strength() const

@@ -1,8 +1,9 @@
 #include "RVImageProcessorGammaCorrectionImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorGammaCorrection.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
+#include "RVMath.h"
 
 namespace {
 const QString theGammaParameter = QStringLiteral("Gamma");
@@ -11,14 +12,15 @@ const QString theGammaParameter = QStringLiteral("Gamma");
 RVImageProcessorGammaCorrectionImpl::RVImageProcessorGammaCorrectionImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Gammakorrektur"))
 {
-    addParameter(rvIntNumberParameter(theGammaParameter, tr("Gamma"), 1, 100, 100), parameters().nextFreeRow(), 0);
+    addParameter(RVEffectImageTools::intParameter(theGammaParameter, tr("Gamma"), 100, 1, 100),
+                 parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorGammaCorrectionImpl::~RVImageProcessorGammaCorrectionImpl() = default;
 
 void RVImageProcessorGammaCorrectionImpl::setGamma(double theGamma)
 {
-    parameters().setValue(theGammaParameter, int(theGamma * 100));
+    parameters().setValue(theGammaParameter, RVMath::truncateToInt(theGamma * 100));
 }
 
 double RVImageProcessorGammaCorrectionImpl::gamma() const

@@ -1,8 +1,9 @@
 #include "RVImageProcessorImplodeImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorImplode.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
+#include "RVMath.h"
 
 namespace {
 const QString theStrengthParameter = QStringLiteral("Strength");
@@ -11,14 +12,15 @@ const QString theStrengthParameter = QStringLiteral("Strength");
 RVImageProcessorImplodeImpl::RVImageProcessorImplodeImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Implosion"))
 {
-    addParameter(rvIntNumberParameter(theStrengthParameter, tr("Stärke"), 0, 100, 0), parameters().nextFreeRow(), 0);
+    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Stärke"), 0, 0, 100),
+                 parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorImplodeImpl::~RVImageProcessorImplodeImpl() = default;
 
 void RVImageProcessorImplodeImpl::setStrength(double theStrength)
 {
-    setParameterValue(theStrengthParameter, int(theStrength));
+    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
 }
 
 int RVImageProcessorImplodeImpl::strength() const

@@ -1,7 +1,7 @@
 #include "RVImageProcessorMotionBlurImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorMotionBlur.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
 
 namespace {
@@ -13,8 +13,8 @@ RVImageProcessorMotionBlurImpl::RVImageProcessorMotionBlurImpl(const QImage &the
     : RVImageProcessorImpl(theSource, tr("Bewegungsunschärfe"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(rvIntNumberParameter(theAngleParameter, tr("Winkel"), 0, 360, 0), row, 0);
-    addParameter(rvIntNumberParameter(theSigmaParameter, tr("Stärke"), 1, 10, 1), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(theAngleParameter, tr("Winkel"), 0, 0, 360), row, 0);
+    addParameter(RVEffectImageTools::intParameter(theSigmaParameter, tr("Stärke"), 1, 1, 10), row + 1, 0);
 }
 
 RVImageProcessorMotionBlurImpl::~RVImageProcessorMotionBlurImpl() = default;

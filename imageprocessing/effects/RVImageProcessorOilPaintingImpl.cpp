@@ -1,7 +1,7 @@
 #include "RVImageProcessorOilPaintingImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorOilPainting.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
 #include "RVPreviewPixelSize.h"
 #include "RVProgressSignalizer.h"
@@ -13,7 +13,8 @@ const QString theBrushParameter = QStringLiteral("BrushSize");
 RVImageProcessorOilPaintingImpl::RVImageProcessorOilPaintingImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Ölgemälde"))
 {
-    addParameter(rvIntNumberParameter(theBrushParameter, tr("Pinselradius"), 1, 100, 1), parameters().nextFreeRow(), 0);
+    addParameter(RVEffectImageTools::intParameter(theBrushParameter, tr("Pinselradius"), 1, 1, 100),
+                 parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorOilPaintingImpl::~RVImageProcessorOilPaintingImpl() = default;

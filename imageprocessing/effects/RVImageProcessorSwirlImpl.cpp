@@ -1,7 +1,7 @@
 #include "RVImageProcessorSwirlImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorSwirl.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
 
 namespace {
@@ -11,7 +11,8 @@ const QString theAngleParameter = QStringLiteral("Angle");
 RVImageProcessorSwirlImpl::RVImageProcessorSwirlImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Verwirbeln"))
 {
-    addParameter(rvIntNumberParameter(theAngleParameter, tr("Winkel"), 0, 359, 15), parameters().nextFreeRow(), 0);
+    addParameter(RVEffectImageTools::intParameter(theAngleParameter, tr("Winkel"), 15, 0, 359),
+                 parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorSwirlImpl::~RVImageProcessorSwirlImpl() = default;

@@ -1,8 +1,9 @@
 #include "RVImageProcessorWaveImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorWave.h"
-#include "RVIntNumberParameter.h"
 #include "RVMagickWandWrapper.h"
+#include "RVMath.h"
 
 #include <algorithm>
 
@@ -15,8 +16,8 @@ RVImageProcessorWaveImpl::RVImageProcessorWaveImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Welle"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(rvIntNumberParameter(theMaximaParameter, tr("Wellenlänge"), 1, 100, 1), row, 0);
-    addParameter(rvIntNumberParameter(theAmplitudeParameter, tr("Amplitude"), 1, 100, 1), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(theMaximaParameter, tr("Wellenlänge"), 1, 1, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(theAmplitudeParameter, tr("Amplitude"), 1, 1, 100), row + 1, 0);
 }
 
 RVImageProcessorWaveImpl::~RVImageProcessorWaveImpl() = default;
@@ -24,7 +25,7 @@ RVImageProcessorWaveImpl::~RVImageProcessorWaveImpl() = default;
 void RVImageProcessorWaveImpl::setWaveParameters(int theNumberOfMaxima, double theAmplitude)
 {
     parameters().setValue(theMaximaParameter, theNumberOfMaxima);
-    parameters().setValue(theAmplitudeParameter, int(theAmplitude));
+    parameters().setValue(theAmplitudeParameter, RVMath::truncateToInt(theAmplitude));
 }
 
 int RVImageProcessorWaveImpl::numOfMaxima() const

@@ -1,19 +1,12 @@
 #include "RVPixelLoopFormat.h"
 
+#include "RVEffectImageTools.h"
+
 QImage RVPixelLoopFormat::prepared(const QImage &theImage, bool theIndexedKept)
 {
-    switch (theImage.format()) {
-    case QImage::Format_ARGB32:
-    case QImage::Format_RGB32:
+    if (theIndexedKept && theImage.format() == QImage::Format_Indexed8)
         return theImage;
-    case QImage::Format_Indexed8:
-        if (theIndexedKept)
-            return theImage;
-        break;
-    default:
-        break;
-    }
-    return theImage.convertToFormat(QImage::Format_ARGB32);
+    return RVEffectImageTools::to32Bit(theImage);
 }
 
 QVector<QRgb> RVPixelLoopFormat::greyTable()

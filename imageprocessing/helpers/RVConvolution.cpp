@@ -1,6 +1,6 @@
 #include "RVConvolution.h"
 
-#include "RVPixelLoopFormat.h"
+#include "RVEffectImageTools.h"
 
 #include <QColor>
 #include <QPainter>
@@ -13,12 +13,6 @@
 std::atomic<qint64> RVConvolution::ourColorSobelLimit {1000000000000000000LL};
 
 namespace {
-
-// The loops read and write whole 32-bit pixels.
-QImage to32Bit(const QImage &theImage)
-{
-    return RVPixelLoopFormat::prepared(theImage, false);
-}
 
 bool hasInterior(const QImage &theImage)
 {
@@ -157,7 +151,7 @@ int RVConvolution::totalWeight() const
 
 QImage RVConvolution::createMaxImage(const QImage &theImage) const
 {
-    QImage image = to32Bit(theImage).copy();
+    QImage image = RVEffectImageTools::to32Bit(theImage).copy();
     for (int y = 0; y < image.height(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -168,7 +162,7 @@ QImage RVConvolution::createMaxImage(const QImage &theImage) const
 
 QImage RVConvolution::invert(const QImage &theImage) const
 {
-    QImage image = to32Bit(theImage).copy();
+    QImage image = RVEffectImageTools::to32Bit(theImage).copy();
     const auto inverted = [](int theValue) { return (2 * (255 - theValue)) & 0xFF; };
     for (int y = 0; y < image.height(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -198,7 +192,7 @@ int RVConvolution::kernelSum(const QImage &theImage, int theX, int theY) const
 
 QImage RVConvolution::convoluteBWFromMax(const QImage &theImage) const
 {
-    const QImage source = to32Bit(theImage);
+    const QImage source = RVEffectImageTools::to32Bit(theImage);
     if (!hasInterior(source))
         return source.copy();
     // Every kernel has a total weight of at least 5.
@@ -216,10 +210,10 @@ QImage RVConvolution::convoluteBWFromMax(const QImage &theImage) const
 
 QImage RVConvolution::combine(const QImage &theFirst, const QImage &theSecond) const
 {
-    const QImage first = to32Bit(theFirst);
+    const QImage first = RVEffectImageTools::to32Bit(theFirst);
     if (first.size() != theSecond.size())
         return first.copy();
-    const QImage second = to32Bit(theSecond);
+    const QImage second = RVEffectImageTools::to32Bit(theSecond);
     QImage result(first.size(), first.format());
     for (int y = 0; y < first.height(); ++y) {
         const QRgb *a = row(first, y);
@@ -243,7 +237,7 @@ QImage RVConvolution::sobelCombined(const QImage &theImage)
 
 QImage RVConvolution::convoluteColor(const QImage &theImage) const
 {
-    const QImage source = to32Bit(theImage);
+    const QImage source = RVEffectImageTools::to32Bit(theImage);
     if (!hasInterior(source))
         return source.copy();
     const QImage maximum = createMaxImage(source);
@@ -298,7 +292,7 @@ QImage RVConvolution::convolute(const QImage &theImage)
 
 QPair<unsigned int, unsigned int> RVConvolution::edgesPerPixel(const QImage &theImage) const
 {
-    const QImage source = to32Bit(theImage);
+    const QImage source = RVEffectImageTools::to32Bit(theImage);
     if (!hasInterior(source))
         return {0u, 0u};
     const unsigned int width = unsigned(source.width());
@@ -359,7 +353,7 @@ unsigned int RVConvolution::averageColorSobel(const QImage &theImage, int theDiv
     if (theImage.isNull() || theDivisor <= 0)
         return 0;
     // Converts other formats only: 32-bit images are read in place.
-    const QImage source = to32Bit(theImage);
+    const QImage source = RVEffectImageTools::to32Bit(theImage);
     const int width = source.width();
     const int height = source.height();
     const qint64 w = qRound(double(width) / theDivisor);

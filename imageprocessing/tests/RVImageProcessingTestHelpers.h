@@ -3,10 +3,14 @@
 #include "RVImageProcessor.h"
 #include "RVImageProcessorImpl.h"
 #include "RVMagickWandWrapper.h"
+#include "RVPhotoConverter.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QSharedPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -145,3 +149,43 @@ public:
         implementation<RVTestSwirlImpl>()->myBeforeWand = std::move(theBeforeWand);
     }
 };
+
+/// When a converter's run is cancelled: at once, before the image reaches ImageMagick (an
+/// RVTestSwirl only) or at the first progress report of a step of at least theStep.
+enum class RVCancelMoment { AfterStart, BeforeWand, AtProgress };
+
+// Runs theProcessor on theSource in a converter, cancels it at theMoment and returns the
+// result and the milliseconds from the cancel to the end of the thread.
+inline std::pair<QImage, qint64> rvRunAndCancel(RVImageProcessor *theProcessor, const QImage &theSource,
+                                                RVCancelMoment theMoment, int theStep)
+{
+    QSharedPointer<RVImageProcessor> processor(theProcessor);
+    const RVTestGate gate;
+    if (theMoment == RVCancelMoment::BeforeWand)
+        static_cast<RVTestSwirl *>(theProcessor)->setBeforeWand([gate] { gate.hold(); });
+    if (theMoment == RVCancelMoment::AtProgress) {
+        QObject::connect(
+            theProcessor, &RVImageProcessor::progress, theProcessor,
+            [gate, theStep](QString, QString, int theCurrent) {
+                if (theCurrent >= theStep)
+                    gate.hold();
+            },
+            Qt::DirectConnection);
+    }
+    // On the heap: the worker thread touches the converter after the last ordering that
+    // ThreadSanitizer sees, so it must not live on this thread's stack.
+    const auto converter = std::make_unique<RVPhotoConverter>();
+    converter->setPhoto(theSource, QString());
+    converter->applyImageProcessorThreaded(processor);
+    if (theMoment != RVCancelMoment::AfterStart)
+        gate.waitUntilReached();
+    QElapsedTimer timer;
+    timer.start();
+    converter->cancel();
+    if (theMoment != RVCancelMoment::AfterStart)
+        gate.release();
+    converter->wait();
+    const qint64 elapsed = timer.elapsed();
+    QCoreApplication::processEvents();
+    return {converter->getPhoto(), elapsed};
+}

@@ -158,6 +158,10 @@ TEST(RVMath, RoundToIntGoesAwayFromZeroAndSaturates)
                            Row {-1e300, INT_MIN}, Row {INFINITY, INT_MAX}, Row {-INFINITY, INT_MIN}, Row {NAN, 0},
                            Row {1.7976931348623157e308, INT_MAX}, Row {2.2250738585072014e-308, 0}})
         EXPECT_EQ(RVMath::roundToInt(row.value), row.expected) << row.value;
+    // Truncation toward zero saturates the same way.
+    for (const auto &row : {Row {7.9, 7}, Row {-3.7, -3}, Row {-0.9, 0}, Row {2147483647.9, INT_MAX},
+                            Row {-2147483648.9, INT_MIN}, Row {1e300, INT_MAX}, Row {-INFINITY, INT_MIN}, Row {NAN, 0}})
+        EXPECT_EQ(RVMath::truncateToInt(row.value), row.expected) << row.value;
 }
 
 TEST(RVMath, RandomValues)

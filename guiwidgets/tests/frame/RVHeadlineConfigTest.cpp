@@ -110,6 +110,11 @@ TEST(RVHeadlineConfigTest, StyleTable)
               "Logo_MainDia_diaAutoLay");
     EXPECT_EQ(EnumHelper::decodeHeadlineItemTypeEnum("home, open"), 3);
     EXPECT_EQ(EnumHelper::encodeHeadlineItemTypeEnum(RVHeadlineItemTypeEnum(2048)), QString());
+    // Keys in any case; encoding goes by ascending bit, whatever order the keys came in.
+    EXPECT_EQ(EnumHelper::decodeHeadlineItemTypeEnum("stretch, HELP"), 96);
+    EXPECT_EQ(EnumHelper::encodeHeadlineItemTypeEnum(RVHeadlineItemTypeEnum(96)), QStringLiteral("HELP,STRETCH"));
+    EXPECT_EQ(EnumHelper::decodeHeadlineItemTypeEnum("mapview"), 0);
+    EXPECT_EQ(EnumHelper::decodeHeadlineItemTypeEnum("topbarend"), 1024);
 }
 
 // Resource folders, the shipped one and any that replaces it, carry pictures under these

@@ -7,7 +7,6 @@
 #include "RVImageProcessorExampleGauss.h"
 #include "RVImageProcessorExampleGrayscale.h"
 #include "RVImageProcessorShift.h"
-#include "RVPhotoConverter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +19,7 @@
 
 namespace {
 
-enum class Moment { AfterStart, BeforeWand, AtProgress };
+using Moment = RVCancelMoment;
 
 struct Target
 {
@@ -29,42 +28,6 @@ struct Target
     // The result of a cancelled run: the source, or null.
     bool givesSource;
 };
-
-// Runs theProcessor on theSource in a converter, cancels it at theMoment and returns the
-// result and the milliseconds from the cancel to the end of the thread.
-std::pair<QImage, qint64> runAndCancel(RVImageProcessor *theProcessor, const QImage &theSource, Moment theMoment,
-                                       int theStep)
-{
-    QSharedPointer<RVImageProcessor> processor(theProcessor);
-    const RVTestGate gate;
-    if (theMoment == Moment::BeforeWand)
-        static_cast<RVTestSwirl *>(theProcessor)->setBeforeWand([gate] { gate.hold(); });
-    if (theMoment == Moment::AtProgress) {
-        QObject::connect(
-            theProcessor, &RVImageProcessor::progress, theProcessor,
-            [gate, theStep](QString, QString, int theCurrent) {
-                if (theCurrent >= theStep)
-                    gate.hold();
-            },
-            Qt::DirectConnection);
-    }
-    // On the heap: the worker thread touches the converter after the last ordering that
-    // ThreadSanitizer sees, so it must not live on this thread's stack.
-    const auto converter = std::make_unique<RVPhotoConverter>();
-    converter->setPhoto(theSource, QString());
-    converter->applyImageProcessorThreaded(processor);
-    if (theMoment != Moment::AfterStart)
-        gate.waitUntilReached();
-    QElapsedTimer timer;
-    timer.start();
-    converter->cancel();
-    if (theMoment != Moment::AfterStart)
-        gate.release();
-    converter->wait();
-    const qint64 elapsed = timer.elapsed();
-    QCoreApplication::processEvents();
-    return {converter->getPhoto(), elapsed};
-}
 
 } // namespace
 
@@ -84,7 +47,7 @@ TEST(RVCancelTableTest, EveryMomentEndsTheRun)
             if (moment == Moment::BeforeWand && target.givesSource)
                 continue;
             const int step = 1 + int(random() % 100);
-            const auto [result, milliseconds] = runAndCancel(target.make(), source, moment, step);
+            const auto [result, milliseconds] = rvRunAndCancel(target.make(), source, moment, step);
             const char *when = moment == Moment::AfterStart ? "after start"
                 : moment == Moment::BeforeWand              ? "before the wand"
                                                             : "at a progress report";

@@ -2,6 +2,7 @@
 
 #include "RVConvolutionKernelGenerator.h"
 #include "RVImageProcessingTestHelpers.h"
+#include "RVMetaTypeCoreRegistry.h"
 
 #include <QPainterPath>
 
@@ -156,6 +157,20 @@ TEST(RVImageProcessorConvolutionTest, IntegerGaussMatchesADoubleReference)
         RVConvolutionKernelGenerator::instance()->generateGaussFilter(sigma, 0, kernel, divisor);
         EXPECT_LE(largestDifference(separable(source, kernel, divisor), referenceGauss(source, sigma)), 1) << sigma;
     }
+}
+
+TEST(RVImageProcessorConvolutionTest, RegionParameterHoldsAPainterPath)
+{
+    RVImageProcessorConvolution convolution;
+    EXPECT_TRUE(convolution.effectName().isEmpty());
+    EXPECT_TRUE(convolution.dynamicPropertyNames().isEmpty());
+    const QVariant empty = convolution.parameterContainer().value(QStringLiteral("AAvoidRegion"));
+    EXPECT_EQ(empty.userType(), RVMetaTypeCoreRegistry::instance()->qPainterPathVariantUserType());
+    EXPECT_TRUE(empty.value<QPainterPath>().isEmpty());
+    QPainterPath region;
+    region.addEllipse(1, 2, 3, 4);
+    convolution.setRegionToAvoid(region);
+    EXPECT_EQ(convolution.parameterContainer().value(QStringLiteral("AAvoidRegion")).value<QPainterPath>(), region);
 }
 
 // An L that its transposition does not cover: a pass that tested (row, column) would blur

@@ -2,20 +2,7 @@
 // 6.9.11 build) with the same operation and settings: pixels exchanged as raw 8-bit BGRA,
 // a mean absolute difference of at most one level per channel.
 #include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorAdjustContrast.h"
-#include "RVImageProcessorArc.h"
-#include "RVImageProcessorBackgroundImage.h"
-#include "RVImageProcessorEmboss.h"
-#include "RVImageProcessorExplode.h"
-#include "RVImageProcessorGammaCorrection.h"
-#include "RVImageProcessorImplode.h"
-#include "RVImageProcessorMotionBlur.h"
-#include "RVImageProcessorOilPainting.h"
-#include "RVImageProcessorPosterize.h"
-#include "RVImageProcessorShade.h"
-#include "RVImageProcessorSketch.h"
-#include "RVImageProcessorSwirl.h"
-#include "RVImageProcessorWave.h"
+#include "RVMagickCommandLine.h"
 #include "RVProgressSignalizer.h"
 #include "RVTestEnvironment.h"
 
@@ -24,75 +11,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
-
-struct CliResult
-{
-    QImage image;
-    QString error;
-};
-
-QString rawArgument(const QString &thePath)
-{
-    return QStringLiteral("bgra:") + thePath;
-}
-
-// The image after `convert <image> theOptions`, read back as ARGB32.
-CliResult convert(const QImage &theImage, const QStringList &theOptions, const RVTestTree &theTree)
-{
-    const QImage pixels = theImage.convertToFormat(QImage::Format_ARGB32);
-    const QString input =
-        theTree.write(QStringLiteral("in.raw"),
-                      QByteArray(reinterpret_cast<const char *>(pixels.constBits()), int(pixels.sizeInBytes())));
-    const QString output = theTree.path(QStringLiteral("out.raw"));
-    // The bridge's thread limit: ImageMagick's random streams (the sketch) follow the threads.
-    QStringList arguments {QStringLiteral("-limit"),
-                           QStringLiteral("thread"),
-                           QString::number(GetMagickResourceLimit(ThreadResource)),
-                           QStringLiteral("-size"),
-                           QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height()),
-                           QStringLiteral("-depth"),
-                           QStringLiteral("8"),
-                           rawArgument(input)};
-    arguments << theOptions
-              << QStringList {QStringLiteral("-depth"), QStringLiteral("8"),       QStringLiteral("-write"),
-                              rawArgument(output),      QStringLiteral("-format"), QStringLiteral("%w %h"),
-                              QStringLiteral("info:")};
-    QProcess process;
-    process.start(QStringLiteral("convert-im6.q16"), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {QImage(), QString::fromLocal8Bit(process.readAllStandardError())};
-    const QStringList size = QString::fromLatin1(process.readAllStandardOutput()).split(QLatin1Char(' '));
-    const QByteArray bytes = RVTestEnvironment::readFile(output);
-    QImage image(size.value(0).toInt(), size.value(1).toInt(), QImage::Format_ARGB32);
-    if (image.isNull() || bytes.size() != image.sizeInBytes())
-        return {QImage(), QStringLiteral("unexpected output of %1 bytes").arg(bytes.size())};
-    memcpy(image.bits(), bytes.constData(), size_t(bytes.size()));
-    return {image, QString()};
-}
-
-// The largest over the four channels of the mean absolute difference, in levels.
-double meanDifference(const QImage &theFirst, const QImage &theSecond)
-{
-    double sums[4] = {0, 0, 0, 0};
-    for (int y = 0; y < theFirst.height(); ++y) {
-        for (int x = 0; x < theFirst.width(); ++x) {
-            const QRgb a = theFirst.pixel(x, y);
-            const QRgb b = theSecond.pixel(x, y);
-            sums[0] += std::abs(qRed(a) - qRed(b));
-            sums[1] += std::abs(qGreen(a) - qGreen(b));
-            sums[2] += std::abs(qBlue(a) - qBlue(b));
-            sums[3] += std::abs(qAlpha(a) - qAlpha(b));
-        }
-    }
-    const double pixels = double(theFirst.width()) * theFirst.height();
-    return std::max({sums[0], sums[1], sums[2], sums[3]}) / pixels;
-}
 
 QImage photo(const QString &theRelativePath)
 {
@@ -233,118 +155,4 @@ TEST(RVMagickCliComparisonTest, CompareMatchesTheCommandLine)
     ASSERT_EQ(bytes.size(), theirs.sizeInBytes());
     memcpy(theirs.bits(), bytes.constData(), size_t(bytes.size()));
     EXPECT_LE(meanDifference(difference, theirs), 1.0);
-}
-
-// The effects with their own arguments against the command line with the same operation,
-// background and virtual-pixel settings.
-TEST(RVMagickCliComparisonTest, EveryEffectMatchesTheCommandLine)
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("convert-im6.q16")).isEmpty())
-        FAIL() << "convert-im6.q16 is missing: scripts/install-deps installs imagemagick-6.q16";
-    struct Row
-    {
-        const char *name;
-        std::function<RVImageProcessor *(const QImage &)> effect;
-        std::function<QString(const QImage &)> options;
-    };
-    const auto fixed = [](const QString &theOptions) { return [theOptions](const QImage &) { return theOptions; }; };
-    const QString background = QStringLiteral("-background rgba(255,255,255,0) -virtual-pixel Constant ");
-    const Row table[] = {
-        {"arc", [](const QImage &i) { return new RVImageProcessorArc(i); },
-         [background](const QImage &i) {
-             const int side = std::min(i.width(), i.height());
-             return background +
-                 QStringLiteral("+distort Arc 180|0|%1|%2").arg(side * 0.75 * 0.5).arg(side * 0.25 * 0.5);
-         }},
-        {"implode",
-         [](const QImage &i) {
-             auto *e = new RVImageProcessorImplode(i);
-             e->setStrength(1);
-             return e;
-         },
-         fixed(QStringLiteral("-implode 1"))},
-        {"explode",
-         [](const QImage &i) {
-             auto *e = new RVImageProcessorExplode(i);
-             e->setStrength(1);
-             return e;
-         },
-         fixed(QStringLiteral("-implode -1"))},
-        {"swirl", [](const QImage &i) { return new RVImageProcessorSwirl(i); }, fixed(QStringLiteral("-swirl 15"))},
-        {"wave",
-         [](const QImage &i) {
-             auto *e = new RVImageProcessorWave(i);
-             e->setWaveParameters(4, 10);
-             return e;
-         },
-         [background](const QImage &i) {
-             return background + QStringLiteral("-wave %1x%2").arg(i.height() * 0.1).arg(2.0 * i.width() / 4);
-         }},
-        {"motion blur", [](const QImage &i) { return new RVImageProcessorMotionBlur(i); },
-         fixed(QStringLiteral("-motion-blur 6x1+0"))},
-        {"background image",
-         [](const QImage &i) {
-             auto *e = new RVImageProcessorBackgroundImage(i);
-             e->setBlurParameters(0, 10, 5);
-             return e;
-         },
-         [](const QImage &i) {
-             const long sigma = std::lround(std::sqrt(double(i.width()) * i.height()) / 25.0);
-             return QStringLiteral("-channel RGBAK -blur %1x%2 +channel -modulate 100,50,100")
-                 .arg(1.5 * sigma)
-                 .arg(sigma);
-         }},
-        {"contrast",
-         [](const QImage &i) {
-             auto *e = new RVImageProcessorAdjustContrast(i);
-             e->setGammaAndStrength(30, 1.2);
-             return e;
-         },
-         fixed(QStringLiteral("-sigmoidal-contrast 3x1.5 -gamma 1.2"))},
-        {"gamma",
-         [](const QImage &i) {
-             auto *e = new RVImageProcessorGammaCorrection(i);
-             e->setGamma(0.5);
-             return e;
-         },
-         fixed(QStringLiteral("-gamma 0.5"))},
-        {"sketch",
-         [](const QImage &i) {
-             SetRandomSecretKey(35);
-             return new RVImageProcessorSketch(i);
-         },
-         fixed(QStringLiteral("-seed 35 -quantize gray -colors 256 -sketch 20x20+120"))},
-        {"emboss", [](const QImage &i) { return new RVImageProcessorEmboss(i); },
-         fixed(QStringLiteral("-quantize gray -colors 256 -emboss 0x1.2"))},
-        {"shade", [](const QImage &i) { return new RVImageProcessorShade(i); }, fixed(QStringLiteral("-shade 45x30"))},
-        {"posterize", [](const QImage &i) { return new RVImageProcessorPosterize(i); },
-         fixed(QStringLiteral("+dither -posterize 4"))},
-        {"oil painting",
-         [](const QImage &i) {
-             auto *e = new RVImageProcessorOilPainting(i);
-             e->setBrushSize(3);
-             return e;
-         },
-         fixed(QStringLiteral("-paint 3"))},
-    };
-    const QImage images[] = {rvTestPicture(64, 48, true),
-                             photo(QStringLiteral("Canon_40D.jpg")).scaled(120, 90, Qt::KeepAspectRatio)};
-    RVTestTree tree;
-    for (const QImage &image : images) {
-        ASSERT_FALSE(image.isNull());
-        for (const Row &row : table) {
-            const std::unique_ptr<RVImageProcessor> effect(row.effect(image));
-            const QImage ours = effect->result();
-            // "|" joins words that go to the command line as one argument.
-            QStringList options;
-            for (const QString &word : row.options(image).split(QLatin1Char(' ')))
-                options << word.split(QLatin1Char('|')).join(QLatin1Char(' '));
-            const CliResult theirs = convert(image, options, tree);
-            ASSERT_FALSE(theirs.image.isNull()) << row.name << ": " << qPrintable(theirs.error);
-            ASSERT_EQ(ours.size(), theirs.image.size())
-                << row.name << " on " << image.width() << " x " << image.height();
-            EXPECT_LE(meanDifference(ours, theirs.image), 1.0)
-                << row.name << " on " << image.width() << " x " << image.height();
-        }
-    }
 }

@@ -1,7 +1,0 @@
-#include "RVGeoPosition.h"
-
-RVGeoPosition::RVGeoPosition(const RVGeoArc &theLatitude, const RVGeoArc &theLongitude)
-    : myLongitude(theLongitude)
-    , myLatitude(theLatitude)
-{
-}

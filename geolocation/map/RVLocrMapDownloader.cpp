@@ -1,0 +1,101 @@
+#include "RVLocrMapDownloader.h"
+
+#include "RVErrorHistory.h"
+#include "RVFileHandler.h"
+#include "RVNetworkAccessManager.h"
+#include "RVNetworkingError.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <memory>
+
+namespace {
+
+// A body that does not decode counts as empty: an error page with status 200 must not
+// become the map image.
+bool isImage(const QByteArray &theBody)
+{
+    QBuffer buffer;
+    buffer.setData(theBody);
+    QImageReader reader(&buffer);
+    return !reader.read().isNull();
+}
+
+} // namespace
+
+RVLocrMapDownloader::RVLocrMapDownloader() = default;
+
+bool RVLocrMapDownloader::downloadPrintMap(const RVLocrMapConfig &theConfig, const QFileInfo &theTarget,
+                                           RVErrorHistory *theHistory) const
+{
+    QByteArray body;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    if (!fetch(theConfig.printUrl(), &body, &error)) {
+        if (theHistory)
+            theHistory->append(RVErrorMapDownloadFailed, centreText(theConfig));
+        return false;
+    }
+    if (!isImage(body)) {
+        if (theHistory)
+            theHistory->append(RVErrorMapInvalid, centreText(theConfig));
+        return false;
+    }
+    if (!RVFileHandler::writeBinaryFile(theTarget, body)) {
+        if (theHistory)
+            theHistory->append(RVErrorCouldNotWriteFile, theTarget);
+        return false;
+    }
+    return true;
+}
+
+bool RVLocrMapDownloader::downloadPreview(const RVLocrMapConfig &theConfig, const QFileInfo &theTarget) const
+{
+    QByteArray body;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    if (!fetch(theConfig.previewUrl(), &body, &error)) {
+        RVNetworkingError networkingError(error);
+        emit networkErrorOccured(&networkingError);
+        return false;
+    }
+    if (!isImage(body) || !RVFileHandler::writeBinaryFile(theTarget, body)) {
+        emit previewDownloadFailed();
+        return false;
+    }
+    return true;
+}
+
+bool RVLocrMapDownloader::isMapAddress(const QUrl &theUrl)
+{
+    const QString scheme = theUrl.scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
+    const QString host = theUrl.host();
+    const RVLocrMapConfig defaults((QDomElement()));
+    return !host.isEmpty() && (host == defaults.printUrl().host() || host == defaults.previewUrl().host());
+}
+
+bool RVLocrMapDownloader::fetch(const QUrl &theUrl, QByteArray *theBody, QNetworkReply::NetworkError *theError)
+{
+    if (!isMapAddress(theUrl)) {
+        qWarning("RVLocrMapDownloader -- refused to fetch %s: not on the map host",
+                 qPrintable(theUrl.toDisplayString(QUrl::RemovePassword)));
+        *theError = QNetworkReply::ContentAccessDenied;
+        return false;
+    }
+    const std::unique_ptr<QNetworkReply> reply(RVNetworkAccessManager::instance()->syncronGet(
+        theUrl, TIMEOUT_SECONDS, nullptr, nullptr, RVNetworkAccessManager::HeaderMap(), INACTIVITY_SECONDS));
+    *theError = reply->error();
+    if (*theError != QNetworkReply::NoError)
+        return false;
+    *theBody = reply->readAll();
+    return true;
+}
+
+QString RVLocrMapDownloader::centreText(const RVLocrMapConfig &theConfig)
+{
+    const RVGeoPosition centre = theConfig.geoPosition();
+    return tr("Kartenmittelpunkt bei E %1 N %2")
+        .arg(centre.longitude().decimalGrad(), 0, 'g', 6)
+        .arg(centre.latitude().decimalGrad(), 0, 'g', 6);
+}

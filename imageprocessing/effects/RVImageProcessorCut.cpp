@@ -1,0 +1,22 @@
+#include "RVImageProcessorCut.h"
+
+#include "RVImageProcessorCutImpl.h"
+
+RVImageProcessorCut::RVImageProcessorCut()
+    : RVImageProcessorCut(QImage())
+{
+}
+
+RVImageProcessorCut::RVImageProcessorCut(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorCutImpl(theSource))
+{
+    setProperty("ToolTip", tr("Ausschneiden"));
+    setProperty("IconName", QStringLiteral("ico_cut"));
+}
+
+RVImageProcessorCut::~RVImageProcessorCut() = default;
+
+void RVImageProcessorCut::setRect(const QRectF &theRect)
+{
+    implementation<RVImageProcessorCutImpl>()->setRect(theRect);
+}

@@ -1,0 +1,22 @@
+#include "RVImageProcessorMosaic.h"
+
+#include "RVImageProcessorMosaicImpl.h"
+
+RVImageProcessorMosaic::RVImageProcessorMosaic()
+    : RVImageProcessorMosaic(QImage())
+{
+}
+
+RVImageProcessorMosaic::RVImageProcessorMosaic(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorMosaicImpl(theSource))
+{
+    setProperty("ToolTip", tr("Blöcke"));
+    setProperty("IconName", QStringLiteral("ico_tiles"));
+}
+
+RVImageProcessorMosaic::~RVImageProcessorMosaic() = default;
+
+void RVImageProcessorMosaic::setBlockParameters(int theBlockSize)
+{
+    implementation<RVImageProcessorMosaicImpl>()->setBlockParameters(theBlockSize);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "RVImageProcessor.h"
+
+/*
+ * Block mosaic: square blocks ("ABlockSize", percent of the shorter side, 1 to 100,
+ * default 10; at least one pixel) painted opaque in the colour of their top-left pixel;
+ * blocks at the right and bottom edge are cut by the image. A cancel returns the source.
+ */
+class RVIMAGEPROCESSING_EXPORT RVImageProcessorMosaic : public RVImageProcessor
+{
+    Q_OBJECT
+
+public:
+    RVImageProcessorMosaic();
+    explicit RVImageProcessorMosaic(const QImage &theSource);
+    ~RVImageProcessorMosaic() override;
+
+    void setBlockParameters(int theBlockSize);
+};

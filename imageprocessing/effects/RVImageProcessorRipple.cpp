@@ -1,0 +1,22 @@
+#include "RVImageProcessorRipple.h"
+
+#include "RVImageProcessorRippleImpl.h"
+
+RVImageProcessorRipple::RVImageProcessorRipple()
+    : RVImageProcessorRipple(QImage())
+{
+}
+
+RVImageProcessorRipple::RVImageProcessorRipple(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorRippleImpl(theSource))
+{
+    setProperty("ToolTip", tr("Wasserringe"));
+    setProperty("IconName", QStringLiteral("ico_water_wave"));
+}
+
+RVImageProcessorRipple::~RVImageProcessorRipple() = default;
+
+void RVImageProcessorRipple::setWaveParameters(int theWaveLength, int theAmplitude)
+{
+    implementation<RVImageProcessorRippleImpl>()->setWaveParameters(theWaveLength, theAmplitude);
+}

@@ -1,0 +1,21 @@
+#include "RVImageProcessorRotate.h"
+
+#include "RVImageProcessorRotateImpl.h"
+
+RVImageProcessorRotate::RVImageProcessorRotate()
+    : RVImageProcessorRotate(QImage())
+{
+}
+
+RVImageProcessorRotate::RVImageProcessorRotate(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorRotateImpl(theSource))
+{
+    setProperty("toolTip", tr("Aktuelles Foto rotieren "));
+}
+
+RVImageProcessorRotate::~RVImageProcessorRotate() = default;
+
+void RVImageProcessorRotate::setDegrees(double theDegrees)
+{
+    implementation<RVImageProcessorRotateImpl>()->setDegrees(theDegrees);
+}

@@ -1,0 +1,51 @@
+#include "RVImageProcessorRotateImpl.h"
+
+#include "RVImageProcessorRotate.h"
+#include "RVParameterDescriptionNumber.h"
+
+#include <QTransform>
+
+namespace {
+const QString theDegreesParameter = QStringLiteral("Degrees");
+}
+
+RVImageProcessorRotateImpl::RVImageProcessorRotateImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Rotieren"))
+{
+    QSharedPointer<RVParameterDescriptionNumber> degrees(new RVParameterDescriptionNumber);
+    degrees->setParameterName(theDegreesParameter);
+    degrees->setVisibleName(tr("Grad"));
+    degrees->setDefaultValue(0);
+    degrees->setValue(0);
+    degrees->setRange(0, 360);
+    degrees->setCheckable(false);
+    addParameter(degrees, parameters().nextFreeRow(), 0);
+}
+
+RVImageProcessorRotateImpl::~RVImageProcessorRotateImpl() = default;
+
+void RVImageProcessorRotateImpl::setDegrees(double theDegrees)
+{
+    parameters().setValue(theDegreesParameter, theDegrees);
+}
+
+double RVImageProcessorRotateImpl::degrees() const
+{
+    return parameterContainer().value(theDegreesParameter).toDouble();
+}
+
+QImage RVImageProcessorRotateImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage image = sourceImage().transformed(QTransform().rotate(degrees()), Qt::SmoothTransformation);
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorRotateImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorRotate>(theSource);
+    processor->setDegrees(degrees());
+    return processor;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "RVImageProcessorImpl.h"
+
+/// The working half of RVImageProcessorRotate.
+class RVImageProcessorRotateImpl : public RVImageProcessorImpl
+{
+    Q_OBJECT
+
+public:
+    explicit RVImageProcessorRotateImpl(const QImage &theSource);
+    ~RVImageProcessorRotateImpl() override;
+
+    void setDegrees(double theDegrees);
+    double degrees() const;
+
+public slots:
+    QImage result() override;
+
+protected:
+    std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+};

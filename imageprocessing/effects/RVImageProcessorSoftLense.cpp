@@ -1,0 +1,22 @@
+#include "RVImageProcessorSoftLense.h"
+
+#include "RVImageProcessorSoftLenseImpl.h"
+
+RVImageProcessorSoftLense::RVImageProcessorSoftLense()
+    : RVImageProcessorSoftLense(QImage())
+{
+}
+
+RVImageProcessorSoftLense::RVImageProcessorSoftLense(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorSoftLenseImpl(theSource))
+{
+    setProperty("ToolTip", tr("Radialer Weichzeichner"));
+    setProperty("IconName", QStringLiteral("ico_radial_blur"));
+}
+
+RVImageProcessorSoftLense::~RVImageProcessorSoftLense() = default;
+
+void RVImageProcessorSoftLense::setLenseParameters(int theSoftness)
+{
+    implementation<RVImageProcessorSoftLenseImpl>()->setLenseParameters(theSoftness);
+}

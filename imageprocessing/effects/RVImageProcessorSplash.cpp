@@ -1,0 +1,22 @@
+#include "RVImageProcessorSplash.h"
+
+#include "RVImageProcessorSplashImpl.h"
+
+RVImageProcessorSplash::RVImageProcessorSplash()
+    : RVImageProcessorSplash(QImage())
+{
+}
+
+RVImageProcessorSplash::RVImageProcessorSplash(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorSplashImpl(theSource))
+{
+    setProperty("ToolTip", tr("Sprüheffekt"));
+    setProperty("IconName", QStringLiteral("ico_spray"));
+}
+
+RVImageProcessorSplash::~RVImageProcessorSplash() = default;
+
+void RVImageProcessorSplash::setDensityParameters(int theDensity)
+{
+    implementation<RVImageProcessorSplashImpl>()->setDensityParameters(theDensity);
+}

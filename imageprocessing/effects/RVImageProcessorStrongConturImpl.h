@@ -1,0 +1,17 @@
+#pragma once
+
+#include "RVImageProcessorConturImpl.h"
+
+/// The working half of RVImageProcessorStrongContur.
+class RVImageProcessorStrongConturImpl : public RVImageProcessorConturImpl
+{
+    Q_OBJECT
+
+public:
+    explicit RVImageProcessorStrongConturImpl(const QImage &theSource);
+    ~RVImageProcessorStrongConturImpl() override;
+
+protected:
+    QImage edges(const QImage &theGrey) override;
+    std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+};

@@ -1,0 +1,21 @@
+#include "RVImageProcessorTemplateImpl.h"
+
+#include "RVImageProcessorTemplate.h"
+
+RVImageProcessorTemplateImpl::RVImageProcessorTemplateImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, QString())
+{
+}
+
+RVImageProcessorTemplateImpl::~RVImageProcessorTemplateImpl() = default;
+
+QImage RVImageProcessorTemplateImpl::result()
+{
+    emit finished(false);
+    return QImage();
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorTemplateImpl::previewProcessor(const QImage &theSource) const
+{
+    return std::make_unique<RVImageProcessorTemplate>(theSource);
+}

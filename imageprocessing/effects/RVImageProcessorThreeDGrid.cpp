@@ -1,0 +1,22 @@
+#include "RVImageProcessorThreeDGrid.h"
+
+#include "RVImageProcessorThreeDGridImpl.h"
+
+RVImageProcessorThreeDGrid::RVImageProcessorThreeDGrid()
+    : RVImageProcessorThreeDGrid(QImage())
+{
+}
+
+RVImageProcessorThreeDGrid::RVImageProcessorThreeDGrid(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorThreeDGridImpl(theSource))
+{
+    setProperty("ToolTip", tr("3D Gitter"));
+    setProperty("IconName", QStringLiteral("ico_3d_tiles"));
+}
+
+RVImageProcessorThreeDGrid::~RVImageProcessorThreeDGrid() = default;
+
+void RVImageProcessorThreeDGrid::setCellParameters(int theCellSize, int theLineDepth)
+{
+    implementation<RVImageProcessorThreeDGridImpl>()->setCellParameters(theCellSize, theLineDepth);
+}

@@ -1,0 +1,20 @@
+#include "RVImageProcessorTint.h"
+
+#include "RVImageProcessorTintImpl.h"
+
+RVImageProcessorTint::RVImageProcessorTint()
+    : RVImageProcessorTint(QImage())
+{
+}
+
+RVImageProcessorTint::RVImageProcessorTint(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorTintImpl(theSource))
+{
+}
+
+RVImageProcessorTint::~RVImageProcessorTint() = default;
+
+void RVImageProcessorTint::setHSVParameters(double theHue, double theSaturationFactor)
+{
+    implementation<RVImageProcessorTintImpl>()->setHSVParameters(theHue, theSaturationFactor);
+}

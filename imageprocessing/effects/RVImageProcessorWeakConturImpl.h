@@ -1,0 +1,17 @@
+#pragma once
+
+#include "RVImageProcessorConturImpl.h"
+
+/// The working half of RVImageProcessorWeakContur.
+class RVImageProcessorWeakConturImpl : public RVImageProcessorConturImpl
+{
+    Q_OBJECT
+
+public:
+    explicit RVImageProcessorWeakConturImpl(const QImage &theSource);
+    ~RVImageProcessorWeakConturImpl() override;
+
+protected:
+    QImage edges(const QImage &theGrey) override;
+    std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+};
