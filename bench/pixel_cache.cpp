@@ -36,9 +36,9 @@ QString makeJpeg(const QTemporaryDir &theDir)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    VDPixelMap::globalStandardSizes = { QSize(0, 0),     QSize(1864, 1398), QSize(925, 694), QSize(612, 459),
-                                        QSize(455, 342), QSize(361, 272),   QSize(299, 225), QSize(254, 191),
-                                        QSize(220, 166), QSize(173, 131),   QSize(142, 107), QSize(111, 84) };
+    VDPixelMap::globalStandardSizes = {QSize(0, 0),     QSize(1864, 1398), QSize(925, 694), QSize(612, 459),
+                                       QSize(455, 342), QSize(361, 272),   QSize(299, 225), QSize(254, 191),
+                                       QSize(220, 166), QSize(173, 131),   QSize(142, 107), QSize(111, 84)};
     VDPixelMap::startTime.start();
     VDPhotoToolConfig::instance();
     const QTemporaryDir dir;

@@ -1,5 +1,6 @@
 #include "VDPixelMap.h"
 
+#include "RVEditImageManipulator.h"
 #include "RVImageLoader.h"
 #include "RVMediaDescriptor.h"
 #include "RVVideoFrameDescriptor.h"
@@ -30,22 +31,6 @@ VDPixelMap::CacheClearer ourCacheClearer;
 bool turnsOnItsSide(int theAngle)
 {
     return theAngle % 180 != 0;
-}
-
-// Whether the image has an alpha channel and a pixel that is not fully opaque.
-bool hasTransparentPixel(const QImage &theImage)
-{
-    if (!theImage.hasAlphaChannel())
-        return false;
-    const QImage argb = theImage.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(line[x]) < 255)
-                return true;
-        }
-    }
-    return false;
 }
 } // namespace
 
@@ -189,7 +174,7 @@ bool VDPixelMap::sizeIsAlreadyPresent(const QSize &theSize)
 
 bool VDPixelMap::containsAlpha()
 {
-    return hasTransparentPixel(getOriginalPixmap());
+    return RVEditImageManipulator::imageContainsAlphaInformation(getOriginalPixmap());
 }
 
 void VDPixelMap::setPixmap(const QImage &theImage)
