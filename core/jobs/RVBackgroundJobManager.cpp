@@ -167,6 +167,7 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myInlineRuns(0)
     , myIdleThreads(0)
     , myWakeups(0)
+    , myWakeupsToSend(0)
     , mySpinning(false)
     , myWorkAvailable(false)
     , mySuspensions(0)
@@ -292,6 +293,7 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     for (const RVResourceLink &held : entry->links)
         refreshFirstWaiting(held.slot);
     wakeIfNeeded();
+    notifyWoken(lock, true);
 }
 
 void RVBackgroundJobManager::refreshFirstWaiting(const RVResourceSlot *theSlot)
@@ -431,6 +433,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob(RVBackgroundJ
         entry = takeRunnable(theAwaited);
     }
     wakeHelpers();
+    notifyWoken(lock, true);
     return entry;
 }
 
@@ -462,8 +465,21 @@ void RVBackgroundJobManager::wakeIfNeeded(int theAtOnce)
 {
     while (myRunnableCount > myWakeups + (mySpinning ? 1 : 0) && myWakeups < theAtOnce && myIdleThreads > myWakeups) {
         ++myWakeups;
-        myWork.notify_one();
+        ++myWakeupsToSend;
     }
+}
+
+void RVBackgroundJobManager::notifyWoken(std::unique_lock<std::mutex> &theLock, bool theUnlockFirst)
+{
+    // Sent after unlocking, the system call does not lengthen the hold of the mutex, and
+    // the woken thread does not at once wait for it. A thread counted as woken that meets
+    // the mutex first takes the wake-up without sleeping, so none is lost.
+    const int count = myWakeupsToSend;
+    myWakeupsToSend = 0;
+    if (theUnlockFirst)
+        theLock.unlock();
+    for (int i = 0; i < count; ++i)
+        myWork.notify_one();
 }
 
 void RVBackgroundJobManager::wakeHelpers()
@@ -516,6 +532,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntr
         if (theTakeNext)
             next = takeRunnable(nullptr);
         wakeHelpers();
+        notifyWoken(lock, true);
     }
     return next;
 }
@@ -549,6 +566,8 @@ void RVBackgroundJobManager::forgetWaitingJob(RVBackgroundJob *theJob)
         manager->unregisterPriorities(entry);
         manager->deleteEntry(entry);
         manager->wakeIfNeeded();
+        // Under the mutex: once it is free, the manager may be deleted.
+        manager->notifyWoken(lock, false);
     }
     theJob->myHolds.deref();
 }
@@ -614,6 +633,8 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
             myResourceSlots->release(link.slot);
         deleteEntry(entry);
         wakeIfNeeded();
+        // Under the mutex: the destructor waits for inline runs only until this one is counted out.
+        notifyWoken(lock, false);
     }
     return true;
 }
