@@ -416,24 +416,30 @@ RVBackgroundJob *RVBackgroundJobManager::mostImportantJob() const
 RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob(RVBackgroundJob *theAwaited)
 {
     std::unique_lock<std::mutex> lock = lockQueue();
+    return takeOrWait(lock, theAwaited);
+}
+
+RVBackgroundJobEntry *RVBackgroundJobManager::takeOrWait(std::unique_lock<std::mutex> &theLock,
+                                                         RVBackgroundJob *theAwaited)
+{
     RVBackgroundJobEntry *entry = takeRunnable(theAwaited);
     // One idle pool thread at a time looks out for work before it sleeps: work that comes
     // within a moment costs neither it nor the scheduler the system calls of a wake-up.
     const bool idle = thePoolThread && thePoolThread->myManager == this && heldStack().isEmpty();
     if (!entry && idle && !mySpinning) {
         mySpinning = true;
-        lock.unlock();
+        theLock.unlock();
         spinForWork();
-        lock = lockQueue();
+        theLock = lockQueue();
         mySpinning = false;
         entry = takeRunnable(theAwaited);
     }
     if (!entry) {
-        waitForWork(lock);
+        waitForWork(theLock);
         entry = takeRunnable(theAwaited);
     }
     wakeHelpers();
-    notifyWoken(lock, true);
+    notifyWoken(theLock, true);
     return entry;
 }
 
@@ -522,19 +528,18 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
 
 RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext)
 {
-    RVBackgroundJobEntry *next = nullptr;
-    {
-        std::unique_lock<std::mutex> lock = lockQueue();
-        releaseHold(theEntry);
-        --myRunningCount;
-        unregisterPriorities(theEntry);
-        deleteEntry(theEntry);
-        if (theTakeNext)
-            next = takeRunnable(nullptr);
-        wakeHelpers();
-        notifyWoken(lock, true);
-    }
-    return next;
+    std::unique_lock<std::mutex> lock = lockQueue();
+    releaseHold(theEntry);
+    --myRunningCount;
+    unregisterPriorities(theEntry);
+    deleteEntry(theEntry);
+    // Looking for the next job under the same lock spares the mutex one hand-over a job,
+    // which the thread scheduling the jobs would otherwise wait for.
+    if (theTakeNext)
+        return takeOrWait(lock, nullptr);
+    wakeHelpers();
+    notifyWoken(lock, true);
+    return nullptr;
 }
 
 void RVBackgroundJobManager::releaseHold(RVBackgroundJobEntry *theEntry)

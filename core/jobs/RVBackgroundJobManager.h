@@ -125,10 +125,13 @@ private:
     int heldByThisThread(const RVResourceSlot *theSlot) const;
 
     RVBackgroundJobEntry *takeMostImportantJob(RVBackgroundJob *theAwaited);
+    /// Takes a job under theLock, or waits for one up to 100 ms; returns with theLock free.
+    RVBackgroundJobEntry *takeOrWait(std::unique_lock<std::mutex> &theLock, RVBackgroundJob *theAwaited);
     RVBackgroundJobEntry *chooseJob() const;
     RVBackgroundJobEntry *runnableAwaited(RVBackgroundJob *theAwaited) const;
     RVBackgroundJobEntry *takeRunnable(RVBackgroundJob *theAwaited);
-    /// Finishes a job; with theTakeNext also takes the next one under the same lock.
+    /// Finishes a job; with theTakeNext also takes the next one under the same lock, or
+    /// waits for one as takeMostImportantJob() does.
     RVBackgroundJobEntry *setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext);
     /// Gives up the calling thread's hold on the entry's resources.
     void releaseHold(RVBackgroundJobEntry *theEntry);
