@@ -272,10 +272,14 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     }
     RVBackgroundJobEntry *entry = newEntry(theJob, level, keys.size());
     bool conflicts = false;
+    QVarLengthArray<const RVResourceSlot *, 4> lifted;
     RVResourceLink *link = entry->links.data();
     for (const RVResourceKey &key : keys) {
         RVResourceSlot *slot = myResourceSlots->acquire(key);
         conflicts = conflicts || slot->first;
+        // Only a priority above the resource's highest lifts the job first in line on it.
+        if (slot->first && entry->level > slot->highestPriority())
+            lifted.append(slot);
         ++slot->priorityCounts[entry->level];
         link->entry = entry;
         link->slot = slot;
@@ -288,10 +292,9 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     ++myWaitingByPriority[entry->level];
     theJob->myHolds.ref();
     theJob->myWaitingEntry = entry;
-    // Its priority may lift the jobs first in line on its resources; it may be one of them.
     refreshRunnable(entry);
-    for (const RVResourceLink &held : entry->links)
-        refreshFirstWaiting(held.slot);
+    for (const RVResourceSlot *slot : qAsConst(lifted))
+        refreshFirstWaiting(slot);
     wakeIfNeeded();
     notifyWoken(lock, true);
 }
@@ -354,7 +357,9 @@ void RVBackgroundJobManager::unregisterPriorities(RVBackgroundJobEntry *theEntry
     for (const RVResourceLink &link : theEntry->links)
         --link.slot->priorityCounts[theEntry->level];
     for (const RVResourceLink &link : theEntry->links) {
-        refreshFirstWaiting(link.slot);
+        // Only the loss of the resource's highest priority lowers the job first in line on it.
+        if (link.slot->highestPriority() < theEntry->level)
+            refreshFirstWaiting(link.slot);
         myResourceSlots->release(link.slot);
     }
 }
