@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     const QString root = sandbox.path();
     // A child that shares its parent's folders keeps the home and XDG variables it inherited.
     if (!RVTestChild::sharesParentFolders()) {
-        for (const char *sub : {"home", "config", "data", "cache", "runtime", "tmp"})
+        for (const char *sub : {"home", "config", "data", "cache", "runtime"})
             QDir(root).mkpath(QString::fromLatin1(sub));
         QFile::setPermissions(root + QStringLiteral("/runtime"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -34,9 +34,13 @@ int main(int argc, char **argv)
         qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
-        // Local sockets named without a folder live in the temporary folder: each test gets its
-        // own, so parallel tests never take over each other's servers. A socket path holds
-        // at most 107 bytes, so the folder stays short.
+    }
+    // Local sockets named without a folder, and the keys of shared memory, live in the
+    // temporary folder: each test has its own, shared with its children, so parallel tests
+    // never take over each other's servers. A socket path holds at most 107 bytes, so the
+    // folder stays short.
+    if (!RVTestChild::isChild()) {
+        QDir(root).mkpath(QStringLiteral("tmp"));
         qputenv("TMPDIR", QFile::encodeName(root + QStringLiteral("/tmp")));
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -83,6 +83,20 @@ TEST_F(VDHostLinkTest, GarbageOrAStrayEndTagBeforeAFrameDoesNotHideIt)
     EXPECT_EQ(activated.size(), 2);
 }
 
+TEST_F(VDHostLinkTest, AnEarlierConnectionIsStillReadAndConfirmedOnItself)
+{
+    VDFakeHost later(QStringLiteral("laterHost"));
+    ASSERT_TRUE(later.connectToViewer());
+    ASSERT_TRUE(VDFakeHost::waitFor([&later] { return later.greetings() == 1; }));
+    QSignalSpy activated(myLink, &VDCommunicationWithVKH::activateMarenta);
+    later.clearRecords();
+    myHost.send(activate(), "31");
+    ASSERT_TRUE(myHost.waitForConfirmations(1));
+    EXPECT_EQ(myHost.confirmations(), QList<QByteArray> {"31"});
+    EXPECT_TRUE(later.confirmations().isEmpty());
+    EXPECT_EQ(activated.size(), 1);
+}
+
 TEST_F(VDHostLinkTest, FramesWithoutAValidIdAreNeitherDispatchedNorConfirmed)
 {
     QSignalSpy received(myLink->messageHandler()->server(), &VDInterProcessCommunicationServerTCP::newMessageReceived);

@@ -1,14 +1,21 @@
 #include "VDInterProcessCommunicationClientTCP.h"
 
+#include "RVTestEnvironment.h"
 #include "VDFakeHost.h"
 #include "VDFreshProcess.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -56,6 +63,41 @@ TEST(VDInterProcessCommunicationClientTCPTest, AResendPassWithoutAServerSocketRe
     client.resendMessages();
     EXPECT_LT(timer.elapsed(), 100);
     EXPECT_EQ(client.messageQueue(), queued);
+}
+
+// A server whose queue of pending connections is full takes no new one: the attempt
+// waits its 3000 ms, and the frame is queued.
+TEST(VDInterProcessCommunicationClientTCPTest, AServerThatDoesNotAnswerBlocksForAtMostThreeSeconds)
+{
+    RVTestTree tree;
+    const QByteArray path = QFile::encodeName(tree.path(QStringLiteral("busy")));
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<size_t>(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    std::vector<int> waiting;
+    for (int i = 0; i < 16; ++i) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+            ::close(socket);
+            break;
+        }
+        waiting.push_back(socket);
+    }
+    VDInterProcessCommunicationClientTCP client;
+    client.setHostName(QString::fromUtf8(path));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(client.sendMessage(QStringLiteral("x")), 0u);
+    EXPECT_GE(timer.elapsed(), 2900);
+    EXPECT_LT(timer.elapsed(), 4500);
+    EXPECT_EQ(client.messageQueue().size(), 1);
+    for (int socket : waiting)
+        ::close(socket);
+    ::close(listener);
 }
 
 TEST(VDInterProcessCommunicationClientTCPTest, GreetingsAndConfirmationsMayArriveInPieces)
