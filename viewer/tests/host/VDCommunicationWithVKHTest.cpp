@@ -1,6 +1,5 @@
 #include "RVMessageCapture.h"
 #include "RVStringListFileRegistry.h"
-#include "VDFreshProcess.h"
 #include "VDHostLinkFixture.h"
 #include "VDPhotoToolConfig.h"
 
@@ -167,7 +166,7 @@ TEST_F(VDCommunicationWithVKHTest, CommandsArriveOverTheSocketBeforeTheirConfirm
 // Quitting ends every event loop of the process for good, so these run in a child.
 TEST_F(VDCommunicationWithVKHTest, AbortMarentaStillActivatesBeforeTheLoopEnds)
 {
-    if (!VDFreshProcess::run())
+    if (!inFreshProcess())
         return;
     QEventLoop loop;
     QTimer::singleShot(0, [this] {
@@ -180,7 +179,7 @@ TEST_F(VDCommunicationWithVKHTest, AbortMarentaStillActivatesBeforeTheLoopEnds)
 
 TEST_F(VDCommunicationWithVKHTest, VKHIsClosingDisconnectsAndQuits)
 {
-    if (!VDFreshProcess::run())
+    if (!inFreshProcess())
         return;
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QEventLoop loop;

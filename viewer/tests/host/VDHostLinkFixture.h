@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RVTestChild.h"
+#include "RVTestEnvironment.h"
 #include "VDCommunicationWithVKH.h"
 #include "VDFakeHost.h"
 #include "VDInterApplicationMessageHandler.h"
@@ -30,6 +32,14 @@ protected:
                 !myHost.confirmations().isEmpty();
         }));
         myHost.clearRecords();
+    }
+
+    /// For a test that must run in a fresh process (one that quits, say): the child gets a
+    /// socket folder of its own, so it leaves this process's servers alone.
+    static bool inFreshProcess()
+    {
+        const RVTestTree folder;
+        return RVTestChild::inFreshProcess({{QStringLiteral("TMPDIR"), folder.path()}});
     }
 
     VDFakeHost myHost;

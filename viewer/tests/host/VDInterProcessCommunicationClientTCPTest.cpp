@@ -1,8 +1,8 @@
 #include "VDInterProcessCommunicationClientTCP.h"
 
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 #include "VDFakeHost.h"
-#include "VDFreshProcess.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +21,7 @@ namespace {
 
 TEST(VDInterProcessCommunicationClientTCPTest, IdsRunFromOneAndAQueuedFrameKeepsItsId)
 {
-    if (!VDFreshProcess::run())
+    if (!RVTestChild::inFreshProcess())
         return;
     VDFakeHost host;
     ASSERT_TRUE(host.listen());
