@@ -265,34 +265,35 @@ void VDCommunicationWithVKH::sendMessageRequestOrder(QString absoluteFilePath, u
     writeDebug(QStringLiteral("VDCommunicationWithVKH::sendMessageRequestOrder end"));
 }
 
+void VDCommunicationWithVKH::sendCommand(const QString &theName)
+{
+    writeDebug(QStringLiteral("VDCommunicationWithVKH -- sending %1").arg(theName));
+    myMessageHandler->sendMessage(tagged(theName));
+}
+
 void VDCommunicationWithVKH::sendMessageActivateVKH()
 {
-    writeDebug(QStringLiteral("VDCommunicationWithVKH::sendMessageActivateVKH"));
-    myMessageHandler->sendMessage(tagged(QStringLiteral("ActivateVKH")));
+    sendCommand(QStringLiteral("ActivateVKH"));
 }
 
 void VDCommunicationWithVKH::sendMessageMTIsClosing()
 {
-    writeDebug(QStringLiteral("VDCommunicationWithVKH::sendMessageMTIsClosing"));
-    myMessageHandler->sendMessage(tagged(QStringLiteral("MTIsClosing")));
+    sendCommand(QStringLiteral("MTIsClosing"));
 }
 
 void VDCommunicationWithVKH::sendEmptyMessage()
 {
-    writeDebug(QStringLiteral("VDCommunicationWithVKH::sendEmptyMessage"));
-    myMessageHandler->sendMessage(tagged(QStringLiteral("Empty")));
+    sendCommand(QStringLiteral("Empty"));
 }
 
 void VDCommunicationWithVKH::sendRequestVKHPID()
 {
-    writeDebug(QStringLiteral("VDCommunicationWithVKH::sendRequestVKHPID"));
-    myMessageHandler->sendMessage(tagged(QStringLiteral("RequestVKHPID")));
+    sendCommand(QStringLiteral("RequestVKHPID"));
 }
 
 void VDCommunicationWithVKH::sendMessageRequestReloadMarkedForOrder()
 {
-    writeDebug(QStringLiteral("VDCommunicationWithVKH::sendMessageRequestReloadMarkedForOrder"));
-    myMessageHandler->sendMessage(tagged(QStringLiteral("RequestReloadMarkedForOrder")));
+    sendCommand(QStringLiteral("RequestReloadMarkedForOrder"));
 }
 
 bool VDCommunicationWithVKH::hasConnection()

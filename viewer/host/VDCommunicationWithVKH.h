@@ -106,6 +106,8 @@ private:
     void applyMode(VDPhotoToolStartMode theMode);
     /// False, logged, when theValue holds tag text and must not go on the wire.
     bool isSafeValue(const QString &theValue, const char *theSender) const;
+    /// Sends the command theName without values.
+    void sendCommand(const QString &theName);
     /// Starts the host program of the settings with theArguments unless it runs already.
     void startHostProcess(const QStringList &theArguments, const QString &theWorkingDirectory);
 
