@@ -56,7 +56,8 @@ TEST(VDPeerCredentialsTest, APeerOfAnotherUserIsDroppedAndNotHeard)
         }
         socket.write(VDFakeHost::frame(VDFakeHost::command(QStringLiteral("ActivateMT")), "1"));
         socket.flush();
-        const bool closed = socket.waitForDisconnected(10000);
+        // The drop may have been seen already while the frame was written.
+        const bool closed = socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(10000);
         RVTestChild::report(closed && socket.readAll().isEmpty() ? QStringLiteral("dropped")
                                                                  : QStringLiteral("served"));
         std::_Exit(0);
