@@ -286,6 +286,17 @@ void VDCommunicationWithVKH::sendEmptyMessage()
     sendCommand(QStringLiteral("Empty"));
 }
 
+void VDCommunicationWithVKH::sendMTPid()
+{
+    writeDebug(QStringLiteral("VDCommunicationWithVKH::sendMTPid"));
+}
+
+void VDCommunicationWithVKH::sendMessageRequestRaiseWindow(WId id)
+{
+    writeDebug(QStringLiteral("VDCommunicationWithVKH::sendMessageRequestRaiseWindow start"), {QString::number(id)});
+    writeDebug(QStringLiteral("VDCommunicationWithVKH::sendMessageRequestRaiseWindow end"));
+}
+
 void VDCommunicationWithVKH::sendRequestVKHPID()
 {
     sendCommand(QStringLiteral("RequestVKHPID"));
@@ -305,4 +316,9 @@ bool VDCommunicationWithVKH::hasConnection()
 void VDCommunicationWithVKH::writeDebug(const QString &theText) const
 {
     qDebug().noquote() << theText;
+}
+
+void VDCommunicationWithVKH::writeDebug(const QString &theText, const QStringList &theEntries) const
+{
+    writeDebug(QStringLiteral("%1 (%2)").arg(theText, theEntries.join(QStringLiteral(", "))));
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <qwindowdefs.h>
 
 #include <functional>
 
@@ -68,6 +70,8 @@ public Q_SLOTS:
     void sendMessageMTIsClosing();
     /// A probe that makes the client connect, or waits in the queue when it cannot.
     void sendEmptyMessage();
+    /// Sends nothing: the host asks for the viewer's process id instead.
+    void sendMTPid();
     void sendRequestVKHPID();
     void sendMessageRequestReloadMarkedForOrder();
     /// True when the viewer's client is connected to the host's server.
@@ -86,6 +90,8 @@ public Q_SLOTS:
     void discardOrderedImages();
 
     VDInterApplicationMessageHandler *messageHandler() { return myMessageHandler; }
+    /// Sends nothing; the window raises itself.
+    void sendMessageRequestRaiseWindow(WId id);
 
 private:
     VDCommunicationWithVKH();
@@ -112,6 +118,8 @@ private:
     void startHostProcess(const QStringList &theArguments, const QString &theWorkingDirectory);
 
     void writeDebug(const QString &theText) const;
+    /// theText followed by the entries in parentheses, separated by ", ".
+    void writeDebug(const QString &theText, const QStringList &theEntries) const;
 
     VDInterApplicationMessageHandler *myMessageHandler;
     QProcess *myVKHProcess;

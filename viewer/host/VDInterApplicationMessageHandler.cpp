@@ -1,5 +1,6 @@
 #include "VDInterApplicationMessageHandler.h"
 
+#include <QDateTime>
 #include <QDebug>
 
 VDInterApplicationMessageHandler::VDInterApplicationMessageHandler(QObject *theParent)
@@ -24,6 +25,11 @@ quint64 VDInterApplicationMessageHandler::sendMessage(QString message)
 void VDInterApplicationMessageHandler::sendHostToClientServer()
 {
     myClient.sendHost(serverName());
+}
+
+void VDInterApplicationMessageHandler::sendTime()
+{
+    sendMessage(QDateTime::currentDateTime().toString(Qt::TextDate));
 }
 
 void VDInterApplicationMessageHandler::handleServerMessages(QString message)

@@ -31,6 +31,8 @@ public:
 
 Q_SIGNALS:
     void newMessage(QString message);
+    /// Never emitted: confirmations end at the client.
+    void confirmationReceived(ulong messageId);
 
 public Q_SLOTS:
     /// The id the frame was written with, or 0 when it was queued.
@@ -38,6 +40,8 @@ public Q_SLOTS:
     /// Announces "marentaServer" to the host.
     void sendHostToClientServer();
     void handleServerMessages(QString message);
+    /// Sends the local date and time in Qt's text form; a diagnostic nothing calls.
+    void sendTime();
 
 private:
     void writeDebug(const QString &theText) const;

@@ -137,6 +137,14 @@ void VDInterProcessCommunicationServerTCP::handleFrame(QLocalSocket *theSocket, 
         socket->write(QByteArrayLiteral("<StartConfirmMessage>") + id + QByteArrayLiteral("<EndConfirmMessage>"));
 }
 
+void VDInterProcessCommunicationServerTCP::deleteConnectionLater()
+{
+    if (!myCurrentConnection)
+        return;
+    myCurrentConnection->deleteLater();
+    myCurrentConnection = nullptr;
+}
+
 void VDInterProcessCommunicationServerTCP::writeDebug(const QString &theText) const
 {
     qDebug().noquote() << theText;

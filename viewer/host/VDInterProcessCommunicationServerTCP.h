@@ -50,6 +50,8 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void handleNewConnection();
+    /// Schedules the deletion of the current connection and forgets it.
+    void deleteConnectionLater();
 
 private:
     void handleFrame(QLocalSocket *theSocket, const QByteArray &theFrame);

@@ -3,6 +3,7 @@
 #include "VDHostLinkFixture.h"
 #include "VDPhotoToolConfig.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -194,6 +195,9 @@ TEST_F(VDCommunicationWithVKHTest, VKHIsClosingDisconnectsAndQuits)
 TEST_F(VDCommunicationWithVKHTest, EverySenderArrivesByteExact)
 {
     const QString path = QStringLiteral("/photos/Ü x/a&b.jpg");
+    // These two send nothing.
+    myLink->sendMTPid();
+    myLink->sendMessageRequestRaiseWindow(42);
     myLink->sendMessageImageChanged(path);
     myLink->sendMessageReplaceImage(12, path);
     myLink->sendMessageRequestOrder(path, 3);
@@ -202,7 +206,10 @@ TEST_F(VDCommunicationWithVKHTest, EverySenderArrivesByteExact)
     myLink->sendEmptyMessage();
     myLink->sendRequestVKHPID();
     myLink->sendMessageRequestReloadMarkedForOrder();
-    EXPECT_EQ(sentToHost(8),
+    myLink->messageHandler()->sendTime();
+    const QStringList sent = sentToHost(9);
+    EXPECT_LE(qAbs(QDateTime::fromString(sent.last(), Qt::TextDate).secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_EQ(sent.mid(0, 8),
               (QStringList {
                   "<BeginImageChanged><BeginImagePath>" + path + "<EndImagePath><EndImageChanged>",
                   "<BeginReplaceImageInArea><BeginAreaID>12<EndAreaID><BeginImagePath>" + path +
