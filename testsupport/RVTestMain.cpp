@@ -35,6 +35,14 @@ int main(int argc, char **argv)
         qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
     }
+    // Local sockets named without a folder, and the keys of shared memory, live in the
+    // temporary folder: each test has its own, shared with its children, so parallel tests
+    // never take over each other's servers. A socket path holds at most 107 bytes, so the
+    // folder stays short.
+    if (!RVTestChild::isChild()) {
+        QDir(root).mkpath(QStringLiteral("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(root + QStringLiteral("/tmp")));
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);

@@ -167,6 +167,7 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myInlineRuns(0)
     , myIdleThreads(0)
     , myWakeups(0)
+    , myWakeupsToSend(0)
     , mySpinning(false)
     , myWorkAvailable(false)
     , mySuspensions(0)
@@ -271,10 +272,14 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     }
     RVBackgroundJobEntry *entry = newEntry(theJob, level, keys.size());
     bool conflicts = false;
+    QVarLengthArray<const RVResourceSlot *, 4> lifted;
     RVResourceLink *link = entry->links.data();
     for (const RVResourceKey &key : keys) {
         RVResourceSlot *slot = myResourceSlots->acquire(key);
         conflicts = conflicts || slot->first;
+        // Only a priority above the resource's highest lifts the job first in line on it.
+        if (slot->first && entry->level > slot->highestPriority())
+            lifted.append(slot);
         ++slot->priorityCounts[entry->level];
         link->entry = entry;
         link->slot = slot;
@@ -287,11 +292,11 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     ++myWaitingByPriority[entry->level];
     theJob->myHolds.ref();
     theJob->myWaitingEntry = entry;
-    // Its priority may lift the jobs first in line on its resources; it may be one of them.
     refreshRunnable(entry);
-    for (const RVResourceLink &held : entry->links)
-        refreshFirstWaiting(held.slot);
+    for (const RVResourceSlot *slot : qAsConst(lifted))
+        refreshFirstWaiting(slot);
     wakeIfNeeded();
+    notifyWoken(lock, true);
 }
 
 void RVBackgroundJobManager::refreshFirstWaiting(const RVResourceSlot *theSlot)
@@ -352,7 +357,9 @@ void RVBackgroundJobManager::unregisterPriorities(RVBackgroundJobEntry *theEntry
     for (const RVResourceLink &link : theEntry->links)
         --link.slot->priorityCounts[theEntry->level];
     for (const RVResourceLink &link : theEntry->links) {
-        refreshFirstWaiting(link.slot);
+        // Only the loss of the resource's highest priority lowers the job first in line on it.
+        if (link.slot->highestPriority() < theEntry->level)
+            refreshFirstWaiting(link.slot);
         myResourceSlots->release(link.slot);
     }
 }
@@ -414,23 +421,30 @@ RVBackgroundJob *RVBackgroundJobManager::mostImportantJob() const
 RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob(RVBackgroundJob *theAwaited)
 {
     std::unique_lock<std::mutex> lock = lockQueue();
+    return takeOrWait(lock, theAwaited);
+}
+
+RVBackgroundJobEntry *RVBackgroundJobManager::takeOrWait(std::unique_lock<std::mutex> &theLock,
+                                                         RVBackgroundJob *theAwaited)
+{
     RVBackgroundJobEntry *entry = takeRunnable(theAwaited);
     // One idle pool thread at a time looks out for work before it sleeps: work that comes
     // within a moment costs neither it nor the scheduler the system calls of a wake-up.
     const bool idle = thePoolThread && thePoolThread->myManager == this && heldStack().isEmpty();
     if (!entry && idle && !mySpinning) {
         mySpinning = true;
-        lock.unlock();
+        theLock.unlock();
         spinForWork();
-        lock = lockQueue();
+        theLock = lockQueue();
         mySpinning = false;
         entry = takeRunnable(theAwaited);
     }
     if (!entry) {
-        waitForWork(lock);
+        waitForWork(theLock);
         entry = takeRunnable(theAwaited);
     }
     wakeHelpers();
+    notifyWoken(theLock, true);
     return entry;
 }
 
@@ -462,8 +476,21 @@ void RVBackgroundJobManager::wakeIfNeeded(int theAtOnce)
 {
     while (myRunnableCount > myWakeups + (mySpinning ? 1 : 0) && myWakeups < theAtOnce && myIdleThreads > myWakeups) {
         ++myWakeups;
-        myWork.notify_one();
+        ++myWakeupsToSend;
     }
+}
+
+void RVBackgroundJobManager::notifyWoken(std::unique_lock<std::mutex> &theLock, bool theUnlockFirst)
+{
+    // Sent after unlocking, the system call does not lengthen the hold of the mutex, and
+    // the woken thread does not at once wait for it. A thread counted as woken that meets
+    // the mutex first takes the wake-up without sleeping, so none is lost.
+    const int count = myWakeupsToSend;
+    myWakeupsToSend = 0;
+    if (theUnlockFirst)
+        theLock.unlock();
+    for (int i = 0; i < count; ++i)
+        myWork.notify_one();
 }
 
 void RVBackgroundJobManager::wakeHelpers()
@@ -506,18 +533,18 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
 
 RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext)
 {
-    RVBackgroundJobEntry *next = nullptr;
-    {
-        std::unique_lock<std::mutex> lock = lockQueue();
-        releaseHold(theEntry);
-        --myRunningCount;
-        unregisterPriorities(theEntry);
-        deleteEntry(theEntry);
-        if (theTakeNext)
-            next = takeRunnable(nullptr);
-        wakeHelpers();
-    }
-    return next;
+    std::unique_lock<std::mutex> lock = lockQueue();
+    releaseHold(theEntry);
+    --myRunningCount;
+    unregisterPriorities(theEntry);
+    deleteEntry(theEntry);
+    // Looking for the next job under the same lock spares the mutex one hand-over a job,
+    // which the thread scheduling the jobs would otherwise wait for.
+    if (theTakeNext)
+        return takeOrWait(lock, nullptr);
+    wakeHelpers();
+    notifyWoken(lock, true);
+    return nullptr;
 }
 
 void RVBackgroundJobManager::releaseHold(RVBackgroundJobEntry *theEntry)
@@ -549,6 +576,8 @@ void RVBackgroundJobManager::forgetWaitingJob(RVBackgroundJob *theJob)
         manager->unregisterPriorities(entry);
         manager->deleteEntry(entry);
         manager->wakeIfNeeded();
+        // Under the mutex: once it is free, the manager may be deleted.
+        manager->notifyWoken(lock, false);
     }
     theJob->myHolds.deref();
 }
@@ -614,6 +643,8 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
             myResourceSlots->release(link.slot);
         deleteEntry(entry);
         wakeIfNeeded();
+        // Under the mutex: the destructor waits for inline runs only until this one is counted out.
+        notifyWoken(lock, false);
     }
     return true;
 }

@@ -125,10 +125,13 @@ private:
     int heldByThisThread(const RVResourceSlot *theSlot) const;
 
     RVBackgroundJobEntry *takeMostImportantJob(RVBackgroundJob *theAwaited);
+    /// Takes a job under theLock, or waits for one up to 100 ms; returns with theLock free.
+    RVBackgroundJobEntry *takeOrWait(std::unique_lock<std::mutex> &theLock, RVBackgroundJob *theAwaited);
     RVBackgroundJobEntry *chooseJob() const;
     RVBackgroundJobEntry *runnableAwaited(RVBackgroundJob *theAwaited) const;
     RVBackgroundJobEntry *takeRunnable(RVBackgroundJob *theAwaited);
-    /// Finishes a job; with theTakeNext also takes the next one under the same lock.
+    /// Finishes a job; with theTakeNext also takes the next one under the same lock, or
+    /// waits for one as takeMostImportantJob() does.
     RVBackgroundJobEntry *setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext);
     /// Gives up the calling thread's hold on the entry's resources.
     void releaseHold(RVBackgroundJobEntry *theEntry);
@@ -141,9 +144,12 @@ private:
     /// Sleeps until woken for a job that could be taken, at most 100 ms.
     void waitForWork(std::unique_lock<std::mutex> &theLock);
     /// Wakes idle pool threads for the jobs that could be taken and that no thread is on
-    /// its way to, at most theAtOnce woken and not yet back at the queue.
+    /// its way to, at most theAtOnce woken and not yet back at the queue. The wake-ups are
+    /// sent by notifyWoken().
     void wakeIfNeeded(int theAtOnce = 1);
     void wakeHelpers();
+    /// Sends the wake-ups counted under theLock, after unlocking it when theUnlockFirst.
+    void notifyWoken(std::unique_lock<std::mutex> &theLock, bool theUnlockFirst);
     /// Returns when a job could be taken or after a moment.
     void spinForWork() const;
 
@@ -165,10 +171,11 @@ private:
     int myInlineRuns;
     QList<RVBackgroundJobThread *> myThreads;
     // Pool threads with nothing to do sleep on myWork; myWakeups counts the threads woken
-    // and not yet back at the queue.
+    // and not yet back at the queue, myWakeupsToSend those of them not yet notified.
     std::condition_variable myWork;
     int myIdleThreads;
     int myWakeups;
+    int myWakeupsToSend;
     // Whether an idle pool thread looks out for work instead of sleeping; it reads whether a
     // job could be taken without the mutex, on a cache line of its own.
     bool mySpinning;

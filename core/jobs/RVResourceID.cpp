@@ -10,11 +10,19 @@ uint hashOf(const QString &theId)
         return qHash(theId, 0);
     return qHash(QStringView(theId).right(theHashedTailLength), 0);
 }
+
+uint fullTextHashOf(const QString &theId, RVResourceID::RVResourceIDBlockState theState)
+{
+    // Qt hashes with the processor's CRC32 instruction only for a seed other than 0.
+    const uint theSeed = 0x9e3779b9u;
+    return qHash(theId, theSeed ^ uint(theState));
+}
 } // namespace
 
 RVResourceID::RVResourceID()
     : myHash(0)
     , myBlockState(0)
+    , myFullTextHash(fullTextHashOf(QString(), 0))
 {
 }
 
@@ -22,6 +30,7 @@ RVResourceID::RVResourceID(const QString &theId, RVResourceIDBlockState theState
     : myId(theId)
     , myHash(hashOf(theId))
     , myBlockState(theState)
+    , myFullTextHash(fullTextHashOf(theId, theState))
 {
 }
 

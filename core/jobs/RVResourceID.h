@@ -26,7 +26,7 @@ public:
     uint hash() const { return myHash; }
     /// A hash of the whole text and the block state, for tables that must not suffer from
     /// the many ids that share their last 14 characters (one file name in many folders).
-    uint fullTextHash() const { return qHash(myId, uint(myBlockState)); }
+    uint fullTextHash() const { return myFullTextHash; }
     QString toString() const { return myId; }
     RVResourceIDBlockState blockState() const { return myBlockState; }
     /// True when theState and the id's block state share a bit.
@@ -34,7 +34,8 @@ public:
 
     bool operator==(const RVResourceID &theOther) const
     {
-        return myHash == theOther.myHash && myBlockState == theOther.myBlockState && myId == theOther.myId;
+        return myHash == theOther.myHash && myFullTextHash == theOther.myFullTextHash &&
+            myBlockState == theOther.myBlockState && myId == theOther.myId;
     }
     bool operator!=(const RVResourceID &theOther) const { return !(*this == theOther); }
     /// By hash, then by text; ids that differ only in their block state are unordered.
@@ -44,6 +45,9 @@ private:
     QString myId;
     uint myHash;
     RVResourceIDBlockState myBlockState;
+    // Computed once: the job manager hashes every id of a job when it is scheduled, and
+    // the text is often no longer in the cache by then.
+    uint myFullTextHash;
 };
 
 inline uint qHash(const RVResourceID &theId, uint theSeed = 0)

@@ -21,6 +21,8 @@ void RVProgressSignalizer::setCancelAllowed(bool theAllowedFlag)
 
 void RVProgressSignalizer::start()
 {
+    myReportedText.store(nullptr);
+    myReportedPermille.store(-1);
     if (!myInRun.load())
         myCancelled.store(false);
 }
@@ -59,4 +61,12 @@ void RVProgressSignalizer::setProgress(int theCurrentStep, int theTotalStepNumbe
 void RVProgressSignalizer::setCancelled(bool theCanceledFlag)
 {
     myCancelled.store(theCanceledFlag);
+}
+
+bool RVProgressSignalizer::isNewReport(const char *theText, qint64 theOffset, qint64 theExtent)
+{
+    const int permille = theExtent > 0 ? int(1000.0 * qBound<qint64>(0, theOffset, theExtent) / theExtent) : 0;
+    const bool newText = myReportedText.exchange(theText) != theText;
+    const bool newPermille = myReportedPermille.exchange(permille) != permille;
+    return newText || newPermille || theOffset + 1 >= theExtent;
 }

@@ -44,6 +44,10 @@ public:
     void setProcessName(const QString &theName);
     /// Emits progressChanged; stores nothing.
     void setProgress(int theCurrentStep, int theTotalStepNumber);
+    /// Whether an ImageMagick report moves the shown progress on: another step text, another
+    /// thousandth of the step, or its last report. Some operations report once per pixel,
+    /// and a signal for each would flood the receivers' event queues.
+    bool isNewReport(const char *theText, qint64 theOffset, qint64 theExtent);
 
 public slots:
     void setCancelled(bool theCanceledFlag = true);
@@ -56,6 +60,9 @@ private:
     std::atomic<bool> myCancelled {false};
     std::atomic<bool> myCancelAllowed {true};
     std::atomic<bool> myInRun {false};
+    // The last report passed on; reset by start().
+    std::atomic<const char *> myReportedText {nullptr};
+    std::atomic<int> myReportedPermille {-1};
     // The name is written by the reporting thread and may be read by any.
     mutable std::mutex myNameMutex;
     QString myProcessName;

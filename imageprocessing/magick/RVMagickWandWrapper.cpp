@@ -255,7 +255,9 @@ MagickBooleanType MarentaMagickProgressMonitor(const char *theText, MagickOffset
         qWarning() << "MarentaMagickProgressMonitor, cast to RVProgressSignalizer failed.";
         return MagickTrue;
     }
-    signalizer->setProgress(RVMath::roundToInt(double(theOffset)), RVMath::roundToInt(double(theExtent)));
-    signalizer->setProcessName(QString::fromLatin1(theText).remove(QStringLiteral("/Image/")));
+    if (signalizer->isNewReport(theText, theOffset, qint64(theExtent))) {
+        signalizer->setProgress(RVMath::roundToInt(double(theOffset)), RVMath::roundToInt(double(theExtent)));
+        signalizer->setProcessName(QString::fromLatin1(theText).remove(QStringLiteral("/Image/")));
+    }
     return signalizer->cancelled() && signalizer->cancelAllowed() ? MagickFalse : MagickTrue;
 }

@@ -4,8 +4,8 @@
 #include "RVImageLoader.h"
 #include "RVMediaDescriptor.h"
 #include "RVVideoFrameDescriptor.h"
+#include "VDCommunicationWithVKH.h"
 #include "VDMetaData.h"
-#include "VDPhotoHostLink.h"
 #include "VDPhotoID.h"
 #include "VDPhotoToolConfig.h"
 #include "VDPixelMap.h"
@@ -172,8 +172,8 @@ void VDPhoto::informVKH() const
     if (!mySendInformationToVKH)
         return;
     const QString path = myParentPhoto.absoluteFilePath();
-    VDPhotoHostLink::sendMessageReplaceImage(myVKHAreaNumber, path);
-    VDPhotoHostLink::sendMessageImageChanged(path);
+    VDCommunicationWithVKH::instance()->sendMessageReplaceImage(myVKHAreaNumber, path);
+    VDCommunicationWithVKH::instance()->sendMessageImageChanged(path);
 }
 
 void VDPhoto::signalParentOverwritten()

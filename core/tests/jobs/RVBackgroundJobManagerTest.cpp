@@ -310,6 +310,25 @@ TEST_F(RVBackgroundJobManagerTest, DeletingAWaitingJobTakesItOutOfTheQueue)
     EXPECT_EQ(log(), QStringList {QStringLiteral("after")});
 }
 
+TEST_F(RVBackgroundJobManagerTest, DeletingALiftingJobLowersTheJobBeforeIt)
+{
+    // A is lifted to high by H on the same file; once H is gone, A is the least important.
+    manager(1);
+    auto blocker = occupy(QStringLiteral("/busy"));
+    auto a = job(QStringLiteral("A"), RVBackgroundJobPriorityLowest, {QStringLiteral("/x")});
+    auto b = job(QStringLiteral("B"), RVBackgroundJobPriorityLow, {QStringLiteral("/y")});
+    auto h = job(QStringLiteral("H"), RVBackgroundJobPriorityHigh, {QStringLiteral("/x")});
+    auto c = job(QStringLiteral("C"), RVBackgroundJobPriorityLowest, {QStringLiteral("/x"), QStringLiteral("/w")});
+    a->schedule();
+    b->schedule();
+    h->schedule();
+    c->schedule();
+    h.reset();
+    release(blocker);
+    EXPECT_TRUE(waitFor([&] { return a->isFinished() && b->isFinished() && c->isFinished(); }));
+    EXPECT_EQ(log(), (QStringList {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")}));
+}
+
 TEST_F(RVBackgroundJobManagerTest, RunnerCancelFinishesEveryJob)
 {
     manager(1);

@@ -69,3 +69,27 @@ TEST(RVProgressSignalizerTest, ProgressMonitorReportsAndStops)
     EXPECT_EQ(MarentaMagickProgressMonitor("Swirl/Image/", 9, 40, nullptr), MagickTrue);
     EXPECT_EQ(capture.count(QStringLiteral("MarentaMagickProgressMonitor, cast to RVProgressSignalizer failed.")), 1);
 }
+
+// A quantisation reports every pixel: only another thousandth, another step or the last
+// report becomes a signal, while each report still answers a cancel.
+TEST(RVProgressSignalizerTest, PerPixelReportsBecomeOneSignalPerThousandth)
+{
+    RVProgressSignalizer signalizer;
+    signalizer.start();
+    QSignalSpy progress(&signalizer, &RVProgressSignalizer::progressChanged);
+    const qint64 pixels = 1000000;
+    const char *quantize = "Assign/Image/";
+    for (qint64 offset = 0; offset < pixels; ++offset)
+        MarentaMagickProgressMonitor(quantize, offset, pixels, &signalizer);
+    EXPECT_EQ(progress.count(), 1000 + 1); // every thousandth, and the last report
+    EXPECT_EQ(progress.last(), (QList<QVariant> {int(pixels - 1), int(pixels)}));
+    MarentaMagickProgressMonitor("Classify/Image/", pixels - 1, pixels, &signalizer);
+    EXPECT_EQ(signalizer.processName(), QStringLiteral("Classify"));
+    signalizer.setCancelled();
+    EXPECT_EQ(MarentaMagickProgressMonitor("Classify/Image/", pixels - 1, pixels, &signalizer), MagickFalse);
+    // A new step starts counting again.
+    signalizer.start();
+    progress.clear();
+    MarentaMagickProgressMonitor(quantize, 0, pixels, &signalizer);
+    EXPECT_EQ(progress.count(), 1);
+}

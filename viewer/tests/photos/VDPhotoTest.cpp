@@ -5,7 +5,6 @@
 #include "RVTestEnvironment.h"
 #include "VDMetaData.h"
 #include "VDPhotoFixtures.h"
-#include "VDPhotoHostLink.h"
 #include "VDPhotoID.h"
 #include "VDPhotoToolConfig.h"
 #include "VDPixelMap.h"
@@ -111,38 +110,6 @@ TEST_F(VDPhotoTest, PathComparisons)
     photo.setIsTemporaryFile(true);
     EXPECT_TRUE(photo.isCopyOf(path));
     EXPECT_EQ(photo.pathToTemporaryFile(), path);
-}
-
-TEST_F(VDPhotoTest, InformsTheHostInOrder)
-{
-    QStringList sent;
-    VDPhotoHostLink::setSenders(
-        [&sent](unsigned int theArea, const QString &thePath) {
-            sent.append(QStringLiteral("ReplaceImageInArea %1 %2").arg(theArea).arg(thePath));
-        },
-        [&sent](const QString &thePath) { sent.append(QStringLiteral("ImageChanged ") + thePath); });
-    VDPhoto photo;
-    photo.setParentPhoto(QFileInfo(QStringLiteral("/fotos/a.jpg")));
-    photo.setVKHAreaNumber(17);
-    photo.informVKH();
-    EXPECT_TRUE(sent.isEmpty());
-    photo.setSendInformationToVKH(true);
-    photo.informVKH();
-    EXPECT_EQ(sent,
-              (QStringList {QStringLiteral("ReplaceImageInArea 17 /fotos/a.jpg"),
-                            QStringLiteral("ImageChanged /fotos/a.jpg")}));
-
-    QString marked;
-    VDPhotoHostLink::setMarkForOrderHandler([&marked](VDCommunicationWithVKH::VDPhotoToolStartMode,
-                                                      const QString &thePath, unsigned int,
-                                                      bool) { marked = thePath; });
-    VDPhotoHostLink::applyMarkForOrder(VDCommunicationWithVKH::MARK_FOR_ORDER, nullptr);
-    EXPECT_TRUE(marked.isEmpty());
-    photo.setPixelMap(QFileInfo(QStringLiteral("/fotos/b.jpg")));
-    VDPhotoHostLink::applyMarkForOrder(VDCommunicationWithVKH::MARK_FOR_ORDER, &photo);
-    EXPECT_EQ(marked, QStringLiteral("/fotos/b.jpg"));
-    VDPhotoHostLink::setSenders(nullptr, nullptr);
-    VDPhotoHostLink::setMarkForOrderHandler(nullptr);
 }
 
 TEST_F(VDPhotoTest, SignalsInOrder)

@@ -1,0 +1,164 @@
+#include "VDInterProcessCommunicationClientTCP.h"
+
+#include "VDPeerCredentials.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace {
+
+const QString ourRequestServerData = QStringLiteral("<RequestServerData>");
+const int ourConnectTimeout = 3000;
+const int ourDisconnectTimeout = 3000;
+const int ourResendInterval = 5000;
+
+} // namespace
+
+quint64 VDInterProcessCommunicationClientTCP::ourMessageId = 1;
+
+VDInterProcessCommunicationClientTCP::VDInterProcessCommunicationClientTCP(QObject *theParent)
+    : QObject(theParent)
+    , mySocket(new QLocalSocket(this))
+    , myReadBuffer(QByteArrayLiteral("<StartConfirmMessage>"), QByteArrayLiteral("<EndConfirmMessage>"))
+{
+    connect(mySocket, &QLocalSocket::readyRead, this, &VDInterProcessCommunicationClientTCP::readData);
+    connect(mySocket, &QLocalSocket::errorOccurred, this, &VDInterProcessCommunicationClientTCP::displayError);
+    connect(mySocket, &QLocalSocket::disconnected, this, [this] { myReadBuffer.clear(); });
+    connect(&myResendTimer, &QTimer::timeout, this, &VDInterProcessCommunicationClientTCP::resendMessages);
+}
+
+VDInterProcessCommunicationClientTCP::~VDInterProcessCommunicationClientTCP()
+{
+    mySocket->close();
+}
+
+bool VDInterProcessCommunicationClientTCP::connectToServer()
+{
+    if (myHostName.isEmpty()) {
+        writeDebug(QStringLiteral("VDInterProcessCommunicationClientTCP::connectToServer(), myHostName.isEmpty()"));
+        return false;
+    }
+    if (mySocket->state() == QLocalSocket::ConnectedState)
+        return true;
+    if (mySocket->state() != QLocalSocket::UnconnectedState)
+        mySocket->abort();
+    writeDebug(QStringLiteral("MT::Host : %1").arg(myHostName));
+    myReadBuffer.clear();
+    mySocket->connectToServer(myHostName, QIODevice::ReadWrite);
+    if (!mySocket->waitForConnected(ourConnectTimeout)) {
+        writeDebug(QStringLiteral("MT::Konnte Verbindung zum Server nicht herstellen."));
+        return false;
+    }
+    if (!VDPeerCredentials::isSameUser(mySocket->socketDescriptor())) {
+        writeDebug(QStringLiteral("VDInterProcessCommunicationClientTCP::connectToServer(), server %1 belongs to "
+                                  "another user, connection dropped.")
+                       .arg(myHostName));
+        mySocket->abort();
+        return false;
+    }
+    writeDebug(QStringLiteral("MT::VDInterProcessCommunicationClientTCP::connectToServer() erfolgreich."));
+    return true;
+}
+
+void VDInterProcessCommunicationClientTCP::disconnectFromServer()
+{
+    if (mySocket->state() == QLocalSocket::UnconnectedState)
+        return;
+    mySocket->disconnectFromServer();
+    if (mySocket->state() != QLocalSocket::UnconnectedState)
+        mySocket->waitForDisconnected(ourDisconnectTimeout);
+    myHostName.clear();
+}
+
+void VDInterProcessCommunicationClientTCP::abort()
+{
+    mySocket->abort();
+}
+
+void VDInterProcessCommunicationClientTCP::flush()
+{
+    mySocket->flush();
+}
+
+quint64 VDInterProcessCommunicationClientTCP::sendMessage(QString message, bool attachHeader)
+{
+    const quint64 id = ourMessageId++;
+    const QString frame = attachHeader ? QStringLiteral("<StartMessage><StartId>") + QString::number(id) +
+            QStringLiteral("<EndId>") + message + QStringLiteral("<EndMessage>")
+                                       : message;
+    if (mySocket->state() != QLocalSocket::ConnectedState && !connectToServer()) {
+        writeDebug(QStringLiteral("enqueuinge Message %1").arg(frame));
+        myMessageQueue.append(frame);
+        if (!myResendTimer.isActive())
+            myResendTimer.start(ourResendInterval);
+        return 0;
+    }
+    writeDebug(QStringLiteral("MT::Client send : %1").arg(frame));
+    mySocket->write(frame.toUtf8());
+    mySocket->flush();
+    writeDebug(QStringLiteral("MT::Client send : %1 finished.").arg(frame));
+    return id;
+}
+
+void VDInterProcessCommunicationClientTCP::sendHost(QString host)
+{
+    sendMessage(QStringLiteral("<StartClientHost>") + host + QStringLiteral("<EndClientHost>"));
+}
+
+void VDInterProcessCommunicationClientTCP::resendMessages()
+{
+    writeDebug(QStringLiteral("VDInterProcessCommunicationClientTCP::resendMessages() MT::Host : %1").arg(myHostName));
+    for (int n = myMessageQueue.size(); n > 0 && !myMessageQueue.isEmpty(); --n)
+        sendMessage(myMessageQueue.takeFirst(), false);
+    if (myMessageQueue.isEmpty())
+        myResendTimer.stop();
+}
+
+void VDInterProcessCommunicationClientTCP::clearMessageQueue()
+{
+    myMessageQueue.clear();
+}
+
+QLocalSocket::LocalSocketState VDInterProcessCommunicationClientTCP::state()
+{
+    return mySocket->state();
+}
+
+void VDInterProcessCommunicationClientTCP::readData()
+{
+    const QList<QByteArray> pieces = myReadBuffer.feed(mySocket->readAll());
+    for (const QByteArray &piece : pieces) {
+        const QString text = QString::fromUtf8(piece.constData(), piece.size());
+        if (text.contains(ourRequestServerData)) {
+            writeDebug(QStringLiteral("Client received request for Server Data"));
+            emit requestServerData();
+            continue;
+        }
+        const ulong id = static_cast<ulong>(text.toULongLong());
+        writeDebug(QStringLiteral("Client : Message confirmation for Message Nr. : %1").arg(id));
+        emit confirmationReceived(id);
+    }
+}
+
+void VDInterProcessCommunicationClientTCP::displayError(QLocalSocket::LocalSocketError socketError)
+{
+    switch (socketError) {
+    case QLocalSocket::PeerClosedError:
+        break;
+    case QLocalSocket::ServerNotFoundError:
+        writeDebug(QStringLiteral("MT::Host konnte nicht gefunden werden : %1").arg(myHostName));
+        break;
+    case QLocalSocket::ConnectionRefusedError:
+        writeDebug(QStringLiteral("MT::Verbindung vom Server verweigert."));
+        break;
+    default:
+        writeDebug(QCoreApplication::translate("VDInterProcessCommunicationClientTCP",
+                                               "MT::Folgender Fehler ist aufgetreten: %1.")
+                       .arg(mySocket->errorString()));
+    }
+}
+
+void VDInterProcessCommunicationClientTCP::writeDebug(const QString &theText) const
+{
+    qDebug().noquote() << theText;
+}

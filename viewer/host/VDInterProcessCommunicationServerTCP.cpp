@@ -1,0 +1,151 @@
+#include "VDInterProcessCommunicationServerTCP.h"
+
+#include "VDPeerCredentials.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+namespace {
+
+const QByteArray ourStartMessage = QByteArrayLiteral("<StartMessage>");
+const QByteArray ourEndMessage = QByteArrayLiteral("<EndMessage>");
+const QByteArray ourStartId = QByteArrayLiteral("<StartId>");
+const QByteArray ourEndId = QByteArrayLiteral("<EndId>");
+const QByteArray ourGreeting = QByteArrayLiteral("<StartConfirmMessage><RequestServerData><EndConfirmMessage>");
+// Reads come in pieces of this size, so a buffer never holds more than its cap and one piece.
+const qint64 ourReadChunk = 64 * 1024;
+// A 64-bit id has at most 20 digits.
+const int ourMaximumIdLength = 20;
+
+bool isIdText(const QByteArray &theText)
+{
+    if (theText.isEmpty() || theText.size() > ourMaximumIdLength)
+        return false;
+    for (char c : theText) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+VDInterProcessCommunicationServerTCP::VDInterProcessCommunicationServerTCP(QObject *theParent)
+    : QObject(theParent)
+    , myServer(new QLocalServer(this))
+    , myHostName(QStringLiteral("marentaServer"))
+{
+    QLocalServer::removeServer(myHostName);
+    myServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!myServer->listen(myHostName)) {
+        writeDebug(QStringLiteral("MT::Konnte den TCP Server nicht starten : %1.").arg(myServer->errorString()));
+        return;
+    }
+    connect(myServer, &QLocalServer::newConnection, this, &VDInterProcessCommunicationServerTCP::handleNewConnection);
+    writeDebug(QStringLiteral("MT::Der Server läuft auf folgendem Host : %1.\n").arg(myHostName));
+}
+
+VDInterProcessCommunicationServerTCP::~VDInterProcessCommunicationServerTCP()
+{
+    myServer->close();
+    if (myCurrentConnection)
+        myCurrentConnection->close();
+}
+
+QString VDInterProcessCommunicationServerTCP::fullServerName() const
+{
+    return myServer->fullServerName();
+}
+
+void VDInterProcessCommunicationServerTCP::closeServer()
+{
+    myServer->close();
+}
+
+void VDInterProcessCommunicationServerTCP::handleNewConnection()
+{
+    while (QLocalSocket *socket = myServer->nextPendingConnection()) {
+        if (!VDPeerCredentials::isSameUser(socket->socketDescriptor())) {
+            writeDebug(QStringLiteral(
+                "VDInterProcessCommunicationServerTCP::handleNewConnection(), peer of another user dropped."));
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        myCurrentConnection = socket;
+        myBuffers.insert(socket, VDTaggedFrameBuffer(ourStartMessage, ourEndMessage));
+        connect(socket, &QLocalSocket::readyRead, this, &VDInterProcessCommunicationServerTCP::handleNewData);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this, [this, socket] { myBuffers.remove(socket); });
+        socket->write(ourGreeting);
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        writeDebug(QStringLiteral(
+            "VDInterProcessCommunicationServerTCP::handleNewConnection(), confirmation message written."));
+    }
+}
+
+void VDInterProcessCommunicationServerTCP::handleNewData()
+{
+    QPointer<QLocalSocket> socket = qobject_cast<QLocalSocket *>(sender());
+    if (!socket)
+        socket = myCurrentConnection;
+    if (!socket || !myBuffers.contains(socket))
+        return;
+    writeDebug(QStringLiteral("VDInterProcessCommunicationServerTCP::handleNewData() begin"));
+    while (socket && socket->bytesAvailable() > 0) {
+        const QByteArray bytes = socket->read(ourReadChunk);
+        auto buffer = myBuffers.find(socket);
+        if (buffer == myBuffers.end())
+            break;
+        bool dropped = false;
+        const QList<QByteArray> frames = buffer->feed(bytes, &dropped);
+        if (dropped)
+            writeDebug(QStringLiteral("VDInterProcessCommunicationServerTCP::handleNewData(), more than %1 bytes "
+                                      "without a frame's end, buffer dropped.")
+                           .arg(buffer->cap()));
+        for (const QByteArray &frame : frames) {
+            if (!socket)
+                break;
+            handleFrame(socket, frame);
+        }
+    }
+    writeDebug(QStringLiteral("VDInterProcessCommunicationServerTCP::handleNewData() end"));
+}
+
+void VDInterProcessCommunicationServerTCP::handleFrame(QLocalSocket *theSocket, const QByteArray &theFrame)
+{
+    const int idBegin = theFrame.indexOf(ourStartId);
+    const int idEnd = idBegin < 0 ? -1 : theFrame.indexOf(ourEndId, idBegin + ourStartId.size());
+    const QByteArray id =
+        idEnd < 0 ? QByteArray() : theFrame.mid(idBegin + ourStartId.size(), idEnd - idBegin - ourStartId.size());
+    if (!isIdText(id)) {
+        writeDebug(QStringLiteral("VDInterProcessCommunicationServerTCP::handleNewData(), frame without a valid id "
+                                  "dropped."));
+        return;
+    }
+    QByteArray payload = theFrame;
+    payload.remove(idBegin, idEnd + ourEndId.size() - idBegin);
+    const QString message = QString::fromUtf8(payload.constData(), payload.size());
+    writeDebug(QStringLiteral("Server : New Message received :"));
+    writeDebug(QStringLiteral("MessageId : %1").arg(id.toULongLong()));
+    writeDebug(QStringLiteral("Message : %1").arg(message));
+    QPointer<QLocalSocket> socket = theSocket;
+    emit newMessageReceived(message);
+    if (socket)
+        socket->write(QByteArrayLiteral("<StartConfirmMessage>") + id + QByteArrayLiteral("<EndConfirmMessage>"));
+}
+
+void VDInterProcessCommunicationServerTCP::deleteConnectionLater()
+{
+    if (!myCurrentConnection)
+        return;
+    myCurrentConnection->deleteLater();
+    myCurrentConnection = nullptr;
+}
+
+void VDInterProcessCommunicationServerTCP::writeDebug(const QString &theText) const
+{
+    qDebug().noquote() << theText;
+}

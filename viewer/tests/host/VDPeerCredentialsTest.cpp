@@ -1,0 +1,128 @@
+#include "RVMessageCapture.h"
+#include "RVTestChild.h"
+#include "RVTestEnvironment.h"
+#include "VDCommunicationWithVKH.h"
+#include "VDFakeHost.h"
+#include "VDInterApplicationMessageHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSignalSpy>
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+const char ourSocketVariable[] = "VD_PEER_SOCKET";
+
+// In the child: becomes the user "nobody"; false when that is not possible.
+bool becomeNobody()
+{
+    const passwd *nobody = ::getpwnam("nobody");
+    return nobody && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0;
+}
+
+// Lets "nobody" reach thePath: every folder from the sandbox down to it may be passed.
+void openWayTo(const QString &thePath)
+{
+    const QString root = RVTestEnvironment::sandboxPath();
+    for (QString folder = QFileInfo(thePath).absolutePath(); folder.startsWith(root);
+         folder = QFileInfo(folder).absolutePath()) {
+        QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther | QFile::ExeGroup);
+        if (folder == root)
+            break;
+    }
+}
+
+// The socket file is owner-only; were it not, a peer of another user still gets nowhere.
+TEST(VDPeerCredentialsTest, APeerOfAnotherUserIsDroppedAndNotHeard)
+{
+    if (RVTestChild::isChild()) {
+        if (!becomeNobody()) {
+            RVTestChild::report(QStringLiteral("no nobody"));
+            std::_Exit(0);
+        }
+        QLocalSocket socket;
+        socket.connectToServer(qEnvironmentVariable(ourSocketVariable));
+        if (!socket.waitForConnected(3000)) {
+            RVTestChild::report(QStringLiteral("unreachable"));
+            std::_Exit(0);
+        }
+        socket.write(VDFakeHost::frame(VDFakeHost::command(QStringLiteral("ActivateMT")), "1"));
+        socket.flush();
+        // The drop may have been seen already while the frame was written.
+        const bool closed = socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(10000);
+        RVTestChild::report(closed && socket.readAll().isEmpty() ? QStringLiteral("dropped")
+                                                                 : QStringLiteral("served"));
+        std::_Exit(0);
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a peer as another user";
+    VDCommunicationWithVKH *link = VDCommunicationWithVKH::instance();
+    const QString socketPath = link->messageHandler()->server()->fullServerName();
+    openWayTo(socketPath);
+    ASSERT_TRUE(QFile::setPermissions(socketPath, QFileDevice::Permissions(0x7777)));
+    QSignalSpy received(link->messageHandler()->server(), &VDInterProcessCommunicationServerTCP::newMessageReceived);
+    QSignalSpy activated(link, &VDCommunicationWithVKH::activateMarenta);
+    RVMessageCapture capture(QtDebugMsg);
+    RVTestChild child;
+    child.start({{QString::fromLatin1(ourSocketVariable), socketPath}});
+    ASSERT_TRUE(
+        VDFakeHost::waitFor([&capture] { return capture.count(QStringLiteral("peer of another user")) > 0; }, 20000))
+        << child.standardError().toStdString();
+    const QString outcome = child.waitForReport();
+    if (outcome == QLatin1String("no nobody") || outcome == QLatin1String("unreachable"))
+        GTEST_SKIP() << outcome.toStdString();
+    EXPECT_EQ(outcome, QStringLiteral("dropped"));
+    VDFakeHost::waitFor([] { return false; }, 50);
+    EXPECT_EQ(received.size(), 0);
+    EXPECT_EQ(activated.size(), 0);
+}
+
+TEST(VDPeerCredentialsTest, AServerOfAnotherUserIsRefusedAndTheFrameStaysQueued)
+{
+    const QString folderVariable = QStringLiteral("VD_PEER_FOLDER");
+    if (RVTestChild::isChild()) {
+        if (!becomeNobody()) {
+            RVTestChild::report(QStringLiteral("no nobody"));
+            std::_Exit(0);
+        }
+        QLocalServer server;
+        server.setSocketOptions(QLocalServer::WorldAccessOption);
+        if (!server.listen(qEnvironmentVariable(qPrintable(folderVariable)) + QStringLiteral("/vkhServer"))) {
+            RVTestChild::report(QStringLiteral("unreachable"));
+            std::_Exit(0);
+        }
+        RVTestChild::report(QStringLiteral("listening"));
+        VDFakeHost::waitFor([] { return false; }, 30000);
+        std::_Exit(0);
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a server as another user";
+    RVTestTree tree;
+    const QString folder = tree.path(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    openWayTo(folder);
+    RVTestChild child;
+    child.start({{folderVariable, folder}});
+    const QString outcome = child.waitForReport();
+    if (outcome != QLatin1String("listening"))
+        GTEST_SKIP() << outcome.toStdString();
+
+    RVMessageCapture capture(QtDebugMsg);
+    VDInterProcessCommunicationClientTCP client;
+    client.setHostName(folder + QStringLiteral("/vkhServer"));
+    EXPECT_EQ(client.sendMessage(QStringLiteral("<BeginActivateVKH><EndActivateVKH>")), 0u);
+    EXPECT_EQ(client.messageQueue().size(), 1);
+    EXPECT_EQ(client.state(), QLocalSocket::UnconnectedState);
+    EXPECT_EQ(capture.count(QStringLiteral("belongs to another user")), 1);
+}
+
+} // namespace
