@@ -9,6 +9,7 @@
 
 class QProcess;
 class VDInterApplicationMessageHandler;
+class VDPhoto;
 
 /*
  * The viewer's one point of contact with the host editor VKH. It turns the host's
@@ -48,6 +49,10 @@ public:
     static QString markedListName() { return QStringLiteral("meineVorgemerktenFotos"); }
     /// The list of photos handed over for ordering.
     static QString orderedListName() { return QStringLiteral("tempBestell"); }
+
+    /// applyMarkForOrder() with the absolute path of the photo's file; nothing without a photo.
+    void applyMarkForOrder(VDCommunicationWithVKH::VDPhotoToolStartMode orderMode, const VDPhoto *photo, uint count = 1,
+                           bool theOrderImage = false);
 
 Q_SIGNALS:
     void showImage(QString filePath, uint areaNumber);

@@ -1,6 +1,7 @@
 #include "RVStringListFileRegistry.h"
 #include "VDCommunicationWithVKH.h"
 #include "VDInterApplicationMessageHandler.h"
+#include "VDPhoto.h"
 #include "VDPhotoToolConfig.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,13 @@ void VDCommunicationWithVKH::orderImage(QString absoluteFilePath, uint count, bo
         writeDebug(QStringLiteral("Noch gar keine Verbindung hergestellt."));
     }
     sendMessageRequestOrder(absoluteFilePath, count);
+}
+
+void VDCommunicationWithVKH::applyMarkForOrder(VDPhotoToolStartMode orderMode, const VDPhoto *photo, uint count,
+                                               bool theOrderImage)
+{
+    if (photo)
+        applyMarkForOrder(orderMode, photo->fileInfo().absoluteFilePath(), count, theOrderImage);
 }
 
 void VDCommunicationWithVKH::applyMarkForOrder(VDPhotoToolStartMode orderMode, const QString &absoluteFilePath,

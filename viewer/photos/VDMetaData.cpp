@@ -1,0 +1,500 @@
+#include "VDMetaData.h"
+
+#include "RVGeoArc.h"
+#include "RVImageLoader.h"
+#include "RVMediaDescriptor.h"
+#include "RVVideoFrameDescriptor.h"
+#include "VDPixelMap.h"
+
+#include <algorithm>
+
+const QString VDMetaData::DATE_TIME = QStringLiteral("exif:DateTime");
+const QString VDMetaData::IMAGE_DESCRIPTION = QStringLiteral("exif:ImageDescription");
+const QString VDMetaData::MAKE = QStringLiteral("exif:Make");
+const QString VDMetaData::MODEL = QStringLiteral("exif:Model");
+const QString VDMetaData::SOFTWARE = QStringLiteral("exif:Software");
+const QString VDMetaData::ARTIST = QStringLiteral("exif:Artist");
+const QString VDMetaData::COPYRIGHT = QStringLiteral("exif:Copyright");
+const QString VDMetaData::USER_COMMENT = QStringLiteral("exif:UserComment");
+const QString VDMetaData::DATE_TIME_ORIGINAL = QStringLiteral("exif:DateTimeOriginal");
+const QString VDMetaData::DATE_TIME_DIGITIZED = QStringLiteral("exif:DateTimeDigitized");
+const QString VDMetaData::GPS_LATITUDE = QStringLiteral("exif:GPSLatitude");
+const QString VDMetaData::GPS_LONGITUDE = QStringLiteral("exif:GPSLongitude");
+const QString VDMetaData::RATING = QStringLiteral("xmp:Rating");
+const QString VDMetaData::ABO_PROHIBITED = QStringLiteral("xmp:RUMA:ABOProhibited");
+const QString VDMetaData::RED_EYE_CORRECTION_USED = QStringLiteral("xmp:RUMA:RedEyeCorrectionUsed");
+const QString VDMetaData::TITLE = QStringLiteral("dc:Title");
+const QString VDMetaData::SUBJECT = QStringLiteral("dc:Subject");
+
+namespace {
+const QChar KEYWORD_SEPARATOR(QLatin1Char(';'));
+
+QString bareName(QString theKey)
+{
+    for (const char *prefix : {"exif:", "xmp:", "dc:", "RUMA:"})
+        theKey.remove(QLatin1String(prefix), Qt::CaseSensitive);
+    return theKey;
+}
+
+bool containsIgnoringCase(const QStringList &theList, const QString &theEntry)
+{
+    return std::any_of(theList.cbegin(), theList.cend(), [&theEntry](const QString &theCandidate) {
+        return theCandidate.compare(theEntry, Qt::CaseInsensitive) == 0;
+    });
+}
+
+QStringList sortedKeywords(QStringList theKeywords)
+{
+    std::sort(theKeywords.begin(), theKeywords.end(), lessThanQString);
+    return theKeywords;
+}
+} // namespace
+
+VDMetaData::VDMetaData()
+    : myKeys({DATE_TIME, IMAGE_DESCRIPTION, MAKE, MODEL, SOFTWARE, ARTIST, COPYRIGHT, USER_COMMENT, DATE_TIME_ORIGINAL,
+              DATE_TIME_DIGITIZED, GPS_LATITUDE, GPS_LONGITUDE, RATING, ABO_PROHIBITED, RED_EYE_CORRECTION_USED, TITLE,
+              SUBJECT})
+    , myMetaData(new RVMetaData())
+{
+    for (const QString &key : qAsConst(myKeys))
+        myKeyMap.insert(key, bareName(key));
+}
+
+VDMetaData::VDMetaData(const VDMetaData &theOther)
+    : QObject()
+    , myMetaData(new RVMetaData())
+{
+    copyFrom(theOther);
+}
+
+VDMetaData &VDMetaData::operator=(const VDMetaData &theOther)
+{
+    if (this != &theOther)
+        copyFrom(theOther);
+    return *this;
+}
+
+VDMetaData::~VDMetaData()
+{
+    delete myMetaData;
+}
+
+void VDMetaData::copyFrom(const VDMetaData &theOther)
+{
+    myKeys = theOther.myKeys;
+    myKeyMap = theOther.myKeyMap;
+    myInitialized = theOther.myInitialized;
+    mySource = theOther.mySource;
+    myNotify = theOther.myNotify;
+    myOrientation = theOther.myOrientation;
+    *myMetaData = *theOther.myMetaData;
+}
+
+void VDMetaData::setVDPixelmapSource(VDPixelMap *theSource)
+{
+    mySource = theSource;
+}
+
+QFileInfo VDMetaData::fileInfo() const
+{
+    return mySource ? mySource->fileInfo() : QFileInfo();
+}
+
+QString VDMetaData::fileName() const
+{
+    return mySource ? fileInfo().fileName() : QString();
+}
+
+QString VDMetaData::absoluteFilePath() const
+{
+    return mySource ? fileInfo().absoluteFilePath() : QString();
+}
+
+QSize VDMetaData::imageSize() const
+{
+    return myMetaData->size();
+}
+
+void VDMetaData::setOrientation(RVImageOrientation theOrientation)
+{
+    myOrientation = theOrientation;
+    if (myNotify)
+        emit dataChanged();
+}
+
+bool VDMetaData::initData()
+{
+    if (myInitialized)
+        return true;
+    if (!mySource)
+        return false;
+    const QFileInfo file = mySource->fileInfo();
+    if (!file.absoluteFilePath().isEmpty())
+        setData(file);
+    return true;
+}
+
+bool VDMetaData::setData(const QFileInfo &theFile)
+{
+    myNotify = false;
+    myInitialized = true;
+    *myMetaData = RVImageLoader::instance()->copyMetaData(RVMediaDescriptor(theFile, RVVideoFrameDescriptor(), 0));
+    const RVMetaData &loaded = *myMetaData;
+    setDateTimeOriginal(loaded.pictureTaken());
+    setDateTimeModified(loaded.dateTimeModified().toLocalTime());
+    setDateTimeDigitized(loaded.dateTimeDigitized().toLocalTime());
+    setSoftware(loaded.usedPhotoSoftware());
+    setCameraModel(loaded.model());
+    setMake(loaded.cameraMake());
+    setDescription(loaded.description());
+    setComment(loaded.exifUserComment());
+    setCopyright(loaded.copyright());
+    setPhotographer(loaded.artist());
+    setAdobePhotoRating(loaded.adobeRating());
+    setTitle(loaded.title());
+    setOrientation(loaded.exifRotation());
+    setGeoPosition(myMetaData->geoPosition());
+    setRedEyeCorrection(loaded.redEyeCorrectionUsed());
+    // Loaded so that writing the values back keeps the user's mark.
+    setABOProhibited(loaded.aboProhibited());
+    setKeywords(sortedKeywords(loaded.keywords()));
+    myNotify = true;
+    return true;
+}
+
+const QMap<QString, QString> &VDMetaData::data()
+{
+    initData();
+    return myKeyMap;
+}
+
+bool VDMetaData::setData(const QString &theKey, const QString &theValue)
+{
+    initData();
+    myKeyMap.insert(theKey, theValue);
+    if (myNotify)
+        emit dataChanged();
+    return true;
+}
+
+void VDMetaData::setDataToEmptyData()
+{
+    data();
+    for (QString &text : myKeyMap)
+        text.clear();
+}
+
+QString VDMetaData::value(const QString &theKey)
+{
+    initData();
+    return myKeyMap.value(theKey);
+}
+
+void VDMetaData::setText(const QString &theKey, const QString &theText)
+{
+    setData(theKey, theText);
+}
+
+void VDMetaData::setFlag(const QString &theKey, bool theFlag)
+{
+    setData(theKey, theFlag ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool VDMetaData::flag(const QString &theKey)
+{
+    bool ok = false;
+    const int number = value(theKey).toInt(&ok, 10);
+    return ok && number != 0;
+}
+
+void VDMetaData::setDateTime(const QString &theKey, const QDateTime &theDateTime)
+{
+    setData(theKey, theDateTime.isValid() ? theDateTime.toString(Qt::ISODate) : QString());
+}
+
+QDateTime VDMetaData::dateTime(const QString &theKey)
+{
+    return QDateTime::fromString(value(theKey), Qt::ISODate);
+}
+
+QString VDMetaData::title()
+{
+    return value(TITLE);
+}
+
+QString VDMetaData::description()
+{
+    return value(IMAGE_DESCRIPTION);
+}
+
+QString VDMetaData::comment()
+{
+    return value(USER_COMMENT);
+}
+
+QString VDMetaData::copyright()
+{
+    return value(COPYRIGHT);
+}
+
+QString VDMetaData::software()
+{
+    return value(SOFTWARE);
+}
+
+QString VDMetaData::photographer()
+{
+    return value(ARTIST);
+}
+
+QString VDMetaData::make()
+{
+    return value(MAKE);
+}
+
+QString VDMetaData::cameraModel()
+{
+    return value(MODEL);
+}
+
+QString VDMetaData::keywords()
+{
+    return value(SUBJECT);
+}
+
+QStringList VDMetaData::keywordList()
+{
+    return sortedKeywords(keywords().split(KEYWORD_SEPARATOR, Qt::SkipEmptyParts, Qt::CaseSensitive));
+}
+
+QDateTime VDMetaData::dateTimeOriginal()
+{
+    return dateTime(DATE_TIME_ORIGINAL);
+}
+
+QDateTime VDMetaData::dateTimeModified()
+{
+    return dateTime(DATE_TIME);
+}
+
+QDateTime VDMetaData::dateTimeDigitized()
+{
+    return dateTime(DATE_TIME_DIGITIZED);
+}
+
+int VDMetaData::adobePhotoRating()
+{
+    return value(RATING).toInt(nullptr, 10);
+}
+
+bool VDMetaData::aboProhibited()
+{
+    return flag(ABO_PROHIBITED);
+}
+
+bool VDMetaData::redEyeCorrectionUsed()
+{
+    return flag(RED_EYE_CORRECTION_USED);
+}
+
+RVGeoPosition VDMetaData::geoPosition() const
+{
+    return RVGeoPosition(RVGeoArc::fromString(myKeyMap.value(GPS_LATITUDE)),
+                         RVGeoArc::fromString(myKeyMap.value(GPS_LONGITUDE)));
+}
+
+void VDMetaData::setTitle(const QString &theText)
+{
+    setText(TITLE, theText);
+}
+
+void VDMetaData::setDescription(const QString &theText)
+{
+    setText(IMAGE_DESCRIPTION, theText);
+}
+
+void VDMetaData::setComment(const QString &theText)
+{
+    setText(USER_COMMENT, theText);
+}
+
+void VDMetaData::setCopyright(const QString &theText)
+{
+    setText(COPYRIGHT, theText);
+}
+
+void VDMetaData::setSoftware(const QString &theText)
+{
+    setText(SOFTWARE, theText);
+}
+
+void VDMetaData::setPhotographer(const QString &theText)
+{
+    setText(ARTIST, theText);
+}
+
+void VDMetaData::setMake(const QString &theText)
+{
+    setText(MAKE, theText);
+}
+
+void VDMetaData::setCameraModel(const QString &theText)
+{
+    setText(MODEL, theText);
+}
+
+void VDMetaData::setKeywords(const QString &theKeywords)
+{
+    setText(SUBJECT, theKeywords);
+}
+
+void VDMetaData::setKeywords(const QStringList &theKeywords)
+{
+    QString text;
+    for (const QString &keyword : sortedKeywords(theKeywords)) {
+        if (!keyword.isEmpty())
+            text += keyword.trimmed() + KEYWORD_SEPARATOR;
+    }
+    setKeywords(text);
+}
+
+void VDMetaData::addKeyword(const QString &theKeyword)
+{
+    QStringList list = keywordList();
+    if (containsIgnoringCase(list, theKeyword))
+        return;
+    list.append(theKeyword.trimmed());
+    setKeywords(list);
+}
+
+void VDMetaData::addKeywords(const QStringList &theKeywords)
+{
+    QStringList list = keywordList();
+    for (const QString &keyword : theKeywords) {
+        if (!containsIgnoringCase(list, keyword))
+            list.append(keyword.trimmed());
+    }
+    setKeywords(list);
+}
+
+void VDMetaData::removeKeywords(const QStringList &theKeywords)
+{
+    QStringList list = keywordList();
+    const int before = list.size();
+    for (const QString &keyword : theKeywords) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&keyword](const QString &theCandidate) {
+                                      return theCandidate.compare(keyword, Qt::CaseInsensitive) == 0;
+                                  }),
+                   list.end());
+    }
+    if (list.size() != before)
+        setKeywords(list);
+}
+
+void VDMetaData::setDateTimeOriginal(const QDateTime &theDateTime)
+{
+    setDateTime(DATE_TIME_ORIGINAL, theDateTime);
+}
+
+void VDMetaData::setDateTimeModified(const QDateTime &theDateTime)
+{
+    setDateTime(DATE_TIME, theDateTime);
+}
+
+void VDMetaData::setDateTimeDigitized(const QDateTime &theDateTime)
+{
+    setDateTime(DATE_TIME_DIGITIZED, theDateTime);
+}
+
+void VDMetaData::setAdobePhotoRating(int theRating)
+{
+    if (myInitialized && adobePhotoRating() == theRating)
+        return;
+    setData(RATING, QString::number(theRating, 10));
+}
+
+void VDMetaData::setABOProhibited(bool theProhibited)
+{
+    setFlag(ABO_PROHIBITED, theProhibited);
+}
+
+void VDMetaData::setRedEyeCorrection(bool theUsed)
+{
+    setFlag(RED_EYE_CORRECTION_USED, theUsed);
+}
+
+void VDMetaData::setGeoPosition(const RVGeoPosition &thePosition)
+{
+    setText(GPS_LATITUDE, thePosition.latitude().toString());
+    setText(GPS_LONGITUDE, thePosition.longitude().toString());
+}
+
+void VDMetaData::setCopyrightInformation(const QString &theCopyright, const QString &thePhotographer)
+{
+    setPhotographer(thePhotographer);
+    setCopyright(theCopyright);
+    if (myNotify)
+        emit dataChanged();
+}
+
+void VDMetaData::adjustDateTime(int theYears, int theMonths, int theDays, qint64 theSeconds)
+{
+    const QDateTime taken = dateTimeOriginal();
+    if (!taken.isValid() || taken.timeSpec() != Qt::LocalTime) {
+        setDateTimeOriginal(taken.addYears(theYears).addMonths(theMonths).addDays(theDays).addSecs(theSeconds));
+        return;
+    }
+    // EXIF capture times are wall-clock readings without a zone: shifted in UTC, which has
+    // no daylight-saving changes, the reading moves by exactly what was asked, and it is
+    // stored in the same zone-less form.
+    const QDateTime shifted = QDateTime(taken.date(), taken.time(), Qt::UTC)
+                                  .addYears(theYears)
+                                  .addMonths(theMonths)
+                                  .addDays(theDays)
+                                  .addSecs(theSeconds);
+    setData(DATE_TIME_ORIGINAL,
+            shifted.date().toString(Qt::ISODate) + QLatin1Char('T') + shifted.time().toString(Qt::ISODate));
+}
+
+RVMetaData VDMetaData::toRVMetaData()
+{
+    myMetaData->setPictureTaken(dateTimeOriginal());
+    myMetaData->setDateTimeModified(dateTimeModified().toUTC());
+    myMetaData->setDateTimeDigitized(dateTimeDigitized().toUTC());
+    myMetaData->setDescription(description());
+    myMetaData->setManipulationSoftware(software());
+    myMetaData->setExifUserComment(comment());
+    myMetaData->setArtist(photographer());
+    myMetaData->setAdobeRating(adobePhotoRating());
+    myMetaData->setCopyright(copyright());
+    myMetaData->setTitle(title());
+    myMetaData->setExifRotation(myOrientation);
+    const RVGeoPosition position = geoPosition();
+    if (position.isValid())
+        myMetaData->setGeoPosition(position);
+    myMetaData->setModel(cameraModel());
+    myMetaData->setCameraMake(make());
+    myMetaData->setRedEyeCorrectionUsed(redEyeCorrectionUsed());
+    myMetaData->setABOProhibited(aboProhibited());
+    QStringList list = keywords().split(KEYWORD_SEPARATOR, Qt::SkipEmptyParts, Qt::CaseSensitive);
+    for (QString &keyword : list)
+        keyword = keyword.trimmed();
+    myMetaData->setKeywords(sortedKeywords(list));
+    return *myMetaData;
+}
+
+bool compareFileNames(VDMetaData &theFirst, VDMetaData &theSecond)
+{
+    return theFirst.fileName() < theSecond.fileName();
+}
+
+bool compareDateTimeOriginal(VDMetaData &theFirst, VDMetaData &theSecond)
+{
+    return theFirst.dateTimeOriginal() < theSecond.dateTimeOriginal();
+}
+
+bool lessThanQString(const QString &theFirst, const QString &theSecond)
+{
+    return theFirst.compare(theSecond, Qt::CaseInsensitive) < 0;
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+#include <mutex>
+
+/*
+ * The per-photo cache of scaled images: the photo's file, its full-size image once needed,
+ * and downscaled copies for the boxes asked for. A request is served from a cached copy that
+ * fits, else derived from a larger copy or the full-size image, and only then decoded from
+ * the file, directly at the requested size. Every decoded image is turned by the rotation
+ * angle. A file that cannot be decoded makes the map defective: it answers a 200 × 200
+ * placeholder with the word "Defekt" and never reads the file again.
+ *
+ * Used from the GUI thread and the image-loading thread: every public operation holds the
+ * map's mutex, and memoryConsumptionChanged() is emitted only after the mutex is released.
+ */
+class VDPixelMap : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Decodes theFile to fit theBox; may answer a null image or throw.
+    using Decoder = std::function<QImage(const QFileInfo &theFile, const QSize &theBox)>;
+    /// Empties every cache of the collection; theMaySave is false when the call was posted
+    /// from another thread, which must not raise save questions.
+    using CacheClearer = std::function<void(bool theMaySave)>;
+
+    /**
+     * The standard image sizes, filled once at start-up before the first pixel map exists:
+     * entry 0 is 0 × 0 and stands for the full size, the others are thumbnail boxes of
+     * decreasing width. Views and models address images by an index into this list.
+     */
+    static QList<QSize> globalStandardSizes;
+    /// The access clock; start-up starts it.
+    static QElapsedTimer startTime;
+
+    VDPixelMap();
+    /// Everything, the cached copies included; reports the copy's consumption.
+    VDPixelMap(const VDPixelMap &theOther);
+    /// Takes the full-size image, file, sizes, angle and defect flag, not the cached copies;
+    /// the access time becomes -1 (least recently used).
+    VDPixelMap &operator=(const VDPixelMap &theOther);
+    ~VDPixelMap() override;
+
+    /// An image that fits theSize (see fitsInto).
+    QImage pixmap(const QSize &theSize);
+    /// The full-size image, decoded on first use.
+    QImage getOriginalPixmap();
+    /// Whether a request for theSize needs no decoding or scaling: a cached copy fits it, or
+    /// the map is defective. No I/O.
+    bool sizeIsAlreadyPresent(const QSize &theSize);
+    /// Whether the full-size image has a pixel that is not fully opaque.
+    bool containsAlpha();
+    /// Replaces everything by theImage and clears the defect.
+    void setPixmap(const QImage &theImage);
+    /// Takes theFile and drops every image; the next request reads the new file.
+    void setPixmap(const QFileInfo &theFile);
+    /// Drops every image without recomputing the consumption or reporting.
+    void clearAll();
+    static QImage brokenPlaceholder();
+    void printSizesInCache();
+
+    /// Change the file; the images stay.
+    void setFileInfo(const QFileInfo &theFile);
+    void setPath(const QString &thePath);
+    QFileInfo fileInfo() const;
+    bool isSourceFile(const QString &thePath) const;
+
+    unsigned int updateMemoryConsumptionInByte();
+    int memoryConsumptionInKB();
+    unsigned int currentMemoryConsumptionInByte() const;
+    /// Level 0 drops the full-size image, level n the copies of standard size n and those of
+    /// no standard size. Answers the change in bytes (zero or negative); level 0 reports nothing.
+    int clearCache(int theLevel);
+    qint64 lastAccesTime() const;
+    void updateAccessTime();
+    static bool accessTimeOneLesserThanAccesTimeTo(const VDPixelMap *theFirst, const VDPixelMap *theSecond);
+    static bool compareImageSize(const QImage &theFirst, const QImage &theSecond);
+    /// Entry theIndex of the standard sizes; 0 × 0 outside the list.
+    static QSize intToStandardSize(int theIndex);
+    /// The position of the first entry of this map's sizes that theImage fits, else -1.
+    bool isStandardFormat(const QImage &theImage, int &theIndex) const;
+    /// Exactly the box's width and at most its height, or exactly its height and at most its width.
+    bool fitsInto(const QSize &theImage, const QSize &theBox) const;
+    bool isDefect() const;
+
+    /// The decoder behind every file read; an empty one restores the image loader.
+    static void setDecoder(const Decoder &theDecoder);
+    /// How a failed decode empties the collection's caches; unset, nothing is emptied.
+    static void setCacheClearer(const CacheClearer &theClearer);
+
+    /// Degrees (0, 90, 180, 270) every decoded image is turned by.
+    int myRotationAngle = 0;
+
+signals:
+    void memoryConsumptionChanged(int theDiff);
+
+private:
+    using Locker = std::unique_lock<std::mutex>;
+
+    static qint64 now();
+    static unsigned int pixmapMemoryUse(const QImage &theImage);
+    unsigned int updateMemoryConsumption();
+    int standardIndex(const QImage &theImage) const;
+    void getOriginalSize();
+    QImage adjustRotation(const QImage &theImage) const;
+    void sortPixmapsBySize();
+    QImage findDownscaledPixmap(const QSize &theSize, int &theReport);
+    QImage loadImageWithExceptionHandling(const QSize &theSize, Locker &theLocker);
+    QImage decode(const QSize &theSize) const;
+    void emptyCollectionCaches(Locker &theLocker) const;
+    void markAsDefect();
+    void deleteAllPixmaps();
+
+    QList<QImage> myCachedCopies;
+    QImage myOriginal;
+    QFileInfo myFile;
+    unsigned int myMemoryConsumption = 0;
+    QList<QSize> mySizes;
+    qint64 myAccessTime;
+    bool myDefect = false;
+    mutable std::mutex myMutex;
+};
