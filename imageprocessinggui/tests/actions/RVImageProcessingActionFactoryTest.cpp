@@ -1,0 +1,129 @@
+#include "RVImageProcessingActionFactory.h"
+
+#include "RVMessageCapture.h"
+#include "RVStagedResources.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The factory is made once per process, with the staged icons and its warnings captured.
+struct Factory
+{
+    static RVImageProcessingActionFactory *instance()
+    {
+        static const RVStagedResources ourResources;
+        static QStringList ourWarnings;
+        static RVImageProcessingActionFactory *const ourFactory = [] {
+            RVMessageCapture capture;
+            RVImageProcessingActionFactory *factory = RVImageProcessingActionFactory::instance();
+            ourWarnings = capture.messages();
+            return factory;
+        }();
+        warnings = &ourWarnings;
+        return ourFactory;
+    }
+    static const QStringList *warnings;
+};
+const QStringList *Factory::warnings = nullptr;
+
+} // namespace
+
+TEST(RVImageProcessingActionFactoryTest, ActionsAreKeyedByEffectName)
+{
+    RVImageProcessingActionFactory *factory = Factory::instance();
+    const QMap<QString, QAction *> actions = factory->actions();
+    EXPECT_EQ(factory->getAction(QStringLiteral("Skalieren"))->text(), QStringLiteral("Skalieren..."));
+    EXPECT_EQ(factory->getAction(QStringLiteral("Skalieren...")), nullptr);
+    EXPECT_EQ(factory->getAction(QStringLiteral("skalieren")), nullptr);
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_TRUE(it.value()->text().startsWith(it.key()));
+        EXPECT_EQ(it.value()->property("IsEditingAction"), QVariant(true));
+        EXPECT_EQ(it.value()->parent(), nullptr);
+        EXPECT_TRUE(it.value()->shortcut().isEmpty());
+        EXPECT_FALSE(it.value()->isCheckable());
+    }
+    EXPECT_EQ(factory->instance(), factory);
+    EXPECT_EQ(RVImageProcessingActionFactory::instance()->actions(), actions);
+}
+
+TEST(RVImageProcessingActionFactoryTest, HoldsEveryEffectInNameOrder)
+{
+    const QStringList names = {
+        QStringLiteral("3D Kacheln"),
+        QStringLiteral("Blöcke"),
+        QStringLiteral("Collage"),
+        QStringLiteral("Einfärben"),
+        QStringLiteral("Horizontal spiegeln"),
+        QStringLiteral("Prismenlinsen"),
+        QStringLiteral("Radialer Weichzeichner"),
+        QStringLiteral("Rote Augen Korrektur"),
+        QStringLiteral("Schwache Konturen"),
+        QStringLiteral("Schwarzweiß"),
+        QStringLiteral("Sepia"),
+        QStringLiteral("Skalieren"),
+        QStringLiteral("Sprüheffekt"),
+        QStringLiteral("Starke Konturen"),
+        QStringLiteral("Tontrennung"),
+        QStringLiteral("Vertikal spiegeln"),
+        QStringLiteral("Wasserringe"),
+    };
+    EXPECT_EQ(Factory::instance()->actions().keys(), names);
+}
+
+TEST(RVImageProcessingActionFactoryTest, DialogEffectsEndInDotsAndTheOthersDoNot)
+{
+    RVImageProcessingActionFactory *factory = Factory::instance();
+    const char *const plain[] = {"Tontrennung",         "Schwarzweiß",       "Starke Konturen",     "Schwache Konturen",
+                                 "Horizontal spiegeln", "Vertikal spiegeln", "Rote Augen Korrektur"};
+    for (const char *name : plain) {
+        QAction *action = factory->getAction(QString::fromUtf8(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(name));
+    }
+    const char *const dialogs[] = {
+        "Sepia",       "Prismenlinsen", "Wasserringe", "3D Kacheln", "Radialer Weichzeichner",
+        "Sprüheffekt", "Blöcke",        "Collage",     "Skalieren",  "Einfärben"};
+    for (const char *name : dialogs) {
+        QAction *action = factory->getAction(QString::fromUtf8(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(name) + QStringLiteral("..."));
+    }
+}
+
+TEST(RVImageProcessingActionFactoryTest, ToolTipsAndIconsComeFromTheEffects)
+{
+    RVImageProcessingActionFactory *factory = Factory::instance();
+    EXPECT_EQ(factory->getAction(QStringLiteral("Sepia"))->toolTip(),
+              QStringLiteral("Farben des Fotos in Sepiafarben umwandeln "));
+    for (const char *name : {"Einfärben", "Skalieren", "Horizontal spiegeln", "Vertikal spiegeln"}) {
+        QAction *action = factory->getAction(QString::fromUtf8(name));
+        // QAction falls back to its text when it has no tool tip of its own.
+        EXPECT_EQ(action->toolTip(), action->text().remove(QStringLiteral("..."))) << name;
+    }
+    const QMap<QString, QAction *> actions = factory->actions();
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it)
+        EXPECT_EQ(it.value()->icon().isNull(), it.key() == QStringLiteral("Einfärben")) << it.key().toStdString();
+    // The tint's empty icon id is the only one the icon list lacks.
+    ASSERT_NE(Factory::warnings, nullptr);
+    ASSERT_EQ(Factory::warnings->size(), 1) << Factory::warnings->join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Factory::warnings->first().contains(QStringLiteral("loadIconById could not find")));
+    EXPECT_FALSE(Factory::warnings->first().contains(QStringLiteral("ico_")));
+}
+
+TEST(RVImageProcessingActionFactoryTest, ExtendedToolTipAppendsTheExtensionOrTheShortcut)
+{
+    QAction action(nullptr);
+    EXPECT_EQ(RVImageProcessingActionFactory::shortcutString(&action), QString());
+    RVImageProcessingActionFactory::setExtentedTooltip(&action, QStringLiteral("Sepia "), QString());
+    EXPECT_EQ(action.toolTip(), QStringLiteral("Sepia "));
+    action.setShortcut(QKeySequence(Qt::CTRL + Qt::Key_G));
+    EXPECT_EQ(RVImageProcessingActionFactory::shortcutString(&action), QStringLiteral("(Ctrl+G)"));
+    RVImageProcessingActionFactory::setExtentedTooltip(&action, QStringLiteral("Sepia "), QString());
+    EXPECT_EQ(action.toolTip(), QStringLiteral("Sepia (Ctrl+G)"));
+    RVImageProcessingActionFactory::setExtentedTooltip(&action, QStringLiteral("A"), QStringLiteral("B"));
+    EXPECT_EQ(action.toolTip(), QStringLiteral("AB"));
+}
