@@ -7,6 +7,7 @@
 // (34 ms against 128 ms; at 1/8 every coefficient is still entropy-decoded, which bounds
 // the gain), 400 the same as 160; TIFF / JPEG size() about 2.5 (both a few microseconds,
 // header only), TIFF / JPEG decode at 160 about 3; anaglyph size() / decode() 1.0.
+#include "RVBenchPictures.h"
 #include "RVBenchTiming.h"
 #include "RVBitmapDecoderAnaglyph.h"
 #include "RVBitmapDecoderQt.h"
@@ -21,24 +22,6 @@
 
 namespace {
 
-// Smooth light and shade with a little grain, so that the JPEG compresses like a photo
-// (about 4 MB at quality 90 for 24 MP) rather than like noise.
-QImage picture(int theWidth, int theHeight)
-{
-    QImage image(theWidth, theHeight, QImage::Format_RGB32);
-    quint32 grain = 12345;
-    for (int y = 0; y < theHeight; ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < theWidth; ++x) {
-            grain = grain * 1103515245u + 12345u;
-            const int noise = int((grain >> 16) & 7) - 4;
-            row[x] = qRgb(qBound(0, x * 255 / theWidth + noise, 255), qBound(0, y * 255 / theHeight + noise, 255),
-                          qBound(0, 128 + ((x / 40 + y / 40) % 2) * 60 + noise, 255));
-        }
-    }
-    return image;
-}
-
 QByteArray encoded(const QImage &theImage, const char *theFormat)
 {
     QByteArray data;
@@ -52,13 +35,13 @@ QByteArray encoded(const QImage &theImage, const char *theFormat)
 
 const QByteArray &jpeg24()
 {
-    static const QByteArray data = encoded(picture(6000, 4000), "jpg");
+    static const QByteArray data = encoded(benchPicture(6000, 4000), "jpg");
     return data;
 }
 
 const QByteArray &tiff24()
 {
-    static const QByteArray data = encoded(picture(6000, 4000), "tiff");
+    static const QByteArray data = encoded(benchPicture(6000, 4000), "tiff");
     return data;
 }
 
@@ -69,7 +52,7 @@ const QByteArray &mpo2x12()
         static const char app1[] = "\xFF\xE1\x00\x16"
                                    "Exif\0\0"
                                    "II\x2A\x00\x08\x00\x00\x00\x00\x00\x00\x00\x00\x00";
-        const QByteArray view = encoded(picture(4240, 2830), "jpg");
+        const QByteArray view = encoded(benchPicture(4240, 2830), "jpg");
         const QByteArray withApp1 = view.left(2) + QByteArray(app1, int(sizeof(app1)) - 1) + view.mid(2);
         return withApp1 + withApp1;
     }();

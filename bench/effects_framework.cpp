@@ -5,6 +5,7 @@
 // times are printed for every operation. Also the time from a cancel to the return of a
 // swirl, the grey-scale and sepia results against their 427 x 320 previews, and where
 // ImageMagick keeps two 24 MP pixel caches under Debian's policy (memory 256 MiB).
+#include "RVBenchMagick.h"
 #include "RVBenchPicture.h"
 #include "RVBenchTiming.h"
 #include "RVImageProcessorGrayscale.h"
@@ -44,16 +45,6 @@ struct Operation
     std::function<void(MagickWand *)> calls;
 };
 
-void transparentWhite(MagickWand *theWand)
-{
-    PixelWand *white = NewPixelWand();
-    PixelSetColor(white, "#ffffff");
-    PixelSetAlpha(white, 0.0);
-    MagickSetImageBackgroundColor(theWand, white);
-    MagickSetImageVirtualPixelMethod(theWand, ConstantVirtualPixelMethod);
-    DestroyPixelWand(white);
-}
-
 const std::vector<Operation> &operations()
 {
     static const std::vector<Operation> list = {
@@ -80,12 +71,12 @@ const std::vector<Operation> &operations()
          [](MagickWand *w) { MagickImplodeImage(w, 0.5); }},
         {"wave", [](const auto &b, const QImage &i) { return b.wave(i, 30, 4); },
          [](MagickWand *w) {
-             transparentWhite(w);
+             rvBenchTransparentWhite(w);
              MagickWaveImage(w, 4, 30);
          }},
         {"arc", [](const auto &b, const QImage &i) { return b.arc(i, 120, 10, 0.9, 0.4); },
          [](MagickWand *w) {
-             transparentWhite(w);
+             rvBenchTransparentWhite(w);
              const double arguments[4] = {120, 10, 3000 * 0.9 * 0.5, 3000 * 0.4 * 0.5};
              MagickDistortImage(w, ArcDistortion, 4, arguments, MagickTrue);
          }},

@@ -52,4 +52,6 @@ if(RV_BUILD_TESTS)
 endif()
 if(RV_BENCH)
     rv_require_package(benchmark libbenchmark-dev)
+    # The reference of bench/thumbnails; no library links it.
+    rv_require_pkgconfig(RV_VIPS vips libvips-dev)
 endif()

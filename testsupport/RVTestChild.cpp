@@ -24,6 +24,19 @@ bool RVTestChild::isChild()
     return qEnvironmentVariableIsSet(ourChildVariable);
 }
 
+bool RVTestChild::inFreshProcess(const QHash<QString, QString> &theEnvironment, bool theSharedFolders)
+{
+    if (isChild())
+        return true;
+    RVTestChild child;
+    if (theSharedFolders)
+        child.shareFolders();
+    child.start(theEnvironment);
+    EXPECT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    return false;
+}
+
 bool RVTestChild::sharesParentFolders()
 {
     return isChild() && qEnvironmentVariableIsSet(ourSharedVariable);

@@ -19,6 +19,14 @@ public:
     /// True in a process started by RVTestChild.
     static bool isChild();
 
+    /// For a test whose body needs a fresh process (first use of a singleton, one-time
+    /// set-up): in the parent it runs the test in a child with theEnvironment added, checks
+    /// that the child passed and returns false; in the child it returns true.
+    ///
+    ///     if (!RVTestChild::inFreshProcess())
+    ///         return;
+    static bool inFreshProcess(const QHash<QString, QString> &theEnvironment = {}, bool theSharedFolders = false);
+
     /// True in a child that uses its parent's home and XDG folders (the test main asks).
     static bool sharesParentFolders();
 

@@ -1,3 +1,4 @@
+#include "RVBackgroundJobManager.h"
 #include "RVTestChild.h"
 #include "RVTestEnvironment.h"
 
@@ -47,5 +48,8 @@ int main(int argc, char **argv)
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
 #endif
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Jobs still running would meet the statics that the exit destroys.
+    RVBackgroundJobManager::deleteInstance();
+    return result;
 }

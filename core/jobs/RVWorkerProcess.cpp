@@ -211,7 +211,8 @@ qint32 RVWorkerProcess::state() const
 
 bool RVWorkerProcess::isReady() const
 {
-    return state() == STATE_READY;
+    // A worker program that set the word and died before its answer is not ready.
+    return myRunning && state() == STATE_READY;
 }
 
 void RVWorkerProcess::sendJobSignal()

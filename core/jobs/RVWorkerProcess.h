@@ -53,7 +53,7 @@ public:
     /// Takes a ready process for a request: true (and the state word set to taken) when
     /// the worker program runs and the state word is ready.
     bool acquire();
-    /// The state word says ready.
+    /// The worker program runs and the state word says ready.
     bool isReady() const;
     qint32 state() const;
 

@@ -169,9 +169,10 @@ QSize RVBitmapDecoderQt::size(QIODevice *theDevice, const QByteArray &theFormat)
             return header;
         }
     }
-    const QSize whole = reader.read().size();
+    // A picture that cannot be read has no size (a null image would say 0 x 0).
+    const QImage whole = reader.read();
     theDevice->close();
-    return whole;
+    return whole.isNull() ? QSize(-1, -1) : whole.size();
 }
 
 QSize RVBitmapDecoderQt::size(const QByteArray &theData, const QByteArray &theFormat) const

@@ -123,38 +123,3 @@ QSize RVImageLoader::unrotatedSize(const RVMediaDescriptor &theDescriptor, const
         return theDecoder->size(theData, theFormat);
     });
 }
-
-RVDrawable RVImageLoader::drawable(const RVMediaDescriptor &, const QSize &) const
-{
-    return RVDrawable();
-}
-
-QDateTime RVImageLoader::recordingDate(const RVMediaDescriptor &) const
-{
-    return QDateTime();
-}
-
-bool RVImageLoader::save(QBuffer *, const RVMediaFormat &, const RVDrawable &, const RVMetaData &) const
-{
-    return false;
-}
-
-bool RVImageLoader::save(QBuffer *, const RVMediaFormat &, const RVDrawable &) const
-{
-    return false;
-}
-
-bool RVImageLoader::save(const RVMediaDescriptor &, const RVDrawable &) const
-{
-    return false;
-}
-
-bool RVImageLoader::save(const RVMediaDescriptor &, const RVMetaData &) const
-{
-    return false;
-}
-
-bool RVImageLoader::save(const RVMediaDescriptor &, const RVDrawable &, const RVMetaData &) const
-{
-    return false;
-}

@@ -3,11 +3,16 @@
 #include "RVBitmapDecoder.h"
 #include "RVBitmapDecoderRegistry.h"
 #include "RVMediaLoaderAbstract.h"
+#include "RVMetaData.h"
+#include "RVMetaDataCache.h"
 #include "rvimageloader_export.h"
 
 #include <QFileInfo>
 #include <QList>
+#include <QSharedPointer>
 #include <QStringList>
+
+#include <atomic>
 
 /*
  * The process-wide loader of still images (photos, stereo images, SVG). Creating it
@@ -15,6 +20,15 @@
  * the decoder registry and freezes its format lists. Its formats are the registry's; the
  * stored pixel size of a medium comes from the decoders. Keeps no state but the flags,
  * which are set before use; any thread may call it.
+ *
+ * A drawable comes back fitted to the requested size, converted to sRGB and turned
+ * upright by the EXIF orientation (TIFF pixels are not turned, vector drawables never).
+ * The file is read once per request: the same bytes fill the metadata cache and feed the
+ * decoders, which scale while reading. Small JPEG requests take the EXIF thumbnail.
+ *
+ * Saving replaces a file in one step: pixels and metadata are put together in memory
+ * first, so a failure leaves the old file whole. Saved pixels are sRGB and carry no ICC
+ * profile; the metadata handed to a save is never changed.
  */
 class RVIMAGELOADER_EXPORT RVImageLoader : public RVMediaLoaderAbstract
 {
@@ -57,23 +71,85 @@ public:
     /// The same from the file's bytes.
     QSize unrotatedSize(const RVMediaDescriptor &theDescriptor, const QByteArray &theData) const;
 
-    // Stand-ins until the loader's pixel and metadata half lands: they give the answers of
-    // a failed request. imageOrientation() and size() keep the base class's forms.
+    /// Fitted, sRGB and upright; a null drawable for an unsupported format or a file that
+    /// cannot be decoded.
     RVDrawable drawable(const RVMediaDescriptor &theDescriptor, const QSize &theSize) const override;
+    /// The same from the file's bytes, for callers that already hold them.
+    RVDrawable drawable(const RVMediaDescriptor &theDescriptor, const QByteArray &theData, const QSize &theSize) const;
+
+    // The steps of drawable(), each callable by itself.
+
+    /// Decodes, with one retry after freeing the colour converter's lookup table, then
+    /// converts to sRGB; not turned.
+    RVDrawable decodeBigDrawable(const RVMediaDescriptor &theDescriptor, const QSize &theSize,
+                                 const QByteArray &theData) const;
+    /// The EXIF thumbnail fitted into theSize; null when the file has none.
+    RVDrawable decodeExifThumbnail(const RVMediaDescriptor &theDescriptor, const QSize &theSize) const;
+    /// The first non-null drawable of the format's decoders in registry order.
+    RVDrawable tryAllDecoders(const QByteArray &theData, const QByteArray &theFormat, const QSize &theSize,
+                              int theVariant) const;
+    /// Exactly jpg, the thumbnail flag set and both sides within 0..160.
+    bool shouldIUseTheExifThumbnail(const QSize &theSize, const RVMediaDescriptor &theDescriptor) const;
+    /// Whether the decoders get the requested box transposed: a box that is not square, of
+    /// a medium that is not TIFF and is tilted by its orientation.
+    bool swapSizeRatio(const RVMediaDescriptor &theDescriptor, const QSize &theSize) const;
+    /// Raster pixels from the file's embedded ICC profile to sRGB; unchanged otherwise.
+    RVDrawable convertColorProfile(const RVMediaDescriptor &theDescriptor, const RVDrawable &theDrawable) const;
+    /// Raster pixels turned upright; TIFF media unchanged.
+    RVDrawable autoRotate(const RVMediaDescriptor &theDescriptor, const RVDrawable &theDrawable) const;
+
+    static RVMetaDataCache *metaDataCache();
+    static void clearMetaDataCache();
+    /// The cached metadata of the descriptor's file, read on first request.
+    QSharedPointer<const RVMetaData> metaData(const RVMediaDescriptor &theDescriptor) const;
+    /// The same, read from theData when not cached.
+    QSharedPointer<const RVMetaData> metaData(const RVMediaDescriptor &theDescriptor, const QByteArray &theData) const;
+    RVMetaData copyMetaData(const RVMediaDescriptor &theDescriptor) const;
+    void invalidateMetaData(const RVMediaDescriptor &theDescriptor) const;
+
+    /// The orientation tag, 1 to 8; 0 when absent.
+    RVImageOrientation imageOrientation(const RVMediaDescriptor &theDescriptor) const override;
+    /// Orientation 5 to 8: width and height swapped.
+    bool imageIsTiltedByMetadata(const RVMediaDescriptor &theDescriptor) const;
+    /// The time taken from the metadata, else the file's creation time.
     QDateTime recordingDate(const RVMediaDescriptor &theDescriptor) const override;
+    /// The metadata's pixel size, transposed when tilted (TIFF too); returned as it is, with
+    /// a warning, when a side is negative.
+    QSize size(const RVMediaDescriptor &theDescriptor) const override;
+
+    /// With metadata: false when the metadata cannot be written into a format that holds
+    /// metadata; a format that holds none (BMP, GIF) takes the pixels alone.
     bool save(QBuffer *theBuffer, const RVMediaFormat &theFormat, const RVDrawable &theDrawable,
               const RVMetaData &theMetaData) const override;
     bool save(QBuffer *theBuffer, const RVMediaFormat &theFormat, const RVDrawable &theDrawable) const override;
     bool save(const RVMediaDescriptor &theDescriptor, const RVDrawable &theDrawable) const override;
     bool save(const RVMediaDescriptor &theDescriptor, const RVMetaData &theMetaData) const override;
+    /// Pixels and metadata (without its ICC profile) in one replacement of the file.
     bool save(const RVMediaDescriptor &theDescriptor, const RVDrawable &theDrawable,
               const RVMetaData &theMetaData) const override;
+
+    // Lossless changes through the orientation and stereo tags: the cached metadata of the
+    // file is copied, changed and stored back, then written into the file.
+
+    /// Turns by 90 degrees through the orientation tag; the pixels are not touched.
+    bool softRotate(const RVMediaDescriptor &theDescriptor, bool theClockwise) const;
+    /// Saves only when the layout changed; false otherwise.
+    bool setJPSLayout(const RVMediaDescriptor &theDescriptor, bool theLayout) const;
+    bool swapJPS(const RVMediaDescriptor &theDescriptor) const;
+
+    /// Seam for tests: asked before every decode with the format and the variant; false
+    /// makes that decode fail.
+    static std::atomic<bool (*)(const QByteArray &theFormat, int theVariant)> ourDecodeSeam;
 
 private:
     RVImageLoader();
 
     template <typename Ask>
     QSize firstKnownSize(const RVMediaDescriptor &theDescriptor, Ask theAsk) const;
+    /// Changes the file's cached metadata and, when theChange says it changed something,
+    /// writes it into the file.
+    bool changeMetaData(const RVMediaDescriptor &theDescriptor,
+                        const std::function<bool(RVMetaData &)> &theChange) const;
 
     ImageLoaderFlags myFlags;
 };

@@ -11,31 +11,14 @@
 //   garbage  answers with a count and words that point far outside the block
 // Exit codes: 2 wrong arguments, 3 block or semaphores not found.
 
-#include "RVWorkerProtocol.h"
-
-#include <QSharedMemory>
-#include <QSystemSemaphore>
-#include <QThread>
+#include "RVWorkerProgram.h"
 
 #include <csignal>
-#include <cstdio>
-#include <cstring>
 
+using namespace RVWorkerProgram;
 using namespace RVWorkerProtocol;
 
 namespace {
-
-qint32 word(const char *theBlock, int theOffset)
-{
-    qint32 value;
-    std::memcpy(&value, theBlock + theOffset, sizeof value);
-    return value;
-}
-
-void setWord(char *theBlock, int theOffset, qint32 theValue)
-{
-    std::memcpy(theBlock + theOffset, &theValue, sizeof theValue);
-}
 
 void answer(char *theBlock, const QByteArray &theFault)
 {
@@ -55,41 +38,19 @@ void answer(char *theBlock, const QByteArray &theFault)
     std::memcpy(theBlock + ANSWER_OFFSET, words, sizeof words);
 }
 
-// The application holds the lock only while it copies a request or an answer.
-void lockBlock(char *theBlock)
-{
-    while (!tryLockBlock(theBlock))
-        QThread::usleep(100);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <block> <job semaphore> <result semaphore>\n", argv[0]);
-        return 2;
-    }
-    QSharedMemory block(QString::fromLocal8Bit(argv[1]));
-    if (!block.attach(QSharedMemory::ReadWrite) || block.size() < SEGMENT_SIZE)
-        return 3;
-    QSystemSemaphore job(QString::fromLocal8Bit(argv[2]), 0, QSystemSemaphore::Open);
-    QSystemSemaphore result(QString::fromLocal8Bit(argv[3]), 0, QSystemSemaphore::Open);
-    if (job.error() != QSystemSemaphore::NoError || result.error() != QSystemSemaphore::NoError)
-        return 3;
-
-    const QByteArray fault = qgetenv("RV_FAKE_WORKER_FAULT");
-    bool delayOk = false;
-    const int delay = qEnvironmentVariableIntValue("RV_FAKE_WORKER_DELAY_MS", &delayOk);
-    char *data = static_cast<char *>(block.data());
+    Connection connection(argc, argv);
+    if (connection.exitCode())
+        return connection.exitCode();
+    const QByteArray fault = RVWorkerProgram::fault();
+    char *data = connection.data();
     for (;;) {
-        if (!job.acquire())
+        if (!connection.waitForJob())
             return 3;
-        if (fault == "hang")
-            for (;;)
-                QThread::sleep(1000);
-        if (fault == "slow")
-            QThread::msleep(delayOk ? delay : 500);
+        delayAnswer(fault);
         lockBlock(data);
         if (fault == "holdlock")
             for (;;)
@@ -103,6 +64,6 @@ int main(int argc, char **argv)
         answer(data, fault);
         setWord(data, STATE_OFFSET, STATE_READY);
         unlockBlock(data);
-        result.release();
+        connection.releaseResult();
     }
 }

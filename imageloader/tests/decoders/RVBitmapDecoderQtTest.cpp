@@ -98,6 +98,9 @@ TEST(RVBitmapDecoderQtTest, ANonImageGivesANullImageWithTheReaderWarning)
     EXPECT_EQ(
         capture.count(QStringLiteral("RVBitmapDecoderQt::decode Bild Laden gescheitert ( Fehler im ImageReader ): \"")),
         1);
+    // Its size is unknown, not 0 x 0, so a loader asks on or gives up.
+    EXPECT_EQ(RVBitmapDecoderQt().size(QByteArray("no picture at all"), "jpg"), QSize(-1, -1));
+    EXPECT_EQ(RVBitmapDecoderQt().size(QByteArray("a note"), ""), QSize(-1, -1));
 }
 
 TEST(RVBitmapDecoderQtTest, HeadersBeyondThePixelBudgetAreRefusedUnlessAScaledJpegReadFits)

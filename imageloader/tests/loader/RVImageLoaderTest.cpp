@@ -80,9 +80,10 @@ TEST(RVImageLoaderTest, UnrotatedSizeIsTheStoredPixels)
     const QString path = RVTestEnvironment::photoPath(QStringLiteral("orientation/landscape_6.jpg"));
     EXPECT_EQ(loader->unrotatedSize(descriptorOf(path)), QSize(450, 600));
     EXPECT_EQ(loader->unrotatedSize(descriptorOf(path), RVTestEnvironment::readFile(path)), QSize(450, 600));
-    // The base class's shown size is the stored one until the metadata half turns it.
-    EXPECT_EQ(loader->size(descriptorOf(path)), QSize(450, 600));
-    EXPECT_EQ(loader->imageOrientation(descriptorOf(path)), IMAGE_ORIENTATION_NORMAL);
+    // The shown size is turned by the orientation tag; the stored one never.
+    EXPECT_EQ(loader->size(descriptorOf(path)), QSize(600, 450));
+    EXPECT_EQ(loader->imageOrientation(descriptorOf(path)), RVImageOrientation(6));
+    EXPECT_TRUE(loader->imageIsTiltedByMetadata(descriptorOf(path)));
 }
 
 TEST(RVImageLoaderTest, AFormatWithoutDecoderHasNoSize)
@@ -136,16 +137,8 @@ TEST(RVImageLoaderTest, ConvertableFormatsKeepTransparencyAsWellAsTheSource)
     EXPECT_EQ(mpo.first(), MEDIA_FORMAT_PNG);
 }
 
-TEST(RVImageLoaderTest, PixelAndSaveOperationsAnswerAsFailedUntilTheirHalfLands)
+TEST(RVImageLoaderTest, TheGraphicsFormatIsTheLowerCaseSuffix)
 {
-    const RVImageLoader *loader = RVImageLoader::instance();
-    const RVMediaDescriptor photo = descriptorOf(RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg")));
-    EXPECT_TRUE(loader->drawable(photo, QSize(100, 100)).isNull());
-    EXPECT_TRUE(loader->bitmap(photo, QSize(100, 100)).isNull());
-    EXPECT_TRUE(loader->recordingDate(photo).isNull());
-    QBuffer buffer;
-    EXPECT_FALSE(
-        loader->save(&buffer, RVMediaFormat(MEDIA_FORMAT_JPG), RVDrawable(QImage(4, 4, QImage::Format_RGB32))));
     EXPECT_EQ(RVImageLoader::graphicsFormat(descriptorOf(QStringLiteral("/p/Photo.JpEg"))), QByteArray("jpeg"));
 }
 

@@ -121,14 +121,9 @@ TEST(RVConvolutionKernelGeneratorTest, DifferenceKernelSizes)
 
 TEST(RVConvolutionKernelGeneratorConcurrencyTest, FirstUseFromEightThreadsAtOnce)
 {
-    if (!RVTestChild::isChild()) {
-        // A fresh process, so that the threads below make the generator and its kernels.
-        RVTestChild child;
-        child.start();
-        ASSERT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    // A fresh process, so that the threads below make the generator and its kernels.
+    if (!RVTestChild::inFreshProcess())
         return;
-    }
     const int threadCount = 8;
     std::atomic<int> waiting {threadCount};
     std::vector<RVConvolutionKernelGenerator *> generators(threadCount);

@@ -1,15 +1,31 @@
 #include "RVImageProcessingTestHelpers.h"
+#include "RVImageProcessorAdjustContrast.h"
+#include "RVImageProcessorArc.h"
+#include "RVImageProcessorBackgroundImage.h"
 #include "RVImageProcessorBlackWhite.h"
+#include "RVImageProcessorCharcoal.h"
 #include "RVImageProcessorCompare.h"
+#include "RVImageProcessorContrastStretch.h"
+#include "RVImageProcessorEmboss.h"
 #include "RVImageProcessorExampleComposer.h"
 #include "RVImageProcessorExampleGauss.h"
 #include "RVImageProcessorExampleGrayscale.h"
+#include "RVImageProcessorExplode.h"
 #include "RVImageProcessorFlipHorizontal.h"
 #include "RVImageProcessorFlipVertical.h"
+#include "RVImageProcessorGammaCorrection.h"
 #include "RVImageProcessorGrayscale.h"
+#include "RVImageProcessorImplode.h"
+#include "RVImageProcessorMotionBlur.h"
+#include "RVImageProcessorOilPainting.h"
+#include "RVImageProcessorPosterize.h"
 #include "RVImageProcessorScale.h"
 #include "RVImageProcessorSepia.h"
+#include "RVImageProcessorShade.h"
 #include "RVImageProcessorShift.h"
+#include "RVImageProcessorSketch.h"
+#include "RVImageProcessorSwirl.h"
+#include "RVImageProcessorWave.h"
 #include "RVMessageCapture.h"
 
 #include <functional>
@@ -87,6 +103,52 @@ TEST(RVDegenerateInputsTest, EveryEffectOnEverySource)
         {"example gauss", [] { return new RVImageProcessorExampleGauss; }, true},
         {"example composer", [] { return new RVImageProcessorExampleComposer; }, true},
         {"compare", [] { return new RVImageProcessorCompare; }, true},
+        {"arc", [] { return new RVImageProcessorArc; }, false},
+        {"implode", [] { return new RVImageProcessorImplode; }, true},
+        {"explode 100",
+         [] {
+             auto *explode = new RVImageProcessorExplode;
+             explode->setStrength(100);
+             return explode;
+         },
+         true},
+        {"swirl", [] { return new RVImageProcessorSwirl; }, true},
+        {"wave 100/100",
+         [] {
+             auto *wave = new RVImageProcessorWave;
+             wave->setWaveParameters(100, 100);
+             return wave;
+         },
+         false},
+        {"motion blur", [] { return new RVImageProcessorMotionBlur; }, true},
+        {"background image",
+         [] {
+             auto *background = new RVImageProcessorBackgroundImage;
+             background->setBlurParameters(10, 10, 10);
+             return background;
+         },
+         true},
+        {"contrast stretch", [] { return new RVImageProcessorContrastStretch; }, true},
+        {"contrast", [] { return new RVImageProcessorAdjustContrast; }, true},
+        {"gamma", [] { return new RVImageProcessorGammaCorrection; }, true},
+        {"sketch", [] { return new RVImageProcessorSketch; }, true},
+        {"emboss", [] { return new RVImageProcessorEmboss; }, true},
+        {"shade", [] { return new RVImageProcessorShade; }, true},
+        {"posterize", [] { return new RVImageProcessorPosterize; }, true},
+        {"oil painting 100",
+         [] {
+             auto *oil = new RVImageProcessorOilPainting;
+             oil->setBrushSize(100);
+             return oil;
+         },
+         true},
+        {"charcoal 100",
+         [] {
+             auto *charcoal = new RVImageProcessorCharcoal;
+             charcoal->setRadius(100);
+             return charcoal;
+         },
+         true},
     };
     const QImage sources[] = {QImage(),
                               rvTestPicture(1, 1),

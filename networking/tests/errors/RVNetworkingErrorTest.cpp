@@ -313,14 +313,9 @@ public:
 
 TEST(RVNetworkingErrorTest, textsAreTranslatedInTheirClassContexts)
 {
-    if (!RVTestChild::isChild()) {
-        // The tables are built once per process: the translator must come first.
-        RVTestChild child;
-        child.start();
-        ASSERT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    // The tables are built once per process: the translator must come first.
+    if (!RVTestChild::inFreshProcess())
         return;
-    }
     RVRecordingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     error(2).errorString();
@@ -341,14 +336,9 @@ TEST(RVNetworkingErrorTest, textsAreTranslatedInTheirClassContexts)
 
 TEST(RVNetworkingErrorTest, firstUseFromEightThreadsAtOnceGivesCompleteTexts)
 {
-    if (!RVTestChild::isChild()) {
-        // A fresh process, so that the threads below are the tables' first users.
-        RVTestChild child;
-        child.start();
-        ASSERT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    // A fresh process, so that the threads below are the tables' first users.
+    if (!RVTestChild::inFreshProcess())
         return;
-    }
     // Codes with a message and codes that show a severity text, so both tables are raced.
     std::vector<const Row *> picked;
     for (int code : {2, 7, 26, 71, 533, 1005, 3504, 5003})

@@ -184,13 +184,8 @@ TEST(RVNetworkAccessManagerSslTest, aWorkersQuestionIsAnsweredWhileTheMainThread
 
 TEST(RVNetworkAccessManagerSslTest, theDispatcherFirstTouchedByAWorkerStillAsksTheMainThread)
 {
-    if (!RVTestChild::isChild()) {
-        RVTestChild child;
-        child.start();
-        ASSERT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    if (!RVTestChild::inFreshProcess())
         return;
-    }
     const RVTestWatchdog watchdog;
     TlsServer tls(RVTestCertificate::server(QStringLiteral("127.0.0.1")));
     std::atomic<bool> created {false};

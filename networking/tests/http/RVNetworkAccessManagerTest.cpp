@@ -216,7 +216,10 @@ TEST(RVNetworkAccessManagerTest, webDAVSendsTheListingBodyWhileAnotherThreadHold
     worker.wait();
     const QList<RVLoopbackHttpServer::Request> requests = server.receivedRequests();
     ASSERT_EQ(requests.size(), 2);
-    const RVLoopbackHttpServer::Request &propfind = requests.at(1);
+    // The slow request is under way when the listing starts, but the server may read the
+    // listing first.
+    const RVLoopbackHttpServer::Request &propfind =
+        requests.at(0).method == QByteArray("PROPFIND") ? requests.at(0) : requests.at(1);
     EXPECT_EQ(propfind.method, QByteArray("PROPFIND"));
     EXPECT_EQ(propfind.header("Depth"), QByteArray("infinity"));
     EXPECT_EQ(propfind.header("Content-Type"), QByteArray("application/xml"));

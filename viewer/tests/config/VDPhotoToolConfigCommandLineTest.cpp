@@ -1,7 +1,7 @@
 #include "RVCommandLineOptionFactory.h"
 #include "RVCommandLineParser.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
-#include "VDFreshProcess.h"
 #include "VDPhotoToolConfig.h"
 
 #include <QDir>
@@ -53,7 +53,7 @@ struct Fixture
 // did not, so a row that is not taken shows.
 TEST(VDPhotoToolConfigCommandLineTest, everyAliasReachesTheSettings)
 {
-    if (!VDFreshProcess::run())
+    if (!RVTestChild::inFreshProcess())
         return;
     const Fixture fixture;
     VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
@@ -233,7 +233,7 @@ TEST(VDPhotoToolConfigCommandLineTest, commandLineCases)
     if (!RVTestChild::isChild()) {
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE(rows[i].name);
-            VDFreshProcess::run({{QString::fromLatin1(rowVariable), QString::number(i)}});
+            RVTestChild::inFreshProcess({{QString::fromLatin1(rowVariable), QString::number(i)}});
         }
         return;
     }

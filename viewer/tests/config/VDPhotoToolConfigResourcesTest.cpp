@@ -2,8 +2,8 @@
 #include "RVMessageCapture.h"
 #include "RVResourceOverride.h"
 #include "RVSTLAdaptors.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
-#include "VDFreshProcess.h"
 #include "VDPhotoToolConfig.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ QByteArray defaultXml(const QByteArray &theBody)
 // The staged tree: bin/ beside Resources/, as scripts/run starts the program.
 TEST(VDPhotoToolConfigResourcesTest, stagedProgramFindsItsResources)
 {
-    if (!VDFreshProcess::run())
+    if (!RVTestChild::inFreshProcess())
         return;
     EXPECT_EQ(RVDirectoryConfig::instance()->resourcePath(),
               QDir::cleanPath(QStringLiteral(RV_STAGE_DIR "/Resources")));
@@ -55,7 +55,7 @@ TEST(VDPhotoToolConfigResourcesTest, filesAreFoundBesideTheProgramAndInItsSubFol
 
 TEST(VDPhotoToolConfigResourcesTest, programNameIsReadUntilFoundThenKept)
 {
-    if (!VDFreshProcess::run())
+    if (!RVTestChild::inFreshProcess())
         return;
     const RVTestTree tree;
     const RVResourceOverride resources;
@@ -78,7 +78,7 @@ TEST(VDPhotoToolConfigResourcesTest, programNameIsReadUntilFoundThenKept)
 
 TEST(VDPhotoToolConfigResourcesTest, versionIsReadUntilFoundThenKept)
 {
-    if (!VDFreshProcess::run())
+    if (!RVTestChild::inFreshProcess())
         return;
     const RVTestTree tree;
     const RVResourceOverride resources;
@@ -94,7 +94,7 @@ TEST(VDPhotoToolConfigResourcesTest, versionIsReadUntilFoundThenKept)
 
 TEST(VDPhotoToolConfigResourcesTest, colorsAndGradientsByRole)
 {
-    if (!VDFreshProcess::run())
+    if (!RVTestChild::inFreshProcess())
         return;
     const RVTestTree tree;
     const RVResourceOverride resources;
@@ -142,7 +142,7 @@ TEST(VDPhotoToolConfigResourcesTest, damagedFilesGiveEmptyResults)
     if (!RVTestChild::isChild()) {
         for (int i = 0; i < int(sizeof(rows) / sizeof(rows[0])); ++i) {
             SCOPED_TRACE(rows[i].name);
-            VDFreshProcess::run({{QString::fromLatin1(rowVariable), QString::number(i)}});
+            RVTestChild::inFreshProcess({{QString::fromLatin1(rowVariable), QString::number(i)}});
         }
         return;
     }
@@ -176,7 +176,7 @@ TEST(VDPhotoToolConfigResourcesTest, constructionMakesTheImageFolderInTheTempora
     const RVTestTree tree;
     const QString temp = tree.path(QStringLiteral("tmp"));
     ASSERT_TRUE(QDir().mkpath(temp));
-    if (!VDFreshProcess::run({{QStringLiteral("TMPDIR"), temp}}))
+    if (!RVTestChild::inFreshProcess({{QStringLiteral("TMPDIR"), temp}}))
         return;
     ASSERT_TRUE(QDir(QDir::tempPath()).isEmpty());
     const RVMessageCapture capture(QtDebugMsg);

@@ -3,8 +3,8 @@
 #include "RVImageLoader.h"
 #include "RVMediaFormatList.h"
 #include "RVMessageCapture.h"
+#include "RVTestChild.h"
 #include "RVTestEnvironment.h"
-#include "VDFreshProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -175,7 +175,7 @@ TEST_F(VDPhotoToolConfigTest, settingsRoundTripThroughTheStoreFile)
     EXPECT_EQ(lines.take(QStringLiteral("MTmySaveInDirectory")), QStringLiteral("/srv/fotos"));
     EXPECT_TRUE(lines.isEmpty()) << lines.keys().join(QLatin1Char(' ')).toStdString();
 
-    VDFreshProcess::run({}, true);
+    RVTestChild::inFreshProcess({}, true);
 }
 
 TEST_F(VDPhotoToolConfigTest, emptyStoreGivesTheDefaults)

@@ -2,7 +2,7 @@
 
 #include "RVModalAnswer.h"
 #include "RVResourceOverride.h"
-#include "VDFreshProcess.h"
+#include "RVTestChild.h"
 #include "VDPhotoToolConfig.h"
 #include "VDScreenshot.h"
 
@@ -40,7 +40,7 @@ TEST(VDMarentaAboutScreenTest, textPartsInTheirOrder)
 
 TEST(VDMarentaAboutScreenTest, missingVersionLeavesTheFirstLineOpen)
 {
-    if (!VDFreshProcess::run())
+    if (!RVTestChild::inFreshProcess())
         return;
     const RVTestTree tree;
     const RVResourceOverride resources;

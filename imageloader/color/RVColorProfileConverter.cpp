@@ -1,0 +1,239 @@
+#include "RVColorProfileConverter.h"
+
+#include "RVDirectoryConfig.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+
+std::mutex RVColorProfileConverter::ourMutex;
+quint32 *RVColorProfileConverter::ourRgbLookup = nullptr;
+std::atomic<bool> RVColorProfileConverter::ourInhibitRgbLookup {false};
+
+namespace {
+
+constexpr int ourLookupEntries = 1 << 24;
+
+bool isConvertibleSpace(icColorSpaceSignature theSpace)
+{
+    return theSpace == icSigRgbData || theSpace == icSigLabData || theSpace == icSigXYZData;
+}
+
+int channelOf(icFloatNumber theValue)
+{
+    const double scaled = double(theValue) * 255.0 + 0.5;
+    // Also catches NaN, which no comparison lets through.
+    if (!(scaled > 0.0))
+        return 0;
+    return scaled >= 255.0 ? 255 : int(scaled);
+}
+
+// The SampleICC pixel rule: the CMM in place on the unit values, rounded, top byte kept.
+QRgb convertPixel(CIccCmm &theCmm, const float *theUnit, QRgb theSource)
+{
+    icFloatNumber pixel[3] = {theUnit[qRed(theSource)], theUnit[qGreen(theSource)], theUnit[qBlue(theSource)]};
+    theCmm.Apply(pixel, pixel);
+    return (theSource & 0xFF000000u) | (quint32(channelOf(pixel[0])) << 16) | (quint32(channelOf(pixel[1])) << 8) |
+        quint32(channelOf(pixel[2]));
+}
+
+} // namespace
+
+RVColorProfileConverter *RVColorProfileConverter::instance()
+{
+    // Never deleted: loading jobs may convert while the process ends.
+    static RVColorProfileConverter *const converter = new RVColorProfileConverter;
+    return converter;
+}
+
+RVColorProfileConverter::RVColorProfileConverter()
+{
+    std::memset(&mySourceID, 0, sizeof(mySourceID));
+    std::memset(&mySRGBID, 0, sizeof(mySRGBID));
+    for (int i = 0; i < 256; ++i)
+        myUnit[i] = float(i) / 255.0f;
+}
+
+RVColorProfileConverter::~RVColorProfileConverter()
+{
+    std::lock_guard<std::mutex> lock(ourMutex);
+    delete[] ourRgbLookup;
+    ourRgbLookup = nullptr;
+    delete mySRGBProfile;
+}
+
+QImage RVColorProfileConverter::convert(const QImage &theImage, const QByteArray &theIccData, bool *theConverted)
+{
+    QImage result;
+    bool converted = false;
+    if (!theIccData.isEmpty()) {
+        std::lock_guard<std::mutex> lock(ourMutex);
+        converted = convertLocked(theImage, theIccData, &result);
+    }
+    if (theConverted)
+        *theConverted = converted;
+    return converted ? result : theImage;
+}
+
+bool RVColorProfileConverter::convertLocked(const QImage &theImage, const QByteArray &theIccData, QImage *theResult)
+{
+    CIccCmm cmm(icSigUnknownData, icSigUnknownData, true);
+    CIccProfile *embedded = readProfileFromByteArray(theIccData);
+    if (!embedded)
+        return false;
+    const icProfileID embeddedID = embedded->m_Header.profileID;
+    if (cmm.AddXform(embedded) != icCmmStatOk)
+        return false;
+    CIccProfile *sRGB = sRGBProfile();
+    if (!sRGB)
+        return false;
+    const icProfileID sRGBID = sRGB->m_Header.profileID;
+    if (cmm.AddXform(sRGB) != icCmmStatOk)
+        return false;
+    if (cmm.Begin() != icCmmStatOk || !cmm.Valid())
+        return false;
+    if (!isConvertibleSpace(cmm.GetSourceSpace()) || !isConvertibleSpace(cmm.GetDestSpace()))
+        return false;
+    const QImage::Format format = theImage.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+
+    bool changed = false;
+    for (int i = 0; i < 4; ++i) {
+        if (mySourceID.ID32[i] != embeddedID.ID32[i] || mySRGBID.ID32[i] != sRGBID.ID32[i])
+            changed = true;
+        mySourceID.ID32[i] = embeddedID.ID32[i];
+        mySRGBID.ID32[i] = sRGBID.ID32[i];
+    }
+    if (changed)
+        resetRgbLookup();
+
+    QImage result(theImage.size(), format);
+    if (result.isNull())
+        return false;
+    // Read after the reset, which switches caching off when the table cannot be allocated.
+    quint32 *const table = ourInhibitRgbLookup.load() ? nullptr : ourRgbLookup;
+    for (int y = 0; y < theImage.height(); ++y) {
+        const QRgb *source = reinterpret_cast<const QRgb *>(theImage.constScanLine(y));
+        QRgb *target = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < theImage.width(); ++x) {
+            const QRgb pixel = source[x];
+            if (!table) {
+                target[x] = convertPixel(cmm, myUnit, pixel);
+                continue;
+            }
+            const quint32 colour = pixel & 0xFFFFFFu;
+            const quint32 entry = table[colour];
+            if (entry != ourNotComputed) {
+                target[x] = (pixel & 0xFF000000u) | entry;
+                continue;
+            }
+            target[x] = convertPixel(cmm, myUnit, pixel);
+            table[colour] = target[x] & 0xFFFFFFu;
+        }
+    }
+    *theResult = result;
+    return true;
+}
+
+bool RVColorProfileConverter::isCacheAllowed() const
+{
+    return !ourInhibitRgbLookup.load();
+}
+
+void RVColorProfileConverter::disableCaching()
+{
+    if (ourInhibitRgbLookup.load())
+        return;
+    std::lock_guard<std::mutex> lock(ourMutex);
+    ourInhibitRgbLookup = true;
+    delete[] ourRgbLookup;
+    ourRgbLookup = nullptr;
+}
+
+void RVColorProfileConverter::allowCaching()
+{
+    if (!ourInhibitRgbLookup.load())
+        return;
+    std::lock_guard<std::mutex> lock(ourMutex);
+    ourInhibitRgbLookup = false;
+    std::memset(&mySourceID, 0, sizeof(mySourceID));
+    std::memset(&mySRGBID, 0, sizeof(mySRGBID));
+}
+
+CIccProfile *RVColorProfileConverter::sRGBProfile() const
+{
+    if (!mySRGBProfile) {
+        const QFileInfo file(RVDirectoryConfig::instance()->resourcePath() +
+                             QStringLiteral("/sRGB_Color_Space_Profile.icc"));
+        mySRGBProfile = readProfileFromFile(file.absoluteFilePath());
+        if (!mySRGBProfile) {
+            qWarning().noquote() << QStringLiteral("RVColorProfileConverter::sRGBProfile could not load file: %1")
+                                        .arg(file.absoluteFilePath());
+            return nullptr;
+        }
+    }
+    return new CIccProfile(*mySRGBProfile);
+}
+
+CIccProfile *RVColorProfileConverter::readProfileFromFile(const QString &theFilePath) const
+{
+    QFile file(theFilePath);
+    if (!file.exists()) {
+        qWarning().noquote()
+            << QStringLiteral("RVColorProfileConverter::readProfileFromFile file %1 does not exist").arg(theFilePath);
+        return nullptr;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote()
+            << QStringLiteral("RVColorProfileConverter::readProfileFromFile Unable to open file %1").arg(theFilePath);
+        return nullptr;
+    }
+    const QByteArray data = file.readAll();
+    if (data.isNull()) {
+        qWarning().noquote() << QStringLiteral("RVColorProfileConverter::readProfileFromFile Unable to readAll() from "
+                                               "file %1. QByteArray is NULL. fileSize=%2")
+                                    .arg(theFilePath)
+                                    .arg(file.size());
+        return nullptr;
+    }
+    file.close();
+    return readProfileFromByteArray(data);
+}
+
+CIccProfile *RVColorProfileConverter::readProfileFromByteArray(const QByteArray &theData) const
+{
+    if (theData.isEmpty())
+        return nullptr;
+    CIccMemIO io;
+    // Read-only: the IO object never writes through the pointer.
+    if (!io.Attach(reinterpret_cast<icUInt8Number *>(const_cast<char *>(theData.constData())),
+                   icUInt32Number(theData.size())))
+        return nullptr;
+    auto profile = std::make_unique<CIccProfile>();
+    if (!profile->Read(&io) || !CalcProfileID(&io, &profile->m_Header.profileID))
+        return nullptr;
+    io.Close();
+    return profile.release();
+}
+
+void RVColorProfileConverter::resetRgbLookup() const
+{
+    if (ourInhibitRgbLookup.load())
+        return;
+    if (!ourRgbLookup) {
+        ourRgbLookup = new (std::nothrow) quint32[ourLookupEntries];
+        if (!ourRgbLookup) {
+            ourInhibitRgbLookup = true;
+            return;
+        }
+    }
+    std::fill(ourRgbLookup, ourRgbLookup + ourLookupEntries, ourNotComputed);
+}

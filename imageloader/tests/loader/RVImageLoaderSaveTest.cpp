@@ -1,0 +1,178 @@
+#include "RVExiv2Wrapper.h"
+#include "RVFaultInjection.h"
+#include "RVImageFileHandler.h"
+#include "RVImageLoader.h"
+#include "RVLoaderFixtures.h"
+#include "RVMessageCapture.h"
+#include "RVMetadataFixtures.h"
+#include "RVTestChild.h"
+#include "RVTestEnvironment.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+using namespace RVLoaderFixtures;
+using namespace RVMetadataFixtures;
+
+namespace {
+
+const RVImageLoader *loader()
+{
+    return RVImageLoader::instance();
+}
+
+struct WriteSeam : RVExiv2Wrapper
+{
+    using RVExiv2Wrapper::setBeforeWriteSeam;
+};
+
+// The bytes from the last start-of-scan marker on: the entropy-coded picture.
+QByteArray entropyCoded(const QByteArray &theJpeg)
+{
+    return theJpeg.mid(theJpeg.lastIndexOf(QByteArray("\xFF\xDA", 2)));
+}
+
+// The ways the suite saves over a photo: pixels with metadata through the loader, PNG
+// and 8-bit JPEG through the file handler.
+bool saveBy(const QString &theWay, const QString &thePath, const RVMetaData &theMetaData)
+{
+    const QImage image = filled({64, 48}, qRgb(10, 200, 30));
+    if (theWay == QLatin1String("loader"))
+        return loader()->save(descriptorOf(thePath), RVDrawable(image), theMetaData);
+    if (theWay == QLatin1String("png"))
+        return RVImageFileHandler::saveQImageAsPNG(image, QFileInfo(thePath));
+    return RVImageFileHandler::save8BitJPG(QFileInfo(thePath), image);
+}
+
+// A full disk, a read-only folder and failing write() and rename() calls: every save
+// reports false, the photo stays byte-identical and no temporary file stays behind.
+TEST(RVImageLoaderSaveTest, FailedSavesLeaveThePhotoAsItWas)
+{
+    if (!RVTestChild::isChild()) {
+        RVFaultInjection::runChildren();
+        return;
+    }
+    const QString folder = RVFaultInjection::folder();
+    RVFaultInjection::enter();
+    RVTestTree source;
+    const QString original = copyPhoto(source, QStringLiteral("Canon_40D.jpg"));
+    const RVMetaData metaData {QFileInfo(original)};
+    const QStringList names = {QStringLiteral("photo.jpg"), QStringLiteral("photo.png"), QStringLiteral("small.jpg")};
+    for (const QString &name : names)
+        ASSERT_TRUE(QFile::copy(original, folder + QLatin1Char('/') + name));
+    RVFaultInjection::arm();
+    const QByteArray bytes = RVTestEnvironment::readFile(original);
+    const QStringList before = RVFaultInjection::filesIn(folder);
+    const QStringList ways = {QStringLiteral("loader"), QStringLiteral("png"), QStringLiteral("8bit")};
+    RVMessageCapture quiet;
+    for (int i = 0; i < ways.size(); ++i) {
+        SCOPED_TRACE(ways.at(i).toStdString());
+        const QString path = folder + QLatin1Char('/') + names.at(i);
+        bool saved = false;
+        {
+            const RVFaultInjection::FailingIo failing;
+            saved = saveBy(ways.at(i), path, metaData);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(RVTestEnvironment::readFile(path), bytes);
+    }
+    EXPECT_EQ(RVFaultInjection::filesIn(folder), before);
+}
+
+// A kill at any moment of a save leaves the old photo or the new one, whole, and no
+// temporary file.
+TEST(RVImageLoaderSaveTest, KillDuringSavesLeavesAWholePhoto)
+{
+    const auto save = [](const QString &thePath) {
+        RVMetaData metaData {QFileInfo(thePath)};
+        metaData.setTitle(QStringLiteral("Unterbrochen"));
+        return loader()->save(descriptorOf(thePath), RVDrawable(filled({640, 480}, qRgb(90, 30, 200))), metaData);
+    };
+    if (RVTestChild::isChild()) {
+        const QString path = RVFaultInjection::folder() + QStringLiteral("/photo.jpg");
+        RVFaultInjection::saveUntilKilled([&] { save(path); });
+    }
+    RVTestTree tree;
+    const QString path = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"), QStringLiteral("photo.jpg"));
+    const QByteArray original = RVTestEnvironment::readFile(path);
+    RVTestTree elsewhere;
+    const QString expectedPath = copyPhoto(elsewhere, QStringLiteral("Nikon_D70.jpg"));
+    ASSERT_TRUE(save(expectedPath));
+    const QByteArray edited = RVTestEnvironment::readFile(expectedPath);
+    RVFaultInjection::killWhileSaving(tree.path(), [&] {
+        const QByteArray now = RVTestEnvironment::readFile(path);
+        EXPECT_TRUE(now == original || now == edited) << now.size();
+        EXPECT_EQ(RVFaultInjection::filesIn(tree.path()), QStringList {QStringLiteral("photo.jpg")});
+    });
+}
+
+// The pixels were made sRGB on loading: the saved file keeps the metadata but not the
+// profile, and the caller's metadata keeps its profile.
+TEST(RVImageLoaderSaveTest, ASavedPhotoCarriesItsMetadataWithoutProfile)
+{
+    RVTestTree tree;
+    const QString source = RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg"));
+    const RVMetaData metaData = loader()->copyMetaData(descriptorOf(source));
+    ASSERT_TRUE(metaData.hasIccData());
+    const RVDrawable drawable = loader()->drawable(descriptorOf(source), QSize(-1, -1));
+    for (const QString &name : {QStringLiteral("copy.jpg"), QStringLiteral("copy.tif")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString target = tree.path(name);
+        ASSERT_TRUE(loader()->save(descriptorOf(target), drawable, metaData));
+        const QJsonObject dump = exiftool(target);
+        EXPECT_EQ(dump.value(QStringLiteral("IFD0:Make")).toString(), QStringLiteral("Canon"));
+        for (const QString &key : dump.keys())
+            EXPECT_FALSE(key.startsWith(QLatin1String("ICC"))) << key.toStdString();
+        EXPECT_EQ(QImageReader(target).size(), drawable.image().size());
+    }
+    EXPECT_TRUE(metaData.hasIccData());
+    EXPECT_FALSE(loader()->save(descriptorOf(tree.path(QStringLiteral("copy.xyz"))), drawable, metaData));
+    EXPECT_FALSE(QFile::exists(tree.path(QStringLiteral("copy.xyz"))));
+}
+
+// Lost metadata is a failed save where the format could hold it; BMP holds none.
+TEST(RVImageLoaderSaveTest, ABufferSaveFailsWhenItsMetadataIsLost)
+{
+    const RVMetaData metaData =
+        loader()->copyMetaData(descriptorOf(RVTestEnvironment::photoPath(QStringLiteral("Nikon_D70.jpg"))));
+    const RVDrawable drawable(filled({32, 24}, qRgb(1, 2, 3)));
+    RVMessageCapture quiet;
+    WriteSeam::setBeforeWriteSeam([] { throw std::runtime_error("kaputt"); });
+    for (const RVMediaFormatEnum format : {MEDIA_FORMAT_JPG, MEDIA_FORMAT_PNG, MEDIA_FORMAT_BMP}) {
+        SCOPED_TRACE(int(format));
+        QByteArray data;
+        QBuffer buffer(&data);
+        const bool holds = format == MEDIA_FORMAT_JPG || format == MEDIA_FORMAT_PNG;
+        EXPECT_EQ(loader()->save(&buffer, RVMediaFormat(format), drawable, metaData), !holds);
+        EXPECT_FALSE(data.isEmpty());
+    }
+    WriteSeam::setBeforeWriteSeam(nullptr);
+    QByteArray data;
+    QBuffer buffer(&data);
+    EXPECT_TRUE(loader()->save(&buffer, RVMediaFormat(MEDIA_FORMAT_JPG), drawable, metaData));
+    EXPECT_EQ(RVMetaData(QFileInfo(QStringLiteral("x.jpg")), data).model(), metaData.model());
+}
+
+TEST(RVImageLoaderSaveTest, SoftRotationTouchesOnlyTheTag)
+{
+    RVTestTree tree;
+    const QString path = copyPhoto(tree, QStringLiteral("orientation/landscape_1.jpg"));
+    const QByteArray pixels = entropyCoded(RVTestEnvironment::readFile(path));
+    ASSERT_EQ(loader()->imageOrientation(descriptorOf(path)), RVImageOrientation(1));
+    EXPECT_TRUE(loader()->softRotate(descriptorOf(path), true));
+    EXPECT_EQ(loader()->imageOrientation(descriptorOf(path)), RVImageOrientation(6));
+    EXPECT_TRUE(loader()->softRotate(descriptorOf(path, 2), true));
+    EXPECT_EQ(loader()->imageOrientation(descriptorOf(path)), RVImageOrientation(3));
+    EXPECT_EQ(exiftool(path).value(QStringLiteral("IFD0:Orientation")).toInt(), 3);
+    EXPECT_EQ(entropyCoded(RVTestEnvironment::readFile(path)), pixels);
+
+    const QString jps = tree.write(QStringLiteral("pair.jps"), RVTestEnvironment::readFile(path));
+    const bool layout = loader()->copyMetaData(descriptorOf(jps)).setJPSLayout(true);
+    EXPECT_EQ(loader()->setJPSLayout(descriptorOf(jps), true), layout);
+    EXPECT_FALSE(loader()->setJPSLayout(descriptorOf(jps), true));
+}
+
+} // namespace

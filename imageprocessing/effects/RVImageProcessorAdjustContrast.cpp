@@ -1,0 +1,22 @@
+#include "RVImageProcessorAdjustContrast.h"
+
+#include "RVImageProcessorAdjustContrastImpl.h"
+
+RVImageProcessorAdjustContrast::RVImageProcessorAdjustContrast()
+    : RVImageProcessorAdjustContrast(QImage())
+{
+}
+
+RVImageProcessorAdjustContrast::RVImageProcessorAdjustContrast(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorAdjustContrastImpl(theSource))
+{
+    setProperty("ToolTip", tr("Kontrast und Helligkeit anpassen "));
+    setProperty("IconName", QStringLiteral("ico_contrast"));
+}
+
+RVImageProcessorAdjustContrast::~RVImageProcessorAdjustContrast() = default;
+
+void RVImageProcessorAdjustContrast::setGammaAndStrength(double theStrength, double theGamma)
+{
+    implementation<RVImageProcessorAdjustContrastImpl>()->setGammaAndStrength(theStrength, theGamma);
+}

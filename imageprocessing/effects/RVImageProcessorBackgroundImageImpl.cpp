@@ -1,0 +1,83 @@
+#include "RVImageProcessorBackgroundImageImpl.h"
+
+#include "RVEffectImageTools.h"
+#include "RVImageProcessorBackgroundImage.h"
+#include "RVMagickWandWrapper.h"
+#include "RVProgressSignalizer.h"
+
+#include <cmath>
+
+namespace {
+const QString theSaturationParameter = QStringLiteral("ASaturation");
+const QString theUnsharpenParameter = QStringLiteral("BUnsharpen");
+const QString theWhiteRatioParameter = QStringLiteral("CWhiteRatio");
+} // namespace
+
+RVImageProcessorBackgroundImageImpl::RVImageProcessorBackgroundImageImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Weichzeichner"))
+{
+    const int row = parameters().nextFreeRow();
+    const QString names[] = {theSaturationParameter, theUnsharpenParameter, theWhiteRatioParameter};
+    const QString visibleNames[] = {tr("Entsättigen"), tr("Unschärfe"), tr("Nach weiß ausblenden")};
+    for (int i = 0; i < 3; ++i) {
+        const QSharedPointer<RVParameterDescriptionAbstract> parameter =
+            RVEffectImageTools::intParameter(names[i], visibleNames[i], 0, 0, 10);
+        parameter->setCheckable(true);
+        parameter->setEnabled(true);
+        addParameter(parameter, row + i, 0);
+    }
+}
+
+RVImageProcessorBackgroundImageImpl::~RVImageProcessorBackgroundImageImpl() = default;
+
+void RVImageProcessorBackgroundImageImpl::setBlurParameters(int theWhiteRatio, int theBlur, int theDesaturation)
+{
+    setParameterValue(theWhiteRatioParameter, theWhiteRatio);
+    setParameterValue(theUnsharpenParameter, theBlur);
+    setParameterValue(theSaturationParameter, theDesaturation);
+}
+
+int RVImageProcessorBackgroundImageImpl::saturationStrength() const
+{
+    return parameterIntValue(theSaturationParameter, true);
+}
+
+int RVImageProcessorBackgroundImageImpl::unsharpenStrength() const
+{
+    return parameterIntValue(theUnsharpenParameter, true);
+}
+
+int RVImageProcessorBackgroundImageImpl::whiteRatio() const
+{
+    return parameterIntValue(theWhiteRatioParameter, true);
+}
+
+int RVImageProcessorBackgroundImageImpl::unsharpenStrengthDenormalized() const
+{
+    const QImage source = sourceImage();
+    const double pixels = double(source.width()) * source.height();
+    return int(std::lround(unsharpenStrength() / 10.0 * std::sqrt(pixels) / 25.0));
+}
+
+QImage RVImageProcessorBackgroundImageImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage image = createMagickWandWrapper().blur(sourceImage(), whiteRatio(), unsharpenStrengthDenormalized(),
+                                                        saturationStrength());
+    progressSignalizer()->setCancelAllowed(true);
+    emit finished(false);
+    disconnectProgressSignalizer();
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorBackgroundImageImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorBackgroundImage>(theSource);
+    processor->setBlurParameters(whiteRatio(), unsharpenStrength(), saturationStrength());
+    return processor;
+}
+
+QString RVImageProcessorBackgroundImageImpl::progressLabel() const
+{
+    return tr("Weichzeichner");
+}

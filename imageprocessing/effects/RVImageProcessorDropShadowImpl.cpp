@@ -1,0 +1,247 @@
+#include "RVImageProcessorDropShadowImpl.h"
+
+#include "RVImageProcessorDropShadow.h"
+#include "RVMath.h"
+#include "RVParameterDescriptionMaker.h"
+#include "RVShadowConfig.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString theDistanceParameter = QStringLiteral("Distance");
+const QString theAngleParameter = QStringLiteral("Angle");
+const QString theIntensityParameter = QStringLiteral("Intensity");
+const QString theBlurParameter = QStringLiteral("Blur");
+const QString theSizeParameter = QStringLiteral("Size");
+const QString theBackgroundParameter = QStringLiteral("AbBackgroundColor");
+const QString theGreyOnlyParameter = QStringLiteral("AaGreyOnly");
+const QString theAbsoluteBlurParameter = QStringLiteral("UseAbsoluteBlurFlag");
+const QString theEnabledParameter = QStringLiteral("ImageProcessorEnabled");
+
+// An absolute blur beyond this many pixels only makes the canvas and the kernel huge.
+constexpr double ourMaximumAbsoluteBlur = 200.0;
+
+/// theValue within the bounds; NaN gives the lower one.
+double bounded(double theValue, double theMinimum, double theMaximum)
+{
+    return std::isnan(theValue) ? theMinimum : std::clamp(theValue, theMinimum, theMaximum);
+}
+} // namespace
+
+RVImageProcessorDropShadowImpl::RVImageProcessorDropShadowImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Schatten"))
+{
+    createParameterDescriptions();
+}
+
+RVImageProcessorDropShadowImpl::~RVImageProcessorDropShadowImpl() = default;
+
+void RVImageProcessorDropShadowImpl::createParameterDescriptions()
+{
+    using Maker = RVParameterDescriptionMaker;
+    const auto add = [this](const QSharedPointer<RVParameterDescriptionAbstract> &theParameter) {
+        addParameter(theParameter, parameters().nextFreeRow(), 0);
+    };
+    add(Maker::number(theDistanceParameter, tr("Abstand"), 5, 0, 100));
+    add(Maker::number(theAngleParameter, tr("Winkel"), 0, 0, 360));
+    QSharedPointer<RVParameterDescriptionNumber> intensity =
+        Maker::number(theIntensityParameter, tr("Intensität"), 128, 0, 255);
+    intensity->setUserVisibleRange(0, 100);
+    add(intensity);
+    add(Maker::number(theBlurParameter, tr("Unschärfe"), 5, 0, 8));
+    add(Maker::number(theSizeParameter, tr("Größe"), 100, 50, 200));
+    add(Maker::plain(theBackgroundParameter, tr("Hintergrundfarbe"), QColor(Qt::transparent)));
+    QSharedPointer<RVParameterDescription> greyOnly =
+        Maker::plain(theGreyOnlyParameter, tr("Nur graue Schatten"), true);
+    greyOnly->setCheckable(false);
+    add(greyOnly);
+    QSharedPointer<RVParameterDescription> absolute = Maker::plain(theAbsoluteBlurParameter, QString(), false);
+    absolute->setUIVisiblity(false);
+    add(absolute);
+}
+
+int RVImageProcessorDropShadowImpl::distancePercent() const
+{
+    return std::clamp(parameterIntValue(theDistanceParameter, false), 0, 100);
+}
+
+double RVImageProcessorDropShadowImpl::intensity() const
+{
+    return bounded(parameterContainer().value(theIntensityParameter).toDouble(), 0.0, 255.0) / 255.0;
+}
+
+double RVImageProcessorDropShadowImpl::blur() const
+{
+    return boundedBlur(parameterContainer().value(theBlurParameter).toDouble(), absoluteBlur());
+}
+
+double RVImageProcessorDropShadowImpl::scale() const
+{
+    return bounded(parameterContainer().value(theSizeParameter).toDouble(), 50.0, 200.0) / 100.0;
+}
+
+bool RVImageProcessorDropShadowImpl::absoluteBlur() const
+{
+    return parameterContainer().value(theAbsoluteBlurParameter).toBool();
+}
+
+bool RVImageProcessorDropShadowImpl::greyOnly() const
+{
+    return parameterContainer().value(theGreyOnlyParameter).toBool();
+}
+
+double RVImageProcessorDropShadowImpl::boundedBlur(double theBlur, bool theAbsoluteFlag)
+{
+    return bounded(theBlur, 0.0, theAbsoluteFlag ? ourMaximumAbsoluteBlur : RVShadowConfig::maximumBlur());
+}
+
+double RVImageProcessorDropShadowImpl::actualBlur(const QSize &theSize, double theBlur, bool theAbsoluteFlag)
+{
+    const double blur = boundedBlur(theBlur, theAbsoluteFlag);
+    return theAbsoluteFlag ? blur : blur / 100.0 * std::min(theSize.width(), theSize.height()) * 0.25;
+}
+
+double RVImageProcessorDropShadowImpl::blurOffset(const QSize &theSize, double theBlur, bool theAbsoluteFlag)
+{
+    return 6.0 * actualBlur(theSize, theBlur, theAbsoluteFlag);
+}
+
+QPair<double, double> RVImageProcessorDropShadowImpl::totalScale(const QSize &theSize, double theBlur, double theScale,
+                                                                 bool theAbsoluteFlag)
+{
+    const double margin = blurOffset(theSize, theBlur, theAbsoluteFlag);
+    const double width = theSize.width();
+    const double height = theSize.height();
+    return {(RVMath::roundToInt(width * theScale) + margin) / width,
+            (RVMath::roundToInt(height * theScale) + margin) / height};
+}
+
+double RVImageProcessorDropShadowImpl::actualBlur(const QSize &theSize) const
+{
+    return actualBlur(theSize, blur(), absoluteBlur());
+}
+
+double RVImageProcessorDropShadowImpl::blurOffset() const
+{
+    return blurOffset(sourceImage().size(), blur(), absoluteBlur());
+}
+
+QPair<double, double> RVImageProcessorDropShadowImpl::totalScale() const
+{
+    return totalScale(sourceImage().size(), blur(), scale(), absoluteBlur());
+}
+
+QPainterPath RVImageProcessorDropShadowImpl::createAvoidRegion(const QRect &theRect, double theScale, double theInset)
+{
+    QPainterPath path;
+    if (!theRect.isValid())
+        return path;
+    const QRectF scaled(theRect.x() * theScale, theRect.y() * theScale, theRect.width() * theScale,
+                        theRect.height() * theScale);
+    const int inset = RVMath::truncateToInt(theInset);
+    path.addRect(scaled.adjusted(inset, inset, -inset, -inset));
+    return path;
+}
+
+QRect RVImageProcessorDropShadowImpl::centredRect(const QPoint &theCentre, const QSize &theSize)
+{
+    return QRect(QPoint(theCentre.x() - (theSize.width() - 1) / 2, theCentre.y() - (theSize.height() - 1) / 2),
+                 theSize);
+}
+
+void RVImageProcessorDropShadowImpl::adjustFromShadowConfig(const RVShadowConfig &theConfig)
+{
+    RVParameterDescriptionContainer &container = parameters();
+    container.setValue(theAngleParameter, theConfig.angle());
+    container.setValue(theIntensityParameter, theConfig.intensity());
+    container.setValue(theBlurParameter, theConfig.blur());
+    container.setValue(theSizeParameter, 100);
+    container.setValue(theDistanceParameter, theConfig.distance() / 10.0);
+    setEnabled(theConfig.enabled());
+}
+
+void RVImageProcessorDropShadowImpl::adjustShadowConfig(RVShadowConfig &theConfig) const
+{
+    // As stored, not bounded: the setting keeps what its editor produced.
+    const RVParameterDescriptionContainer container = parameterContainer();
+    theConfig.setDistance(RVMath::truncateToInt(parameterIntValue(theDistanceParameter, false) * 10.0));
+    theConfig.setAngle(RVMath::truncateToInt(container.value(theAngleParameter).toDouble()));
+    theConfig.setIntensityInPercent(
+        RVMath::truncateToInt(container.value(theIntensityParameter).toDouble() / 255.0 * 100.0));
+    theConfig.setBlur(container.value(theBlurParameter).toDouble());
+    theConfig.setEnabled(container.value(theEnabledParameter).toBool());
+}
+
+RVImageProcessorDropShadowImpl::Geometry RVImageProcessorDropShadowImpl::geometry() const
+{
+    const QSize size = sourceImage().size();
+    const int distance = int(distancePercent() * size.width() / 100.0);
+    const double angle = RVMath::degreeToRadiant(parameterContainer().value(theAngleParameter).toDouble());
+    // sin and cos of an infinite angle are NaN, which gives no shift.
+    const QPoint shift(RVMath::truncateToInt(distance * std::sin(angle)),
+                       RVMath::truncateToInt(distance * std::cos(angle)));
+    const double margin = blurOffset();
+
+    Geometry geometry;
+    geometry.mySource = centredRect(QPoint(0, 0), size);
+    geometry.myShadow = centredRect(
+        shift, QSize(RVMath::roundToInt(size.width() * scale()), RVMath::roundToInt(size.height() * scale())));
+    const QRect &shadow = geometry.myShadow;
+    geometry.myBlurredShadow = centredRect(
+        shift,
+        QSize(int(shadow.right() + margin) - shadow.left() + 1, int(shadow.bottom() + margin) - shadow.top() + 1));
+    geometry.myCanvas = geometry.mySource.united(geometry.myBlurredShadow);
+    return geometry;
+}
+
+QImage RVImageProcessorDropShadowImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage source = sourceImage();
+    const Geometry parts = geometry();
+    QImage canvas;
+    if (!source.isNull()) {
+        canvas = QImage(parts.myCanvas.size(), QImage::Format_ARGB32);
+        if (canvas.isNull())
+            qWarning() << "RVImageProcessorDropShadowImpl::result, no memory for a canvas of" << parts.myCanvas.size();
+        else
+            paint(canvas, parts);
+    }
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return isCancelled() ? source : canvas;
+}
+
+void RVImageProcessorDropShadowImpl::paint(QImage &theCanvas, const Geometry &theParts)
+{
+    const QPoint origin = theParts.myCanvas.topLeft();
+    theCanvas.fill(parameterContainer().value(theBackgroundParameter).value<QColor>());
+    if (greyOnly()) {
+        const QImage shadow = greyShadow(theParts);
+        QPainter painter(&theCanvas);
+        painter.drawImage(theParts.myBlurredShadow.topLeft() - origin, shadow);
+    } else {
+        {
+            QPainter painter(&theCanvas);
+            painter.setOpacity(intensity());
+            painter.drawImage(theParts.myShadow.translated(-origin), colourShadow(theParts.myShadow.size()));
+        }
+        // Background and shadow are blurred together.
+        if (blur() != 0.0 && !isCancelled())
+            theCanvas = blurShadow(theCanvas).convertToFormat(QImage::Format_ARGB32);
+    }
+    if (isCancelled())
+        return;
+    QPainter painter(&theCanvas);
+    painter.drawImage(theParts.mySource.topLeft() - origin, sourceImage());
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorDropShadowImpl::previewProcessor(const QImage &theSource) const
+{
+    return previewWithParameters<RVImageProcessorDropShadow>(theSource);
+}

@@ -1,0 +1,17 @@
+#include "RVImageProcessorEmboss.h"
+
+#include "RVImageProcessorEmbossImpl.h"
+
+RVImageProcessorEmboss::RVImageProcessorEmboss()
+    : RVImageProcessorEmboss(QImage())
+{
+}
+
+RVImageProcessorEmboss::RVImageProcessorEmboss(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorEmbossImpl(theSource))
+{
+    setProperty("ToolTip", tr("Dieser Effekt vermittelt den Eindruck einer Gravur "));
+    setProperty("IconName", QStringLiteral(":marenta/emboss.png"));
+}
+
+RVImageProcessorEmboss::~RVImageProcessorEmboss() = default;

@@ -1,0 +1,50 @@
+#include "RVImageProcessorExplodeImpl.h"
+
+#include "RVEffectImageTools.h"
+#include "RVImageProcessorExplode.h"
+#include "RVMagickWandWrapper.h"
+#include "RVMath.h"
+
+namespace {
+const QString theStrengthParameter = QStringLiteral("Strength");
+} // namespace
+
+RVImageProcessorExplodeImpl::RVImageProcessorExplodeImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Explosion"))
+{
+    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Stärke"), 0, 0, 100),
+                 parameters().nextFreeRow(), 1);
+}
+
+RVImageProcessorExplodeImpl::~RVImageProcessorExplodeImpl() = default;
+
+void RVImageProcessorExplodeImpl::setStrength(double theStrength)
+{
+    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
+}
+
+int RVImageProcessorExplodeImpl::strength() const
+{
+    return parameterIntValue(theStrengthParameter, false);
+}
+
+QImage RVImageProcessorExplodeImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage image = createMagickWandWrapper().explode(sourceImage(), -double(strength()));
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorExplodeImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorExplode>(theSource);
+    processor->setStrength(strength());
+    return processor;
+}
+
+QString RVImageProcessorExplodeImpl::progressLabel() const
+{
+    return tr("Explosion");
+}

@@ -1,0 +1,22 @@
+#include "RVImageProcessorImplode.h"
+
+#include "RVImageProcessorImplodeImpl.h"
+
+RVImageProcessorImplode::RVImageProcessorImplode()
+    : RVImageProcessorImplode(QImage())
+{
+}
+
+RVImageProcessorImplode::RVImageProcessorImplode(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorImplodeImpl(theSource))
+{
+    setProperty("ToolTip", tr("Dieser Effekt vermittelt den Eindruck einer Implosion "));
+    setProperty("IconName", QStringLiteral("ico_implosion"));
+}
+
+RVImageProcessorImplode::~RVImageProcessorImplode() = default;
+
+void RVImageProcessorImplode::setStrength(double theStrength)
+{
+    implementation<RVImageProcessorImplodeImpl>()->setStrength(theStrength);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "RVImageProcessor.h"
+
+/*
+ * ImageMagick's implosion with the amount "Strength" (0 to 100, default 0).
+ * A cancel gives a null image.
+ */
+class RVIMAGEPROCESSING_EXPORT RVImageProcessorImplode : public RVImageProcessor
+{
+    Q_OBJECT
+
+public:
+    RVImageProcessorImplode();
+    explicit RVImageProcessorImplode(const QImage &theSource);
+    ~RVImageProcessorImplode() override;
+
+    /// "Strength" = theStrength truncated.
+    void setStrength(double theStrength);
+};

@@ -1,0 +1,50 @@
+#include "RVImageProcessorImplodeImpl.h"
+
+#include "RVEffectImageTools.h"
+#include "RVImageProcessorImplode.h"
+#include "RVMagickWandWrapper.h"
+#include "RVMath.h"
+
+namespace {
+const QString theStrengthParameter = QStringLiteral("Strength");
+} // namespace
+
+RVImageProcessorImplodeImpl::RVImageProcessorImplodeImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Implosion"))
+{
+    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Stärke"), 0, 0, 100),
+                 parameters().nextFreeRow(), 0);
+}
+
+RVImageProcessorImplodeImpl::~RVImageProcessorImplodeImpl() = default;
+
+void RVImageProcessorImplodeImpl::setStrength(double theStrength)
+{
+    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
+}
+
+int RVImageProcessorImplodeImpl::strength() const
+{
+    return parameterIntValue(theStrengthParameter, false);
+}
+
+QImage RVImageProcessorImplodeImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage image = createMagickWandWrapper().implode(sourceImage(), double(strength()));
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorImplodeImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorImplode>(theSource);
+    processor->setStrength(strength());
+    return processor;
+}
+
+QString RVImageProcessorImplodeImpl::progressLabel() const
+{
+    return tr("Implosion");
+}

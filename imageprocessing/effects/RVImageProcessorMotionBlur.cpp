@@ -1,0 +1,17 @@
+#include "RVImageProcessorMotionBlur.h"
+
+#include "RVImageProcessorMotionBlurImpl.h"
+
+RVImageProcessorMotionBlur::RVImageProcessorMotionBlur()
+    : RVImageProcessorMotionBlur(QImage())
+{
+}
+
+RVImageProcessorMotionBlur::RVImageProcessorMotionBlur(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorMotionBlurImpl(theSource))
+{
+    setProperty("ToolTip", tr("Dieser Effekt vermittelt den Eindruck von Bewegungsunschärfe "));
+    setProperty("IconName", QStringLiteral("ico_motion_blur"));
+}
+
+RVImageProcessorMotionBlur::~RVImageProcessorMotionBlur() = default;

@@ -1,0 +1,41 @@
+#include "RVImageProcessorMotionBlurImpl.h"
+
+#include "RVEffectImageTools.h"
+#include "RVImageProcessorMotionBlur.h"
+#include "RVMagickWandWrapper.h"
+
+namespace {
+const QString theAngleParameter = QStringLiteral("Angle");
+const QString theSigmaParameter = QStringLiteral("Sigma");
+} // namespace
+
+RVImageProcessorMotionBlurImpl::RVImageProcessorMotionBlurImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Bewegungsunschärfe"))
+{
+    const int row = parameters().nextFreeRow();
+    addParameter(RVEffectImageTools::intParameter(theAngleParameter, tr("Winkel"), 0, 0, 360), row, 0);
+    addParameter(RVEffectImageTools::intParameter(theSigmaParameter, tr("Stärke"), 1, 1, 10), row + 1, 0);
+}
+
+RVImageProcessorMotionBlurImpl::~RVImageProcessorMotionBlurImpl() = default;
+
+QImage RVImageProcessorMotionBlurImpl::result()
+{
+    const double sigma = parameterContainer().value(theSigmaParameter).toDouble();
+    const double angle = parameterContainer().value(theAngleParameter).toDouble();
+    connectProgressSignalizer();
+    const QImage image = createMagickWandWrapper().motionBlur(sourceImage(), sigma, angle);
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorMotionBlurImpl::previewProcessor(const QImage &theSource) const
+{
+    return previewWithParameters<RVImageProcessorMotionBlur>(theSource);
+}
+
+QString RVImageProcessorMotionBlurImpl::progressLabel() const
+{
+    return QStringLiteral("Bewegungsunschärfe");
+}

@@ -1,0 +1,22 @@
+#include "RVImageProcessorOilPainting.h"
+
+#include "RVImageProcessorOilPaintingImpl.h"
+
+RVImageProcessorOilPainting::RVImageProcessorOilPainting()
+    : RVImageProcessorOilPainting(QImage())
+{
+}
+
+RVImageProcessorOilPainting::RVImageProcessorOilPainting(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorOilPaintingImpl(theSource))
+{
+    setProperty("ToolTip", tr("Dieser Effekt vermittelt den Eindruck eines Ölgemäldes "));
+    setProperty("IconName", QStringLiteral("ico_oil_canvas"));
+}
+
+RVImageProcessorOilPainting::~RVImageProcessorOilPainting() = default;
+
+void RVImageProcessorOilPainting::setBrushSize(double theBrushSize)
+{
+    implementation<RVImageProcessorOilPaintingImpl>()->setBrushSize(theBrushSize);
+}

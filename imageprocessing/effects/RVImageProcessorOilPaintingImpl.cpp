@@ -1,0 +1,59 @@
+#include "RVImageProcessorOilPaintingImpl.h"
+
+#include "RVEffectImageTools.h"
+#include "RVImageProcessorOilPainting.h"
+#include "RVMagickWandWrapper.h"
+#include "RVPreviewPixelSize.h"
+#include "RVProgressSignalizer.h"
+
+namespace {
+const QString theBrushParameter = QStringLiteral("BrushSize");
+} // namespace
+
+RVImageProcessorOilPaintingImpl::RVImageProcessorOilPaintingImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Ölgemälde"))
+{
+    addParameter(RVEffectImageTools::intParameter(theBrushParameter, tr("Pinselradius"), 1, 1, 100),
+                 parameters().nextFreeRow(), 0);
+}
+
+RVImageProcessorOilPaintingImpl::~RVImageProcessorOilPaintingImpl() = default;
+
+void RVImageProcessorOilPaintingImpl::setBrushSize(double theBrushSize)
+{
+    parameters().setValue(theBrushParameter, theBrushSize);
+}
+
+int RVImageProcessorOilPaintingImpl::brushSize() const
+{
+    return parameterContainer().value(theBrushParameter).toInt();
+}
+
+QImage RVImageProcessorOilPaintingImpl::result()
+{
+    connectProgressSignalizer();
+    progressSignalizer()->start();
+    const QImage image = createMagickWandWrapper().oilPainting(sourceImage(), brushSize());
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+QImage RVImageProcessorOilPaintingImpl::generatePreview(QSize theTargetSize)
+{
+    auto processor = std::make_unique<RVImageProcessorOilPainting>(sourceImageScaled(theTargetSize));
+    processor->setBrushSize(rvPreviewPixelSize(brushSize(), sourceImage().width(), theTargetSize.width()));
+    return processor->result();
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorOilPaintingImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorOilPainting>(theSource);
+    processor->setBrushSize(brushSize());
+    return processor;
+}
+
+QString RVImageProcessorOilPaintingImpl::progressLabel() const
+{
+    return tr("Ölgemälde");
+}

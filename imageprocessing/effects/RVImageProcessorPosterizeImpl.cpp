@@ -1,0 +1,38 @@
+#include "RVImageProcessorPosterizeImpl.h"
+
+#include "RVImageProcessorPosterize.h"
+#include "RVMagickWandWrapper.h"
+
+RVImageProcessorPosterizeImpl::RVImageProcessorPosterizeImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Poster"))
+{
+}
+
+RVImageProcessorPosterizeImpl::~RVImageProcessorPosterizeImpl() = default;
+
+void RVImageProcessorPosterizeImpl::setDitherParameters(int theLevels, bool theDither)
+{
+    myLevels = theLevels;
+    myDither = theDither;
+}
+
+QImage RVImageProcessorPosterizeImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage image = createMagickWandWrapper().posterize(sourceImage(), myLevels, myDither);
+    disconnectProgressSignalizer();
+    emit finished(true);
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorPosterizeImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorPosterize>(theSource);
+    processor->setDitherParameters(myLevels, myDither);
+    return processor;
+}
+
+QString RVImageProcessorPosterizeImpl::progressLabel() const
+{
+    return QStringLiteral("Poster");
+}

@@ -1,0 +1,17 @@
+#include "RVImageProcessorShade.h"
+
+#include "RVImageProcessorShadeImpl.h"
+
+RVImageProcessorShade::RVImageProcessorShade()
+    : RVImageProcessorShade(QImage())
+{
+}
+
+RVImageProcessorShade::RVImageProcessorShade(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorShadeImpl(theSource))
+{
+    setProperty("ToolTip", tr("Dieser Effekt vermittelt den Eindruck eines Reliefs "));
+    setProperty("IconName", QStringLiteral("ico_relief2"));
+}
+
+RVImageProcessorShade::~RVImageProcessorShade() = default;

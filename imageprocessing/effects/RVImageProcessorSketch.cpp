@@ -1,0 +1,17 @@
+#include "RVImageProcessorSketch.h"
+
+#include "RVImageProcessorSketchImpl.h"
+
+RVImageProcessorSketch::RVImageProcessorSketch()
+    : RVImageProcessorSketch(QImage())
+{
+}
+
+RVImageProcessorSketch::RVImageProcessorSketch(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorSketchImpl(theSource))
+{
+    setProperty("ToolTip", tr("Dieser Effekt vermittelt den Eindruck einer Strichzeichnung "));
+    setProperty("IconName", QStringLiteral(":marenta/effectSketch.png"));
+}
+
+RVImageProcessorSketch::~RVImageProcessorSketch() = default;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "RVImageProcessor.h"
+
+/// A pencil sketch: ImageMagick reduces the photo to 256 grey levels and sketches it (radius
+/// 20, sigma 20, angle 120). No colour is left. A cancel gives a null image.
+class RVIMAGEPROCESSING_EXPORT RVImageProcessorSketch : public RVImageProcessor
+{
+    Q_OBJECT
+
+public:
+    RVImageProcessorSketch();
+    explicit RVImageProcessorSketch(const QImage &theSource);
+    ~RVImageProcessorSketch() override;
+};

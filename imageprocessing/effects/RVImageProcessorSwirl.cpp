@@ -1,0 +1,22 @@
+#include "RVImageProcessorSwirl.h"
+
+#include "RVImageProcessorSwirlImpl.h"
+
+RVImageProcessorSwirl::RVImageProcessorSwirl()
+    : RVImageProcessorSwirl(QImage())
+{
+}
+
+RVImageProcessorSwirl::RVImageProcessorSwirl(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorSwirlImpl(theSource))
+{
+    setProperty("ToolTip", tr("Dieser Effekt vermittelt den Eindruck eines Wirbels "));
+    setProperty("IconName", QStringLiteral("ico_swirl"));
+}
+
+RVImageProcessorSwirl::~RVImageProcessorSwirl() = default;
+
+void RVImageProcessorSwirl::setAngle(double theAngle)
+{
+    implementation<RVImageProcessorSwirlImpl>()->setAngle(theAngle);
+}

@@ -1,0 +1,49 @@
+#include "RVImageProcessorSwirlImpl.h"
+
+#include "RVEffectImageTools.h"
+#include "RVImageProcessorSwirl.h"
+#include "RVMagickWandWrapper.h"
+
+namespace {
+const QString theAngleParameter = QStringLiteral("Angle");
+} // namespace
+
+RVImageProcessorSwirlImpl::RVImageProcessorSwirlImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Verwirbeln"))
+{
+    addParameter(RVEffectImageTools::intParameter(theAngleParameter, tr("Winkel"), 15, 0, 359),
+                 parameters().nextFreeRow(), 0);
+}
+
+RVImageProcessorSwirlImpl::~RVImageProcessorSwirlImpl() = default;
+
+void RVImageProcessorSwirlImpl::setAngle(double theAngle)
+{
+    parameters().setValue(theAngleParameter, theAngle);
+}
+
+int RVImageProcessorSwirlImpl::angle() const
+{
+    return parameterContainer().value(theAngleParameter).toInt();
+}
+
+QImage RVImageProcessorSwirlImpl::result()
+{
+    connectProgressSignalizer();
+    const QImage image = createMagickWandWrapper().swirl(sourceImage(), double(angle()));
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorSwirlImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorSwirl>(theSource);
+    processor->setAngle(angle());
+    return processor;
+}
+
+QString RVImageProcessorSwirlImpl::progressLabel() const
+{
+    return tr("Wirbel");
+}

@@ -1,0 +1,22 @@
+#include "RVImageProcessorWave.h"
+
+#include "RVImageProcessorWaveImpl.h"
+
+RVImageProcessorWave::RVImageProcessorWave()
+    : RVImageProcessorWave(QImage())
+{
+}
+
+RVImageProcessorWave::RVImageProcessorWave(const QImage &theSource)
+    : RVImageProcessor(new RVImageProcessorWaveImpl(theSource))
+{
+    setProperty("ToolTip", tr("Dieser Effekt verformt das Foto wellenförmig "));
+    setProperty("IconName", QStringLiteral("ico_wave"));
+}
+
+RVImageProcessorWave::~RVImageProcessorWave() = default;
+
+void RVImageProcessorWave::setWaveParameters(int theNumberOfMaxima, double theAmplitude)
+{
+    implementation<RVImageProcessorWaveImpl>()->setWaveParameters(theNumberOfMaxima, theAmplitude);
+}

@@ -1,0 +1,70 @@
+#include "RVImageProcessorWaveImpl.h"
+
+#include "RVEffectImageTools.h"
+#include "RVImageProcessorWave.h"
+#include "RVMagickWandWrapper.h"
+#include "RVMath.h"
+
+#include <algorithm>
+
+namespace {
+const QString theMaximaParameter = QStringLiteral("NumberOfMaxima");
+const QString theAmplitudeParameter = QStringLiteral("Amplitude");
+} // namespace
+
+RVImageProcessorWaveImpl::RVImageProcessorWaveImpl(const QImage &theSource)
+    : RVImageProcessorImpl(theSource, tr("Welle"))
+{
+    const int row = parameters().nextFreeRow();
+    addParameter(RVEffectImageTools::intParameter(theMaximaParameter, tr("Wellenlänge"), 1, 1, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(theAmplitudeParameter, tr("Amplitude"), 1, 1, 100), row + 1, 0);
+}
+
+RVImageProcessorWaveImpl::~RVImageProcessorWaveImpl() = default;
+
+void RVImageProcessorWaveImpl::setWaveParameters(int theNumberOfMaxima, double theAmplitude)
+{
+    parameters().setValue(theMaximaParameter, theNumberOfMaxima);
+    parameters().setValue(theAmplitudeParameter, RVMath::truncateToInt(theAmplitude));
+}
+
+int RVImageProcessorWaveImpl::numOfMaxima() const
+{
+    return parameterContainer().value(theMaximaParameter).toInt();
+}
+
+double RVImageProcessorWaveImpl::amplitude() const
+{
+    return parameterContainer().value(theAmplitudeParameter).toInt();
+}
+
+QImage RVImageProcessorWaveImpl::result()
+{
+    const QImage source = sourceImage();
+    if (source.isNull()) {
+        emit finished(false);
+        return QImage();
+    }
+    const int width = source.width();
+    // At least one half wave: images under 4 pixels wide (and n <= 0) would divide by 0.
+    const int maxima = std::max(std::min(numOfMaxima(), width / 4), 1);
+    const double waveLength = 2.0 * width / maxima;
+    const double waveAmplitude = amplitude() * 0.01 * source.height();
+    connectProgressSignalizer();
+    const QImage image = createMagickWandWrapper().wave(source, waveLength, waveAmplitude);
+    disconnectProgressSignalizer();
+    emit finished(false);
+    return image;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorWaveImpl::previewProcessor(const QImage &theSource) const
+{
+    auto processor = std::make_unique<RVImageProcessorWave>(theSource);
+    processor->setWaveParameters(numOfMaxima(), amplitude());
+    return processor;
+}
+
+QString RVImageProcessorWaveImpl::progressLabel() const
+{
+    return QStringLiteral("Welle");
+}
