@@ -1,22 +1,38 @@
 #include "RVImageProcessingActionFactory.h"
 
 #include "RVGUIWidgetsConfig.h"
+#include "RVImageProcessorAdjustContrast.h"
+#include "RVImageProcessorArc.h"
+#include "RVImageProcessorBackgroundImage.h"
 #include "RVImageProcessorBlackWhite.h"
+#include "RVImageProcessorCharcoal.h"
+#include "RVImageProcessorDropShadow.h"
+#include "RVImageProcessorEmboss.h"
+#include "RVImageProcessorExplode.h"
 #include "RVImageProcessorFlipHorizontal.h"
 #include "RVImageProcessorFlipVertical.h"
 #include "RVImageProcessorFotoCollage.h"
+#include "RVImageProcessorGammaCorrection.h"
 #include "RVImageProcessorGrayscale.h"
 #include "RVImageProcessorIllusion.h"
+#include "RVImageProcessorImplode.h"
 #include "RVImageProcessorMosaic.h"
+#include "RVImageProcessorMotionBlur.h"
+#include "RVImageProcessorOilPainting.h"
+#include "RVImageProcessorPosterize.h"
 #include "RVImageProcessorRedEyeRemoval.h"
 #include "RVImageProcessorRipple.h"
 #include "RVImageProcessorScale.h"
 #include "RVImageProcessorSepia.h"
+#include "RVImageProcessorShade.h"
+#include "RVImageProcessorSketch.h"
 #include "RVImageProcessorSoftLense.h"
 #include "RVImageProcessorSplash.h"
 #include "RVImageProcessorStrongContur.h"
+#include "RVImageProcessorSwirl.h"
 #include "RVImageProcessorThreeDGrid.h"
 #include "RVImageProcessorTint.h"
+#include "RVImageProcessorWave.h"
 #include "RVImageProcessorWeakContur.h"
 
 #include <QAction>
@@ -65,11 +81,25 @@ void RVImageProcessingActionFactory::setExtentedTooltip(QAction *theAction, cons
 
 void RVImageProcessingActionFactory::createEffects()
 {
+    myProcessors.emplace_back(new RVImageProcessorGammaCorrection);
+    myProcessors.emplace_back(new RVImageProcessorOilPainting);
     myProcessors.emplace_back(new RVImageProcessorBlackWhite);
+    myProcessors.emplace_back(new RVImageProcessorCharcoal);
     myProcessors.emplace_back(new RVImageProcessorSepia);
+    myProcessors.emplace_back(new RVImageProcessorMotionBlur);
+    myProcessors.emplace_back(new RVImageProcessorEmboss);
+    myProcessors.emplace_back(new RVImageProcessorShade);
+    myProcessors.emplace_back(new RVImageProcessorSwirl);
+    myProcessors.emplace_back(new RVImageProcessorArc);
+    myProcessors.emplace_back(new RVImageProcessorExplode);
     myProcessors.emplace_back(new RVImageProcessorGrayscale);
+    myProcessors.emplace_back(new RVImageProcessorImplode);
+    myProcessors.emplace_back(new RVImageProcessorPosterize);
     myProcessors.emplace_back(new RVImageProcessorStrongContur);
     myProcessors.emplace_back(new RVImageProcessorWeakContur);
+    myProcessors.emplace_back(new RVImageProcessorBackgroundImage);
+    myProcessors.emplace_back(new RVImageProcessorAdjustContrast);
+    myProcessors.emplace_back(new RVImageProcessorWave);
     myProcessors.emplace_back(new RVImageProcessorIllusion);
     myProcessors.emplace_back(new RVImageProcessorRipple);
     myProcessors.emplace_back(new RVImageProcessorThreeDGrid);
@@ -81,7 +111,9 @@ void RVImageProcessingActionFactory::createEffects()
     myProcessors.emplace_back(new RVImageProcessorFlipHorizontal);
     myProcessors.emplace_back(new RVImageProcessorFlipVertical);
     myProcessors.emplace_back(new RVImageProcessorRedEyeRemoval);
+    myProcessors.emplace_back(new RVImageProcessorSketch);
     myProcessors.emplace_back(new RVImageProcessorTint);
+    myProcessors.emplace_back(new RVImageProcessorDropShadow);
 }
 
 void RVImageProcessingActionFactory::createActions()

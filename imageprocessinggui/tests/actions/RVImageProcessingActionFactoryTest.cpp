@@ -54,22 +54,38 @@ TEST(RVImageProcessingActionFactoryTest, HoldsEveryEffectInNameOrder)
 {
     const QStringList names = {
         QStringLiteral("3D Kacheln"),
+        QStringLiteral("Bewegungsunschärfe"),
         QStringLiteral("Blöcke"),
         QStringLiteral("Collage"),
         QStringLiteral("Einfärben"),
+        QStringLiteral("Explosion"),
+        QStringLiteral("Gammakorrektur"),
+        QStringLiteral("Gravur"),
         QStringLiteral("Horizontal spiegeln"),
+        QStringLiteral("Implosion"),
+        QStringLiteral("Kohlezeichnung"),
+        QStringLiteral("Kontrast und Helligkeit"),
+        QStringLiteral("Kreisbogen"),
+        QStringLiteral("Poster"),
         QStringLiteral("Prismenlinsen"),
         QStringLiteral("Radialer Weichzeichner"),
+        QStringLiteral("Relief"),
         QStringLiteral("Rote Augen Korrektur"),
+        QStringLiteral("Schatten"),
         QStringLiteral("Schwache Konturen"),
         QStringLiteral("Schwarzweiß"),
         QStringLiteral("Sepia"),
         QStringLiteral("Skalieren"),
         QStringLiteral("Sprüheffekt"),
         QStringLiteral("Starke Konturen"),
+        QStringLiteral("Strichzeichnung"),
         QStringLiteral("Tontrennung"),
         QStringLiteral("Vertikal spiegeln"),
+        QStringLiteral("Verwirbeln"),
         QStringLiteral("Wasserringe"),
+        QStringLiteral("Weichzeichner"),
+        QStringLiteral("Welle"),
+        QStringLiteral("Ölgemälde"),
     };
     EXPECT_EQ(Factory::instance()->actions().keys(), names);
 }
@@ -77,16 +93,44 @@ TEST(RVImageProcessingActionFactoryTest, HoldsEveryEffectInNameOrder)
 TEST(RVImageProcessingActionFactoryTest, DialogEffectsEndInDotsAndTheOthersDoNot)
 {
     RVImageProcessingActionFactory *factory = Factory::instance();
-    const char *const plain[] = {"Tontrennung",         "Schwarzweiß",       "Starke Konturen",     "Schwache Konturen",
-                                 "Horizontal spiegeln", "Vertikal spiegeln", "Rote Augen Korrektur"};
+    const char *const plain[] = {"Tontrennung",
+                                 "Gravur",
+                                 "Relief",
+                                 "Schwarzweiß",
+                                 "Poster",
+                                 "Starke Konturen",
+                                 "Schwache Konturen",
+                                 "Horizontal spiegeln",
+                                 "Vertikal spiegeln",
+                                 "Rote Augen Korrektur",
+                                 "Strichzeichnung"};
     for (const char *name : plain) {
         QAction *action = factory->getAction(QString::fromUtf8(name));
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->text(), QString::fromUtf8(name));
     }
-    const char *const dialogs[] = {
-        "Sepia",       "Prismenlinsen", "Wasserringe", "3D Kacheln", "Radialer Weichzeichner",
-        "Sprüheffekt", "Blöcke",        "Collage",     "Skalieren",  "Einfärben"};
+    const char *const dialogs[] = {"Gammakorrektur",
+                                   "Ölgemälde",
+                                   "Kohlezeichnung",
+                                   "Sepia",
+                                   "Bewegungsunschärfe",
+                                   "Verwirbeln",
+                                   "Kreisbogen",
+                                   "Explosion",
+                                   "Implosion",
+                                   "Weichzeichner",
+                                   "Kontrast und Helligkeit",
+                                   "Welle",
+                                   "Prismenlinsen",
+                                   "Wasserringe",
+                                   "3D Kacheln",
+                                   "Radialer Weichzeichner",
+                                   "Sprüheffekt",
+                                   "Blöcke",
+                                   "Collage",
+                                   "Skalieren",
+                                   "Einfärben",
+                                   "Schatten"};
     for (const char *name : dialogs) {
         QAction *action = factory->getAction(QString::fromUtf8(name));
         ASSERT_NE(action, nullptr) << name;
@@ -106,8 +150,13 @@ TEST(RVImageProcessingActionFactoryTest, ToolTipsAndIconsComeFromTheEffects)
     }
     const QMap<QString, QAction *> actions = factory->actions();
     for (auto it = actions.cbegin(); it != actions.cend(); ++it)
-        EXPECT_EQ(it.value()->icon().isNull(), it.key() == QStringLiteral("Einfärben")) << it.key().toStdString();
-    // The tint's empty icon id is the only one the icon list lacks.
+        EXPECT_EQ(
+            it.value()->icon().pixmap(16).isNull(),
+            QStringList({QStringLiteral("Einfärben"), QStringLiteral("Gravur"), QStringLiteral("Strichzeichnung")})
+                .contains(it.key()))
+            << it.key().toStdString();
+    // The tint's empty icon id is the only one the icon list lacks; the viewer's two
+    // resources are missing here silently.
     ASSERT_NE(Factory::warnings, nullptr);
     ASSERT_EQ(Factory::warnings->size(), 1) << Factory::warnings->join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Factory::warnings->first().contains(QStringLiteral("loadIconById could not find")));

@@ -1,4 +1,4 @@
-#include "RVImageProcessorRipple.h"
+#include "RVImageProcessorSwirl.h"
 #include "RVPhotoConverter.h"
 #include "RVStagedResources.h"
 #include "VDWaitDialog.h"
@@ -194,7 +194,7 @@ TEST(RVWaitDialogsTest, CancelStopsARunningEffect)
     auto *converter = new RVPhotoConverter;
     const QPointer<RVPhotoConverter> watched(converter);
     converter->setPhoto(photo, QStringLiteral("gross.jpg"));
-    converter->applyImageProcessorThreaded(QSharedPointer<RVImageProcessor>(new RVImageProcessorRipple));
+    converter->applyImageProcessorThreaded(QSharedPointer<RVImageProcessor>(new RVImageProcessorSwirl));
     VDWaitProgressDialog dialog(converter, nullptr, false);
     QSignalSpy finished(&dialog, &RVWaitDialogBase::threadFinished);
     QElapsedTimer clock;
