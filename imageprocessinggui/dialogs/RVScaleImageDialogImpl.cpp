@@ -104,13 +104,19 @@ void RVScaleImageDialogImpl::updateNewAspectRatio()
     myUi.lineEditNewAspectRatio->setText(number(myNewSideRatio));
 }
 
+bool RVScaleImageDialogImpl::takeTyped(QLineEdit *theEdit, double &theValue)
+{
+    const double before = theValue;
+    // The text is taken all the same; OK stays off while it is not usable.
+    if (!isAcceptable(theEdit))
+        theEdit->setFocus(Qt::OtherFocusReason);
+    theValue = theEdit->text().toDouble();
+    return theValue != before;
+}
+
 void RVScaleImageDialogImpl::newWidthSet()
 {
-    const double before = myNewWidth;
-    if (!isAcceptable(myUi.lineEditNewWidth))
-        myUi.lineEditNewWidth->setFocus(Qt::OtherFocusReason);
-    myNewWidth = myUi.lineEditNewWidth->text().toDouble();
-    if (myNewWidth != before) {
+    if (takeTyped(myUi.lineEditNewWidth, myNewWidth)) {
         if (myUi.checkBoxLockAspectRatio->isChecked()) {
             myNewHeight = std::trunc(myNewWidth / myPhotoSideRatio);
             myUi.lineEditNewHeight->setText(integer(myNewHeight));
@@ -122,11 +128,7 @@ void RVScaleImageDialogImpl::newWidthSet()
 
 void RVScaleImageDialogImpl::newHeightSet()
 {
-    const double before = myNewHeight;
-    if (!isAcceptable(myUi.lineEditNewHeight))
-        myUi.lineEditNewHeight->setFocus(Qt::OtherFocusReason);
-    myNewHeight = myUi.lineEditNewHeight->text().toDouble();
-    if (myNewHeight != before) {
+    if (takeTyped(myUi.lineEditNewHeight, myNewHeight)) {
         if (myUi.checkBoxLockAspectRatio->isChecked()) {
             myNewWidth = std::trunc(myNewHeight * myPhotoSideRatio);
             myUi.lineEditNewWidth->setText(integer(myNewWidth));
@@ -140,11 +142,7 @@ void RVScaleImageDialogImpl::newAspectRatioSet()
 {
     if (myUi.checkBoxLockAspectRatio->isChecked())
         return;
-    const double before = myNewSideRatio;
-    if (!isAcceptable(myUi.lineEditNewAspectRatio))
-        myUi.lineEditNewAspectRatio->setFocus(Qt::OtherFocusReason);
-    myNewSideRatio = myUi.lineEditNewAspectRatio->text().toDouble();
-    if (myNewSideRatio != before) {
+    if (takeTyped(myUi.lineEditNewAspectRatio, myNewSideRatio)) {
         myNewWidth = std::trunc(myNewSideRatio * myNewHeight);
         myUi.lineEditNewWidth->setText(number(myNewWidth));
     }

@@ -32,6 +32,8 @@ private Q_SLOTS:
 
 private:
     void showNumbers();
+    /// Reads theEdit into theValue; true when the value changed.
+    bool takeTyped(QLineEdit *theEdit, double &theValue);
     /// OK only while the fields hold a size the owners can scale to.
     void updateOkButton();
 
