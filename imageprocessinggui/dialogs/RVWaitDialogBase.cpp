@@ -1,7 +1,5 @@
 #include "RVWaitDialogBase.h"
 
-#include "RVPhotoConverter.h"
-
 RVWaitDialogBase::RVWaitDialogBase(RVPhotoConverter *theConverter, QWidget *theParent, bool theAutoClose,
                                    bool theCancelsJob)
     : QDialog(theParent)
@@ -32,8 +30,8 @@ void RVWaitDialogBase::reject()
     if (myConverter) {
         if (myCancelsJob)
             myConverter->cancel();
-        // The converter's end is handled in this thread: while it still runs, auto destroy
-        // set now is seen when it ends; once it has ended, auto destroy would come too late.
+        // The converter handles its thread's end in this thread: while the thread runs, auto
+        // destroy set now is seen at its end; once it has ended, it would come too late.
         if (myConverter->isRunning())
             myConverter->setAutoDestroy(true);
         else

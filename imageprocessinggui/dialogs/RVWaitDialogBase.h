@@ -39,8 +39,6 @@ protected:
     /// Runs at the start of every tick.
     virtual void beforePoll() { }
 
-    RVPhotoConverter *converter() const { return myConverter; }
-
 private Q_SLOTS:
     void on_buttonBox_rejected();
     void timerfunk();
