@@ -38,6 +38,7 @@
 #include "RVPhotoConverter.h"
 #include "RVRedEyeWidget.h"
 #include "RVRotateFlipScaleImageWidget.h"
+#include "RVStagedFactory.h"
 #include "RVStagedResources.h"
 #include "RVTestEnvironment.h"
 #include "VDWaitProgressDialog.h"
@@ -83,7 +84,7 @@ QImage applyThroughConverter(const QImage &thePhoto, const QSharedPointer<RVImag
 TEST(RVEveryEffectTest, EachEffectIsFoundPreviewedAndApplied)
 {
     const RVStagedResources resources;
-    RVImageProcessingActionFactory *factory = RVImageProcessingActionFactory::instance();
+    RVImageProcessingActionFactory *factory = RVStagedFactory::get().factory;
     const QImage photo = QImage(RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg")))
                              .scaled(320, 240, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);

@@ -1,39 +1,14 @@
 #include "RVImageProcessingActionFactory.h"
 
-#include "RVMessageCapture.h"
-#include "RVStagedResources.h"
+#include "RVStagedFactory.h"
 
 #include <QAction>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-/// The factory is made once per process, with the staged icons and its warnings captured.
-struct Factory
-{
-    static RVImageProcessingActionFactory *instance()
-    {
-        static const RVStagedResources ourResources;
-        static QStringList ourWarnings;
-        static RVImageProcessingActionFactory *const ourFactory = [] {
-            RVMessageCapture capture;
-            RVImageProcessingActionFactory *factory = RVImageProcessingActionFactory::instance();
-            ourWarnings = capture.messages();
-            return factory;
-        }();
-        warnings = &ourWarnings;
-        return ourFactory;
-    }
-    static const QStringList *warnings;
-};
-const QStringList *Factory::warnings = nullptr;
-
-} // namespace
-
 TEST(RVImageProcessingActionFactoryTest, ActionsAreKeyedByEffectName)
 {
-    RVImageProcessingActionFactory *factory = Factory::instance();
+    RVImageProcessingActionFactory *factory = RVStagedFactory::get().factory;
     const QMap<QString, QAction *> actions = factory->actions();
     EXPECT_EQ(factory->getAction(QStringLiteral("Skalieren"))->text(), QStringLiteral("Skalieren..."));
     EXPECT_EQ(factory->getAction(QStringLiteral("Skalieren...")), nullptr);
@@ -46,7 +21,8 @@ TEST(RVImageProcessingActionFactoryTest, ActionsAreKeyedByEffectName)
         EXPECT_TRUE(it.value()->shortcut().isEmpty());
         EXPECT_FALSE(it.value()->isCheckable());
     }
-    EXPECT_EQ(factory->instance(), factory);
+    // A second instance() makes nothing new.
+    EXPECT_EQ(RVImageProcessingActionFactory::instance(), factory);
     EXPECT_EQ(RVImageProcessingActionFactory::instance()->actions(), actions);
 }
 
@@ -87,12 +63,12 @@ TEST(RVImageProcessingActionFactoryTest, HoldsEveryEffectInNameOrder)
         QStringLiteral("Welle"),
         QStringLiteral("Ölgemälde"),
     };
-    EXPECT_EQ(Factory::instance()->actions().keys(), names);
+    EXPECT_EQ(RVStagedFactory::get().factory->actions().keys(), names);
 }
 
 TEST(RVImageProcessingActionFactoryTest, DialogEffectsEndInDotsAndTheOthersDoNot)
 {
-    RVImageProcessingActionFactory *factory = Factory::instance();
+    RVImageProcessingActionFactory *factory = RVStagedFactory::get().factory;
     const char *const plain[] = {"Tontrennung",
                                  "Gravur",
                                  "Relief",
@@ -140,7 +116,7 @@ TEST(RVImageProcessingActionFactoryTest, DialogEffectsEndInDotsAndTheOthersDoNot
 
 TEST(RVImageProcessingActionFactoryTest, ToolTipsAndIconsComeFromTheEffects)
 {
-    RVImageProcessingActionFactory *factory = Factory::instance();
+    RVImageProcessingActionFactory *factory = RVStagedFactory::get().factory;
     EXPECT_EQ(factory->getAction(QStringLiteral("Sepia"))->toolTip(),
               QStringLiteral("Farben des Fotos in Sepiafarben umwandeln "));
     for (const char *name : {"Einfärben", "Skalieren", "Horizontal spiegeln", "Vertikal spiegeln"}) {
@@ -157,10 +133,10 @@ TEST(RVImageProcessingActionFactoryTest, ToolTipsAndIconsComeFromTheEffects)
             << it.key().toStdString();
     // The tint's empty icon id is the only one the icon list lacks; the viewer's two
     // resources are missing here silently.
-    ASSERT_NE(Factory::warnings, nullptr);
-    ASSERT_EQ(Factory::warnings->size(), 1) << Factory::warnings->join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(Factory::warnings->first().contains(QStringLiteral("loadIconById could not find")));
-    EXPECT_FALSE(Factory::warnings->first().contains(QStringLiteral("ico_")));
+    const QStringList &warnings = RVStagedFactory::get().warnings;
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("loadIconById could not find")));
+    EXPECT_FALSE(warnings.first().contains(QStringLiteral("ico_")));
 }
 
 TEST(RVImageProcessingActionFactoryTest, ExtendedToolTipAppendsTheExtensionOrTheShortcut)
