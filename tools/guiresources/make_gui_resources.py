@@ -414,6 +414,31 @@ def logo(icon_id, label, colour, width=132, height=40):
     icon(icon_id, c)
 
 
+# The effects' actions and the editing docks' buttons: one lettered disc per id.
+EDITING_ICONS = [
+    ('ico_wb_gamma', 'G'), ('ico_oil_canvas', 'O'), ('ico_tone_seperation', 'T'), ('ico_charcoal', 'K'),
+    ('ico_sepia', 'S'), ('ico_motion_blur', 'B'), ('ico_relief2', 'R'), ('ico_swirl', 'V'), ('ico_arc', 'A'),
+    ('ico_explosion', 'E'), ('ico_black_white', 'W'), ('ico_implosion', 'I'), ('ico_posterize', 'P'),
+    ('ico_strong_contur', 'K'), ('ico_weak_contur', 'k'), ('ico_blur', 'W'), ('ico_contrast', 'C'),
+    ('ico_wave', 'W'), ('ico_prisma', 'P'), ('ico_water_wave', 'R'), ('ico_3d_tiles', '3'),
+    ('ico_radial_blur', 'R'), ('ico_spray', 'S'), ('ico_tiles', 'B'), ('ico_collage', 'C'), ('ico_scale', 'S'),
+    ('ico_fx_horiz_mirror', 'H'), ('ico_fx_vert_mirror', 'V'), ('ico_red_eyes', 'R'), ('ico_dropshadow', 'D'),
+    ('ico_save', 'S'), ('ico_save_as', 'N'), ('ico_del_editor', 'X'), ('ico_cut', 'Z'),
+]
+EDITING_DOCK_ICONS = [
+    ('ico_fx_horiz_mirror_32px', 'H'), ('ico_fx_vert_mirror_32px', 'V'), ('ico_turn_90_deg_right_32px', 'R'),
+    ('ico_turn_90_deg_left_32px', 'L'), ('ico_turn_180_deg_32px', '2'), ('ico_scale_32px', 'S'),
+    ('ico_cut_32px', 'Z'),
+]
+
+
+def editing_icons():
+    for icon_id, letter in EDITING_ICONS:
+        button(icon_id, letter, (150, 70, 150), 24)
+    for icon_id, letter in EDITING_DOCK_ICONS:
+        button(icon_id, letter, (150, 70, 150), 32)
+
+
 def main():
     os.makedirs(ICONS, exist_ok=True)
     buttons = [('Start', 'H', 'Start'), ('File', 'O', 'File'), ('Wk', '$', 'Wk'), ('Prices', 'P', 'Prices'),
@@ -469,6 +494,7 @@ def main():
     zoom_icons()
     expander_icon()
     step_pictures()
+    editing_icons()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')

@@ -1,0 +1,95 @@
+#include "RVImageProcessingDialogImpl.h"
+
+#include "RVImageProcessingDialog.h"
+#include "RVImageProcessor.h"
+#include "RVParameterDescriptionContainerWidget.h"
+
+#include <QGraphicsPixmapItem>
+
+#include <cmath>
+
+namespace {
+const QSize ourPreviewSize(427, 320);
+}
+
+RVImageProcessingDialogImpl::RVImageProcessingDialogImpl() = default;
+
+RVImageProcessingDialogImpl::~RVImageProcessingDialogImpl() = default;
+
+void RVImageProcessingDialogImpl::init(RVImageProcessingDialog *theDialog)
+{
+    myDialog = theDialog;
+    myScene.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    myUi.setupUi(theDialog);
+    myUi.graphicsView->setScene(&myScene);
+}
+
+void RVImageProcessingDialogImpl::setProcessor(QSharedPointer<RVImageProcessor> theProcessor)
+{
+    myProcessor = std::move(theProcessor);
+    const RVParameterDescriptionContainer parameters = myProcessor->parameterContainer();
+    if (!myDisableParameters) {
+        myEditor = new RVParameterDescriptionContainerWidget(parameters);
+        myUi.controlLayout->insertWidget(0, myEditor, 0);
+        connect(myEditor, &RVParameterDescriptionContainerWidget::changed, this,
+                &RVImageProcessingDialogImpl::adjustPreview);
+    }
+    myUi.controlLayout->setSpacing(1);
+    myUi.controlLayout->setContentsMargins(3, 3, 3, 3);
+    enableShowNeverAgainCheckBox(parameters.isEmpty());
+    myDialog->setWindowTitle(myProcessor->effectName());
+}
+
+void RVImageProcessingDialogImpl::setImage(const QImage &theImage)
+{
+    myProcessor->setSourceImage(theImage);
+    myPixmap = QPixmap::fromImage(theImage);
+    const QPixmap scaled = myPixmap.scaled(ourPreviewSize, Qt::KeepAspectRatio, Qt::FastTransformation);
+    replaceItem(scaled);
+    myItem->setPos(int((myUi.graphicsView->width() - scaled.width()) * 0.5),
+                   int((myUi.graphicsView->height() - scaled.height()) * 0.5));
+    myUi.graphicsView->centerOn(myItem->pos());
+    adjustPreview();
+}
+
+bool RVImageProcessingDialogImpl::neverAgainCheckBoxChecked() const
+{
+    return myUi.showNeverAgainCheckBox->isEnabled() && myUi.showNeverAgainCheckBox->isChecked();
+}
+
+void RVImageProcessingDialogImpl::enableShowNeverAgainCheckBox(bool theOn)
+{
+    myUi.showNeverAgainCheckBox->setEnabled(theOn);
+    myUi.showNeverAgainCheckBox->setVisible(theOn);
+}
+
+void RVImageProcessingDialogImpl::adjustPreview()
+{
+    if (!myDisableParameters)
+        myProcessor->setParameters(myEditor->parameters());
+    replaceItem(QPixmap::fromImage(myProcessor->generatePreview(ourPreviewSize)));
+    showPixmap();
+}
+
+void RVImageProcessingDialogImpl::showPixmap()
+{
+    myUi.graphicsView->resetTransform();
+    myItem->setTransform(QTransform());
+    const QRectF area = myUi.graphicsView->sceneRect();
+    const QRectF bounds = myItem->boundingRect();
+    // A null preview (a failed or cancelled effect) has nothing to fit: scaling it would
+    // give an infinite transform.
+    if (bounds.isEmpty())
+        return;
+    const qreal scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
+    myItem->setTransform(QTransform::fromScale(scale, scale), true);
+    const QRectF placed = myItem->sceneBoundingRect();
+    myItem->setPos(area.x() + (area.width() - placed.width()) * 0.5,
+                   area.y() + (area.height() - placed.height()) * 0.5);
+}
+
+void RVImageProcessingDialogImpl::replaceItem(const QPixmap &thePixmap)
+{
+    delete myItem;
+    myItem = myScene.addPixmap(thePixmap);
+}

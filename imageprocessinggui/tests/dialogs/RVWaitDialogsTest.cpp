@@ -1,0 +1,210 @@
+#include "RVImageProcessorSwirl.h"
+#include "RVPhotoConverter.h"
+#include "RVStagedResources.h"
+#include "VDWaitDialog.h"
+#include "VDWaitProgressDialog.h"
+
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+/// A converter whose thread ends when the test opens its gate.
+class GatedConverter : public RVPhotoConverter
+{
+public:
+    void open() { myGate.release(); }
+
+protected:
+    void run() override { myGate.acquire(); }
+
+private:
+    QSemaphore myGate;
+};
+
+/// Both dialogs, made the same way.
+std::unique_ptr<RVWaitDialogBase> makeDialog(bool theProgress, RVPhotoConverter *theConverter, bool theAutoClose)
+{
+    if (theProgress)
+        return std::make_unique<VDWaitProgressDialog>(theConverter, nullptr, theAutoClose);
+    return std::make_unique<VDWaitDialog>(theConverter, nullptr, theAutoClose);
+}
+
+/// Deferred deletes included.
+bool waitUntilGone(const QPointer<RVPhotoConverter> &theConverter, int theTimeoutMs = 5000)
+{
+    return QTest::qWaitFor([&] { return theConverter.isNull(); }, theTimeoutMs);
+}
+
+} // namespace
+
+TEST(RVWaitDialogsTest, TheEndIsReportedWithinOneTickExactlyOnce)
+{
+    for (const bool progress : {false, true}) {
+        for (const bool autoClose : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "progress " << progress << ", auto close " << autoClose);
+            GatedConverter converter;
+            converter.start();
+            std::unique_ptr<RVWaitDialogBase> dialog = makeDialog(progress, &converter, autoClose);
+            QSignalSpy finished(dialog.get(), &RVWaitDialogBase::threadFinished);
+            dialog->show();
+            QTest::qWait(200);
+            EXPECT_EQ(finished.count(), 0);
+            EXPECT_FALSE(dialog->isFinished());
+            converter.open();
+            ASSERT_TRUE(converter.wait(5000));
+            QElapsedTimer clock;
+            clock.start();
+            ASSERT_TRUE(finished.wait(2000));
+            EXPECT_LT(clock.elapsed(), 400);
+            QTest::qWait(500);
+            ASSERT_EQ(finished.count(), 1);
+            EXPECT_EQ(finished.first().first().value<RVPhotoConverter *>(), &converter);
+            EXPECT_TRUE(dialog->isFinished());
+            EXPECT_EQ(dialog->isVisible(), !autoClose);
+            if (autoClose) {
+                EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            }
+        }
+    }
+}
+
+// Cancel before the job starts, while it runs, as it ends, and between its end and the
+// next tick: the converter is gone afterwards, and a dialog kept open never touches it.
+TEST(RVWaitDialogsTest, CancelReleasesTheConverterAtAnyMoment)
+{
+    enum Moment { BeforeStart, Running, AtTheEnd, AfterTheEnd, MomentCount };
+    const int rounds = 1000;
+    for (int round = 0; round < rounds; ++round) {
+        const auto moment = Moment(round % MomentCount);
+        const bool progress = (round / MomentCount) % 2;
+        SCOPED_TRACE(testing::Message() << "round " << round << ", moment " << moment << ", progress " << progress);
+        auto *converter = new GatedConverter;
+        const QPointer<RVPhotoConverter> watched(converter);
+        if (moment != BeforeStart)
+            converter->start();
+        std::unique_ptr<RVWaitDialogBase> dialog = makeDialog(progress, converter, false);
+        QSignalSpy finished(dialog.get(), &RVWaitDialogBase::threadFinished);
+        if (moment == AtTheEnd) {
+            converter->open();
+            converter->wait();
+        } else if (moment == AfterTheEnd) {
+            converter->open();
+            converter->wait();
+            QCoreApplication::processEvents();
+        }
+        dialog->reject();
+        EXPECT_TRUE(dialog->isFinished());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        if (moment == Running && watched)
+            converter->open();
+        ASSERT_TRUE(waitUntilGone(watched));
+        if (round % 50 == 0)
+            QTest::qWait(200);
+        EXPECT_EQ(finished.count(), 0);
+    }
+}
+
+TEST(RVWaitDialogsTest, EscapeAndCloseActAsCancel)
+{
+    for (const bool escape : {true, false}) {
+        for (const bool progress : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "escape " << escape << ", progress " << progress);
+            auto *converter = new GatedConverter;
+            const QPointer<RVPhotoConverter> watched(converter);
+            converter->start();
+            QSignalSpy cancelled(converter, &RVPhotoConverter::cancelled);
+            std::unique_ptr<RVWaitDialogBase> dialog = makeDialog(progress, converter, false);
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            if (escape)
+                QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            else
+                dialog->close();
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(dialog->result(), QDialog::Rejected);
+            EXPECT_TRUE(dialog->isFinished());
+            EXPECT_EQ(cancelled.count(), progress ? 1 : 0);
+            converter->open();
+            EXPECT_TRUE(waitUntilGone(watched));
+        }
+    }
+}
+
+TEST(RVWaitDialogsTest, ProgressShowsStepsBusyStateAndNames)
+{
+    GatedConverter converter;
+    converter.start();
+    VDWaitProgressDialog dialog(&converter, nullptr, false);
+    auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("progressLabel"));
+    EXPECT_EQ(bar->maximum(), 0);
+    dialog.updateProgress(5, 10);
+    EXPECT_EQ(bar->maximum(), 10);
+    EXPECT_EQ(bar->value(), 5);
+    dialog.updateProcessName(QStringLiteral("N"), QString());
+    EXPECT_EQ(label->text(), QStringLiteral("N"));
+    dialog.updateProcessName(QStringLiteral("N"), QStringLiteral("S"));
+    EXPECT_EQ(label->text(), QStringLiteral("N, S"));
+    dialog.show();
+    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("VDWaitProgressDialog.png"))));
+    dialog.updateProgress(0, 0);
+    EXPECT_EQ(bar->maximum(), bar->minimum());
+    QTest::qWait(200);
+    EXPECT_EQ(bar->value(), -1);
+    dialog.updateProgress(3, 4);
+    dialog.saveFile();
+    EXPECT_EQ(label->text(), QStringLiteral("save"));
+    EXPECT_EQ(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), -1);
+    // The converter's signals come through the event loop.
+    converter.setProgress(QStringLiteral("Wellen"), QString(), 2, 8);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->maximum() == 8 && label->text() == QStringLiteral("Wellen"); }));
+    converter.open();
+    converter.wait();
+}
+
+TEST(RVWaitDialogsTest, PleaseWaitDialogShowsItsText)
+{
+    GatedConverter converter;
+    converter.start();
+    VDWaitDialog dialog(&converter, nullptr, false);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Bitte Warten"));
+    dialog.show();
+    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("VDWaitDialog.png"))));
+    converter.open();
+    converter.wait();
+}
+
+// The real converter running a large effect stops soon after Cancel in the dialog.
+TEST(RVWaitDialogsTest, CancelStopsARunningEffect)
+{
+    QImage photo(4000, 3000, QImage::Format_ARGB32);
+    photo.fill(QColor(120, 160, 200));
+    auto *converter = new RVPhotoConverter;
+    const QPointer<RVPhotoConverter> watched(converter);
+    converter->setPhoto(photo, QStringLiteral("gross.jpg"));
+    converter->applyImageProcessorThreaded(QSharedPointer<RVImageProcessor>(new RVImageProcessorSwirl));
+    VDWaitProgressDialog dialog(converter, nullptr, false);
+    QSignalSpy finished(&dialog, &RVWaitDialogBase::threadFinished);
+    QElapsedTimer clock;
+    QTimer::singleShot(300, &dialog, [&] {
+        EXPECT_TRUE(converter->isRunning());
+        clock.start();
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    ASSERT_TRUE(waitUntilGone(watched, 10000));
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(finished.count(), 0);
+}

@@ -1,0 +1,241 @@
+#include "RVEffectsWidget.h"
+#include "RVRedEyeWidget.h"
+#include "RVRotateFlipScaleImageWidget.h"
+#include "RVSaveImageOptionsWidget.h"
+#include "RVStagedResources.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QPushButton *saveButton(const QWidget &theDock, const char *theName)
+{
+    auto *button = theDock.findChild<QPushButton *>(QLatin1String(theName));
+    EXPECT_NE(button, nullptr) << theName;
+    return button;
+}
+
+/// The visible tool buttons of the current page.
+int visibleToolButtons(const QTabWidget &theTabs)
+{
+    int count = 0;
+    for (const QToolButton *button : theTabs.currentWidget()->findChildren<QToolButton *>())
+        count += button->isVisibleTo(theTabs.currentWidget()) ? 1 : 0;
+    return count;
+}
+
+/// Each dock relays the save row's presses as its own signals and can hide the save buttons.
+template <class Dock>
+void checkSaveRelays(Dock &theDock)
+{
+    theDock.show();
+    QSignalSpy save(&theDock, &Dock::saveImage);
+    QSignalSpy saveAs(&theDock, &Dock::saveImageAs);
+    QSignalSpy discard(&theDock, &Dock::discardChanges);
+    // The row answers the press, before any release.
+    QTest::mousePress(saveButton(theDock, "RVSaveImageOptionsWidgetSaveImageButton"), Qt::LeftButton);
+    EXPECT_EQ(save.count(), 1);
+    QTest::mouseRelease(saveButton(theDock, "RVSaveImageOptionsWidgetSaveImageButton"), Qt::LeftButton);
+    QTest::mouseClick(saveButton(theDock, "RVSaveImageOptionsWidgetSaveAsImageButton"), Qt::LeftButton);
+    QTest::mouseClick(saveButton(theDock, "RVSaveImageOptionsWidgetCancelImageButton"), Qt::LeftButton);
+    EXPECT_EQ(save.count(), 1);
+    EXPECT_EQ(saveAs.count(), 1);
+    EXPECT_EQ(discard.count(), 1);
+
+    theDock.hideSaveButtons();
+    theDock.hideSaveButtons();
+    EXPECT_FALSE(saveButton(theDock, "RVSaveImageOptionsWidgetSaveImageButton")->isVisible());
+    EXPECT_FALSE(saveButton(theDock, "RVSaveImageOptionsWidgetSaveAsImageButton")->isVisible());
+    EXPECT_TRUE(saveButton(theDock, "RVSaveImageOptionsWidgetCancelImageButton")->isVisible());
+    QTest::mouseClick(saveButton(theDock, "RVSaveImageOptionsWidgetCancelImageButton"), Qt::LeftButton);
+    EXPECT_EQ(discard.count(), 2);
+    theDock.showSaveButtons();
+    EXPECT_TRUE(saveButton(theDock, "RVSaveImageOptionsWidgetSaveImageButton")->isVisible());
+    EXPECT_TRUE(saveButton(theDock, "RVSaveImageOptionsWidgetSaveAsImageButton")->isVisible());
+}
+
+/// The close button's tool tip, or nothing when the style draws none.
+QString closeButtonToolTip(const QDockWidget &theDock)
+{
+    auto *button = theDock.findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+    return button ? button->toolTip() : QString();
+}
+
+} // namespace
+
+TEST(RVEditingDocksTest, DocksCarryTheirBindingNamesAndRelayTheSaveRow)
+{
+    const RVStagedResources resources;
+    RVEffectsWidget effects;
+    RVRedEyeWidget redEye;
+    RVRotateFlipScaleImageWidget rotate;
+    EXPECT_EQ(effects.objectName(), QStringLiteral("RVEffectsDockWidget"));
+    EXPECT_EQ(redEye.objectName(), QStringLiteral("RVRedEyeDockWidget"));
+    EXPECT_EQ(rotate.objectName(), QStringLiteral("RVRotateFlipScaleImageDockWidget"));
+    for (QDockWidget *dock : {static_cast<QDockWidget *>(&effects), static_cast<QDockWidget *>(&redEye),
+                              static_cast<QDockWidget *>(&rotate)}) {
+        EXPECT_EQ(dock->features(),
+                  QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+        for (const QIcon &icon : {saveButton(*dock, "RVSaveImageOptionsWidgetSaveImageButton")->icon(),
+                                  saveButton(*dock, "RVSaveImageOptionsWidgetSaveAsImageButton")->icon(),
+                                  saveButton(*dock, "RVSaveImageOptionsWidgetCancelImageButton")->icon()})
+            EXPECT_FALSE(icon.isNull()) << dock->objectName().toStdString();
+    }
+    EXPECT_EQ(closeButtonToolTip(effects), QStringLiteral("Effekte schließen"));
+    EXPECT_EQ(closeButtonToolTip(redEye), QStringLiteral("Rote Augen Korrektur schließen"));
+    EXPECT_EQ(closeButtonToolTip(rotate), QStringLiteral("Fotoausschnitt und Ausrichtung schließen"));
+    checkSaveRelays(effects);
+    checkSaveRelays(redEye);
+    checkSaveRelays(rotate);
+    // At their minimum height the docks squeeze their captions; the editor gives them more.
+    effects.resize(320, 688);
+    rotate.resize(320, 640);
+    EXPECT_TRUE(effects.grab().save(RVStagedResources::screenshotPath(QStringLiteral("RVEffectsWidget.png"))));
+    EXPECT_TRUE(redEye.grab().save(RVStagedResources::screenshotPath(QStringLiteral("RVRedEyeWidget.png"))));
+    EXPECT_TRUE(
+        rotate.grab().save(RVStagedResources::screenshotPath(QStringLiteral("RVRotateFlipScaleImageWidget.png"))));
+}
+
+TEST(RVEditingDocksTest, EffectButtonsTriggerTheirBoundActions)
+{
+    const RVStagedResources resources;
+    RVEffectsWidget dock;
+    dock.show();
+    auto *tabs = dock.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Standard"));
+    EXPECT_EQ(visibleToolButtons(*tabs), 7);
+
+    const std::pair<void (RVEffectsWidget::*)(QAction *), const char *> bindings[] = {
+        {&RVEffectsWidget::setGrayscaleAction, "grayscaleToolButton"},
+        {&RVEffectsWidget::setSepiaAction, "sepiaToolButton"},
+        {&RVEffectsWidget::setBWImageAction, "blackWhiteToolButton"},
+        {&RVEffectsWidget::setBlurAction, "blurToolButton"},
+        {&RVEffectsWidget::setMotionBlurAction, "motionBlurToolButton"},
+        {&RVEffectsWidget::setCreateBackgroundImageAction, "createBackgroundToolButton"},
+        {&RVEffectsWidget::setDropShadowAction, "dropShadowToolButton"},
+        {&RVEffectsWidget::setContrastAction, "contrastToolButton"},
+        {&RVEffectsWidget::setTintAction, "hsbToolButton"},
+        {&RVEffectsWidget::setOilpaintAction, "oilpaintToolButton"},
+        {&RVEffectsWidget::setPosterizeAction, "posterizeToolButton"},
+        {&RVEffectsWidget::setCharcoalAction, "charcoalToolButton"},
+        {&RVEffectsWidget::setShadeAction, "shadeToolButton"},
+        {&RVEffectsWidget::setWeakConturAction, "weakConturToolButton"},
+        {&RVEffectsWidget::setStrongConturAction, "strongConturToolButton"},
+        {&RVEffectsWidget::setIllusionAction, "illusionToolButton"},
+        {&RVEffectsWidget::setRippleAction, "rippleToolButton"},
+        {&RVEffectsWidget::setThreeDGridAction, "threeDGridToolButton"},
+        {&RVEffectsWidget::setRadialBlurAction, "radialBlurToolButton"},
+        {&RVEffectsWidget::setSprayAction, "sprayToolButton"},
+        {&RVEffectsWidget::setTilesAction, "tilesToolButton"},
+        {&RVEffectsWidget::setCollageAction, "collageToolButton"},
+        {&RVEffectsWidget::setSketchAction, "toolButtonSketch"},
+        {&RVEffectsWidget::setSwirlAction, "swirlToolButton"},
+        {&RVEffectsWidget::setArcAction, "arcToolButton"},
+        {&RVEffectsWidget::setImplodeAction, "implodeToolButton"},
+        {&RVEffectsWidget::setExplosionAction, "explosionToolButton"},
+        {&RVEffectsWidget::setWaveAction, "waveToolButton"},
+    };
+    // The 28 effect buttons, and no emboss button.
+    int effectButtons = 0;
+    for (const QToolButton *button : dock.findChildren<QToolButton *>())
+        effectButtons += button->objectName().contains(QStringLiteral("oolButton")) ? 1 : 0;
+    EXPECT_EQ(effectButtons, int(std::size(bindings)));
+    QAction unbound(QStringLiteral("frei"), nullptr);
+    QSignalSpy unboundSpy(&unbound, &QAction::triggered);
+    QTest::mouseClick(dock.findChild<QToolButton *>(QStringLiteral("grayscaleToolButton")), Qt::LeftButton);
+    for (const auto &binding : bindings) {
+        SCOPED_TRACE(binding.second);
+        QAction action(QStringLiteral("Effekt"), nullptr);
+        action.setToolTip(QStringLiteral("Effekt anwenden"));
+        (dock.*binding.first)(&action);
+        auto *button = dock.findChild<QToolButton *>(QLatin1String(binding.second));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString());
+        EXPECT_TRUE(button->icon().isNull());
+        EXPECT_EQ(button->toolTip(), QStringLiteral("Effekt anwenden"));
+        QSignalSpy triggered(&action, &QAction::triggered);
+        button->click();
+        EXPECT_EQ(triggered.count(), 1);
+    }
+    dock.setEmbossAction(nullptr);
+    dock.setEmbossAction(&unbound);
+    EXPECT_EQ(unboundSpy.count(), 0);
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral("Kunst"));
+    EXPECT_EQ(visibleToolButtons(*tabs), 12);
+    EXPECT_FALSE(dock.findChild<QToolButton *>(QStringLiteral("collageToolButton"))->isVisibleTo(&dock));
+    EXPECT_FALSE(dock.findChild<QToolButton *>(QStringLiteral("toolButtonSketch"))->isVisibleTo(&dock));
+}
+
+TEST(RVEditingDocksTest, RotateDockKeepsTheCropRatio)
+{
+    const RVStagedResources resources;
+    RVRotateFlipScaleImageWidget dock;
+    dock.show();
+    QSignalSpy ratio(&dock, &RVRotateFlipScaleImageWidget::rectangleAspectRatioChanged);
+    EXPECT_EQ(dock.sideRatio(), 0.0);
+    dock.setCurrentImageSize(QSize(300, 200));
+    EXPECT_EQ(dock.sideRatio(), 1.5);
+    dock.setCurrentImageSize(QSize(300, 0));
+    EXPECT_EQ(dock.sideRatio(), 0.0);
+
+    const std::pair<const char *, double> buttons[] = {
+        {"aspectRatioButtonTwo", 4.0 / 3.0},  {"aspectRatioButtonThree", 0.0}, {"aspectRatioButtonOne", 1.5},
+        {"aspectRatioButtonFour", 2.0 / 3.0}, {"aspectRatioButtonFive", 0.75},
+    };
+    for (const auto &button : buttons) {
+        SCOPED_TRACE(button.first);
+        ratio.clear();
+        auto *radio = dock.findChild<QRadioButton *>(QLatin1String(button.first));
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        ASSERT_EQ(ratio.count(), 1);
+        EXPECT_EQ(ratio.first().first().toDouble(), button.second);
+        EXPECT_EQ(dock.sideRatio(), button.second);
+    }
+}
+
+TEST(RVEditingDocksTest, RotateDockButtonsEmitTheirSignals)
+{
+    const RVStagedResources resources;
+    RVRotateFlipScaleImageWidget dock;
+    dock.show();
+    const std::pair<const char *, void (RVRotateFlipScaleImageWidget::*)()> buttons[] = {
+        {"Horizontal spiegeln", &RVRotateFlipScaleImageWidget::flipHorizontal},
+        {"Vertikal spiegeln", &RVRotateFlipScaleImageWidget::flipVertical},
+        {"Rechts drehen", &RVRotateFlipScaleImageWidget::rotate90DegreeCW},
+        {"Links drehen", &RVRotateFlipScaleImageWidget::rotate90DegreeCCW},
+        {"180 Grad drehen", &RVRotateFlipScaleImageWidget::rotate180Degree},
+        {"Skalieren...", &RVRotateFlipScaleImageWidget::scale},
+        {"Zuschneiden", &RVRotateFlipScaleImageWidget::cut},
+    };
+    const QList<QToolButton *> tools = dock.findChildren<QToolButton *>();
+    for (const auto &entry : buttons) {
+        SCOPED_TRACE(entry.first);
+        QToolButton *button = nullptr;
+        for (QToolButton *tool : tools)
+            if (tool->text() == QString::fromUtf8(entry.first))
+                button = tool;
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        QSignalSpy emitted(&dock, entry.second);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(emitted.count(), 1);
+    }
+}
+
+TEST(RVEditingDocksTest, IconSideFollowsTheScreenHeight)
+{
+    EXPECT_EQ(RVRotateFlipScaleImageWidget::iconSideForScreenHeight(800), 16);
+    EXPECT_EQ(RVRotateFlipScaleImageWidget::iconSideForScreenHeight(801), 32);
+}
