@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,8 +36,7 @@ RVRectangleSelectionItem::RVRectangleSelectionItem(const QColor &theRectangleCol
     , myRectangleColor(theRectangleColor)
 {
     myOutline->setPen(QPen(theRectangleColor));
-    for (QGraphicsEllipseItem *marker : {myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker,
-                                         myRightMarker, myLeftMarker, myTopMarker, myBottomMarker})
+    for (QGraphicsEllipseItem *marker : markers())
         marker->setBrush(QBrush(theAdornerColor, Qt::SolidPattern));
     adjustZValues(0.0);
     hideSelectionRectangle();
@@ -45,11 +45,11 @@ RVRectangleSelectionItem::RVRectangleSelectionItem(const QColor &theRectangleCol
 RVRectangleSelectionItem::~RVRectangleSelectionItem()
 {
     // Items in a scene belong to it; only those never handed to one are ours.
-    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *> {
-             myOutline, myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker, myRightMarker,
-             myLeftMarker, myTopMarker, myBottomMarker})
-        if (!item->scene())
-            delete item;
+    for (QGraphicsEllipseItem *marker : markers())
+        if (!marker->scene())
+            delete marker;
+    if (!myOutline->scene())
+        delete myOutline;
 }
 
 void RVRectangleSelectionItem::setScene(QGraphicsScene *theScene)
@@ -73,8 +73,7 @@ void RVRectangleSelectionItem::setAdornerColor(const QColor &theColor)
 void RVRectangleSelectionItem::adjustZValues(double theZ)
 {
     myOutline->setZValue(theZ);
-    for (QGraphicsEllipseItem *marker : {myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker,
-                                         myRightMarker, myLeftMarker, myTopMarker, myBottomMarker})
+    for (QGraphicsEllipseItem *marker : markers())
         marker->setZValue(theZ + 1.0);
 }
 
@@ -111,6 +110,22 @@ int RVRectangleSelectionItem::markerDiameter(int theScreenWidth)
     return theScreenWidth >= 1024 ? 12 : 10;
 }
 
+std::array<QGraphicsEllipseItem *, 4> RVRectangleSelectionItem::cornerMarkers() const
+{
+    return {myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker};
+}
+
+std::array<QGraphicsEllipseItem *, 4> RVRectangleSelectionItem::sideMarkers() const
+{
+    return {myRightMarker, myLeftMarker, myTopMarker, myBottomMarker};
+}
+
+std::array<QGraphicsEllipseItem *, 8> RVRectangleSelectionItem::markers() const
+{
+    return {myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker,
+            myRightMarker,   myLeftMarker,     myTopMarker,         myBottomMarker};
+}
+
 QRectF RVRectangleSelectionItem::markerSquare(const QPointF &theCentre, double theDiameter) const
 {
     const double half = theDiameter / 2;
@@ -143,10 +158,9 @@ void RVRectangleSelectionItem::adjustMarkerToNewSelectionRectangle(const QTransf
 
 void RVRectangleSelectionItem::moveItems(double theDx, double theDy)
 {
-    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *> {
-             myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker, myRightMarker, myLeftMarker,
-             myTopMarker, myBottomMarker, myOutline})
-        item->moveBy(theDx, theDy);
+    for (QGraphicsEllipseItem *marker : markers())
+        marker->moveBy(theDx, theDy);
+    myOutline->moveBy(theDx, theDy);
 }
 
 void RVRectangleSelectionItem::resetTransform()
@@ -157,7 +171,7 @@ void RVRectangleSelectionItem::resetTransform()
 void RVRectangleSelectionItem::showSelectionRectangle()
 {
     myOutline->show();
-    for (QGraphicsEllipseItem *marker : {myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker})
+    for (QGraphicsEllipseItem *marker : cornerMarkers())
         marker->show();
     if (mySideRatio == 0.0)
         showMarkersOnSides();
@@ -166,28 +180,27 @@ void RVRectangleSelectionItem::showSelectionRectangle()
 void RVRectangleSelectionItem::hideSelectionRectangle()
 {
     myOutline->hide();
-    for (QGraphicsEllipseItem *marker : {myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker})
+    for (QGraphicsEllipseItem *marker : cornerMarkers())
         marker->hide();
     hideMarkersOnSides();
 }
 
 void RVRectangleSelectionItem::showMarkersOnSides()
 {
-    for (QGraphicsEllipseItem *marker : {myRightMarker, myLeftMarker, myTopMarker, myBottomMarker})
+    for (QGraphicsEllipseItem *marker : sideMarkers())
         marker->show();
 }
 
 void RVRectangleSelectionItem::hideMarkersOnSides()
 {
-    for (QGraphicsEllipseItem *marker : {myRightMarker, myLeftMarker, myTopMarker, myBottomMarker})
+    for (QGraphicsEllipseItem *marker : sideMarkers())
         marker->hide();
 }
 
 void RVRectangleSelectionItem::reset()
 {
     myOutline->setRect(QRectF());
-    for (QGraphicsEllipseItem *marker : {myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker,
-                                         myRightMarker, myLeftMarker, myTopMarker, myBottomMarker})
+    for (QGraphicsEllipseItem *marker : markers())
         marker->setRect(QRectF());
     hideSelectionRectangle();
 }
@@ -305,12 +318,8 @@ bool RVRectangleSelectionItem::isPartOfRectangle(QGraphicsItem *theItem) const
 
 bool RVRectangleSelectionItem::isAdorner(QGraphicsItem *theItem) const
 {
-    for (QGraphicsItem *marker : std::initializer_list<QGraphicsItem *> {
-             myTopLeftMarker, myTopRightMarker, myBottomRightMarker, myBottomLeftMarker, myRightMarker, myLeftMarker,
-             myTopMarker, myBottomMarker})
-        if (marker == theItem)
-            return true;
-    return false;
+    const auto all = markers();
+    return std::find(all.begin(), all.end(), theItem) != all.end();
 }
 
 bool RVRectangleSelectionItem::isEqualToBorder(const QPointF &theScenePoint, QGraphicsItem *theItem) const

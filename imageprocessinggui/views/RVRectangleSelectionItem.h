@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <array>
+
 class QGraphicsEllipseItem;
 class QGraphicsItem;
 class QGraphicsRectItem;
@@ -126,6 +128,9 @@ public:
     static QPoint clampPointToRect(const QPoint &thePoint, const QRectF &theRect);
 
 private:
+    std::array<QGraphicsEllipseItem *, 4> cornerMarkers() const;
+    std::array<QGraphicsEllipseItem *, 4> sideMarkers() const;
+    std::array<QGraphicsEllipseItem *, 8> markers() const;
     QRectF markerSquare(const QPointF &theCentre, double theDiameter) const;
 
     QGraphicsRectItem *myOutline;
