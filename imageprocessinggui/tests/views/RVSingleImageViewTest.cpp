@@ -324,3 +324,25 @@ TEST(RVSingleImageViewTest, OverlaysKeepTheirScreenPlaceAndAreNeverDeleted)
     }
     delete badge;
 }
+
+TEST(RVSingleImageViewTest, ShiftDragPansAlsoInTheMiddleOfARectangleDrag)
+{
+    ShownView f(QSize(3000, 2000));
+    f.view.enableRectangleSelect();
+    f.drag(f.at(QPointF(1400, 900)), {f.at(QPointF(1500, 1000))});
+    const QRectF selected = f.view.normalizedCoordinates();
+    QScrollBar *horizontal = f.view.horizontalScrollBar();
+    QScrollBar *vertical = f.view.verticalScrollBar();
+
+    f.press(f.at(QPointF(1450, 950)));
+    f.moveHeld(QPoint(400, 300), Qt::ShiftModifier);
+    const int x = horizontal->value();
+    const int y = vertical->value();
+    f.moveHeld(QPoint(380, 310), Qt::ShiftModifier);
+    // The image follows the mouse: 20 pixels left and 10 down.
+    EXPECT_EQ(horizontal->value(), x + int(20 * horizontal->singleStep() * 0.1));
+    EXPECT_EQ(vertical->value(), y + int(-10 * vertical->singleStep() * 0.1));
+    EXPECT_NE(horizontal->value(), x);
+    f.release(QPoint(380, 310));
+    EXPECT_EQ(f.view.normalizedCoordinates(), selected) << "the rectangle keeps its place on the image";
+}
