@@ -38,20 +38,20 @@ RVMediaDescriptor frameOf(const QString &thePath, int theFrame)
 
 bool makeClips()
 {
-    RVClipSpec spec;
-    spec.codec = "libx264";
-    spec.width = 320;
-    spec.height = 240;
-    spec.frames = 110;
-    spec.container = "mp4";
-    bool ok = RVVideoClips::write(clipPath(QStringLiteral("sequence.mp4")), spec);
-    spec.container = "mpegts";
-    ok = ok && RVVideoClips::write(clipPath(QStringLiteral("sequence.mts")), spec);
-    spec.container = "avi";
-    spec.codec = "mpeg4";
-    spec.frames = 100;
+    RVClipSettings settings;
+    settings.codec = "libx264";
+    settings.width = 320;
+    settings.height = 240;
+    settings.frames = 110;
+    settings.container = "mp4";
+    bool ok = RVVideoClips::write(clipPath(QStringLiteral("sequence.mp4")), settings);
+    settings.container = "mpegts";
+    ok = ok && RVVideoClips::write(clipPath(QStringLiteral("sequence.mts")), settings);
+    settings.container = "avi";
+    settings.codec = "mpeg4";
+    settings.frames = 100;
     for (int i = 0; ok && i < 20; ++i)
-        ok = RVVideoClips::write(clipPath(QStringLiteral("clip%1.avi").arg(i)), spec);
+        ok = RVVideoClips::write(clipPath(QStringLiteral("clip%1.avi").arg(i)), settings);
     return ok;
 }
 

@@ -25,14 +25,14 @@ RVMediaDescriptor mediumOf(const QString &thePath, int theFrame = -1)
 
 QString smallClip(const RVTestTree &theTree, const QString &theName)
 {
-    RVClipSpec spec;
-    spec.container = "avi";
-    spec.codec = "mpeg4";
-    spec.width = 64;
-    spec.height = 48;
-    spec.frames = 30;
+    RVClipSettings settings;
+    settings.container = "avi";
+    settings.codec = "mpeg4";
+    settings.width = 64;
+    settings.height = 48;
+    settings.frames = 30;
     const QString path = theTree.path() + QLatin1Char('/') + theName;
-    EXPECT_TRUE(RVVideoClips::write(path, spec));
+    EXPECT_TRUE(RVVideoClips::write(path, settings));
     return path;
 }
 

@@ -116,33 +116,33 @@ int frameNumber(const QImage &theImage)
     return number;
 }
 
-bool write(const QString &thePath, const RVClipSpec &theSpec)
+bool write(const QString &thePath, const RVClipSettings &theSettings)
 {
     // The encoders' statistics would fill the test logs.
     av_log_set_level(AV_LOG_ERROR);
     AVFormatContext *format = nullptr;
     const QByteArray path = thePath.toUtf8();
-    if (avformat_alloc_output_context2(&format, nullptr, theSpec.container, path.constData()) < 0)
+    if (avformat_alloc_output_context2(&format, nullptr, theSettings.container, path.constData()) < 0)
         return fail("no muxer");
     Encoder video;
     Encoder audio;
     bool ok = true;
-    const auto setUpVideo = [&theSpec](AVCodecContext *c) {
-        c->width = theSpec.width;
-        c->height = theSpec.height;
-        c->time_base = AVRational {theSpec.rateDen, theSpec.rateNum};
-        c->framerate = AVRational {theSpec.rateNum, theSpec.rateDen};
-        c->sample_aspect_ratio = AVRational {theSpec.sarNum, theSpec.sarDen};
+    const auto setUpVideo = [&theSettings](AVCodecContext *c) {
+        c->width = theSettings.width;
+        c->height = theSettings.height;
+        c->time_base = AVRational {theSettings.rateDen, theSettings.rateNum};
+        c->framerate = AVRational {theSettings.rateNum, theSettings.rateDen};
+        c->sample_aspect_ratio = AVRational {theSettings.sarNum, theSettings.sarDen};
         c->pix_fmt = AV_PIX_FMT_YUV420P;
         c->gop_size = 12;
         c->bit_rate = 800000;
-        if (!std::strcmp(theSpec.codec, "libx264")) {
+        if (!std::strcmp(theSettings.codec, "libx264")) {
             av_opt_set(c->priv_data, "preset", "ultrafast", 0);
             av_opt_set(c->priv_data, "x264-params", "bframes=2", 0);
         }
         // AVI keeps one time per frame and cannot tell reordered pictures.
-        const bool avi = !std::strcmp(theSpec.container, "avi");
-        if (!avi && (!std::strcmp(theSpec.codec, "mpeg2video") || !std::strcmp(theSpec.codec, "mpeg4")))
+        const bool avi = !std::strcmp(theSettings.container, "avi");
+        if (!avi && (!std::strcmp(theSettings.codec, "mpeg2video") || !std::strcmp(theSettings.codec, "mpeg4")))
             c->max_b_frames = 2;
     };
     const auto setUpAudio = [](AVCodecContext *c) {
@@ -152,19 +152,19 @@ bool write(const QString &thePath, const RVClipSpec &theSpec)
         av_channel_layout_default(&c->ch_layout, 1);
         c->time_base = AVRational {1, 44100};
     };
-    if ((theSpec.codec && !addStream(format, theSpec.codec, video, setUpVideo)) ||
-        (theSpec.audio && !addStream(format, "mp2", audio, setUpAudio))) {
+    if ((theSettings.codec && !addStream(format, theSettings.codec, video, setUpVideo)) ||
+        (theSettings.audio && !addStream(format, "mp2", audio, setUpAudio))) {
         avformat_free_context(format);
         return fail("no encoder for a stream");
     }
     if (video.stream) {
         video.stream->sample_aspect_ratio = video.context->sample_aspect_ratio;
         video.stream->avg_frame_rate = video.context->framerate;
-        if (theSpec.timeBaseDen)
-            video.stream->time_base = AVRational {1, theSpec.timeBaseDen};
+        if (theSettings.timeBaseDen)
+            video.stream->time_base = AVRational {1, theSettings.timeBaseDen};
     }
-    if (!theSpec.creationTime.isEmpty())
-        av_dict_set(&format->metadata, "creation_time", theSpec.creationTime.toUtf8().constData(), 0);
+    if (!theSettings.creationTime.isEmpty())
+        av_dict_set(&format->metadata, "creation_time", theSettings.creationTime.toUtf8().constData(), 0);
     if (!(format->oformat->flags & AVFMT_NOFILE) && avio_open(&format->pb, path.constData(), AVIO_FLAG_WRITE) < 0) {
         avformat_free_context(format);
         return fail("cannot open the file");
@@ -178,23 +178,24 @@ bool write(const QString &thePath, const RVClipSpec &theSpec)
     if (video.context) {
         AVFrame *frame = av_frame_alloc();
         frame->format = AV_PIX_FMT_YUV420P;
-        frame->width = theSpec.width;
-        frame->height = theSpec.height;
+        frame->width = theSettings.width;
+        frame->height = theSettings.height;
         av_frame_get_buffer(frame, 0);
-        SwsContext *sws = sws_getContext(theSpec.width, theSpec.height, AV_PIX_FMT_RGB24, theSpec.width, theSpec.height,
-                                         AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
-        const double ticksPerSecond = double(theSpec.rateNum) / theSpec.rateDen;
-        for (int n = 0; ok && n < theSpec.frames; ++n) {
-            QImage picture = framePicture(n, theSpec.width, theSpec.height);
-            if (theSpec.grain)
+        SwsContext *sws =
+            sws_getContext(theSettings.width, theSettings.height, AV_PIX_FMT_RGB24, theSettings.width,
+                           theSettings.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
+        const double ticksPerSecond = double(theSettings.rateNum) / theSettings.rateDen;
+        for (int n = 0; ok && n < theSettings.frames; ++n) {
+            QImage picture = framePicture(n, theSettings.width, theSettings.height);
+            if (theSettings.grain)
                 addGrain(picture, quint32(n));
             const uint8_t *source[] = {picture.constBits()};
             const int stride[] = {int(picture.bytesPerLine())};
             av_frame_make_writable(frame);
-            sws_scale(sws, source, stride, 0, theSpec.height, frame->data, frame->linesize);
-            double seconds = theSpec.startSeconds;
-            if (theSpec.gapAfter >= 0 && n >= theSpec.gapAfter)
-                seconds += theSpec.gapSeconds;
+            sws_scale(sws, source, stride, 0, theSettings.height, frame->data, frame->linesize);
+            double seconds = theSettings.startSeconds;
+            if (theSettings.gapAfter >= 0 && n >= theSettings.gapAfter)
+                seconds += theSettings.gapSeconds;
             frame->pts = int64_t(seconds * ticksPerSecond + 0.5) + n;
             ok = drain(format, video, frame);
         }
@@ -209,8 +210,8 @@ bool write(const QString &thePath, const RVClipSpec &theSpec)
         frame->sample_rate = 44100;
         av_channel_layout_copy(&frame->ch_layout, &audio.context->ch_layout);
         av_frame_get_buffer(frame, 0);
-        const int64_t start = int64_t(theSpec.startSeconds * 44100);
-        const int64_t samples = int64_t(44100) * theSpec.frames * theSpec.rateDen / theSpec.rateNum;
+        const int64_t start = int64_t(theSettings.startSeconds * 44100);
+        const int64_t samples = int64_t(44100) * theSettings.frames * theSettings.rateDen / theSettings.rateNum;
         for (int64_t pts = start; ok && pts < start + samples; pts += frame->nb_samples) {
             av_frame_make_writable(frame);
             std::memset(frame->data[0], 0, size_t(frame->linesize[0]));

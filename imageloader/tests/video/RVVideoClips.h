@@ -11,7 +11,7 @@
  * shows its number as a pattern of 12 black and white blocks (4 × 3, bit 0 at the top
  * left), large enough to survive compression and scaling.
  */
-struct RVClipSpec
+struct RVClipSettings
 {
     /// Muxer name: mp4, avi, mpegts, mov, 3gp, vob.
     const char *container = "mp4";
@@ -42,7 +42,7 @@ struct RVClipSpec
 namespace RVVideoClips {
 
 /// Writes the clip; false with a message on standard error when libav refuses.
-bool write(const QString &thePath, const RVClipSpec &theSpec);
+bool write(const QString &thePath, const RVClipSettings &theSettings);
 /// The picture of frame theNumber.
 QImage framePicture(int theNumber, int theWidth, int theHeight);
 /// The number a decoded picture shows; -1 for a null picture.

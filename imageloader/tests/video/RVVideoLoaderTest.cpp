@@ -32,12 +32,12 @@ protected:
         ourTree = nullptr;
     }
 
-    /// The clip theName made from theSpec, written on first use.
-    static QString clip(const QString &theName, const RVClipSpec &theSpec)
+    /// The clip theName made from theSettings, written on first use.
+    static QString clip(const QString &theName, const RVClipSettings &theSettings)
     {
         const QString path = ourTree->path() + QLatin1Char('/') + theName;
         if (!QFile::exists(path)) {
-            EXPECT_TRUE(RVVideoClips::write(path, theSpec)) << qPrintable(theName);
+            EXPECT_TRUE(RVVideoClips::write(path, theSettings)) << qPrintable(theName);
         }
         return path;
     }
@@ -57,9 +57,9 @@ protected:
 
 RVTestTree *RVVideoLoaderTest::ourTree = nullptr;
 
-RVClipSpec spec(const char *theContainer, const char *theCodec)
+RVClipSettings settings(const char *theContainer, const char *theCodec)
 {
-    RVClipSpec clip;
+    RVClipSettings clip;
     clip.container = theContainer;
     clip.codec = theCodec;
     return clip;
@@ -68,7 +68,7 @@ RVClipSpec spec(const char *theContainer, const char *theCodec)
 struct ClipRow
 {
     const char *name;
-    RVClipSpec spec;
+    RVClipSettings settings;
     int fps;
     int durationMs;
     QSize size;
@@ -77,33 +77,33 @@ struct ClipRow
 
 QList<ClipRow> clipTable()
 {
-    RVClipSpec ntsc = spec("mov", "libx264");
+    RVClipSettings ntsc = settings("mov", "libx264");
     ntsc.rateNum = 30000;
     ntsc.rateDen = 1001;
-    RVClipSpec pal = spec("avi", "mpeg4");
+    RVClipSettings pal = settings("avi", "mpeg4");
     pal.width = 720;
     pal.height = 576;
     pal.sarNum = 16;
     pal.sarDen = 15;
-    RVClipSpec camera = spec("mpegts", "libx264");
+    RVClipSettings camera = settings("mpegts", "libx264");
     // The first decoding timestamp lies above 2^31 ticks of 90 kHz.
     camera.startSeconds = 24000.0;
     camera.audio = true;
-    RVClipSpec late = spec("mp4", "mpeg4");
+    RVClipSettings late = settings("mp4", "mpeg4");
     late.startSeconds = 3.0;
-    RVClipSpec phone = spec("3gp", "mpeg4");
+    RVClipSettings phone = settings("3gp", "mpeg4");
     phone.width = 176;
     phone.height = 144;
     return {
-        {"h264.mp4", spec("mp4", "libx264"), 25, 2400, QSize(160, 120), true},
-        {"mpeg4.avi", spec("avi", "mpeg4"), 25, 2400, QSize(160, 120), false},
+        {"h264.mp4", settings("mp4", "libx264"), 25, 2400, QSize(160, 120), true},
+        {"mpeg4.avi", settings("avi", "mpeg4"), 25, 2400, QSize(160, 120), false},
         {"ntsc.mov", ntsc, 29, 2002, QSize(160, 120), true},
         {"pal.avi", pal, 25, 2400, QSize(768, 576), false},
         {"camera.mts", camera, 25, 2400, QSize(160, 120), true},
         {"late.mp4", late, 25, 5400, QSize(160, 120), false},
         {"phone.3gp", phone, 25, 2400, QSize(176, 144), false},
         // The length FFmpeg tells of a program stream.
-        {"dvd.vob", spec("vob", "mpeg2video"), 25, 2120, QSize(160, 120), false},
+        {"dvd.vob", settings("vob", "mpeg2video"), 25, 2120, QSize(160, 120), false},
     };
 }
 
@@ -113,7 +113,7 @@ TEST_F(RVVideoLoaderTest, ClipTable)
 {
     RVVideoLoader *loader = RVVideoLoader::instance();
     for (const ClipRow &row : clipTable()) {
-        const QString path = clip(QString::fromLatin1(row.name), row.spec);
+        const QString path = clip(QString::fromLatin1(row.name), row.settings);
         const RVMediaDescriptor video = frameOf(path);
         EXPECT_EQ(loader->framesPerSecond(video), row.fps) << row.name;
         // Containers round the length to their own ticks.
@@ -121,7 +121,7 @@ TEST_F(RVVideoLoaderTest, ClipTable)
         EXPECT_EQ(loader->unrotatedSize(video), row.size) << row.name;
         EXPECT_EQ(loader->size(video), row.size) << row.name;
         EXPECT_EQ(RVVideoDecoderRegistry::instance().isH264Video(video), row.h264) << row.name;
-        const int last = row.spec.frames - 1;
+        const int last = row.settings.frames - 1;
         for (int frame : {0, 1, 10, 57, last, 10, 3}) {
             bool decoded = false;
             EXPECT_EQ(shownFrame(path, frame, &decoded), frame) << row.name << " frame " << frame;
@@ -135,11 +135,11 @@ TEST_F(RVVideoLoaderTest, ClipTable)
 
 TEST_F(RVVideoLoaderTest, DefaultFrameIsFiveSecondsInOrTheMiddle)
 {
-    RVClipSpec minute = spec("avi", "mpeg4");
+    RVClipSettings minute = settings("avi", "mpeg4");
     minute.width = 64;
     minute.height = 48;
     minute.frames = 1500;
-    RVClipSpec short4 = minute;
+    RVClipSettings short4 = minute;
     short4.frames = 100;
     const QString longPath = clip(QStringLiteral("minute.avi"), minute);
     const QString shortPath = clip(QStringLiteral("four.avi"), short4);
@@ -199,7 +199,7 @@ protected:
 
 TEST_F(RVVideoLoaderTest, ForwardOnlyBridgeCachesOnTheWayAndReopensToGoBack)
 {
-    RVClipSpec camera = spec("mpegts", "libx264");
+    RVClipSettings camera = settings("mpegts", "libx264");
     camera.startSeconds = 24000.0;
     CountingBridge bridge(clip(QStringLiteral("forward.mts"), camera));
     ASSERT_TRUE(bridge.isOpenFile());
@@ -220,8 +220,8 @@ TEST_F(RVVideoLoaderTest, ForwardOnlyBridgeCachesOnTheWayAndReopensToGoBack)
 
 TEST_F(RVVideoLoaderTest, FramesBeyondTheEndKeepTheLastPictureButSaySo)
 {
-    const QString mp4 = clip(QStringLiteral("h264.mp4"), spec("mp4", "libx264"));
-    RVClipSpec camera = spec("mpegts", "libx264");
+    const QString mp4 = clip(QStringLiteral("h264.mp4"), settings("mp4", "libx264"));
+    RVClipSettings camera = settings("mpegts", "libx264");
     camera.startSeconds = 24000.0;
     const QString mts = clip(QStringLiteral("beyond.mts"), camera);
 
@@ -244,7 +244,7 @@ TEST_F(RVVideoLoaderTest, FramesBeyondTheEndKeepTheLastPictureButSaySo)
 // after the gap lie above 2^31 ticks.
 TEST_F(RVVideoLoaderTest, FineTimeBaseWithTimestampsPastTwoToThe31)
 {
-    RVClipSpec sparse = spec("mp4", "mpeg4");
+    RVClipSettings sparse = settings("mp4", "mpeg4");
     sparse.timeBaseDen = 1000000;
     sparse.frames = 20;
     sparse.startSeconds = 2100.0;
@@ -261,11 +261,11 @@ TEST_F(RVVideoLoaderTest, FineTimeBaseWithTimestampsPastTwoToThe31)
 
 TEST_F(RVVideoLoaderTest, FilesThatAreNoUsableVideoFailCleanly)
 {
-    const QString mp4 = clip(QStringLiteral("whole.mp4"), spec("mp4", "libx264"));
+    const QString mp4 = clip(QStringLiteral("whole.mp4"), settings("mp4", "libx264"));
     QByteArray bytes = RVTestEnvironment::readFile(mp4);
     const QString truncatedMp4 =
         RVTestEnvironment::writeFile(ourTree->path(), QStringLiteral("truncated.mp4"), bytes.left(bytes.size() / 2));
-    RVClipSpec sound = spec("mp4", nullptr);
+    RVClipSettings sound = settings("mp4", nullptr);
     sound.audio = true;
     const QString audioOnly = clip(QStringLiteral("audio.mp4"), sound);
     QByteArray noise(20000, '\0');
@@ -289,7 +289,7 @@ TEST_F(RVVideoLoaderTest, FilesThatAreNoUsableVideoFailCleanly)
     }
 
     // A transport stream cut in the middle still gives its first frames.
-    RVClipSpec camera = spec("mpegts", "libx264");
+    RVClipSettings camera = settings("mpegts", "libx264");
     const QString whole = clip(QStringLiteral("cut.mts"), camera);
     bytes = RVTestEnvironment::readFile(whole);
     const QString cut =
@@ -304,7 +304,7 @@ TEST_F(RVVideoLoaderTest, FilesThatAreNoUsableVideoFailCleanly)
 // in it, no frame is decoded.
 TEST_F(RVVideoLoaderTest, UnknownLengthAndNoTimes)
 {
-    RVClipSpec raw = spec("h264", "libx264");
+    RVClipSettings raw = settings("h264", "libx264");
     RVFfmpegBridge bridge(clip(QStringLiteral("raw.h264"), raw));
     ASSERT_TRUE(bridge.isOpenFile());
     EXPECT_EQ(bridge.videoLengthMs(), -1);
@@ -319,16 +319,17 @@ TEST_F(RVVideoLoaderTest, UnknownLengthAndNoTimes)
 // Damaged clips of each container: every answer comes without a sanitizer report.
 TEST_F(RVVideoLoaderTest, MutatedClipsFailCleanly)
 {
-    RVClipSpec camera = spec("mpegts", "libx264");
+    RVClipSettings camera = settings("mpegts", "libx264");
     camera.startSeconds = 24000.0;
-    RVClipSpec small = spec("mp4", "mpeg4");
+    RVClipSettings small = settings("mp4", "mpeg4");
     small.frames = 30;
     const QList<QPair<QString, QByteArray>> seeds {
         {QStringLiteral("mts"), RVTestEnvironment::readFile(clip(QStringLiteral("seed.mts"), camera))},
         {QStringLiteral("mp4"), RVTestEnvironment::readFile(clip(QStringLiteral("seed.mp4"), small))},
-        {QStringLiteral("avi"), RVTestEnvironment::readFile(clip(QStringLiteral("seed.avi"), spec("avi", "mpeg4")))},
+        {QStringLiteral("avi"),
+         RVTestEnvironment::readFile(clip(QStringLiteral("seed.avi"), settings("avi", "mpeg4")))},
         {QStringLiteral("vob"),
-         RVTestEnvironment::readFile(clip(QStringLiteral("seed.vob"), spec("vob", "mpeg2video")))}};
+         RVTestEnvironment::readFile(clip(QStringLiteral("seed.vob"), settings("vob", "mpeg2video")))}};
     std::mt19937 random(20261218);
     RVVideoDecoderFfmpeg decoder;
     for (const auto &seed : seeds) {
@@ -366,10 +367,10 @@ TEST_F(RVVideoLoaderTest, NonVideosAndOtherFormats)
 
 TEST_F(RVVideoLoaderTest, MetaDataTellsRecordingTimeSizeAndFrame)
 {
-    RVClipSpec tagged = spec("mov", "libx264");
+    RVClipSettings tagged = settings("mov", "libx264");
     tagged.creationTime = QStringLiteral("2021-06-05T14:30:00.000000Z");
     const QString withTag = clip(QStringLiteral("tagged.mov"), tagged);
-    const QString without = clip(QStringLiteral("untagged.avi"), spec("avi", "mpeg4"));
+    const QString without = clip(QStringLiteral("untagged.avi"), settings("avi", "mpeg4"));
 
     const RVMetaData meta = RVVideoDecoderRegistry::instance().metaData(frameOf(withTag, 12));
     EXPECT_EQ(meta.pictureTaken(), QDateTime(QDate(2021, 6, 5), QTime(14, 30), Qt::UTC));
@@ -386,7 +387,7 @@ TEST_F(RVVideoLoaderTest, MetaDataTellsRecordingTimeSizeAndFrame)
 
 TEST_F(RVVideoLoaderTest, VideosAreNeverSaved)
 {
-    const QString path = clip(QStringLiteral("h264.mp4"), spec("mp4", "libx264"));
+    const QString path = clip(QStringLiteral("h264.mp4"), settings("mp4", "libx264"));
     RVVideoLoader *loader = RVVideoLoader::instance();
     const RVDrawable frame = loader->drawable(frameOf(path, 1), QSize(-1, -1));
     ASSERT_FALSE(frame.isNull());
@@ -410,7 +411,7 @@ TEST_F(RVVideoLoaderTest, FivesFilesInRotationCloseTheOthersAndReopen)
 {
     QStringList paths;
     for (int i = 0; i < 5; ++i) {
-        RVClipSpec small = spec("avi", "mpeg4");
+        RVClipSettings small = settings("avi", "mpeg4");
         small.width = 64;
         small.height = 48;
         small.frames = 20;
@@ -434,7 +435,7 @@ TEST_F(RVVideoLoaderTest, FivesFilesInRotationCloseTheOthersAndReopen)
 TEST_F(RVVideoLoaderTest, FileReplacedWhileItsBridgeIsOpen)
 {
     for (const char *name : {"replaced.mp4", "replaced.mts"}) {
-        RVClipSpec clipSpec = spec(QByteArray(name).endsWith("mts") ? "mpegts" : "mp4", "libx264");
+        RVClipSettings clipSpec = settings(QByteArray(name).endsWith("mts") ? "mpegts" : "mp4", "libx264");
         clipSpec.width = 320;
         clipSpec.height = 240;
         clipSpec.grain = true;
