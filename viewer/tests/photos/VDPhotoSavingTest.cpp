@@ -10,7 +10,9 @@
 #include "VDPixelMap.h"
 
 #include <QDialogButtonBox>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 
 #include <memory>
@@ -67,6 +69,8 @@ protected:
     {
         myParent = myTree.path(QStringLiteral("IMG_1.") + QFileInfo(theSource).suffix());
         QFile::remove(myParent);
+        // Another photo may have had this name before.
+        RVImageLoader::clearMetaDataCache();
         EXPECT_TRUE(QFile::copy(RVTestEnvironment::photoPath(theSource), myParent));
         auto photo = std::make_unique<VDPhoto>();
         photo->setPixelMap(QFileInfo(myParent));
@@ -239,6 +243,62 @@ TEST_F(VDPhotoSavingTest, FailedMetaDataWriteKeepsTheRequest)
     EXPECT_TRUE(photo->metaDataOverwriteRequested());
     EXPECT_EQ(myWarnings.size(), 1);
     EXPECT_EQ(payloads(0), QStringList());
+}
+
+// Saved edits keep capture date, camera, position and their own changes, are upright with a small EXIF
+// thumbnail, over the parent and under a new name; JPEG and TIFF alike. PNG gets none.
+TEST_F(VDPhotoSavingTest, SavesKeepTheMetaData)
+{
+    const QStringList kept {QStringLiteral("ExifIFD:DateTimeOriginal"), QStringLiteral("IFD0:Make"),
+                            QStringLiteral("IFD0:Model"), QStringLiteral("GPS:GPSLatitude"),
+                            QStringLiteral("GPS:GPSLongitude")};
+    for (const QString &source :
+         {QStringLiteral("Canon_40D.jpg"), QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("tiff/Arbitro.tiff")}) {
+        SCOPED_TRACE(source.toStdString());
+        const QJsonObject expected = VDPhotoFixtures::exiftool(RVTestEnvironment::photoPath(source));
+        const auto checkKept = [&](const QString &thePath) {
+            SCOPED_TRACE(thePath.toStdString());
+            const QJsonObject written = VDPhotoFixtures::exiftool(thePath);
+            for (const QString &tag : kept) {
+                if (!expected.contains(tag))
+                    continue;
+                // Positions are stored to a hundredth of an arc second.
+                if (tag.startsWith(QLatin1String("GPS:")))
+                    EXPECT_NEAR(written.value(tag).toDouble(), expected.value(tag).toDouble(), 1e-5)
+                        << tag.toStdString();
+                else
+                    EXPECT_EQ(written.value(tag), expected.value(tag)) << tag.toStdString();
+            }
+            EXPECT_EQ(written.value(QStringLiteral("IFD0:Orientation")).toInt(1), 1);
+            EXPECT_EQ(written.value(QStringLiteral("XMP-xmp:Rating")).toInt(), 3);
+            if (thePath.endsWith(QLatin1String(".jpg"))) {
+                QProcess thumbnail;
+                thumbnail.start(QStringLiteral(RV_EXIFTOOL),
+                                {QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"), thePath});
+                ASSERT_TRUE(thumbnail.waitForFinished(60000));
+                const QImage image = QImage::fromData(thumbnail.readAllStandardOutput());
+                ASSERT_FALSE(image.isNull());
+                EXPECT_LE(qMax(image.width(), image.height()), 160);
+            }
+        };
+        {
+            std::unique_ptr<VDPhoto> copy = editedCopy(source);
+            copy->vdMetaData()->setAdobePhotoRating(3);
+            copy->setSavePhotoAsOriginal(true);
+            ASSERT_EQ(copy->saveIfNecesarry(true, true), VDPhoto::PARENT_OVERWRITTEN);
+            checkKept(myParent);
+        }
+        {
+            std::unique_ptr<VDPhoto> copy = editedCopy(source);
+            copy->vdMetaData()->setAdobePhotoRating(3);
+            ASSERT_EQ(copy->saveAsNewFileIfNecesarry(), VDPhoto::SAVED_UNDER_NEW_NAME);
+            checkKept(copy->fileInfo().absoluteFilePath());
+            const QString png = myTree.path(QStringLiteral("plain.png"));
+            ASSERT_TRUE(copy->copy(QFileInfo(png), QStringLiteral("png"), 100));
+            EXPECT_FALSE(VDPhotoFixtures::exiftool(png).contains(QStringLiteral("ExifIFD:DateTimeOriginal")));
+        }
+    }
+    EXPECT_TRUE(myWarnings.isEmpty());
 }
 
 TEST(VDPhotoSavingSuffixTest, ReplaceFileSuffix)
