@@ -116,6 +116,52 @@ TEST_F(VDImageCollectionFilesTest, CopyOverAnotherFile)
     EXPECT_EQ(created.at(0).at(0).toString(), target);
 }
 
+// A copy that cannot replace the target leaves it as it was and says so.
+TEST_F(VDImageCollectionFilesTest, FailedCopyKeepsTheOldTarget)
+{
+    const QString path = myTree.write(QStringLiteral("a/IMG_1.jpg"), "new bytes");
+    // A folder of the target's name cannot be replaced by a file.
+    const QString kept = myTree.write(QStringLiteral("b/IMG_1.jpg/inside.txt"), "old bytes");
+    const VDPhoto *photo = myCollection.importPhoto(path);
+    QSignalSpy created(&myCollection, &VDImageCollection::fileCreated);
+    QString warning;
+    RVModalAnswer answer;
+    answer.then(pressText(QStringLiteral("Überschreiben"))).then([&warning](QWidget *theWidget) {
+        warning = qobject_cast<QMessageBox *>(theWidget)->text();
+        RVModalAnswer::pressButton(theWidget, QMessageBox::Ok);
+    });
+    myCollection.copyPhotoIntoDirectory(photo, myTree.path(QStringLiteral("b")));
+    EXPECT_EQ(contentOf(kept), QByteArray("old bytes"));
+    EXPECT_EQ(warning,
+              QStringLiteral("Das Kopieren von %1 nach %2 ist fehlgeschlagen")
+                  .arg(path, myTree.path(QStringLiteral("b/IMG_1.jpg"))));
+    EXPECT_TRUE(created.isEmpty());
+}
+
+// An export that could not be written keeps the edit temporary, so its file is still cleaned up.
+TEST_F(VDImageCollectionFilesTest, FailedExportKeepsTheTemporaryFlag)
+{
+    const QString parent = file(QStringLiteral("a.jpg"));
+    const QString temporary = file(QStringLiteral("a_edit.png"));
+    VDPhoto *copy = editedCopy(parent, temporary);
+    copy->vdPixelMap(false)->setPixmap(myDecoder.fitted(QSize()));
+    myCollection.importPhoto(copy, nullptr);
+    QStringList warnings;
+    VDPhoto::setSaveWarner([&warnings](const QString &theName) { warnings.append(theName); });
+    // A file stands where the target's folder would have to be.
+    myCollection.exportPhoto(copy, parent + QStringLiteral("/out.jpg"));
+    VDPhoto::setSaveWarner(VDPhoto::SaveWarner());
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(copy->isTemporaryFile());
+    EXPECT_EQ(copy->fileInfo().absoluteFilePath(), temporary);
+
+    const QString target = myTree.path(QStringLiteral("out/exported.jpg"));
+    myCollection.exportPhoto(copy, target);
+    EXPECT_FALSE(copy->isTemporaryFile());
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists(temporary));
+}
+
 // A duplicate and an outsider: one copy, range 3, the file's own suffix; what was not
 // copied is named at the end.
 TEST_F(VDImageCollectionFilesTest, ExportCopiesBytesAndReportsWhatWasNotCopied)
@@ -149,8 +195,12 @@ TEST_F(VDImageCollectionFilesTest, ExportCopiesBytesAndReportsWhatWasNotCopied)
         report = qobject_cast<QMessageBox *>(theWidget)->text();
         RVModalAnswer::pressButton(theWidget, QMessageBox::Ok);
     });
-    myCollection.exportPhotos(QFileInfo(out), {jpgPhoto});
+    const QString vanished = myTree.write(QStringLiteral("a/IMG_3.jpg"), "gone soon");
+    const VDPhoto *vanishedPhoto = myCollection.importPhoto(vanished);
+    QFile::remove(vanished);
+    myCollection.exportPhotos(QFileInfo(out), {jpgPhoto, vanishedPhoto});
     EXPECT_TRUE(report.contains(out + QStringLiteral("/IMG_2.jpg"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(vanished)) << report.toStdString();
     EXPECT_EQ(contentOf(out + QStringLiteral("/IMG_2.jpg")), QByteArray("older"));
 }
 
