@@ -1,9 +1,13 @@
+#include "RVTestChild.h"
 #include "VDCollectionFixture.h"
 #include "VDHostLinkFixture.h"
 #include "VDMetaDataQuery.h"
+#include "VDOtherUser.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cstdlib>
 
 namespace {
 
@@ -190,6 +194,35 @@ TEST_F(VDImageCollectionTest, ReloadsAndClears)
     EXPECT_EQ(myCollection.memoryInUse(), 0U);
     EXPECT_TRUE(myCollection.photos().isEmpty());
     EXPECT_EQ(changed.last().at(0).value<const VDPhoto *>(), nullptr);
+}
+
+// A folder its user may not read imports nothing and breaks nothing.
+TEST_F(VDImageCollectionTest, UnreadableFolderAddsNothing)
+{
+    const char variable[] = "VD_UNREADABLE_FOLDER";
+    if (RVTestChild::isChild()) {
+        if (!VDOtherUser::becomeNobody()) {
+            RVTestChild::report(QStringLiteral("no nobody"));
+            std::_Exit(0);
+        }
+        myCollection.importPhotosFromDirectory(QDir(qEnvironmentVariable(variable)), QDirIterator::Subdirectories,
+                                               QString());
+        RVTestChild::report(QString::number(myCollection.photos().size()));
+        std::_Exit(0);
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to import as another user";
+    const QString folder = myTree.path(QStringLiteral("closed"));
+    file(QStringLiteral("closed/a.jpg"));
+    file(QStringLiteral("closed/sub/b.jpg"));
+    VDOtherUser::openWayTo(folder);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    RVTestChild child;
+    child.start({{QString::fromLatin1(variable), folder}});
+    const QString outcome = child.waitForReport();
+    if (outcome == QLatin1String("no nobody"))
+        GTEST_SKIP() << "no user nobody here";
+    EXPECT_EQ(outcome, QStringLiteral("0")) << child.standardError().toStdString();
 }
 
 class VDImageCollectionHostTest : public VDHostLinkFixture
