@@ -49,6 +49,31 @@ RVModalAnswer::Step chooseInDialog(const char *theRadio, const QString &theNewNa
     };
 }
 
+/// An original photo of theParent, as the collection opens one.
+std::unique_ptr<VDPhoto> openOriginal(const QString &theParent)
+{
+    auto photo = std::make_unique<VDPhoto>();
+    photo->setPixelMap(QFileInfo(theParent));
+    photo->vdMetaData()->setVDPixelmapSource(photo->vdPixelMap(false));
+    photo->setIsOriginalImage(true);
+    return photo;
+}
+
+/// An edited copy of theOriginal: its pixels mirrored, held in theTemporary too, waiting to
+/// be saved under a name.
+std::unique_ptr<VDPhoto> editedCopyOf(const VDPhoto &theOriginal, const QString &theTemporary)
+{
+    auto copy = std::make_unique<VDPhoto>(theOriginal);
+    const QImage edited = theOriginal.vdPixelMap(false)->getOriginalPixmap().mirrored(true, false);
+    EXPECT_TRUE(edited.save(theTemporary));
+    copy->vdPixelMap(false)->setPixmap(edited);
+    copy->setPixelMapPath(theTemporary);
+    copy->setIsOriginalImage(false);
+    copy->setIsTemporaryFile(true);
+    copy->requestSaveWithNameRequest();
+    return copy;
+}
+
 /*
  * An original copied from the test photos into the test folder, and an edited copy of it
  * with its temporary file on disk, both reporting to host area 7. Warnings are counted.
@@ -72,10 +97,7 @@ protected:
         // Another photo may have had this name before.
         RVImageLoader::clearMetaDataCache();
         EXPECT_TRUE(QFile::copy(RVTestEnvironment::photoPath(theSource), myParent));
-        auto photo = std::make_unique<VDPhoto>();
-        photo->setPixelMap(QFileInfo(myParent));
-        photo->vdMetaData()->setVDPixelmapSource(photo->vdPixelMap(false));
-        photo->setIsOriginalImage(true);
+        std::unique_ptr<VDPhoto> photo = openOriginal(myParent);
         photo->setVKHAreaNumber(7);
         photo->setSendInformationToVKH(true);
         return photo;
@@ -85,16 +107,8 @@ protected:
     std::unique_ptr<VDPhoto> editedCopy(const QString &theSource = QStringLiteral("Canon_40D.jpg"))
     {
         myOriginal = original(theSource);
-        auto copy = std::make_unique<VDPhoto>(*myOriginal);
-        const QImage edited = myOriginal->vdPixelMap(false)->getOriginalPixmap().mirrored(true, false);
         myTemporary = myTree.path(QStringLiteral("IMG_1A.png"));
-        EXPECT_TRUE(edited.save(myTemporary));
-        copy->vdPixelMap(false)->setPixmap(edited);
-        copy->setPixelMapPath(myTemporary);
-        copy->setIsOriginalImage(false);
-        copy->setIsTemporaryFile(true);
-        copy->requestSaveWithNameRequest();
-        return copy;
+        return editedCopyOf(*myOriginal, myTemporary);
     }
 
     QStringList payloads(int theCount)
@@ -328,17 +342,9 @@ TEST(VDPhotoSavingFaultTest, OverwriteFailuresLoseNothing)
     ASSERT_TRUE(QFile::copy(RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg")), parent));
     RVTestTree elsewhere;
     const QString temporary = elsewhere.path(QStringLiteral("IMG_1A.png"));
-    VDPhoto original;
-    original.setPixelMap(QFileInfo(parent));
-    original.vdMetaData()->setVDPixelmapSource(original.vdPixelMap(false));
-    original.setIsOriginalImage(true);
-    VDPhoto copy(original);
-    const QImage edited = original.vdPixelMap(false)->getOriginalPixmap().mirrored(true, false);
-    ASSERT_TRUE(edited.save(temporary));
-    copy.vdPixelMap(false)->setPixmap(edited);
-    copy.setPixelMapPath(temporary);
-    copy.setIsOriginalImage(false);
-    copy.setIsTemporaryFile(true);
+    const std::unique_ptr<VDPhoto> original = openOriginal(parent);
+    const std::unique_ptr<VDPhoto> edited = editedCopyOf(*original, temporary);
+    VDPhoto &copy = *edited;
     copy.setSavePhotoAsOriginal(true);
     int warnings = 0;
     VDPhoto::setSaveWarner([&warnings](const QString &) { ++warnings; });
@@ -367,6 +373,32 @@ TEST(VDPhotoSavingFaultTest, OverwriteFailuresLoseNothing)
         EXPECT_EQ(RVFaultInjection::filesIn(folder), filesBefore);
     }
     VDPhoto::setSaveWarner(VDPhoto::SaveWarner());
+}
+
+// A kill at any moment of an overwrite leaves the old photo or the new one, whole, and no
+// temporary file beside it.
+TEST(VDPhotoSavingFaultTest, KillDuringOverwriteLeavesAWholePhoto)
+{
+    if (RVTestChild::isChild()) {
+        VDPhotoFixtures::startUp();
+        const QString parent = RVFaultInjection::folder() + QStringLiteral("/IMG_1.jpg");
+        RVTestTree elsewhere;
+        const std::unique_ptr<VDPhoto> original = openOriginal(parent);
+        const std::unique_ptr<VDPhoto> copy = editedCopyOf(*original, elsewhere.path(QStringLiteral("IMG_1A.png")));
+        VDPhoto::setSaveWarner([](const QString &) {});
+        RVFaultInjection::saveUntilKilled(
+            [&copy, &parent] { copy->save(QFileInfo(parent), QStringLiteral("jpg"), 100, false); });
+    }
+    RVTestTree tree;
+    const QString parent = tree.path(QStringLiteral("IMG_1.jpg"));
+    ASSERT_TRUE(QFile::copy(RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg")), parent));
+    const QByteArray original = contentOf(parent);
+    const QSize size = QImage(parent).size();
+    RVFaultInjection::killWhileSaving(tree.path(), [&] {
+        const QByteArray now = contentOf(parent);
+        EXPECT_TRUE(now == original || QImage::fromData(now).size() == size) << now.size();
+        EXPECT_EQ(RVFaultInjection::filesIn(tree.path()), QStringList {QStringLiteral("IMG_1.jpg")});
+    });
 }
 
 } // namespace
