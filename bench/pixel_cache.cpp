@@ -1,33 +1,21 @@
 // pixmap() of the viewer's pixel cache at a grid size (220 x 166) for a 12 MP JPEG made
 // from a test photo: served from a cached copy, derived from a cached 1864 x 1398 copy, and
 // decoded from the file. Goal: decode / derive at least 10.
-#include "RVBenchPictures.h"
 #include "RVBenchTiming.h"
-#include "VDPhotoToolConfig.h"
+#include "VDBenchViewer.h"
 #include "VDPixelMap.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
 
-// A test photo enlarged to 12 MP, with the grain of the bench pictures over it so that it
-// compresses like a photo of that size.
 QString makeJpeg(const QTemporaryDir &theDir)
 {
-    QImage image = QImage(QStringLiteral(RV_BENCH_PHOTOS "/gps/DSCN0010.jpg"))
-                       .convertToFormat(QImage::Format_RGB32)
-                       .scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPainter painter(&image);
-    painter.setOpacity(0.25);
-    painter.drawImage(0, 0, benchPicture(4000, 3000));
-    painter.end();
     const QString path = theDir.filePath(QStringLiteral("photo.jpg"));
-    image.save(path, "jpg", 90);
+    saveTwelveMegapixelJpeg(QStringLiteral(RV_BENCH_PHOTOS "/gps/DSCN0010.jpg"), path);
     return path;
 }
 
@@ -36,11 +24,7 @@ QString makeJpeg(const QTemporaryDir &theDir)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    VDPixelMap::globalStandardSizes = {QSize(0, 0),     QSize(1864, 1398), QSize(925, 694), QSize(612, 459),
-                                       QSize(455, 342), QSize(361, 272),   QSize(299, 225), QSize(254, 191),
-                                       QSize(220, 166), QSize(173, 131),   QSize(142, 107), QSize(111, 84)};
-    VDPixelMap::startTime.start();
-    VDPhotoToolConfig::instance();
+    startViewerCaches();
     const QTemporaryDir dir;
     const QFileInfo file(makeJpeg(dir));
     const QSize grid = VDPixelMap::intToStandardSize(8);

@@ -4,6 +4,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class RVSaveModifiedImageOptions;
 class VDMetaData;
 class VDPixelMap;
 
@@ -22,6 +25,19 @@ class VDPhoto : public QObject
     Q_OBJECT
 
 public:
+    /// What a save did; callers act on it.
+    enum saveResult {
+        NOTHING_SAVED = 0,
+        PARENT_OVERWRITTEN = 1,
+        SAVED_UNDER_NEW_NAME = 2,
+        /// Also a failed write: the photo keeps its flags, callers stop as for a cancel.
+        CANCELLED = 3,
+        DISCARDED = 4,
+        METADATA_SAVED = 5
+    };
+    /// Shows the could-not-be-saved warning for a file name; the default is a modal box.
+    using SaveWarner = std::function<void(const QString &theName)>;
+
     VDPhoto();
     /// The edited copy of theOther: its images, metadata (read from theOther's file first,
     /// then bound to the copy's own pixel map), flags and parent file; no id and no
@@ -95,6 +111,47 @@ public:
     /// false when the file could not be written.
     bool writeData() const;
 
+    // Saving (VDPhoto_saving.cpp). Writes go through the image loader's atomic writers; the
+    // photo switches to its target, and its temporary file goes, only after a write
+    // succeeded. A failed write shows one warning and leaves file, temporary file, flags
+    // and host as they were.
+    /// Carries out the pending request of highest priority: overwrite, save with name
+    /// (dialog), metadata with name (dialog), metadata overwrite.
+    saveResult saveIfNecesarry(bool theOfferCancel, bool theOfferDiscard);
+    /// saveIfNecesarry while an image save is pending, else NOTHING_SAVED.
+    saveResult savePixmapIfNecesarry(bool theOfferCancel, bool theOfferDiscard);
+    /// Saves an edited copy under a generated name without asking.
+    saveResult saveAsNewFileIfNecesarry();
+    /// Writes the metadata into the photo's own file; NOTHING_SAVED when that failed.
+    saveResult saveMetaDataAsOriginal();
+    saveResult saveFotoWithNameRequest(bool theOfferCancel, bool theOfferDiscard);
+    saveResult saveMetaDataWithNameRequest(bool theOfferCancel, bool theOfferDiscard);
+    /// A dialog the caller runs and deletes.
+    RVSaveModifiedImageOptions *createSaveDialog(bool theOfferCancel, bool theOfferDiscard);
+    /// Overwrites the parent file (only its metadata with theMetaDataOnly).
+    bool saveOriginal(bool theMetaDataOnly);
+    /// Writes the full-size image to theTarget (the own file for an empty one); the photo's
+    /// file becomes the target. Metadata goes along for JPEG and TIFF. theQuality is unused:
+    /// the image loader has its own per format.
+    bool save(QFileInfo theTarget, const QString &theFormat, int theQuality, bool theDeleteTemporaryFile);
+    /// Like save, but the photo stays as it is and nothing is deleted or reported.
+    bool copy(QFileInfo theTarget, const QString &theFormat, int theQuality) const;
+    /// Only the metadata, into the photo's own file.
+    bool saveMetaData();
+    /// Over the parent file, ending the temporary state.
+    bool saveAndDeleteTemporaryFile();
+    /// Under thePath, which becomes the photo's file and parent file.
+    bool saveAndDeleteTemporaryFile(const QString &thePath, const QString &theFormat, int theQuality);
+    bool saveMetaDataAndDeleteTemporaryFile(const QString &thePath);
+    /// Replaces the suffix of theFile when it differs from theSuffix, ignoring case.
+    static void replaceFileSuffix(QFileInfo &theFile, const QString &theSuffix);
+    /// Never the photo's own file.
+    void deleteFileIfPossible(const QString &thePath);
+    void deleteFileIfPossibleAndRemoveTemporaryFlags(const QString &thePath);
+    void warnFileCouldNotBeSaved(const QString &theName) const;
+    /// An empty warner restores the box.
+    static void setSaveWarner(const SaveWarner &theWarner);
+
 signals:
     void memoryConsumptionOfPhotoChanged(int theChange, const VDPhoto *theCaller);
     void parentPhotoOverwritten(QString thePathToParent);
@@ -108,6 +165,7 @@ public slots:
     void handleChangedMetaData();
 
 private:
+    saveResult runSaveDialog(bool theOfferCancel, bool theOfferDiscard, bool theMetaDataOnly);
     void copyStateFrom(const VDPhoto &theOther);
 
     VDPixelMap *myPixelMap;

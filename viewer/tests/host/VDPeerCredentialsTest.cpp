@@ -4,6 +4,7 @@
 #include "VDCommunicationWithVKH.h"
 #include "VDFakeHost.h"
 #include "VDInterApplicationMessageHandler.h"
+#include "VDOtherUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,37 +15,17 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace {
 
 const char ourSocketVariable[] = "VD_PEER_SOCKET";
 
-// In the child: becomes the user "nobody"; false when that is not possible.
-bool becomeNobody()
-{
-    const passwd *nobody = ::getpwnam("nobody");
-    return nobody && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0;
-}
-
-// Lets "nobody" reach thePath: every folder from the sandbox down to it may be passed.
-void openWayTo(const QString &thePath)
-{
-    const QString root = RVTestEnvironment::sandboxPath();
-    for (QString folder = QFileInfo(thePath).absolutePath(); folder.startsWith(root);
-         folder = QFileInfo(folder).absolutePath()) {
-        QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther | QFile::ExeGroup);
-        if (folder == root)
-            break;
-    }
-}
-
 // The socket file is owner-only; were it not, a peer of another user still gets nowhere.
 TEST(VDPeerCredentialsTest, APeerOfAnotherUserIsDroppedAndNotHeard)
 {
     if (RVTestChild::isChild()) {
-        if (!becomeNobody()) {
+        if (!VDOtherUser::becomeNobody()) {
             RVTestChild::report(QStringLiteral("no nobody"));
             std::_Exit(0);
         }
@@ -66,7 +47,7 @@ TEST(VDPeerCredentialsTest, APeerOfAnotherUserIsDroppedAndNotHeard)
         GTEST_SKIP() << "needs root to run a peer as another user";
     VDCommunicationWithVKH *link = VDCommunicationWithVKH::instance();
     const QString socketPath = link->messageHandler()->server()->fullServerName();
-    openWayTo(socketPath);
+    VDOtherUser::openWayTo(socketPath);
     ASSERT_TRUE(QFile::setPermissions(socketPath, QFileDevice::Permissions(0x7777)));
     QSignalSpy received(link->messageHandler()->server(), &VDInterProcessCommunicationServerTCP::newMessageReceived);
     QSignalSpy activated(link, &VDCommunicationWithVKH::activateMarenta);
@@ -89,7 +70,7 @@ TEST(VDPeerCredentialsTest, AServerOfAnotherUserIsRefusedAndTheFrameStaysQueued)
 {
     const QString folderVariable = QStringLiteral("VD_PEER_FOLDER");
     if (RVTestChild::isChild()) {
-        if (!becomeNobody()) {
+        if (!VDOtherUser::becomeNobody()) {
             RVTestChild::report(QStringLiteral("no nobody"));
             std::_Exit(0);
         }
@@ -109,7 +90,7 @@ TEST(VDPeerCredentialsTest, AServerOfAnotherUserIsRefusedAndTheFrameStaysQueued)
     const QString folder = tree.path(QStringLiteral("shared"));
     ASSERT_TRUE(QDir().mkpath(folder));
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
-    openWayTo(folder);
+    VDOtherUser::openWayTo(folder);
     RVTestChild child;
     child.start({{folderVariable, folder}});
     const QString outcome = child.waitForReport();

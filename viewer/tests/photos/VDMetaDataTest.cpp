@@ -13,25 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// exiftool's view of the file (-j -n -G1): group-qualified tags, numbers as numbers.
-QJsonObject exiftool(const QString &thePath)
-{
-    QProcess process;
-    process.start(QStringLiteral(RV_EXIFTOOL),
-                  {QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-G1"), thePath});
-    if (!process.waitForFinished(60000))
-        return QJsonObject();
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).array().at(0).toObject();
-}
 
 QStringList textList(const QJsonValue &theValue)
 {
@@ -181,7 +168,7 @@ TEST_F(VDMetaDataTest, RealPhotosAgreeWithExiftool)
         photos.append(QStringLiteral("gps/") + name);
     for (const QString &photo : qAsConst(photos)) {
         const QString path = RVTestEnvironment::photoPath(photo);
-        const QJsonObject tool = exiftool(path);
+        const QJsonObject tool = VDPhotoFixtures::exiftool(path);
         ASSERT_FALSE(tool.isEmpty()) << qPrintable(photo);
         VDPixelMap map;
         map.setPixmap(QFileInfo(path));
@@ -230,7 +217,7 @@ TEST_F(VDMetaDataTest, TitleChangeKeepsEveryOtherValue)
         ASSERT_TRUE(marked.save(QFileInfo(path)));
         RVImageLoader::clearMetaDataCache();
     }
-    const QJsonObject before = exiftool(path);
+    const QJsonObject before = VDPhotoFixtures::exiftool(path);
 
     VDPixelMap map;
     map.setPixmap(QFileInfo(path));
@@ -258,7 +245,7 @@ TEST_F(VDMetaDataTest, TitleChangeKeepsEveryOtherValue)
                     ->copyMetaData(RVMediaDescriptor(QFileInfo(path), RVVideoFrameDescriptor(), 0))
                     .aboProhibited());
 
-    const QJsonObject after = exiftool(path);
+    const QJsonObject after = VDPhotoFixtures::exiftool(path);
     for (const char *key : {"IFD0:Make", "IFD0:Model", "ExifIFD:DateTimeOriginal", "IFD0:ModifyDate",
                             "IFD0:Orientation", "GPS:GPSLatitudeRef", "GPS:GPSLongitudeRef"})
         EXPECT_EQ(after.value(QLatin1String(key)), before.value(QLatin1String(key))) << key;
@@ -287,7 +274,7 @@ TEST_F(VDMetaDataTest, TimesBetweenLocalAndUtc)
     EXPECT_EQ(written.dateTimeModified().toUTC(), QDateTime(QDate(2012, 7, 1), QTime(10, 0, 0), Qt::UTC));
     ASSERT_TRUE(save(path, metaData));
 
-    const QJsonObject tool = exiftool(path);
+    const QJsonObject tool = VDPhotoFixtures::exiftool(path);
     EXPECT_EQ(tool.value(QStringLiteral("ExifIFD:DateTimeOriginal")).toString(), QStringLiteral("2012:07:01 12:00:00"));
     EXPECT_EQ(tool.value(QStringLiteral("IFD0:ModifyDate")).toString(), QStringLiteral("2012:07:01 12:00:00"));
 

@@ -1,0 +1,114 @@
+// Browsing 2,000 photos within the memory budget: a folder of 2,000 JPEG names (hard links
+// to 40 JPEGs of 12 MP made from the test photos), every grid thumbnail requested through
+// the real loading queue, then the full-size image stepped through 300 of them. Each run is
+// a child process; its peak RSS (VmHWM) less that of an empty run must stay within the
+// cache limit plus one full-size decode. Runs for limits of 256 and 128 MB.
+#include "VDBenchViewer.h"
+#include "VDImageCollection.h"
+#include "VDImageLoadingQueue.h"
+#include "VDPhoto.h"
+#include "VDPhotoToolConfig.h"
+#include "VDPixelMap.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const int ourDistinct = 40;
+const int ourNames = 2000;
+const int ourFullSizeSteps = 300;
+const int ourGridLevel = 8;
+
+qint64 peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+void makeFolder(const QString &theFolder)
+{
+    const QStringList sources =
+        QDir(QStringLiteral(RV_BENCH_PHOTOS "/gps")).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < ourDistinct; ++i) {
+        saveTwelveMegapixelJpeg(QStringLiteral(RV_BENCH_PHOTOS "/gps/") + sources.at(i % sources.size()),
+                                theFolder + QStringLiteral("/source%1.jpg").arg(i), i);
+    }
+    for (int i = 0; i < ourNames; ++i) {
+        const QByteArray source = QFile::encodeName(theFolder + QStringLiteral("/source%1.jpg").arg(i % ourDistinct));
+        const QByteArray name =
+            QFile::encodeName(theFolder + QStringLiteral("/photo%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        ::link(source.constData(), name.constData());
+    }
+    for (int i = 0; i < ourDistinct; ++i)
+        QFile::remove(theFolder + QStringLiteral("/source%1.jpg").arg(i));
+}
+
+// In the child: browses theFolder (nothing for an empty one) and prints its peak.
+int browse(const QString &theFolder, int theLimitMegabytes)
+{
+    VDPhotoToolConfig::instance()->setMaxImageCacheSize(theLimitMegabytes);
+    VDImageCollection *collection = VDImageCollection::instance();
+    VDImageLoadingQueue *queue = VDImageLoadingQueue::instance();
+    collection->givePixmapSizeHint(ourGridLevel);
+    if (!theFolder.isEmpty()) {
+        collection->importPhotosFromDirectory(QDir(theFolder), QDirIterator::NoIteratorFlags, QString());
+        const QList<const VDPhoto *> photos = collection->photos();
+        int ready = 0;
+        QObject::connect(
+            queue, &VDImageLoadingQueue::imageReady, collection, [&ready] { ++ready; }, Qt::QueuedConnection);
+        for (const VDPhoto *photo : photos)
+            queue->requestLoadImage(photo, VDPixelMap::intToStandardSize(ourGridLevel));
+        while (ready < photos.size())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        for (int i = 0; i < ourFullSizeSteps; ++i) {
+            photos.at(i * (photos.size() / ourFullSizeSteps))->vdPixelMap(false)->getOriginalPixmap();
+            QCoreApplication::processEvents();
+        }
+    }
+    std::printf("%lld\n", peakKilobytes());
+    queue->shutDown();
+    return 0;
+}
+
+qint64 childPeak(const QString &theProgram, const QString &theFolder, int theLimit)
+{
+    QProcess child;
+    child.start(theProgram, {QStringLiteral("--browse"), QString::number(theLimit), theFolder});
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed().toLongLong();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    startViewerCaches();
+    const QStringList arguments = application.arguments();
+    if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("--browse"))
+        return browse(arguments.value(3), arguments.at(2).toInt());
+
+    const QTemporaryDir dir;
+    makeFolder(dir.path());
+    const qint64 fullSizeKB = 4000 * 3000 * 4 / 1024;
+    for (int limit : {256, 128}) {
+        const qint64 baseline = childPeak(application.applicationFilePath(), QString(), limit);
+        const qint64 peak = childPeak(application.applicationFilePath(), dir.path(), limit);
+        const qint64 used = peak - baseline;
+        std::printf("limit %d MB: peak %.1f MB above an empty run, bound %.1f MB: %s\n", limit, used / 1024.0,
+                    (limit * 1024 + fullSizeKB) / 1024.0, used <= limit * 1024 + fullSizeKB ? "within" : "ABOVE");
+    }
+    return 0;
+}
