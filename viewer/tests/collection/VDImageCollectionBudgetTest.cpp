@@ -4,6 +4,7 @@
 #include "VDPixelMap.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -156,12 +157,16 @@ TEST_F(VDImageCollectionBudgetTest, EveryReportWakesTheLoadingThread)
 {
     const VDPhoto *photo = myCollection.importPhoto(file(QStringLiteral("a.jpg")));
     VDImageLoadingQueue *queue = VDImageLoadingQueue::instance();
-    QSignalSpy ready(queue, &VDImageLoadingQueue::imageReady);
+    // The loading thread emits; the count is kept in this thread.
+    int ready = 0;
+    QObject receiver;
+    QObject::connect(
+        queue, &VDImageLoadingQueue::imageReady, &receiver, [&ready] { ++ready; }, Qt::QueuedConnection);
     queue->startWaiting();
     queue->requestLoadImage(photo, QSize(111, 84));
-    EXPECT_FALSE(ready.wait(300));
+    EXPECT_FALSE(QTest::qWaitFor([&ready] { return ready > 0; }, 300));
     myCollection.memoryConsumptionOfPhotoChanged(0, nullptr);
-    EXPECT_TRUE(ready.wait(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&ready] { return ready > 0; }, 5000));
 }
 
 } // namespace
