@@ -1,5 +1,6 @@
 #include "RVMTMainWindow.h"
 
+#include "RVEffectsWidget.h"
 #include "RVMTActionRegistry.h"
 #include "RVMTDockWidgetRegistry.h"
 #include "RVMTMenuBar.h"
@@ -174,4 +175,22 @@ TEST_F(RVMTMainWindowTest, DockSignalsTriggerTheirActionsOnce)
     QTest::qWait(200);
     EXPECT_EQ(QApplication::activeModalWidget(), &myWindow) << "a dialog was opened";
     EXPECT_EQ(myWindow.currentImage(), before);
+}
+
+TEST_F(RVMTMainWindowTest, ScreenshotShowsThePhotoDocksAndBars)
+{
+    QImage photo(800, 600, QImage::Format_ARGB32);
+    photo.fill(qRgb(20, 160, 40));
+    myWindow.setImage(photo);
+    myActions->openEffectWidget()->setChecked(false);
+    myActions->openEffectWidget()->trigger();
+    QTest::qWait(200);
+    const QImage shot = myWindow.grab().toImage();
+    ASSERT_TRUE(shot.save(RVStagedResources::screenshotPath(QStringLiteral("RVMTMainWindow.png"))));
+    RVSingleImageView *view = myWindow.singleImageView();
+    const QPoint centre = view->mapTo(&myWindow, view->rect().center()) * shot.devicePixelRatio();
+    EXPECT_EQ(QColor(shot.pixel(centre)), QColor(20, 160, 40)) << "the photo is not in the middle of the view";
+    EXPECT_TRUE(RVMTDockWidgetRegistry::instance(QString())->effectsWidget()->isVisible());
+    EXPECT_TRUE(myWindow.navigationBar()->isVisible());
+    myActions->openEffectWidget()->trigger();
 }
