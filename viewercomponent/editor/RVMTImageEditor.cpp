@@ -170,6 +170,13 @@ void RVMTImageEditor::tellFailure()
                          tr("Die Bearbeitung ist fehlgeschlagen. Das Foto bleibt unverändert."));
 }
 
+template <class Processor>
+void RVMTImageEditor::applyNew(bool theOfferPreview)
+{
+    const QSharedPointer<RVImageProcessor> processor(new Processor);
+    applyEffect(processor, false, theOfferPreview && showDialog(processor));
+}
+
 void RVMTImageEditor::rotateCurrentImage(int theDegrees)
 {
     auto *rotate = new RVImageProcessorRotate;
@@ -194,12 +201,12 @@ void RVMTImageEditor::rotateCurrentImage180Degrees()
 
 void RVMTImageEditor::flipImageHorizontal()
 {
-    applyEffect(make<RVImageProcessorFlipHorizontal>(), false, false);
+    applyNew<RVImageProcessorFlipHorizontal>(false);
 }
 
 void RVMTImageEditor::flipImageVertical()
 {
-    applyEffect(make<RVImageProcessorFlipVertical>(), false, false);
+    applyNew<RVImageProcessorFlipVertical>(false);
 }
 
 void RVMTImageEditor::scaleImage()
@@ -226,124 +233,107 @@ void RVMTImageEditor::scaleImage()
 
 void RVMTImageEditor::oilPainting()
 {
-    auto processor = make<RVImageProcessorOilPainting>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorOilPainting>(true);
 }
 
 void RVMTImageEditor::emboss()
 {
-    auto processor = make<RVImageProcessorEmboss>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorEmboss>(true);
 }
 
 void RVMTImageEditor::charcoal()
 {
-    auto processor = make<RVImageProcessorCharcoal>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorCharcoal>(true);
 }
 
 void RVMTImageEditor::grayscale()
 {
-    applyEffect(make<RVImageProcessorGrayscale>(), false, false);
+    applyNew<RVImageProcessorGrayscale>(false);
 }
 
 void RVMTImageEditor::implode()
 {
-    auto processor = make<RVImageProcessorImplode>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorImplode>(true);
 }
 
 void RVMTImageEditor::motionBlur()
 {
-    auto processor = make<RVImageProcessorMotionBlur>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorMotionBlur>(true);
 }
 
 void RVMTImageEditor::shade()
 {
-    applyEffect(make<RVImageProcessorShade>(), false, false);
+    applyNew<RVImageProcessorShade>(false);
 }
 
 void RVMTImageEditor::swirl()
 {
-    auto processor = make<RVImageProcessorSwirl>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorSwirl>(true);
 }
 
 void RVMTImageEditor::wave()
 {
-    auto processor = make<RVImageProcessorWave>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorWave>(true);
 }
 
 void RVMTImageEditor::sepia()
 {
-    auto processor = make<RVImageProcessorSepia>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorSepia>(true);
 }
 
 void RVMTImageEditor::explode()
 {
-    auto processor = make<RVImageProcessorExplode>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorExplode>(true);
 }
 
 void RVMTImageEditor::createArc()
 {
-    auto processor = make<RVImageProcessorArc>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorArc>(true);
 }
 
 void RVMTImageEditor::posterize()
 {
-    applyEffect(make<RVImageProcessorPosterize>(), false, false);
+    applyNew<RVImageProcessorPosterize>(false);
 }
 
 void RVMTImageEditor::blackWhite()
 {
-    applyEffect(make<RVImageProcessorBlackWhite>(), false, false);
+    applyNew<RVImageProcessorBlackWhite>(false);
 }
 
 void RVMTImageEditor::illusion()
 {
-    auto processor = make<RVImageProcessorIllusion>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorIllusion>(true);
 }
 
 void RVMTImageEditor::ripple()
 {
-    auto processor = make<RVImageProcessorRipple>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorRipple>(true);
 }
 
 void RVMTImageEditor::threeDGrid()
 {
-    auto processor = make<RVImageProcessorThreeDGrid>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorThreeDGrid>(true);
 }
 
 void RVMTImageEditor::softLense()
 {
-    auto processor = make<RVImageProcessorSoftLense>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorSoftLense>(true);
 }
 
 void RVMTImageEditor::splash()
 {
-    auto processor = make<RVImageProcessorSplash>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorSplash>(true);
 }
 
 void RVMTImageEditor::mosaic()
 {
-    auto processor = make<RVImageProcessorMosaic>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorMosaic>(true);
 }
 
 void RVMTImageEditor::collage()
 {
-    auto processor = make<RVImageProcessorFotoCollage>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorFotoCollage>(true);
 }
 
 void RVMTImageEditor::removeRedEye()
@@ -369,14 +359,12 @@ void RVMTImageEditor::removeRedEyeAroundPoint(const QPointF &thePoint)
 
 void RVMTImageEditor::adjustContrast()
 {
-    auto processor = make<RVImageProcessorAdjustContrast>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorAdjustContrast>(true);
 }
 
 void RVMTImageEditor::adjustHSB()
 {
-    auto processor = make<RVImageProcessorTint>();
-    applyEffect(processor, false, showDialog(processor));
+    applyNew<RVImageProcessorTint>(true);
 }
 
 void RVMTImageEditor::blur()
@@ -397,17 +385,17 @@ void RVMTImageEditor::createBackgroundImage()
 
 void RVMTImageEditor::createWeakContur()
 {
-    applyEffect(make<RVImageProcessorWeakContur>(), false, false);
+    applyNew<RVImageProcessorWeakContur>(false);
 }
 
 void RVMTImageEditor::createStrongContur()
 {
-    applyEffect(make<RVImageProcessorStrongContur>(), false, false);
+    applyNew<RVImageProcessorStrongContur>(false);
 }
 
 void RVMTImageEditor::dropShadow()
 {
-    applyEffect(make<RVImageProcessorDropShadow>(), false, true);
+    applyNew<RVImageProcessorDropShadow>(true);
 }
 
 void RVMTImageEditor::cut(const QRect &theRect)

@@ -99,6 +99,9 @@ protected:
 
 private:
     void rotateCurrentImage(int theDegrees);
+    /// Runs a new Processor with its defaults, the preview offered or not.
+    template <class Processor>
+    void applyNew(bool theOfferPreview);
     bool showDialog(const QSharedPointer<RVImageProcessor> &theProcessor) const;
     RVWaitDialogBase *createWaitDialog(RVPhotoConverter *theConverter, bool theWithProgress);
     /// The source image in a format every effect reads.

@@ -18,6 +18,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,19 +66,6 @@ public:
     }
     using RVMTImageEditor::applyEffect;
     using RVMTImageEditor::applyEffectAndAddToImageCollection;
-};
-
-/// A converter whose thread ends when the test opens its gate.
-class GatedConverter : public RVPhotoConverter
-{
-public:
-    void open() { myGate.release(); }
-
-protected:
-    void run() override { myGate.acquire(); }
-
-private:
-    QSemaphore myGate;
 };
 
 } // namespace
@@ -296,22 +285,33 @@ TEST(RVMTImageEditorLifetimeTest, CancelAtAnyMomentOfTheThreadsEnd)
     OpenEditor editor(testImage());
     QSignalSpy added(&editor, &RVMTImageEditor::imageAdded);
     QList<QPointer<RVPhotoConverter>> converters;
+    // A gate and a processor per round: a cancel that comes after a run has ended must not
+    // reach the next round. The gates outlive every thread.
+    std::vector<std::unique_ptr<QSemaphore>> gates;
     for (int round = 0; round < 1000; ++round) {
-        auto *converter = new GatedConverter;
+        gates.push_back(std::make_unique<QSemaphore>());
+        QSemaphore *gate = gates.back().get();
+        auto state = std::make_shared<RVMTFakeState>();
+        state->gate = gate;
+        const QSharedPointer<RVImageProcessor> processor(new RVMTFakeProcessor(state));
+        processor->setSourceImage(testImage(8, 6));
+        // The converter's thread ends when the test opens the gate.
+        auto *converter = new RVPhotoConverter;
         converters.append(converter);
-        converter->start();
+        converter->setPhoto(testImage(8, 6), QString());
+        converter->applyImageProcessorThreaded(processor);
         const int moment = round % 3;
-        QTimer::singleShot(0, [converter, moment] {
+        QTimer::singleShot(0, [converter, moment, gate] {
             if (moment == 0)
-                converter->open();
+                gate->release();
             if (moment == 1) {
-                converter->open();
+                gate->release();
                 converter->wait();
             }
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                 dialog->reject();
             if (moment == 2)
-                converter->open();
+                gate->release();
         });
         editor.applyEffectAndAddToImageCollection(converter, round % 2 == 0);
     }
