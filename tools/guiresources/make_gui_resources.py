@@ -430,6 +430,12 @@ EDITING_DOCK_ICONS = [
     ('ico_turn_90_deg_left_32px', 'L'), ('ico_turn_180_deg_32px', '2'), ('ico_scale_32px', 'S'),
     ('ico_cut_32px', 'Z'),
 ]
+# The single-image editor's own commands.
+EDITOR_ICONS = [
+    ('ico_turn_90_degrees_right', 'R'), ('ico_turn_90_degrees_left', 'L'), ('ico_turn_180_degrees', '2'),
+    ('ico_red_eyes_man', 'R'), ('ico_bg_image', 'H'), ('ico_fit_window', 'F'), ('ico_original_size', '1'),
+    ('ico_image_zoom_in', 'P'), ('ico_image_zoom_out', 'M'), ('ico_fx', 'E'), ('ico_crop', 'Z'),
+]
 
 
 def editing_icons():
@@ -437,6 +443,8 @@ def editing_icons():
         button(icon_id, letter, (150, 70, 150), 24)
     for icon_id, letter in EDITING_DOCK_ICONS:
         button(icon_id, letter, (150, 70, 150), 32)
+    for icon_id, letter in EDITOR_ICONS:
+        button(icon_id, letter, (150, 70, 150), 24)
 
 
 def main():

@@ -1,0 +1,142 @@
+#include "RVMTDockWidgetRegistry.h"
+
+#include "RVEffectsWidget.h"
+#include "RVMTActionRegistry.h"
+#include "RVRedEyeWidget.h"
+#include "RVRotateFlipScaleImageWidget.h"
+
+#include <QAction>
+
+namespace {
+
+const QString ourRotateFlipScaleKey = QStringLiteral("RVRotateFlipScaleDockWidget");
+
+} // namespace
+
+RVMTDockWidgetRegistry *RVMTDockWidgetRegistry::instance(const QString &theStandardDockName)
+{
+    static RVMTDockWidgetRegistry *const ourInstance = [&theStandardDockName] {
+        auto *registry = new RVMTDockWidgetRegistry;
+        if (!theStandardDockName.isEmpty())
+            registry->setStandardWidget(theStandardDockName);
+        registry->createDockWidgets();
+        return registry;
+    }();
+    return ourInstance;
+}
+
+RVMTDockWidgetRegistry::RVMTDockWidgetRegistry() = default;
+
+// The docks belong to the windows that placed them.
+RVMTDockWidgetRegistry::~RVMTDockWidgetRegistry() = default;
+
+void RVMTDockWidgetRegistry::setStandardWidget(const QString &theName)
+{
+    myStandardDockName = theName;
+}
+
+void RVMTDockWidgetRegistry::createDockWidgets()
+{
+    createEffectsWidget();
+    createRedEyeWidget();
+    createRotateFlipScaleImageWidget();
+}
+
+void RVMTDockWidgetRegistry::enter(QDockWidget *theDock, const QString &theKey, const QString &thePlainName,
+                                   QAction *theAction)
+{
+    theDock->setVisible(myStandardDockName == thePlainName);
+    myDocks.insert(theKey, theDock);
+    myActions.insert(theKey, theAction);
+    connectVisibilityAction(theKey);
+}
+
+void RVMTDockWidgetRegistry::createEffectsWidget()
+{
+    auto *dock = new RVEffectsWidget(nullptr);
+    dock->hideSaveButtons();
+    RVMTActionRegistry *actions = RVMTActionRegistry::instance();
+    enter(dock, dock->objectName(), QStringLiteral("EffectsDockWidget"), actions->openEffectWidget());
+    dock->setGrayscaleAction(actions->grayscale());
+    dock->setSepiaAction(actions->sepia());
+    dock->setBWImageAction(actions->BWImage());
+    dock->setBlurAction(actions->blur());
+    dock->setMotionBlurAction(actions->motionBlur());
+    dock->setCreateBackgroundImageAction(actions->createBackgroundImage());
+    dock->setIllusionAction(actions->illusion());
+    dock->setRippleAction(actions->ripple());
+    dock->setThreeDGridAction(actions->threeDGrid());
+    dock->setRadialBlurAction(actions->softLense());
+    dock->setSprayAction(actions->splash());
+    dock->setTilesAction(actions->mosaic());
+    dock->setCollageAction(actions->collage());
+    dock->setTintAction(actions->adjustHSB());
+    dock->setContrastAction(actions->adjustContrast());
+    dock->setOilpaintAction(actions->oilPainting());
+    dock->setCharcoalAction(actions->charcoal());
+    dock->setImplodeAction(actions->implode());
+    dock->setShadeAction(actions->shade());
+    dock->setSwirlAction(actions->swirl());
+    dock->setWaveAction(actions->wave());
+    dock->setExplosionAction(actions->explosion());
+    dock->setArcAction(actions->arc());
+    dock->setPosterizeAction(actions->posterize());
+    dock->setWeakConturAction(actions->createWeakContur());
+    dock->setStrongConturAction(actions->createStrongContur());
+    dock->setDropShadowAction(actions->dropShadow());
+}
+
+void RVMTDockWidgetRegistry::createRedEyeWidget()
+{
+    auto *dock = new RVRedEyeWidget(nullptr);
+    dock->hideSaveButtons();
+    enter(dock, dock->objectName(), QStringLiteral("RedEyeDockWidget"),
+          RVMTActionRegistry::instance()->toggleRedEyeWidget());
+}
+
+void RVMTDockWidgetRegistry::createRotateFlipScaleImageWidget()
+{
+    auto *dock = new RVRotateFlipScaleImageWidget(nullptr);
+    dock->hideSaveButtons();
+    enter(dock, ourRotateFlipScaleKey, QStringLiteral("RotateFlipScaleDockWidget"),
+          RVMTActionRegistry::instance()->toggleRotateFlipScaleWidget());
+}
+
+void RVMTDockWidgetRegistry::connectVisibilityAction(const QString &theKey)
+{
+    QDockWidget *dock = myDocks.value(theKey);
+    QAction *action = myActions.value(theKey);
+    connect(dock, &QDockWidget::visibilityChanged, action, &QAction::setChecked);
+    connect(action, &QAction::triggered, dock, &QWidget::setVisible);
+    action->setCheckable(true);
+}
+
+RVEffectsWidget *RVMTDockWidgetRegistry::effectsWidget() const
+{
+    return qobject_cast<RVEffectsWidget *>(myDocks.value(QStringLiteral("RVEffectsDockWidget")));
+}
+
+RVRedEyeWidget *RVMTDockWidgetRegistry::redEyeWidget() const
+{
+    return qobject_cast<RVRedEyeWidget *>(myDocks.value(QStringLiteral("RVRedEyeDockWidget")));
+}
+
+RVRotateFlipScaleImageWidget *RVMTDockWidgetRegistry::rotateFlipScaleImageWidget() const
+{
+    return qobject_cast<RVRotateFlipScaleImageWidget *>(myDocks.value(ourRotateFlipScaleKey));
+}
+
+QAction *RVMTDockWidgetRegistry::effectsVisibilityAction() const
+{
+    return myActions.value(QStringLiteral("RVEffectsDockWidget"));
+}
+
+QAction *RVMTDockWidgetRegistry::redEyeVisibilityAction() const
+{
+    return myActions.value(QStringLiteral("RVRedEyeDockWidget"));
+}
+
+QAction *RVMTDockWidgetRegistry::rotateFlipScaleVisibilityAction() const
+{
+    return myActions.value(ourRotateFlipScaleKey);
+}
