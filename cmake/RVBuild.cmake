@@ -248,6 +248,31 @@ function(rv_add_tests name)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_script}")
 endfunction()
 
+# rv_add_test_program(RVFakeWorker FOR RVCoreTests FOLDER fakeworker SOURCES files...
+#     [OUTPUT_NAME name] [INCLUDES dirs...] [LINKS targets...] [BENCH]): a stand-in program
+# that tests start, built from its own folder below tests/ (which the test executable leaves
+# out) and staged beside the tests. With BENCH it is built for the benchmarks as well.
+function(rv_add_test_program target)
+    cmake_parse_arguments(ARG "BENCH" "FOR;FOLDER;OUTPUT_NAME" "SOURCES;INCLUDES;LINKS" ${ARGN})
+    if(NOT TARGET ${ARG_FOR} AND NOT (ARG_BENCH AND RV_BENCH))
+        return()
+    endif()
+    if(TARGET ${ARG_FOR})
+        get_target_property(test_sources ${ARG_FOR} SOURCES)
+        list(FILTER test_sources EXCLUDE REGEX "/tests/${ARG_FOLDER}/")
+        set_property(TARGET ${ARG_FOR} PROPERTY SOURCES ${test_sources})
+        add_dependencies(${ARG_FOR} ${target})
+    endif()
+    add_executable(${target} ${ARG_SOURCES})
+    target_include_directories(${target} PRIVATE ${ARG_INCLUDES})
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${RV_STAGE}/tests")
+    if(ARG_OUTPUT_NAME)
+        set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
+    endif()
+    rv_project_flags(${target})
+endfunction()
+
 function(rv_stage_resources)
     if(EXISTS "${CMAKE_SOURCE_DIR}/resources")
         add_custom_target(RVResources ALL
