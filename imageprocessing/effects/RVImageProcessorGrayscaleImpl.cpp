@@ -1,5 +1,6 @@
 #include "RVImageProcessorGrayscaleImpl.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessorGrayscale.h"
 
 #include <QVector>
@@ -20,9 +21,7 @@ void RVImageProcessorGrayscaleImpl::setImageParameters(QImage::Format theFormat)
 QImage RVImageProcessorGrayscaleImpl::result()
 {
     // The loops read 32-bit pixels with straight alpha.
-    QImage source = sourceImage();
-    if (source.format() != QImage::Format_ARGB32 && source.format() != QImage::Format_RGB32)
-        source = source.convertToFormat(QImage::Format_ARGB32);
+    const QImage source = RVEffectImageTools::to32Bit(sourceImage());
     const int width = source.width();
     const int height = source.height();
     QImage image(source.size(), myImageFormat);

@@ -1,5 +1,6 @@
 #include "RVMTImageEditor.h"
 
+#include "RVEffectImageTools.h"
 #include "RVImageProcessingDialog.h"
 #include "RVImageProcessorAdjustContrast.h"
 #include "RVImageProcessorArc.h"
@@ -83,10 +84,7 @@ QImage RVMTImageEditor::result() const
 
 QImage RVMTImageEditor::workingImage() const
 {
-    const QImage::Format format = mySourceImage.format();
-    if (mySourceImage.isNull() || format == QImage::Format_ARGB32 || format == QImage::Format_RGB32)
-        return mySourceImage;
-    return mySourceImage.convertToFormat(QImage::Format_ARGB32);
+    return RVEffectImageTools::to32Bit(mySourceImage);
 }
 
 bool RVMTImageEditor::showDialog(const QSharedPointer<RVImageProcessor> &) const
