@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RVExiftool.h"
 #include "RVExiv2Toolkit.h"
 #include "RVTestChild.h"
 #include "RVTestEnvironment.h"
@@ -7,11 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPair>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -41,18 +39,10 @@ inline bool ranUnderBerlinTime()
     return true;
 }
 
-/// exiftool's view of the file (-j -n -G1 -a): group-qualified tags, numbers as numbers;
-/// empty when exiftool failed.
+/// exiftool's view of the file with every duplicate tag (-a); empty when exiftool failed.
 inline QJsonObject exiftool(const QString &thePath, const QStringList &theExtra = QStringList())
 {
-    QProcess process;
-    process.start(
-        QStringLiteral(RV_EXIFTOOL),
-        QStringList {QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-G1"), QStringLiteral("-a")} +
-            theExtra + QStringList {thePath});
-    if (!process.waitForFinished(60000))
-        return QJsonObject();
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).array().at(0).toObject();
+    return RVExiftool::json(thePath, QStringList {QStringLiteral("-a")} + theExtra);
 }
 
 /// The dump without what a write may change: the file's own data, what exiv2 lays out

@@ -1,5 +1,6 @@
 #include "VDMetaData.h"
 
+#include "RVExiftool.h"
 #include "RVGeoArc.h"
 #include "RVImageLoader.h"
 #include "RVMediaDescriptor.h"
@@ -168,7 +169,7 @@ TEST_F(VDMetaDataTest, RealPhotosAgreeWithExiftool)
         photos.append(QStringLiteral("gps/") + name);
     for (const QString &photo : qAsConst(photos)) {
         const QString path = RVTestEnvironment::photoPath(photo);
-        const QJsonObject tool = VDPhotoFixtures::exiftool(path);
+        const QJsonObject tool = RVExiftool::json(path);
         ASSERT_FALSE(tool.isEmpty()) << qPrintable(photo);
         VDPixelMap map;
         map.setPixmap(QFileInfo(path));
@@ -217,7 +218,7 @@ TEST_F(VDMetaDataTest, TitleChangeKeepsEveryOtherValue)
         ASSERT_TRUE(marked.save(QFileInfo(path)));
         RVImageLoader::clearMetaDataCache();
     }
-    const QJsonObject before = VDPhotoFixtures::exiftool(path);
+    const QJsonObject before = RVExiftool::json(path);
 
     VDPixelMap map;
     map.setPixmap(QFileInfo(path));
@@ -245,7 +246,7 @@ TEST_F(VDMetaDataTest, TitleChangeKeepsEveryOtherValue)
                     ->copyMetaData(RVMediaDescriptor(QFileInfo(path), RVVideoFrameDescriptor(), 0))
                     .aboProhibited());
 
-    const QJsonObject after = VDPhotoFixtures::exiftool(path);
+    const QJsonObject after = RVExiftool::json(path);
     for (const char *key : {"IFD0:Make", "IFD0:Model", "ExifIFD:DateTimeOriginal", "IFD0:ModifyDate",
                             "IFD0:Orientation", "GPS:GPSLatitudeRef", "GPS:GPSLongitudeRef"})
         EXPECT_EQ(after.value(QLatin1String(key)), before.value(QLatin1String(key))) << key;
@@ -274,7 +275,7 @@ TEST_F(VDMetaDataTest, TimesBetweenLocalAndUtc)
     EXPECT_EQ(written.dateTimeModified().toUTC(), QDateTime(QDate(2012, 7, 1), QTime(10, 0, 0), Qt::UTC));
     ASSERT_TRUE(save(path, metaData));
 
-    const QJsonObject tool = VDPhotoFixtures::exiftool(path);
+    const QJsonObject tool = RVExiftool::json(path);
     EXPECT_EQ(tool.value(QStringLiteral("ExifIFD:DateTimeOriginal")).toString(), QStringLiteral("2012:07:01 12:00:00"));
     EXPECT_EQ(tool.value(QStringLiteral("IFD0:ModifyDate")).toString(), QStringLiteral("2012:07:01 12:00:00"));
 

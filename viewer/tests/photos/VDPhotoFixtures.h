@@ -5,11 +5,7 @@
 
 #include <QFileInfo>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QList>
-#include <QProcess>
 #include <QSize>
 #include <QStringList>
 
@@ -21,17 +17,6 @@
  * and a decoder seam that counts calls and paints plain images instead of reading files.
  */
 namespace VDPhotoFixtures {
-
-/// exiftool's view of the file (-j -n -G1): group-qualified tags, numbers as numbers.
-inline QJsonObject exiftool(const QString &thePath)
-{
-    QProcess process;
-    process.start(QStringLiteral(RV_EXIFTOOL),
-                  {QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-G1"), thePath});
-    if (!process.waitForFinished(60000))
-        return QJsonObject();
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).array().at(0).toObject();
-}
 
 /// What start-up fills for a screen 1920 pixels wide.
 inline QList<QSize> standardSizes1920()

@@ -1,3 +1,4 @@
+#include "RVExiftool.h"
 #include "RVFaultInjection.h"
 #include "RVImageLoader.h"
 #include "RVModalAnswer.h"
@@ -269,10 +270,10 @@ TEST_F(VDPhotoSavingTest, SavesKeepTheMetaData)
     for (const QString &source :
          {QStringLiteral("Canon_40D.jpg"), QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("tiff/Arbitro.tiff")}) {
         SCOPED_TRACE(source.toStdString());
-        const QJsonObject expected = VDPhotoFixtures::exiftool(RVTestEnvironment::photoPath(source));
+        const QJsonObject expected = RVExiftool::json(RVTestEnvironment::photoPath(source));
         const auto checkKept = [&](const QString &thePath) {
             SCOPED_TRACE(thePath.toStdString());
-            const QJsonObject written = VDPhotoFixtures::exiftool(thePath);
+            const QJsonObject written = RVExiftool::json(thePath);
             for (const QString &tag : kept) {
                 if (!expected.contains(tag))
                     continue;
@@ -309,7 +310,7 @@ TEST_F(VDPhotoSavingTest, SavesKeepTheMetaData)
             checkKept(copy->fileInfo().absoluteFilePath());
             const QString png = myTree.path(QStringLiteral("plain.png"));
             ASSERT_TRUE(copy->copy(QFileInfo(png), QStringLiteral("png"), 100));
-            EXPECT_FALSE(VDPhotoFixtures::exiftool(png).contains(QStringLiteral("ExifIFD:DateTimeOriginal")));
+            EXPECT_FALSE(RVExiftool::json(png).contains(QStringLiteral("ExifIFD:DateTimeOriginal")));
         }
     }
     EXPECT_TRUE(myWarnings.isEmpty());
