@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 bool isGuiThread()
@@ -21,6 +25,15 @@ bool isGuiThread()
 bool editExistsOnlyInMemory(const VDPhoto *thePhoto)
 {
     return thePhoto->isTemporaryFile() && !QFileInfo::exists(thePhoto->pathToTemporaryFile());
+}
+
+// Thumbnails are small enough to come from malloc's arenas, which keep freed blocks for
+// reuse: without a trim, evicted pixels stay resident and a full-size decode lands on top.
+void giveFreedMemoryBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -49,6 +62,7 @@ void VDImageCollection::memoryConsumptionOfPhotoChanged(int theChange, const VDP
         }
         updateMemoryUsage(byAge);
         connectMemoryConsumptionSignal(byAge);
+        giveFreedMemoryBack();
     }
     resumeLoading();
 }
@@ -69,6 +83,7 @@ void VDImageCollection::clearCache()
         clearCacheLevel(photos, 0, nullptr, level);
     updateMemoryUsage(photos);
     connectMemoryConsumptionSignal(photos);
+    giveFreedMemoryBack();
     resumeLoading();
 }
 
