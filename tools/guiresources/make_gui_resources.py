@@ -447,6 +447,20 @@ def editing_icons():
         button(icon_id, letter, (150, 70, 150), 24)
 
 
+# The viewer's navigation bar and mark-for-order hint.
+def mark_for_order_pictures():
+    """The mark-for-order push button, and the hint's host and discard-marked icons."""
+    white, mark = (255, 255, 255, 255), (200, 130, 30)
+    c = glyph_button(28, mark)
+    fill_polygon(c, [(9, 6), (19, 6), (19, 22), (14, 17), (9, 22)], white)
+    icon('But_Obj_Mark_For_Order', c)
+    button('ico_vkh', 'V', (32, 96, 168), 32)
+    c = glyph_button(32, (190, 50, 50))
+    fill_polygon(c, [(9, 11), (11, 9), (23, 21), (21, 23)], white)
+    fill_polygon(c, [(21, 9), (23, 11), (11, 23), (9, 21)], white)
+    icon('ico_clear_order', c)
+
+
 def main():
     os.makedirs(ICONS, exist_ok=True)
     buttons = [('Start', 'H', 'Start'), ('File', 'O', 'File'), ('Wk', '$', 'Wk'), ('Prices', 'P', 'Prices'),
@@ -503,6 +517,7 @@ def main():
     expander_icon()
     step_pictures()
     editing_icons()
+    mark_for_order_pictures()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')
