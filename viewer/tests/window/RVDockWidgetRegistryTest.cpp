@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDockWidget>
+#include <QMainWindow>
 #include <QTest>
 
 #include <functional>
@@ -203,9 +204,16 @@ TEST(RVDockWidgetRegistryTest, DocksGrabbed)
     const Registry *registry = freshRegistry(QString());
     for (const DockRow &row : docks()) {
         QDockWidget *dock = row.dock(*registry);
+        QMainWindow window;
+        window.setCentralWidget(new QWidget);
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
         dock->show();
-        EXPECT_TRUE(dock->grab().save(VDScreenshot::path(QString::fromLatin1(row.key) + QStringLiteral(".png"))));
-        dock->hide();
+        window.resize(dock->minimumWidth() + 200, 640);
+        window.show();
+        EXPECT_TRUE(window.grab().save(VDScreenshot::path(QString::fromLatin1(row.key) + QStringLiteral(".png"))));
+        // The window would take the dock with it.
+        window.removeDockWidget(dock);
+        dock->setParent(nullptr);
     }
     EXPECT_EQ(QStringLiteral("Verzeichnisbaum schließen"), closeButton(registry->dirViewWidget())->toolTip());
 }
