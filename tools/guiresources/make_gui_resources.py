@@ -449,16 +449,11 @@ def editing_icons():
 
 # The viewer's navigation bar and mark-for-order hint.
 def mark_for_order_pictures():
-    """The mark-for-order push button, and the hint's host and discard-marked icons."""
+    """The mark-for-order push button; the hint's host and discard icons are the registry's."""
     white, mark = (255, 255, 255, 255), (200, 130, 30)
     c = glyph_button(28, mark)
     fill_polygon(c, [(9, 6), (19, 6), (19, 22), (14, 17), (9, 22)], white)
     icon('But_Obj_Mark_For_Order', c)
-    button('ico_vkh', 'V', (32, 96, 168), 32)
-    c = glyph_button(32, (190, 50, 50))
-    fill_polygon(c, [(9, 11), (11, 9), (23, 21), (21, 23)], white)
-    fill_polygon(c, [(21, 9), (23, 11), (11, 23), (9, 21)], white)
-    icon('ico_clear_order', c)
 
 
 # The photo list model's picture for a thumbnail still loading: an hourglass.
@@ -471,6 +466,25 @@ def sandglass_icon():
     fill_polygon(c, [(22, 14), (42, 14), (32, 27)], (220, 180, 90, 255))
     fill_polygon(c, [(32, 40), (42, 50), (22, 50)], (220, 180, 90, 255))
     icon('ico_sandglass', c)
+
+
+# The viewer's commands (its action registry) that no other block draws.
+VIEWER_ACTION_ICONS = [
+    ('ico_open', 'O'), ('ico_save_to_directory', 'D'), ('ico_close_programm', 'X'), ('ico_delete', 'X'),
+    ('ico_nav_next', 'N'), ('ico_nav_previous', 'P'), ('ico_fx_start_diashow', 'S'),
+    ('ico_fx_stop_diashow', 'S'), ('ico_fill_window', 'F'), ('ico_thumbnails', 'I'), ('ico_fullscreen', 'V'),
+    ('ico_settings_marenta', 'O'), ('ico_meta', 'M'), ('ico_booked_order', 'V'), ('ico_clear_order', 'X'),
+    ('ico_vkh', 'B'), ('ico_expandshrink', 'L'), ('ico_undo', 'U'), ('ico_redo', 'R'), ('ico_set_time', 'T'),
+    ('ico_search_metadata', 'S'),
+]
+
+
+def viewer_action_icons():
+    """Each face a shade of its own, so that no two of these pictures are the same."""
+    drawn = {icon_id for icon_id, _ in ENTRIES}
+    for i, (icon_id, letter) in enumerate(VIEWER_ACTION_ICONS):
+        if icon_id not in drawn:
+            button(icon_id, letter, (30 + 8 * i, 110, 200 - 6 * i), 24)
 
 
 def main():
@@ -531,6 +545,7 @@ def main():
     editing_icons()
     mark_for_order_pictures()
     sandglass_icon()
+    viewer_action_icons()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')
