@@ -166,6 +166,8 @@ TEST(VDActionRegistryKeysTest, WindowKeysOnlyWhileTheMainWindowIsActive)
     VDActionRegistry *registry = VDViewerRegistries::actions();
     KeyWindow *window = KeyWindow::instance();
 
+    // Application keys need the window that holds them on screen, not active.
+    window->activate(window);
     QWidget other;
     other.resize(200, 100);
     window->activate(&other);
