@@ -446,6 +446,17 @@ def editing_icons():
     for icon_id, letter in EDITOR_ICONS:
         button(icon_id, letter, (150, 70, 150), 24)
 
+# The order markers: on the thumbnails (marked, handed over) and over the single-image view.
+ORDER_MARKER_ICONS = [
+    ('ico_booked_order', 'B', (40, 130, 60)), ('ico_selected_picture', 'V', (200, 120, 20)),
+    ('ico_notepad_selected', 'M', (40, 90, 180)),
+]
+
+
+def order_marker_icons():
+    for icon_id, letter, colour in ORDER_MARKER_ICONS:
+        button(icon_id, letter, colour, 32)
+
 
 def main():
     os.makedirs(ICONS, exist_ok=True)
@@ -503,6 +514,7 @@ def main():
     expander_icon()
     step_pictures()
     editing_icons()
+    order_marker_icons()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')
