@@ -277,7 +277,7 @@ QList<QAction *> VDActionRegistry::editImageActions() const
 
 bool VDActionRegistry::actionIsEditingAction(QAction *theAction)
 {
-    return theAction->property(ourEditingProperty).toBool();
+    return RVMTActionRegistry::actionIsEditingAction(theAction);
 }
 
 QList<QAction *> VDActionRegistry::toolbarActions() const
