@@ -199,7 +199,7 @@ TEST(RVDockWidgetRegistryTest, OnlyTheEditingDocksShowSaveButtons)
     }
 }
 
-// Each dock grabbed with its title and its close button's tool tip, to be looked at.
+// Each dock grabbed with its title, to be looked at; its close button names it.
 TEST(RVDockWidgetRegistryTest, DocksGrabbed)
 {
     if (!RVTestChild::inFreshProcess({{QStringLiteral("RV_SCREENSHOT_DIR"), VDScreenshot::path(QString())}}))
@@ -214,11 +214,13 @@ TEST(RVDockWidgetRegistryTest, DocksGrabbed)
         window.resize(dock->minimumWidth() + 200, 640);
         window.show();
         EXPECT_TRUE(window.grab().save(VDScreenshot::path(QString::fromLatin1(row.key) + QStringLiteral(".png"))));
+        ASSERT_NE(nullptr, closeButton(dock)) << row.key;
+        EXPECT_EQ(dock->windowTitle().trimmed() + QStringLiteral(" schließen"), closeButton(dock)->toolTip())
+            << row.key;
         // The window would take the dock with it.
         window.removeDockWidget(dock);
         dock->setParent(nullptr);
     }
-    EXPECT_EQ(QStringLiteral("Verzeichnisbaum schließen"), closeButton(registry->dirViewWidget())->toolTip());
 }
 
 // Made first, the action registry would leave every dock hidden: a debug build stops.
