@@ -456,24 +456,12 @@ def mark_for_order_pictures():
     icon('But_Obj_Mark_For_Order', c)
 
 
-# The photo list model's picture for a thumbnail still loading: an hourglass.
-def sandglass_icon():
-    c = Canvas(64, 64)
-    frame = (110, 80, 50, 255)
-    c.rect(14, 6, 36, 5, frame)
-    c.rect(14, 53, 36, 5, frame)
-    fill_polygon(c, [(18, 11), (46, 11), (34, 32), (46, 53), (18, 53), (30, 32)], (200, 215, 230, 255))
-    fill_polygon(c, [(22, 14), (42, 14), (32, 27)], (220, 180, 90, 255))
-    fill_polygon(c, [(32, 40), (42, 50), (22, 50)], (220, 180, 90, 255))
-    icon('ico_sandglass', c)
-
-
 # The viewer's commands (its action registry) that no other block draws.
 VIEWER_ACTION_ICONS = [
     ('ico_open', 'O'), ('ico_save_to_directory', 'D'), ('ico_close_programm', 'X'), ('ico_delete', 'X'),
     ('ico_nav_next', 'N'), ('ico_nav_previous', 'P'), ('ico_fx_start_diashow', 'S'),
     ('ico_fx_stop_diashow', 'S'), ('ico_fill_window', 'F'), ('ico_thumbnails', 'I'), ('ico_fullscreen', 'V'),
-    ('ico_settings_marenta', 'O'), ('ico_meta', 'M'), ('ico_booked_order', 'V'), ('ico_clear_order', 'X'),
+    ('ico_settings_marenta', 'O'), ('ico_meta', 'M'), ('ico_clear_order', 'X'),
     ('ico_vkh', 'B'), ('ico_expandshrink', 'L'), ('ico_undo', 'U'), ('ico_redo', 'R'), ('ico_set_time', 'T'),
     ('ico_search_metadata', 'S'),
 ]
@@ -485,6 +473,30 @@ def viewer_action_icons():
     for i, (icon_id, letter) in enumerate(VIEWER_ACTION_ICONS):
         if icon_id not in drawn:
             button(icon_id, letter, (30 + 8 * i, 110, 200 - 6 * i), 24)
+
+
+# The order markers: on the thumbnails (marked, handed over) and over the single-image view.
+ORDER_MARKER_ICONS = [
+    ('ico_booked_order', 'B', (40, 130, 60)), ('ico_selected_picture', 'V', (200, 120, 20)),
+    ('ico_notepad_selected', 'M', (40, 90, 180)),
+]
+
+
+def order_marker_icons():
+    for icon_id, letter, colour in ORDER_MARKER_ICONS:
+        button(icon_id, letter, colour, 32)
+
+
+# The photo list model's picture for a thumbnail still loading: an hourglass.
+def sandglass_icon():
+    c = Canvas(64, 64)
+    frame = (110, 80, 50, 255)
+    c.rect(14, 6, 36, 5, frame)
+    c.rect(14, 53, 36, 5, frame)
+    fill_polygon(c, [(18, 11), (46, 11), (34, 32), (46, 53), (18, 53), (30, 32)], (200, 215, 230, 255))
+    fill_polygon(c, [(22, 14), (42, 14), (32, 27)], (220, 180, 90, 255))
+    fill_polygon(c, [(32, 40), (42, 50), (22, 50)], (220, 180, 90, 255))
+    icon('ico_sandglass', c)
 
 
 def main():
@@ -544,6 +556,7 @@ def main():
     step_pictures()
     editing_icons()
     mark_for_order_pictures()
+    order_marker_icons()
     sandglass_icon()
     viewer_action_icons()
 
