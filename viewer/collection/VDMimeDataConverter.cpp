@@ -1,0 +1,47 @@
+#include "VDMimeDataConverter.h"
+
+#include "RVImageLoader.h"
+#include "RVMediaDescriptor.h"
+#include "RVVideoFrameDescriptor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+bool isReadablePhoto(const QFileInfo &theFile)
+{
+    if (!theFile.isFile())
+        return false;
+    const RVMediaDescriptor descriptor(theFile, RVVideoFrameDescriptor(), 0);
+    // Every suffix outside the format table maps to the one format 0, which the loader lists
+    // for the Qt formats it has no name for: such a suffix names no format.
+    return descriptor.mediaFormat() != MEDIA_FORMAT_NONE &&
+        RVImageLoader::instance()->hasSupportedMediaFormat(descriptor);
+}
+
+} // namespace
+
+QStringList VDMimeDataConverter::toPhotoList(const QMimeData &theData)
+{
+    QStringList paths;
+    if (!theData.hasUrls())
+        return paths;
+    for (const QUrl &url : theData.urls()) {
+        if (!url.host().isEmpty())
+            continue;
+        const QString localPath = url.toLocalFile();
+        const QFileInfo file(localPath);
+        if (isReadablePhoto(file)) {
+            paths.append(file.absoluteFilePath());
+        } else if (file.isDir()) {
+            for (const QFileInfo &entry : QDir(localPath).entryInfoList()) {
+                if (isReadablePhoto(entry))
+                    paths.append(entry.absoluteFilePath());
+            }
+        }
+    }
+    return paths;
+}

@@ -1,0 +1,183 @@
+// What the bar shows per start mode, in the slide show and in full-screen mode.
+#include "RVNavBar.h"
+#include "RVPixmapButton.h"
+#include "VDActionRegistry.h"
+#include "VDNavBar.h"
+#include "VDPhotoToolConfig.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QSpinBox>
+
+namespace {
+
+const QSize ourSlideShowSize(140, 32);
+
+} // namespace
+
+void VDNavBar::showMarkForOrderButton(VDCommunicationWithVKH::VDPhotoToolStartMode theMode, bool theSetPreviousMode)
+{
+    if (theSetPreviousMode)
+        myPreviousMode = myCurrentMode;
+    myCurrentMode = theMode;
+    VDPhotoToolConfig::instance()->setShowMarkForOrderButton(theMode);
+    adjustNavBar();
+
+    if (theMode != VDCommunicationWithVKH::MARK_FOR_ORDER && theMode != VDCommunicationWithVKH::ORDER_IMAGE &&
+        theMode != VDCommunicationWithVKH::EDIT_IMAGE)
+        return;
+    const bool ordering = theMode == VDCommunicationWithVKH::ORDER_IMAGE;
+    const bool editing = theMode == VDCommunicationWithVKH::EDIT_IMAGE;
+    VDActionRegistry *actions = VDActionRegistry::instance();
+    actions->orderImage()->setEnabled(ordering);
+    actions->applyImageChanges()->setEnabled(editing);
+    myOrderPushButton->hide();
+    myApplyPushButton->setVisible(editing);
+    myCancelPushButton->setVisible(editing);
+    mySpinBox->setVisible(!editing);
+    myShoppingCardPushButton->setVisible(ordering);
+    // The spacers balance what shows on one side only, so the control stays centred.
+    myLeftSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    myRightSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (editing) {
+        myLeftSpacer->changeSize(myApplyPushButton->width() + myCancelPushButton->width(), 0, QSizePolicy::Maximum,
+                                 QSizePolicy::Maximum);
+    } else if (ordering) {
+        // A spacer cannot be narrower than nothing.
+        myLeftSpacer->changeSize(qMax(0, myOrderPushButton->width() - mySpinBox->minimumWidth()), 1,
+                                 QSizePolicy::Maximum, QSizePolicy::Maximum);
+    } else {
+        myRightSpacer->changeSize(mySpinBox->minimumWidth(), 1, QSizePolicy::Maximum, QSizePolicy::Maximum);
+    }
+    myLayout->invalidate();
+}
+
+VDCommunicationWithVKH::VDPhotoToolStartMode VDNavBar::markForOrderMode()
+{
+    return VDPhotoToolConfig::instance()->showMarkForOrderButton();
+}
+
+void VDNavBar::restorePreviousMarkForOrderMode()
+{
+    showMarkForOrderButton(myPreviousMode, false);
+}
+
+void VDNavBar::showCorrectButton()
+{
+    showMarkForOrderButton(VDPhotoToolConfig::instance()->showMarkForOrderButton(), true);
+}
+
+void VDNavBar::showFullScreenButtonsByParent()
+{
+    const bool fullScreen = parentWidget() && parentWidget()->isFullScreen();
+    myNavBar->setMaximizeVisible(!fullScreen);
+    myNavBar->setMinimizeVisible(fullScreen);
+}
+
+void VDNavBar::adjustNavBar()
+{
+    VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
+    const bool editing = myCurrentMode == VDCommunicationWithVKH::EDIT_IMAGE;
+    if (editing) {
+        myNavBar->setMinimumWidth(250);
+        myNavBar->setMaximumSize(250, 32);
+    } else {
+        myNavBar->setMinimumWidth(400);
+        myNavBar->setMaximumSize(640, 32);
+    }
+    myNavBar->adjustSize();
+    myNavBar->setRatingVisible(!editing);
+    myNavBar->setDeleteImageVisible(!editing);
+    myNavBar->setZoomVisible(true);
+    myNavBar->setRotateClockwiseVisible(true);
+    myNavBar->setRotateCounterClockwiseVisible(true);
+    myNavBar->setMarkForOrderVisible(editing ? config->showMarkForOrderButtonInNavbar()
+                                             : config->showMarkForOrderButton() == VDCommunicationWithVKH::ORDER_IMAGE);
+    myNavBar->setThumbnailViewVisible(!editing);
+    myNavBar->setStopSlideshowVisible(false);
+    myNavBar->setPlaySlideShowVisible(false);
+    myNavBar->setPauseSlideShowVisible(false);
+    if (editing) {
+        myNavBar->setMaximizeVisible(false);
+        myNavBar->setMinimizeVisible(false);
+    } else {
+        showFullScreenButtonsByParent();
+    }
+    myNavBar->setGotoNextVisible(!editing);
+    myNavBar->setGotoPreviousVisible(!editing);
+}
+
+void VDNavBar::startSlideShow()
+{
+    myNavBar->setMinimumWidth(0);
+    myNavBar->setRatingVisible(false);
+    myNavBar->setDeleteImageVisible(false);
+    myNavBar->setZoomVisible(false);
+    myNavBar->setMarkForOrderVisible(false);
+    myNavBar->setRotateClockwiseVisible(false);
+    myNavBar->setRotateCounterClockwiseVisible(false);
+    myNavBar->setThumbnailViewVisible(false);
+    myNavBar->setStopSlideshowVisible(true);
+    myNavBar->setPauseSlideShowVisible(true);
+    myNavBar->setMaximizeVisible(false);
+    myNavBar->setMinimizeVisible(false);
+    myNavBar->setMaximumSize(ourSlideShowSize);
+    myNavBar->adjustSize();
+    myNavBar->resize(ourSlideShowSize);
+}
+
+void VDNavBar::pauseSlideShowMode()
+{
+    myNavBar->setPauseSlideShowVisible(false);
+    myNavBar->setPlaySlideShowVisible(true);
+    myNavBar->setMaximumSize(ourSlideShowSize);
+    myNavBar->adjustSize();
+    myNavBar->resize(ourSlideShowSize);
+}
+
+void VDNavBar::playSlideShowMode()
+{
+    myNavBar->setPlaySlideShowVisible(false);
+    myNavBar->setPauseSlideShowVisible(true);
+    myNavBar->setMaximumSize(ourSlideShowSize);
+    myNavBar->adjustSize();
+    myNavBar->resize(ourSlideShowSize);
+}
+
+void VDNavBar::stopSlideShow()
+{
+    myNavBar->setMinimumWidth(400);
+    myNavBar->setMaximumSize(640, 32);
+    myNavBar->adjustSize();
+    myNavBar->setRatingVisible(true);
+    myNavBar->setDeleteImageVisible(true);
+    myNavBar->setZoomVisible(true);
+    // Unlike a mode switch, the setting alone decides here.
+    myNavBar->setMarkForOrderVisible(VDPhotoToolConfig::instance()->showMarkForOrderButtonInNavbar());
+    myNavBar->setRotateClockwiseVisible(true);
+    myNavBar->setRotateCounterClockwiseVisible(true);
+    myNavBar->setThumbnailViewVisible(true);
+    myNavBar->setStopSlideshowVisible(false);
+    myNavBar->setPlaySlideShowVisible(false);
+    myNavBar->setPauseSlideShowVisible(false);
+    showFullScreenButtonsByParent();
+}
+
+void VDNavBar::setBackgroundOn(bool theOn)
+{
+    if (myCurrentMode != VDCommunicationWithVKH::EDIT_IMAGE) {
+        myNavBar->setMaximizeVisible(theOn);
+        myNavBar->setMinimizeVisible(!theOn);
+    }
+    if (theOn) {
+        setAutoFillBackground(false);
+        return;
+    }
+    setAutoFillBackground(true);
+    setWindowOpacity(1.0);
+    QPalette black = palette();
+    black.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::black));
+    setPalette(black);
+}
