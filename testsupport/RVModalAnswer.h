@@ -44,7 +44,7 @@ public:
     /// Appends a step; returns *this for chaining.
     RVModalAnswer &then(Step theStep)
     {
-        mySteps.append(std::move(theStep));
+        mySteps.append({QByteArray(), std::move(theStep)});
         return *this;
     }
 
@@ -57,6 +57,14 @@ public:
     RVModalAnswer &reject()
     {
         return then([](QWidget *theWidget) { qobject_cast<QDialog *>(theWidget)->reject(); });
+    }
+    /// Appends a step for the next modal widget that inherits theClassName; others that
+    /// become active meanwhile are left alone: a dialog uncovered when a nested one closes,
+    /// or a wait dialog that closes by itself and may come and go between two polls.
+    RVModalAnswer &thenOn(const char *theClassName, Step theStep)
+    {
+        mySteps.append({QByteArray(theClassName), std::move(theStep)});
+        return *this;
     }
 
     bool done() const { return mySteps.isEmpty(); }
@@ -78,6 +86,14 @@ public:
         button->click();
     }
 
+protected:
+    bool eventFilter(QObject *theWatched, QEvent *theEvent) override
+    {
+        if (theWatched == myLast && theEvent->type() == QEvent::Hide)
+            myLastClosed = true;
+        return false;
+    }
+
 private:
     void poll()
     {
@@ -88,11 +104,11 @@ private:
                     dialog->reject();
             return;
         }
-        if (myLast && !myLast->isVisible())
-            myLastClosed = true;
         if (mySteps.isEmpty() || myPending)
             return;
-        const bool fresh = active && active->isVisible() && (active != myLast || myLastClosed);
+        const QByteArray &wanted = mySteps.first().myClassName;
+        const bool fresh = active && active->isVisible() && (active != myLast || myLastClosed) &&
+            (wanted.isEmpty() || active->inherits(wanted.constData()));
         if (!fresh) {
             if (myClock.elapsed() > myTimeoutMs) {
                 myFailed = true;
@@ -100,23 +116,33 @@ private:
             }
             return;
         }
+        if (myLast)
+            myLast->removeEventFilter(this);
         myLast = active;
         myLastClosed = false;
+        // A dialog may close and open again between two polls; its hiding tells.
+        active->installEventFilter(this);
         myClock.restart();
         ++myAnswered;
         // Acts from its own timer: a dialog opened by the step (a nested question) must
         // find this poll free to answer it.
         myPending = true;
-        QTimer::singleShot(0, this, [this, step = mySteps.takeFirst(), target = QPointer<QWidget>(active)] {
+        QTimer::singleShot(0, this, [this, step = mySteps.takeFirst().myStep, target = QPointer<QWidget>(active)] {
             myPending = false;
             if (target)
                 step(target);
         });
     }
 
+    struct Answer
+    {
+        QByteArray myClassName;
+        Step myStep;
+    };
+
     QTimer myTimer;
     QElapsedTimer myClock;
-    QList<Step> mySteps;
+    QList<Answer> mySteps;
     QPointer<QWidget> myLast;
     bool myLastClosed = false;
     bool myFailed = false;

@@ -27,20 +27,28 @@ QImage hostImage(int theWidth, int theHeight)
     return image;
 }
 
-/// Clicks one of the navigation bar's end buttons once the editor dialog runs.
-RVModalAnswer::Step click(const char *theButton)
+/// Clicks one of the navigation bar's end buttons of the editor dialog.
+void clickIn(QWidget *theDialog, const char *theButton)
 {
-    return [theButton](QWidget *theWidget) {
-        auto *button = theWidget->findChild<QPushButton *>(QLatin1String(theButton));
-        ASSERT_NE(button, nullptr) << theButton;
-        button->click();
-    };
+    auto *button = theDialog->findChild<QPushButton *>(QLatin1String(theButton));
+    ASSERT_NE(button, nullptr) << theButton;
+    button->click();
 }
 
-/// The wait dialog of an operation closes by itself: only note it.
-void waitDialog(QWidget *theWidget)
+RVModalAnswer::Step click(const char *theButton)
 {
-    EXPECT_TRUE(theWidget->inherits("RVWaitDialogBase")) << theWidget->metaObject()->className();
+    return [theButton](QWidget *theWidget) { clickIn(theWidget, theButton); };
+}
+
+/// Triggers theAction in the running editor dialog, then clicks theButton. The action returns
+/// once its job is done; its wait dialog closes by itself and may come and go unseen, so no
+/// answer counts on it.
+RVModalAnswer::Step triggerThenClick(QAction *theAction, const char *theButton)
+{
+    return [theAction, theButton](QWidget *theWidget) {
+        theAction->trigger();
+        clickIn(theWidget, theButton);
+    };
 }
 
 } // namespace
@@ -76,9 +84,7 @@ TEST(RVMTMainWindowDialogTest, HostEditsImagesThroughTheModalDialog)
     dialog->setImage(photo);
     {
         RVModalAnswer answer;
-        answer.then([actions](QWidget *) { actions->rotate90DegreeClockwise()->trigger(); })
-            .then(waitDialog)
-            .then(click("myApplyPushButton"));
+        answer.then(triggerThenClick(actions->rotate90DegreeClockwise(), "myApplyPushButton"));
         EXPECT_EQ(dialog->exec(), 1);
     }
     const QImage turned = dialog->modifiedPixmap();
@@ -90,23 +96,19 @@ TEST(RVMTMainWindowDialogTest, HostEditsImagesThroughTheModalDialog)
     dialog->setImage(photo);
     {
         RVModalAnswer answer;
-        const auto ripple = [actions](QWidget *) { actions->ripple()->trigger(); };
-        const auto acceptPreview = [](QWidget *theWidget) {
-            EXPECT_NE(qobject_cast<RVImageProcessingDialog *>(theWidget), nullptr);
-            qobject_cast<QDialog *>(theWidget)->accept();
-        };
-        answer.then(ripple)
-            .then(acceptPreview)
-            .then(waitDialog)
-            .then([actions, dialog, photo](QWidget *) {
+        const auto acceptPreview = [](QWidget *theWidget) { qobject_cast<QDialog *>(theWidget)->accept(); };
+        // The two previews open inside the first step's triggers and take the next steps.
+        answer
+            .then([actions, dialog, photo](QWidget *theWidget) {
+                actions->ripple()->trigger();
                 EXPECT_NE(dialog->modifiedPixmap(), photo);
                 actions->discardChanges()->trigger();
                 EXPECT_EQ(dialog->modifiedPixmap(), photo);
                 actions->ripple()->trigger();
+                clickIn(theWidget, "myApplyPushButton");
             })
-            .then(acceptPreview)
-            .then(waitDialog)
-            .then(click("myApplyPushButton"));
+            .thenOn("RVImageProcessingDialog", acceptPreview)
+            .thenOn("RVImageProcessingDialog", acceptPreview);
         EXPECT_EQ(dialog->exec(), 1);
     }
     EXPECT_EQ(dialog->modifiedPixmap().size(), photo.size());
@@ -116,9 +118,7 @@ TEST(RVMTMainWindowDialogTest, HostEditsImagesThroughTheModalDialog)
     dialog->setImage(photo);
     {
         RVModalAnswer answer;
-        answer.then([actions](QWidget *) { actions->removeRedEye()->trigger(); })
-            .then(waitDialog)
-            .then(click("myApplyPushButton"));
+        answer.then(triggerThenClick(actions->removeRedEye(), "myApplyPushButton"));
         EXPECT_EQ(dialog->exec(), 1);
     }
     EXPECT_TRUE(dialog->redEyesCorrected());
@@ -128,9 +128,7 @@ TEST(RVMTMainWindowDialogTest, HostEditsImagesThroughTheModalDialog)
     // Cancel and the close button end with 0; the next image comes without the cancelled edit.
     {
         RVModalAnswer answer;
-        answer.then([actions](QWidget *) { actions->rotate180Degree()->trigger(); })
-            .then(waitDialog)
-            .then(click("myCancelPushButton"));
+        answer.then(triggerThenClick(actions->rotate180Degree(), "myCancelPushButton"));
         EXPECT_EQ(dialog->exec(), 0);
     }
     {
