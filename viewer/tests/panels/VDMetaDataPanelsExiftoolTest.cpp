@@ -6,6 +6,7 @@
 #include "VDMetaDataTableModel.h"
 #include "VDMetaDataWidget.h"
 #include "VDPanelPhotos.h"
+#include "VDPanelWidgets.h"
 #include "VDScreenshot.h"
 
 #include <QApplication>
@@ -33,23 +34,12 @@ namespace {
 const QStringList ourPhotos = {QStringLiteral("Canon_40D.jpg"), QStringLiteral("Nikon_D70.jpg"),
                                QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("xmp/BlueSquare.jpg")};
 
-template <typename T>
-T *child(const QWidget &theDock, const char *theName)
-{
-    T *found = theDock.findChild<T *>(QString::fromLatin1(theName));
-    EXPECT_TRUE(found) << theName;
-    return found;
-}
+using VDPanelWidgets::child;
 
-QStringList textList(const QJsonValue &theValue)
+/// The texts of a tag, sorted ignoring case.
+QStringList sortedTexts(const QJsonValue &theValue)
 {
-    QStringList texts;
-    if (theValue.isArray()) {
-        for (const QJsonValue &entry : theValue.toArray())
-            texts.append(entry.toVariant().toString());
-    } else if (!theValue.isUndefined()) {
-        texts.append(theValue.toVariant().toString());
-    }
+    QStringList texts = RVExiftoolDump::texts(theValue);
     texts.sort(Qt::CaseInsensitive);
     return texts;
 }
@@ -116,7 +106,7 @@ TEST_F(VDMetaDataPanelsExiftoolTest, BothPanelsShowWhatExiftoolReads)
                   title.isEmpty() ? QStringLiteral("Bitte geben Sie hier einen Titel ein") : title);
         QStringList keywords = cell(QStringLiteral("Schlagworte")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         keywords.sort(Qt::CaseInsensitive);
-        EXPECT_EQ(keywords, textList(tool.value(QStringLiteral("XMP-dc:Subject"))));
+        EXPECT_EQ(keywords, sortedTexts(tool.value(QStringLiteral("XMP-dc:Subject"))));
         EXPECT_EQ(child<QLineEdit>(*myDock, "imageSizeLineEdit")->text(),
                   QStringLiteral("%1x%2")
                       .arg(tool.value(QStringLiteral("File:ImageWidth")).toInt())
@@ -169,14 +159,7 @@ TEST_F(VDMetaDataPanelsExiftoolTest, EditsThroughThePanelsReachTheFilesAndNothin
     child<QTabWidget>(*myDock, "metaDataInformationTabWidget")->setCurrentIndex(1);
     child<QGroupBox>(*myDock, "groupBoxKeywords")->setChecked(true);
     auto *keywords = child<QListView>(*myDock, "VDPhotoKeywordsListView");
-    keywords->setFocus();
-    keywords->edit(keywords->model()->index(0, 0));
-    auto *editor = keywords->viewport()->findChild<QLineEdit *>();
-    ASSERT_TRUE(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("Urlaub"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    VDPanelWidgets::editInPlace(keywords, keywords->model()->index(0, 0), QStringLiteral("Urlaub"));
     child<QGroupBox>(*myDock, "groupBoxCopyright")->setChecked(true);
     QTest::keyClicks(child<QLineEdit>(*myDock, "lineEditPhotographer"), QStringLiteral("Anna Muster"));
     QTest::keyClicks(child<QLineEdit>(*myDock, "lineEditCopyright"), QStringLiteral("(c) 2026 Anna Muster"));
@@ -192,14 +175,14 @@ TEST_F(VDMetaDataPanelsExiftoolTest, EditsThroughThePanelsReachTheFilesAndNothin
         const QJsonObject after = RVExiftool::json(path(name), {QStringLiteral("-a")});
         EXPECT_EQ(after.value(QStringLiteral("IFD0:Artist")).toString(), QStringLiteral("Anna Muster"));
         EXPECT_EQ(after.value(QStringLiteral("IFD0:Copyright")).toString(), QStringLiteral("(c) 2026 Anna Muster"));
-        const QStringList subject = textList(after.value(QStringLiteral("XMP-dc:Subject")));
-        QStringList expected = textList(before.value(name).value(QStringLiteral("XMP-dc:Subject")));
+        const QStringList subject = sortedTexts(after.value(QStringLiteral("XMP-dc:Subject")));
+        QStringList expected = sortedTexts(before.value(name).value(QStringLiteral("XMP-dc:Subject")));
         expected.append(QStringLiteral("Urlaub"));
         expected.sort(Qt::CaseInsensitive);
         EXPECT_EQ(subject, expected);
         // The image loader writes the IPTC keywords as one dataset joined by ", ".
         QSet<QString> iptc;
-        for (const QString &dataset : textList(after.value(QStringLiteral("IPTC:Keywords"))))
+        for (const QString &dataset : sortedTexts(after.value(QStringLiteral("IPTC:Keywords"))))
             for (const QString &keyword : dataset.split(QStringLiteral(", ")))
                 iptc.insert(keyword);
         EXPECT_EQ(iptc, QSet<QString>(expected.begin(), expected.end()));

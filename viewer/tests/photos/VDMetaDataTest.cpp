@@ -22,18 +22,6 @@
 
 namespace {
 
-QStringList textList(const QJsonValue &theValue)
-{
-    QStringList texts;
-    if (theValue.isArray()) {
-        for (const QJsonValue &entry : theValue.toArray())
-            texts.append(entry.toVariant().toString());
-    } else if (!theValue.isUndefined()) {
-        texts.append(theValue.toVariant().toString());
-    }
-    return texts;
-}
-
 // In the parent: runs the calling test again in a child under Berlin time and returns
 // false; in that child: true.
 bool inBerlin()
@@ -186,7 +174,7 @@ TEST_F(VDMetaDataTest, RealPhotosAgreeWithExiftool)
         }
         EXPECT_EQ(metaData.title(), tool.value(QStringLiteral("XMP-dc:Title")).toString()) << qPrintable(photo);
         QStringList keywords;
-        for (const QString &entry : textList(tool.value(QStringLiteral("XMP-dc:Subject"))))
+        for (const QString &entry : RVExiftoolDump::texts(tool.value(QStringLiteral("XMP-dc:Subject"))))
             keywords.append(entry.trimmed());
         std::sort(keywords.begin(), keywords.end(), lessThanQString);
         QStringList ours = metaData.keywordList();
