@@ -231,7 +231,11 @@ TEST_F(VDMetaDataWidgetTest, TypingATitleWritesEveryKeystrokeAndThePlaceholderNo
 
     myTitle->setFocus();
     EXPECT_TRUE(myTitle->toPlainText().isEmpty()) << "focus clears the placeholder";
-    EXPECT_TRUE(titles.isEmpty()) << "without touching the photo";
+    child<QLineEdit>(*myDock, "fileNameLineEdit")->setFocus();
+    EXPECT_EQ(myTitle->toPlainText(), ourTitlePlaceholder);
+    EXPECT_TRUE(titles.isEmpty()) << "in and out without touching the photo";
+
+    myTitle->setFocus();
 
     QTest::keyClicks(myTitle, QStringLiteral("Abc"));
     EXPECT_EQ(titles, QStringList({QStringLiteral("A"), QStringLiteral("Ab"), QStringLiteral("Abc")}));
