@@ -19,8 +19,8 @@ const char ourEditingProperty[] = "IsEditingAction";
 
 VDActionRegistry *VDActionRegistry::instance()
 {
-    static VDActionRegistry *const myInstance = new VDActionRegistry;
-    return myInstance;
+    static VDActionRegistry *const ourInstance = new VDActionRegistry;
+    return ourInstance;
 }
 
 VDActionRegistry::VDActionRegistry()
