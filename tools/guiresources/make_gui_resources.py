@@ -447,6 +447,27 @@ def editing_icons():
         button(icon_id, letter, (150, 70, 150), 24)
 
 
+# The numbered steps of the capture-date correction dialog (its own digits: the shared
+# font has none).
+STEP_DIGITS = {
+    '1': ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    '2': ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    '3': ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+}
+
+
+def date_dialog_step_icons():
+    for digit, rows in STEP_DIGITS.items():
+        c = Canvas(32, 32)
+        c.disc(16, 16, 15, (230, 120, 40, 255))
+        c.disc(16, 16, 12, (245, 150, 70, 255))
+        for row, bits in enumerate(rows):
+            for col, bit in enumerate(bits):
+                if bit == '1':
+                    c.rect(11 + 2 * col, 9 + 2 * row, 2, 2, (255, 255, 255, 255))
+        icon('ico_step_' + digit, c)
+
+
 def main():
     os.makedirs(ICONS, exist_ok=True)
     buttons = [('Start', 'H', 'Start'), ('File', 'O', 'File'), ('Wk', '$', 'Wk'), ('Prices', 'P', 'Prices'),
@@ -503,6 +524,7 @@ def main():
     expander_icon()
     step_pictures()
     editing_icons()
+    date_dialog_step_icons()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')
