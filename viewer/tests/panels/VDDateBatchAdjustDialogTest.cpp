@@ -5,6 +5,7 @@
 #include "RVPixmapButton.h"
 #include "RVTestChild.h"
 #include "VDDatePhotos.h"
+#include "VDHostLinkFixture.h"
 #include "VDImageCollection.h"
 #include "VDMetaData.h"
 #include "VDMetaDataQuery.h"
@@ -24,7 +25,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -325,6 +328,104 @@ TEST_F(VDDateBatchAdjustDialogTest, MakeAndModelBoxes)
     EXPECT_EQ(make->currentIndex(), 0);
     EXPECT_TRUE(fileName->text().isEmpty());
     EXPECT_EQ(listNamed(ourTarget)->photoList().size(), 12);
+}
+
+// Closing the dialog, or choosing another folder, while a folder import processes events
+// leaves the lists whole; under ASan no freed photo is touched.
+TEST_F(VDDateBatchAdjustDialogTest, ClosedDuringAFolderImport)
+{
+    RVTestTree first;
+    RVTestTree second;
+    for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")})
+        datedPhoto(first.path(), name, QStringLiteral("2014:05:01 10:00:00"));
+    datedPhoto(second.path(), QStringLiteral("d.jpg"), QStringLiteral("2014:05:01 11:00:00"));
+    VDDateBatchAdjustDialog dialog(nullptr);
+    dialog.show();
+    QTimer::singleShot(0, &dialog, [&dialog, &second] {
+        dialog.handleTargetDirectoryChanged(second.path());
+        dialog.reject();
+    });
+
+    dialog.handleTargetDirectoryChanged(first.path());
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(fileNamesOf(listNamed(ourTarget)->photoList()).size(), 3);
+    EXPECT_EQ(child<QTimeEdit>(dialog, "timeEditTarget")->time(), QTime(10, 0));
+}
+
+/*
+ * The dialog beside a fake host whose commands reach the process-wide collection, as the
+ * controller wires them.
+ */
+class VDDateBatchAdjustDialogHostTest : public VDHostLinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        VDHostLinkFixture::SetUp();
+        VDPhotoFixtures::startUp();
+        RVImageLoader::clearMetaDataCache();
+        VDImageCollection *collection = VDImageCollection::instance();
+        collection->clearCollection();
+        QObject::connect(myLink, &VDCommunicationWithVKH::clearCollection, &myWiring,
+                         [collection] { collection->clearCollection(); });
+        QObject::connect(myLink, &VDCommunicationWithVKH::showDirectory, &myWiring,
+                         [collection](const QString &thePath) {
+                             collection->importPhotosFromDirectory(QDir(thePath), {}, QString());
+                         });
+    }
+    void TearDown() override { VDImageCollection::instance()->clearCollection(); }
+
+    QObject myWiring;
+};
+
+// The host shows another folder while Apply's progress dialog processes events: the
+// collection is emptied under the shift, which skips the freed photos.
+TEST_F(VDDateBatchAdjustDialogHostTest, HostEmptiesTheCollectionDuringApply)
+{
+    RVTestTree reference;
+    RVTestTree target;
+    RVTestTree other;
+    VDDatePhotos::setDateTimeOriginal(
+        VDDatePhotos::copyPhoto(QStringLiteral("gps/DSCN0010.jpg"), reference.path(), QStringLiteral("ref.jpg")),
+        QStringLiteral("2014:05:01 12:00:00"));
+    QStringList targets;
+    for (int i = 0; i < 6; ++i) {
+        targets.append(VDDatePhotos::copyPhoto(QStringLiteral("gps/DSCN0010.jpg"), target.path(),
+                                               QStringLiteral("t%1.jpg").arg(i)));
+        VDDatePhotos::setDateTimeOriginal(targets.last(), QStringLiteral("2014:05:01 10:00:0%1").arg(5 - i));
+    }
+    VDDatePhotos::copyPhoto(QStringLiteral("gps/DSCN0010.jpg"), other.path(), QStringLiteral("o.jpg"));
+    VDDateBatchAdjustDialog dialog(nullptr);
+    dialog.handleSourceDirectoryChanged(reference.path());
+    dialog.handleTargetDirectoryChanged(target.path());
+    const VDPhoto *first = listNamed(ourTarget)->photoList().first();
+    listNamed(ourTarget)->setCurrentPhotoTo(first);
+    ASSERT_EQ(dialog.offsetInSeconds(), 2 * 3600 - 5);
+    // The second photo takes 4 s and has the host's command on its way meanwhile: the progress
+    // dialog shows at the end of that photo and processes events from the next one on.
+    bool sent = false;
+    QObject::connect(
+        listNamed(ourTarget)->photoList().at(1)->vdMetaData(), &VDMetaData::dataChanged, &myWiring,
+        [this, &sent, &other] {
+            if (sent)
+                return;
+            sent = true;
+            myHost.send(VDFakeHost::command(
+                QStringLiteral("ShowDirectory"),
+                VDFakeHost::command(QStringLiteral("DirectoryPath"), other.path()) +
+                    VDFakeHost::command(QStringLiteral("MarkForOrderMode"), QStringLiteral("MARK_FOR_ORDER"))));
+            QThread::msleep(4100);
+        });
+
+    dialog.applyChanges();
+
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(fileNamesOf(VDImageCollection::instance()->photos()), QStringList {QStringLiteral("o.jpg")});
+    EXPECT_EQ(VDDatePhotos::dateTimeOriginal(targets.first()), QStringLiteral("2014:05:01 12:00:00"));
+    EXPECT_EQ(VDDatePhotos::dateTimeOriginal(targets.last()), QStringLiteral("2014:05:01 10:00:00"));
+    EXPECT_TRUE(listNamed(ourTarget)->photoList().isEmpty());
 }
 
 } // namespace
