@@ -468,6 +468,18 @@ def date_dialog_step_icons():
         icon('ico_step_' + digit, c)
 
 
+# The order markers: on the thumbnails (marked, handed over) and over the single-image view.
+ORDER_MARKER_ICONS = [
+    ('ico_booked_order', 'B', (40, 130, 60)), ('ico_selected_picture', 'V', (200, 120, 20)),
+    ('ico_notepad_selected', 'M', (40, 90, 180)),
+]
+
+
+def order_marker_icons():
+    for icon_id, letter, colour in ORDER_MARKER_ICONS:
+        button(icon_id, letter, colour, 32)
+
+
 # The photo list model's picture for a thumbnail still loading: an hourglass.
 def sandglass_icon():
     c = Canvas(64, 64)
@@ -537,6 +549,7 @@ def main():
     step_pictures()
     editing_icons()
     date_dialog_step_icons()
+    order_marker_icons()
     sandglass_icon()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
