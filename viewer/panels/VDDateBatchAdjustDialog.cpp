@@ -50,7 +50,7 @@ bool caseInsensitiveLessThan(const QString &theFirst, const QString &theSecond)
 
 struct VDDateBatchAdjustDialog::Side
 {
-    Side(const QString &theListName, RVDirView *theDirView, QListView *theListView, QWidget *theSortWidget,
+    Side(const QString &theListName, RVDirView *theDirView, VDListView *theListView, RVSort *theSortWidget,
          QComboBox *theMakeBox, QComboBox *theModelBox, QLineEdit *theFileName, QDateEdit *theDate, QTimeEdit *theTime)
         : listName(theListName)
         , dirView(theDirView)
@@ -73,13 +73,17 @@ struct VDDateBatchAdjustDialog::Side
         lists()->setImageCollectionQuery(listName, theQuery, true);
     }
 
-    /// The rebuilt list is laid out.
-    void takeCentrePhoto() const { QCoreApplication::processEvents(); }
+    /// The strip's centre photo becomes current once the rebuilt list is laid out.
+    void takeCentrePhoto() const
+    {
+        QCoreApplication::processEvents();
+        listView->scrollContentsBy(0, 0);
+    }
 
     const QString listName;
     RVDirView *const dirView;
-    QListView *const listView;
-    QWidget *const sortWidget;
+    VDListView *const listView;
+    RVSort *const sortWidget;
     QComboBox *const makeBox;
     QComboBox *const modelBox;
     QLineEdit *const fileName;
@@ -105,6 +109,12 @@ VDDateBatchAdjustDialog::VDDateBatchAdjustDialog(QWidget *theParent)
 {
     lists()->sortByDecreasingDateTimeOriginal(ourSourceList);
     lists()->sortByDecreasingDateTimeOriginal(ourTargetList);
+    myForm->listViewSource->setPhotoListName(ourSourceList);
+    myForm->listViewTarget->setPhotoListName(ourTargetList);
+    myForm->listViewSource->setMode(SOURCE_VIEW);
+    myForm->listViewTarget->setMode(TARGET_VIEW);
+    myForm->sourceSortWidget->setPhotoListName(ourSourceList);
+    myForm->targetSortWidget->setPhotoListName(ourTargetList);
 
     myForm->iconOneLabel->setPixmap(RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("ico_step_1"), 'a'));
     myForm->iconTwoLabel->setPixmap(RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("ico_step_2"), 'a'));
@@ -182,6 +192,7 @@ void VDDateBatchAdjustDialog::changeDirectory(Side &theSide, const QString &theP
     theSide.showQuery(unfiltered);
     theSide.makeModelMap = theSide.list()->makerModelMap();
     updateCameraMakeAndModel(theSide);
+    theSide.sortWidget->updateCheckBoxes();
     theSide.takeCentrePhoto();
 }
 
@@ -380,8 +391,11 @@ void VDDateBatchAdjustDialog::showEvent(QShowEvent *theEvent)
         // An empty path would report the working folder as the side's folder.
         if (!folder.isEmpty())
             side->dirView->selectFolder(folder);
+        side->listView->setPhotoListName(side->listName);
     }
     updateIconSizes();
     QDialog::showEvent(theEvent);
     QCoreApplication::processEvents();
+    myForm->listViewSource->scrollContentsBy(0, 0);
+    myForm->listViewTarget->scrollContentsBy(0, 0);
 }

@@ -3,10 +3,12 @@
 #include "RVImageLoader.h"
 #include "RVModalAnswer.h"
 #include "RVPixmapButton.h"
+#include "RVStagedResources.h"
 #include "RVTestChild.h"
 #include "VDDatePhotos.h"
 #include "VDHostLinkFixture.h"
 #include "VDImageCollection.h"
+#include "VDListView.h"
 #include "VDMetaData.h"
 #include "VDMetaDataQuery.h"
 #include "VDPhoto.h"
@@ -328,6 +330,121 @@ TEST_F(VDDateBatchAdjustDialogTest, MakeAndModelBoxes)
     EXPECT_EQ(make->currentIndex(), 0);
     EXPECT_TRUE(fileName->text().isEmpty());
     EXPECT_EQ(listNamed(ourTarget)->photoList().size(), 12);
+}
+
+// The strips get the largest standard size below the reference strip's height less 40
+// pixels, the smallest when none is, and never the full-size entry.
+TEST_F(VDDateBatchAdjustDialogTest, IconSizeFollowsTheStripHeight)
+{
+    VDDateBatchAdjustDialog dialog(nullptr);
+    auto *source = child<VDListView>(dialog, "listViewSource");
+    auto *target = child<VDListView>(dialog, "listViewTarget");
+    dialog.show();
+    for (const auto &c : {std::make_pair(240, QSize(254, 191)), std::make_pair(60, QSize(111, 84)),
+                          std::make_pair(1500, QSize(1864, 1398))}) {
+        SCOPED_TRACE(c.first);
+        source->setFixedHeight(c.first);
+        QResizeEvent resize(dialog.size(), dialog.size());
+        QCoreApplication::sendEvent(&dialog, &resize);
+        EXPECT_EQ(source->iconSize(), c.second);
+        EXPECT_EQ(target->iconSize(), c.second);
+    }
+    dialog.hide();
+}
+
+/// The model index of thePhoto in theView; invalid when the strip does not show it.
+QModelIndex indexOf(const QListView *theView, const VDPhoto *thePhoto)
+{
+    const QAbstractItemModel *model = theView->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(Qt::UserRole).value<void *>() == thePhoto)
+            return index;
+    }
+    return QModelIndex();
+}
+
+void clickPhoto(QListView *theView, const VDPhoto *thePhoto)
+{
+    const QModelIndex index = indexOf(theView, thePhoto);
+    ASSERT_TRUE(index.isValid());
+    theView->scrollTo(index);
+    QTest::mouseClick(theView->viewport(), Qt::LeftButton, Qt::NoModifier, theView->visualRect(index).center());
+}
+
+// The whole correction by simulated input: one folder with the nine COOLPIX photos and two
+// of other cameras on both sides; the Canon is the reference, the side to change is
+// filtered to the COOLPIX model, a photo there is chosen by scrolling and a click, a new
+// time is typed and Apply pressed. Exactly the COOLPIX photos move, by the offset; the
+// dialog is grabbed at each step.
+TEST_F(VDDateBatchAdjustDialogTest, CorrectionByHand)
+{
+    RVStagedResources resources;
+    RVTestTree folder;
+    const QStringList paths = VDDatePhotos::copyCameraPhotos(folder.path());
+    QHash<QString, QString> dates;
+    QHash<QString, QJsonObject> tags;
+    for (const QString &path : paths) {
+        dates.insert(path, VDDatePhotos::dateTimeOriginal(path));
+        tags.insert(path, VDDatePhotos::tagsBesideCaptureDate(path));
+    }
+    VDDateBatchAdjustDialog dialog(nullptr);
+    dialog.handleSourceDirectoryChanged(folder.path());
+    dialog.handleTargetDirectoryChanged(folder.path());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *make = child<QComboBox>(dialog, "comboBoxTargetCameraMake");
+    EXPECT_EQ(itemsOf(make), (QStringList {"Alle", "Canon", "NIKON", "NIKON CORPORATION"}));
+    EXPECT_EQ(itemsOf(child<QComboBox>(dialog, "comboBoxSourceCameraMake")), itemsOf(make));
+
+    // Step 1: the reference photo.
+    const QString canon = folder.path(QStringLiteral("Canon_40D.jpg"));
+    clickPhoto(child<VDListView>(dialog, "listViewSource"), photoAt(canon));
+    ASSERT_EQ(listNamed(ourSource)->currentPhoto(), photoAt(canon));
+    EXPECT_EQ(child<QDateEdit>(dialog, "dateEditSource")->date(), QDate(2008, 5, 30));
+    EXPECT_EQ(child<QTimeEdit>(dialog, "timeEditSource")->time(), QTime(15, 56, 1));
+    EXPECT_TRUE(dialog.grab().save(VDScreenshot::path(QStringLiteral("date_dialog_step1.png"))));
+
+    // Step 2: only the COOLPIX photos, one of them chosen.
+    auto *model = child<QComboBox>(dialog, "comboBoxTargetCameraModel");
+    model->setFocus();
+    QTest::keyClicks(model, QStringLiteral("COOLPIX"));
+    ASSERT_EQ(model->currentText(), QStringLiteral("COOLPIX P6000"));
+    QTest::mouseClick(child<QPushButton>(dialog, "pushButtonApplyTargetFilter"), Qt::LeftButton);
+    ASSERT_EQ(listNamed(ourTarget)->photoList().size(), 9);
+    auto *target = child<VDListView>(dialog, "listViewTarget");
+    target->horizontalScrollBar()->setValue(target->horizontalScrollBar()->maximum());
+    const QString chosen = folder.path(QStringLiteral("DSCN0021.jpg"));
+    clickPhoto(target, photoAt(chosen));
+    ASSERT_EQ(listNamed(ourTarget)->currentPhoto(), photoAt(chosen));
+    EXPECT_EQ(child<QTimeEdit>(dialog, "timeEditTarget")->time(), QTime(16, 38, 20));
+    EXPECT_TRUE(dialog.grab().save(VDScreenshot::path(QStringLiteral("date_dialog_step2.png"))));
+
+    // Step 3: a new time typed over the preset one.
+    auto *time = child<QTimeEdit>(dialog, "timeEditResult");
+    time->setFocus();
+    time->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(time, QStringLiteral("160512"));
+    ASSERT_EQ(time->time(), QTime(16, 5, 12));
+    const qint64 offset = QDateTime(QDate(2008, 10, 22), QTime(16, 38, 20), Qt::UTC)
+                              .secsTo(QDateTime(QDate(2008, 5, 30), QTime(16, 5, 12), Qt::UTC));
+    EXPECT_EQ(dialog.offsetInSeconds(), offset);
+    EXPECT_TRUE(dialog.grab().save(VDScreenshot::path(QStringLiteral("date_dialog_step3.png"))));
+
+    QTest::mouseClick(child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Apply), Qt::LeftButton);
+
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(myWarnings.isEmpty());
+    for (const QString &path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const bool coolpix = QFileInfo(path).fileName().startsWith(QLatin1String("DSCN"));
+        EXPECT_EQ(VDDatePhotos::dateTimeOriginal(path),
+                  coolpix ? VDDatePhotos::shifted(dates.value(path), offset) : dates.value(path));
+        EXPECT_EQ(VDDatePhotos::changedTags(tags.value(path), VDDatePhotos::tagsBesideCaptureDate(path)),
+                  QStringList());
+    }
+    EXPECT_EQ(child<QTimeEdit>(dialog, "timeEditTarget")->time(), QTime(16, 5, 12));
+    dialog.reject();
 }
 
 // Closing the dialog, or choosing another folder, while a folder import processes events
