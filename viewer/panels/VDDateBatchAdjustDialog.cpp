@@ -29,6 +29,8 @@ const QString ourTargetList = QStringLiteral("TargetList");
 // File names named in the report of unchanged photos; the rest is summed up.
 const int ourReportedNames = 10;
 
+// The form builds each folder view as RVDirView(parent): the parent pointer turns into the
+// lazy child count flag, and the layout gives the view its parent.
 std::unique_ptr<Ui_DateBatchAdjustDialog> buildForm(QDialog *theDialog)
 {
     auto form = std::make_unique<Ui_DateBatchAdjustDialog>();
