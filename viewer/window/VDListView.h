@@ -22,7 +22,8 @@ class VDListView : public QListView
 
 public:
     /// Bound to "MainSelection" until setPhotoListName.
-    VDListView(QWidget *theParent, VDListViewMode theMode);
+    /// The mode defaults to MAIN_VIEW for forms, which construct with the parent alone.
+    VDListView(QWidget *theParent, VDListViewMode theMode = MAIN_VIEW);
     ~VDListView() override;
 
     /// Takes theModel, gives it the view's icon size, shows it and repaints its changed rows.
