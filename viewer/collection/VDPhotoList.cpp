@@ -138,7 +138,11 @@ void VDPhotoList::setPhotos(const QList<const VDPhoto *> &newPhotos, const VDPho
 
 void VDPhotoList::invalidatePhotos(const QList<const VDPhoto *> &thePhotos)
 {
-    qDebug() << "Invalidating Fotos : " << thePhotos;
+    // Addresses only: the photos may be gone already, and QDebug would read their names.
+    QList<const void *> addresses;
+    for (const VDPhoto *photo : thePhotos)
+        addresses.append(photo);
+    qDebug() << "Invalidating Fotos : " << addresses;
     const VDPhoto *current = currentPhoto();
     const VDPhoto *keep = thePhotos.contains(current) ? nullptr : current;
     QList<const VDPhoto *> remaining = myPhotoList;

@@ -191,6 +191,14 @@ TEST_F(VDPhotoListTest, InvalidatePhotos)
     EXPECT_EQ(recorder.take(), (QStringList {"current(b.jpg)", "list", "index(1,2)"}));
     list.invalidatePhotos({abc.at(2)});
     EXPECT_EQ(namesOf(list.photoList()), QStringList {"b.jpg"});
+
+    // A photo may be deleted before the lists hear of it: only its address is used.
+    auto *gone = new VDPhoto();
+    gone->setPixelMap(QFileInfo(myTree.write(QStringLiteral("gone.jpg"), QByteArrayLiteral("gone"))));
+    list.setPhotos({abc.at(1), gone}, abc.at(1));
+    delete gone;
+    list.invalidatePhotos({gone});
+    EXPECT_EQ(namesOf(list.photoList()), QStringList {"b.jpg"});
 }
 
 // Positions count from 1; out of range does nothing. Making a photo current sets the order
