@@ -123,7 +123,8 @@ TEST_F(VDHostStartTest, OrderImageStartsTheHostInItsFolderAndLeavesOursAlone)
     ASSERT_TRUE(myScript.waitForPayload(order));
     EXPECT_EQ(QDir::currentPath(), before);
     EXPECT_EQ(myScript.starts(), QStringList {QStringLiteral("-F marentaServer | ") + myScript.hostFolder()});
-    EXPECT_EQ(myScript.payloads().indexOf(ourProbe) + 1, myScript.payloads().indexOf(order));
+    EXPECT_EQ(myScript.payloads().indexOf(ourProbe) + 1, myScript.payloads().indexOf(order))
+        << myScript.payloads().join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(myScript.decoyPath()));
 }
 
