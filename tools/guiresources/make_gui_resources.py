@@ -466,6 +466,18 @@ def viewer_action_icons():
             button(icon_id, letter, (30 + 8 * i, 110, 200 - 6 * i), 24)
 
 
+# The order markers: on the thumbnails (marked, handed over) and over the single-image view.
+ORDER_MARKER_ICONS = [
+    ('ico_booked_order', 'B', (40, 130, 60)), ('ico_selected_picture', 'V', (200, 120, 20)),
+    ('ico_notepad_selected', 'M', (40, 90, 180)),
+]
+
+
+def order_marker_icons():
+    for icon_id, letter, colour in ORDER_MARKER_ICONS:
+        button(icon_id, letter, colour, 32)
+
+
 # The photo list model's picture for a thumbnail still loading: an hourglass.
 def sandglass_icon():
     c = Canvas(64, 64)
@@ -534,6 +546,7 @@ def main():
     expander_icon()
     step_pictures()
     editing_icons()
+    order_marker_icons()
     sandglass_icon()
     viewer_action_icons()
 
