@@ -447,6 +447,15 @@ def editing_icons():
         button(icon_id, letter, (150, 70, 150), 24)
 
 
+# The viewer's navigation bar and mark-for-order hint.
+def mark_for_order_pictures():
+    """The mark-for-order push button; the hint's host and discard icons are the registry's."""
+    white, mark = (255, 255, 255, 255), (200, 130, 30)
+    c = glyph_button(28, mark)
+    fill_polygon(c, [(9, 6), (19, 6), (19, 22), (14, 17), (9, 22)], white)
+    icon('But_Obj_Mark_For_Order', c)
+
+
 # The viewer's commands (its action registry) that no other block draws.
 VIEWER_ACTION_ICONS = [
     ('ico_open', 'O'), ('ico_save_to_directory', 'D'), ('ico_close_programm', 'X'), ('ico_delete', 'X'),
@@ -547,6 +556,7 @@ def main():
     step_pictures()
     editing_icons()
     order_marker_icons()
+    mark_for_order_pictures()
     sandglass_icon()
     viewer_action_icons()
 
