@@ -447,6 +447,25 @@ def editing_icons():
         button(icon_id, letter, (150, 70, 150), 24)
 
 
+# The viewer's commands (its action registry) that no other block draws.
+VIEWER_ACTION_ICONS = [
+    ('ico_open', 'O'), ('ico_save_to_directory', 'D'), ('ico_close_programm', 'X'), ('ico_delete', 'X'),
+    ('ico_nav_next', 'N'), ('ico_nav_previous', 'P'), ('ico_fx_start_diashow', 'S'),
+    ('ico_fx_stop_diashow', 'S'), ('ico_fill_window', 'F'), ('ico_thumbnails', 'I'), ('ico_fullscreen', 'V'),
+    ('ico_settings_marenta', 'O'), ('ico_meta', 'M'), ('ico_booked_order', 'V'), ('ico_clear_order', 'X'),
+    ('ico_vkh', 'B'), ('ico_expandshrink', 'L'), ('ico_undo', 'U'), ('ico_redo', 'R'), ('ico_set_time', 'T'),
+    ('ico_search_metadata', 'S'),
+]
+
+
+def viewer_action_icons():
+    """Each face a shade of its own, so that no two of these pictures are the same."""
+    drawn = {icon_id for icon_id, _ in ENTRIES}
+    for i, (icon_id, letter) in enumerate(VIEWER_ACTION_ICONS):
+        if icon_id not in drawn:
+            button(icon_id, letter, (30 + 8 * i, 110, 200 - 6 * i), 24)
+
+
 def main():
     os.makedirs(ICONS, exist_ok=True)
     buttons = [('Start', 'H', 'Start'), ('File', 'O', 'File'), ('Wk', '$', 'Wk'), ('Prices', 'P', 'Prices'),
@@ -503,6 +522,7 @@ def main():
     expander_icon()
     step_pictures()
     editing_icons()
+    viewer_action_icons()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')
