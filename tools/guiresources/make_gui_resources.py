@@ -466,6 +466,18 @@ def viewer_action_icons():
             button(icon_id, letter, (30 + 8 * i, 110, 200 - 6 * i), 24)
 
 
+# The photo list model's picture for a thumbnail still loading: an hourglass.
+def sandglass_icon():
+    c = Canvas(64, 64)
+    frame = (110, 80, 50, 255)
+    c.rect(14, 6, 36, 5, frame)
+    c.rect(14, 53, 36, 5, frame)
+    fill_polygon(c, [(18, 11), (46, 11), (34, 32), (46, 53), (18, 53), (30, 32)], (200, 215, 230, 255))
+    fill_polygon(c, [(22, 14), (42, 14), (32, 27)], (220, 180, 90, 255))
+    fill_polygon(c, [(32, 40), (42, 50), (22, 50)], (220, 180, 90, 255))
+    icon('ico_sandglass', c)
+
+
 def main():
     os.makedirs(ICONS, exist_ok=True)
     buttons = [('Start', 'H', 'Start'), ('File', 'O', 'File'), ('Wk', '$', 'Wk'), ('Prices', 'P', 'Prices'),
@@ -523,6 +535,7 @@ def main():
     step_pictures()
     editing_icons()
     viewer_action_icons()
+    sandglass_icon()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<icons>\n')

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "VDMetaDataQuery.h"
+#include "VDPhotoList.h"
+#include "VDPhotoListManager.h"
+
+#include <QList>
+
+/*
+ * One named list: a collection query and a user query that choose photos from the image
+ * collection, a sort order, and the resulting photo list with its current photo. A new
+ * selection has both queries empty and is sorted ascending by file name. GUI thread only.
+ */
+class VDPhotoSelection
+{
+public:
+    VDPhotoSelection();
+
+    VDPhotoList *photoList() { return &myList; }
+    VDMetaDataQuery &imageCollectionQuery() { return myImageCollectionQuery; }
+    VDMetaDataQuery &userQuery() { return myUserQuery; }
+    /// Recomputes only with theReload.
+    void setImageCollectionQuery(const VDMetaDataQuery &theQuery, bool theReload);
+    /// Always recomputes, keeping no photo.
+    void setUserQuery(const VDMetaDataQuery &theQuery);
+    /**
+     * Recomputes the list from the collection: an unchanged set of photos keeps the list,
+     * its order and its current photo; a sorted list is sorted again with theKeep current
+     * where it is listed. The list then announces listChanged(), currentPhotoChanged() and
+     * imageIOfM() once each; what it would have emitted meanwhile is not passed on.
+     */
+    void reloadList(const VDPhoto *theKeep);
+
+    // Each sort sets the order and recomputes, so the first photo of the order becomes
+    // current.
+    void sortByFileName();
+    void sortByDecreasingFileName();
+    void sortByDateTimeOriginal();
+    void sortByDecreasingDateTimeOriginal();
+    void sortByStarRating();
+    void sortByDecreasingStarRating();
+    /// Keeps the present order until the next recomputation; recomputes nothing.
+    void doNotSort();
+    VDPhotoListManager::SortCriterion sortCriterion() const { return mySortCriterion; }
+
+    bool isSorted() const { return myLessThan != nullptr; }
+    bool isSortedByFileName() const { return myLessThan == lessThanPhotosByFileName; }
+    bool isSortedByDecreasingFileName() const { return myLessThan == greaterThanPhotosByFileName; }
+    bool isSortedByDateTimeOriginal() const { return myLessThan == lessThanPhotosByDateTimeOriginal; }
+    bool isSortedByDecreasingDateTimeOriginal() const { return myLessThan == greaterThanPhotosByDateTimeOriginal; }
+    bool isSortedByStarRating() const { return myLessThan == lessThanPhotosByStarRating; }
+    bool isSortedByDecreasingStarRating() const { return myLessThan == greaterThanPhotosByStarRating; }
+
+    void invalidatePhotos(const QList<const VDPhoto *> &thePhotos);
+
+private:
+    void sortBy(VDPhotoList::LessThan theLessThan, VDPhotoListManager::SortCriterion theCriterion);
+
+    VDPhotoList myList;
+    VDMetaDataQuery myImageCollectionQuery;
+    VDMetaDataQuery myUserQuery;
+    VDPhotoList::LessThan myLessThan = lessThanPhotosByFileName;
+    VDPhotoListManager::SortCriterion mySortCriterion = VDPhotoListManager::SORT_BY_FILE_NAME;
+};
