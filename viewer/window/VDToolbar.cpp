@@ -1,0 +1,61 @@
+#include "VDToolbar.h"
+
+#include "VDActionRegistry.h"
+#include "VDPhotoToolConfig.h"
+
+#include <QAction>
+#include <QSet>
+
+VDToolbar::VDToolbar(QWidget *theParent)
+    : QToolBar(theParent)
+{
+    initializeToolBar();
+}
+
+VDToolbar::~VDToolbar() = default;
+
+void VDToolbar::initializeToolBar()
+{
+    setWindowTitle(tr("Werkzeugleiste"));
+    setObjectName(QStringLiteral("MainToolBar"));
+    setFloatable(false);
+    setMovable(false);
+    addActions();
+}
+
+void VDToolbar::addActions()
+{
+    VDActionRegistry *actions = VDActionRegistry::instance();
+    addAction(actions->toggleDirViewWidget());
+    addAction(actions->toggleMetaDataWidget());
+    addAction(actions->toggleMetaDataSearchWidget());
+    addAction(actions->openEffectWidget());
+    addAction(actions->toggleRotateFlipScaleWidget());
+    addAction(actions->toggleConfigureProgram());
+    addAction(actions->toggleRedEyeWidget());
+    addAction(actions->synchronizeDates());
+    addSeparator();
+    if (!VDPhotoToolConfig::instance()->imageCDMode()) {
+        addAction(actions->markForOrder());
+        addAction(actions->startVKHWithSaveRequest());
+        addSeparator();
+    }
+    addAction(actions->toggleSlideShow());
+}
+
+void VDToolbar::enterEditImageMode()
+{
+    clear();
+    VDActionRegistry *actions = VDActionRegistry::instance();
+    const QList<QAction *> toolbarActions = actions->toolbarActions();
+    const QSet<QAction *> onToolbar(toolbarActions.begin(), toolbarActions.end());
+    for (QAction *action : actions->editImageActions())
+        if (onToolbar.contains(action))
+            addAction(action);
+}
+
+void VDToolbar::leaveEditImageMode()
+{
+    clear();
+    addActions();
+}
