@@ -461,7 +461,7 @@ VIEWER_ACTION_ICONS = [
     ('ico_open', 'O'), ('ico_save_to_directory', 'D'), ('ico_close_programm', 'X'), ('ico_delete', 'X'),
     ('ico_nav_next', 'N'), ('ico_nav_previous', 'P'), ('ico_fx_start_diashow', 'S'),
     ('ico_fx_stop_diashow', 'S'), ('ico_fill_window', 'F'), ('ico_thumbnails', 'I'), ('ico_fullscreen', 'V'),
-    ('ico_settings_marenta', 'O'), ('ico_meta', 'M'), ('ico_booked_order', 'V'), ('ico_clear_order', 'X'),
+    ('ico_settings_marenta', 'O'), ('ico_meta', 'M'), ('ico_clear_order', 'X'),
     ('ico_vkh', 'B'), ('ico_expandshrink', 'L'), ('ico_undo', 'U'), ('ico_redo', 'R'), ('ico_set_time', 'T'),
     ('ico_search_metadata', 'S'),
 ]

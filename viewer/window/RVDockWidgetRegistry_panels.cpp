@@ -1,8 +1,14 @@
 #include "RVDockWidgetRegistry.h"
+#include "VDDefaultKeywordsWidget.h"
+#include "VDMetaDataSearchWidget.h"
+#include "VDMetaDataWidget.h"
+#include "VDPhotoList.h"
+#include "VDPhotoListManager.h"
 
 #include <QAction>
 
-// The panels of the photo information, keyword and filter docks, which act on the main list.
+// The metadata filter, photo information and keyword docks; the latter two change the photos
+// of the main list, to whose slots they are bound for the life of the program.
 
 namespace {
 
@@ -10,45 +16,54 @@ const QString ourMetaDataSearchKey = QStringLiteral("RVMetaDataSearchWidget");
 const QString ourMetaDataKey = QStringLiteral("RVMetaDataWidget");
 const QString ourDefaultKeywordsKey = QStringLiteral("RVDefaultKeywordsDockWidget");
 
-/// Stands in for a panel until the panels exist.
-QDockWidget *panel(const QString &theObjectName, const QString &theTitle)
+VDPhotoList *mainSelection()
 {
-    auto *dock = new QDockWidget(theTitle);
-    dock->setObjectName(theObjectName);
-    return dock;
+    return VDPhotoListManager::instance()->photoList(QStringLiteral("MainSelection"));
 }
 
 } // namespace
 
 void RVDockWidgetRegistry::createMetaDataSearchWidget()
 {
-    enter(panel(ourMetaDataSearchKey, QStringLiteral(" Filtern nach Metadaten")),
-          QStringLiteral("MetaDataSearchDockWidget"));
+    enter(new VDMetaDataSearchWidget(nullptr), QStringLiteral("MetaDataSearchDockWidget"));
 }
 
 void RVDockWidgetRegistry::createMetaDataWidget()
 {
-    enter(panel(ourMetaDataKey, QStringLiteral(" Fotoinformationen")), QStringLiteral("MetaDataViewDockWidget"));
+    auto *dock = new VDMetaDataWidget(nullptr);
+    enter(dock, QStringLiteral("MetaDataViewDockWidget"));
+    dock->hideSaveButtons();
+    connect(dock, SIGNAL(addKeywords(QStringList)), mainSelection(), SLOT(addKeywordsToAllPhotos(QStringList)));
+    connect(dock, SIGNAL(setKeywords(QStringList)), mainSelection(), SLOT(setKeywordsForAllPhotos(QStringList)));
+    connect(dock, SIGNAL(adjustDateTimeBy(int, int, int, int)), mainSelection(),
+            SLOT(adjustDateTimeForAllPhotos(int, int, int, int)));
+    connect(dock, SIGNAL(setCopyrightInformation(QString, QString)), mainSelection(),
+            SLOT(setCopyrightInformationForAllPhotos(QString, QString)));
 }
 
 void RVDockWidgetRegistry::createDefaultKeywordsWidget()
 {
-    enter(panel(ourDefaultKeywordsKey, QStringLiteral(" Schlagworte")), QStringLiteral("DefaultKeywordsDockWidget"));
+    auto *dock = new VDDefaultKeywordsWidget(nullptr);
+    enter(dock, QStringLiteral("DefaultKeywordsDockWidget"));
+    connect(dock, SIGNAL(addKeyword(QString)), mainSelection(), SLOT(addKeyword(QString)));
+    connect(dock, SIGNAL(addKeywordToAllPhotos(QString)), mainSelection(), SLOT(addKeywordToAllPhotos(QString)));
+    connect(dock, SIGNAL(removeKeywordsFromAllPhotos(QStringList)), mainSelection(),
+            SLOT(removeKeywordsFromAllPhotos(QStringList)));
 }
 
 VDMetaDataSearchWidget *RVDockWidgetRegistry::metaDataSearchWidget() const
 {
-    return nullptr;
+    return dock<VDMetaDataSearchWidget>(ourMetaDataSearchKey);
 }
 
 VDMetaDataWidget *RVDockWidgetRegistry::metaDataWidget() const
 {
-    return nullptr;
+    return dock<VDMetaDataWidget>(ourMetaDataKey);
 }
 
 VDDefaultKeywordsWidget *RVDockWidgetRegistry::defaultKeywordsWidget() const
 {
-    return nullptr;
+    return dock<VDDefaultKeywordsWidget>(ourDefaultKeywordsKey);
 }
 
 QAction *RVDockWidgetRegistry::metaDataSearchVisibilityAction() const

@@ -3,14 +3,13 @@
 #include "RVDockWidgetRegistry.h"
 #include "RVGUIWidgetsConfig.h"
 #include "RVMTActionRegistry.h"
+#include "RVSTLAdaptors.h"
 #include "VDCommunicationWithVKH.h"
+#include "VDPhotoList.h"
 #include "VDPhotoToolConfig.h"
 
 #include <QAction>
 #include <QtDebug>
-
-#include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -20,8 +19,8 @@ const char ourEditingProperty[] = "IsEditingAction";
 
 VDActionRegistry *VDActionRegistry::instance()
 {
-    static VDActionRegistry *const myInstance = new VDActionRegistry;
-    return myInstance;
+    static VDActionRegistry *const ourInstance = new VDActionRegistry;
+    return ourInstance;
 }
 
 VDActionRegistry::VDActionRegistry()
@@ -33,6 +32,7 @@ VDActionRegistry::VDActionRegistry()
     createTooltips();
     connect(myDiscardOrderedImages, &QAction::triggered, VDCommunicationWithVKH::instance(),
             &VDCommunicationWithVKH::discardOrderedImages);
+    VDPhotoList::setOrderAction(myOrderImage);
 }
 
 VDActionRegistry::~VDActionRegistry() = default;
@@ -271,14 +271,13 @@ void VDActionRegistry::createSortActions()
 
 QList<QAction *> VDActionRegistry::editImageActions() const
 {
-    QList<QAction *> editing;
-    std::copy_if(myActions.cbegin(), myActions.cend(), std::back_inserter(editing), &actionIsEditingAction);
-    return editing;
+    auto isEditing = &actionIsEditingAction;
+    return RVSTLAdaptors::getElements(myActions, isEditing);
 }
 
 bool VDActionRegistry::actionIsEditingAction(QAction *theAction)
 {
-    return theAction->property(ourEditingProperty).toBool();
+    return RVMTActionRegistry::actionIsEditingAction(theAction);
 }
 
 QList<QAction *> VDActionRegistry::toolbarActions() const

@@ -7,7 +7,12 @@
 #include "RVStagedResources.h"
 #include "RVTestChild.h"
 #include "VDActionRegistry.h"
+#include "VDDefaultKeywordsWidget.h"
 #include "VDDirViewWidget.h"
+#include "VDMetaDataSearchWidget.h"
+#include "VDMetaDataWidget.h"
+#include "VDPhotoListFixture.h"
+#include "VDPhotoListManager.h"
 #include "VDPhotoToolConfigureWidget.h"
 #include "VDScreenshot.h"
 #include "VDViewerRegistries.h"
@@ -25,14 +30,6 @@ namespace {
 
 using Registry = RVDockWidgetRegistry;
 
-QDockWidget *filed(const Registry &theRegistry, const char *theObjectName)
-{
-    for (QDockWidget *dock : theRegistry.dockWidgets())
-        if (dock->objectName() == QLatin1String(theObjectName))
-            return dock;
-    return nullptr;
-}
-
 struct DockRow
 {
     const char *startName;
@@ -47,11 +44,10 @@ const QList<DockRow> &docks()
 {
     static const QList<DockRow> ourDocks = {
         {"MetaDataSearchDockWidget", "RVMetaDataSearchWidget", " Filtern nach Metadaten",
-         [](const Registry &theRegistry) { return filed(theRegistry, "RVMetaDataSearchWidget"); },
+         [](const Registry &theRegistry) { return theRegistry.metaDataSearchWidget(); },
          &Registry::metaDataSearchVisibilityAction},
         {"MetaDataViewDockWidget", "RVMetaDataWidget", " Fotoinformationen",
-         [](const Registry &theRegistry) { return filed(theRegistry, "RVMetaDataWidget"); },
-         &Registry::metaDataVisibilityAction},
+         [](const Registry &theRegistry) { return theRegistry.metaDataWidget(); }, &Registry::metaDataVisibilityAction},
         {"DirectoryViewDockWidget", "RVDirViewWidget", " Verzeichnisbaum",
          [](const Registry &theRegistry) { return theRegistry.dirViewWidget(); }, &Registry::dirViewVisibilityAction},
         {"EffectsDockWidget", "RVEffectsDockWidget", " Effekte",
@@ -59,7 +55,7 @@ const QList<DockRow> &docks()
         {"RedEyeDockWidget", "RVRedEyeDockWidget", " Rote Augen Korrektur",
          [](const Registry &theRegistry) { return theRegistry.redEyeWidget(); }, &Registry::redEyeVisibilityAction},
         {"DefaultKeywordsDockWidget", "RVDefaultKeywordsDockWidget", " Schlagworte",
-         [](const Registry &theRegistry) { return filed(theRegistry, "RVDefaultKeywordsDockWidget"); },
+         [](const Registry &theRegistry) { return theRegistry.defaultKeywordsWidget(); },
          &Registry::defaultKeywordsVisibilityAction},
         {"RotateFlipScaleDockWidget", "RVRotateFlipScaleImageDockWidget", " Fotoausschnitt und Ausrichtung",
          [](const Registry &theRegistry) { return theRegistry.rotateFlipScaleImageWidget(); },
@@ -183,20 +179,27 @@ TEST(RVDockWidgetRegistryTest, VisibilityActionsFollowTheDocks)
     }
 }
 
-TEST(RVDockWidgetRegistryTest, EditingDocksShowTheirSaveButtons)
+TEST(RVDockWidgetRegistryTest, OnlyTheEditingDocksShowSaveButtons)
 {
     if (!RVTestChild::inFreshProcess())
         return;
     const Registry *registry = freshRegistry(QString());
-    for (QDockWidget *dock : QList<QDockWidget *> {registry->effectsWidget(), registry->redEyeWidget(),
-                                                   registry->rotateFlipScaleImageWidget()}) {
-        auto *save = dock->findChild<QWidget *>(QStringLiteral("RVSaveImageOptionsWidgetSaveImageButton"));
-        ASSERT_NE(nullptr, save) << dock->objectName().toStdString();
-        EXPECT_FALSE(save->isHidden()) << dock->objectName().toStdString();
+    const QList<QPair<QDockWidget *, bool>> docksShowing = {{registry->metaDataWidget(), false},
+                                                            {registry->effectsWidget(), true},
+                                                            {registry->redEyeWidget(), true},
+                                                            {registry->rotateFlipScaleImageWidget(), true}};
+    for (const auto &row : docksShowing) {
+        SCOPED_TRACE(row.first->objectName().toStdString());
+        for (const char *name :
+             {"RVSaveImageOptionsWidgetSaveImageButton", "RVSaveImageOptionsWidgetSaveAsImageButton"}) {
+            auto *button = row.first->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_NE(nullptr, button) << name;
+            EXPECT_EQ(row.second, !button->isHidden()) << name;
+        }
     }
 }
 
-// Each dock grabbed with its title and its close button's tool tip, to be looked at.
+// Each dock grabbed with its title, to be looked at; its close button names it.
 TEST(RVDockWidgetRegistryTest, DocksGrabbed)
 {
     if (!RVTestChild::inFreshProcess({{QStringLiteral("RV_SCREENSHOT_DIR"), VDScreenshot::path(QString())}}))
@@ -211,11 +214,13 @@ TEST(RVDockWidgetRegistryTest, DocksGrabbed)
         window.resize(dock->minimumWidth() + 200, 640);
         window.show();
         EXPECT_TRUE(window.grab().save(VDScreenshot::path(QString::fromLatin1(row.key) + QStringLiteral(".png"))));
+        ASSERT_NE(nullptr, closeButton(dock)) << row.key;
+        EXPECT_EQ(dock->windowTitle().trimmed() + QStringLiteral(" schließen"), closeButton(dock)->toolTip())
+            << row.key;
         // The window would take the dock with it.
         window.removeDockWidget(dock);
         dock->setParent(nullptr);
     }
-    EXPECT_EQ(QStringLiteral("Verzeichnisbaum schließen"), closeButton(registry->dirViewWidget())->toolTip());
 }
 
 // Made first, the action registry would leave every dock hidden: a debug build stops.
@@ -243,4 +248,37 @@ TEST(RVDockWidgetRegistryTest, ActionRegistryFirstIsCaught)
     EXPECT_TRUE(child.standardError().contains("the dock registry must be created first"))
         << child.standardError().toStdString();
 #endif
+}
+
+using RVDockWidgetRegistryListTest = VDPhotoListFixture;
+
+// The keyword and photo information docks change the photos of the main list.
+TEST_F(RVDockWidgetRegistryListTest, PanelsReachTheMainList)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Registry *registry = freshRegistry(QString());
+    VDPhotoList *main = VDPhotoListManager::instance()->photoList(QStringLiteral("MainSelection"));
+    const VDPhoto *shown = photo(QStringLiteral("a.jpg"));
+    main->setPhotos({shown}, shown);
+    VDMetaData *metaData = collection()->metaData(shown);
+    metaData->setDateTimeOriginal(QDateTime(QDate(2020, 5, 1), QTime(12, 0)));
+
+    VDDefaultKeywordsWidget *keywords = registry->defaultKeywordsWidget();
+    emit keywords->addKeyword(QStringLiteral("Strand"));
+    emit keywords->addKeywordToAllPhotos(QStringLiteral("Meer"));
+    EXPECT_EQ(QStringList({QStringLiteral("Meer"), QStringLiteral("Strand")}), metaData->keywordList());
+    emit keywords->removeKeywordsFromAllPhotos({QStringLiteral("Meer")});
+    EXPECT_EQ(QStringList({QStringLiteral("Strand")}), metaData->keywordList());
+
+    VDMetaDataWidget *information = registry->metaDataWidget();
+    emit information->addKeywords({QStringLiteral("Sand")});
+    EXPECT_EQ(QStringList({QStringLiteral("Sand"), QStringLiteral("Strand")}), metaData->keywordList());
+    emit information->setKeywords({QStringLiteral("Nur")});
+    EXPECT_EQ(QStringList({QStringLiteral("Nur")}), metaData->keywordList());
+    emit information->setCopyrightInformation(QStringLiteral("(c) R"), QStringLiteral("R"));
+    EXPECT_EQ(QStringLiteral("(c) R"), metaData->data().value(QStringLiteral("exif:Copyright")));
+    EXPECT_EQ(QStringLiteral("R"), metaData->data().value(QStringLiteral("exif:Artist")));
+    emit information->adjustDateTimeBy(0, 0, 1, 0);
+    EXPECT_EQ(QDateTime(QDate(2020, 5, 2), QTime(12, 0)), metaData->dateTimeOriginal());
 }

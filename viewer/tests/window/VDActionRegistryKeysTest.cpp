@@ -1,6 +1,7 @@
 #include "RVMTActionRegistry.h"
 #include "RVMessageCapture.h"
 #include "VDActionRegistry.h"
+#include "VDDefaultKeywordsWidget.h"
 #include "VDViewerRegistries.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@
 namespace {
 
 /*
- * A stand-in for the main window: the eight docks, one dock with a line edit, and every
+ * A stand-in for the main window: the eight docks and every
  * registered action (the editor component's among them) plus the metadata search toggle,
  * as the main window adds them. Like the main window it is never deleted: it owns the docks.
  */
@@ -29,8 +30,6 @@ public:
     }
 
     QWidget *myFocusTarget = new QWidget(this);
-    QDockWidget *myTypingDock = new QDockWidget(QStringLiteral("Eingabe"), this);
-    QLineEdit *myLineEdit = new QLineEdit(myTypingDock);
 
     /// Every action with a key anywhere in the process, and how often each fired.
     QHash<QAction *, int> myTriggered;
@@ -65,8 +64,6 @@ private:
         setCentralWidget(myFocusTarget);
         for (QDockWidget *dock : VDViewerRegistries::docks()->dockWidgets())
             addDockWidget(Qt::LeftDockWidgetArea, dock);
-        myTypingDock->setWidget(myLineEdit);
-        addDockWidget(Qt::RightDockWidgetArea, myTypingDock);
         addActions(registry->allActions());
         addAction(registry->toggleMetaDataSearchWidget());
         resize(800, 600);
@@ -166,6 +163,8 @@ TEST(VDActionRegistryKeysTest, WindowKeysOnlyWhileTheMainWindowIsActive)
     VDActionRegistry *registry = VDViewerRegistries::actions();
     KeyWindow *window = KeyWindow::instance();
 
+    // Application keys need the window that holds them on screen, not active.
+    window->activate(window);
     QWidget other;
     other.resize(200, 100);
     window->activate(&other);
@@ -174,10 +173,12 @@ TEST(VDActionRegistryKeysTest, WindowKeysOnlyWhileTheMainWindowIsActive)
 
     // A floating dock of the main window counts as the main window for Qt.
     window->activate(window);
-    window->myTypingDock->setFloating(true);
-    window->activate(window->myTypingDock);
-    EXPECT_EQ(QList<QAction *> {registry->quit()}, press(window->myTypingDock, Qt::CTRL + Qt::Key_Q));
-    window->myTypingDock->setFloating(false);
+    QDockWidget *dock = VDViewerRegistries::docks()->defaultKeywordsWidget();
+    dock->show();
+    dock->setFloating(true);
+    window->activate(dock);
+    EXPECT_EQ(QList<QAction *> {registry->quit()}, press(dock, Qt::CTRL + Qt::Key_Q));
+    dock->setFloating(false);
 
     window->activate(window);
     window->myFocusTarget->setFocus();
@@ -188,10 +189,15 @@ TEST(VDActionRegistryKeysTest, TypingInADockTriggersNothing)
 {
     KeyWindow *window = KeyWindow::instance();
     window->activate(window);
-    window->myLineEdit->clear();
-    window->myLineEdit->setFocus();
+    // The keyword dock's line edit for a new catalogue entry.
+    QDockWidget *dock = VDViewerRegistries::docks()->defaultKeywordsWidget();
+    dock->show();
+    auto *lineEdit = dock->findChild<QLineEdit *>();
+    ASSERT_NE(nullptr, lineEdit);
+    lineEdit->clear();
+    lineEdit->setFocus();
     window->resetCounts();
-    QTest::keyClicks(window->myLineEdit, QStringLiteral("012345TOVBtovb"));
-    EXPECT_EQ(QStringLiteral("012345TOVBtovb"), window->myLineEdit->text());
+    QTest::keyClicks(lineEdit, QStringLiteral("012345TOVBtovb"));
+    EXPECT_EQ(QStringLiteral("012345TOVBtovb"), lineEdit->text());
     EXPECT_EQ(QList<QAction *>(), window->fired());
 }

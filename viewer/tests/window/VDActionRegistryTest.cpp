@@ -6,12 +6,14 @@
 #include "RVRotateFlipScaleImageWidget.h"
 #include "RVStagedResources.h"
 #include "RVTestChild.h"
+#include "VDCommunicationWithVKH.h"
 #include "VDPhotoToolConfig.h"
 #include "VDViewerRegistries.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QSet>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -771,4 +773,12 @@ TEST(VDActionRegistryTest, HostTitleDropsExeCaseSensitively)
         EXPECT_EQ(QString::fromLatin1(row.shown) + text, VDActionRegistry::startVKHTitle(QString::fromLatin1(row.host)))
             << row.host;
     EXPECT_TRUE(VDActionRegistry::startVKHTitle(QString()).startsWith(QLatin1Char(' ')));
+}
+
+TEST(VDActionRegistryTest, DiscardingMarkedPhotosReachesTheHostLink)
+{
+    VDActionRegistry *registry = VDViewerRegistries::actions();
+    QSignalSpy reset(VDCommunicationWithVKH::instance(), &VDCommunicationWithVKH::markedForOrderReset);
+    registry->discardOrderedImages()->trigger();
+    EXPECT_EQ(1, reset.size());
 }
