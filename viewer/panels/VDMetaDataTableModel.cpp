@@ -84,12 +84,12 @@ void VDMetaDataTableModel::setPhotos(const QList<const VDPhoto *> &thePhotos)
 
 void VDMetaDataTableModel::showPhotoAt(int theRow)
 {
-    if (const VDPhoto *shown = shownPhoto())
-        disconnect(shown, &VDPhoto::dying, this, &VDMetaDataTableModel::forgetDyingPhoto);
+    disconnect(myDyingConnection);
     myCurrentPhoto = theRow;
     // Direct: the photo is half destroyed once dying() returns.
     if (const VDPhoto *shown = shownPhoto())
-        connect(shown, &VDPhoto::dying, this, &VDMetaDataTableModel::forgetDyingPhoto, Qt::DirectConnection);
+        myDyingConnection =
+            connect(shown, &VDPhoto::dying, this, &VDMetaDataTableModel::forgetDyingPhoto, Qt::DirectConnection);
 }
 
 const VDPhoto *VDMetaDataTableModel::shownPhoto() const
@@ -101,7 +101,7 @@ void VDMetaDataTableModel::forgetDyingPhoto()
 {
     beginResetModel();
     myPhotos.removeAt(myCurrentPhoto);
-    myCurrentPhoto = -1;
+    showPhotoAt(-1);
     endResetModel();
 }
 

@@ -70,5 +70,6 @@ private:
 
     QList<const VDPhoto *> myPhotos;
     int myCurrentPhoto = -1;
+    QMetaObject::Connection myDyingConnection;
     QHash<QString, QString> myTranslationHash;
 };
