@@ -555,8 +555,8 @@ def main():
     expander_icon()
     step_pictures()
     editing_icons()
-    order_marker_icons()
     mark_for_order_pictures()
+    order_marker_icons()
     sandglass_icon()
     viewer_action_icons()
 

@@ -41,10 +41,9 @@ void VDMenu::initializeMenuBar()
 void VDMenu::addActions()
 {
     VDActionRegistry *actions = VDActionRegistry::instance();
-    myEditImageMenu->addAction(actions->synchronizeDates());
-    myEditImageMenu->addAction(actions->toggleKeywordsWidget());
-    // The component's menu ends with this very action; adding it again moves it to the end.
-    myEditImageMenu->addAction(actions->toggleRotateFlipScaleWidget());
+    // The component's menu ends with the last of these very actions; adding it again moves it to the end.
+    myEditImageMenu->addActions(
+        {actions->synchronizeDates(), actions->toggleKeywordsWidget(), actions->toggleRotateFlipScaleWidget()});
 }
 
 void VDMenu::setImageEditingMode(bool theEditing)
@@ -60,26 +59,17 @@ QMenu *VDMenu::createFileMenu()
 {
     VDActionRegistry *actions = VDActionRegistry::instance();
     auto *menu = new QMenu(tr("&Datei"));
-    menu->addAction(actions->importImages());
-    menu->addAction(actions->saveImage());
-    menu->addAction(actions->saveImageAs());
-    menu->addAction(actions->exportToDirectory());
-    menu->addAction(actions->copyToUserDirectory());
+    menu->addActions({actions->importImages(), actions->saveImage(), actions->saveImageAs(),
+                      actions->exportToDirectory(), actions->copyToUserDirectory()});
     if (!VDPhotoToolConfig::instance()->imageCDMode()) {
         menu->addSeparator();
-        menu->addAction(actions->deletePhoto());
-        menu->addAction(actions->discardChanges());
+        menu->addActions({actions->deletePhoto(), actions->discardChanges()});
         menu->addSeparator();
-        menu->addAction(actions->markForOrder());
-        menu->addAction(actions->applyImageChanges());
-        menu->addAction(actions->orderImage());
-        menu->addAction(actions->startVKH());
-        menu->addAction(actions->discardOrderedImages());
+        menu->addActions({actions->markForOrder(), actions->applyImageChanges(), actions->orderImage(),
+                          actions->startVKH(), actions->discardOrderedImages()});
     }
     menu->addSeparator();
-    menu->addAction(actions->toggleConfigureProgram());
-    menu->addAction(actions->showAboutScreen());
-    menu->addAction(actions->quit());
+    menu->addActions({actions->toggleConfigureProgram(), actions->showAboutScreen(), actions->quit()});
     return menu;
 }
 
@@ -87,10 +77,7 @@ QMenu *VDMenu::createImageNavigationMenu()
 {
     VDActionRegistry *actions = VDActionRegistry::instance();
     auto *menu = new QMenu(tr("&Navigation"));
-    menu->addAction(actions->nextImage());
-    menu->addAction(actions->previousImage());
-    menu->addAction(actions->firstImage());
-    menu->addAction(actions->lastImage());
+    menu->addActions({actions->nextImage(), actions->previousImage(), actions->firstImage(), actions->lastImage()});
     return menu;
 }
 
@@ -98,42 +85,29 @@ QMenu *VDMenu::createViewModeMenu(bool theEditMode)
 {
     VDActionRegistry *actions = VDActionRegistry::instance();
     auto *menu = new QMenu(tr("&Ansicht"));
-    menu->addAction(actions->fitInWindowViewMode());
-    menu->addAction(actions->originalSizeViewMode());
+    menu->addActions({actions->fitInWindowViewMode(), actions->originalSizeViewMode()});
     if (theEditMode) {
         menu->addSeparator();
-        QMenu *tools = menu->addMenu(tr("Werkzeuge"));
-        tools->addAction(actions->toggleMetaDataWidget());
-        tools->addAction(actions->openEffectWidget());
-        tools->addAction(actions->toggleRotateFlipScaleWidget());
-        tools->addAction(actions->toggleRedEyeWidget());
-        tools->addAction(actions->toggleKeywordsWidget());
+        menu->addMenu(tr("Werkzeuge"))
+            ->addActions({actions->toggleMetaDataWidget(), actions->openEffectWidget(),
+                          actions->toggleRotateFlipScaleWidget(), actions->toggleRedEyeWidget(),
+                          actions->toggleKeywordsWidget()});
     } else {
-        menu->addAction(actions->gridViewMode());
-        menu->addAction(actions->toggleListView());
+        menu->addActions({actions->gridViewMode(), actions->toggleListView()});
         menu->addSeparator();
-        menu->addAction(actions->toggleSlideShow());
-        menu->addAction(actions->toggleFullscreen());
-        QMenu *sort = menu->addMenu(tr("Verzeichnis sortieren nach"));
-        sort->addAction(actions->sortByFileName());
-        sort->addAction(actions->sortByDecreasingFileName());
-        sort->addAction(actions->sortByDateTimeOriginal());
-        sort->addAction(actions->sortByDecreasingDateTimeOriginal());
-        sort->addAction(actions->sortByStarRating());
-        sort->addAction(actions->sortByDecreasingStarRating());
-        QMenu *tools = menu->addMenu(tr("Werkzeuge"));
-        tools->addAction(actions->toggleDirViewWidget());
-        tools->addAction(actions->toggleMetaDataWidget());
-        tools->addAction(actions->toggleMetaDataSearchWidget());
-        tools->addAction(actions->openEffectWidget());
-        tools->addAction(actions->toggleRotateFlipScaleWidget());
-        tools->addAction(actions->toggleConfigureProgram());
-        tools->addAction(actions->toggleRedEyeWidget());
-        tools->addAction(actions->toggleKeywordsWidget());
+        menu->addActions({actions->toggleSlideShow(), actions->toggleFullscreen()});
+        menu->addMenu(tr("Verzeichnis sortieren nach"))
+            ->addActions({actions->sortByFileName(), actions->sortByDecreasingFileName(),
+                          actions->sortByDateTimeOriginal(), actions->sortByDecreasingDateTimeOriginal(),
+                          actions->sortByStarRating(), actions->sortByDecreasingStarRating()});
+        menu->addMenu(tr("Werkzeuge"))
+            ->addActions({actions->toggleDirViewWidget(), actions->toggleMetaDataWidget(),
+                          actions->toggleMetaDataSearchWidget(), actions->openEffectWidget(),
+                          actions->toggleRotateFlipScaleWidget(), actions->toggleConfigureProgram(),
+                          actions->toggleRedEyeWidget(), actions->toggleKeywordsWidget()});
     }
     menu->addSeparator();
-    menu->addAction(actions->zoomIn());
-    menu->addAction(actions->zoomOut());
+    menu->addActions({actions->zoomIn(), actions->zoomOut()});
     return menu;
 }
 

@@ -149,7 +149,7 @@ void VDNavBar::initOrderButton()
         new QPushButton(RVGUIWidgetsConfig::loadIconById(QStringLiteral("but_control_shopping_basket")),
                         tr("Zur Fotobestellung hinzufügen"), this);
     myShoppingCardPushButton->setObjectName(QStringLiteral("myShoppingCardPushButton"));
-    myShoppingCardPushButton->QWidget::setToolTip(orderToolTip);
+    myShoppingCardPushButton->setToolTip(orderToolTip);
     connect(myShoppingCardPushButton, &QAbstractButton::clicked, this, qOverload<>(&VDNavBar::orderImage));
 
     myApplyPushButton = new QPushButton(tr("Änderungen übernehmen"), this);

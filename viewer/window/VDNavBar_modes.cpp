@@ -25,46 +25,31 @@ void VDNavBar::showMarkForOrderButton(VDCommunicationWithVKH::VDPhotoToolStartMo
     VDPhotoToolConfig::instance()->setShowMarkForOrderButton(theMode);
     adjustNavBar();
 
+    if (theMode != VDCommunicationWithVKH::MARK_FOR_ORDER && theMode != VDCommunicationWithVKH::ORDER_IMAGE &&
+        theMode != VDCommunicationWithVKH::EDIT_IMAGE)
+        return;
+    const bool ordering = theMode == VDCommunicationWithVKH::ORDER_IMAGE;
+    const bool editing = theMode == VDCommunicationWithVKH::EDIT_IMAGE;
     VDActionRegistry *actions = VDActionRegistry::instance();
-    switch (theMode) {
-    case VDCommunicationWithVKH::MARK_FOR_ORDER:
-        actions->orderImage()->setEnabled(false);
-        actions->applyImageChanges()->setEnabled(false);
-        myOrderPushButton->hide();
-        myApplyPushButton->hide();
-        myCancelPushButton->hide();
-        mySpinBox->show();
-        myShoppingCardPushButton->hide();
-        myRightSpacer->changeSize(mySpinBox->minimumWidth(), 1, QSizePolicy::Maximum, QSizePolicy::Maximum);
-        myLeftSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-        break;
-    case VDCommunicationWithVKH::ORDER_IMAGE:
-        actions->orderImage()->setEnabled(true);
-        actions->applyImageChanges()->setEnabled(false);
-        myOrderPushButton->hide();
-        myApplyPushButton->hide();
-        myCancelPushButton->hide();
-        mySpinBox->show();
-        myShoppingCardPushButton->show();
-        myRightSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    actions->orderImage()->setEnabled(ordering);
+    actions->applyImageChanges()->setEnabled(editing);
+    myOrderPushButton->hide();
+    myApplyPushButton->setVisible(editing);
+    myCancelPushButton->setVisible(editing);
+    mySpinBox->setVisible(!editing);
+    myShoppingCardPushButton->setVisible(ordering);
+    // The spacers balance what shows on one side only, so the control stays centred.
+    myLeftSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    myRightSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (editing) {
+        myLeftSpacer->changeSize(myApplyPushButton->width() + myCancelPushButton->width(), 0, QSizePolicy::Maximum,
+                                 QSizePolicy::Maximum);
+    } else if (ordering) {
         // A spacer cannot be narrower than nothing.
         myLeftSpacer->changeSize(qMax(0, myOrderPushButton->width() - mySpinBox->minimumWidth()), 1,
                                  QSizePolicy::Maximum, QSizePolicy::Maximum);
-        break;
-    case VDCommunicationWithVKH::EDIT_IMAGE:
-        actions->orderImage()->setEnabled(false);
-        actions->applyImageChanges()->setEnabled(true);
-        myOrderPushButton->hide();
-        myApplyPushButton->show();
-        myCancelPushButton->show();
-        mySpinBox->hide();
-        myShoppingCardPushButton->hide();
-        myRightSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-        myLeftSpacer->changeSize(myApplyPushButton->width() + myCancelPushButton->width(), 0, QSizePolicy::Maximum,
-                                 QSizePolicy::Maximum);
-        break;
-    default:
-        return;
+    } else {
+        myRightSpacer->changeSize(mySpinBox->minimumWidth(), 1, QSizePolicy::Maximum, QSizePolicy::Maximum);
     }
     myLayout->invalidate();
 }

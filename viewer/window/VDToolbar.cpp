@@ -26,18 +26,13 @@ void VDToolbar::initializeToolBar()
 void VDToolbar::addActions()
 {
     VDActionRegistry *actions = VDActionRegistry::instance();
-    addAction(actions->toggleDirViewWidget());
-    addAction(actions->toggleMetaDataWidget());
-    addAction(actions->toggleMetaDataSearchWidget());
-    addAction(actions->openEffectWidget());
-    addAction(actions->toggleRotateFlipScaleWidget());
-    addAction(actions->toggleConfigureProgram());
-    addAction(actions->toggleRedEyeWidget());
-    addAction(actions->synchronizeDates());
+    QWidget::addActions({actions->toggleDirViewWidget(), actions->toggleMetaDataWidget(),
+                         actions->toggleMetaDataSearchWidget(), actions->openEffectWidget(),
+                         actions->toggleRotateFlipScaleWidget(), actions->toggleConfigureProgram(),
+                         actions->toggleRedEyeWidget(), actions->synchronizeDates()});
     addSeparator();
     if (!VDPhotoToolConfig::instance()->imageCDMode()) {
-        addAction(actions->markForOrder());
-        addAction(actions->startVKHWithSaveRequest());
+        QWidget::addActions({actions->markForOrder(), actions->startVKHWithSaveRequest()});
         addSeparator();
     }
     addAction(actions->toggleSlideShow());

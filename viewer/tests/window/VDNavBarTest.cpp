@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -129,6 +130,33 @@ protected:
     const QList<QSize> mySavedSizes = VDPixelMap::globalStandardSizes;
     const RVStagedResources myResources;
 };
+
+TEST_F(VDNavBarTest, pushButtonsAndSpinBoxAsBuilt)
+{
+    const auto bar = shownBar();
+    const QString order = VDActionRegistry::instance()->orderImage()->toolTip();
+    ASSERT_FALSE(order.isEmpty());
+    auto *mark = bar->findChild<RVPixmapButton *>(QStringLiteral("myOrderPushButton"));
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->text(), QStringLiteral("Vormerken"));
+    EXPECT_EQ(mark->rvToolTip().text(QIcon::Normal, QIcon::Off), order);
+    const std::tuple<const char *, const char *, QString> buttons[] = {
+        {"myShoppingCardPushButton", "Zur Fotobestellung hinzufügen", order},
+        {"myApplyPushButton", "Änderungen übernehmen", QStringLiteral("Änderungen übernehmen")},
+        {"myCancelPushButton", "Abbrechen", QStringLiteral("Abbrechen")},
+    };
+    for (const auto &[name, text, toolTip] : buttons) {
+        QPushButton *button = pushButton(*bar, name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(text));
+        EXPECT_EQ(button->toolTip(), toolTip);
+        EXPECT_FALSE(button->autoFillBackground());
+    }
+    QSpinBox *spin = spinBox(*bar);
+    EXPECT_EQ(spin->minimumWidth(), 80);
+    EXPECT_FALSE(spin->keyboardTracking());
+    EXPECT_EQ(spin->alignment(), Qt::AlignHCenter);
+}
 
 TEST_F(VDNavBarTest, navigationButtonsEmitExactlyTheirSignal)
 {
