@@ -1,5 +1,7 @@
 #include "VDImageEditingInterface.h"
 
+#include "RVExiftool.h"
+#include "RVFaultInjection.h"
 #include "RVHTMLInfoMessageBox.h"
 #include "RVImageProcessingDialog.h"
 #include "RVImageProcessorBlackWhite.h"
@@ -14,13 +16,18 @@
 #include "RVModalAnswer.h"
 #include "RVTestChild.h"
 #include "RVWaitDialogBase.h"
+#include "VDCommunicationWithVKH.h"
 #include "VDControllerFixture.h"
+#include "VDInterApplicationMessageHandler.h"
+#include "VDInterProcessCommunicationClientTCP.h"
 #include "VDMetaData.h"
 #include "VDOtherUser.h"
 #include "VDPhotoToolConfig.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -216,6 +223,161 @@ TEST_F(VDImageEditingInterfaceTest, CancelledRedEyeRemovalMarksNothing)
     }
     EXPECT_EQ(current(), original);
     EXPECT_FALSE(original->vdMetaData()->redEyeCorrectionUsed());
+}
+
+/// The entropy-coded data of a JPEG file: everything from its first start of scan on.
+QByteArray scanData(const QString &thePath)
+{
+    const QByteArray bytes = RVTestEnvironment::readFile(thePath);
+    return bytes.mid(bytes.indexOf(QByteArrayLiteral("\xFF\xDA")));
+}
+
+/// exiftool's view of a file without the file system's entries, the orientation and the
+/// name of the XMP writer, as text.
+QString metaDataBesidesOrientation(const QString &thePath)
+{
+    QJsonObject tags = RVExiftool::json(thePath);
+    for (const QString &key : tags.keys()) {
+        if (key.startsWith(QLatin1String("System:")) || key.startsWith(QLatin1String("File:")) ||
+            key.endsWith(QLatin1String(":Orientation")) || key.startsWith(QLatin1String("ExifTool:")) ||
+            key == QLatin1String("XMP-x:XMPToolkit"))
+            tags.remove(key);
+    }
+    return QString::fromUtf8(QJsonDocument(tags).toJson());
+}
+
+TEST_F(VDImageEditingInterfaceTest, QuarterTurnsRewriteOnlyTheOrientation)
+{
+    struct Row
+    {
+        QString photo;
+        int afterOneTurn;
+    };
+    // A mirrored orientation stays as it is.
+    const QList<Row> rows = {{QStringLiteral("landscape_1.jpg"), 6},
+                             {QStringLiteral("landscape_6.jpg"), 3},
+                             {QStringLiteral("portrait_8.jpg"), 1},
+                             {QStringLiteral("landscape_2.jpg"), 2}};
+    QStringList shared;
+    for (const Row &row : rows)
+        shared.append(QStringLiteral("orientation/") + row.photo);
+    const QString folder = folderWith(shared);
+    administration()->importDirectory(QDir(folder));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.photo.toStdString());
+        const QString path = folder + QLatin1Char('/') + row.photo;
+        ASSERT_TRUE(administration()->setCurrentImageToFile(path));
+        const VDPhoto *photo = current();
+        const QByteArray scan = scanData(path);
+        const QString before = metaDataBesidesOrientation(path);
+
+        editing()->softRotateCW();
+        EXPECT_EQ(current(), photo);
+        EXPECT_EQ(RVMetaData(QFileInfo(path)).exifRotation(), row.afterOneTurn);
+        EXPECT_EQ(photo->vdMetaData()->orientation(), row.afterOneTurn) << "read back from the file";
+        EXPECT_EQ(metaDataBesidesOrientation(path), before);
+        EXPECT_FALSE(photo->overwriteRequested() || photo->saveWithNameRequested() ||
+                     photo->metaDataOverwriteRequested() || photo->metaDataWithNameRequested())
+            << "a turned file has nothing left to save";
+
+        // Four quarter turns in all.
+        editing()->softRotate180();
+        editing()->softRotateCW();
+        EXPECT_EQ(RVMetaData(QFileInfo(path)).exifRotation(),
+                  RVMetaData(QFileInfo(RVTestEnvironment::photoPath(QStringLiteral("orientation/") + row.photo)))
+                      .exifRotation());
+        EXPECT_EQ(scanData(path), scan) << "the pixels are never decoded and encoded again";
+    }
+}
+
+/// A BMP made from a camera photo in theFolder; its path.
+QString writeBmp(const QString &theFolder)
+{
+    const QString path = theFolder + QStringLiteral("/shot.bmp");
+    EXPECT_TRUE(QImage(RVTestEnvironment::photoPath(QStringLiteral("Nikon_D70.jpg"))).save(path));
+    return path;
+}
+
+TEST_F(VDImageEditingInterfaceTest, BmpTurnsIntoANewPngCopy)
+{
+    const QString folder = folderWith({});
+    const QString bmp = writeBmp(folder);
+    const QByteArray bytes = RVTestEnvironment::readFile(bmp);
+    administration()->importDirectory(QDir(folder));
+    ASSERT_TRUE(administration()->setCurrentImageToFile(bmp));
+    const VDPhoto *original = current();
+    const QSize size = original->vdPixelMap(false)->getOriginalPixmap().size();
+
+    QSignalSpy added(editing(), &VDImageEditingInterface::imageAdded);
+    editing()->softRotateCW();
+    const VDPhoto *copy = current();
+    ASSERT_NE(copy, original);
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(copy->fileInfo().suffix(), QStringLiteral("png"));
+    EXPECT_EQ(copy->fileInfo().absolutePath(), folder);
+    EXPECT_EQ(RVMetaData(copy->fileInfo()).exifRotation(), 6) << "the copy is turned by its orientation";
+    EXPECT_EQ(copy->vdPixelMap(false)->getOriginalPixmap().size(), size.transposed());
+    EXPECT_EQ(RVTestEnvironment::readFile(bmp), bytes);
+    EXPECT_EQ(collection()->getPhotoWithPath(bmp), original);
+}
+
+/// Runs the calling test again in a child in which every write into a file fails while a
+/// RVFaultInjection::FailingIo lives. False in the parent.
+bool inChildWithFailingWrites()
+{
+    return RVTestChild::inFreshProcess(
+        {{QStringLiteral("RV_FAULT_KIND"), QStringLiteral("write")},
+         {QStringLiteral("LD_PRELOAD"), QStringLiteral(RV_FAILING_IO_SHIM)},
+         {QStringLiteral("ASAN_OPTIONS"),
+          QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0")}});
+}
+
+TEST_F(VDImageEditingInterfaceTest, FailedBmpCopyWarnsAndImportsNothing)
+{
+    if (!inChildWithFailingWrites())
+        return;
+    const QString folder = folderWith({});
+    const QString bmp = writeBmp(folder);
+    administration()->importDirectory(QDir(folder));
+    ASSERT_TRUE(administration()->setCurrentImageToFile(bmp));
+    const VDPhoto *original = current();
+    const int before = collection()->photos().size();
+    QStringList warned;
+    VDPhoto::setSaveWarner([&warned](const QString &theName) { warned.append(theName); });
+    {
+        RVFaultInjection::FailingIo failing;
+        editing()->softRotateCW();
+    }
+    EXPECT_EQ(warned.size(), 1);
+    EXPECT_EQ(collection()->photos().size(), before);
+    EXPECT_EQ(current(), original);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList {QStringLiteral("shot.bmp")});
+}
+
+TEST_F(VDImageEditingInterfaceTest, FailedFirstWriteKeepsTheEditAndTellsTheHostNothing)
+{
+    if (!inChildWithFailingWrites())
+        return;
+    const VDPhoto *original = showCopies({QStringLiteral("Nikon_D70.jpg")});
+    collection()->setSendInformationToVKH(original, true);
+    collection()->setVKHAreaNumber(original, 7);
+    VDInterProcessCommunicationClientTCP *client = VDCommunicationWithVKH::instance()->messageHandler()->client();
+    client->clearMessageQueue();
+    const int before = collection()->photos().size();
+    QStringList warned;
+    VDPhoto::setSaveWarner([&warned](const QString &theName) { warned.append(theName); });
+    {
+        RVFaultInjection::FailingIo failing;
+        editing()->flipImageHorizontal();
+    }
+    EXPECT_EQ(warned.size(), 1);
+    const VDPhoto *edited = current();
+    ASSERT_NE(edited, original);
+    EXPECT_EQ(collection()->photos().size(), before + 1) << "the edit stays, in memory";
+    EXPECT_FALSE(edited->fileInfo().exists());
+    EXPECT_FALSE(edited->vdPixelMap(false)->getOriginalPixmap().isNull());
+    for (const QString &message : client->messageQueue())
+        EXPECT_FALSE(message.contains(QLatin1String("ReplaceImageInArea"))) << qPrintable(message);
 }
 
 /// A read-only copy turns for display only: the file stays as it was.
