@@ -466,6 +466,27 @@ def viewer_action_icons():
             button(icon_id, letter, (30 + 8 * i, 110, 200 - 6 * i), 24)
 
 
+# The numbered steps of the capture-date correction dialog (its own digits: the shared
+# font has none).
+STEP_DIGITS = {
+    '1': ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    '2': ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    '3': ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+}
+
+
+def date_dialog_step_icons():
+    for digit, rows in STEP_DIGITS.items():
+        c = Canvas(32, 32)
+        c.disc(16, 16, 15, (230, 120, 40, 255))
+        c.disc(16, 16, 12, (245, 150, 70, 255))
+        for row, bits in enumerate(rows):
+            for col, bit in enumerate(bits):
+                if bit == '1':
+                    c.rect(11 + 2 * col, 9 + 2 * row, 2, 2, (255, 255, 255, 255))
+        icon('ico_step_' + digit, c)
+
+
 # The photo list model's picture for a thumbnail still loading: an hourglass.
 def sandglass_icon():
     c = Canvas(64, 64)
@@ -535,6 +556,7 @@ def main():
     step_pictures()
     editing_icons()
     viewer_action_icons()
+    date_dialog_step_icons()
     sandglass_icon()
 
     with open(os.path.join(GUI, 'icons-liste.xml'), 'w', encoding='utf-8') as f:
