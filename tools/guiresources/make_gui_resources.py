@@ -487,6 +487,27 @@ def order_marker_icons():
         button(icon_id, letter, colour, 32)
 
 
+# The numbered steps of the capture-date correction dialog (its own digits: the shared
+# font has none).
+STEP_DIGITS = {
+    '1': ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    '2': ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    '3': ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+}
+
+
+def date_dialog_step_icons():
+    for digit, rows in STEP_DIGITS.items():
+        c = Canvas(32, 32)
+        c.disc(16, 16, 15, (230, 120, 40, 255))
+        c.disc(16, 16, 12, (245, 150, 70, 255))
+        for row, bits in enumerate(rows):
+            for col, bit in enumerate(bits):
+                if bit == '1':
+                    c.rect(11 + 2 * col, 9 + 2 * row, 2, 2, (255, 255, 255, 255))
+        icon('ico_step_' + digit, c)
+
+
 # The photo list model's picture for a thumbnail still loading: an hourglass.
 def sandglass_icon():
     c = Canvas(64, 64)
@@ -557,6 +578,7 @@ def main():
     editing_icons()
     mark_for_order_pictures()
     order_marker_icons()
+    date_dialog_step_icons()
     sandglass_icon()
     viewer_action_icons()
 

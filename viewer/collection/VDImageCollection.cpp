@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProgressDialog>
 #include <QSet>
 
 namespace {
@@ -331,26 +330,6 @@ void VDImageCollection::reloadPhotoWithSourceFile(QString theAbsoluteFilePath)
 void VDImageCollection::reload(const VDPhoto *thePhoto)
 {
     mutablePhoto(thePhoto)->reload();
-}
-
-void VDImageCollection::synchronizeDateTimeOriginal(const QString & /*theReferenceListName*/,
-                                                    const QString &theListName, qint64 theOffsetSeconds,
-                                                    bool theShowProgress)
-{
-    const QList<const VDPhoto *> photosToShift = myLists->photoList(theListName);
-    QProgressDialog progress(tr("Aufnahmedaten anpassen ..."), tr("Abbrechen"), 0, photosToShift.size());
-    progress.setCancelButton(nullptr);
-    if (theShowProgress)
-        progress.setWindowModality(Qt::WindowModal);
-    int done = 0;
-    for (const VDPhoto *photo : photosToShift) {
-        mutablePhoto(photo)->adjustDate(theOffsetSeconds);
-        if (theShowProgress)
-            progress.setValue(done);
-        ++done;
-    }
-    if (theShowProgress)
-        progress.setValue(photosToShift.size());
 }
 
 void VDImageCollection::replaceImageInVKH(const VDPhoto *thePhoto)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class VDMetaData;
 class VDMetaDataQuery;
 class VDPhoto;
@@ -90,6 +92,20 @@ public:
     /// is not read.
     void synchronizeDateTimeOriginal(const QString &theReferenceListName, const QString &theListName,
                                      qint64 theOffsetSeconds, bool theShowProgress);
+    /// The photos a quiet shift left unchanged, as absolute file paths in list order.
+    struct DateShiftOutcome
+    {
+        QStringList withoutValidDate;
+        QStringList notSaved;
+        bool isEmpty() const { return withoutValidDate.isEmpty() && notSaved.isEmpty(); }
+    };
+    /// Shifts the capture date of every photo of theListName and writes each at once,
+    /// behind the same progress dialog, with no box of its own: photos without a valid date
+    /// are left out, a photo whose write fails keeps its old date, and photos deleted
+    /// meanwhile (the dialog processes events) are skipped. The caller reports the outcome
+    /// (VDImageCollection_dates.cpp).
+    DateShiftOutcome shiftDateTimeOriginalQuietly(const QString &theListName, qint64 theOffsetSeconds,
+                                                  bool theShowProgress);
     void replaceImageInVKH(const VDPhoto *thePhoto);
 
     // Forwarders, so that views and lists reach a photo through one object.
@@ -198,6 +214,10 @@ private:
     static VDPhoto *mutablePhoto(const VDPhoto *thePhoto) { return const_cast<VDPhoto *>(thePhoto); }
     const VDPhoto *currentPhoto() const;
     void removePhotoAndTemporaryFile(const VDPhoto *thePhoto, bool theTellHost);
+    /// theStep on each photo of theListName in list order, behind the date-shift progress
+    /// dialog; photos deleted while the dialog processes events are skipped.
+    void forEachPhotoWithDateProgress(const QString &theListName, bool theShowProgress,
+                                      const std::function<void(VDPhoto *)> &theStep);
     void resumeLoading();
 
     int myPixmapSizeHint = -2;

@@ -107,6 +107,10 @@ public:
     void reload();
     /// Shifts the capture time by theSeconds of wall-clock time and asks for a metadata save.
     void adjustDate(qint64 theSeconds);
+    /// Shifts a valid capture time like adjustDate and writes only it into the photo's own
+    /// file at once, without a warning and without asking for a save. When the write fails,
+    /// the photo keeps its old time, and the answer is false.
+    bool adjustDateAndWrite(qint64 theSeconds);
     /// Writes the full-size image and the metadata into the photo's own file, atomically;
     /// false when the file could not be written.
     bool writeData() const;

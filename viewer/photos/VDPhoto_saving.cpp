@@ -208,6 +208,30 @@ bool VDPhoto::saveMetaData()
     return true;
 }
 
+bool VDPhoto::adjustDateAndWrite(qint64 theSeconds)
+{
+    const QDateTime taken = myMetaData->dateTimeOriginal();
+    if (!taken.isValid())
+        return false;
+    const QString before = myMetaData->data().value(VDMetaData::DATE_TIME_ORIGINAL);
+    const bool requested = myMetaDataOverwriteRequest;
+    // The same wall-clock shift as in memory; the file keeps every other value as it is.
+    const QDateTime shifted = QDateTime(taken.date(), taken.time(), Qt::UTC).addSecs(theSeconds);
+    myMetaData->adjustDateTime(0, 0, 0, theSeconds);
+    const QFileInfo file(myMetaData->absoluteFilePath());
+    RVMetaData onDisk = RVImageLoader::instance()->copyMetaData(descriptorOf(file));
+    onDisk.setPictureTaken(shifted);
+    const bool written = file.isWritable() && RVImageLoader::instance()->save(descriptorOf(file), onDisk);
+    if (written) {
+        VDCommunicationWithVKH::instance()->sendMessageImageChanged(file.absoluteFilePath());
+    } else {
+        myMetaData->setData(VDMetaData::DATE_TIME_ORIGINAL, before);
+    }
+    // A change report may have asked for a save of the whole metadata; nothing else changed.
+    myMetaDataOverwriteRequest = requested;
+    return written;
+}
+
 bool VDPhoto::saveAndDeleteTemporaryFile()
 {
     const QString temporaryPath = pathToTemporaryFile();
