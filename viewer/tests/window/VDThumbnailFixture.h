@@ -1,0 +1,114 @@
+#pragma once
+
+#include "RVGuiTestHelpers.h"
+#include "RVStringListFileRegistry.h"
+#include "RVTestEnvironment.h"
+#include "VDImageCollection.h"
+#include "VDImageLoadingQueue.h"
+#include "VDMetaDataQuery.h"
+#include "VDPhoto.h"
+#include "VDPhotoFixtures.h"
+#include "VDPhotoList.h"
+#include "VDPhotoListManager.h"
+#include "VDPixelMap.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+/*
+ * The thumbnail views' tests: the 1920-pixel standard sizes, an icon list whose markers are
+ * squares of distinct colours (so a pixel tells which marker was drawn), folders of copied
+ * test photos imported into the collection and shown in a named list. At the end the
+ * lists are emptied and sorted by file name again, the collection cleared and the order
+ * lists emptied.
+ */
+class VDThumbnailFixture : public ::testing::Test
+{
+protected:
+    static inline const QColor ourBookedColour {255, 0, 0};
+    static inline const QColor ourSelectedColour {0, 0, 255};
+    static inline const QColor ourNotepadColour {0, 200, 0};
+    static inline const QColor ourStarColour {255, 0, 255};
+    static inline const QString ourMarkedList = QStringLiteral("meineVorgemerktenFotos");
+    static inline const QString ourHandedOverList = QStringLiteral("tempBestell");
+
+    void SetUp() override
+    {
+        VDPhotoFixtures::startUp();
+        qRegisterMetaType<const VDPhoto *>();
+        myResources.write(QStringLiteral("icons/booked.png"), rvPng(QSize(32, 32), ourBookedColour));
+        myResources.write(QStringLiteral("icons/selected.png"), rvPng(QSize(32, 32), ourSelectedColour));
+        myResources.write(QStringLiteral("icons/notepad.png"), rvPng(QSize(48, 48), ourNotepadColour));
+        myResources.write(QStringLiteral("icons/star.png"), rvPng(QSize(32, 32), ourStarColour));
+        ASSERT_TRUE(myResources.iconList(R"(<icon id="ico_booked_order" a="booked.png"/>)"
+                                         R"(<icon id="ico_selected_picture" a="selected.png"/>)"
+                                         R"(<icon id="ico_notepad_selected" a="notepad.png"/>)"
+                                         R"(<icon id="but_stars" a="star.png"/>)"));
+    }
+
+    void TearDown() override
+    {
+        VDImageLoadingQueue::instance()->restart();
+        VDImageCollection::instance()->clearCollection();
+        VDPhotoListManager *manager = VDPhotoListManager::instance();
+        for (const QString &list :
+             {QStringLiteral("MainSelection"), QStringLiteral("SourceList"), QStringLiteral("TargetList")}) {
+            manager->setImageCollectionQuery(list, VDMetaDataQuery(), true);
+            manager->sortByFileName(list);
+        }
+        RVStringListFileRegistry::instance()->clear(ourMarkedList);
+        RVStringListFileRegistry::instance()->clear(ourHandedOverList);
+    }
+
+    /// Copies of the test photos theRelativePaths (relative to the shared photos) in the
+    /// folder theFolder of the tree; answers the folder's path.
+    QString copyPhotos(const QString &theFolder, const QStringList &theRelativePaths) const
+    {
+        for (const QString &relative : theRelativePaths) {
+            QFile source(RVTestEnvironment::photoPath(relative));
+            EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << relative.toStdString();
+            myTree.write(theFolder + QLatin1Char('/') + QFileInfo(relative).fileName(), source.readAll());
+        }
+        return myTree.path(theFolder);
+    }
+
+    /// Imports theFolder and makes theList show it; answers the list's photos.
+    static QList<const VDPhoto *> show(const QString &theList, const QString &theFolder)
+    {
+        VDImageCollection::instance()->importPhotosFromDirectory(QDir(theFolder), QDirIterator::NoIteratorFlags,
+                                                                 QString());
+        VDMetaDataQuery query;
+        query.setDirectories({QDir(theFolder)});
+        VDPhotoListManager::instance()->setImageCollectionQuery(theList, query, true);
+        return VDPhotoListManager::instance()->photoList(theList)->photoList();
+    }
+
+    /// Runs the event loop until theDone holds or theMilliseconds pass; answers theDone().
+    template <typename Done>
+    static bool waitFor(Done theDone, int theMilliseconds = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!theDone() && timer.elapsed() < theMilliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return theDone();
+    }
+
+    /// Whether every photo's pixel map holds theSize (or is defective).
+    static bool allCached(const QList<const VDPhoto *> &thePhotos, const QSize &theSize)
+    {
+        for (const VDPhoto *photo : thePhotos) {
+            if (!photo->vdPixelMap(false)->sizeIsAlreadyPresent(theSize))
+                return false;
+        }
+        return true;
+    }
+
+    RVGuiResourceFixture myResources;
+    RVTestTree myTree;
+};
