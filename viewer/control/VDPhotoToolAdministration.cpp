@@ -54,12 +54,6 @@ QString chooseDirectory(QFileDialog &theDialog)
     return theDialog.selectedFiles().first();
 }
 
-/// Stands in for the action registry's wiring of the controller's slots until the main
-/// window's work adds it to the registry.
-void connectWithPhotoToolAdministration(VDPhotoToolAdministration & /*theAdministration*/)
-{
-}
-
 } // namespace
 
 VDPhotoToolAdministration::VDPhotoToolAdministration()
@@ -68,7 +62,7 @@ VDPhotoToolAdministration::VDPhotoToolAdministration()
     VDPhotoListManager::instance()->reloadList(ourMainSelection, nullptr);
     myMainWindow = new VDMainWindow;
     myImageEditingInterface = new VDImageEditingInterface(myMainWindow);
-    connectWithPhotoToolAdministration(*this);
+    VDActionRegistry::instance()->connectWithPhotoToolAdministration(*this);
     mySlideShowTimer.setInterval(VDPhotoToolConfig::instance()->slideShowDelay() * 1000);
     connectWindow();
     myLastDirectory = QDir(ourNoDirectory);
@@ -102,7 +96,7 @@ void VDPhotoToolAdministration::connectWindow()
     connect(window, &VDMainWindow::refreshDirectory, this, &VDPhotoToolAdministration::reimportDirectory,
             Qt::DirectConnection);
     connect(window, &VDMainWindow::saveImage, this, &VDPhotoToolAdministration::saveImage, Qt::DirectConnection);
-    connect(window, &VDMainWindow::cut, editing, &VDImageEditingInterface::cut);
+    connect(window, qOverload<const QRect &>(&VDMainWindow::cut), editing, &VDImageEditingInterface::cut);
     connect(window, &VDMainWindow::removeRedEyesIn, editing, &VDImageEditingInterface::removeRedEyeInRegion);
     connect(window, qOverload<QPointF>(&VDMainWindow::removeRedEyesAroundPoint), editing,
             &VDImageEditingInterface::removeRedEyeAroundPoint);
