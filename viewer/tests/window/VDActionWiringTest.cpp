@@ -1,10 +1,13 @@
 #include "RVDockWidgetRegistry.h"
 #include "RVEffectsWidget.h"
+#include "RVModalAnswer.h"
 #include "RVNavBar.h"
 #include "RVRedEyeWidget.h"
 #include "RVRotateFlipScaleImageWidget.h"
+#include "RVSingleImageView.h"
 #include "VDActionRegistry.h"
 #include "VDDefaultKeywordsWidget.h"
+#include "VDImageEditingInterface.h"
 #include "VDMainWindowFixture.h"
 #include "VDMetaDataSearchWidget.h"
 #include "VDMetaDataWidget.h"
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -155,6 +159,51 @@ TEST_F(VDActionWiringTest, typingIntoAFieldEditsItAndTriggersNothing)
     for (const auto &spy : spies)
         EXPECT_EQ(spy->count(), 0);
     EXPECT_EQ(mainList()->currentPhoto(), mainList()->photoList().at(1));
+}
+
+TEST_F(VDActionWiringTest, effectActionsReachTheirEditingCommandsSketchIncluded)
+{
+    // A connection that exists can be taken away (and is put back); the rows whose slot
+    // names differ from the action's, and sketch, which was once left unwired.
+    using Editing = VDImageEditingInterface;
+    Editing *editing = administration()->imageEditingInterface();
+    const QList<QPair<QAction *, void (Editing::*)()>> rows = {
+        {actions()->sketch(), &Editing::sketch},
+        {actions()->explosion(), &Editing::explode},
+        {actions()->arc(), &Editing::createArc},
+        {actions()->BWImage(), &Editing::blackWhite},
+        {actions()->rotate90DegreeClockwise(), &Editing::rotateCurrentImage90DegreesClockwise},
+        {actions()->scale(), &Editing::scaleImage},
+        {actions()->tint(), &Editing::tint},
+    };
+    for (const auto &row : rows) {
+        EXPECT_TRUE(QObject::disconnect(row.first, &QAction::triggered, editing, row.second))
+            << row.first->text().toStdString();
+        QObject::connect(row.first, &QAction::triggered, editing, row.second);
+    }
+}
+
+TEST_F(VDActionWiringTest, deleteGoesToTheFocusedKeywordListBeforeThePhoto)
+{
+    const QStringList photos = copyPhotos(2);
+    showPhotos(photos, photos.first());
+    // No question before the photo goes to the trash.
+    VDPhotoToolAdministration::setTrashProbe([] { return true; });
+    QSignalSpy deletes(actions()->deletePhoto(), &QAction::triggered);
+    QApplication::setActiveWindow(myWindow);
+    VDDefaultKeywordsWidget *keywords = docks()->defaultKeywordsWidget();
+    keywords->show();
+    QCoreApplication::processEvents();
+    QListView *list = keywords->findChild<QListView *>();
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(deletes.count(), 0);
+
+    keywords->hide();
+    myWindow->singleImageView()->setFocus();
+    QTest::keyClick(myWindow->singleImageView(), Qt::Key_Delete);
+    EXPECT_EQ(deletes.count(), 1);
 }
 
 TEST_F(VDActionWiringTest, toolbarFillingHasTheDateCorrectionAndTwoSeparators)

@@ -4,11 +4,13 @@
 #include "RVSingleImageView.h"
 #include "VDActionRegistry.h"
 #include "VDDirViewWidget.h"
+#include "VDImageEditingInterface.h"
 #include "VDMainWindowFixture.h"
 #include "VDMarkForOrderInfoBox.h"
 #include "VDMetaData.h"
 #include "VDNavBar.h"
 #include "VDPhotoToolConfig.h"
+#include "VDProgrammCleanup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,6 +173,26 @@ TEST_F(VDMainWindowFlowsTest, closingWithAHostInEditModeDiscardsAndStartsTheHost
     QApplication::setQuitOnLastWindowClosed(true);
     config->setShowMarkForOrderButton(mode);
     myWindow->show();
+}
+
+TEST_F(VDMainWindowFlowsTest, closingWithoutAHostKeepsTheWindowWhenTheSaveIsCancelled)
+{
+    const QStringList photos = copyPhotos(1);
+    showPhotos(photos, photos.first());
+    administration()->imageEditingInterface()->flipImageHorizontal();
+    const VDPhoto *edited = mainList()->currentPhoto();
+    ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
+    // As main() sets it.
+    VDProgrammCleanup::instance()->setPhotoAdministration(administration());
+    {
+        RVModalAnswer answer;
+        answer.reject();
+        EXPECT_FALSE(myWindow->close());
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_TRUE(myWindow->isVisible());
+    EXPECT_TRUE(VDImageCollection::instance()->photos().contains(edited));
+    EXPECT_TRUE(myHost.calls.isEmpty());
 }
 
 TEST_F(VDMainWindowFlowsTest, aNewFileInTheShownFolderKeepsEveryEdit)
