@@ -1,9 +1,10 @@
-// The main window under file events and resizes, on the real registries and docks
-// (offscreen). A burst of 500 files created in the shown folder: the GUI-thread time of the
-// burst and how many folder re-imports it asks for, for the window's reaction (refresh
-// without re-import, then the new file alone) and for the earlier one (every refresh
-// re-imports the folder). Then 50 resizes with corrupted.jpg (3648 x 2736) current: the
-// decodes, and the layout time per resize in fit-in-window against grid view.
+// The main window under file events and resizes, with the controller, the real registries
+// and docks (offscreen). A burst of 500 files created in the shown folder: the GUI-thread
+// time of the burst and how many folder re-imports it causes, for the window's reaction
+// (refresh without re-import, then the controller imports the new file alone) and for the
+// earlier one (every refresh re-imports the folder). Then 50 resizes with corrupted.jpg
+// (3648 x 2736) current: the decodes, and the layout time per resize in fit-in-window
+// against grid view.
 #include "RVBenchTiming.h"
 #include "RVDockWidgetRegistry.h"
 #include "RVGUIWidgetsConfig.h"
@@ -14,6 +15,7 @@
 #include "VDImageCollection.h"
 #include "VDMainWindow.h"
 #include "VDPhotoListManager.h"
+#include "VDPhotoToolAdministration.h"
 #include "VDPixelMap.h"
 
 #include <QApplication>
@@ -32,11 +34,10 @@ const int ourResizes = 50;
 
 std::atomic<int> ourDecodes {0};
 
-void showPhoto(const QString &thePath)
+void showPhoto(VDPhotoToolAdministration &theAdministration, const QString &thePath)
 {
-    VDImageCollection::instance()->importPhotos({thePath}, thePath);
-    const VDPhoto *photo = VDImageCollection::instance()->photos().value(0);
-    VDPhotoListManager::instance()->reloadList(QStringLiteral("MainSelection"), photo);
+    theAdministration.importDirectory(QFileInfo(thePath).absolutePath());
+    theAdministration.setCurrentImageToFile(thePath);
     QApplication::processEvents();
 }
 
@@ -96,10 +97,11 @@ int main(int argc, char **argv)
     const QString shown = dir.filePath(QStringLiteral("shown.jpg"));
     QFile::copy(sample, shown);
 
-    auto *window = new VDMainWindow();
+    VDPhotoToolAdministration administration;
+    VDMainWindow *window = administration.getMainWindow();
     window->resize(1000, 700);
     window->show();
-    showPhoto(shown);
+    showPhoto(administration, shown);
 
     VDDirViewWidget *dirView = RVDockWidgetRegistry::instance(QString())->dirViewWidget();
     const QPair<double, int> before = burst(*window, dir, sample, [dirView](const QString &thePath) {
@@ -112,11 +114,11 @@ int main(int argc, char **argv)
                 "now %.1f ms, %d re-imports\n",
                 ourBurst, before.first, before.second, after.first, after.second);
 
-    VDImageCollection::instance()->clearCollection();
-    const QString large = dir.filePath(QStringLiteral("corrupted.jpg"));
+    QTemporaryDir largeFolder;
+    const QString large = QDir(largeFolder.path()).filePath(QStringLiteral("corrupted.jpg"));
     QFile::copy(QStringLiteral(RV_BENCH_PHOTOS "/corrupted.jpg"), large);
     ourDecodes = 0;
-    showPhoto(large);
+    showPhoto(administration, large);
     window->viewModeFitInWindow();
     const double fit = millisecondsPerResize(*window);
     const int fitDecodes = ourDecodes;

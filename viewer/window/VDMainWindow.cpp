@@ -140,6 +140,7 @@ void VDMainWindow::createToolbar()
 void VDMainWindow::createDockWidgets()
 {
     RVDockWidgetRegistry *docks = RVDockWidgetRegistry::instance(QString());
+    docks->metaDataWidget()->setExifData(&myExifTableModel);
     docks->dirViewWidget()->setParent(this);
     for (QDockWidget *dock : docks->dockWidgets()) {
         addDockWidget(Qt::LeftDockWidgetArea, dock);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RVWidgetVisibilityManager.h"
+#include "VDMetaDataTableModel.h"
 #include "VDPhoto.h"
 
 #include <QDir>
@@ -168,6 +169,8 @@ private:
     VDToolbar *myToolbar = nullptr;
     RVPhotoListViewDockWidget *myListViewDock = nullptr;
     VDGridView *myGridView = nullptr;
+    /// The camera data of the photo information dock.
+    VDMetaDataTableModel myExifTableModel;
     viewMode myViewMode = FIT_IN_WINDOW;
     bool myFullscreen = false;
     bool myListViewRemembered = false;
