@@ -30,15 +30,6 @@ namespace {
 
 using VDActionWiringTest = VDMainWindowFixture;
 
-VDActionRegistry *actions()
-{
-    return VDActionRegistry::instance();
-}
-RVDockWidgetRegistry *docks()
-{
-    return RVDockWidgetRegistry::instance(QString());
-}
-
 /// theAction as an entry of one of the menu bar's menus; null when no menu lists it.
 QAction *menuEntry(QMenuBar *theMenuBar, QAction *theAction)
 {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "RVDockWidgetRegistry.h"
 #include "RVStagedResources.h"
 #include "RVTestEnvironment.h"
+#include "VDActionRegistry.h"
 #include "VDControllerFixture.h"
 #include "VDImageCollection.h"
 #include "VDMainWindow.h"
@@ -66,6 +68,9 @@ protected:
         }();
         return ourWindow;
     }
+
+    static VDActionRegistry *actions() { return VDActionRegistry::instance(); }
+    static RVDockWidgetRegistry *docks() { return RVDockWidgetRegistry::instance(QString()); }
 
     void SetUp() override
     {

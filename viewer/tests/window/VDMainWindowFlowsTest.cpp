@@ -26,15 +26,6 @@ namespace {
 
 using VDMainWindowFlowsTest = VDMainWindowFixture;
 
-VDActionRegistry *actions()
-{
-    return VDActionRegistry::instance();
-}
-RVDockWidgetRegistry *docks()
-{
-    return RVDockWidgetRegistry::instance(QString());
-}
-
 /// Sends a drop of theUrls to theWindow; returns whether it was accepted.
 bool drop(VDMainWindow *theWindow, const QList<QUrl> &theUrls)
 {

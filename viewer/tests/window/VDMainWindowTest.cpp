@@ -23,15 +23,6 @@ namespace {
 
 using Fixture = VDMainWindowFixture;
 
-VDActionRegistry *actions()
-{
-    return VDActionRegistry::instance();
-}
-RVDockWidgetRegistry *docks()
-{
-    return RVDockWidgetRegistry::instance(QString());
-}
-
 bool filmStripShown(VDMainWindow *theWindow)
 {
     return theWindow->listViewDock()->isVisible();
