@@ -48,8 +48,9 @@ VDMainWindow::VDMainWindow()
     createMainMenu();
     createToolbar();
     createDockWidgets();
-    if (myListViewWanted != myListViewDock->isVisible())
-        toggleListView();
+    // Not a toggle: the window is not shown yet, so the dock never counts as visible here and
+    // toggling would invert the setting.
+    myListViewDock->setVisible(myListViewWanted);
     createConnections();
     viewModeFitInWindow();
     adjustView();

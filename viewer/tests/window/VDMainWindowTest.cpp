@@ -226,12 +226,12 @@ TEST_F(Fixture, eachModeFullScreenEditModeAndLeftDockLooks)
     }
 }
 
-TEST(VDMainWindowTest, buildingWarnsOfNoConnectionAndStartsWithoutAFilmStripWhenAsked)
+/// Builds the window in this (fresh) process with the film strip setting theShowStrip and
+/// checks the start: no connection warning, fit-in-window, the strip as the setting says.
+void buildAndCheckTheStart(bool theShowStrip)
 {
-    if (!RVTestChild::inFreshProcess())
-        return;
     VDPhotoFixtures::startUp();
-    VDPhotoToolConfig::instance()->setShowImageListOnStart(false);
+    VDPhotoToolConfig::instance()->setShowImageListOnStart(theShowStrip);
     const RVStagedResources resources;
     const RVMessageCapture messages;
     auto *window = new VDMainWindow();
@@ -239,10 +239,23 @@ TEST(VDMainWindowTest, buildingWarnsOfNoConnectionAndStartsWithoutAFilmStripWhen
     QCoreApplication::processEvents();
     EXPECT_EQ(messages.count(QStringLiteral("QObject::connect")), 0)
         << messages.messages().join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(window->listViewDock()->isVisible());
-    EXPECT_FALSE(VDActionRegistry::instance()->toggleListView()->isChecked());
+    EXPECT_EQ(window->listViewDock()->isVisible(), theShowStrip);
+    EXPECT_EQ(VDActionRegistry::instance()->toggleListView()->isChecked(), theShowStrip);
+    EXPECT_EQ(window->listViewWanted(), theShowStrip);
     EXPECT_EQ(window->currentViewMode(), VDMainWindow::FIT_IN_WINDOW);
     EXPECT_EQ(window->parent(), nullptr);
+}
+
+TEST(VDMainWindowTest, startsWithoutAFilmStripWhenAsked)
+{
+    if (RVTestChild::inFreshProcess())
+        buildAndCheckTheStart(false);
+}
+
+TEST(VDMainWindowTest, startsWithTheFilmStripWhenAsked)
+{
+    if (RVTestChild::inFreshProcess())
+        buildAndCheckTheStart(true);
 }
 
 } // namespace
