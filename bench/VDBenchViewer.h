@@ -4,9 +4,16 @@
 #include "VDPhotoToolConfig.h"
 #include "VDPixelMap.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
+
+#include <unistd.h>
 
 /// What the viewer's start-up gives the pixel caches on a 1920-pixel screen: the standard
 /// sizes, the access clock and the settings.
@@ -31,4 +38,44 @@ inline void saveTwelveMegapixelJpeg(const QString &theSource, const QString &the
     painter.drawImage(0, 0, benchPicture(4000, 3000).mirrored(theVariant % 2 == 1, theVariant % 3 == 1));
     painter.end();
     image.save(thePath, "jpg", 90);
+}
+
+/// The peak resident set of this process (VmHWM), in kilobytes; -1 when unknown.
+inline qint64 peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+/// theNames JPEG names "photo0000.jpg", ... in theFolder: hard links to theDistinct 12 MP
+/// JPEGs made from the JPEGs of theSources, so that the folder costs the disk little.
+inline void makeHardLinkedFolder(const QString &theFolder, const QString &theSources, int theDistinct, int theNames)
+{
+    const QStringList sources = QDir(theSources).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < theDistinct; ++i) {
+        saveTwelveMegapixelJpeg(theSources + QLatin1Char('/') + sources.at(i % sources.size()),
+                                theFolder + QStringLiteral("/source%1.jpg").arg(i), i);
+    }
+    for (int i = 0; i < theNames; ++i) {
+        const QByteArray source = QFile::encodeName(theFolder + QStringLiteral("/source%1.jpg").arg(i % theDistinct));
+        const QByteArray name =
+            QFile::encodeName(theFolder + QStringLiteral("/photo%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        ::link(source.constData(), name.constData());
+    }
+    for (int i = 0; i < theDistinct; ++i)
+        QFile::remove(theFolder + QStringLiteral("/source%1.jpg").arg(i));
+}
+
+/// What theProgram printed, run as a child with theArguments.
+inline QByteArray childOutput(const QString &theProgram, const QStringList &theArguments)
+{
+    QProcess child;
+    child.start(theProgram, theArguments);
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed();
 }

@@ -12,12 +12,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -25,35 +22,6 @@ const int ourDistinct = 40;
 const int ourNames = 2000;
 const int ourFullSizeSteps = 300;
 const int ourGridLevel = 8;
-
-qint64 peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-void makeFolder(const QString &theFolder)
-{
-    const QStringList sources =
-        QDir(QStringLiteral(RV_BENCH_PHOTOS "/gps")).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
-    for (int i = 0; i < ourDistinct; ++i) {
-        saveTwelveMegapixelJpeg(QStringLiteral(RV_BENCH_PHOTOS "/gps/") + sources.at(i % sources.size()),
-                                theFolder + QStringLiteral("/source%1.jpg").arg(i), i);
-    }
-    for (int i = 0; i < ourNames; ++i) {
-        const QByteArray source = QFile::encodeName(theFolder + QStringLiteral("/source%1.jpg").arg(i % ourDistinct));
-        const QByteArray name =
-            QFile::encodeName(theFolder + QStringLiteral("/photo%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
-        ::link(source.constData(), name.constData());
-    }
-    for (int i = 0; i < ourDistinct; ++i)
-        QFile::remove(theFolder + QStringLiteral("/source%1.jpg").arg(i));
-}
 
 // In the child: browses theFolder (nothing for an empty one) and prints its peak.
 int browse(const QString &theFolder, int theLimitMegabytes)
@@ -84,10 +52,7 @@ int browse(const QString &theFolder, int theLimitMegabytes)
 
 qint64 childPeak(const QString &theProgram, const QString &theFolder, int theLimit)
 {
-    QProcess child;
-    child.start(theProgram, {QStringLiteral("--browse"), QString::number(theLimit), theFolder});
-    child.waitForFinished(-1);
-    return child.readAllStandardOutput().trimmed().toLongLong();
+    return childOutput(theProgram, {QStringLiteral("--browse"), QString::number(theLimit), theFolder}).toLongLong();
 }
 
 } // namespace
@@ -101,7 +66,7 @@ int main(int argc, char **argv)
         return browse(arguments.value(3), arguments.at(2).toInt());
 
     const QTemporaryDir dir;
-    makeFolder(dir.path());
+    makeHardLinkedFolder(dir.path(), QStringLiteral(RV_BENCH_PHOTOS "/gps"), ourDistinct, ourNames);
     const qint64 fullSizeKB = 4000 * 3000 * 4 / 1024;
     for (int limit : {256, 128}) {
         const qint64 baseline = childPeak(application.applicationFilePath(), QString(), limit);

@@ -192,20 +192,19 @@ void VDPhotoList::step(bool theForward)
 
 void VDPhotoList::firstImage()
 {
-    const VDPhoto *old = currentPhoto();
-    if (!myPhotoList.isEmpty()) {
-        myCurrent = 0;
-        emit currentPhotoChanged(currentPhoto());
-    }
-    sendCorrectIndex();
-    connectCurrent(old, currentPhoto());
+    jumpToEnd(false);
 }
 
 void VDPhotoList::lastImage()
 {
+    jumpToEnd(true);
+}
+
+void VDPhotoList::jumpToEnd(bool theLast)
+{
     const VDPhoto *old = currentPhoto();
     if (!myPhotoList.isEmpty()) {
-        setIteratorToEnd();
+        myCurrent = theLast ? myPhotoList.size() - 1 : 0;
         emit currentPhotoChanged(currentPhoto());
     }
     sendCorrectIndex();

@@ -153,6 +153,8 @@ public slots:
 private:
     /// Moves the current photo one step (forward or back) after the save question.
     void step(bool theForward);
+    /// To the first or the last photo, without the save question.
+    void jumpToEnd(bool theLast);
     int position(const VDPhoto *thePhoto) const;
     void setIteratorTo(const VDPhoto *thePhoto);
     void setIteratorToEnd();

@@ -32,7 +32,11 @@ public:
     {
     }
 
-    const VDPhoto *currentPhoto() const override { return myManager->photoList(ourMainSelection)->currentPhoto(); }
+    const VDPhoto *currentPhoto() const override
+    {
+        const VDPhotoList *main = myManager->photoList(ourMainSelection);
+        return main ? main->currentPhoto() : nullptr;
+    }
 
     QList<const VDPhoto *> photoList(const QString &theName) const override
     {

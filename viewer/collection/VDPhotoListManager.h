@@ -27,7 +27,7 @@ class VDPhotoSelection;
  * way into image-editing mode.
  *
  * The slots without a list name act on "MainSelection". A name that names no list makes
- * the per-name operations do nothing (tests answer false, photoList() null).
+ * the per-name operations do nothing (the order tests answer false, photoList() is null).
  *
  * instance() may be called from any thread; everything else belongs to the GUI thread.
  */

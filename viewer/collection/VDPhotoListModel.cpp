@@ -34,7 +34,7 @@ void requestLoad(const VDPhoto *thePhoto, const QSize &theSize)
 VDPhotoListModel::VDPhotoListModel(const QString &theListName)
     : myPhotoListName(theListName)
 {
-    connectSharedSignals();
+    takeSizesAndConnect();
     followList();
     myLoadingPixmap = RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("ico_sandglass"), 'a');
     myScaledLoadingPixmap = myLoadingPixmap;
@@ -44,7 +44,7 @@ VDPhotoListModel::VDPhotoListModel(const QList<const VDPhoto *> &thePhotos, QObj
     : QAbstractListModel(theParent)
     , myPhotos(thePhotos)
 {
-    connectSharedSignals();
+    takeSizesAndConnect();
 }
 
 void VDPhotoListModel::setLoadRequester(const LoadRequester &theRequester)
@@ -52,7 +52,7 @@ void VDPhotoListModel::setLoadRequester(const LoadRequester &theRequester)
     loadRequester() = theRequester;
 }
 
-void VDPhotoListModel::connectSharedSignals()
+void VDPhotoListModel::takeSizesAndConnect()
 {
     myThumbnailSizes = VDPixelMap::globalStandardSizes;
     myThumbnailSizeIndex = myThumbnailSizes.size() - 1;

@@ -92,7 +92,8 @@ private slots:
     void handleImageReady(const VDPhoto *thePhoto);
 
 private:
-    void connectSharedSignals();
+    /// The standard sizes at the smallest one, the loading thread and the marked lists.
+    void takeSizesAndConnect();
     void followList();
 
     QList<const VDPhoto *> myPhotos;

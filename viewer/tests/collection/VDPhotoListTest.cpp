@@ -1,8 +1,12 @@
+#include "RVModalAnswer.h"
 #include "RVStringListFileRegistry.h"
 #include "VDPhotoListFixture.h"
 #include "VDPhotoListManager.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -388,6 +392,32 @@ TEST_F(VDPhotoListTest, SaveAndDiscardTheCurrentEdit)
     EXPECT_EQ(asked.value(0), copy);
     EXPECT_TRUE(copy->overwriteRequested());
     EXPECT_EQ(list.currentPhoto(), parent);
+}
+
+// The real question: the user discards the edited copy in the save dialog, the collection
+// drops it, and the list moves on from its parent.
+TEST_F(VDPhotoListTest, SaveDialogDiscardMovesOnFromTheParent)
+{
+    VDPhotoList::setSaveQuestion(VDPhotoList::SaveQuestion());
+    VDPhotoList *list = VDPhotoListManager::instance()->photoList(QStringLiteral("MainSelection"));
+    const QMetaObject::Connection removal =
+        QObject::connect(list, &VDPhotoList::removePhotoFromImageCollection, collection(),
+                         qOverload<const VDPhoto *, bool>(&VDImageCollection::removePhoto));
+    const VDPhoto *parent = photo(QStringLiteral("p.jpg"));
+    const VDPhoto *b = photo(QStringLiteral("b.jpg"));
+    const VDPhoto *copy = editedCopy(parent, QStringLiteral("pA.png"));
+    list->setPhotos({parent, copy, b}, copy);
+    RVModalAnswer answer;
+    answer.then([](QWidget *theDialog) {
+        theDialog->findChild<QRadioButton *>("discardRadioButton")->setChecked(true);
+        theDialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    });
+    list->nextImage();
+    EXPECT_TRUE(answer.done());
+    EXPECT_EQ(list->currentPhoto(), b);
+    EXPECT_EQ(namesOf(list->photoList()), (QStringList {"p.jpg", "b.jpg"}));
+    EXPECT_FALSE(QFile::exists(myTree.path(QStringLiteral("pA.png"))));
+    QObject::disconnect(removal);
 }
 
 } // namespace
