@@ -8,7 +8,6 @@
 #include "VDPhotoListManager.h"
 #include "VDPixelMap.h"
 
-#include <QAbstractItemView>
 #include <QPainter>
 #include <QPixmap>
 
@@ -30,10 +29,8 @@ QImage decorationImage(const QVariant &theDecoration)
 
 } // namespace
 
-VDPhotoThumbnailDelegate::VDPhotoThumbnailDelegate(QAbstractItemView *theView, QWidget *theParent,
-                                                   VDListViewMode theMode)
+VDPhotoThumbnailDelegate::VDPhotoThumbnailDelegate(QAbstractItemView *, QWidget *theParent, VDListViewMode theMode)
     : QStyledItemDelegate(theParent)
-    , myView(theView)
     , myMode(theMode)
     , myPhotoListName(QStringLiteral("MainSelection"))
 {

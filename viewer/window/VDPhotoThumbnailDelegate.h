@@ -22,7 +22,8 @@ class VDPhotoThumbnailDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    /// theView is the view painted for; the list is "MainSelection" until setPhotoListName.
+    /// The view painted for plays no part in painting; the list is "MainSelection" until
+    /// setPhotoListName.
     VDPhotoThumbnailDelegate(QAbstractItemView *theView, QWidget *theParent, VDListViewMode theMode);
 
     void setMode(VDListViewMode theMode);
@@ -62,7 +63,6 @@ private:
     void paintSorted(QPainter *thePainter, const QStyleOptionViewItem &theOption, const QModelIndex &theIndex,
                      VDPhoto *thePhoto, const QImage &theCached) const;
 
-    QAbstractItemView *myView;
     VDListViewMode myMode;
     QString myPhotoListName;
 };

@@ -4,6 +4,7 @@
 #include "VDPhotoListModel.h"
 #include "VDThumbnailFixture.h"
 
+#include <QFontMetrics>
 #include <QListView>
 #include <QPainter>
 #include <QSignalSpy>
@@ -28,17 +29,23 @@ bool hasColour(const QImage &theImage, const QRect &theArea, const QColor &theCo
     return false;
 }
 
-/// Whether theImage has a pixel of the info line's yellow inside theArea (glyph edges blend).
-bool hasYellow(const QImage &theImage, const QRect &theArea)
+/// The columns of theArea that hold the info line's yellow (glyph edges blend); empty without.
+QRect yellowColumns(const QImage &theImage, const QRect &theArea)
 {
+    QRect columns;
     for (int y = theArea.top(); y <= theArea.bottom(); ++y) {
         for (int x = theArea.left(); x <= theArea.right(); ++x) {
             const QColor pixel = theImage.pixelColor(x, y);
             if (pixel.red() > 150 && pixel.green() > 150 && pixel.blue() < 80)
-                return true;
+                columns |= QRect(x, theArea.top(), 1, 1);
         }
     }
-    return false;
+    return columns;
+}
+
+bool hasYellow(const QImage &theImage, const QRect &theArea)
+{
+    return !yellowColumns(theImage, theArea).isEmpty();
 }
 
 } // namespace
@@ -122,7 +129,11 @@ TEST_F(VDPhotoThumbnailDelegateTest, DateSortedItemPlacesImageLineAndFrame)
     // The date line: 208 pixels wide from x + 6, on the image's bottom row, yellow text.
     const QRect line = VDPhotoThumbnailDelegate::infoLine(ITEM, image);
     EXPECT_EQ(line, QRect(16, image.bottom(), 208, 16));
-    EXPECT_TRUE(hasYellow(canvas, line));
+    const QRect text = yellowColumns(canvas, line);
+    const int width =
+        QFontMetrics(QFont(QStringLiteral("Arial"), 8)).horizontalAdvance(QStringLiteral("17.05.24 14.30"));
+    EXPECT_NEAR(text.width(), width, 3);
+    EXPECT_NEAR(text.center().x(), line.center().x(), 3);
     EXPECT_FALSE(hasYellow(canvas, QRect(0, 0, canvas.width(), image.bottom())));
 
     // The frame: 2 pixels left of and above the image, 3 wider and 19 taller.
@@ -150,18 +161,9 @@ TEST_F(VDPhotoThumbnailDelegateTest, WideFileNameWidensTheFrameCentred)
     const QRect image(66, 23, 108, 144);
     EXPECT_EQ(canvas.pixelColor(image.center()), QColor(Qt::gray));
     const QRect line = VDPhotoThumbnailDelegate::infoLine(ITEM, image);
-    int textLeft = line.right();
-    int textRight = line.left();
-    for (int y = line.top(); y <= line.bottom(); ++y) {
-        for (int x = line.left(); x <= line.right(); ++x) {
-            if (hasYellow(canvas, QRect(x, y, 1, 1))) {
-                textLeft = std::min(textLeft, x);
-                textRight = std::max(textRight, x);
-            }
-        }
-    }
-    ASSERT_GT(textRight - textLeft, 111);
-    const QRect frame = VDPhotoThumbnailDelegate::selectionFrame(ITEM, image, textRight - textLeft + 1);
+    const QRect text = yellowColumns(canvas, line);
+    ASSERT_GT(text.width(), 111);
+    const QRect frame = VDPhotoThumbnailDelegate::selectionFrame(ITEM, image, text.width());
     EXPECT_GT(frame.width(), 111);
     EXPECT_NEAR(frame.center().x(), ITEM.center().x(), 2);
     EXPECT_EQ(frame.top(), 21);

@@ -10,8 +10,10 @@
 #include "VDPhotoFixtures.h"
 #include "VDPhotoList.h"
 #include "VDPhotoListManager.h"
+#include "VDPhotoThumbnailDelegate.h"
 #include "VDPixelMap.h"
 
+#include <QAbstractItemView>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -45,10 +47,12 @@ protected:
         myResources.write(QStringLiteral("icons/selected.png"), rvPng(QSize(32, 32), ourSelectedColour));
         myResources.write(QStringLiteral("icons/notepad.png"), rvPng(QSize(48, 48), ourNotepadColour));
         myResources.write(QStringLiteral("icons/star.png"), rvPng(QSize(32, 32), ourStarColour));
+        myResources.write(QStringLiteral("icons/loading.png"), rvPng(QSize(32, 32), QColor(230, 230, 200)));
         ASSERT_TRUE(myResources.iconList(R"(<icon id="ico_booked_order" a="booked.png"/>)"
                                          R"(<icon id="ico_selected_picture" a="selected.png"/>)"
                                          R"(<icon id="ico_notepad_selected" a="notepad.png"/>)"
-                                         R"(<icon id="but_stars" a="star.png"/>)"));
+                                         R"(<icon id="but_stars" a="star.png"/>)"
+                                         R"(<icon id="ico_sandglass" a="loading.png"/>)"));
     }
 
     void TearDown() override
@@ -99,11 +103,14 @@ protected:
         return theDone();
     }
 
-    /// Whether every photo's pixel map holds theSize (or is defective).
-    static bool allCached(const QList<const VDPhoto *> &thePhotos, const QSize &theSize)
+    /// Whether every photo that theView shows holds theSize (or is defective).
+    static bool screenCached(const QAbstractItemView &theView, const QSize &theSize)
     {
-        for (const VDPhoto *photo : thePhotos) {
-            if (!photo->vdPixelMap(false)->sizeIsAlreadyPresent(theSize))
+        const QAbstractItemModel *model = theView.model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (theView.visualRect(index).intersects(theView.viewport()->rect()) &&
+                !VDPhotoThumbnailDelegate::photoAt(index)->vdPixelMap(false)->sizeIsAlreadyPresent(theSize))
                 return false;
         }
         return true;
