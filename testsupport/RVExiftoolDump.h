@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,19 @@
  * image loader's and the viewer's metadata tests.
  */
 namespace RVExiftoolDump {
+
+/// The texts of a tag: each entry of a list, or the one value; none when the tag is absent.
+inline QStringList texts(const QJsonValue &theValue)
+{
+    QStringList texts;
+    if (theValue.isArray()) {
+        for (const QJsonValue &entry : theValue.toArray())
+            texts.append(entry.toVariant().toString());
+    } else if (!theValue.isUndefined()) {
+        texts.append(theValue.toVariant().toString());
+    }
+    return texts;
+}
 
 /// The dump without what a write may change: the file's own data, what exiv2 lays out
 /// anew (offsets and the toolkit's mark) and the IFD0 structure tags that exiv2 does not

@@ -83,6 +83,7 @@ void VDMetaData::copyFrom(const VDMetaData &theOther)
 {
     myKeys = theOther.myKeys;
     myKeyMap = theOther.myKeyMap;
+    myHeldKeyMap = theOther.myHeldKeyMap;
     myInitialized = theOther.myInitialized;
     mySource = theOther.mySource;
     myNotify = theOther.myNotify;
@@ -158,6 +159,7 @@ bool VDMetaData::setData(const QFileInfo &theFile)
     // Loaded so that writing the values back keeps the user's mark.
     setABOProhibited(loaded.aboProhibited());
     setKeywords(sortedKeywords(loaded.keywords()));
+    myHeldKeyMap = myKeyMap;
     myNotify = true;
     return true;
 }
@@ -459,28 +461,49 @@ void VDMetaData::adjustDateTime(int theYears, int theMonths, int theDays, qint64
 
 RVMetaData VDMetaData::toRVMetaData()
 {
-    myMetaData->setPictureTaken(dateTimeOriginal());
-    myMetaData->setDateTimeModified(dateTimeModified().toUTC());
-    myMetaData->setDateTimeDigitized(dateTimeDigitized().toUTC());
-    myMetaData->setDescription(description());
-    myMetaData->setManipulationSoftware(software());
-    myMetaData->setExifUserComment(comment());
-    myMetaData->setArtist(photographer());
-    myMetaData->setAdobeRating(adobePhotoRating());
-    myMetaData->setCopyright(copyright());
-    myMetaData->setTitle(title());
+    initData();
+    const auto changed = [this](const QString &theKey) {
+        return !myHeldKeyMap.contains(theKey) || myHeldKeyMap.value(theKey) != myKeyMap.value(theKey);
+    };
+    if (changed(DATE_TIME_ORIGINAL))
+        myMetaData->setPictureTaken(dateTimeOriginal());
+    if (changed(DATE_TIME))
+        myMetaData->setDateTimeModified(dateTimeModified().toUTC());
+    if (changed(DATE_TIME_DIGITIZED))
+        myMetaData->setDateTimeDigitized(dateTimeDigitized().toUTC());
+    if (changed(IMAGE_DESCRIPTION))
+        myMetaData->setDescription(description());
+    if (changed(SOFTWARE))
+        myMetaData->setManipulationSoftware(software());
+    if (changed(USER_COMMENT))
+        myMetaData->setExifUserComment(comment());
+    if (changed(ARTIST))
+        myMetaData->setArtist(photographer());
+    if (changed(RATING))
+        myMetaData->setAdobeRating(adobePhotoRating());
+    if (changed(COPYRIGHT))
+        myMetaData->setCopyright(copyright());
+    if (changed(TITLE))
+        myMetaData->setTitle(title());
     myMetaData->setExifRotation(myOrientation);
     const RVGeoPosition position = geoPosition();
-    if (position.isValid())
+    if ((changed(GPS_LATITUDE) || changed(GPS_LONGITUDE)) && position.isValid())
         myMetaData->setGeoPosition(position);
-    myMetaData->setModel(cameraModel());
-    myMetaData->setCameraMake(make());
-    myMetaData->setRedEyeCorrectionUsed(redEyeCorrectionUsed());
-    myMetaData->setABOProhibited(aboProhibited());
-    QStringList list = keywords().split(KEYWORD_SEPARATOR, Qt::SkipEmptyParts, Qt::CaseSensitive);
-    for (QString &keyword : list)
-        keyword = keyword.trimmed();
-    myMetaData->setKeywords(sortedKeywords(list));
+    if (changed(MODEL))
+        myMetaData->setModel(cameraModel());
+    if (changed(MAKE))
+        myMetaData->setCameraMake(make());
+    if (changed(RED_EYE_CORRECTION_USED))
+        myMetaData->setRedEyeCorrectionUsed(redEyeCorrectionUsed());
+    if (changed(ABO_PROHIBITED))
+        myMetaData->setABOProhibited(aboProhibited());
+    if (changed(SUBJECT)) {
+        QStringList list = keywords().split(KEYWORD_SEPARATOR, Qt::SkipEmptyParts, Qt::CaseSensitive);
+        for (QString &keyword : list)
+            keyword = keyword.trimmed();
+        myMetaData->setKeywords(sortedKeywords(list));
+    }
+    myHeldKeyMap = myKeyMap;
     return *myMetaData;
 }
 

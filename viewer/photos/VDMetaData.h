@@ -132,8 +132,10 @@ public:
      */
     void adjustDateTime(int theYears, int theMonths, int theDays, qint64 theSeconds);
 
-    /// Writes every value into the held metadata value and returns a copy of it. The modify
-    /// and digitise times go out in UTC, the capture time unconverted.
+    /// Writes the values changed since they were read or last written into the held
+    /// metadata value and returns a copy of it; an unchanged value is not written again, so
+    /// that a save adds no tag the file lacked. The modify and digitise times go out in UTC,
+    /// the capture time unconverted.
     RVMetaData toRVMetaData();
 
 signals:
@@ -150,6 +152,9 @@ private:
 
     QStringList myKeys;
     QMap<QString, QString> myKeyMap;
+    /// The values the held metadata value already carries (read from the file or written by
+    /// toRVMetaData); empty until the values are read.
+    QMap<QString, QString> myHeldKeyMap;
     bool myInitialized = false;
     VDPixelMap *mySource = nullptr;
     RVImageOrientation myOrientation = IMAGE_ORIENTATION_NONE;

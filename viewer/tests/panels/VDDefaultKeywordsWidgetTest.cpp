@@ -4,6 +4,7 @@
 #include "RVTestChild.h"
 #include "VDKeywordCatalogueFile.h"
 #include "VDMetaData.h"
+#include "VDPanelWidgets.h"
 #include "VDScreenshot.h"
 
 #include <QAbstractButton>
@@ -25,13 +26,7 @@ namespace {
 const QString ourList = QStringLiteral("defaultKeywords");
 const QString ourPlaceholder = QStringLiteral("<Neues Schlagwort eingeben>");
 
-template <typename T>
-T *child(const QWidget &theDock, const char *theName)
-{
-    T *found = theDock.findChild<T *>(QString::fromLatin1(theName));
-    EXPECT_TRUE(found) << theName;
-    return found;
-}
+using VDPanelWidgets::child;
 
 QStringList rows(const QListView *theView)
 {
@@ -97,21 +92,6 @@ protected:
     void clickRow(QListView *theView, const QModelIndex &theIndex)
     {
         QTest::mouseClick(theView->viewport(), Qt::LeftButton, Qt::NoModifier, theView->visualRect(theIndex).center());
-    }
-
-    /// Types theText over theIndex in place and commits it with Return, as a user does.
-    void editInPlace(QListView *theView, const QModelIndex &theIndex, const QString &theText)
-    {
-        theView->setFocus();
-        theView->setCurrentIndex(theIndex);
-        theView->edit(theIndex);
-        auto *editor = theView->viewport()->findChild<QLineEdit *>();
-        ASSERT_TRUE(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, theText);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits from a queued call.
-        QCoreApplication::processEvents();
     }
 
     std::unique_ptr<VDDefaultKeywordsWidget> myDock;
@@ -237,13 +217,13 @@ TEST_F(VDDefaultKeywordsWidgetTest, EditingThePlaceholderInPlaceAddsAKeyword)
     myDock->setPhotoKeywords({QStringLiteral("Sonne")});
     QSignalSpy changed(myDock.get(), &VDDefaultKeywordsWidget::photoKeywordsChanged);
 
-    editInPlace(myPhoto, myPhoto->model()->index(1, 0), QStringLiteral("Abend"));
+    VDPanelWidgets::editInPlace(myPhoto, myPhoto->model()->index(1, 0), QStringLiteral("Abend"));
 
     EXPECT_EQ(rows(myPhoto), QStringList({QStringLiteral("Abend"), QStringLiteral("Sonne"), ourPlaceholder}));
     EXPECT_EQ(myPhoto->currentIndex().row(), 2);
     EXPECT_EQ(changed.count(), 1);
 
-    editInPlace(myCatalogue, catalogueRow(QStringLiteral("Urlaub")), QStringLiteral("Berge"));
+    VDPanelWidgets::editInPlace(myCatalogue, catalogueRow(QStringLiteral("Urlaub")), QStringLiteral("Berge"));
     EXPECT_EQ(rows(myCatalogue).count(QStringLiteral("Berge")), 2) << "shown twice until rebuilt";
     EXPECT_EQ(File::names(), QSet<QString>({QStringLiteral("Berge"), QStringLiteral("familie")}));
 }

@@ -2,6 +2,7 @@
 
 #include "RVRatingEdit.h"
 #include "VDPanelPhotos.h"
+#include "VDPanelWidgets.h"
 #include "VDScreenshot.h"
 
 #include <QAbstractButton>
@@ -21,13 +22,7 @@ const QStringList ourGps = {
     QStringLiteral("DSCN0025.jpg"), QStringLiteral("DSCN0027.jpg"), QStringLiteral("DSCN0029.jpg"),
     QStringLiteral("DSCN0038.jpg"), QStringLiteral("DSCN0040.jpg"), QStringLiteral("DSCN0042.jpg")};
 
-template <typename T>
-T *child(const QWidget &theDock, const char *theName)
-{
-    T *found = theDock.findChild<T *>(QString::fromLatin1(theName));
-    EXPECT_TRUE(found) << theName;
-    return found;
-}
+using VDPanelWidgets::child;
 
 class VDMetaDataSearchWidgetTest : public VDPanelPhotos
 {

@@ -5,6 +5,7 @@
 #include "RVRatingEditImpl.h"
 #include "VDMetaDataTableModel.h"
 #include "VDPanelPhotos.h"
+#include "VDPanelWidgets.h"
 #include "VDScreenshot.h"
 
 #include <QAbstractButton>
@@ -35,13 +36,7 @@ namespace {
 const QString ourPlaceholder = QStringLiteral("<Neues Schlagwort eingeben>");
 const QString ourTitlePlaceholder = QStringLiteral("Bitte geben Sie hier einen Titel ein");
 
-template <typename T>
-T *child(const QWidget &theDock, const char *theName)
-{
-    T *found = theDock.findChild<T *>(QString::fromLatin1(theName));
-    EXPECT_TRUE(found) << theName;
-    return found;
-}
+using VDPanelWidgets::child;
 
 /// The batch signals of a dock, as text, in the order they came.
 class BatchRecorder
@@ -125,18 +120,8 @@ protected:
     {
         child<QTabWidget>(*myDock, "metaDataInformationTabWidget")->setCurrentIndex(1);
         tick("groupBoxKeywords");
-        const QModelIndex placeholder = myKeywords->model()->index(myKeywords->model()->rowCount() - 1, 0);
-        myKeywords->setFocus();
-        myKeywords->setCurrentIndex(placeholder);
-        myKeywords->edit(placeholder);
-        auto *editor = myKeywords->viewport()->findChild<QLineEdit *>();
-        ASSERT_TRUE(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, theText);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits from a queued call and deletes the editor later.
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        VDPanelWidgets::editInPlace(myKeywords, myKeywords->model()->index(myKeywords->model()->rowCount() - 1, 0),
+                                    theText);
     }
 
     QStringList batchRows() const { return static_cast<QStringListModel *>(myKeywords->model())->stringList(); }
@@ -246,7 +231,11 @@ TEST_F(VDMetaDataWidgetTest, TypingATitleWritesEveryKeystrokeAndThePlaceholderNo
 
     myTitle->setFocus();
     EXPECT_TRUE(myTitle->toPlainText().isEmpty()) << "focus clears the placeholder";
-    EXPECT_TRUE(titles.isEmpty()) << "without touching the photo";
+    child<QLineEdit>(*myDock, "fileNameLineEdit")->setFocus();
+    EXPECT_EQ(myTitle->toPlainText(), ourTitlePlaceholder);
+    EXPECT_TRUE(titles.isEmpty()) << "in and out without touching the photo";
+
+    myTitle->setFocus();
 
     QTest::keyClicks(myTitle, QStringLiteral("Abc"));
     EXPECT_EQ(titles, QStringList({QStringLiteral("A"), QStringLiteral("Ab"), QStringLiteral("Abc")}));

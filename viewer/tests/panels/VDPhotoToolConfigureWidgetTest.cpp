@@ -2,6 +2,7 @@
 
 #include "RVModalAnswer.h"
 #include "RVTestEnvironment.h"
+#include "VDPanelWidgets.h"
 #include "VDPhotoToolConfig.h"
 #include "VDScreenshot.h"
 
@@ -60,13 +61,7 @@ QString storedText(const QString &theKey)
     return QSettings(QStringLiteral("RuMa Color"), QStringLiteral("Orlavo")).value(theKey).toString();
 }
 
-template <typename T>
-T *child(const QWidget &theDock, const char *theName)
-{
-    T *found = theDock.findChild<T *>(QString::fromLatin1(theName));
-    EXPECT_TRUE(found) << theName;
-    return found;
-}
+using VDPanelWidgets::child;
 
 class VDPhotoToolConfigureWidgetTest : public ::testing::Test
 {

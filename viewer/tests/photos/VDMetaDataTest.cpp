@@ -1,6 +1,7 @@
 #include "VDMetaData.h"
 
 #include "RVExiftool.h"
+#include "RVExiftoolDump.h"
 #include "RVGeoArc.h"
 #include "RVImageLoader.h"
 #include "RVMediaDescriptor.h"
@@ -20,18 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList textList(const QJsonValue &theValue)
-{
-    QStringList texts;
-    if (theValue.isArray()) {
-        for (const QJsonValue &entry : theValue.toArray())
-            texts.append(entry.toVariant().toString());
-    } else if (!theValue.isUndefined()) {
-        texts.append(theValue.toVariant().toString());
-    }
-    return texts;
-}
 
 // In the parent: runs the calling test again in a child under Berlin time and returns
 // false; in that child: true.
@@ -185,7 +174,7 @@ TEST_F(VDMetaDataTest, RealPhotosAgreeWithExiftool)
         }
         EXPECT_EQ(metaData.title(), tool.value(QStringLiteral("XMP-dc:Title")).toString()) << qPrintable(photo);
         QStringList keywords;
-        for (const QString &entry : textList(tool.value(QStringLiteral("XMP-dc:Subject"))))
+        for (const QString &entry : RVExiftoolDump::texts(tool.value(QStringLiteral("XMP-dc:Subject"))))
             keywords.append(entry.trimmed());
         std::sort(keywords.begin(), keywords.end(), lessThanQString);
         QStringList ours = metaData.keywordList();
@@ -254,6 +243,32 @@ TEST_F(VDMetaDataTest, TitleChangeKeepsEveryOtherValue)
         EXPECT_NEAR(after.value(QLatin1String(key)).toDouble(), before.value(QLatin1String(key)).toDouble(), 1e-5)
             << key;
     EXPECT_EQ(after.value(QStringLiteral("XMP-dc:Title")).toString(), QStringLiteral("Neuer Titel"));
+}
+
+// A save writes only what changed since the values were read or last written: it adds no
+// empty camera, date, rating or mark tags to a file that lacked them, and a value changed
+// back is written back.
+TEST_F(VDMetaDataTest, SavingWritesOnlyTheChangedValues)
+{
+    const QString path = copyOf(QStringLiteral("xmp/BlueSquare.jpg"));
+    const QJsonObject before = RVExiftoolDump::withoutLayout(RVExiftool::json(path, {QStringLiteral("-a")}));
+    VDPixelMap map;
+    map.setPixmap(QFileInfo(path));
+    VDMetaData metaData;
+    metaData.setVDPixelmapSource(&map);
+    const QString title = metaData.title();
+
+    metaData.setTitle(QStringLiteral("Neuer Titel"));
+    ASSERT_TRUE(save(path, metaData));
+    EXPECT_EQ(RVExiftoolDump::changedKeys(
+                  before, RVExiftoolDump::withoutLayout(RVExiftool::json(path, {QStringLiteral("-a")}))),
+              QStringList {QStringLiteral("XMP-dc:Title")});
+
+    metaData.setTitle(title);
+    ASSERT_TRUE(save(path, metaData));
+    EXPECT_TRUE(RVExiftoolDump::changedKeys(
+                    before, RVExiftoolDump::withoutLayout(RVExiftool::json(path, {QStringLiteral("-a")})))
+                    .isEmpty());
 }
 
 // Modify and digitise times are local in the map and UTC in the file; the capture time is a
