@@ -9,6 +9,7 @@
 #include "VDPhotoListManager.h"
 #include "VDPhotoToolAdministration.h"
 #include "VDPixelMap.h"
+#include "VDViewerRegistries.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@ protected:
     {
         VDPhotoFixtures::startUp();
         qRegisterMetaType<const VDPhoto *>();
+        VDViewerRegistries::actions();
         administration();
     }
 

@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -43,10 +44,13 @@ QSharedPointer<RVImageProcessor> fake(const std::shared_ptr<RVMTFakeState> &theS
     return QSharedPointer<RVImageProcessor>(new RVMTFakeProcessor(theState));
 }
 
-/// Ticks the check box of theWidget whose text is theText, then accepts it.
-RVModalAnswer::Step tickAndAccept(const QString &theText)
+/// Ticks the check box of theWidget whose text is theText, then accepts it; the text the
+/// box shows goes to theShown.
+RVModalAnswer::Step tickAndAccept(const QString &theText, QString *theShown = nullptr)
 {
-    return [theText](QWidget *theWidget) {
+    return [theText, theShown](QWidget *theWidget) {
+        if (theShown)
+            *theShown = theWidget->findChild<QTextEdit *>()->toPlainText();
         for (QCheckBox *box : theWidget->findChildren<QCheckBox *>()) {
             if (box->text() == theText)
                 box->setChecked(true);
@@ -438,11 +442,15 @@ TEST_F(VDReadOnlyRotationTest, NeverAgainSwitchesTheWarningOffForGood)
     if (!photo)
         return;
     const QSize fileSize = photo->vdPixelMap(false)->getOriginalPixmap().size();
+    QString warning;
     {
         RVModalAnswer answers;
-        answers.then(tickAndAccept(QStringLiteral("Nie wieder anzeigen")));
+        answers.then(tickAndAccept(QStringLiteral("Nie wieder anzeigen"), &warning));
         editing()->softRotateCW();
     }
+    EXPECT_EQ(warning,
+              QStringLiteral("Das Foto ist schreibgeschützt oder befindet sich auf einem nicht beschreibbaren "
+                             "Medium, zum Beispiel einer CD. Die Drehung wird nicht gespeichet."));
     EXPECT_EQ(current(), photo);
     expectTurnedForDisplayOnly(photo, fileSize);
     myConfig->read();
