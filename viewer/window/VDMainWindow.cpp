@@ -63,8 +63,6 @@ VDMainWindow::VDMainWindow()
             Qt::DirectConnection);
 }
 
-VDMainWindow::~VDMainWindow() = default;
-
 void VDMainWindow::setHostLink(VDOrderHostLink *theLink)
 {
     myHostLink = theLink;

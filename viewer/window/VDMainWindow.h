@@ -44,7 +44,6 @@ public:
     enum viewMode { GRID_VIEW = 1, ORIGINAL_SIZE_VIEW = 2, FIT_IN_WINDOW = 3, FILL_WINDOW = 4 };
 
     VDMainWindow();
-    ~VDMainWindow() override;
 
     viewMode currentViewMode() const { return myViewMode; }
     VDNavBar *navigationBar() const { return myNavigationBar; }
