@@ -31,10 +31,16 @@ RVDockWidgetRegistry *docks()
     return RVDockWidgetRegistry::instance(QString());
 }
 
-/// Whether thePath lies in the folder of the directory dock's current entry.
+/// The folder the directory dock shows: its selected folder, or the folder of its selected file.
+QString shownFolder()
+{
+    const QFileInfo current(docks()->dirViewWidget()->currentPath());
+    return current.isDir() ? current.absoluteFilePath() : current.absolutePath();
+}
+
 bool liesInShownFolder(const QString &thePath)
 {
-    return QFileInfo(thePath).absolutePath() == QFileInfo(docks()->dirViewWidget()->currentPath()).absolutePath();
+    return QFileInfo(thePath).absolutePath() == shownFolder();
 }
 
 } // namespace
@@ -146,7 +152,7 @@ void VDMainWindow::checkFileDeleted(QString theFilePath)
 
 void VDMainWindow::reloadDirectory()
 {
-    Q_EMIT refreshDirectory(QFileInfo(docks()->dirViewWidget()->currentPath()).absoluteDir());
+    Q_EMIT refreshDirectory(QDir(shownFolder()));
 }
 
 bool VDMainWindow::showMarkForOrderInfoIfNecessary()

@@ -45,6 +45,27 @@ public:
     QStringList calls;
 };
 
+/// Counts the window's requests to re-import the shown folder while it lives (QDir is no
+/// meta type, so a signal spy cannot record them).
+class VDReimportCounter
+{
+public:
+    explicit VDReimportCounter(VDMainWindow *theWindow)
+    {
+        QObject::connect(theWindow, &VDMainWindow::refreshDirectory, &myContext, [this](const QDir &theFolder) {
+            ++myCount;
+            myLastFolder = theFolder.absolutePath();
+        });
+    }
+    int count() const { return myCount; }
+    QString lastFolder() const { return myLastFolder; }
+
+private:
+    QObject myContext;
+    int myCount = 0;
+    QString myLastFolder;
+};
+
 /*
  * The one main window of the test process, the controller's (like the program's, never
  * deleted: the docks of the process-wide dock registry become its children), shown at

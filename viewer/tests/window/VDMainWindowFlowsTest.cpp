@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 using VDMainWindowFlowsTest = VDMainWindowFixture;
@@ -189,28 +191,53 @@ TEST_F(VDMainWindowFlowsTest, closingWithoutAHostKeepsTheWindowWhenTheSaveIsCanc
 TEST_F(VDMainWindowFlowsTest, aNewFileInTheShownFolderKeepsEveryEdit)
 {
     const QStringList photos = copyPhotos(2);
-    showPhotos(photos, photos.first());
-    const VDPhoto *edited = mainList()->currentPhoto();
-    mainList()->setAdobeRating(4);
-    QSignalSpy reimports(myWindow, &VDMainWindow::refreshDirectory);
-    QSignalSpy imports(myWindow, &VDMainWindow::directoryChanged);
+    // The controller shows the folder, so that it knows it as the one shown.
+    administration()->importDirectory(QDir(myFolder));
+    ASSERT_TRUE(administration()->setCurrentImageToFile(photos.first()));
+    // Unsaved edits on both photos.
+    VDImageEditingInterface *editing = administration()->imageEditingInterface();
+    editing->flipImageHorizontal();
+    const VDPhoto *editedA = mainList()->currentPhoto();
+    // Moving on leaves each edit unsaved.
+    VDPhotoList::setSaveQuestion([](const VDPhoto *, bool) { return int(VDPhoto::NOTHING_SAVED); });
+    mainList()->nextImage();
+    editing->flipImageVertical();
+    const VDPhoto *editedB = mainList()->currentPhoto();
+    ASSERT_NE(editedA, editedB);
+    // The tree has not listed the edited copies' files, so following them cleared its
+    // selection; it shows the folder again.
+    docks()->dirViewWidget()->selectFolder(myFolder.path());
+    const VDReimportCounter reimports(myWindow);
 
-    const QString created = myFolder.filePath(QStringLiteral("photo01-1.jpg"));
-    ASSERT_TRUE(QFile::copy(photos.first(), created));
-    myWindow->checkFileCreated(created);
+    // B saved under a new name into the shown folder, as the collection reports it.
+    const QString created = myFolder.filePath(QStringLiteral("photo02-1.jpg"));
+    ASSERT_TRUE(QFile::copy(photos.at(1), created));
+    Q_EMIT VDImageCollection::instance()->fileCreated(created);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(reimports.count(), 0);
-    ASSERT_EQ(imports.count(), 1);
-    EXPECT_EQ(imports.first().at(0).toString(), created);
-    EXPECT_TRUE(VDImageCollection::instance()->photos().contains(edited));
-    EXPECT_EQ(edited->vdMetaData()->adobePhotoRating(), 4);
+    const QList<const VDPhoto *> shown = VDImageCollection::instance()->photos();
+    EXPECT_TRUE(shown.contains(editedA));
+    EXPECT_TRUE(shown.contains(editedB));
+    EXPECT_EQ(
+        std::count_if(shown.begin(), shown.end(),
+                      [&created](const VDPhoto *thePhoto) { return thePhoto->absoluteFilePathsAreEqual(created); }),
+        1);
+    EXPECT_TRUE(mainList()->currentPhoto()->absoluteFilePathsAreEqual(created));
 
-    // A file elsewhere leaves the folder alone; the user's own refresh still reloads.
+    // A file elsewhere leaves the folder alone; the user's own refresh still re-imports,
+    // asking first, and a cancel keeps the edits.
     myWindow->checkFileCreated(RVTestTree().path(QStringLiteral("elsewhere.jpg")));
-    EXPECT_EQ(imports.count(), 1);
-    docks()->dirViewWidget()->refreshDirView();
+    {
+        RVModalAnswer answer;
+        answer.reject();
+        docks()->dirViewWidget()->refreshDirView();
+        EXPECT_TRUE(answer.done());
+    }
     EXPECT_EQ(reimports.count(), 1);
+    EXPECT_EQ(reimports.lastFolder(), myFolder.absolutePath());
+    EXPECT_TRUE(VDImageCollection::instance()->photos().contains(editedA));
+    VDPhotoList::setSaveQuestion(VDPhotoList::SaveQuestion());
 }
 
 } // namespace

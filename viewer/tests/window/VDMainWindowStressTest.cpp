@@ -34,7 +34,7 @@ TEST_F(VDMainWindowStressTest, theCurrentFileDeletedFromOutsideWhileBrowsing)
 {
     const QStringList photos = copyPhotos(20);
     showPhotos(photos, photos.first());
-    QSignalSpy reimports(myWindow, &VDMainWindow::refreshDirectory);
+    const VDReimportCounter reimports(myWindow);
     QAction *next = VDActionRegistry::instance()->nextImage();
     for (int i = 0; i < 19; ++i) {
         if (i % 4 == 2) {
