@@ -3,41 +3,53 @@
 #include "RVGUIWidgetsConfig.h"
 #include "RVPlatformIndependent.h"
 #include "RVTranslationInit.h"
+#include "VDCommunicationWithVKH.h"
+#include "VDMainWindow.h"
+#include "VDPhotoToolAdministration.h"
 #include "VDPhotoToolConfig.h"
-#include "VDPhotoToolConfigureWidget.h"
+#include "VDPixelMap.h"
+#include "VDProgrammCleanup.h"
+#include "VDStartUp.h"
+#include "VDVelarraInit.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
-namespace {
-
-void setResourceDir()
-{
-    RVGUIWidgetsConfig::setResourceDir(QCoreApplication::applicationDirPath() +
-                                       QStringLiteral("/../Resources/guiwidgets/"));
-}
-
-} // namespace
+#include <memory>
 
 int main(int argc, char **argv)
 {
     RVCommandLineOptionFactory::instance();
     RVPlatformIndependent::instance()->setupPluginPaths(QString::fromLocal8Bit(argv[0]));
-    QApplication application(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
     RVCommandLineParser::instance()->setCommandLine(argc, argv);
     RVTranslationInit::initTranslation();
-    setResourceDir();
+    VDStartUp::setResourceDir();
     RVGUIWidgetsConfig::loadIconList(RVGUIWidgetsConfig::resource(QStringLiteral("icons-liste.xml")));
+    VDProgrammCleanup::instance();
     RVPlatformIndependent::instance()->initStyleSheets(QStringLiteral("pzwoDefault.qss"));
 
     VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
     config->read();
     config->readCommandLine();
+    VDStartUp::computeThumbnailSizes();
+    VDPixelMap::startTime.start();
 
-    // Stands in for the main window until the viewer has one: the title and the options dock.
-    QMainWindow window;
-    window.setWindowTitle(config->marentaFileNameWithoutExtension());
-    window.addDockWidget(Qt::RightDockWidgetArea, new VDPhotoToolConfigureWidget);
-    window.showMaximized();
-    return application.exec();
+    auto administration = std::make_unique<VDPhotoToolAdministration>();
+    VDProgrammCleanup::instance()->setPhotoAdministration(administration.get());
+    VDVelarraInit::instance()->setImageCollection(administration.get());
+    VDMainWindow *window = administration->getMainWindow();
+    window->installEventFilter(VDVelarraInit::instance());
+    window->setWindowTitle(config->marentaFileNameWithoutExtension());
+    window->showMaximized();
+    if (config->showMarkForOrderButton() == VDCommunicationWithVKH::EDIT_IMAGE)
+        window->enterEditImageMode();
+
+    const int result = application->exec();
+    VDStartUp::touchApp();
+    // The cleanup hook must not reach a controller that is gone.
+    VDProgrammCleanup::instance()->setPhotoAdministration(nullptr);
+    VDVelarraInit::instance()->setImageCollection(nullptr);
+    administration.reset();
+    application.reset();
+    return result;
 }

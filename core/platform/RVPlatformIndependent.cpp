@@ -415,6 +415,10 @@ bool RVPlatformIndependent::canMoveToTrash() const
     return false;
 }
 
+void RVPlatformIndependent::bringApplicationToFront() const
+{
+}
+
 bool RVPlatformIndependent::moveToTrash(const QFileInfo &) const
 {
     return false;

@@ -132,6 +132,9 @@ public:
     virtual bool canMoveToTrash() const;
     /// Only called when canMoveToTrash(); true when the file is gone.
     virtual bool moveToTrash(const QFileInfo &theFile) const;
+    /// Asks the system to bring this program's windows to the front, before a window raises
+    /// itself; nothing where the window's own raise is enough.
+    virtual void bringApplicationToFront() const;
 
 public Q_SLOTS:
     void startBrowser(const QUrl &url);

@@ -210,6 +210,13 @@ void VDPixelMap::clearAll()
     mySizes[0] = QSize(0, 0);
 }
 
+void VDPixelMap::addRotation(int theDegrees)
+{
+    clearAll();
+    Locker lock(myMutex);
+    myRotationAngle = (myRotationAngle + theDegrees) % 360;
+}
+
 QImage VDPixelMap::brokenPlaceholder()
 {
     static const QImage placeholder = [] {

@@ -64,6 +64,8 @@ public:
     void setPixmap(const QFileInfo &theFile);
     /// Drops every image without recomputing the consumption or reporting.
     void clearAll();
+    /// Drops every image and turns every later decoded one by theDegrees more (modulo 360).
+    void addRotation(int theDegrees);
     static QImage brokenPlaceholder();
     void printSizesInCache();
 

@@ -8,6 +8,18 @@
 
 class QAction;
 class RVDockWidgetRegistry;
+class RVEffectsWidget;
+class RVRedEyeWidget;
+class RVRotateFlipScaleImageWidget;
+class RVSingleImageView;
+class VDGridView;
+class VDMainWindow;
+class VDMetaDataSearchWidget;
+class VDMetaDataWidget;
+class VDNavBar;
+class VDPhotoList;
+class VDPhotoToolAdministration;
+class VDToolbar;
 
 /*
  * Every command of the viewer as one QAction, with its German text, icon, keys and tool
@@ -170,7 +182,30 @@ public:
     static QString startVKHTitle(const QString &theHostFileName);
 
     // ---- Wiring (VDActionRegistry_wiring.cpp) ----------------------------------------
-    // The connect operations, addActionsToGraphicsView and addActionsToToolbar belong here.
+    // Each connect operation is called once. Buttons and signals of a partner trigger the
+    // matching action; the actions' triggered(bool) reach the slots that do the work.
+
+    /// The controller's commands and its editing interface's effects.
+    void connectWithPhotoToolAdministration(VDPhotoToolAdministration &theAdministration);
+    /// The main list's saves and navigation, the window's views, host returns and
+    /// selections, ratings, sorting; Escape re-emits leaveFullscreen and stopSlideShow.
+    void connectWithGraphicsView(VDMainWindow &theWindow);
+    /// The four navigation actions to theList.
+    void connectWithPhotoList(VDPhotoList &theList);
+    void connectWithGridView(VDGridView &theView);
+    void connectWithMetaDataSearchWidget(VDMetaDataSearchWidget &theWidget);
+    void connectWithEffectsWidget(RVEffectsWidget &theWidget);
+    /// Its save asks first (saveImage); the editing docks save without asking.
+    void connectWithMetaDataWidget(VDMetaDataWidget &theWidget);
+    void connectWithSingleImageView(RVSingleImageView &theView);
+    void connectWithRedEyeWidget(RVRedEyeWidget &theWidget);
+    void connectWithRotateFlipScaleWidget(RVRotateFlipScaleImageWidget &theWidget);
+    void connectWithNavigationBar(VDNavBar &theBar);
+    /// Every registered action on the window, so their keys work there, and the
+    /// application-wide Space (next) and Backspace (previous) shortcuts.
+    void addActionsToGraphicsView(VDMainWindow &theWindow);
+    /// The tool bar's commands with the date correction and two separators.
+    void addActionsToToolbar(VDToolbar *theToolbar);
 
     // ---- End of wiring ----------------------------------------------------------------
 

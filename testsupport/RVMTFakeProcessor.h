@@ -20,11 +20,10 @@ struct RVMTFakeState
 };
 
 /// An effect of the tests: inverts the source, or gives a null image, optionally after
-/// waiting at a gate; with or without a visible parameter.
+/// waiting at a gate; with or without a visible parameter. Header-only and without its own
+/// meta-object, so that the tests of every library that runs effects can use it.
 class RVMTFakeProcessorImpl : public RVImageProcessorImpl
 {
-    Q_OBJECT
-
 public:
     explicit RVMTFakeProcessorImpl(std::shared_ptr<RVMTFakeState> theState)
         : RVImageProcessorImpl(QImage(), QStringLiteral("Fake"))
@@ -35,7 +34,6 @@ public:
                          0, 0);
     }
 
-public slots:
     QImage result() override
     {
         ++myState->runs;
@@ -55,8 +53,6 @@ private:
 
 class RVMTFakeProcessor : public RVImageProcessor
 {
-    Q_OBJECT
-
 public:
     explicit RVMTFakeProcessor(std::shared_ptr<RVMTFakeState> theState)
         : RVImageProcessor(new RVMTFakeProcessorImpl(std::move(theState)))

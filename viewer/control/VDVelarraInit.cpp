@@ -1,0 +1,59 @@
+#include "VDVelarraInit.h"
+
+#include "RVStringListFileRegistry.h"
+#include "VDCommunicationWithVKH.h"
+#include "VDMainWindow.h"
+#include "VDPhotoToolAdministration.h"
+#include "VDPhotoToolConfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+
+VDVelarraInit *VDVelarraInit::instance()
+{
+    static VDVelarraInit *ourInstance = new VDVelarraInit;
+    return ourInstance;
+}
+
+void VDVelarraInit::setImageCollection(VDPhotoToolAdministration *theAdministration)
+{
+    myAdministration = theAdministration;
+}
+
+bool VDVelarraInit::eventFilter(QObject *theObject, QEvent *theEvent)
+{
+    if (myHasBeenInitialized || theEvent->type() != QEvent::WindowActivate || !myAdministration ||
+        theObject != myAdministration->getMainWindow())
+        return QObject::eventFilter(theObject, theEvent);
+    myHasBeenInitialized = true;
+    initVelarra();
+    myAdministration->getMainWindow()->update();
+    return true;
+}
+
+void VDVelarraInit::startInit()
+{
+    initVelarra();
+}
+
+void VDVelarraInit::initVelarra()
+{
+    QCoreApplication::processEvents();
+    RVStringListFileRegistry::instance()->readListFromDisk(VDCommunicationWithVKH::markedListName());
+    VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
+    if (myAdministration) {
+        const QString directory = config->startDirectory();
+        if (!directory.isEmpty() && QFileInfo(directory).isDir())
+            myAdministration->importDirectory(QDir(directory), false, QString());
+        const QString file = config->startFileNameWithPath();
+        if (!file.isEmpty() && QFileInfo(file).isFile()) {
+            if (config->startAreaID() != 0)
+                myAdministration->setCurrentImageToFileWithVKHInformation(file, config->startAreaID());
+            else
+                myAdministration->setCurrentImageToFile(file);
+        }
+    }
+    config->writeMTStartComplete();
+}

@@ -1,0 +1,6 @@
+#include "VDFlipHorizontalUndoCommand.h"
+
+VDImageEditingUndoCommand *VDFlipHorizontalUndoCommand::createSameKind() const
+{
+    return new VDFlipHorizontalUndoCommand;
+}

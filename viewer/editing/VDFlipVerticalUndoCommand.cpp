@@ -1,0 +1,6 @@
+#include "VDFlipVerticalUndoCommand.h"
+
+VDImageEditingUndoCommand *VDFlipVerticalUndoCommand::createSameKind() const
+{
+    return new VDFlipVerticalUndoCommand;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "VDImageEditingUndoCommand.h"
+
+/// The undo command of a vertical flip; copies keep the kind.
+class VDFlipVerticalUndoCommand : public VDImageEditingUndoCommand
+{
+public:
+    using VDImageEditingUndoCommand::VDImageEditingUndoCommand;
+
+protected:
+    VDImageEditingUndoCommand *createSameKind() const override;
+};

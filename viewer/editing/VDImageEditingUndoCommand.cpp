@@ -1,0 +1,41 @@
+#include "VDImageEditingUndoCommand.h"
+
+#include "VDPhoto.h"
+#include "VDPixelMap.h"
+
+VDImageEditingUndoCommand::VDImageEditingUndoCommand(QUndoCommand *theParent)
+    : QUndoCommand(theParent)
+{
+}
+
+VDImageEditingUndoCommand *VDImageEditingUndoCommand::copyFor(VDPhoto *thePhoto) const
+{
+    VDImageEditingUndoCommand *copy = createSameKind();
+    copy->setText(text());
+    copy->setOriginal(myOriginal);
+    copy->setCurrentPhoto(thePhoto);
+    copy->mySkipNextRedo = true;
+    return copy;
+}
+
+void VDImageEditingUndoCommand::undo()
+{
+    if (!myOriginal || !myCurrent)
+        return;
+    // Through the photo's own writer: atomic, and the metadata survives, which a bare
+    // image save would drop.
+    myCurrent->vdPixelMap(true)->setPixmap(myOriginal->vdPixelMap(false)->getOriginalPixmap());
+    if (!myCurrent->writeData())
+        myCurrent->warnFileCouldNotBeSaved(myCurrent->fileInfo().absoluteFilePath());
+    myCurrent->reload();
+}
+
+void VDImageEditingUndoCommand::redo()
+{
+    mySkipNextRedo = false;
+}
+
+VDImageEditingUndoCommand *VDImageEditingUndoCommand::createSameKind() const
+{
+    return new VDImageEditingUndoCommand;
+}

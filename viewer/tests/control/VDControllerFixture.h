@@ -1,0 +1,83 @@
+#pragma once
+
+#include "RVTestEnvironment.h"
+#include "VDImageCollection.h"
+#include "VDImageEditingInterface.h"
+#include "VDPhoto.h"
+#include "VDPhotoFixtures.h"
+#include "VDPhotoList.h"
+#include "VDPhotoListManager.h"
+#include "VDPhotoToolAdministration.h"
+#include "VDPixelMap.h"
+#include "VDViewerRegistries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+/*
+ * The application controller with its main window and editing interface, made once per
+ * test process like main() makes it, and folders of copied camera photos that the tests
+ * import. The controller remembers the folder it imported last, so every test works in
+ * folders of its own; the collection is emptied, without questions, after each test.
+ */
+class VDControllerFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VDPhotoFixtures::startUp();
+        qRegisterMetaType<const VDPhoto *>();
+        VDViewerRegistries::actions();
+        administration();
+    }
+
+    void TearDown() override
+    {
+        VDImageCollection::instance()->clearCollection();
+        VDPhoto::setSaveWarner(VDPhoto::SaveWarner());
+        VDPhotoToolAdministration::setOpenFilesChooser(VDPhotoToolAdministration::OpenFilesChooser());
+        VDPhotoToolAdministration::setTrashProbe(VDPhotoToolAdministration::TrashProbe());
+    }
+
+    /// The process-wide controller; it lives, like the one of main(), until the end.
+    static VDPhotoToolAdministration *administration()
+    {
+        static VDPhotoToolAdministration *ourAdministration = new VDPhotoToolAdministration;
+        return ourAdministration;
+    }
+    static VDImageEditingInterface *editing() { return administration()->imageEditingInterface(); }
+    static VDImageCollection *collection() { return VDImageCollection::instance(); }
+    static VDPhotoList *mainList()
+    {
+        return VDPhotoListManager::instance()->photoList(QStringLiteral("MainSelection"));
+    }
+    static const VDPhoto *current() { return mainList()->currentPhoto(); }
+
+    /// Copies of shared photos (paths below the shared photo folder) in theFolder of the
+    /// test tree, under their own file names; the folder's path.
+    QString folderWith(const QStringList &theSharedPhotos, const QString &theFolder = QStringLiteral("photos")) const
+    {
+        QDir().mkpath(myTree.path(theFolder));
+        for (const QString &photo : theSharedPhotos) {
+            const QString target = myTree.path(theFolder + QLatin1Char('/') + QFileInfo(photo).fileName());
+            EXPECT_TRUE(QFile::copy(RVTestEnvironment::photoPath(photo), target)) << qPrintable(target);
+            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteUser);
+        }
+        return myTree.path(theFolder);
+    }
+
+    /// Imports a folder with copies of theSharedPhotos and makes the first current.
+    const VDPhoto *showCopies(const QStringList &theSharedPhotos)
+    {
+        const QString folder = folderWith(theSharedPhotos);
+        administration()->importDirectory(QDir(folder));
+        administration()->setCurrentImageToFile(folder + QLatin1Char('/') +
+                                                QFileInfo(theSharedPhotos.first()).fileName());
+        return current();
+    }
+
+    RVTestTree myTree;
+};

@@ -1,0 +1,221 @@
+#include "RVDockWidgetRegistry.h"
+#include "RVEffectsWidget.h"
+#include "RVModalAnswer.h"
+#include "RVNavBar.h"
+#include "RVRedEyeWidget.h"
+#include "RVRotateFlipScaleImageWidget.h"
+#include "RVSingleImageView.h"
+#include "VDActionRegistry.h"
+#include "VDDefaultKeywordsWidget.h"
+#include "VDImageEditingInterface.h"
+#include "VDMainWindowFixture.h"
+#include "VDMetaDataSearchWidget.h"
+#include "VDMetaDataWidget.h"
+#include "VDNavBar.h"
+#include "VDToolbar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using VDActionWiringTest = VDMainWindowFixture;
+
+/// theAction as an entry of one of the menu bar's menus; null when no menu lists it.
+QAction *menuEntry(QMenuBar *theMenuBar, QAction *theAction)
+{
+    for (QAction *menu : theMenuBar->actions())
+        if (menu->menu() && menu->menu()->actions().contains(theAction))
+            return theAction;
+    return nullptr;
+}
+
+TEST_F(VDActionWiringTest, everyWayToTheNextPhotoMovesExactlyOnce)
+{
+    const QStringList photos = copyPhotos(7);
+    showPhotos(photos, photos.first());
+    QApplication::setActiveWindow(myWindow);
+    RVNavBar *bar = myWindow->navigationBar()->findChild<RVNavBar *>();
+    const QList<QPair<const char *, std::function<void()>>> ways = {
+        {"next button", [bar] { bar->clickNavButton(RVNavBar::GotoNext); }},
+        {"Right", [this] { QTest::keyClick(myWindow, Qt::Key_Right); }},
+        {"PageUp", [this] { QTest::keyClick(myWindow, Qt::Key_PageUp); }},
+        {"Space", [this] { QTest::keyClick(myWindow, Qt::Key_Space); }},
+        {"menu entry",
+         [this] {
+             QAction *entry = menuEntry(myWindow->menuBar(), actions()->nextImage());
+             ASSERT_NE(entry, nullptr);
+             entry->trigger();
+         }},
+    };
+    QSignalSpy moves(mainList(), &VDPhotoList::currentPhotoChanged);
+    int expected = 0;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.first);
+        way.second();
+        QCoreApplication::processEvents();
+        ++expected;
+        EXPECT_EQ(mainList()->photoList().indexOf(mainList()->currentPhoto()), expected);
+    }
+    EXPECT_EQ(moves.count(), expected);
+    QTest::keyClick(myWindow, Qt::Key_Backspace);
+    EXPECT_EQ(mainList()->photoList().indexOf(mainList()->currentPhoto()), expected - 1);
+}
+
+TEST_F(VDActionWiringTest, escapeLeavesFullScreenAndStopsTheShowEvenWhileStopIsDisabled)
+{
+    QApplication::setActiveWindow(myWindow);
+    myWindow->enterFullscreenMode();
+    actions()->stopSlideShow()->setEnabled(false);
+    QSignalSpy stops(actions()->stopSlideShow(), &QAction::triggered);
+    QTest::keyClick(myWindow, Qt::Key_Escape);
+    EXPECT_EQ(stops.count(), 1);
+    EXPECT_FALSE(myWindow->isFullScreen());
+    actions()->stopSlideShow()->setEnabled(true);
+}
+
+TEST_F(VDActionWiringTest, eachDocksSaveReachesItsListSlot)
+{
+    const QStringList photos = copyPhotos(1);
+    showPhotos(photos, photos.first());
+    // The information dock's save goes out to the controller; the editing docks' saves ask
+    // the list's save question directly.
+    QSignalSpy asking(mainList(), &VDPhotoList::saveImage);
+    int silent = 0;
+    VDPhotoList::setSaveQuestion([&silent](const VDPhoto *, bool) {
+        ++silent;
+        return int(VDPhoto::NOTHING_SAVED);
+    });
+    const QList<QPair<const char *, std::function<void()>>> saves = {
+        {"information", [] { Q_EMIT docks()->metaDataWidget()->saveImage(); }},
+        {"effects", [] { Q_EMIT docks()->effectsWidget()->saveImage(); }},
+        {"red eye", [] { Q_EMIT docks()->redEyeWidget()->saveImage(); }},
+        {"rotate, flip, scale", [] { Q_EMIT docks()->rotateFlipScaleImageWidget()->saveImage(); }},
+    };
+    for (int i = 0; i < saves.size(); ++i) {
+        SCOPED_TRACE(saves.at(i).first);
+        saves.at(i).second();
+        EXPECT_EQ(asking.count(), 1);
+        EXPECT_EQ(silent, i);
+    }
+    VDPhotoList::setSaveQuestion(VDPhotoList::SaveQuestion());
+}
+
+TEST_F(VDActionWiringTest, typingIntoAFieldEditsItAndTriggersNothing)
+{
+    const QStringList photos = copyPhotos(3);
+    showPhotos(photos, photos.at(1));
+    QApplication::setActiveWindow(myWindow);
+    QList<QAction *> watched = {actions()->nextImage(), actions()->previousImage(), actions()->deletePhoto()};
+    for (int stars = 0; stars <= 5; ++stars)
+        watched.append(
+            actions()->allActions().at(actions()->allActions().indexOf(actions()->setZeroStarRating()) + stars));
+    QList<QSharedPointer<QSignalSpy>> spies;
+    for (QAction *action : watched)
+        spies.append(QSharedPointer<QSignalSpy>::create(action, &QAction::triggered));
+
+    // The photo title, a keyword line and a filter field.
+    const QList<QPair<QDockWidget *, QString>> fields = {
+        {docks()->metaDataWidget(), QStringLiteral("titlePlainTextEdit")},
+        {docks()->defaultKeywordsWidget(), QStringLiteral("lineEdit")},
+        {docks()->metaDataSearchWidget(), QStringLiteral("titleLineEdit")},
+    };
+    for (const auto &entry : fields) {
+        SCOPED_TRACE(entry.second.toStdString());
+        QDockWidget *dock = entry.first;
+        dock->show();
+        QCoreApplication::processEvents();
+        QWidget *field = dock->findChild<QWidget *>(entry.second);
+        ASSERT_NE(field, nullptr);
+        const char *text = field->inherits("QLineEdit") ? "text" : "plainText";
+        field->setProperty(text, QString());
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("a 12"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_Delete);
+        EXPECT_EQ(field->property(text).toString(), QStringLiteral(" 1"));
+        field->setProperty(text, QString());
+        dock->hide();
+    }
+    for (const auto &spy : spies)
+        EXPECT_EQ(spy->count(), 0);
+    EXPECT_EQ(mainList()->currentPhoto(), mainList()->photoList().at(1));
+}
+
+TEST_F(VDActionWiringTest, effectActionsReachTheirEditingCommandsSketchIncluded)
+{
+    // A connection that exists can be taken away (and is put back); the rows whose slot
+    // names differ from the action's, and sketch, which was once left unwired.
+    using Editing = VDImageEditingInterface;
+    Editing *editing = administration()->imageEditingInterface();
+    const QList<QPair<QAction *, void (Editing::*)()>> rows = {
+        {actions()->sketch(), &Editing::sketch},
+        {actions()->explosion(), &Editing::explode},
+        {actions()->arc(), &Editing::createArc},
+        {actions()->BWImage(), &Editing::blackWhite},
+        {actions()->rotate90DegreeClockwise(), &Editing::rotateCurrentImage90DegreesClockwise},
+        {actions()->scale(), &Editing::scaleImage},
+        {actions()->tint(), &Editing::tint},
+    };
+    for (const auto &row : rows) {
+        EXPECT_TRUE(QObject::disconnect(row.first, &QAction::triggered, editing, row.second))
+            << row.first->text().toStdString();
+        QObject::connect(row.first, &QAction::triggered, editing, row.second);
+    }
+}
+
+TEST_F(VDActionWiringTest, deleteGoesToTheFocusedKeywordListBeforeThePhoto)
+{
+    const QStringList photos = copyPhotos(2);
+    showPhotos(photos, photos.first());
+    // No question before the photo goes to the trash.
+    VDPhotoToolAdministration::setTrashProbe([] { return true; });
+    QSignalSpy deletes(actions()->deletePhoto(), &QAction::triggered);
+    QApplication::setActiveWindow(myWindow);
+    VDDefaultKeywordsWidget *keywords = docks()->defaultKeywordsWidget();
+    keywords->show();
+    QCoreApplication::processEvents();
+    QListView *list = keywords->findChild<QListView *>();
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(deletes.count(), 0);
+
+    keywords->hide();
+    myWindow->singleImageView()->setFocus();
+    QTest::keyClick(myWindow->singleImageView(), Qt::Key_Delete);
+    EXPECT_EQ(deletes.count(), 1);
+}
+
+TEST_F(VDActionWiringTest, toolbarFillingHasTheDateCorrectionAndTwoSeparators)
+{
+    VDToolbar toolbar(nullptr);
+    toolbar.clear();
+    actions()->addActionsToToolbar(&toolbar);
+    const QList<QAction *> filled = toolbar.actions();
+    ASSERT_EQ(filled.size(), 13);
+    EXPECT_EQ(filled.at(7), actions()->synchronizeDates());
+    EXPECT_TRUE(filled.at(8)->isSeparator());
+    EXPECT_EQ(filled.at(9), actions()->markForOrder());
+    EXPECT_EQ(filled.at(10), actions()->startVKH());
+    EXPECT_TRUE(filled.at(11)->isSeparator());
+    EXPECT_EQ(filled.last(), actions()->toggleSlideShow());
+}
+
+TEST_F(VDActionWiringTest, everyRegisteredActionIsOnTheWindow)
+{
+    for (QAction *action : actions()->allActions())
+        EXPECT_TRUE(myWindow->actions().contains(action)) << action->text().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "RVDockWidgetRegistry.h"
+#include "RVModalAnswer.h"
+#include "RVRotateFlipScaleImageWidget.h"
+#include "RVSingleImageView.h"
+#include "VDActionRegistry.h"
+#include "VDDirViewWidget.h"
+#include "VDImageEditingInterface.h"
+#include "VDMainWindowFixture.h"
+#include "VDMarkForOrderInfoBox.h"
+#include "VDMetaData.h"
+#include "VDNavBar.h"
+#include "VDPhotoToolConfig.h"
+#include "VDProgrammCleanup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+using VDMainWindowFlowsTest = VDMainWindowFixture;
+
+/// Sends a drop of theUrls to theWindow; returns whether it was accepted.
+bool drop(VDMainWindow *theWindow, const QList<QUrl> &theUrls)
+{
+    QMimeData data;
+    data.setUrls(theUrls);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject *>(theWindow)->event(&event);
+    return event.isAccepted();
+}
+
+TEST_F(VDMainWindowFlowsTest, dropsPassOnlyReadableMedia)
+{
+    qRegisterMetaType<QStringList>();
+    QSignalSpy added(myWindow, &VDMainWindow::addImages);
+    const QString text = myTree.write(QStringLiteral("notes.txt"), QByteArrayLiteral("no photo"));
+    EXPECT_FALSE(drop(myWindow, {QUrl::fromLocalFile(text)}));
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_TRUE(added.takeFirst().at(0).toStringList().isEmpty());
+
+    const QStringList photos = copyPhotos(2);
+    EXPECT_TRUE(drop(myWindow, {QUrl::fromLocalFile(myTree.path())}));
+    ASSERT_EQ(added.count(), 1);
+    EXPECT_EQ(added.takeFirst().at(0).toStringList(), photos);
+}
+
+TEST_F(VDMainWindowFlowsTest, aStrayClickCropsNothingAndADraggedRegionOnce)
+{
+    const QStringList photos = copyPhotos(1);
+    showPhotos(photos, photos.first());
+    docks()->rotateFlipScaleImageWidget()->show();
+    QCoreApplication::processEvents();
+    RVSingleImageView *view = myWindow->singleImageView();
+    QSignalSpy cuts(myWindow, qOverload<const QRect &>(&VDMainWindow::cut));
+    QWidget *viewport = view->viewport();
+    const QPoint centre = viewport->rect().center();
+    const QPoint step(viewport->width() / 12, viewport->height() / 12);
+
+    const auto drag = [viewport, centre, step] {
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre - step);
+        // QTest moves without a button held.
+        QMouseEvent move(QEvent::MouseMove, centre + step, viewport->mapToGlobal(centre + step), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, centre + step);
+    };
+
+    // A stray click on a fresh selection selects an empty region, which crops nothing.
+    view->resetSelectionRectangle();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_TRUE(view->selectedImageRegion().isEmpty());
+    actions()->cutImageRegion()->trigger();
+    EXPECT_EQ(cuts.count(), 0);
+
+    view->resetSelectionRectangle();
+    drag();
+    actions()->cutImageRegion()->trigger();
+    ASSERT_EQ(cuts.count(), 1);
+    EXPECT_FALSE(cuts.first().at(0).toRect().isEmpty());
+    docks()->rotateFlipScaleImageWidget()->hide();
+}
+
+TEST_F(VDMainWindowFlowsTest, theInfoBoxAsksOnlyInMarkForOrderMode)
+{
+    const QStringList photos = copyPhotos(1);
+    showPhotos(photos, photos.first());
+    const VDPhoto *photo = mainList()->currentPhoto();
+    VDPhotoToolConfig::instance()->setShowMarkForOrderInfoBox(true);
+    VDMarkForOrderInfoBox::showInfoBoxInCurrentProgramRun = true;
+    VDNavBar *bar = myWindow->navigationBar();
+
+    bar->showMarkForOrderButton(VDCommunicationWithVKH::MARK_FOR_ORDER);
+    {
+        RVModalAnswer answer;
+        answer.reject();
+        myWindow->markForOrder();
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_TRUE(myHost.marks.isEmpty());
+    {
+        RVModalAnswer answer;
+        answer.then([](QWidget *theBox) { qobject_cast<QDialog *>(theBox)->accept(); });
+        myWindow->orderCurrentImage();
+        EXPECT_TRUE(answer.done());
+    }
+    ASSERT_EQ(myHost.marks.size(), 1);
+    EXPECT_EQ(myHost.marks.first().mode, VDCommunicationWithVKH::MARK_FOR_ORDER);
+    EXPECT_EQ(myHost.marks.first().photo, photo);
+
+    // In the other modes no box: a box would fail the answer's timeout.
+    bar->showMarkForOrderButton(VDCommunicationWithVKH::ORDER_IMAGE);
+    myWindow->markForOrder();
+    myWindow->orderCurrentImage();
+    ASSERT_EQ(myHost.marks.size(), 3);
+    EXPECT_EQ(myHost.marks.at(1).mode, VDCommunicationWithVKH::MARK_FOR_ORDER);
+    EXPECT_EQ(myHost.marks.at(2).mode, VDCommunicationWithVKH::ORDER_IMAGE);
+    bar->showMarkForOrderButton(VDCommunicationWithVKH::MARK_FOR_ORDER);
+}
+
+TEST_F(VDMainWindowFlowsTest, orderingAfterASaveFlagsOnlyANewFile)
+{
+    const QStringList photos = copyPhotos(1);
+    showPhotos(photos, photos.first());
+    VDPhotoToolConfig::instance()->setShowMarkForOrderInfoBox(false);
+    for (int result = VDPhoto::NOTHING_SAVED; result <= VDPhoto::METADATA_SAVED; ++result)
+        myWindow->orderCurrentImage(static_cast<VDPhoto::saveResult>(result));
+    ASSERT_EQ(myHost.marks.size(), 6);
+    for (int result = 0; result < 6; ++result)
+        EXPECT_EQ(myHost.marks.at(result).orderImage, result == VDPhoto::SAVED_UNDER_NEW_NAME) << result;
+}
+
+TEST_F(VDMainWindowFlowsTest, emptyListStillHandsOverToTheHost)
+{
+    actions()->startVKHAndSaveAsNewFile()->trigger();
+    EXPECT_EQ(myHost.calls, QStringList({QStringLiteral("activate"), QStringLiteral("start")}));
+    myWindow->markForOrder();
+    myWindow->orderCurrentImage();
+    EXPECT_TRUE(myHost.marks.isEmpty());
+}
+
+TEST_F(VDMainWindowFlowsTest, closingWithAHostInEditModeDiscardsAndStartsTheHost)
+{
+    const QStringList photos = copyPhotos(1);
+    showPhotos(photos, photos.first());
+    VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
+    const auto mode = config->showMarkForOrderButton();
+    config->setShowMarkForOrderButton(VDCommunicationWithVKH::EDIT_IMAGE);
+    QApplication::setQuitOnLastWindowClosed(false);
+    myWindow->enterEditImageMode();
+    ASSERT_FALSE(actions()->nextImage()->isEnabled());
+
+    EXPECT_TRUE(myWindow->close());
+    EXPECT_FALSE(myWindow->isVisible());
+    EXPECT_TRUE(actions()->nextImage()->isEnabled());
+    EXPECT_EQ(myHost.calls, QStringList({QStringLiteral("start")}));
+
+    QApplication::setQuitOnLastWindowClosed(true);
+    config->setShowMarkForOrderButton(mode);
+    myWindow->show();
+}
+
+TEST_F(VDMainWindowFlowsTest, closingWithoutAHostKeepsTheWindowWhenTheSaveIsCancelled)
+{
+    const QStringList photos = copyPhotos(1);
+    showPhotos(photos, photos.first());
+    administration()->imageEditingInterface()->flipImageHorizontal();
+    const VDPhoto *edited = mainList()->currentPhoto();
+    ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
+    // As main() sets it.
+    VDProgrammCleanup::instance()->setPhotoAdministration(administration());
+    {
+        RVModalAnswer answer;
+        answer.reject();
+        EXPECT_FALSE(myWindow->close());
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_TRUE(myWindow->isVisible());
+    EXPECT_TRUE(VDImageCollection::instance()->photos().contains(edited));
+    EXPECT_TRUE(myHost.calls.isEmpty());
+}
+
+TEST_F(VDMainWindowFlowsTest, aNewFileInTheShownFolderKeepsEveryEdit)
+{
+    const QStringList photos = copyPhotos(2);
+    // The controller shows the folder, so that it knows it as the one shown.
+    administration()->importDirectory(QDir(myFolder));
+    ASSERT_TRUE(administration()->setCurrentImageToFile(photos.first()));
+    // Unsaved edits on both photos.
+    VDImageEditingInterface *editing = administration()->imageEditingInterface();
+    editing->flipImageHorizontal();
+    const VDPhoto *editedA = mainList()->currentPhoto();
+    // Moving on leaves each edit unsaved.
+    VDPhotoList::setSaveQuestion([](const VDPhoto *, bool) { return int(VDPhoto::NOTHING_SAVED); });
+    mainList()->nextImage();
+    editing->flipImageVertical();
+    const VDPhoto *editedB = mainList()->currentPhoto();
+    ASSERT_NE(editedA, editedB);
+    // The tree has not listed the edited copies' files, so following them cleared its
+    // selection; it shows the folder again.
+    docks()->dirViewWidget()->selectFolder(myFolder.path());
+    const VDReimportCounter reimports(myWindow);
+
+    // B saved under a new name into the shown folder, as the collection reports it.
+    const QString created = myFolder.filePath(QStringLiteral("photo02-1.jpg"));
+    ASSERT_TRUE(QFile::copy(photos.at(1), created));
+    Q_EMIT VDImageCollection::instance()->fileCreated(created);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(reimports.count(), 0);
+    const QList<const VDPhoto *> shown = VDImageCollection::instance()->photos();
+    EXPECT_TRUE(shown.contains(editedA));
+    EXPECT_TRUE(shown.contains(editedB));
+    EXPECT_EQ(
+        std::count_if(shown.begin(), shown.end(),
+                      [&created](const VDPhoto *thePhoto) { return thePhoto->absoluteFilePathsAreEqual(created); }),
+        1);
+    EXPECT_TRUE(mainList()->currentPhoto()->absoluteFilePathsAreEqual(created));
+
+    // A file elsewhere leaves the folder alone; the user's own refresh still re-imports,
+    // asking first, and a cancel keeps the edits.
+    myWindow->checkFileCreated(RVTestTree().path(QStringLiteral("elsewhere.jpg")));
+    {
+        RVModalAnswer answer;
+        answer.reject();
+        docks()->dirViewWidget()->refreshDirView();
+        EXPECT_TRUE(answer.done());
+    }
+    EXPECT_EQ(reimports.count(), 1);
+    EXPECT_EQ(reimports.lastFolder(), myFolder.absolutePath());
+    EXPECT_TRUE(VDImageCollection::instance()->photos().contains(editedA));
+    VDPhotoList::setSaveQuestion(VDPhotoList::SaveQuestion());
+}
+
+} // namespace

@@ -1,0 +1,261 @@
+#include "RVDockWidgetRegistry.h"
+#include "RVMessageCapture.h"
+#include "RVPhotoListViewDockWidget.h"
+#include "RVSingleImageView.h"
+#include "RVTestChild.h"
+#include "VDActionRegistry.h"
+#include "VDDirViewWidget.h"
+#include "VDGridView.h"
+#include "VDMainWindowFixture.h"
+#include "VDMetaDataSearchWidget.h"
+#include "VDNavBar.h"
+#include "VDPhotoToolConfig.h"
+#include "VDScreenshot.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace {
+
+using Fixture = VDMainWindowFixture;
+
+bool filmStripShown(VDMainWindow *theWindow)
+{
+    return theWindow->listViewDock()->isVisible();
+}
+
+TEST_F(Fixture, viewModesFullScreenAndFilmStripFromEveryStart)
+{
+    // From each mode, with the film strip shown or hidden and the directory dock open: the
+    // grid action, the grid toggle, fill window, full screen on and off. Every row ends in
+    // fill-window mode with the film strip as it was and the directory dock back.
+    const QList<VDMainWindow::viewMode> modes = {VDMainWindow::FIT_IN_WINDOW, VDMainWindow::ORIGINAL_SIZE_VIEW,
+                                                 VDMainWindow::FILL_WINDOW, VDMainWindow::GRID_VIEW};
+    QDockWidget *dirView = docks()->dirViewWidget();
+    for (VDMainWindow::viewMode mode : modes) {
+        for (bool strip : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " strip " << strip);
+            myWindow->viewModeFitInWindow();
+            strip ? myWindow->showListView() : myWindow->hideListView();
+            dirView->show();
+            if (mode == VDMainWindow::ORIGINAL_SIZE_VIEW)
+                actions()->originalSizeViewMode()->trigger();
+            if (mode == VDMainWindow::FILL_WINDOW)
+                actions()->fillWindowViewMode()->trigger();
+            if (mode == VDMainWindow::GRID_VIEW)
+                actions()->gridViewMode()->trigger();
+            ASSERT_EQ(myWindow->currentViewMode(), mode);
+
+            actions()->gridViewMode()->trigger();
+            actions()->toggleGridViewMode()->trigger();
+            actions()->fillWindowViewMode()->trigger();
+            actions()->toggleFullscreen()->trigger();
+            EXPECT_TRUE(myWindow->isFullScreen());
+            EXPECT_FALSE(dirView->isVisible());
+            EXPECT_FALSE(filmStripShown(myWindow));
+            EXPECT_TRUE(actions()->toggleFullscreen()->isChecked());
+            actions()->toggleFullscreen()->trigger();
+            QCoreApplication::processEvents();
+
+            EXPECT_FALSE(myWindow->isFullScreen());
+            EXPECT_EQ(myWindow->currentViewMode(), VDMainWindow::FILL_WINDOW);
+            EXPECT_EQ(filmStripShown(myWindow), strip);
+            EXPECT_EQ(actions()->toggleListView()->isChecked(), strip);
+            EXPECT_TRUE(dirView->isVisible());
+        }
+    }
+    dirView->hide();
+}
+
+TEST_F(Fixture, leavingGridViewLandsInFitInWindowWithTheFilmStripBack)
+{
+    actions()->fillWindowViewMode()->trigger();
+    actions()->gridViewMode()->trigger();
+    EXPECT_EQ(myWindow->currentViewMode(), VDMainWindow::GRID_VIEW);
+    EXPECT_FALSE(filmStripShown(myWindow));
+    EXPECT_FALSE(actions()->toggleListView()->isChecked());
+    EXPECT_TRUE(actions()->gridViewMode()->isChecked());
+    EXPECT_TRUE(myWindow->gridView()->isVisible());
+    EXPECT_FALSE(myWindow->singleImageView()->isVisible());
+
+    actions()->toggleGridViewMode()->trigger();
+    EXPECT_EQ(myWindow->currentViewMode(), VDMainWindow::FIT_IN_WINDOW);
+    EXPECT_TRUE(filmStripShown(myWindow));
+    EXPECT_TRUE(actions()->toggleListView()->isChecked());
+    EXPECT_FALSE(actions()->gridViewMode()->isChecked());
+    EXPECT_TRUE(myWindow->singleImageView()->isVisible());
+}
+
+TEST_F(Fixture, fullScreenInsideGridViewKeepsTheFlagsAndRestoresNoDock)
+{
+    QDockWidget *dirView = docks()->dirViewWidget();
+    dirView->show();
+    actions()->gridViewMode()->trigger();
+    const bool wanted = myWindow->listViewWanted();
+    const bool remembered = myWindow->listViewRemembered();
+
+    myWindow->enterFullscreenMode();
+    EXPECT_TRUE(myWindow->isFullscreenFlagSet());
+    EXPECT_FALSE(myWindow->menuBar()->isVisible());
+    EXPECT_EQ(myWindow->listViewWanted(), wanted);
+    EXPECT_EQ(myWindow->listViewRemembered(), remembered);
+    myWindow->enterFullscreenMode(); // already there: nothing
+    EXPECT_TRUE(myWindow->isFullScreen());
+
+    myWindow->leaveFullscreenMode();
+    EXPECT_FALSE(myWindow->isFullscreenFlagSet());
+    EXPECT_TRUE(myWindow->menuBar()->isVisible());
+    EXPECT_EQ(myWindow->listViewWanted(), wanted);
+    EXPECT_EQ(myWindow->listViewRemembered(), remembered);
+    EXPECT_FALSE(dirView->isVisible());
+    EXPECT_EQ(myWindow->currentViewMode(), VDMainWindow::GRID_VIEW);
+}
+
+TEST_F(Fixture, showingASecondLeftDockHidesTheFirstAndLaysOutAgain)
+{
+    docks()->dirViewWidget()->show();
+    QCoreApplication::processEvents();
+    QSignalSpy layouts(myWindow, &VDMainWindow::zoomChanged);
+    docks()->metaDataSearchWidget()->show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(docks()->dirViewWidget()->isVisible());
+    EXPECT_TRUE(docks()->metaDataSearchWidget()->isVisible());
+    EXPECT_GE(layouts.count(), 1);
+    docks()->metaDataSearchWidget()->hide();
+}
+
+TEST_F(Fixture, titleCountsPhotosWithItsExactBlanks)
+{
+    const QString program = VDPhotoToolConfig::instance()->marentaFileNameWithoutExtension();
+    myWindow->update();
+    EXPECT_EQ(myWindow->windowTitle(), program);
+
+    const QStringList one = copyPhotos(1);
+    showPhotos(one, one.first());
+    EXPECT_EQ(myWindow->windowTitle(), program + QStringLiteral("  Foto   1/1     photo01.jpg"));
+    VDImageCollection::instance()->clearCollection();
+
+    const QStringList twelve = copyPhotos(12, QStringLiteral("twelve"));
+    QSignalSpy imports(myWindow, &VDMainWindow::directoryChanged);
+    showPhotos(twelve, twelve.at(2));
+    EXPECT_EQ(myWindow->windowTitle(), program + QStringLiteral("  Foto   3/12     photo03.jpg"));
+    // The directory dock followed the photo without asking for an import.
+    EXPECT_EQ(docks()->dirViewWidget()->currentPath(), twelve.at(2));
+    EXPECT_EQ(imports.count(), 0);
+}
+
+TEST_F(Fixture, editModeDisablesTheOtherActionsAndLeavingRestoresThem)
+{
+    VDNavBar *bar = myWindow->navigationBar();
+    bar->showMarkForOrderButton(VDCommunicationWithVKH::MARK_FOR_ORDER);
+    actions()->copyToUserDirectory()->setEnabled(false);
+
+    myWindow->enterEditImageMode();
+    EXPECT_FALSE(filmStripShown(myWindow));
+    EXPECT_FALSE(actions()->nextImage()->isEnabled());
+    EXPECT_FALSE(actions()->gridViewMode()->isEnabled());
+    EXPECT_TRUE(actions()->zoomIn()->isEnabled());
+    EXPECT_TRUE(actions()->rotate90DegreeClockwise()->isEnabled());
+
+    myWindow->leaveEditImageMode();
+    EXPECT_TRUE(actions()->nextImage()->isEnabled());
+    EXPECT_TRUE(actions()->gridViewMode()->isEnabled());
+    // What was off before entering stays off; the bar's mode table decides again.
+    EXPECT_FALSE(actions()->copyToUserDirectory()->isEnabled());
+    EXPECT_FALSE(actions()->undo()->isEnabled());
+    EXPECT_FALSE(actions()->orderImage()->isEnabled());
+    EXPECT_FALSE(actions()->applyImageChanges()->isEnabled());
+    // Leaving does not bring the film strip back.
+    EXPECT_FALSE(filmStripShown(myWindow));
+    actions()->copyToUserDirectory()->setEnabled(true);
+}
+
+TEST_F(Fixture, leavingEditModeRestoresTheListsQueries)
+{
+    const QStringList here = copyPhotos(2);
+    const RVTestTree other;
+    const QString elsewhere = other.path(QStringLiteral("other.jpg"));
+    ASSERT_TRUE(QFile::copy(here.first(), elsewhere));
+    showPhotos(QStringList(here) << elsewhere, here.first());
+    ASSERT_EQ(mainList()->photoList().size(), 3);
+
+    VDPhotoListManager::instance()->enterImageEditingMode(here.first());
+    myWindow->enterEditImageMode();
+    EXPECT_EQ(mainList()->photoList().size(), 2);
+    myWindow->leaveEditImageMode();
+    EXPECT_EQ(mainList()->photoList().size(), 3);
+}
+
+TEST_F(Fixture, eachModeFullScreenEditModeAndLeftDockLooks)
+{
+    // Looked at by hand in the screenshot folder.
+    const QStringList photos = copyPhotos(3);
+    showPhotos(photos, photos.at(1));
+    const QList<QPair<QString, std::function<void()>>> shots = {
+        {QStringLiteral("fit"), [this] { myWindow->viewModeFitInWindow(); }},
+        {QStringLiteral("original"), [this] { myWindow->viewModeOriginalSizeView(); }},
+        {QStringLiteral("fill"), [this] { myWindow->viewModeFillWindow(); }},
+        {QStringLiteral("grid"), [this] { myWindow->toggleGridView(); }},
+        {QStringLiteral("fullscreen"),
+         [this] {
+             myWindow->toggleGridView();
+             myWindow->enterFullscreenMode();
+         }},
+        {QStringLiteral("edit"),
+         [this] {
+             myWindow->leaveFullscreenMode();
+             myWindow->enterEditImageMode();
+         }},
+    };
+    for (const auto &shot : shots) {
+        shot.second();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(myWindow->grab().save(VDScreenshot::path(QStringLiteral("mainwindow-%1.png").arg(shot.first))));
+    }
+    myWindow->leaveEditImageMode();
+    for (QDockWidget *dock : docks()->dockWidgets()) {
+        dock->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(
+            myWindow->grab().save(VDScreenshot::path(QStringLiteral("mainwindow-%1.png").arg(dock->objectName()))));
+        dock->hide();
+    }
+}
+
+/// Builds the window in this (fresh) process with the film strip setting theShowStrip and
+/// checks the start: no connection warning, fit-in-window, the strip as the setting says.
+void buildAndCheckTheStart(bool theShowStrip)
+{
+    VDPhotoFixtures::startUp();
+    VDPhotoToolConfig::instance()->setShowImageListOnStart(theShowStrip);
+    const RVStagedResources resources;
+    const RVMessageCapture messages;
+    auto *window = new VDMainWindow();
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages.count(QStringLiteral("QObject::connect")), 0)
+        << messages.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->listViewDock()->isVisible(), theShowStrip);
+    EXPECT_EQ(VDActionRegistry::instance()->toggleListView()->isChecked(), theShowStrip);
+    EXPECT_EQ(window->listViewWanted(), theShowStrip);
+    EXPECT_EQ(window->currentViewMode(), VDMainWindow::FIT_IN_WINDOW);
+    EXPECT_EQ(window->parent(), nullptr);
+}
+
+TEST(VDMainWindowTest, startsWithoutAFilmStripWhenAsked)
+{
+    if (RVTestChild::inFreshProcess())
+        buildAndCheckTheStart(false);
+}
+
+TEST(VDMainWindowTest, startsWithTheFilmStripWhenAsked)
+{
+    if (RVTestChild::inFreshProcess())
+        buildAndCheckTheStart(true);
+}
+
+} // namespace
