@@ -171,12 +171,16 @@ void VDPhotoToolAdministration::playSlideShow()
         mySlideShowTimer.start();
 }
 
-bool VDPhotoToolAdministration::setCurrentImageToFile(const QString &theAbsoluteFilePath)
+const VDPhoto *VDPhotoToolAdministration::photoForFile(const QString &theAbsoluteFilePath)
 {
     VDImageCollection *collection = VDImageCollection::instance();
     const VDPhoto *photo = collection->getPhotoWithPath(theAbsoluteFilePath);
-    if (!photo)
-        photo = collection->importPhoto(theAbsoluteFilePath);
+    return photo ? photo : collection->importPhoto(theAbsoluteFilePath);
+}
+
+bool VDPhotoToolAdministration::setCurrentImageToFile(const QString &theAbsoluteFilePath)
+{
+    const VDPhoto *photo = photoForFile(theAbsoluteFilePath);
     if (!photo)
         return false;
     mainList()->setCurrentPhotoTo(photo);
@@ -186,12 +190,10 @@ bool VDPhotoToolAdministration::setCurrentImageToFile(const QString &theAbsolute
 bool VDPhotoToolAdministration::setCurrentImageToFileWithVKHInformation(const QString &theAbsoluteFilePath,
                                                                         uint theAreaNumber)
 {
-    VDImageCollection *collection = VDImageCollection::instance();
-    const VDPhoto *photo = collection->getPhotoWithPath(theAbsoluteFilePath);
-    if (!photo)
-        photo = collection->importPhoto(theAbsoluteFilePath);
+    const VDPhoto *photo = photoForFile(theAbsoluteFilePath);
     if (!photo)
         return false;
+    VDImageCollection *collection = VDImageCollection::instance();
     collection->setSendInformationToVKH(photo, true);
     collection->setVKHAreaNumber(photo, theAreaNumber);
     mainList()->setCurrentPhotoTo(photo);

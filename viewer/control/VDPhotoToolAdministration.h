@@ -110,6 +110,8 @@ public slots:
 private:
     static VDPhotoList *mainList();
     static bool filesGoToTrash();
+    /// The collection's photo of the file, imported when it has none; null for no photo.
+    static const VDPhoto *photoForFile(const QString &theAbsoluteFilePath);
     void connectWindow();
     /// Exports the current photo first while it is an unsaved edit; false when it stays
     /// unsaved (the save dialog was cancelled or the write failed).

@@ -79,6 +79,31 @@ int rotationAngle(RVPhotoConverter::STANDARD_ROTATION theRotation)
     return 0;
 }
 
+/// The viewer setting that lets an effect of one kind show its preview dialog.
+struct PreviewSetting
+{
+    bool (VDPhotoToolConfig::*get)() const = nullptr;
+    void (VDPhotoToolConfig::*set)(bool) = nullptr;
+};
+
+/// The preview setting of theProcessor's kind; none for the kinds without one.
+PreviewSetting previewSetting(const RVImageProcessor *theProcessor)
+{
+    if (qobject_cast<const RVImageProcessorBlackWhite *>(theProcessor))
+        return {&VDPhotoToolConfig::showBWDialog, &VDPhotoToolConfig::setShowBWDialog};
+    if (qobject_cast<const RVImageProcessorShade *>(theProcessor))
+        return {&VDPhotoToolConfig::showShadeDialog, &VDPhotoToolConfig::setShowShadeDialog};
+    if (qobject_cast<const RVImageProcessorPosterize *>(theProcessor))
+        return {&VDPhotoToolConfig::showPosterizeDialog, &VDPhotoToolConfig::setShowPosterizeDialog};
+    if (qobject_cast<const RVImageProcessorGrayscale *>(theProcessor))
+        return {&VDPhotoToolConfig::showGrayscaleDialog, &VDPhotoToolConfig::setShowGrayscaleDialog};
+    if (qobject_cast<const RVImageProcessorStrongContur *>(theProcessor))
+        return {&VDPhotoToolConfig::showStrongConturDialog, &VDPhotoToolConfig::setShowStrongConturDialog};
+    if (qobject_cast<const RVImageProcessorWeakContur *>(theProcessor))
+        return {&VDPhotoToolConfig::showWeakConturDialog, &VDPhotoToolConfig::setShowWeakConturDialog};
+    return {};
+}
+
 } // namespace
 
 VDImageEditingInterface::VDImageEditingInterface(VDMainWindow *theMainWindow)
@@ -136,38 +161,16 @@ bool VDImageEditingInterface::applyEffect(QSharedPointer<RVImageProcessor> thePr
 
 bool VDImageEditingInterface::showDialog(QSharedPointer<RVImageProcessor> theProcessor) const
 {
-    const VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
-    const RVImageProcessor *processor = theProcessor.data();
-    if (qobject_cast<const RVImageProcessorBlackWhite *>(processor))
-        return config->showBWDialog();
-    if (qobject_cast<const RVImageProcessorShade *>(processor))
-        return config->showShadeDialog();
-    if (qobject_cast<const RVImageProcessorPosterize *>(processor))
-        return config->showPosterizeDialog();
-    if (qobject_cast<const RVImageProcessorGrayscale *>(processor))
-        return config->showGrayscaleDialog();
-    if (qobject_cast<const RVImageProcessorStrongContur *>(processor))
-        return config->showStrongConturDialog();
-    if (qobject_cast<const RVImageProcessorWeakContur *>(processor))
-        return config->showWeakConturDialog();
-    return true;
+    const PreviewSetting setting = previewSetting(theProcessor.data());
+    return !setting.get || (VDPhotoToolConfig::instance()->*setting.get)();
 }
 
 void VDImageEditingInterface::switchOffPreview(const RVImageProcessor *theProcessor)
 {
     VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
-    if (qobject_cast<const RVImageProcessorBlackWhite *>(theProcessor))
-        config->setShowBWDialog(false);
-    else if (qobject_cast<const RVImageProcessorShade *>(theProcessor))
-        config->setShowShadeDialog(false);
-    else if (qobject_cast<const RVImageProcessorPosterize *>(theProcessor))
-        config->setShowPosterizeDialog(false);
-    else if (qobject_cast<const RVImageProcessorGrayscale *>(theProcessor))
-        config->setShowGrayscaleDialog(false);
-    else if (qobject_cast<const RVImageProcessorStrongContur *>(theProcessor))
-        config->setShowStrongConturDialog(false);
-    else if (qobject_cast<const RVImageProcessorWeakContur *>(theProcessor))
-        config->setShowWeakConturDialog(false);
+    const PreviewSetting setting = previewSetting(theProcessor);
+    if (setting.set)
+        (config->*setting.set)(false);
     config->write();
 }
 

@@ -25,21 +25,14 @@
  */
 class VDControllerFixture : public ::testing::Test
 {
-protected:
-    void SetUp() override
+public:
+    /// What main() makes before the controller, then the controller.
+    static void startUp()
     {
         VDPhotoFixtures::startUp();
         qRegisterMetaType<const VDPhoto *>();
         VDViewerRegistries::actions();
         administration();
-    }
-
-    void TearDown() override
-    {
-        VDImageCollection::instance()->clearCollection();
-        VDPhoto::setSaveWarner(VDPhoto::SaveWarner());
-        VDPhotoToolAdministration::setOpenFilesChooser(VDPhotoToolAdministration::OpenFilesChooser());
-        VDPhotoToolAdministration::setTrashProbe(VDPhotoToolAdministration::TrashProbe());
     }
 
     /// The process-wide controller; it lives, like the one of main(), until the end.
@@ -55,6 +48,19 @@ protected:
         return VDPhotoListManager::instance()->photoList(QStringLiteral("MainSelection"));
     }
     static const VDPhoto *current() { return mainList()->currentPhoto(); }
+
+    /// Empties the collection without questions and restores the seams.
+    static void endTest()
+    {
+        VDImageCollection::instance()->clearCollection();
+        VDPhoto::setSaveWarner(VDPhoto::SaveWarner());
+        VDPhotoToolAdministration::setOpenFilesChooser(VDPhotoToolAdministration::OpenFilesChooser());
+        VDPhotoToolAdministration::setTrashProbe(VDPhotoToolAdministration::TrashProbe());
+    }
+
+protected:
+    void SetUp() override { startUp(); }
+    void TearDown() override { endTest(); }
 
     /// Copies of shared photos (paths below the shared photo folder) in theFolder of the
     /// test tree, under their own file names; the folder's path.
