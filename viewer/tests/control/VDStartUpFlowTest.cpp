@@ -1,8 +1,7 @@
 #include "RVModalAnswer.h"
 #include "VDActionRegistry.h"
-#include "VDControllerFixture.h"
+#include "VDControllerHostFixture.h"
 #include "VDGridView.h"
-#include "VDHostLinkFixture.h"
 #include "VDMainWindow.h"
 #include "VDPhotoListModel.h"
 #include "VDPhotoToolConfig.h"
@@ -23,25 +22,17 @@ namespace {
  * over real local sockets: the start folder and file of the settings, the start mode, the
  * first activation of the main window and the quit.
  */
-class VDStartUpFlowTest : public VDHostLinkFixture
+class VDStartUpFlowTest : public VDControllerHostFixture
 {
 protected:
-    void SetUp() override
-    {
-        VDControllerFixture::startUp();
-        VDHostLinkFixture::SetUp();
-    }
     void TearDown() override
     {
-        VDControllerFixture::endTest();
+        VDControllerHostFixture::TearDown();
         VDVelarraInit::instance()->setImageCollection(nullptr);
-        VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
-        config->setStartFileName(QString());
-        config->setStartAreaID(0);
-        config->setShowMarkForOrderButton(VDCommunicationWithVKH::MARK_FOR_ORDER);
+        VDPhotoToolConfig::instance()->setStartFileName(QString());
+        VDPhotoToolConfig::instance()->setStartAreaID(0);
     }
 
-    static const VDPhoto *current() { return VDControllerFixture::current(); }
     static QString currentPath() { return current() ? current()->fileInfo().absoluteFilePath() : QString(); }
 
     /// Makes theFolder of the tree, with copies of theSharedPhotos, the start folder and
@@ -67,10 +58,12 @@ protected:
         VDFakeHost::waitFor(
             [this, &theKind, &found] {
                 for (const QString &payload : myHost.payloads()) {
-                    if (payload.contains(theKind))
+                    if (payload.contains(theKind)) {
                         found = payload;
+                        return true;
+                    }
                 }
-                return !found.isEmpty();
+                return false;
             },
             theTimeout);
         return found;
