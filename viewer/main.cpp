@@ -3,8 +3,6 @@
 #include "RVGUIWidgetsConfig.h"
 #include "RVPlatformIndependent.h"
 #include "RVTranslationInit.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDMainWindow.h"
 #include "VDPhotoToolAdministration.h"
 #include "VDPhotoToolConfig.h"
 #include "VDPixelMap.h"
@@ -35,14 +33,7 @@ int main(int argc, char **argv)
     VDPixelMap::startTime.start();
 
     auto administration = std::make_unique<VDPhotoToolAdministration>();
-    VDProgrammCleanup::instance()->setPhotoAdministration(administration.get());
-    VDVelarraInit::instance()->setImageCollection(administration.get());
-    VDMainWindow *window = administration->getMainWindow();
-    window->installEventFilter(VDVelarraInit::instance());
-    window->setWindowTitle(config->marentaFileNameWithoutExtension());
-    window->showMaximized();
-    if (config->showMarkForOrderButton() == VDCommunicationWithVKH::EDIT_IMAGE)
-        window->enterEditImageMode();
+    VDStartUp::showMainWindow(administration.get());
 
     const int result = application->exec();
     VDStartUp::touchApp();

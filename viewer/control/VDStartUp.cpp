@@ -1,7 +1,13 @@
 #include "VDStartUp.h"
 
 #include "RVGUIWidgetsConfig.h"
+#include "VDCommunicationWithVKH.h"
+#include "VDMainWindow.h"
+#include "VDPhotoToolAdministration.h"
+#include "VDPhotoToolConfig.h"
 #include "VDPixelMap.h"
+#include "VDProgrammCleanup.h"
+#include "VDVelarraInit.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -34,6 +40,19 @@ void VDStartUp::computeThumbnailSizes()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     VDPixelMap::globalStandardSizes += thumbnailSizes(screen ? screen->availableGeometry().width() : 0);
+}
+
+void VDStartUp::showMainWindow(VDPhotoToolAdministration *theAdministration)
+{
+    VDProgrammCleanup::instance()->setPhotoAdministration(theAdministration);
+    VDVelarraInit::instance()->setImageCollection(theAdministration);
+    VDMainWindow *window = theAdministration->getMainWindow();
+    window->installEventFilter(VDVelarraInit::instance());
+    VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
+    window->setWindowTitle(config->marentaFileNameWithoutExtension());
+    window->showMaximized();
+    if (config->showMarkForOrderButton() == VDCommunicationWithVKH::EDIT_IMAGE)
+        window->enterEditImageMode();
 }
 
 void VDStartUp::setResourceDir()

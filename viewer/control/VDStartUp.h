@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+class VDPhotoToolAdministration;
+
 /*
  * The small steps of the program's start and end that main() runs around the controller:
  * the standard image sizes from the screen, the GUI resource folder and the time stamp of
@@ -19,6 +21,10 @@ public:
     /// Appends the sizes for the default screen's available width to the pixel cache's
     /// standard sizes; once, before the first pixel map exists.
     static void computeThumbnailSizes();
+    /// Hands theAdministration to the quit hook and the first-show loader, has the loader
+    /// watch the main window, titles the window and shows it maximised; in the start mode
+    /// EDIT_IMAGE the window is in edit mode before the event loop runs.
+    static void showMainWindow(VDPhotoToolAdministration *theAdministration);
     /// The GUI resources lie in "../Resources/guiwidgets/" beside the program's folder.
     static void setResourceDir();
     /// The bundle folder of a program in theApplicationDir, or empty when the program does

@@ -1,7 +1,6 @@
 #include "RVExiftool.h"
 #include "RVModalAnswer.h"
-#include "VDControllerFixture.h"
-#include "VDHostLinkFixture.h"
+#include "VDControllerHostFixture.h"
 #include "VDPhotoToolConfig.h"
 
 #include <QFileDialog>
@@ -15,22 +14,9 @@ namespace {
  * The viewer's controller and editing beside a fake host over real local sockets: what the
  * host asks for, the viewer does, and what the viewer reports, the host receives.
  */
-class VDHostEndToEndTest : public VDHostLinkFixture
+class VDHostEndToEndTest : public VDControllerHostFixture
 {
 protected:
-    void SetUp() override
-    {
-        VDControllerFixture::startUp();
-        VDHostLinkFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        VDControllerFixture::endTest();
-        VDPhotoToolConfig::instance()->setShowMarkForOrderButton(VDCommunicationWithVKH::MARK_FOR_ORDER);
-    }
-
-    static const VDPhoto *current() { return VDControllerFixture::current(); }
-
     /// The host shows thePath for area theArea in edit mode; true once it is current.
     bool showForEditing(const QString &thePath, uint theArea)
     {
