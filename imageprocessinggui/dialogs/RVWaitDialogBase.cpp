@@ -23,6 +23,15 @@ void RVWaitDialogBase::startPolling()
     setModal(true);
 }
 
+void RVWaitDialogBase::accept()
+{
+    if (!myReported) {
+        reject();
+        return;
+    }
+    QDialog::accept();
+}
+
 void RVWaitDialogBase::reject()
 {
     myTimer.stop();
@@ -52,6 +61,7 @@ void RVWaitDialogBase::timerfunk()
         return;
     // One report per result: the creator's slot takes the result once.
     myTimer.stop();
+    myReported = true;
     Q_EMIT threadFinished(myConverter);
     if (myAutoClose)
         accept();

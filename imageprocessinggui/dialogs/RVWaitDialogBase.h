@@ -13,7 +13,9 @@
  * exactly once (then accepts itself with auto close). Cancel, Escape and the close button
  * reject it: polling stops, and the converter is released: deleted later when its thread
  * has already ended, else set to delete itself when it ends. The converter is held by
- * QPointer, so no tick ever touches a converter that deleted itself.
+ * QPointer, so no tick ever touches a converter that deleted itself. An accept before
+ * threadFinished() is a cancel too: the creator deletes the converter after an accept, and
+ * it must never find the thread still running.
  */
 class RVIMAGEPROCESSINGGUI_EXPORT RVWaitDialogBase : public QDialog
 {
@@ -29,6 +31,7 @@ Q_SIGNALS:
     void threadFinished(RVPhotoConverter *theConverter);
 
 public Q_SLOTS:
+    void accept() override;
     void reject() override;
 
 protected:
@@ -49,4 +52,6 @@ private:
     const bool myAutoClose;
     const bool myCancelsJob;
     bool myCancelled = false;
+    /// threadFinished() went out: the creator has the result and may accept.
+    bool myReported = false;
 };

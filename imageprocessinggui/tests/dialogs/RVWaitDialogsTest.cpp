@@ -13,7 +13,9 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -115,28 +117,35 @@ TEST(RVWaitDialogsTest, CancelReleasesTheConverterAtAnyMoment)
     }
 }
 
-TEST(RVWaitDialogsTest, EscapeAndCloseActAsCancel)
+// An accept before the end was reported (a test answering the dialog at once, say) would
+// have the creator delete a converter whose thread still runs; it cancels instead. The
+// dialog is destroyed while the thread still runs; the converter outlives it.
+TEST(RVWaitDialogsTest, EscapeCloseAndAnEarlyAcceptActAsCancel)
 {
-    for (const bool escape : {true, false}) {
+    const QList<QPair<const char *, std::function<void(QDialog *)>>> ways = {
+        {"escape", [](QDialog *theDialog) { QTest::keyClick(theDialog, Qt::Key_Escape); }},
+        {"close", [](QDialog *theDialog) { theDialog->close(); }},
+        {"accept", [](QDialog *theDialog) { theDialog->accept(); }},
+    };
+    for (const auto &way : ways) {
         for (const bool progress : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "escape " << escape << ", progress " << progress);
+            SCOPED_TRACE(testing::Message() << way.first << ", progress " << progress);
             auto *converter = new GatedConverter;
             const QPointer<RVPhotoConverter> watched(converter);
             converter->start();
             QSignalSpy cancelled(converter, &RVPhotoConverter::cancelled);
             std::unique_ptr<RVWaitDialogBase> dialog = makeDialog(progress, converter, false);
-            dialog->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-            if (escape)
-                QTest::keyClick(dialog.get(), Qt::Key_Escape);
-            else
-                dialog->close();
+            QSignalSpy finished(dialog.get(), &RVWaitDialogBase::threadFinished);
+            QTimer::singleShot(0, dialog.get(), [&] { way.second(dialog.get()); });
+            EXPECT_EQ(dialog->exec(), QDialog::Rejected);
             EXPECT_FALSE(dialog->isVisible());
-            EXPECT_EQ(dialog->result(), QDialog::Rejected);
             EXPECT_TRUE(dialog->isFinished());
             EXPECT_EQ(cancelled.count(), progress ? 1 : 0);
+            dialog.reset();
+            EXPECT_TRUE(converter->isRunning());
             converter->open();
             EXPECT_TRUE(waitUntilGone(watched));
+            EXPECT_EQ(finished.count(), 0);
         }
     }
 }

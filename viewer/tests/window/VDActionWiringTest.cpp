@@ -174,6 +174,24 @@ TEST_F(VDActionWiringTest, effectActionsReachTheirEditingCommandsSketchIncluded)
     }
 }
 
+// Sketch has no preview: its wait dialog opens at once. Accepted before the job has
+// ended, it cancels, and the late result is dropped.
+TEST_F(VDActionWiringTest, sketchAcceptedAtOnceLeavesThePhotoAlone)
+{
+    const QStringList photos = copyPhotos(2);
+    showPhotos(photos, photos.first());
+    const VDPhoto *shown = mainList()->currentPhoto();
+    const int before = VDImageCollection::instance()->photos().size();
+    {
+        RVModalAnswer modal;
+        modal.thenOn("RVWaitDialogBase", [](QWidget *theWidget) { qobject_cast<QDialog *>(theWidget)->accept(); });
+        actions()->sketch()->trigger();
+    }
+    QTest::qWait(500);
+    EXPECT_EQ(VDImageCollection::instance()->photos().size(), before);
+    EXPECT_EQ(mainList()->currentPhoto(), shown);
+}
+
 TEST_F(VDActionWiringTest, deleteGoesToTheFocusedKeywordListBeforeThePhoto)
 {
     const QStringList photos = copyPhotos(2);
