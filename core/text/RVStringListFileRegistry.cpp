@@ -150,10 +150,7 @@ void RVStringListFileRegistry::toggle(const QString &theListName, const QString 
     RVStringSet *set = getSet(theListName);
     if (!set)
         return;
-    if (set->contains(theString))
-        set->remove(theString);
-    else
-        set->insert(theString);
+    set->toggle(theString);
     writeListToDisk(theListName);
     Q_EMIT statusChanged(theString);
 }

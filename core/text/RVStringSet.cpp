@@ -44,6 +44,14 @@ void RVStringSet::remove(const QString &theString)
     Q_EMIT removed(theString);
 }
 
+void RVStringSet::toggle(const QString &theString)
+{
+    if (mySet.contains(theString))
+        remove(theString);
+    else
+        insert(theString);
+}
+
 void RVStringSet::clear()
 {
     // A copy: a receiver may change the set while it is walked.

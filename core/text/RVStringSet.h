@@ -33,6 +33,8 @@ public:
 
     void insert(const QString &theString);
     void remove(const QString &theString);
+    /// Removes theString when it is in the set, inserts it otherwise.
+    void toggle(const QString &theString);
     void clear();
 
     /// Takes over the texts only; identity and connections stay this object's.

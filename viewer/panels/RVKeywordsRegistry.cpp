@@ -98,10 +98,7 @@ void RVKeywordsRegistry::toggle(const QString &theListName, const QString &theSt
     RVStringSet *set = list(theListName);
     if (!set)
         return;
-    if (set->contains(theString))
-        set->remove(theString);
-    else
-        set->insert(theString);
+    set->toggle(theString);
     writeListToDisk(theListName);
     emit statusChanged(theString);
 }

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OperationRow {"insertNew", {"a"}, [](RVStringSet &s) { s.insert("b"); }, {"a", "b"}, {"s:b", "i:b"}},
         OperationRow {"insertKnown", {"a"}, [](RVStringSet &s) { s.insert("a"); }, {"a"}, {}},
+        OperationRow {"toggleIn", {"a"}, [](RVStringSet &s) { s.toggle("b"); }, {"a", "b"}, {"s:b", "i:b"}},
+        OperationRow {"toggleOut", {"a", "b"}, [](RVStringSet &s) { s.toggle("b"); }, {"a"}, {"s:b", "r:b"}},
         OperationRow {
             "insertIsCaseSensitive", {"a"}, [](RVStringSet &s) { s.insert("A"); }, {"a", "A"}, {"s:A", "i:A"}},
         OperationRow {"removePresent", {"a", "b"}, [](RVStringSet &s) { s.remove("a"); }, {"b"}, {"s:a", "r:a"}},

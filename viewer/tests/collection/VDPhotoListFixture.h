@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RVTestEnvironment.h"
+#include "VDEventRecorder.h"
 #include "VDImageCollection.h"
 #include "VDMetaData.h"
 #include "VDPhoto.h"
@@ -94,7 +95,7 @@ protected:
 };
 
 /// What a list announced, as text, in order.
-class VDListRecorder
+class VDListRecorder : public VDEventRecorder
 {
 public:
     explicit VDListRecorder(VDPhotoList &theList)
@@ -107,16 +108,4 @@ public:
             events << QStringLiteral("index(%1,%2)").arg(theIndex).arg(theCount);
         });
     }
-
-    QStringList take()
-    {
-        const QStringList taken = events;
-        events.clear();
-        return taken;
-    }
-
-    QStringList events;
-
-private:
-    QObject myContext;
 };

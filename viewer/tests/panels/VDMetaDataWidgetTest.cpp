@@ -3,6 +3,7 @@
 #include "RVModalAnswer.h"
 #include "RVRatingEdit.h"
 #include "RVRatingEditImpl.h"
+#include "VDEventRecorder.h"
 #include "VDMetaDataTableModel.h"
 #include "VDPanelPhotos.h"
 #include "VDPanelWidgets.h"
@@ -39,7 +40,7 @@ const QString ourTitlePlaceholder = QStringLiteral("Bitte geben Sie hier einen T
 using VDPanelWidgets::child;
 
 /// The batch signals of a dock, as text, in the order they came.
-class BatchRecorder
+class BatchRecorder : public VDEventRecorder
 {
 public:
     explicit BatchRecorder(VDMetaDataWidget &theDock)
@@ -61,18 +62,6 @@ public:
                              events << QStringLiteral("copyright(%1,%2)").arg(theCopyright, thePhotographer);
                          });
     }
-
-    QStringList take()
-    {
-        const QStringList taken = events;
-        events.clear();
-        return taken;
-    }
-
-    QStringList events;
-
-private:
-    QObject myContext;
 };
 
 class VDMetaDataWidgetTest : public VDPanelPhotos
