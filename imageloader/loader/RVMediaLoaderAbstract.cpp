@@ -19,7 +19,10 @@ RVMediaFormat RVMediaLoaderAbstract::mediaFormat(const RVMediaDescriptor &theDes
 
 bool RVMediaLoaderAbstract::hasSupportedMediaFormat(const RVMediaDescriptor &theDescriptor) const
 {
-    return supportsMediaFormat(mediaFormat(theDescriptor));
+    // The loaders list format 0 for the Qt formats the table has no name for; a file's suffix
+    // that maps to 0 names no format at all.
+    const RVMediaFormat format = mediaFormat(theDescriptor);
+    return format != MEDIA_FORMAT_NONE && supportsMediaFormat(format);
 }
 
 bool RVMediaLoaderAbstract::isSupportedFormat(const RVMediaFormat &theFormat) const

@@ -45,6 +45,7 @@ public:
 
     /// The format of the file's suffix; 0, without a log line, for a suffix that names none.
     RVMediaFormat mediaFormat(const RVMediaDescriptor &theDescriptor) const;
+    /// False for a suffix that names no format.
     bool hasSupportedMediaFormat(const RVMediaDescriptor &theDescriptor) const;
     /// supportedMediaFormats() holds exactly that value.
     bool isSupportedFormat(const RVMediaFormat &theFormat) const;

@@ -15,11 +15,7 @@ bool isReadablePhoto(const QFileInfo &theFile)
 {
     if (!theFile.isFile())
         return false;
-    const RVMediaDescriptor descriptor(theFile, RVVideoFrameDescriptor(), 0);
-    // Every suffix outside the format table maps to the one format 0, which the loader lists
-    // for the Qt formats it has no name for: such a suffix names no format.
-    return descriptor.mediaFormat() != MEDIA_FORMAT_NONE &&
-        RVImageLoader::instance()->hasSupportedMediaFormat(descriptor);
+    return RVImageLoader::instance()->hasSupportedMediaFormat(RVMediaDescriptor(theFile, RVVideoFrameDescriptor(), 0));
 }
 
 } // namespace

@@ -52,6 +52,13 @@ TEST(RVImageLoaderTest, FormatsAreTheRegistrysAndFlagsStartWithTheThumbnailShort
     EXPECT_EQ(loader->writableMediaFormats(), RVBitmapDecoderRegistry::instance()->writableImageFileFormats());
     EXPECT_TRUE(loader->supportsMediaFormat(MEDIA_FORMAT_MPO));
     EXPECT_FALSE(loader->supportsMediaFormat(MEDIA_FORMAT_MP4));
+    // Format 0 stands for Qt formats without a name in the table; no file suffix names it.
+    const auto file = [](const char *thePath) {
+        return RVMediaDescriptor(QFileInfo(QString::fromLatin1(thePath)), RVVideoFrameDescriptor(), 0);
+    };
+    EXPECT_TRUE(loader->hasSupportedMediaFormat(file("/p/photo.jpg")));
+    EXPECT_FALSE(loader->hasSupportedMediaFormat(file("/p/notes.txt")));
+    EXPECT_FALSE(loader->hasSupportedMediaFormat(file("/p/photo.dat")));
     EXPECT_EQ(loader->primaryDecoder(MEDIA_FORMAT_SVG)->name(), QStringLiteral("SVG"));
     EXPECT_EQ(loader->decoders(MEDIA_FORMAT_JPS).size(), 1);
 
