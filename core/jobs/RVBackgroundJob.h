@@ -4,6 +4,7 @@
 #include "rvcore_export.h"
 
 #include <QAtomicInt>
+#include <QAtomicPointer>
 #include <QObject>
 
 /*
@@ -91,6 +92,13 @@ private:
     // Parties that will still touch the job: the manager while it queues or runs it, and
     // every run() in progress.
     QAtomicInt myHolds;
+    // The manager that queues the job, from scheduling until it leaves the queue; set once,
+    // so that a job is never queued twice at the same time.
+    QAtomicPointer<RVBackgroundJobManager> myQueueManager;
+    // Scheduling hands the job over without the manager's lock: the job handed over just
+    // before it and its resources wait here until the next holder of the lock queues it.
+    RVBackgroundJob *myNextIncoming;
+    RVResourceIDSet myIncomingResources;
     // The manager's record of the job while it waits; guarded by the manager's class mutex.
     RVBackgroundJobEntry *myWaitingEntry;
 };

@@ -3,6 +3,7 @@
 #include "RVBackgroundJobEntry_p.h"
 #include "RVBackgroundJobTerminate.h"
 #include "RVBackgroundJobThread.h"
+#include "RVRecyclingMemory_p.h"
 #include "platform/RVPlatformIndependent.h"
 
 #include <QAtomicPointer>
@@ -23,6 +24,8 @@ const int theFruitlessHelpLimit = 10;
 const int theLockAttempts = 10;
 const int theLockPauses = 32;
 const int theWorkSpinMicroseconds = 50;
+// The bit of the hand-over list's head that marks a suspended queue; jobs are aligned wider.
+const quintptr theSuspendedTag = 1;
 
 QAtomicPointer<RVBackgroundJobManager> ourInstance;
 QAtomicInt ourPoolSize;
@@ -55,14 +58,17 @@ QVarLengthArray<RVResourceKey, 4> keysOf(const RVResourceIDSet &theResources)
     return keys;
 }
 
-int levelOf(RVBackgroundJobPriority thePriority)
+void warnIfOutOfRange(RVBackgroundJobPriority thePriority)
 {
     if (thePriority < 0 || thePriority >= theLevels) {
         qWarning() << "RVBackgroundJobManager::scheduleJob --"
                    << "priority" << int(thePriority) << "is outside 0 to 4, clamped";
-        return qBound(0, int(thePriority), int(RVBackgroundJobPriorityImmediate));
     }
-    return int(thePriority);
+}
+
+int levelOf(RVBackgroundJobPriority thePriority)
+{
+    return qBound(0, int(thePriority), int(RVBackgroundJobPriorityImmediate));
 }
 } // namespace
 
@@ -94,6 +100,8 @@ std::unique_lock<std::mutex> RVBackgroundJobManager::lockQueue() const
 {
     std::unique_lock<std::mutex> lock = lockClassMutex();
     waitWhileSuspended(lock);
+    // Jobs handed over before count as waiting for every question asked from now on.
+    const_cast<RVBackgroundJobManager *>(this)->takeIncoming();
     return lock;
 }
 
@@ -155,9 +163,10 @@ int RVBackgroundJobManager::poolSize()
 
 RVBackgroundJobManager::RVBackgroundJobManager()
     : QObject(nullptr)
-    , myResourceSlots(new RVResourceSlotTable(&myMemory))
-    , myRunnableJobs {RunnableJobs(&myMemory), RunnableJobs(&myMemory), RunnableJobs(&myMemory),
-                      RunnableJobs(&myMemory), RunnableJobs(&myMemory)}
+    , myMemory(new RVRecyclingMemory)
+    , myResourceSlots(new RVResourceSlotTable(myMemory.get()))
+    , myRunnableJobs {RVRunnableJobs(myMemory.get()), RVRunnableJobs(myMemory.get()), RVRunnableJobs(myMemory.get()),
+                      RVRunnableJobs(myMemory.get()), RVRunnableJobs(myMemory.get())}
     , myRunnableCount(0)
     , myWaitingCount(0)
     , myWaitingByPriority {}
@@ -170,6 +179,7 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myWakeupsToSend(0)
     , mySpinning(false)
     , myWorkAvailable(false)
+    , myIncoming(0)
     , mySuspensions(0)
 {
     if (ourPoolSize.loadRelaxed() <= 0)
@@ -223,6 +233,7 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
         for (RVBackgroundJobEntry *entry : qAsConst(entries)) {
             entry->job->markCancelled();
             entry->job->myWaitingEntry = nullptr;
+            entry->job->myQueueManager.storeRelaxed(nullptr);
             left.append(entry->job);
             deleteEntry(entry);
         }
@@ -246,31 +257,83 @@ void RVBackgroundJobManager::enterPoolThread(RVBackgroundJobThread *theThread)
 
 RVBackgroundJobEntry *RVBackgroundJobManager::newEntry(RVBackgroundJob *theJob, int theLevel, int theResources)
 {
-    void *memory = myMemory.allocate(sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
+    void *memory = myMemory->allocate(sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
     return new (memory) RVBackgroundJobEntry(this, theJob, theLevel, theResources);
 }
 
 void RVBackgroundJobManager::deleteEntry(RVBackgroundJobEntry *theEntry)
 {
     theEntry->~RVBackgroundJobEntry();
-    myMemory.deallocate(theEntry, sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
+    myMemory->deallocate(theEntry, sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
 }
 
 void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
 {
     if (!theJob)
         return;
-    const RVResourceIDSet resources = theJob->resources();
-    const auto keys = keysOf(resources);
-    const int level = levelOf(theJob->priority());
-    std::unique_lock<std::mutex> lock = lockQueue();
-    if (theJob->myWaitingEntry) {
-        lock.unlock();
+    if (!theJob->myQueueManager.testAndSetOrdered(nullptr, this)) {
         qWarning() << "RVBackgroundJobManager::scheduleJob --"
                    << "job already waiting";
         return;
     }
-    RVBackgroundJobEntry *entry = newEntry(theJob, level, keys.size());
+    warnIfOutOfRange(theJob->priority());
+    // Asked here, outside the mutex: a job's own code runs under no lock of the manager.
+    theJob->myIncomingResources = theJob->resources();
+    theJob->myHolds.ref();
+    quintptr head = myIncoming.load(std::memory_order_relaxed);
+    do {
+        if (head & theSuspendedTag) {
+            std::unique_lock<std::mutex> lock = lockQueue();
+            enqueue(theJob);
+            wakeIfNeeded();
+            notifyWoken(lock, true);
+            return;
+        }
+        theJob->myNextIncoming = reinterpret_cast<RVBackgroundJob *>(head);
+    } while (!myIncoming.compare_exchange_weak(head, quintptr(theJob), std::memory_order_seq_cst,
+                                               std::memory_order_relaxed));
+    // From here on a pool thread may have run the job and its creator deleted it. A list
+    // that was not empty had its wake-up already; a thread that goes to sleep counts itself
+    // idle before it looks at the list, so one of the two sees the other.
+    if (head == 0 && myIdleThreads.load(std::memory_order_seq_cst) > 0 && !mySpinning.load(std::memory_order_seq_cst)) {
+        std::unique_lock<std::mutex> lock = lockQueue();
+        wakeIfNeeded();
+        notifyWoken(lock, true);
+    }
+}
+
+bool RVBackgroundJobManager::hasIncoming() const
+{
+    return (myIncoming.load(std::memory_order_seq_cst) & ~theSuspendedTag) != 0;
+}
+
+void RVBackgroundJobManager::takeIncoming()
+{
+    quintptr head = myIncoming.load(std::memory_order_relaxed);
+    while ((head & ~theSuspendedTag) != 0 &&
+           !myIncoming.compare_exchange_weak(head, head & theSuspendedTag, std::memory_order_acquire,
+                                             std::memory_order_relaxed)) { }
+    // The list runs from the newest job to the oldest; turned around, they queue in order.
+    RVBackgroundJob *newest = reinterpret_cast<RVBackgroundJob *>(head & ~theSuspendedTag);
+    RVBackgroundJob *oldest = nullptr;
+    while (newest) {
+        RVBackgroundJob *older = newest->myNextIncoming;
+        newest->myNextIncoming = oldest;
+        oldest = newest;
+        newest = older;
+    }
+    while (oldest) {
+        RVBackgroundJob *job = oldest;
+        oldest = job->myNextIncoming;
+        job->myNextIncoming = nullptr;
+        enqueue(job);
+    }
+}
+
+void RVBackgroundJobManager::enqueue(RVBackgroundJob *theJob)
+{
+    const auto keys = keysOf(theJob->myIncomingResources);
+    RVBackgroundJobEntry *entry = newEntry(theJob, levelOf(theJob->priority()), keys.size());
     bool conflicts = false;
     QVarLengthArray<const RVResourceSlot *, 4> lifted;
     RVResourceLink *link = entry->links.data();
@@ -285,18 +348,16 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
         link->slot = slot;
         slot->append(link++);
     }
+    theJob->myIncomingResources = RVResourceIDSet();
     // A job that shares nothing with the queue goes in front, any other behind it; either
     // way it is the last waiting job on each of its resources.
     entry->position = conflicts ? ++myBackPosition : --myFrontPosition;
     ++myWaitingCount;
     ++myWaitingByPriority[entry->level];
-    theJob->myHolds.ref();
     theJob->myWaitingEntry = entry;
     refreshRunnable(entry);
     for (const RVResourceSlot *slot : qAsConst(lifted))
         refreshFirstWaiting(slot);
-    wakeIfNeeded();
-    notifyWoken(lock, true);
 }
 
 void RVBackgroundJobManager::refreshFirstWaiting(const RVResourceSlot *theSlot)
@@ -325,11 +386,16 @@ void RVBackgroundJobManager::setRunnableLevel(RVBackgroundJobEntry *theEntry, in
     if (theEntry->runnableLevel == theLevel)
         return;
     if (theEntry->runnableLevel >= 0) {
-        myRunnableJobs[theEntry->runnableLevel].erase(theEntry->position);
+        myRunnableJobs[theEntry->runnableLevel].erase(theEntry->runnablePlace);
         --myRunnableCount;
     }
     if (theLevel >= 0) {
-        myRunnableJobs[theLevel].emplace(theEntry->position, theEntry);
+        // Most jobs become runnable at either end: scheduled in front of the queue, or
+        // behind it when what they waited for is gone.
+        RVRunnableJobs &runnable = myRunnableJobs[theLevel];
+        const auto hint = runnable.empty() || theEntry->position < runnable.begin()->first ? runnable.begin()
+                                                                                             : runnable.end();
+        theEntry->runnablePlace = runnable.emplace_hint(hint, theEntry->position, theEntry);
         ++myRunnableCount;
     }
     theEntry->runnableLevel = theLevel;
@@ -350,6 +416,7 @@ void RVBackgroundJobManager::leaveQueue(RVBackgroundJobEntry *theEntry)
     --myWaitingCount;
     --myWaitingByPriority[theEntry->level];
     theEntry->job->myWaitingEntry = nullptr;
+    theEntry->job->myQueueManager.storeRelaxed(nullptr);
 }
 
 void RVBackgroundJobManager::unregisterPriorities(RVBackgroundJobEntry *theEntry)
@@ -453,7 +520,8 @@ void RVBackgroundJobManager::spinForWork() const
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(theWorkSpinMicroseconds);
     do {
         for (int i = 0; i < 64; ++i) {
-            if (myWorkAvailable.load(std::memory_order_relaxed))
+            if (myWorkAvailable.load(std::memory_order_relaxed) ||
+                (myIncoming.load(std::memory_order_relaxed) & ~theSuspendedTag) != 0)
                 return;
             relaxCpu();
         }
@@ -463,13 +531,15 @@ void RVBackgroundJobManager::spinForWork() const
 void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(theIdleWaitMs);
-    ++myIdleThreads;
-    while (myWakeups == 0 && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
-    --myIdleThreads;
+    myIdleThreads.fetch_add(1, std::memory_order_seq_cst);
+    while (myWakeups == 0 && !hasIncoming() &&
+           myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
+    myIdleThreads.fetch_sub(1, std::memory_order_relaxed);
     // Whoever comes back first answers the wake-up: a thread that timed out looks as well.
     if (myWakeups > 0)
         --myWakeups;
     waitWhileSuspended(theLock);
+    takeIncoming();
 }
 
 void RVBackgroundJobManager::wakeIfNeeded(int theAtOnce)
@@ -568,10 +638,12 @@ void RVBackgroundJobManager::forgetWaitingJob(RVBackgroundJob *theJob)
 {
     {
         std::unique_lock<std::mutex> lock = lockClassMutex();
-        RVBackgroundJobEntry *entry = theJob->myWaitingEntry;
-        if (!entry)
+        RVBackgroundJobManager *manager = theJob->myQueueManager.loadRelaxed();
+        if (!manager)
             return;
-        RVBackgroundJobManager *manager = entry->manager;
+        // A job still on the hand-over list gets its record first.
+        manager->takeIncoming();
+        RVBackgroundJobEntry *entry = theJob->myWaitingEntry;
         manager->leaveQueue(entry);
         manager->unregisterPriorities(entry);
         manager->deleteEntry(entry);
@@ -610,6 +682,7 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
 {
     const RVResourceIDSet resources = theJob->resources();
     const auto keys = keysOf(resources);
+    warnIfOutOfRange(theJob->priority());
     const int level = levelOf(theJob->priority());
     RVBackgroundJobEntry *entry;
     {
@@ -749,6 +822,7 @@ QMap<RVBackgroundJobPriority, int> RVBackgroundJobManager::queueLengths() const
     // Not held back by a suspended queue: the suspending thread holds no lock meanwhile, so
     // the counts are read whole while it may still schedule jobs.
     std::unique_lock<std::mutex> lock = lockClassMutex();
+    const_cast<RVBackgroundJobManager *>(this)->takeIncoming();
     QMap<RVBackgroundJobPriority, int> lengths;
     for (int level = 0; level < theLevels; ++level) {
         if (myWaitingByPriority[level] > 0)
@@ -761,7 +835,8 @@ void RVBackgroundJobManager::suspendQueue()
 {
     std::unique_lock<std::mutex> lock = lockQueue();
     mySuspender = std::this_thread::get_id();
-    ++mySuspensions;
+    if (++mySuspensions == 1)
+        myIncoming.fetch_or(theSuspendedTag, std::memory_order_relaxed);
 }
 
 void RVBackgroundJobManager::resumeQueue()
@@ -775,6 +850,7 @@ void RVBackgroundJobManager::resumeQueue()
     }
     if (--mySuspensions == 0) {
         mySuspender = std::thread::id();
+        myIncoming.fetch_and(~theSuspendedTag, std::memory_order_relaxed);
         myResumed.notify_all();
     }
 }
