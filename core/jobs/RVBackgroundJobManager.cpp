@@ -279,6 +279,9 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     warnIfOutOfRange(theJob->priority());
     // Asked here, outside the mutex: a job's own code runs under no lock of the manager.
     theJob->myIncomingResources = theJob->resources();
+    theJob->myIncomingIds.clear();
+    for (const RVResourceID &id : qAsConst(theJob->myIncomingResources))
+        theJob->myIncomingIds.append(&id);
     theJob->myHolds.ref();
     quintptr head = myIncoming.load(std::memory_order_relaxed);
     do {
@@ -332,13 +335,13 @@ void RVBackgroundJobManager::takeIncoming()
 
 void RVBackgroundJobManager::enqueue(RVBackgroundJob *theJob)
 {
-    const auto keys = keysOf(theJob->myIncomingResources);
-    RVBackgroundJobEntry *entry = newEntry(theJob, levelOf(theJob->priority()), keys.size());
+    const auto &ids = theJob->myIncomingIds;
+    RVBackgroundJobEntry *entry = newEntry(theJob, levelOf(theJob->priority()), ids.size());
     bool conflicts = false;
     QVarLengthArray<const RVResourceSlot *, 4> lifted;
     RVResourceLink *link = entry->links.data();
-    for (const RVResourceKey &key : keys) {
-        RVResourceSlot *slot = myResourceSlots->acquire(key);
+    for (const RVResourceID *id : ids) {
+        RVResourceSlot *slot = myResourceSlots->acquire(RVResourceKey(*id));
         conflicts = conflicts || slot->first;
         // Only a priority above the resource's highest lifts the job first in line on it.
         if (slot->first && entry->level > slot->highestPriority())
@@ -348,7 +351,6 @@ void RVBackgroundJobManager::enqueue(RVBackgroundJob *theJob)
         link->slot = slot;
         slot->append(link++);
     }
-    theJob->myIncomingResources = RVResourceIDSet();
     // A job that shares nothing with the queue goes in front, any other behind it; either
     // way it is the last waiting job on each of its resources.
     entry->position = conflicts ? ++myBackPosition : --myFrontPosition;
@@ -416,7 +418,7 @@ void RVBackgroundJobManager::leaveQueue(RVBackgroundJobEntry *theEntry)
     --myWaitingCount;
     --myWaitingByPriority[theEntry->level];
     theEntry->job->myWaitingEntry = nullptr;
-    theEntry->job->myQueueManager.storeRelaxed(nullptr);
+    theEntry->job->myQueueManager.storeRelease(nullptr);
 }
 
 void RVBackgroundJobManager::unregisterPriorities(RVBackgroundJobEntry *theEntry)
