@@ -24,6 +24,12 @@ const int theFruitlessHelpLimit = 10;
 const int theLockAttempts = 10;
 const int theLockPauses = 32;
 const int theWorkSpinMicroseconds = 50;
+// A job shorter than this is done sooner by the threads already running than by one more
+// that must take turns with them at the lock.
+const std::chrono::microseconds theShortRun(20);
+const std::chrono::milliseconds theWatchWait(1);
+const std::chrono::milliseconds theParkedWait(10);
+const unsigned theTimedRunEvery = 4;
 // The bit of the hand-over list's head that marks a suspended queue; jobs are aligned wider.
 const quintptr theSuspendedTag = 1;
 
@@ -80,25 +86,30 @@ std::mutex &RVBackgroundJobManager::classMutex()
     return *mutex;
 }
 
-std::unique_lock<std::mutex> RVBackgroundJobManager::lockClassMutex()
+std::unique_lock<std::mutex> RVBackgroundJobManager::lockClassMutex(bool *theContended)
 {
     // The mutex is held only for short steps: spinning a little is cheaper than the two
     // system calls of sleeping and being woken. The pauses double, so that spinning threads
     // do not keep taking the mutex's cache line from the one that holds it.
     std::mutex &mutex = classMutex();
     for (int attempt = 0, pauses = 1; attempt < theLockAttempts; ++attempt) {
-        if (mutex.try_lock())
+        if (mutex.try_lock()) {
+            if (theContended)
+                *theContended = attempt > 0;
             return std::unique_lock<std::mutex>(mutex, std::adopt_lock);
+        }
         for (int i = 0; i < pauses; ++i)
             relaxCpu();
         pauses = qMin(2 * pauses, theLockPauses);
     }
+    if (theContended)
+        *theContended = true;
     return std::unique_lock<std::mutex>(mutex);
 }
 
-std::unique_lock<std::mutex> RVBackgroundJobManager::lockQueue() const
+std::unique_lock<std::mutex> RVBackgroundJobManager::lockQueue(bool *theContended) const
 {
-    std::unique_lock<std::mutex> lock = lockClassMutex();
+    std::unique_lock<std::mutex> lock = lockClassMutex(theContended);
     waitWhileSuspended(lock);
     // Jobs handed over before count as waiting for every question asked from now on.
     const_cast<RVBackgroundJobManager *>(this)->takeIncoming();
@@ -175,6 +186,9 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myRunningCount(0)
     , myInlineRuns(0)
     , myIdleThreads(0)
+    , myParkedThreads(0)
+    , myWatching(false)
+    , myTakes(0)
     , myWakeups(0)
     , myWakeupsToSend(0)
     , mySpinning(false)
@@ -297,8 +311,10 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
                                                std::memory_order_relaxed));
     // From here on a pool thread may have run the job and its creator deleted it. A list
     // that was not empty had its wake-up already; a thread that goes to sleep counts itself
-    // idle before it looks at the list, so one of the two sees the other.
-    if (head == 0 && myIdleThreads.load(std::memory_order_seq_cst) > 0 && !mySpinning.load(std::memory_order_seq_cst)) {
+    // idle before it looks at the list, so one of the two sees the other. While threads
+    // stand aside for short jobs, they look for work themselves.
+    if (head == 0 && myIdleThreads.load(std::memory_order_seq_cst) > 0 && !mySpinning.load(std::memory_order_seq_cst) &&
+        myParkedThreads.load(std::memory_order_seq_cst) == 0) {
         std::unique_lock<std::mutex> lock = lockQueue();
         wakeIfNeeded();
         notifyWoken(lock, true);
@@ -494,13 +510,13 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob(RVBackgroundJ
 }
 
 RVBackgroundJobEntry *RVBackgroundJobManager::takeOrWait(std::unique_lock<std::mutex> &theLock,
-                                                         RVBackgroundJob *theAwaited)
+                                                         RVBackgroundJob *theAwaited, bool thePark)
 {
-    RVBackgroundJobEntry *entry = takeRunnable(theAwaited);
+    RVBackgroundJobEntry *entry = thePark ? nullptr : takeRunnable(theAwaited);
     // One idle pool thread at a time looks out for work before it sleeps: work that comes
     // within a moment costs neither it nor the scheduler the system calls of a wake-up.
     const bool idle = thePoolThread && thePoolThread->myManager == this && heldStack().isEmpty();
-    if (!entry && idle && !mySpinning) {
+    if (!entry && !thePark && idle && !mySpinning) {
         mySpinning = true;
         theLock.unlock();
         spinForWork();
@@ -509,7 +525,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeOrWait(std::unique_lock<std::m
         entry = takeRunnable(theAwaited);
     }
     if (!entry) {
-        waitForWork(theLock);
+        waitForWork(theLock, thePark);
         entry = takeRunnable(theAwaited);
     }
     wakeHelpers();
@@ -530,16 +546,44 @@ void RVBackgroundJobManager::spinForWork() const
     } while (std::chrono::steady_clock::now() < until);
 }
 
-void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock)
+void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, bool theParked)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(theIdleWaitMs);
     myIdleThreads.fetch_add(1, std::memory_order_seq_cst);
-    while (myWakeups == 0 && !hasIncoming() &&
-           myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
+    bool stalled = false;
+    if (theParked) {
+        // Stands aside while the running threads take jobs faster than one a short run:
+        // one parked thread looks every millisecond, the others less often.
+        myParkedThreads.fetch_add(1, std::memory_order_seq_cst);
+        while (!stalled && !thePoolThread->finished()) {
+            const bool watch = !myWatching;
+            myWatching = myWatching || watch;
+            const quint64 takes = myTakes;
+            const auto window = watch ? theWatchWait : theParkedWait;
+            const auto deadline = std::chrono::steady_clock::now() + window;
+            while (myWakeups == 0 && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
+            myWatching = myWatching && !watch;
+            if (myWakeups > 0)
+                break;
+            stalled = myTakes - takes < quint64(window / theShortRun);
+        }
+        myParkedThreads.fetch_sub(1, std::memory_order_seq_cst);
+    } else {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(theIdleWaitMs);
+        while (myWakeups == 0 && !hasIncoming() &&
+               myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
+    }
     myIdleThreads.fetch_sub(1, std::memory_order_relaxed);
     // Whoever comes back first answers the wake-up: a thread that timed out looks as well.
-    if (myWakeups > 0)
+    const bool woken = myWakeups > 0;
+    if (woken)
         --myWakeups;
+    // A thread that had nothing to do, that was woken, or that saw the running threads
+    // slow down starts afresh: the jobs it ran before say nothing of those to come, and it
+    // wakes helpers again.
+    if ((!theParked || woken || stalled) && thePoolThread && thePoolThread->myManager == this) {
+        thePoolThread->myLastRunShort = false;
+        thePoolThread->myRuns = theTimedRunEvery - 1;
+    }
     waitWhileSuspended(theLock);
     takeIncoming();
 }
@@ -568,7 +612,10 @@ void RVBackgroundJobManager::notifyWoken(std::unique_lock<std::mutex> &theLock, 
 void RVBackgroundJobManager::wakeHelpers()
 {
     // A pool thread that has work wakes as many threads at once as run jobs, so that the
-    // pool fills in a few rounds of wake-ups however slowly the machine answers them.
+    // pool fills in a few rounds of wake-ups however slowly the machine answers them;
+    // after a short job it wakes nobody, as more threads would only take turns at the lock.
+    if (thePoolThread && thePoolThread->myManager == this && thePoolThread->myLastRunShort)
+        return;
     wakeIfNeeded(qMax(1, myRunningCount));
 }
 
@@ -584,6 +631,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeRunnable(RVBackgroundJob *theA
         ++link.slot->holders;
     leaveQueue(entry);
     ++myRunningCount;
+    ++myTakes;
     heldStack().append(entry);
     return entry;
 }
@@ -597,7 +645,12 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
     // the same lock that finishes this one; a helping thread returns to look at its job.
     const bool outermost = heldStack().size() == 1 && thePoolThread && thePoolThread->myManager == this;
     do {
+        // Every few jobs are timed: reading the clock costs about a tenth of a small job.
+        const bool timed = outermost && ++thePoolThread->myRuns % theTimedRunEvery == 0;
+        const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
         entry->job->runAndRelease(1);
+        if (timed)
+            thePoolThread->myLastRunShort = std::chrono::steady_clock::now() - start < theShortRun;
         entry = setJobFinished(entry, outermost && !thePoolThread->finished());
     } while (entry);
     return true;
@@ -605,15 +658,17 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
 
 RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext)
 {
-    std::unique_lock<std::mutex> lock = lockQueue();
+    bool contended = false;
+    std::unique_lock<std::mutex> lock = lockQueue(&contended);
     releaseHold(theEntry);
     --myRunningCount;
     unregisterPriorities(theEntry);
     deleteEntry(theEntry);
-    // Looking for the next job under the same lock spares the mutex one hand-over a job,
-    // which the thread scheduling the jobs would otherwise wait for.
+    // Looking for the next job under the same lock spares the mutex one hand-over a job.
+    // A pool thread whose short job had to wait for the lock stands aside while others
+    // run: the lock, not the number of threads, sets the pace of short jobs.
     if (theTakeNext)
-        return takeOrWait(lock, nullptr);
+        return takeOrWait(lock, nullptr, thePoolThread->myLastRunShort && contended && myRunningCount > 0);
     wakeHelpers();
     notifyWoken(lock, true);
     return nullptr;

@@ -113,9 +113,10 @@ private:
     ~RVBackgroundJobManager() override;
 
     static std::mutex &classMutex();
-    static std::unique_lock<std::mutex> lockClassMutex();
+    /// The class mutex; theContended tells whether another thread held it first.
+    static std::unique_lock<std::mutex> lockClassMutex(bool *theContended = nullptr);
     /// The class mutex, once no other thread holds the queue suspended.
-    std::unique_lock<std::mutex> lockQueue() const;
+    std::unique_lock<std::mutex> lockQueue(bool *theContended = nullptr) const;
     void waitWhileSuspended(std::unique_lock<std::mutex> &theLock) const;
 
     /// Runs an immediate job at once when nothing conflicts, holding its resources meanwhile.
@@ -138,7 +139,9 @@ private:
 
     RVBackgroundJobEntry *takeMostImportantJob(RVBackgroundJob *theAwaited);
     /// Takes a job under theLock, or waits for one up to 100 ms; returns with theLock free.
-    RVBackgroundJobEntry *takeOrWait(std::unique_lock<std::mutex> &theLock, RVBackgroundJob *theAwaited);
+    /// A parking thread stands aside for a moment first (waitForWork()).
+    RVBackgroundJobEntry *takeOrWait(std::unique_lock<std::mutex> &theLock, RVBackgroundJob *theAwaited,
+                                     bool thePark = false);
     RVBackgroundJobEntry *chooseJob() const;
     RVBackgroundJobEntry *runnableAwaited(RVBackgroundJob *theAwaited) const;
     RVBackgroundJobEntry *takeRunnable(RVBackgroundJob *theAwaited);
@@ -153,8 +156,9 @@ private:
     void refreshFirstWaiting(const RVResourceSlot *theSlot);
     void refreshRunnable(RVBackgroundJobEntry *theEntry);
     void setRunnableLevel(RVBackgroundJobEntry *theEntry, int theLevel);
-    /// Sleeps until woken for a job that could be taken, at most 100 ms.
-    void waitForWork(std::unique_lock<std::mutex> &theLock);
+    /// Sleeps until woken for a job that could be taken, at most 100 ms. A parked thread
+    /// does not wake for jobs handed over, which the threads still running take in turn.
+    void waitForWork(std::unique_lock<std::mutex> &theLock, bool theParked);
     /// Wakes idle pool threads for the jobs that could be taken and that no thread is on
     /// its way to, at most theAtOnce woken and not yet back at the queue. The wake-ups are
     /// sent by notifyWoken().
@@ -187,6 +191,13 @@ private:
     // the list after counting itself in.
     std::condition_variable myWork;
     std::atomic<int> myIdleThreads;
+    // Pool threads that stand aside while short jobs keep others busy, which look for work
+    // by themselves, so that scheduling wakes nobody meanwhile; whether one of them looks
+    // every millisecond; and the jobs taken so far, by which they see whether the running
+    // threads still move on.
+    std::atomic<int> myParkedThreads;
+    bool myWatching;
+    quint64 myTakes;
     int myWakeups;
     int myWakeupsToSend;
     // Whether an idle pool thread looks out for work instead of sleeping; it reads whether a
