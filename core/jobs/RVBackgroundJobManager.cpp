@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace {
 const int theLevels = RVBackgroundJobPriorityImmediate + 1;
@@ -411,8 +412,8 @@ void RVBackgroundJobManager::setRunnableLevel(RVBackgroundJobEntry *theEntry, in
         // Most jobs become runnable at either end: scheduled in front of the queue, or
         // behind it when what they waited for is gone.
         RVRunnableJobs &runnable = myRunnableJobs[theLevel];
-        const auto hint = runnable.empty() || theEntry->position < runnable.begin()->first ? runnable.begin()
-                                                                                             : runnable.end();
+        const auto hint =
+            runnable.empty() || theEntry->position < runnable.begin()->first ? runnable.begin() : runnable.end();
         theEntry->runnablePlace = runnable.emplace_hint(hint, theEntry->position, theEntry);
         ++myRunnableCount;
     }
@@ -516,6 +517,8 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeOrWait(std::unique_lock<std::m
     // One idle pool thread at a time looks out for work before it sleeps: work that comes
     // within a moment costs neither it nor the scheduler the system calls of a wake-up.
     const bool idle = thePoolThread && thePoolThread->myManager == this && heldStack().isEmpty();
+    if (!entry && !thePark && idle)
+        startAfresh();
     if (!entry && !thePark && idle && !mySpinning) {
         mySpinning = true;
         theLock.unlock();
@@ -569,23 +572,29 @@ void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, 
         myParkedThreads.fetch_sub(1, std::memory_order_seq_cst);
     } else {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(theIdleWaitMs);
-        while (myWakeups == 0 && !hasIncoming() &&
-               myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
+        while (myWakeups == 0 && !hasIncoming() && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) {
+        }
     }
     myIdleThreads.fetch_sub(1, std::memory_order_relaxed);
     // Whoever comes back first answers the wake-up: a thread that timed out looks as well.
-    const bool woken = myWakeups > 0;
-    if (woken)
+    if (myWakeups > 0)
         --myWakeups;
-    // A thread that had nothing to do, that was woken, or that saw the running threads
-    // slow down starts afresh: the jobs it ran before say nothing of those to come, and it
-    // wakes helpers again.
-    if ((!theParked || woken || stalled) && thePoolThread && thePoolThread->myManager == this) {
+    // Running threads that slow down are held up by long jobs: this thread starts afresh,
+    // and every job left waiting gets a thread at once.
+    if (!theParked || stalled)
+        startAfresh();
+    waitWhileSuspended(theLock);
+    takeIncoming();
+    if (stalled)
+        wakeIfNeeded(std::numeric_limits<int>::max());
+}
+
+void RVBackgroundJobManager::startAfresh() const
+{
+    if (thePoolThread && thePoolThread->myManager == this) {
         thePoolThread->myLastRunShort = false;
         thePoolThread->myRuns = theTimedRunEvery - 1;
     }
-    waitWhileSuspended(theLock);
-    takeIncoming();
 }
 
 void RVBackgroundJobManager::wakeIfNeeded(int theAtOnce)

@@ -164,6 +164,10 @@ private:
     /// sent by notifyWoken().
     void wakeIfNeeded(int theAtOnce = 1);
     void wakeHelpers();
+    /// A pool thread that had nothing to do, or saw the running threads slow down, forgets
+    /// how long its last job ran: that says nothing of the jobs to come, and it wakes
+    /// helpers again. Its next job is timed.
+    void startAfresh() const;
     /// Sends the wake-ups counted under theLock, after unlocking it when theUnlockFirst.
     void notifyWoken(std::unique_lock<std::mutex> &theLock, bool theUnlockFirst);
     /// Returns when a job could be taken or after a moment.

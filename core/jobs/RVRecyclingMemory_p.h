@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rvcore_export.h"
+
 #include <cstddef>
 #include <memory_resource>
 #include <vector>
@@ -9,9 +11,10 @@
  * back waits on the free list of its size and goes out again first, so taking and giving
  * back cost a pointer each, on whichever thread holds the lock. Blocks of up to 512 bytes
  * are cut from chunks that go back to the heap only with the resource; larger ones (the
- * bucket arrays of hash tables) come from the heap directly.
+ * bucket arrays of hash tables) come from the heap directly. Exported for the library's
+ * tests only.
  */
-class RVRecyclingMemory : public std::pmr::memory_resource
+class RVCORE_EXPORT RVRecyclingMemory : public std::pmr::memory_resource
 {
 public:
     RVRecyclingMemory() = default;

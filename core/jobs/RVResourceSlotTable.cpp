@@ -3,7 +3,7 @@
 namespace {
 const int theIdleLimit = 1024;
 const int theInitialBits = 10;
-}
+} // namespace
 
 RVResourceSlotTable::RVResourceSlotTable(std::pmr::memory_resource *theMemory)
     : myMemory(theMemory)

@@ -2,6 +2,7 @@
 
 #include "RVBackgroundJob.h"
 #include "RVResourceID.h"
+#include "rvcore_export.h"
 
 #include <memory_resource>
 #include <vector>
@@ -84,9 +85,9 @@ struct RVResourceSlot
  * no job uses any more stays a while, so that a file that comes back in the next jobs (a
  * thumbnail, then its metadata) costs neither an insertion nor a removal; the oldest go
  * beyond a limit. Guarded by the manager's class mutex; its memory comes from the
- * manager's pool.
+ * manager's pool. Exported for the library's tests only.
  */
-class RVResourceSlotTable
+class RVCORE_EXPORT RVResourceSlotTable
 {
 public:
     explicit RVResourceSlotTable(std::pmr::memory_resource *theMemory);
