@@ -427,7 +427,8 @@ void RVBackgroundJobManager::leaveQueue(RVBackgroundJobEntry *theEntry)
 {
     setRunnableLevel(theEntry, -1);
     for (RVResourceLink &link : theEntry->links) {
-        RVResourceLink *next = link.previous ? nullptr : link.next;
+        // The next job in line on a resource that a running job holds cannot run yet.
+        RVResourceLink *next = link.previous || link.slot->holders > 0 ? nullptr : link.next;
         link.slot->unlink(&link);
         if (next)
             refreshRunnable(next->entry);

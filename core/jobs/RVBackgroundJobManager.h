@@ -53,7 +53,13 @@ struct RVResourceSlot;
  * list wakes one when nobody looks out for work, a pool thread that takes a job wakes as
  * many at once as run jobs while more could be taken, and one idle thread looks out for
  * work a moment before it sleeps, so a burst of small jobs does not pay for waking the
- * whole pool, and long ones fill it soon. All operations may be called from any thread.
+ * whole pool, and long ones fill it soon. Jobs shorter than a hand-over of the mutex are
+ * paced by the mutex, not by the number of threads: a pool thread whose short job had to
+ * wait for the mutex stands aside while others run, and those standing aside watch that
+ * the running threads keep taking jobs faster than one such job each, and otherwise take
+ * up every job left waiting at once. So a large pool costs small jobs little, and a long
+ * job among them holds the others back for a few milliseconds at most. All operations may
+ * be called from any thread.
  */
 class RVCORE_EXPORT RVBackgroundJobManager : public QObject
 {
