@@ -49,6 +49,24 @@ QString resourceName(int theIndex)
     return QStringLiteral("/stress/resource/with/a/long/path/file-%1.jpg").arg(theIndex);
 }
 
+// A job on one resource that does nothing.
+class EmptyJob : public RVBackgroundJob
+{
+public:
+    EmptyJob(int theResource, RVBackgroundJobPriority thePriority)
+        : RVBackgroundJob(thePriority)
+        , myResources(RVResourceID(resourceName(theResource)))
+    {
+    }
+    RVResourceIDSet resources() const override { return myResources; }
+
+protected:
+    void doStuff() override { }
+
+private:
+    RVResourceIDSet myResources;
+};
+
 class StressJob : public RVBackgroundJob
 {
 public:
@@ -87,7 +105,7 @@ protected:
                 EXPECT_TRUE(nested.isFinished());
             } else {
                 // Held resources are counted already; the nested job touches none of its own.
-                NestedOnHeld nested(resource);
+                EmptyJob nested(resource, RVBackgroundJobPriorityImmediate);
                 nested.schedule();
                 EXPECT_TRUE(nested.isFinished());
             }
@@ -99,23 +117,6 @@ protected:
     }
 
 private:
-    class NestedOnHeld : public RVBackgroundJob
-    {
-    public:
-        explicit NestedOnHeld(int theResource)
-            : RVBackgroundJob(RVBackgroundJobPriorityImmediate)
-            , myResources(RVResourceID(resourceName(theResource)))
-        {
-        }
-        RVResourceIDSet resources() const override { return myResources; }
-
-    protected:
-        void doStuff() override { }
-
-    private:
-        RVResourceIDSet myResources;
-    };
-
     QVector<int> myResourceIndexes;
     RVResourceIDSet myResources;
     Occupancy *myOccupancy;
@@ -380,23 +381,6 @@ private:
     int myBatch;
 };
 
-class TinyJob : public RVBackgroundJob
-{
-public:
-    explicit TinyJob(int theResource)
-        : RVBackgroundJob(RVBackgroundJobPriorityLow)
-        , myResources(RVResourceID(resourceName(theResource)))
-    {
-    }
-    RVResourceIDSet resources() const override { return myResources; }
-
-protected:
-    void doStuff() override { }
-
-private:
-    RVResourceIDSet myResources;
-};
-
 TEST(RVBackgroundJobStressTest, LongJobsAfterABurstOfShortOnesGetTheWholePool)
 {
     // Short jobs leave the work to few threads; jobs that turn out long must still find
@@ -407,9 +391,9 @@ TEST(RVBackgroundJobStressTest, LongJobsAfterABurstOfShortOnesGetTheWholePool)
     RVBackgroundJobManager::instance();
     qint64 fastest = std::numeric_limits<qint64>::max();
     for (int round = 0; round < 5; ++round) {
-        std::vector<std::unique_ptr<TinyJob>> tiny;
+        std::vector<std::unique_ptr<EmptyJob>> tiny;
         for (int i = 0; i < 20000; ++i)
-            tiny.push_back(std::make_unique<TinyJob>(i % theResourceCount));
+            tiny.push_back(std::make_unique<EmptyJob>(i % theResourceCount, RVBackgroundJobPriorityLow));
         for (const auto &job : tiny)
             job->schedule();
         QThread::msleep(1);
