@@ -555,7 +555,7 @@ void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, 
     myIdleThreads.fetch_add(1, std::memory_order_seq_cst);
     bool stalled = false;
     if (theParked) {
-        // Stands aside while the running threads take jobs faster than one a short run:
+        // Stands aside while the running threads take a job at least every short run:
         // one parked thread looks every millisecond, the others less often.
         myParkedThreads.fetch_add(1, std::memory_order_seq_cst);
         while (!stalled && !thePoolThread->finished()) {
@@ -580,8 +580,9 @@ void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, 
     // Whoever comes back first answers the wake-up: a thread that timed out looks as well.
     if (myWakeups > 0)
         --myWakeups;
-    // Running threads that slow down are held up by long jobs: this thread starts afresh,
-    // and every job left waiting gets a thread at once.
+    // A thread that had nothing to do starts afresh. So does a parked one that saw the
+    // running threads slow down: they are held up by long jobs, so every job left waiting
+    // gets a thread at once.
     if (!theParked || stalled)
         startAfresh();
     waitWhileSuspended(theLock);
