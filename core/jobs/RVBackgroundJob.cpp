@@ -34,6 +34,8 @@ RVBackgroundJob::RVBackgroundJob(RVBackgroundJobPriority thePriority)
     , myPriority(thePriority)
     , myIsScheduled(0)
     , myHolds(0)
+    , myQueueManager(nullptr)
+    , myNextIncoming(nullptr)
     , myWaitingEntry(nullptr)
 {
 }

@@ -4,7 +4,9 @@
 #include "rvcore_export.h"
 
 #include <QAtomicInt>
+#include <QAtomicPointer>
 #include <QObject>
+#include <QVarLengthArray>
 
 /*
  * Importance of a background job; a larger value is more important. Other libraries pass
@@ -91,6 +93,17 @@ private:
     // Parties that will still touch the job: the manager while it queues or runs it, and
     // every run() in progress.
     QAtomicInt myHolds;
+    // The manager that queues the job, from scheduling until it leaves the queue; set once,
+    // so that a job is never queued twice at the same time.
+    QAtomicPointer<RVBackgroundJobManager> myQueueManager;
+    // Scheduling hands the job over without the manager's lock: the job handed over just
+    // before it and its resources wait here until the next holder of the lock queues it.
+    // The ids are listed by the scheduling thread, so that the one holding the lock does
+    // not walk the set; they point into the copy of the set, which stays until the job is
+    // scheduled again.
+    RVBackgroundJob *myNextIncoming;
+    RVResourceIDSet myIncomingResources;
+    QVarLengthArray<const RVResourceID *, 4> myIncomingIds;
     // The manager's record of the job while it waits; guarded by the manager's class mutex.
     RVBackgroundJobEntry *myWaitingEntry;
 };

@@ -3,6 +3,7 @@
 #include "RVBackgroundJobEntry_p.h"
 #include "RVBackgroundJobTerminate.h"
 #include "RVBackgroundJobThread.h"
+#include "RVRecyclingMemory_p.h"
 #include "platform/RVPlatformIndependent.h"
 
 #include <QAtomicPointer>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace {
 const int theLevels = RVBackgroundJobPriorityImmediate + 1;
@@ -23,6 +25,14 @@ const int theFruitlessHelpLimit = 10;
 const int theLockAttempts = 10;
 const int theLockPauses = 32;
 const int theWorkSpinMicroseconds = 50;
+// A job shorter than this is done sooner by the threads already running than by one more
+// that must take turns with them at the lock.
+const std::chrono::microseconds theShortRun(20);
+const std::chrono::milliseconds theWatchWait(1);
+const std::chrono::milliseconds theParkedWait(10);
+const unsigned theTimedRunEvery = 4;
+// The bit of the hand-over list's head that marks a suspended queue; jobs are aligned wider.
+const quintptr theSuspendedTag = 1;
 
 QAtomicPointer<RVBackgroundJobManager> ourInstance;
 QAtomicInt ourPoolSize;
@@ -55,14 +65,17 @@ QVarLengthArray<RVResourceKey, 4> keysOf(const RVResourceIDSet &theResources)
     return keys;
 }
 
-int levelOf(RVBackgroundJobPriority thePriority)
+void warnIfOutOfRange(RVBackgroundJobPriority thePriority)
 {
     if (thePriority < 0 || thePriority >= theLevels) {
         qWarning() << "RVBackgroundJobManager::scheduleJob --"
                    << "priority" << int(thePriority) << "is outside 0 to 4, clamped";
-        return qBound(0, int(thePriority), int(RVBackgroundJobPriorityImmediate));
     }
-    return int(thePriority);
+}
+
+int levelOf(RVBackgroundJobPriority thePriority)
+{
+    return qBound(0, int(thePriority), int(RVBackgroundJobPriorityImmediate));
 }
 } // namespace
 
@@ -74,26 +87,33 @@ std::mutex &RVBackgroundJobManager::classMutex()
     return *mutex;
 }
 
-std::unique_lock<std::mutex> RVBackgroundJobManager::lockClassMutex()
+std::unique_lock<std::mutex> RVBackgroundJobManager::lockClassMutex(bool *theContended)
 {
     // The mutex is held only for short steps: spinning a little is cheaper than the two
     // system calls of sleeping and being woken. The pauses double, so that spinning threads
     // do not keep taking the mutex's cache line from the one that holds it.
     std::mutex &mutex = classMutex();
     for (int attempt = 0, pauses = 1; attempt < theLockAttempts; ++attempt) {
-        if (mutex.try_lock())
+        if (mutex.try_lock()) {
+            if (theContended)
+                *theContended = attempt > 0;
             return std::unique_lock<std::mutex>(mutex, std::adopt_lock);
+        }
         for (int i = 0; i < pauses; ++i)
             relaxCpu();
         pauses = qMin(2 * pauses, theLockPauses);
     }
+    if (theContended)
+        *theContended = true;
     return std::unique_lock<std::mutex>(mutex);
 }
 
-std::unique_lock<std::mutex> RVBackgroundJobManager::lockQueue() const
+std::unique_lock<std::mutex> RVBackgroundJobManager::lockQueue(bool *theContended) const
 {
-    std::unique_lock<std::mutex> lock = lockClassMutex();
+    std::unique_lock<std::mutex> lock = lockClassMutex(theContended);
     waitWhileSuspended(lock);
+    // Jobs handed over before count as waiting for every question asked from now on.
+    const_cast<RVBackgroundJobManager *>(this)->takeIncoming();
     return lock;
 }
 
@@ -155,9 +175,10 @@ int RVBackgroundJobManager::poolSize()
 
 RVBackgroundJobManager::RVBackgroundJobManager()
     : QObject(nullptr)
-    , myResourceSlots(new RVResourceSlotTable(&myMemory))
-    , myRunnableJobs {RunnableJobs(&myMemory), RunnableJobs(&myMemory), RunnableJobs(&myMemory),
-                      RunnableJobs(&myMemory), RunnableJobs(&myMemory)}
+    , myMemory(new RVRecyclingMemory)
+    , myResourceSlots(new RVResourceSlotTable(myMemory.get()))
+    , myRunnableJobs {RVRunnableJobs(myMemory.get()), RVRunnableJobs(myMemory.get()), RVRunnableJobs(myMemory.get()),
+                      RVRunnableJobs(myMemory.get()), RVRunnableJobs(myMemory.get())}
     , myRunnableCount(0)
     , myWaitingCount(0)
     , myWaitingByPriority {}
@@ -166,10 +187,14 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myRunningCount(0)
     , myInlineRuns(0)
     , myIdleThreads(0)
+    , myParkedThreads(0)
+    , myWatching(false)
+    , myTakes(0)
     , myWakeups(0)
     , myWakeupsToSend(0)
     , mySpinning(false)
     , myWorkAvailable(false)
+    , myIncoming(0)
     , mySuspensions(0)
 {
     if (ourPoolSize.loadRelaxed() <= 0)
@@ -223,6 +248,7 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
         for (RVBackgroundJobEntry *entry : qAsConst(entries)) {
             entry->job->markCancelled();
             entry->job->myWaitingEntry = nullptr;
+            entry->job->myQueueManager.storeRelaxed(nullptr);
             left.append(entry->job);
             deleteEntry(entry);
         }
@@ -246,36 +272,93 @@ void RVBackgroundJobManager::enterPoolThread(RVBackgroundJobThread *theThread)
 
 RVBackgroundJobEntry *RVBackgroundJobManager::newEntry(RVBackgroundJob *theJob, int theLevel, int theResources)
 {
-    void *memory = myMemory.allocate(sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
+    void *memory = myMemory->allocate(sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
     return new (memory) RVBackgroundJobEntry(this, theJob, theLevel, theResources);
 }
 
 void RVBackgroundJobManager::deleteEntry(RVBackgroundJobEntry *theEntry)
 {
     theEntry->~RVBackgroundJobEntry();
-    myMemory.deallocate(theEntry, sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
+    myMemory->deallocate(theEntry, sizeof(RVBackgroundJobEntry), alignof(RVBackgroundJobEntry));
 }
 
 void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
 {
     if (!theJob)
         return;
-    const RVResourceIDSet resources = theJob->resources();
-    const auto keys = keysOf(resources);
-    const int level = levelOf(theJob->priority());
-    std::unique_lock<std::mutex> lock = lockQueue();
-    if (theJob->myWaitingEntry) {
-        lock.unlock();
+    if (!theJob->myQueueManager.testAndSetOrdered(nullptr, this)) {
         qWarning() << "RVBackgroundJobManager::scheduleJob --"
                    << "job already waiting";
         return;
     }
-    RVBackgroundJobEntry *entry = newEntry(theJob, level, keys.size());
+    warnIfOutOfRange(theJob->priority());
+    // Asked here, outside the mutex: a job's own code runs under no lock of the manager.
+    theJob->myIncomingResources = theJob->resources();
+    theJob->myIncomingIds.clear();
+    for (const RVResourceID &id : qAsConst(theJob->myIncomingResources))
+        theJob->myIncomingIds.append(&id);
+    theJob->myHolds.ref();
+    quintptr head = myIncoming.load(std::memory_order_relaxed);
+    do {
+        if (head & theSuspendedTag) {
+            std::unique_lock<std::mutex> lock = lockQueue();
+            enqueue(theJob);
+            wakeIfNeeded();
+            notifyWoken(lock, true);
+            return;
+        }
+        theJob->myNextIncoming = reinterpret_cast<RVBackgroundJob *>(head);
+    } while (!myIncoming.compare_exchange_weak(head, quintptr(theJob), std::memory_order_seq_cst,
+                                               std::memory_order_relaxed));
+    // From here on a pool thread may have run the job and its creator deleted it. A list
+    // that was not empty had its wake-up already; a thread that goes to sleep counts itself
+    // idle before it looks at the list, so one of the two sees the other. While threads
+    // stand aside for short jobs, they look for work themselves.
+    if (head == 0 && myIdleThreads.load(std::memory_order_seq_cst) > 0 && !mySpinning.load(std::memory_order_seq_cst) &&
+        myParkedThreads.load(std::memory_order_seq_cst) == 0) {
+        std::unique_lock<std::mutex> lock = lockQueue();
+        wakeIfNeeded();
+        notifyWoken(lock, true);
+    }
+}
+
+bool RVBackgroundJobManager::hasIncoming() const
+{
+    return (myIncoming.load(std::memory_order_seq_cst) & ~theSuspendedTag) != 0;
+}
+
+void RVBackgroundJobManager::takeIncoming()
+{
+    quintptr head = myIncoming.load(std::memory_order_relaxed);
+    while ((head & ~theSuspendedTag) != 0 &&
+           !myIncoming.compare_exchange_weak(head, head & theSuspendedTag, std::memory_order_acquire,
+                                             std::memory_order_relaxed)) { }
+    // The list runs from the newest job to the oldest; turned around, they queue in order.
+    RVBackgroundJob *newest = reinterpret_cast<RVBackgroundJob *>(head & ~theSuspendedTag);
+    RVBackgroundJob *oldest = nullptr;
+    while (newest) {
+        RVBackgroundJob *older = newest->myNextIncoming;
+        newest->myNextIncoming = oldest;
+        oldest = newest;
+        newest = older;
+    }
+    while (oldest) {
+        RVBackgroundJob *job = oldest;
+        oldest = job->myNextIncoming;
+        job->myNextIncoming = nullptr;
+        enqueue(job);
+    }
+}
+
+void RVBackgroundJobManager::enqueue(RVBackgroundJob *theJob)
+{
+    const auto &ids = theJob->myIncomingIds;
+    RVBackgroundJobEntry *entry = newEntry(theJob, levelOf(theJob->priority()), ids.size());
     bool conflicts = false;
     QVarLengthArray<const RVResourceSlot *, 4> lifted;
     RVResourceLink *link = entry->links.data();
-    for (const RVResourceKey &key : keys) {
-        RVResourceSlot *slot = myResourceSlots->acquire(key);
+    for (const RVResourceID *id : ids) {
+        RVResourceSlot *slot = myResourceSlots->acquire(RVResourceKey(*id));
         conflicts = conflicts || slot->first;
         // Only a priority above the resource's highest lifts the job first in line on it.
         if (slot->first && entry->level > slot->highestPriority())
@@ -290,13 +373,10 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     entry->position = conflicts ? ++myBackPosition : --myFrontPosition;
     ++myWaitingCount;
     ++myWaitingByPriority[entry->level];
-    theJob->myHolds.ref();
     theJob->myWaitingEntry = entry;
     refreshRunnable(entry);
     for (const RVResourceSlot *slot : qAsConst(lifted))
         refreshFirstWaiting(slot);
-    wakeIfNeeded();
-    notifyWoken(lock, true);
 }
 
 void RVBackgroundJobManager::refreshFirstWaiting(const RVResourceSlot *theSlot)
@@ -325,11 +405,16 @@ void RVBackgroundJobManager::setRunnableLevel(RVBackgroundJobEntry *theEntry, in
     if (theEntry->runnableLevel == theLevel)
         return;
     if (theEntry->runnableLevel >= 0) {
-        myRunnableJobs[theEntry->runnableLevel].erase(theEntry->position);
+        myRunnableJobs[theEntry->runnableLevel].erase(theEntry->runnablePlace);
         --myRunnableCount;
     }
     if (theLevel >= 0) {
-        myRunnableJobs[theLevel].emplace(theEntry->position, theEntry);
+        // Most jobs become runnable at either end: scheduled in front of the queue, or
+        // behind it when what they waited for is gone.
+        RVRunnableJobs &runnable = myRunnableJobs[theLevel];
+        const auto hint =
+            runnable.empty() || theEntry->position < runnable.begin()->first ? runnable.begin() : runnable.end();
+        theEntry->runnablePlace = runnable.emplace_hint(hint, theEntry->position, theEntry);
         ++myRunnableCount;
     }
     theEntry->runnableLevel = theLevel;
@@ -342,7 +427,8 @@ void RVBackgroundJobManager::leaveQueue(RVBackgroundJobEntry *theEntry)
 {
     setRunnableLevel(theEntry, -1);
     for (RVResourceLink &link : theEntry->links) {
-        RVResourceLink *next = link.previous ? nullptr : link.next;
+        // The next job in line on a resource that a running job holds cannot run yet.
+        RVResourceLink *next = link.previous || link.slot->holders > 0 ? nullptr : link.next;
         link.slot->unlink(&link);
         if (next)
             refreshRunnable(next->entry);
@@ -350,6 +436,7 @@ void RVBackgroundJobManager::leaveQueue(RVBackgroundJobEntry *theEntry)
     --myWaitingCount;
     --myWaitingByPriority[theEntry->level];
     theEntry->job->myWaitingEntry = nullptr;
+    theEntry->job->myQueueManager.storeRelease(nullptr);
 }
 
 void RVBackgroundJobManager::unregisterPriorities(RVBackgroundJobEntry *theEntry)
@@ -425,13 +512,15 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeMostImportantJob(RVBackgroundJ
 }
 
 RVBackgroundJobEntry *RVBackgroundJobManager::takeOrWait(std::unique_lock<std::mutex> &theLock,
-                                                         RVBackgroundJob *theAwaited)
+                                                         RVBackgroundJob *theAwaited, bool thePark)
 {
-    RVBackgroundJobEntry *entry = takeRunnable(theAwaited);
+    RVBackgroundJobEntry *entry = thePark ? nullptr : takeRunnable(theAwaited);
     // One idle pool thread at a time looks out for work before it sleeps: work that comes
     // within a moment costs neither it nor the scheduler the system calls of a wake-up.
     const bool idle = thePoolThread && thePoolThread->myManager == this && heldStack().isEmpty();
-    if (!entry && idle && !mySpinning) {
+    if (!entry && !thePark && idle)
+        startAfresh();
+    if (!entry && !thePark && idle && !mySpinning) {
         mySpinning = true;
         theLock.unlock();
         spinForWork();
@@ -440,7 +529,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeOrWait(std::unique_lock<std::m
         entry = takeRunnable(theAwaited);
     }
     if (!entry) {
-        waitForWork(theLock);
+        waitForWork(theLock, thePark);
         entry = takeRunnable(theAwaited);
     }
     wakeHelpers();
@@ -453,23 +542,61 @@ void RVBackgroundJobManager::spinForWork() const
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(theWorkSpinMicroseconds);
     do {
         for (int i = 0; i < 64; ++i) {
-            if (myWorkAvailable.load(std::memory_order_relaxed))
+            if (myWorkAvailable.load(std::memory_order_relaxed) ||
+                (myIncoming.load(std::memory_order_relaxed) & ~theSuspendedTag) != 0)
                 return;
             relaxCpu();
         }
     } while (std::chrono::steady_clock::now() < until);
 }
 
-void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock)
+void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, bool theParked)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(theIdleWaitMs);
-    ++myIdleThreads;
-    while (myWakeups == 0 && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
-    --myIdleThreads;
+    myIdleThreads.fetch_add(1, std::memory_order_seq_cst);
+    bool stalled = false;
+    if (theParked) {
+        // Stands aside while the running threads take a job at least every short run:
+        // one parked thread looks every millisecond, the others less often.
+        myParkedThreads.fetch_add(1, std::memory_order_seq_cst);
+        while (!stalled && !thePoolThread->finished()) {
+            const bool watch = !myWatching;
+            myWatching = myWatching || watch;
+            const quint64 takes = myTakes;
+            const auto window = watch ? theWatchWait : theParkedWait;
+            const auto deadline = std::chrono::steady_clock::now() + window;
+            while (myWakeups == 0 && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
+            myWatching = myWatching && !watch;
+            if (myWakeups > 0)
+                break;
+            stalled = myTakes - takes < quint64(window / theShortRun);
+        }
+        myParkedThreads.fetch_sub(1, std::memory_order_seq_cst);
+    } else {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(theIdleWaitMs);
+        while (myWakeups == 0 && !hasIncoming() && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) {
+        }
+    }
+    myIdleThreads.fetch_sub(1, std::memory_order_relaxed);
     // Whoever comes back first answers the wake-up: a thread that timed out looks as well.
     if (myWakeups > 0)
         --myWakeups;
+    // A thread that had nothing to do starts afresh. So does a parked one that saw the
+    // running threads slow down: they are held up by long jobs, so every job left waiting
+    // gets a thread at once.
+    if (!theParked || stalled)
+        startAfresh();
     waitWhileSuspended(theLock);
+    takeIncoming();
+    if (stalled)
+        wakeIfNeeded(std::numeric_limits<int>::max());
+}
+
+void RVBackgroundJobManager::startAfresh() const
+{
+    if (thePoolThread && thePoolThread->myManager == this) {
+        thePoolThread->myLastRunShort = false;
+        thePoolThread->myRuns = theTimedRunEvery - 1;
+    }
 }
 
 void RVBackgroundJobManager::wakeIfNeeded(int theAtOnce)
@@ -496,7 +623,10 @@ void RVBackgroundJobManager::notifyWoken(std::unique_lock<std::mutex> &theLock, 
 void RVBackgroundJobManager::wakeHelpers()
 {
     // A pool thread that has work wakes as many threads at once as run jobs, so that the
-    // pool fills in a few rounds of wake-ups however slowly the machine answers them.
+    // pool fills in a few rounds of wake-ups however slowly the machine answers them;
+    // after a short job it wakes nobody, as more threads would only take turns at the lock.
+    if (thePoolThread && thePoolThread->myManager == this && thePoolThread->myLastRunShort)
+        return;
     wakeIfNeeded(qMax(1, myRunningCount));
 }
 
@@ -512,6 +642,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeRunnable(RVBackgroundJob *theA
         ++link.slot->holders;
     leaveQueue(entry);
     ++myRunningCount;
+    ++myTakes;
     heldStack().append(entry);
     return entry;
 }
@@ -525,7 +656,12 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
     // the same lock that finishes this one; a helping thread returns to look at its job.
     const bool outermost = heldStack().size() == 1 && thePoolThread && thePoolThread->myManager == this;
     do {
+        // Every few jobs are timed: reading the clock costs about a tenth of a small job.
+        const bool timed = outermost && ++thePoolThread->myRuns % theTimedRunEvery == 0;
+        const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
         entry->job->runAndRelease(1);
+        if (timed)
+            thePoolThread->myLastRunShort = std::chrono::steady_clock::now() - start < theShortRun;
         entry = setJobFinished(entry, outermost && !thePoolThread->finished());
     } while (entry);
     return true;
@@ -533,15 +669,17 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
 
 RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext)
 {
-    std::unique_lock<std::mutex> lock = lockQueue();
+    bool contended = false;
+    std::unique_lock<std::mutex> lock = lockQueue(&contended);
     releaseHold(theEntry);
     --myRunningCount;
     unregisterPriorities(theEntry);
     deleteEntry(theEntry);
-    // Looking for the next job under the same lock spares the mutex one hand-over a job,
-    // which the thread scheduling the jobs would otherwise wait for.
+    // Looking for the next job under the same lock spares the mutex one hand-over a job.
+    // A pool thread whose short job had to wait for the lock stands aside while others
+    // run: the lock, not the number of threads, sets the pace of short jobs.
     if (theTakeNext)
-        return takeOrWait(lock, nullptr);
+        return takeOrWait(lock, nullptr, thePoolThread->myLastRunShort && contended && myRunningCount > 0);
     wakeHelpers();
     notifyWoken(lock, true);
     return nullptr;
@@ -568,10 +706,12 @@ void RVBackgroundJobManager::forgetWaitingJob(RVBackgroundJob *theJob)
 {
     {
         std::unique_lock<std::mutex> lock = lockClassMutex();
-        RVBackgroundJobEntry *entry = theJob->myWaitingEntry;
-        if (!entry)
+        RVBackgroundJobManager *manager = theJob->myQueueManager.loadRelaxed();
+        if (!manager)
             return;
-        RVBackgroundJobManager *manager = entry->manager;
+        // A job still on the hand-over list gets its record first.
+        manager->takeIncoming();
+        RVBackgroundJobEntry *entry = theJob->myWaitingEntry;
         manager->leaveQueue(entry);
         manager->unregisterPriorities(entry);
         manager->deleteEntry(entry);
@@ -610,6 +750,7 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
 {
     const RVResourceIDSet resources = theJob->resources();
     const auto keys = keysOf(resources);
+    warnIfOutOfRange(theJob->priority());
     const int level = levelOf(theJob->priority());
     RVBackgroundJobEntry *entry;
     {
@@ -749,6 +890,7 @@ QMap<RVBackgroundJobPriority, int> RVBackgroundJobManager::queueLengths() const
     // Not held back by a suspended queue: the suspending thread holds no lock meanwhile, so
     // the counts are read whole while it may still schedule jobs.
     std::unique_lock<std::mutex> lock = lockClassMutex();
+    const_cast<RVBackgroundJobManager *>(this)->takeIncoming();
     QMap<RVBackgroundJobPriority, int> lengths;
     for (int level = 0; level < theLevels; ++level) {
         if (myWaitingByPriority[level] > 0)
@@ -761,7 +903,8 @@ void RVBackgroundJobManager::suspendQueue()
 {
     std::unique_lock<std::mutex> lock = lockQueue();
     mySuspender = std::this_thread::get_id();
-    ++mySuspensions;
+    if (++mySuspensions == 1)
+        myIncoming.fetch_or(theSuspendedTag, std::memory_order_relaxed);
 }
 
 void RVBackgroundJobManager::resumeQueue()
@@ -775,6 +918,7 @@ void RVBackgroundJobManager::resumeQueue()
     }
     if (--mySuspensions == 0) {
         mySuspender = std::thread::id();
+        myIncoming.fetch_and(~theSuspendedTag, std::memory_order_relaxed);
         myResumed.notify_all();
     }
 }

@@ -18,6 +18,7 @@
 #include <thread>
 
 class RVBackgroundJobThread;
+class RVRecyclingMemory;
 class RVResourceSlotTable;
 struct RVBackgroundJobEntry;
 struct RVResourceSlot;
@@ -42,11 +43,23 @@ struct RVResourceSlot;
  * One class mutex guards everything and is held only for such short steps; a suspended
  * queue is a flag that the other threads wait on, not a held lock, so the mutex need not
  * be recursive. A job's own mutex is taken before it, and run() is never called while it
- * is held. Idle pool threads sleep until a job could be taken: whoever schedules wakes
- * one at a time, a pool thread that takes a job wakes as many at once as run jobs while
- * more could be taken, and one idle thread looks out for work a moment before it sleeps,
- * so a burst of small jobs does not pay for waking the whole pool, and long ones fill it
- * soon. All operations may be called from any thread.
+ * is held. Scheduling does not take the mutex: it hands the job over on a lock-free list,
+ * and whoever takes the mutex next queues the jobs handed over, in the order they came,
+ * before doing anything else; so every operation sees every job scheduled before it, and
+ * a burst of jobs is queued by the thread that takes them, while their data is in its
+ * cache. Only a suspended queue makes scheduling wait for the mutex.
+ *
+ * Idle pool threads sleep until a job could be taken: scheduling onto an empty hand-over
+ * list wakes one when nobody looks out for work, a pool thread that takes a job wakes as
+ * many at once as run jobs while more could be taken, and one idle thread looks out for
+ * work a moment before it sleeps, so a burst of small jobs does not pay for waking the
+ * whole pool, and long ones fill it soon. Jobs shorter than a hand-over of the mutex are
+ * paced by the mutex, not by the number of threads: a pool thread whose short job had to
+ * wait for the mutex stands aside while others run, and those standing aside watch that
+ * the running threads keep taking jobs faster than one such job each, and otherwise take
+ * up every job left waiting at once. So a large pool costs small jobs little, and a long
+ * job among them holds the others back for a few milliseconds at most. All operations may
+ * be called from any thread.
  */
 class RVCORE_EXPORT RVBackgroundJobManager : public QObject
 {
@@ -106,9 +119,10 @@ private:
     ~RVBackgroundJobManager() override;
 
     static std::mutex &classMutex();
-    static std::unique_lock<std::mutex> lockClassMutex();
+    /// The class mutex; theContended tells whether another thread held it first.
+    static std::unique_lock<std::mutex> lockClassMutex(bool *theContended = nullptr);
     /// The class mutex, once no other thread holds the queue suspended.
-    std::unique_lock<std::mutex> lockQueue() const;
+    std::unique_lock<std::mutex> lockQueue(bool *theContended = nullptr) const;
     void waitWhileSuspended(std::unique_lock<std::mutex> &theLock) const;
 
     /// Runs an immediate job at once when nothing conflicts, holding its resources meanwhile.
@@ -117,6 +131,11 @@ private:
     /// theAwaited first when it can run; true when one ran.
     bool doOneThing(RVBackgroundJob *theAwaited = nullptr);
     static void forgetWaitingJob(RVBackgroundJob *theJob);
+    /// Queues the jobs handed over without the mutex, oldest first; under the mutex.
+    void takeIncoming();
+    /// Queues one job under the mutex, in front or behind as the rules say.
+    void enqueue(RVBackgroundJob *theJob);
+    bool hasIncoming() const;
     QVector<RVBackgroundJobEntry *> &heldStack() const;
     RVBackgroundJobEntry *newEntry(RVBackgroundJob *theJob, int theLevel, int theResources);
     void deleteEntry(RVBackgroundJobEntry *theEntry);
@@ -126,7 +145,9 @@ private:
 
     RVBackgroundJobEntry *takeMostImportantJob(RVBackgroundJob *theAwaited);
     /// Takes a job under theLock, or waits for one up to 100 ms; returns with theLock free.
-    RVBackgroundJobEntry *takeOrWait(std::unique_lock<std::mutex> &theLock, RVBackgroundJob *theAwaited);
+    /// A parking thread stands aside for a moment first (waitForWork()).
+    RVBackgroundJobEntry *takeOrWait(std::unique_lock<std::mutex> &theLock, RVBackgroundJob *theAwaited,
+                                     bool thePark = false);
     RVBackgroundJobEntry *chooseJob() const;
     RVBackgroundJobEntry *runnableAwaited(RVBackgroundJob *theAwaited) const;
     RVBackgroundJobEntry *takeRunnable(RVBackgroundJob *theAwaited);
@@ -141,27 +162,30 @@ private:
     void refreshFirstWaiting(const RVResourceSlot *theSlot);
     void refreshRunnable(RVBackgroundJobEntry *theEntry);
     void setRunnableLevel(RVBackgroundJobEntry *theEntry, int theLevel);
-    /// Sleeps until woken for a job that could be taken, at most 100 ms.
-    void waitForWork(std::unique_lock<std::mutex> &theLock);
+    /// Sleeps until woken for a job that could be taken, at most 100 ms. A parked thread
+    /// does not wake for jobs handed over, which the threads still running take in turn.
+    void waitForWork(std::unique_lock<std::mutex> &theLock, bool theParked);
     /// Wakes idle pool threads for the jobs that could be taken and that no thread is on
     /// its way to, at most theAtOnce woken and not yet back at the queue. The wake-ups are
     /// sent by notifyWoken().
     void wakeIfNeeded(int theAtOnce = 1);
     void wakeHelpers();
+    /// A pool thread that had nothing to do, or saw the running threads slow down, forgets
+    /// how long its last job ran: that says nothing of the jobs to come, and it wakes
+    /// helpers again. Its next job is timed.
+    void startAfresh() const;
     /// Sends the wake-ups counted under theLock, after unlocking it when theUnlockFirst.
     void notifyWoken(std::unique_lock<std::mutex> &theLock, bool theUnlockFirst);
     /// Returns when a job could be taken or after a moment.
     void spinForWork() const;
 
-    using RunnableJobs = std::pmr::map<qint64, RVBackgroundJobEntry *>;
-
     // Entries, resources and the nodes of both tables come from here, under the class
     // mutex: the threads that allocate and free them differ, which malloc pays for dearly.
-    std::pmr::unsynchronized_pool_resource myMemory;
+    std::unique_ptr<RVRecyclingMemory> myMemory;
     std::unique_ptr<RVResourceSlotTable> myResourceSlots;
     // The waiting jobs that could be taken now (no earlier waiting job and no running job
     // shares a resource with them), by effective priority, in queue order.
-    RunnableJobs myRunnableJobs[RVBackgroundJobPriorityImmediate + 1];
+    std::pmr::map<qint64, RVBackgroundJobEntry *> myRunnableJobs[RVBackgroundJobPriorityImmediate + 1];
     int myRunnableCount;
     int myWaitingCount;
     int myWaitingByPriority[RVBackgroundJobPriorityImmediate + 1];
@@ -171,17 +195,31 @@ private:
     int myInlineRuns;
     QList<RVBackgroundJobThread *> myThreads;
     // Pool threads with nothing to do sleep on myWork; myWakeups counts the threads woken
-    // and not yet back at the queue, myWakeupsToSend those of them not yet notified.
+    // and not yet back at the queue, myWakeupsToSend those of them not yet notified. The
+    // count of sleeping threads is read without the mutex by scheduling, which wakes one
+    // only when it finds the hand-over list empty, so a thread that goes to sleep looks at
+    // the list after counting itself in.
     std::condition_variable myWork;
-    int myIdleThreads;
+    std::atomic<int> myIdleThreads;
+    // Pool threads that stand aside while short jobs keep others busy, which look for work
+    // by themselves, so that scheduling wakes nobody meanwhile; whether one of them looks
+    // every millisecond; and the jobs taken so far, by which they see whether the running
+    // threads still move on.
+    std::atomic<int> myParkedThreads;
+    bool myWatching;
+    quint64 myTakes;
     int myWakeups;
     int myWakeupsToSend;
     // Whether an idle pool thread looks out for work instead of sleeping; it reads whether a
-    // job could be taken without the mutex, on a cache line of its own.
-    bool mySpinning;
+    // job could be taken or was handed over without the mutex, each on a cache line of its own.
+    std::atomic<bool> mySpinning;
     alignas(64) std::atomic<bool> myWorkAvailable;
+    // The newest job handed over without the mutex (jobs link to older ones through
+    // myNextIncoming); the lowest bit is set while the queue is suspended, which sends
+    // scheduling through the mutex.
+    alignas(64) std::atomic<quintptr> myIncoming;
     // The thread that holds the queue suspended, and how often it did so.
     mutable std::condition_variable myResumed;
-    std::thread::id mySuspender;
+    alignas(64) std::thread::id mySuspender;
     int mySuspensions;
 };

@@ -46,4 +46,8 @@ private:
     QAtomicInt myFinished;
     QAtomicInt myStopped;
     QVector<RVBackgroundJobEntry *> myJobStack;
+    // Whether the last timed outermost job ran shorter than a hand-over of the manager's
+    // lock is worth, and the count of outermost jobs; read and written by this thread only.
+    bool myLastRunShort = false;
+    unsigned myRuns = 0;
 };

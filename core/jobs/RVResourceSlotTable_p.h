@@ -2,36 +2,26 @@
 
 #include "RVBackgroundJob.h"
 #include "RVResourceID.h"
+#include "rvcore_export.h"
 
 #include <memory_resource>
-#include <unordered_map>
+#include <vector>
 
 struct RVBackgroundJobEntry;
 struct RVResourceSlot;
 
-// An id with the hash of its whole text, computed before the manager's lock is taken.
+// An id with the hash of its whole text.
 struct RVResourceKey
 {
     RVResourceKey() = default;
     explicit RVResourceKey(const RVResourceID &theId)
-        : RVResourceKey(theId, theId.fullTextHash())
-    {
-    }
-    RVResourceKey(const RVResourceID &theId, uint theHash)
         : id(&theId)
-        , hash(theHash)
+        , hash(theId.fullTextHash())
     {
     }
 
     const RVResourceID *id = nullptr;
     uint hash = 0;
-
-    bool operator==(const RVResourceKey &theOther) const { return hash == theOther.hash && *id == *theOther.id; }
-};
-
-struct RVResourceKeyHash
-{
-    size_t operator()(const RVResourceKey &theKey) const noexcept { return theKey.hash; }
 };
 
 // One resource of a scheduled job; while the job waits, also its place in the queue of the
@@ -64,7 +54,6 @@ struct RVResourceSlot
     RVResourceSlot *olderIdle = nullptr;
     RVResourceSlot *newerIdle = nullptr;
 
-    RVResourceKey key() const { return RVResourceKey(id, hash); }
     int highestPriority() const
     {
         for (int level = RVBackgroundJobPriorityImmediate; level >= 0; --level) {
@@ -91,12 +80,14 @@ struct RVResourceSlot
 };
 
 /*
- * The manager's resources by id, hashed over their whole texts. A resource no job uses any
- * more stays a while, so that a file that comes back in the next jobs (a thumbnail, then
- * its metadata) costs neither an insertion nor a removal; the oldest go beyond a limit.
- * Guarded by the manager's class mutex; its memory comes from the manager's pool.
+ * The manager's resources by id, hashed over their whole texts into one array probed in
+ * line, so that finding a resource reads one cache line before the slot itself. A resource
+ * no job uses any more stays a while, so that a file that comes back in the next jobs (a
+ * thumbnail, then its metadata) costs neither an insertion nor a removal; the oldest go
+ * beyond a limit. Guarded by the manager's class mutex; its memory comes from the
+ * manager's pool. Exported for the library's tests only.
  */
-class RVResourceSlotTable
+class RVCORE_EXPORT RVResourceSlotTable
 {
 public:
     explicit RVResourceSlotTable(std::pmr::memory_resource *theMemory);
@@ -113,16 +104,31 @@ public:
     template <typename Visit>
     void forEach(Visit theVisit) const
     {
-        for (const auto &item : mySlots)
-            theVisit(item.second);
+        for (const Bucket &bucket : myBuckets) {
+            if (bucket.slot)
+                theVisit(bucket.slot);
+        }
     }
 
 private:
+    struct Bucket
+    {
+        uint hash = 0;
+        RVResourceSlot *slot = nullptr;
+    };
+
+    std::size_t home(uint theHash) const { return (theHash * 0x9e3779b1u) >> myShift; }
+    void insert(RVResourceSlot *theSlot);
+    void erase(const RVResourceSlot *theSlot);
+    void grow();
     void forget(RVResourceSlot *theSlot);
     void unlinkIdle(RVResourceSlot *theSlot);
 
     std::pmr::memory_resource *myMemory;
-    std::pmr::unordered_map<RVResourceKey, RVResourceSlot *, RVResourceKeyHash> mySlots;
+    // A power of two long and at most half full, so that probes stay short.
+    std::pmr::vector<Bucket> myBuckets;
+    int myShift;
+    int myCount = 0;
     RVResourceSlot *myOldestIdle = nullptr;
     RVResourceSlot *myNewestIdle = nullptr;
     int myIdleCount = 0;

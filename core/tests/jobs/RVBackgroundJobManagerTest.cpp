@@ -282,6 +282,20 @@ TEST_F(RVBackgroundJobManagerTest, SuspendedQueueStartsNothingButAnswersItsLengt
     EXPECT_TRUE(waitFor([&] { return a->isFinished(); }));
 }
 
+TEST_F(RVBackgroundJobManagerTest, SchedulingFromAnotherThreadWaitsForASuspendedQueue)
+{
+    RVBackgroundJobManager *jobs = manager(2);
+    jobs->suspendQueue();
+    auto a = job(QStringLiteral("a"), RVBackgroundJobPriorityLow, {QStringLiteral("/x")});
+    auto scheduler = std::make_unique<RVTestThread>([&a] { a->schedule(); });
+    EXPECT_FALSE(scheduler->wait(200)) << "a job was scheduled past the suspended queue";
+    EXPECT_EQ(jobs->countWaitingJobs(), 0);
+    jobs->resumeQueue();
+    EXPECT_TRUE(scheduler->wait());
+    EXPECT_TRUE(waitFor([&] { return a->isFinished(); }));
+    EXPECT_EQ(log(), QStringList {QStringLiteral("a")});
+}
+
 TEST_F(RVBackgroundJobManagerTest, PoolSizeAndItsLogLine)
 {
     RVMessageCapture capture(QtDebugMsg);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -48,6 +49,24 @@ QString resourceName(int theIndex)
     return QStringLiteral("/stress/resource/with/a/long/path/file-%1.jpg").arg(theIndex);
 }
 
+// A job on one resource that does nothing.
+class EmptyJob : public RVBackgroundJob
+{
+public:
+    EmptyJob(int theResource, RVBackgroundJobPriority thePriority)
+        : RVBackgroundJob(thePriority)
+        , myResources(RVResourceID(resourceName(theResource)))
+    {
+    }
+    RVResourceIDSet resources() const override { return myResources; }
+
+protected:
+    void doStuff() override { }
+
+private:
+    RVResourceIDSet myResources;
+};
+
 class StressJob : public RVBackgroundJob
 {
 public:
@@ -86,7 +105,7 @@ protected:
                 EXPECT_TRUE(nested.isFinished());
             } else {
                 // Held resources are counted already; the nested job touches none of its own.
-                NestedOnHeld nested(resource);
+                EmptyJob nested(resource, RVBackgroundJobPriorityImmediate);
                 nested.schedule();
                 EXPECT_TRUE(nested.isFinished());
             }
@@ -98,23 +117,6 @@ protected:
     }
 
 private:
-    class NestedOnHeld : public RVBackgroundJob
-    {
-    public:
-        explicit NestedOnHeld(int theResource)
-            : RVBackgroundJob(RVBackgroundJobPriorityImmediate)
-            , myResources(RVResourceID(resourceName(theResource)))
-        {
-        }
-        RVResourceIDSet resources() const override { return myResources; }
-
-    protected:
-        void doStuff() override { }
-
-    private:
-        RVResourceIDSet myResources;
-    };
-
     QVector<int> myResourceIndexes;
     RVResourceIDSet myResources;
     Occupancy *myOccupancy;
@@ -248,6 +250,170 @@ TEST(RVBackgroundJobStressTest, DeleteInstanceWhileBusyLeavesNothingHanging)
             EXPECT_TRUE(job->isFinished());
         EXPECT_EQ(occupancy.overlaps, 0);
     }
+    RVBackgroundJobManager::setPoolSize(0);
+}
+
+// A job of one of several scheduling threads that logs, for each of its resources, which
+// thread scheduled it and as which of its jobs.
+class OrderedJob : public RVBackgroundJob
+{
+public:
+    using Log = std::vector<std::vector<std::pair<int, int>>>;
+
+    OrderedJob(int theScheduler, int theNumber, const QVector<int> &theResources, Occupancy *theOccupancy, Log *theLog,
+               std::mutex *theLogMutex)
+        : RVBackgroundJob(RVBackgroundJobPriority(theNumber % (RVBackgroundJobPriorityHigh + 1)))
+        , myScheduler(theScheduler)
+        , myNumber(theNumber)
+        , myResourceIndexes(theResources)
+        , myOccupancy(theOccupancy)
+        , myLog(theLog)
+        , myLogMutex(theLogMutex)
+    {
+        for (int resource : theResources)
+            myResources.insert(RVResourceID(resourceName(resource)));
+    }
+    RVResourceIDSet resources() const override { return myResources; }
+
+protected:
+    void doStuff() override
+    {
+        myOccupancy->enter(myResourceIndexes);
+        {
+            std::lock_guard<std::mutex> lock(*myLogMutex);
+            for (int resource : myResourceIndexes)
+                (*myLog)[resource].emplace_back(myScheduler, myNumber);
+        }
+        myOccupancy->leave(myResourceIndexes);
+    }
+
+private:
+    int myScheduler;
+    int myNumber;
+    QVector<int> myResourceIndexes;
+    RVResourceIDSet myResources;
+    Occupancy *myOccupancy;
+    Log *myLog;
+    std::mutex *myLogMutex;
+};
+
+TEST(RVBackgroundJobStressTest, SchedulingThreadsAtOnceKeepEachOnesOrderOnEveryResource)
+{
+    // Jobs handed over by several threads at once, some cancelled again at once: on each
+    // resource, the jobs of one thread run in the order it scheduled them, whatever their
+    // priorities.
+    RVBackgroundJobManager::deleteInstance();
+    RVBackgroundJobManager::setPoolSize(4);
+    RVBackgroundJobManager::instance();
+    const int schedulers = 4;
+    const int jobsEach = 2500;
+    const int resources = 20;
+    Occupancy occupancy;
+    OrderedJob::Log log(resources);
+    std::mutex logMutex;
+    std::vector<std::vector<std::unique_ptr<OrderedJob>>> kept(schedulers);
+    std::atomic<int> willRun {0};
+    std::vector<std::unique_ptr<RVTestThread>> threads;
+    for (int scheduler = 0; scheduler < schedulers; ++scheduler) {
+        threads.push_back(std::make_unique<RVTestThread>([&, scheduler] {
+            QRandomGenerator random {quint32(scheduler)};
+            for (int number = 0; number < jobsEach; ++number) {
+                QVector<int> used {int(random.bounded(resources))};
+                const int second = int(random.bounded(resources));
+                if (random.bounded(2) == 0 && !used.contains(second))
+                    used.append(second);
+                auto job = std::make_unique<OrderedJob>(scheduler, number, used, &occupancy, &log, &logMutex);
+                job->schedule();
+                if (random.bounded(10) == 0)
+                    job->markCancelled();
+                else
+                    ++willRun;
+                kept[scheduler].push_back(std::move(job));
+            }
+        }));
+    }
+    for (const auto &thread : threads)
+        EXPECT_TRUE(thread->wait(60000));
+    for (const auto &jobs : kept) {
+        for (const auto &job : jobs)
+            EXPECT_TRUE(waitFor([&job] { return job->isFinished(); }, 60000));
+    }
+    EXPECT_EQ(occupancy.overlaps, 0);
+    int logged = 0;
+    for (int resource = 0; resource < resources; ++resource) {
+        std::vector<int> last(schedulers, -1);
+        for (const auto &item : log[resource]) {
+            EXPECT_LT(last[item.first], item.second)
+                << "resource " << resource << ": job " << item.second << " of thread " << item.first
+                << " ran after its job " << last[item.first];
+            last[item.first] = item.second;
+            ++logged;
+        }
+    }
+    EXPECT_GE(logged, willRun.load());
+    RVBackgroundJobManager::deleteInstance();
+    RVBackgroundJobManager::setPoolSize(0);
+}
+
+// Holds its pool thread until all of its batch have started, or for five seconds.
+class GatheringJob : public RVBackgroundJob
+{
+public:
+    GatheringJob(std::atomic<int> *theStarted, int theBatch)
+        : RVBackgroundJob(RVBackgroundJobPriorityLow)
+        , myStarted(theStarted)
+        , myBatch(theBatch)
+    {
+    }
+
+protected:
+    void doStuff() override
+    {
+        ++*myStarted;
+        QElapsedTimer timer;
+        timer.start();
+        while (myStarted->load() < myBatch && timer.elapsed() < 5000)
+            QThread::usleep(100);
+    }
+
+private:
+    std::atomic<int> *myStarted;
+    int myBatch;
+};
+
+TEST(RVBackgroundJobStressTest, LongJobsAfterABurstOfShortOnesGetTheWholePool)
+{
+    // Short jobs leave the work to few threads; jobs that turn out long must still find
+    // every thread of the pool within moments, not after the idle threads' own timeouts.
+    const int poolSize = 8;
+    RVBackgroundJobManager::deleteInstance();
+    RVBackgroundJobManager::setPoolSize(poolSize);
+    RVBackgroundJobManager::instance();
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int round = 0; round < 5; ++round) {
+        std::vector<std::unique_ptr<EmptyJob>> tiny;
+        for (int i = 0; i < 20000; ++i)
+            tiny.push_back(std::make_unique<EmptyJob>(i % theResourceCount, RVBackgroundJobPriorityLow));
+        for (const auto &job : tiny)
+            job->schedule();
+        QThread::msleep(1);
+        std::atomic<int> started {0};
+        std::vector<std::unique_ptr<GatheringJob>> gathering;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < poolSize; ++i) {
+            gathering.push_back(std::make_unique<GatheringJob>(&started, poolSize));
+            gathering.back()->schedule();
+        }
+        EXPECT_TRUE(waitFor([&started] { return started.load() == poolSize; }, 10000));
+        fastest = std::min(fastest, timer.elapsed());
+        for (const auto &job : gathering)
+            EXPECT_TRUE(waitFor([&job] { return job->isFinished(); }));
+        for (const auto &job : tiny)
+            EXPECT_TRUE(waitFor([&job] { return job->isFinished(); }, 60000));
+    }
+    EXPECT_LT(fastest, 40) << "the pool took " << fastest << " ms at best to take up long jobs";
+    RVBackgroundJobManager::deleteInstance();
     RVBackgroundJobManager::setPoolSize(0);
 }
 
