@@ -542,8 +542,7 @@ void RVBackgroundJobManager::spinForWork() const
     const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(theWorkSpinMicroseconds);
     do {
         for (int i = 0; i < 64; ++i) {
-            if (myWorkAvailable.load(std::memory_order_relaxed) ||
-                (myIncoming.load(std::memory_order_relaxed) & ~theSuspendedTag) != 0)
+            if (myWorkAvailable.load(std::memory_order_relaxed) || hasIncoming())
                 return;
             relaxCpu();
         }

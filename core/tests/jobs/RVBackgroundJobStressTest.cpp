@@ -49,13 +49,21 @@ QString resourceName(int theIndex)
     return QStringLiteral("/stress/resource/with/a/long/path/file-%1.jpg").arg(theIndex);
 }
 
+RVResourceIDSet resourceSet(const QVector<int> &theIndexes)
+{
+    RVResourceIDSet set;
+    for (int index : theIndexes)
+        set.insert(RVResourceID(resourceName(index)));
+    return set;
+}
+
 // A job on one resource that does nothing.
 class EmptyJob : public RVBackgroundJob
 {
 public:
     EmptyJob(int theResource, RVBackgroundJobPriority thePriority)
         : RVBackgroundJob(thePriority)
-        , myResources(RVResourceID(resourceName(theResource)))
+        , myResources(resourceSet({theResource}))
     {
     }
     RVResourceIDSet resources() const override { return myResources; }
@@ -74,11 +82,10 @@ public:
               quint32 theSeed)
         : RVBackgroundJob(thePriority)
         , myResourceIndexes(theResources)
+        , myResources(resourceSet(theResources))
         , myOccupancy(theOccupancy)
         , mySeed(theSeed)
     {
-        for (int resource : theResources)
-            myResources.insert(RVResourceID(resourceName(resource)));
     }
 
     RVResourceIDSet resources() const override { return myResources; }
@@ -266,12 +273,11 @@ public:
         , myScheduler(theScheduler)
         , myNumber(theNumber)
         , myResourceIndexes(theResources)
+        , myResources(resourceSet(theResources))
         , myOccupancy(theOccupancy)
         , myLog(theLog)
         , myLogMutex(theLogMutex)
     {
-        for (int resource : theResources)
-            myResources.insert(RVResourceID(resourceName(resource)));
     }
     RVResourceIDSet resources() const override { return myResources; }
 
