@@ -108,8 +108,17 @@ void VDInterProcessCommunicationClientTCP::sendHost(QString host)
 void VDInterProcessCommunicationClientTCP::resendMessages()
 {
     writeDebug(QStringLiteral("VDInterProcessCommunicationClientTCP::resendMessages() MT::Host : %1").arg(myHostName));
-    for (int n = myMessageQueue.size(); n > 0 && !myMessageQueue.isEmpty(); --n)
-        sendMessage(myMessageQueue.takeFirst(), false);
+    // Once a frame could not be written, the ones behind it follow it to the end of the
+    // queue untried: a server that comes up in the middle of the pass must not get them
+    // ahead of it.
+    bool written = true;
+    for (int n = myMessageQueue.size(); n > 0 && !myMessageQueue.isEmpty(); --n) {
+        const QString frame = myMessageQueue.takeFirst();
+        if (written)
+            written = sendMessage(frame, false) != 0;
+        else
+            myMessageQueue.append(frame);
+    }
     if (myMessageQueue.isEmpty())
         myResendTimer.stop();
 }

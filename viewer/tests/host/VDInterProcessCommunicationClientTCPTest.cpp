@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +64,36 @@ TEST(VDInterProcessCommunicationClientTCPTest, AResendPassWithoutAServerSocketRe
     client.resendMessages();
     EXPECT_LT(timer.elapsed(), 100);
     EXPECT_EQ(client.messageQueue(), queued);
+}
+
+// Brings the host's server up while the client logs its first failed connection, i.e.
+// between two frames of one resend pass.
+VDFakeHost *ourLateHost = nullptr;
+
+void bringUpTheLateHost(QtMsgType, const QMessageLogContext &, const QString &theText)
+{
+    if (ourLateHost && theText.startsWith(QLatin1String("MT::Konnte Verbindung"))) {
+        std::exchange(ourLateHost, nullptr)->listen();
+    }
+}
+
+TEST(VDInterProcessCommunicationClientTCPTest, AServerComingUpDuringAResendPassGetsTheFramesInTheirOrder)
+{
+    VDFakeHost host(QStringLiteral("lateHost"));
+    VDInterProcessCommunicationClientTCP client;
+    client.setHostName(host.serverName());
+    const QStringList frames {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
+    for (const QString &frame : frames)
+        EXPECT_EQ(client.sendMessage(frame), 0u);
+    ourLateHost = &host;
+    const QtMessageHandler previous = qInstallMessageHandler(bringUpTheLateHost);
+    client.resendMessages();
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(ourLateHost, nullptr);
+    client.resendMessages();
+    EXPECT_TRUE(client.messageQueue().isEmpty());
+    ASSERT_TRUE(host.waitForPayloads(3));
+    EXPECT_EQ(host.payloads(), frames);
 }
 
 // A server whose queue of pending connections is full takes no new one: the attempt
