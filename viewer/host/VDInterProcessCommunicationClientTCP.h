@@ -52,7 +52,8 @@ public Q_SLOTS:
     quint64 sendMessage(QString message, bool attachHeader = true);
     /// Announces theHost as our server name.
     void sendHost(QString host);
-    /// One pass over the queue, in order; the timer stops once the queue is empty.
+    /// One pass over the queue, in order, that stops trying at the first frame it cannot
+    /// write; the timer stops once the queue is empty.
     void resendMessages();
     void clearMessageQueue();
     QLocalSocket::LocalSocketState state();

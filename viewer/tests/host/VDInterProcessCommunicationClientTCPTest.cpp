@@ -72,9 +72,8 @@ VDFakeHost *ourLateHost = nullptr;
 
 void bringUpTheLateHost(QtMsgType, const QMessageLogContext &, const QString &theText)
 {
-    if (ourLateHost && theText.startsWith(QLatin1String("MT::Konnte Verbindung"))) {
+    if (ourLateHost && theText.startsWith(QLatin1String("MT::Konnte Verbindung")))
         std::exchange(ourLateHost, nullptr)->listen();
-    }
 }
 
 TEST(VDInterProcessCommunicationClientTCPTest, AServerComingUpDuringAResendPassGetsTheFramesInTheirOrder)
