@@ -55,6 +55,12 @@ QString windowWithTitle(const Display &theDisplay, const QString &theText)
 
 const QString ourProgram = QStringLiteral(RV_STAGE_DIR "/bin/marenta");
 
+/// Whether the staged program can run here under xvfb-run.
+bool canRunUnderXvfb()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() && QFileInfo::exists(ourProgram);
+}
+
 /// xvfb-run's options for a free display, searched from a number of this process's own, so
 /// that runs side by side do not race for the same one.
 QStringList freeDisplay()
@@ -97,7 +103,7 @@ TEST(VDStartUpSmokeTest, StagedProgramShowsItsStartFileAndQuitsForTheHost)
         ASSERT_TRUE(screen.save(qEnvironmentVariable(ourGrabRole)));
         return;
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() || !QFileInfo::exists(ourProgram))
+    if (!canRunUnderXvfb())
         GTEST_SKIP() << "needs xvfb-run and the staged program";
     // A socket folder of its own, so that no server of this process is in the way.
     const RVTestTree sockets;
@@ -174,7 +180,7 @@ TEST(VDStartUpSmokeTest, StagedProgramShowsItsStartFileAndQuitsForTheHost)
 // goodbye stays unsent).
 TEST(VDStartUpSmokeTest, HostClosingEndsTheProgram)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() || !QFileInfo::exists(ourProgram))
+    if (!canRunUnderXvfb())
         GTEST_SKIP() << "needs xvfb-run and the staged program";
     const RVTestTree sockets;
     if (!RVTestChild::inFreshProcess({{QStringLiteral("TMPDIR"), sockets.path()}}))
