@@ -1,7 +1,8 @@
 // The background job manager against a QThreadPool of the same thread count (1, 4, 16 and
 // the default pool), with tiny jobs (the cost per job is the overhead) and with jobs of
-// about 1 ms (a thumbnail step); the per-job cost of schedule, take and finish with 100, 1k
-// and 10k waiting jobs; and RVResourceIDSet::intersects on ids whose hashes collide.
+// about 1 ms (a thumbnail step); where the time of a tiny job goes on one thread; the
+// per-job cost of schedule, take and finish with 100, 1k and 10k waiting jobs; and
+// RVResourceIDSet::intersects on ids whose hashes collide.
 #include "RVBackgroundJob.h"
 #include "RVBackgroundJobManager.h"
 #include "RVBenchTiming.h"
@@ -97,6 +98,21 @@ private:
     int mySteps;
 };
 
+// The pool calling a job's own run(), which pays for its state changes and signals.
+class JobRunnable : public QRunnable
+{
+public:
+    explicit JobRunnable(RVBackgroundJob *theJob)
+        : myJob(theJob)
+    {
+        setAutoDelete(false);
+    }
+    void run() override { myJob->run(); }
+
+private:
+    RVBackgroundJob *myJob;
+};
+
 class LatchJob : public RVBackgroundJob
 {
 public:
@@ -115,11 +131,11 @@ protected:
     }
 };
 
-// One to three of theFiles photo paths.
-RVResourceIDSet randomResources(QRandomGenerator &theRandom, int theFiles)
+// One to theMost of theFiles photo paths; none when theMost is 0.
+RVResourceIDSet randomResources(QRandomGenerator &theRandom, int theFiles, int theMost = 3)
 {
     RVResourceIDSet set;
-    const int count = 1 + int(theRandom.bounded(3));
+    const int count = theMost == 0 ? 0 : 1 + int(theRandom.bounded(theMost));
     while (set.size() < count)
         set.insert(RVResourceID(QStringLiteral("/photos/2026/roll-%1/IMG_%1.JPG").arg(theRandom.bounded(theFiles))));
     return set;
@@ -149,6 +165,104 @@ struct Workload
     int steps;
 };
 
+// Starts every thread of thePool before timing, as the manager starts its own.
+void startEveryThread(QThreadPool &thePool, int theThreads)
+{
+    thePool.setMaxThreadCount(theThreads);
+    thePool.setExpiryTimeout(-1);
+    QSemaphore arrived;
+    QSemaphore leave;
+    for (int i = 0; i < theThreads; ++i) {
+        thePool.start([&arrived, &leave] {
+            arrived.release();
+            leave.acquire();
+        });
+    }
+    arrived.acquire(theThreads);
+    leave.release(theThreads);
+    thePool.waitForDone();
+}
+
+// Timed runs of a workload on the manager and on a QThreadPool of as many threads. The work
+// is made afresh before each run, on both sides, so that neither finds it in its cache from
+// the run before: callers hand over new work, too.
+class Runs
+{
+public:
+    Runs(const Workload &theWorkload, int theThreads)
+        : myWorkload(theWorkload)
+        , myRandom(2)
+    {
+        startManager(theThreads);
+        startEveryThread(myPool, theThreads);
+    }
+    ~Runs()
+    {
+        myPool.waitForDone();
+        deleteWhenFinished(myJobs);
+        RVBackgroundJobManager::deleteInstance();
+    }
+
+    /// Nanoseconds for the workload as bare runnables on the pool.
+    double onPool()
+    {
+        return time([this] {
+            for (int i = 0; i < myWorkload.jobs; ++i)
+                myRunnables.push_back(std::make_unique<SpinRunnable>(i, myWorkload.steps));
+        });
+    }
+    /// As jobs whose own run(), with its state changes and signals, the pool calls.
+    double jobsOnPool()
+    {
+        return time([this] {
+            newJobs(0);
+            for (const auto &job : myJobs)
+                myRunnables.push_back(std::make_unique<JobRunnable>(job.get()));
+        });
+    }
+    /// As jobs on the manager, each on 1 to theMostResources of 1000 files, or on none.
+    double onManager(int theMostResources = 3)
+    {
+        return time([this, theMostResources] { newJobs(theMostResources); });
+    }
+
+private:
+    void newJobs(int theMostResources)
+    {
+        for (int i = 0; i < myWorkload.jobs; ++i) {
+            myJobs.push_back(
+                std::make_unique<SpinJob>(randomResources(myRandom, 1000, theMostResources), i, myWorkload.steps));
+        }
+    }
+    // Untimed, theMake fills the runnables for the pool, or else the jobs for the manager.
+    template <typename Make>
+    double time(Make theMake)
+    {
+        const auto make = [&] {
+            deleteWhenFinished(myJobs);
+            myRunnables.clear();
+            theMake();
+        };
+        return double(bestNanoseconds(1, make, [this] {
+            theBatch.start(myWorkload.jobs);
+            if (myRunnables.empty()) {
+                for (const auto &job : myJobs)
+                    job->schedule();
+            } else {
+                for (const auto &runnable : myRunnables)
+                    myPool.start(runnable.get());
+            }
+            theBatch.wait();
+        }));
+    }
+
+    const Workload myWorkload;
+    QRandomGenerator myRandom;
+    QThreadPool myPool;
+    std::vector<std::unique_ptr<SpinJob>> myJobs;
+    std::vector<std::unique_ptr<QRunnable>> myRunnables;
+};
+
 // The fastest of theRounds runs of a workload on the manager and on a QThreadPool of the
 // same size, taken in turns so that both meet the same load of the shared machine.
 struct Comparison
@@ -160,55 +274,14 @@ struct Comparison
 
 Comparison compare(const Workload &theWorkload, int theThreads)
 {
-    startManager(theThreads);
-    QThreadPool pool;
-    pool.setMaxThreadCount(theThreads);
-    pool.setExpiryTimeout(-1);
-    // Start every pool thread before timing, as the manager starts its own.
-    QSemaphore arrived;
-    QSemaphore leave;
-    for (int i = 0; i < theThreads; ++i) {
-        pool.start([&arrived, &leave] {
-            arrived.release();
-            leave.acquire();
-        });
-    }
-    arrived.acquire(theThreads);
-    leave.release(theThreads);
-    pool.waitForDone();
-
-    QRandomGenerator random(2);
-    std::vector<std::unique_ptr<SpinJob>> jobs;
-    std::vector<std::unique_ptr<SpinRunnable>> runnables;
-    for (int i = 0; i < theWorkload.jobs; ++i)
-        runnables.push_back(std::make_unique<SpinRunnable>(i, theWorkload.steps));
-    const auto onManager = [&] {
-        theBatch.start(theWorkload.jobs);
-        for (const auto &job : jobs)
-            job->schedule();
-        theBatch.wait();
-    };
-    const auto onPool = [&] {
-        theBatch.start(theWorkload.jobs);
-        for (const auto &runnable : runnables)
-            pool.start(runnable.get());
-        theBatch.wait();
-    };
-    const auto newJobs = [&] {
-        deleteWhenFinished(jobs);
-        for (int i = 0; i < theWorkload.jobs; ++i)
-            jobs.push_back(std::make_unique<SpinJob>(randomResources(random, 1000), i, theWorkload.steps));
-    };
+    Runs runs(theWorkload, theThreads);
     Comparison result {theThreads, 0, 0};
     for (int round = 0; round < theRounds; ++round) {
-        const double manager = double(bestNanoseconds(1, newJobs, onManager));
-        const double onPoolNs = double(bestNanoseconds(1, onPool));
+        const double manager = runs.onManager();
+        const double pool = runs.onPool();
         result.managerNs = round == 0 ? manager : std::min(result.managerNs, manager);
-        result.poolNs = round == 0 ? onPoolNs : std::min(result.poolNs, onPoolNs);
+        result.poolNs = round == 0 ? pool : std::min(result.poolNs, pool);
     }
-    pool.waitForDone();
-    deleteWhenFinished(jobs);
-    RVBackgroundJobManager::deleteInstance();
     return result;
 }
 
@@ -240,6 +313,24 @@ std::vector<Comparison> compareAtEveryThreadCount(const Workload &theWorkload, c
     std::printf("  more threads / fewer threads, worst pair: manager %.2f, QThreadPool %.2f\n",
                 worstMoreOverFewer(rows, &Comparison::managerNs), worstMoreOverFewer(rows, &Comparison::poolNs));
     return rows;
+}
+
+// Where the time of a job goes on one thread, in nanoseconds a job, each the fastest of
+// theRounds taken in turns: the pool with bare runnables and calling the jobs' own run(),
+// the manager with jobs on no resource and on 1-3 of 1000 files.
+void printOneThreadBreakdown(const Workload &theWorkload)
+{
+    Runs runs(theWorkload, 1);
+    double best[4] = {};
+    for (int round = 0; round < theRounds; ++round) {
+        const double times[4] = {runs.onPool(), runs.jobsOnPool(), runs.onManager(0), runs.onManager()};
+        for (int i = 0; i < 4; ++i)
+            best[i] = round == 0 ? times[i] : std::min(best[i], times[i]);
+    }
+    std::printf("where a %s job's time goes on 1 thread, ns a job: QThreadPool %.0f, QThreadPool calling the job's "
+                "run() %.0f, manager with no resources %.0f, manager with 1-3 of 1000 files %.0f\n",
+                theWorkload.name, best[0] / theWorkload.jobs, best[1] / theWorkload.jobs, best[2] / theWorkload.jobs,
+                best[3] / theWorkload.jobs);
 }
 
 // Spin steps that take about theMs on one thread.
@@ -323,7 +414,9 @@ int main(int argc, char **argv)
 
     startManager(0);
     const std::vector<int> threadCounts = {1, 4, 16, RVBackgroundJobManager::poolSize()};
-    const auto tiny = compareAtEveryThreadCount({"tiny", 10000, 64}, threadCounts);
+    const Workload tinyJobs {"tiny", 10000, 64};
+    const auto tiny = compareAtEveryThreadCount(tinyJobs, threadCounts);
+    printOneThreadBreakdown(tinyJobs);
     const auto slow = compareAtEveryThreadCount({"1 ms", 800, stepsForMilliseconds(1.0)}, threadCounts);
     double worstTiny = 0;
     for (const Comparison &row : tiny)
