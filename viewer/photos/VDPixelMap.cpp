@@ -28,6 +28,12 @@ std::mutex ourSeamMutex;
 VDPixelMap::Decoder ourDecoder;
 VDPixelMap::CacheClearer ourCacheClearer;
 
+VDPixelMap::CacheClearer currentCacheClearer()
+{
+    std::lock_guard<std::mutex> lock(ourSeamMutex);
+    return ourCacheClearer;
+}
+
 bool turnsOnItsSide(int theAngle)
 {
     return theAngle % 180 != 0;
@@ -482,21 +488,22 @@ QImage VDPixelMap::decode(const QSize &theSize) const
 
 void VDPixelMap::emptyCollectionCaches(Locker &theLocker) const
 {
-    CacheClearer clearer;
-    {
-        std::lock_guard<std::mutex> lock(ourSeamMutex);
-        clearer = ourCacheClearer;
-    }
     // The emptying takes every map's mutex, this one included.
     theLocker.unlock();
-    if (clearer) {
+    if (const CacheClearer clearer = currentCacheClearer()) {
         QCoreApplication *application = QCoreApplication::instance();
         if (application && QThread::currentThread() != application->thread()) {
             // Saving may ask questions and the collection is the GUI thread's: post the
             // emptying there and never wait for it, since the GUI thread may be waiting for
-            // this one.
+            // this one. The clearer is looked up again there, so that one replaced in the
+            // meantime is never called.
             QMetaObject::invokeMethod(
-                application, [clearer] { clearer(false); }, Qt::QueuedConnection);
+                application,
+                [] {
+                    if (const CacheClearer clearer = currentCacheClearer())
+                        clearer(false);
+                },
+                Qt::QueuedConnection);
         } else {
             clearer(true);
         }

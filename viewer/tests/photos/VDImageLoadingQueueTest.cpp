@@ -272,6 +272,21 @@ TEST(VDPixelMapThreadTest, ExceptionInTheLoadingThread)
     EXPECT_TRUE(twice.vdPixelMap(false)->isDefect());
     EXPECT_EQ(clears, (QList<bool> {false, false}));
 
+    // The emptying is posted before the retry's image is ready; a clearer replaced before
+    // it arrives is not called, the one in place then is.
+    VDPhoto thrice;
+    thrice.setPixelMap(VDPhotoFixtures::absentFile(QStringLiteral("thrice.jpg")));
+    throws = 1;
+    queue->requestLoadImage(&thrice, QSize(220, 166));
+    while (readyCount() < 3 && timer.elapsed() < 10000)
+        QThread::msleep(5);
+    QList<bool> replacedClears;
+    VDPixelMap::setCacheClearer([&replacedClears](bool theMaySave) { replacedClears.append(theMaySave); });
+    while (replacedClears.isEmpty() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(replacedClears, QList<bool> {false});
+    EXPECT_EQ(clearCount(), 2);
+
     queue->restart();
     QObject::disconnect(connection);
     VDPixelMap::setCacheClearer(VDPixelMap::CacheClearer());
