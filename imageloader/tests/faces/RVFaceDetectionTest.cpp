@@ -185,12 +185,15 @@ public:
     std::promise<void> gate;
     std::shared_future<void> opened {gate.get_future().share()};
     std::atomic<bool> gated {true};
+    std::atomic<int> returned {0};
 
     RVFacePositions useFaceDetectionProcess(RVWorkerProcess *theProcess, const QImage &theSample) override
     {
         if (gated)
             opened.wait();
-        return RVFaceDetection::useFaceDetectionProcess(theProcess, theSample);
+        const RVFacePositions faces = RVFaceDetection::useFaceDetectionProcess(theProcess, theSample);
+        ++returned;
+        return faces;
     }
 };
 
@@ -213,6 +216,12 @@ TEST(RVFaceDetectionTest, AbandonedWorkerHandsItsProcessBackWhenItEnds)
     // The cancelled helper is not kept; the next detection starts a new one.
     EXPECT_EQ(detection.detectFaces(image).count(), 1);
     EXPECT_EQ(detection.workerProcessPool().idleCount(), 1);
+    // The base class waits for abandoned workers only once this subclass is gone.
+    QElapsedTimer clock;
+    clock.start();
+    while (detection.returned < 2 && clock.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(detection.returned, 2);
 }
 
 // Counts the detections that talk to a helper at the same time.
