@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -46,6 +48,13 @@ std::unique_ptr<RVWaitDialogBase> makeDialog(bool theProgress, RVPhotoConverter 
 bool waitUntilGone(const QPointer<RVPhotoConverter> &theConverter, int theTimeoutMs = 5000)
 {
     return QTest::qWaitFor([&] { return theConverter.isNull(); }, theTimeoutMs);
+}
+
+qint64 processCpuMilliseconds()
+{
+    timespec time;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -195,7 +204,10 @@ TEST(RVWaitDialogsTest, PleaseWaitDialogShowsItsText)
     converter.wait();
 }
 
-// The real converter running a large effect stops soon after Cancel in the dialog.
+// The real converter running a large effect stops soon after Cancel in the dialog, counted
+// in the process's CPU time, which a loaded machine does not stretch: once cancelled, the
+// swirl ends within a few rows (under 0.1 s under the sanitizers); left running, it goes on
+// through its rows and converts its result back (1 s and more).
 TEST(RVWaitDialogsTest, CancelStopsARunningEffect)
 {
     QImage photo(4000, 3000, QImage::Format_ARGB32);
@@ -203,17 +215,28 @@ TEST(RVWaitDialogsTest, CancelStopsARunningEffect)
     auto *converter = new RVPhotoConverter;
     const QPointer<RVPhotoConverter> watched(converter);
     converter->setPhoto(photo, QStringLiteral("gross.jpg"));
-    converter->applyImageProcessorThreaded(QSharedPointer<RVImageProcessor>(new RVImageProcessorSwirl));
+    const QSharedPointer<RVImageProcessor> swirl(new RVImageProcessorSwirl);
+    // The first report comes from the converter's thread once the swirl runs.
+    std::atomic<bool> swirling {false};
+    QObject::connect(
+        swirl.data(), &RVImageProcessor::progress, swirl.data(), [&swirling] { swirling = true; },
+        Qt::DirectConnection);
+    converter->applyImageProcessorThreaded(swirl);
     VDWaitProgressDialog dialog(converter, nullptr, false);
     QSignalSpy finished(&dialog, &RVWaitDialogBase::threadFinished);
-    QElapsedTimer clock;
-    QTimer::singleShot(300, &dialog, [&] {
+    qint64 cpuAtCancel = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+        if (!swirling)
+            return;
+        poll.stop();
         EXPECT_TRUE(converter->isRunning());
-        clock.start();
+        cpuAtCancel = processCpuMilliseconds();
         QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
+    poll.start(5);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    ASSERT_TRUE(waitUntilGone(watched, 10000));
-    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_TRUE(waitUntilGone(watched, 20000));
+    EXPECT_LT(processCpuMilliseconds() - cpuAtCancel, 300);
     EXPECT_EQ(finished.count(), 0);
 }
