@@ -53,6 +53,18 @@ QString resolvedPath(const QString &theAbsolutePath)
     }
 }
 
+// QDir fills caches in its shared data on const calls (absolutePath(), entryList()), so
+// copies of one QDir must not be used by two threads at once: each caller of the cached
+// lists gets folders of its own.
+QList<QDir> unshared(const QList<QDir> &theFolders)
+{
+    QList<QDir> folders;
+    folders.reserve(theFolders.size());
+    for (const QDir &folder : theFolders)
+        folders.append(QDir(folder.path()));
+    return folders;
+}
+
 bool liesInside(const QString &theAbsolutePath, const QList<QDir> &theFolders)
 {
     const QString path = resolvedPath(theAbsolutePath);
@@ -178,7 +190,7 @@ QList<QDir> RVDirectoryConfig::allTavelloDirectories()
             }
         }
     }
-    return myTavelloDirectories;
+    return unshared(myTavelloDirectories);
 }
 
 QList<QDir> RVDirectoryConfig::allTavelloXXXDirectories(const QString &theSubFolder)
@@ -187,7 +199,7 @@ QList<QDir> RVDirectoryConfig::allTavelloXXXDirectories(const QString &theSubFol
         const std::lock_guard<std::mutex> lock(ourMutex);
         const QList<QDir> found = myTavelloDirectoriesBySubFolder.value(theSubFolder);
         if (!found.isEmpty())
-            return found;
+            return unshared(found);
     }
     QList<QDir> found;
     for (const QDir &directory : allTavelloDirectories()) {
@@ -197,7 +209,7 @@ QList<QDir> RVDirectoryConfig::allTavelloXXXDirectories(const QString &theSubFol
     }
     const std::lock_guard<std::mutex> lock(ourMutex);
     myTavelloDirectoriesBySubFolder.insert(theSubFolder, found);
-    return found;
+    return unshared(found);
 }
 
 QList<QDir> RVDirectoryConfig::allTavelloTemplatesDirectories()

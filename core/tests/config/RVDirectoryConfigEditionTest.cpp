@@ -10,6 +10,8 @@
 
 #include <atomic>
 #include <gmock/gmock.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -201,6 +203,42 @@ TEST_F(RVDirectoryConfigEditionTest, concurrentLookupsAndInvalidations)
     for (QThread *thread : threads) {
         thread->wait();
         delete thread;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// QDir fills a cache in the data its copies share the first time a path is asked for; folders
+// handed out from the cached lists to threads that ask at once must not share it (a lost race
+// leaks a path, which the leak checker reports at exit).
+TEST_F(RVDirectoryConfigEditionTest, foldersHandedToThreadsAtOnceShareNoCache)
+{
+    ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("shipped/tavello/templates"))));
+    ASSERT_TRUE(QDir().mkpath(myBase + QStringLiteral("/addons/one/designs/v1/templates")));
+    const QStringList expected = paths(myConfig->allTavelloTemplatesDirectories());
+    ASSERT_EQ(expected.size(), 2);
+    const int threadCount = 8;
+    std::atomic<int> wrong {0};
+    for (int round = 0; round < 100; ++round) {
+        myConfig->invalidateTavelloDirCache();
+        // Every thread holds copies of the same cached folders before any asks for a path.
+        const QList<QDir> all = myConfig->allTavelloDirectories();
+        const QList<QDir> templates = myConfig->allTavelloTemplatesDirectories();
+        std::atomic<int> waiting {threadCount};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < threadCount; ++i) {
+            threads.emplace_back([&] {
+                const QList<QDir> mine = myConfig->allTavelloDirectories();
+                const QList<QDir> myTemplates = myConfig->allTavelloTemplatesDirectories();
+                --waiting;
+                while (waiting > 0) { }
+                if (paths(myTemplates) != expected || paths(mine).size() != 3)
+                    ++wrong;
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        EXPECT_EQ(paths(templates), expected);
+        EXPECT_EQ(paths(all).size(), 3);
     }
     EXPECT_EQ(wrong, 0);
 }
