@@ -16,10 +16,10 @@
 #include <QTimer>
 
 #include <atomic>
-#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -50,11 +50,13 @@ bool waitUntilGone(const QPointer<RVPhotoConverter> &theConverter, int theTimeou
     return QTest::qWaitFor([&] { return theConverter.isNull(); }, theTimeoutMs);
 }
 
-qint64 processCpuMilliseconds()
+/// The CPU time the process spent in its own code; page faults, which a loaded machine
+/// makes costly, count as system time.
+qint64 processUserMilliseconds()
 {
-    timespec time;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
-    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec) * 1000 + usage.ru_utime.tv_usec / 1000;
 }
 
 } // namespace
@@ -205,9 +207,9 @@ TEST(RVWaitDialogsTest, PleaseWaitDialogShowsItsText)
 }
 
 // The real converter running a large effect stops soon after Cancel in the dialog, counted
-// in the process's CPU time, which a loaded machine does not stretch: once cancelled, the
-// swirl ends within a few rows (under 0.1 s under the sanitizers); left running, it goes on
-// through its rows and converts its result back (1 s and more).
+// in the process's user CPU time, which a loaded machine does not stretch: once cancelled,
+// the swirl ends within a few rows (under 0.1 s under the sanitizers); left running, it goes
+// on through its rows and converts its result back (1 s and more).
 TEST(RVWaitDialogsTest, CancelStopsARunningEffect)
 {
     QImage photo(4000, 3000, QImage::Format_ARGB32);
@@ -231,12 +233,12 @@ TEST(RVWaitDialogsTest, CancelStopsARunningEffect)
             return;
         poll.stop();
         EXPECT_TRUE(converter->isRunning());
-        cpuAtCancel = processCpuMilliseconds();
+        cpuAtCancel = processUserMilliseconds();
         QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     poll.start(5);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     ASSERT_TRUE(waitUntilGone(watched, 20000));
-    EXPECT_LT(processCpuMilliseconds() - cpuAtCancel, 300);
+    EXPECT_LT(processUserMilliseconds() - cpuAtCancel, 300);
     EXPECT_EQ(finished.count(), 0);
 }
