@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <mutex>
 
@@ -122,6 +123,8 @@ private:
     static std::mutex ourMutex;
 
     bool myUseWriteableResources = true;
-    QList<QDir> myTavelloDirectories;
-    QHash<QString, QList<QDir>> myTavelloDirectoriesBySubFolder;
+    // Paths, not QDirs: QDir fills caches in the data its copies share on const calls, so
+    // every caller gets folders of its own, made from these.
+    QStringList myTavelloDirectories;
+    QHash<QString, QStringList> myTavelloDirectoriesBySubFolder;
 };

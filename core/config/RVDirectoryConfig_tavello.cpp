@@ -53,15 +53,12 @@ QString resolvedPath(const QString &theAbsolutePath)
     }
 }
 
-// QDir fills caches in its shared data on const calls (absolutePath(), entryList()), so
-// copies of one QDir must not be used by two threads at once: each caller of the cached
-// lists gets folders of its own.
-QList<QDir> unshared(const QList<QDir> &theFolders)
+QList<QDir> foldersOf(const QStringList &thePaths)
 {
     QList<QDir> folders;
-    folders.reserve(theFolders.size());
-    for (const QDir &folder : theFolders)
-        folders.append(QDir(folder.path()));
+    folders.reserve(thePaths.size());
+    for (const QString &path : thePaths)
+        folders.append(QDir(path));
     return folders;
 }
 
@@ -180,36 +177,36 @@ QList<QDir> RVDirectoryConfig::allTavelloDirectories()
     qDebug() << QStringLiteral("RVDirectoryConfig_allTavelloDirectories") << QStringLiteral(" counts ") << count;
     const std::lock_guard<std::mutex> lock(ourMutex);
     if (myTavelloDirectories.isEmpty()) {
-        myTavelloDirectories.append(tavelloDirectory(QString(), false));
-        myTavelloDirectories.append(tavelloDirectory(QString(), true));
+        myTavelloDirectories.append(tavelloDirectory(QString(), false).path());
+        myTavelloDirectories.append(tavelloDirectory(QString(), true).path());
         for (const QDir &addOn : RVPlatformIndependent::instance()->subDirs(QDir(addOnsBasePath()))) {
             for (const QString &content : subDirNames) {
                 const QDir directory(addOn.absolutePath() + content);
                 if (directory.exists())
-                    myTavelloDirectories.append(directory);
+                    myTavelloDirectories.append(directory.path());
             }
         }
     }
-    return unshared(myTavelloDirectories);
+    return foldersOf(myTavelloDirectories);
 }
 
 QList<QDir> RVDirectoryConfig::allTavelloXXXDirectories(const QString &theSubFolder)
 {
     {
         const std::lock_guard<std::mutex> lock(ourMutex);
-        const QList<QDir> found = myTavelloDirectoriesBySubFolder.value(theSubFolder);
+        const QStringList found = myTavelloDirectoriesBySubFolder.value(theSubFolder);
         if (!found.isEmpty())
-            return unshared(found);
+            return foldersOf(found);
     }
-    QList<QDir> found;
+    QStringList found;
     for (const QDir &directory : allTavelloDirectories()) {
         const QDir candidate(directory.absolutePath() + QLatin1Char('/') + theSubFolder + QLatin1Char('/'));
         if (candidate.exists())
-            found.append(candidate);
+            found.append(candidate.path());
     }
     const std::lock_guard<std::mutex> lock(ourMutex);
     myTavelloDirectoriesBySubFolder.insert(theSubFolder, found);
-    return unshared(found);
+    return foldersOf(found);
 }
 
 QList<QDir> RVDirectoryConfig::allTavelloTemplatesDirectories()
