@@ -260,9 +260,15 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
     qDeleteAll(terminators);
 }
 
+RVBackgroundJobThread *RVBackgroundJobManager::ownPoolThread() const
+{
+    return thePoolThread && thePoolThread->myManager == this ? thePoolThread : nullptr;
+}
+
 QVector<RVBackgroundJobEntry *> &RVBackgroundJobManager::heldStack() const
 {
-    return thePoolThread && thePoolThread->myManager == this ? thePoolThread->myJobStack : theInlineStack;
+    RVBackgroundJobThread *thread = ownPoolThread();
+    return thread ? thread->myJobStack : theInlineStack;
 }
 
 void RVBackgroundJobManager::enterPoolThread(RVBackgroundJobThread *theThread)
@@ -517,7 +523,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeOrWait(std::unique_lock<std::m
     RVBackgroundJobEntry *entry = thePark ? nullptr : takeRunnable(theAwaited);
     // One idle pool thread at a time looks out for work before it sleeps: work that comes
     // within a moment costs neither it nor the scheduler the system calls of a wake-up.
-    const bool idle = thePoolThread && thePoolThread->myManager == this && heldStack().isEmpty();
+    const bool idle = ownPoolThread() && heldStack().isEmpty();
     if (!entry && !thePark && idle)
         startAfresh();
     if (!entry && !thePark && idle && !mySpinning) {
@@ -592,9 +598,9 @@ void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, 
 
 void RVBackgroundJobManager::startAfresh() const
 {
-    if (thePoolThread && thePoolThread->myManager == this) {
-        thePoolThread->myLastRunShort = false;
-        thePoolThread->myRuns = theTimedRunEvery - 1;
+    if (RVBackgroundJobThread *thread = ownPoolThread()) {
+        thread->myLastRunShort = false;
+        thread->myRuns = theTimedRunEvery - 1;
     }
 }
 
@@ -624,7 +630,7 @@ void RVBackgroundJobManager::wakeHelpers()
     // A pool thread that has work wakes as many threads at once as run jobs, so that the
     // pool fills in a few rounds of wake-ups however slowly the machine answers them;
     // after a short job it wakes nobody, as more threads would only take turns at the lock.
-    if (thePoolThread && thePoolThread->myManager == this && thePoolThread->myLastRunShort)
+    if (const RVBackgroundJobThread *thread = ownPoolThread(); thread && thread->myLastRunShort)
         return;
     wakeIfNeeded(qMax(1, myRunningCount));
 }
@@ -653,15 +659,15 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
         return false;
     // The outermost loop of a pool thread goes straight on with the next job, taken under
     // the same lock that finishes this one; a helping thread returns to look at its job.
-    const bool outermost = heldStack().size() == 1 && thePoolThread && thePoolThread->myManager == this;
+    RVBackgroundJobThread *outermost = heldStack().size() == 1 ? ownPoolThread() : nullptr;
     do {
         // Every few jobs are timed: reading the clock costs about a tenth of a small job.
-        const bool timed = outermost && ++thePoolThread->myRuns % theTimedRunEvery == 0;
+        const bool timed = outermost && ++outermost->myRuns % theTimedRunEvery == 0;
         const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
         entry->job->runAndRelease(1);
         if (timed)
-            thePoolThread->myLastRunShort = std::chrono::steady_clock::now() - start < theShortRun;
-        entry = setJobFinished(entry, outermost && !thePoolThread->finished());
+            outermost->myLastRunShort = std::chrono::steady_clock::now() - start < theShortRun;
+        entry = setJobFinished(entry, outermost && !outermost->finished());
     } while (entry);
     return true;
 }

@@ -136,6 +136,8 @@ private:
     /// Queues one job under the mutex, in front or behind as the rules say.
     void enqueue(RVBackgroundJob *theJob);
     bool hasIncoming() const;
+    /// The calling thread when it is one of this manager's pool threads, else null.
+    RVBackgroundJobThread *ownPoolThread() const;
     QVector<RVBackgroundJobEntry *> &heldStack() const;
     RVBackgroundJobEntry *newEntry(RVBackgroundJob *theJob, int theLevel, int theResources);
     void deleteEntry(RVBackgroundJobEntry *theEntry);
