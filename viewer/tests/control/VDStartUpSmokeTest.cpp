@@ -76,6 +76,9 @@ void startViewer(QProcess &theViewer, const QString &theCommand, const QStringLi
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), thePlatform);
+    // The viewer draws without OpenGL; Mesa's driver, loaded for it on xcb and unloaded at
+    // exit, leaves an allocation that LeakSanitizer reports and cannot name.
+    environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     theViewer.setProcessEnvironment(environment);
     theViewer.setProcessChannelMode(QProcess::MergedChannels);
     theViewer.setStandardOutputFile(theLog);
