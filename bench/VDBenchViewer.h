@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVBenchPictures.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "bench/RVBenchPictures.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 // importPhotos of n new paths into a collection that holds n photos already, for n = 1,000
 // and 10,000. With a path index the 10k/1k time ratio stays near 10; a linear scan per
 // path makes it about 100.
-#include "RVBenchTiming.h"
-#include "VDBenchViewer.h"
-#include "VDImageCollection.h"
+#include "bench/RVBenchTiming.h"
+#include "bench/VDBenchViewer.h"
+#include "viewer/collection/VDImageCollection.h"
 
 #include <QApplication>
 #include <QFile>

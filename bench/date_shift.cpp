@@ -2,14 +2,14 @@
 // bare metadata writes of the same change (read the file's metadata, set the capture date,
 // write it back), each the fastest of three rounds. The ratio is what the dialog, the named
 // lists and the progress handling cost on top of the writes.
-#include "RVBenchTiming.h"
-#include "RVImageLoader.h"
-#include "RVMediaDescriptor.h"
-#include "RVMetaData.h"
-#include "RVVideoFrameDescriptor.h"
-#include "VDBenchViewer.h"
-#include "VDDateBatchAdjustDialog.h"
-#include "VDImageCollection.h"
+#include "bench/RVBenchTiming.h"
+#include "bench/VDBenchViewer.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/metadata/RVMetaData.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/panels/VDDateBatchAdjustDialog.h"
 
 #include <QApplication>
 #include <QDateEdit>

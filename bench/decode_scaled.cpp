@@ -7,10 +7,10 @@
 // (34 ms against 128 ms; at 1/8 every coefficient is still entropy-decoded, which bounds
 // the gain), 400 the same as 160; TIFF / JPEG size() about 2.5 (both a few microseconds,
 // header only), TIFF / JPEG decode at 160 about 3; anaglyph size() / decode() 1.0.
-#include "RVBenchPictures.h"
-#include "RVBenchTiming.h"
-#include "RVBitmapDecoderAnaglyph.h"
-#include "RVBitmapDecoderQt.h"
+#include "bench/RVBenchPictures.h"
+#include "bench/RVBenchTiming.h"
+#include "imageloader/decoders/RVBitmapDecoderAnaglyph.h"
+#include "imageloader/decoders/RVBitmapDecoderQt.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -2,9 +2,9 @@
 // against its 427 x 320 preview, which runs in the GUI thread; a film strip of 20 full-HD
 // frames (the video strips render them at full resolution): its time and the growth of
 // the peak resident set per frame.
-#include "RVBenchTiming.h"
-#include "RVImageProcessorDropShadow.h"
-#include "RVImageProcessorImageGrid.h"
+#include "bench/RVBenchTiming.h"
+#include "imageprocessing/effects/composite/RVImageProcessorDropShadow.h"
+#include "imageprocessing/effects/composite/RVImageProcessorImageGrid.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -2,17 +2,17 @@
 // into the processor, generatePreview(427 x 320) from a 24 MP photo and the pixmap swap in
 // the scene. Printed per heavy effect as the ratio to a 100 ms budget (goal below 1, so
 // that drags keep up); the three slowest are marked.
-#include "RVBenchPicture.h"
-#include "RVBenchTiming.h"
-#include "RVImageProcessingDialog.h"
-#include "RVImageProcessorBackgroundImage.h"
-#include "RVImageProcessorCharcoal.h"
-#include "RVImageProcessorMotionBlur.h"
-#include "RVImageProcessorOilPainting.h"
-#include "RVImageProcessorSoftLense.h"
-#include "RVImageProcessorSwirl.h"
-#include "RVImageProcessorWave.h"
-#include "RVParameterDescriptionContainerWidget.h"
+#include "bench/RVBenchPicture.h"
+#include "bench/RVBenchTiming.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorCharcoal.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorOilPainting.h"
+#include "imageprocessing/effects/composite/RVImageProcessorBackgroundImage.h"
+#include "imageprocessing/effects/distort/RVImageProcessorMotionBlur.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSwirl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorWave.h"
+#include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
 
 #include <QApplication>
 #include <QSpinBox>

@@ -5,13 +5,13 @@
 // times are printed for every operation. Also the time from a cancel to the return of a
 // swirl, the grey-scale and sepia results against their 427 x 320 previews, and where
 // ImageMagick keeps two 24 MP pixel caches under Debian's policy (memory 256 MiB).
-#include "RVBenchMagick.h"
-#include "RVBenchPicture.h"
-#include "RVBenchTiming.h"
-#include "RVImageProcessorGrayscale.h"
-#include "RVImageProcessorSepia.h"
-#include "RVMagickWandWrapper.h"
-#include "RVProgressSignalizer.h"
+#include "bench/RVBenchMagick.h"
+#include "bench/RVBenchPicture.h"
+#include "bench/RVBenchTiming.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
+#include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

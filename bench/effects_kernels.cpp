@@ -3,11 +3,11 @@
 // (about 11.6); a higher one means work per pixel besides the taps. Strong contours (grey
 // intensity, two 3 x 3 passes, combine, invert, double) against one 3 x 3 matrix pass on the
 // grey image: about 3.
-#include "RVBenchTiming.h"
-#include "RVConvolutionKernelGenerator.h"
-#include "RVImageProcessorConvolution.h"
-#include "RVImageProcessorIntensity.h"
-#include "RVImageProcessorStrongContur.h"
+#include "bench/RVBenchTiming.h"
+#include "imageprocessing/effects/artistic/RVConvolutionKernelGenerator.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolution.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorStrongContur.h"
+#include "imageprocessing/effects/tone/RVImageProcessorIntensity.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,19 +3,19 @@
 // pixel()/setPixel() calls or allocations); each 427 x 320 preview from 24 MP (goal under
 // 100 ms) with the share of its smooth downscale; and the soft lens through the bridge
 // against the same MagickBlurImageChannel on an image already in a wand (goal at most 1.2).
-#include "RVBenchPicture.h"
-#include "RVBenchTiming.h"
-#include "RVImageProcessorFotoCollage.h"
-#include "RVImageProcessorIllusion.h"
-#include "RVImageProcessorMosaic.h"
-#include "RVImageProcessorPhotosInPhoto.h"
-#include "RVImageProcessorRipple.h"
-#include "RVImageProcessorSoftLense.h"
-#include "RVImageProcessorSplash.h"
-#include "RVImageProcessorThreeDGrid.h"
-#include "RVImageProcessorTint.h"
-#include "RVMagickWandWrapper.h"
-#include "RVProgressSignalizer.h"
+#include "bench/RVBenchPicture.h"
+#include "bench/RVBenchTiming.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorMosaic.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSplash.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGrid.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
+#include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhoto.h"
+#include "imageprocessing/effects/distort/RVImageProcessorIllusion.h"
+#include "imageprocessing/effects/distort/RVImageProcessorRipple.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
+#include "imageprocessing/effects/tone/RVImageProcessorTint.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <QGuiApplication>
 #include <QImage>

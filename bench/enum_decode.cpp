@@ -1,8 +1,8 @@
 // Decoding enumeration keys: one key against a raw hash lookup of the already upper-cased
 // key, the speed-up from 1 to 16 threads, and the CPU time of a call at 1 and at 16 threads,
 // which should be the same (no lock, no shared reference count).
-#include "EnumHelper.h"
-#include "RVBenchTiming.h"
+#include "bench/RVBenchTiming.h"
+#include "enums/EnumHelper.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // benchmarks): a helper kept in the pool against a helper started for each detection.
 // On the development machine (shared, load about 25 on 16 cores): fresh / pooled 3.6
 // (12.2 ms against 3.4 ms).
-#include "RVBenchTiming.h"
-#include "RVFaceDetection.h"
+#include "bench/RVBenchTiming.h"
+#include "imageloader/faces/RVFaceDetection.h"
 
 #include <QCoreApplication>
 #include <QImage>

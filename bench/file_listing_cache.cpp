@@ -1,8 +1,8 @@
 // Looking up the cached files of one category directory: the cost per lookup with 50k
 // cached paths, and its ratio to 5k paths. The lookup scans the whole list, so about 10x
 // is expected; much more would ask for an index by directory.
-#include "RVBenchTiming.h"
-#include "RVFileSystemCache.h"
+#include "bench/RVBenchTiming.h"
+#include "core/files/RVFileSystemCache.h"
 
 #include <QCoreApplication>
 #include <QFile>

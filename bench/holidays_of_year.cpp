@@ -2,9 +2,9 @@
 // 10 years) with school vacations shown and not shown. The vacations are parsed once per
 // state of the file; a ratio far above a few (about 90 when every call re-read the file)
 // means the file is parsed again at each year.
-#include "RVBenchTiming.h"
-#include "RVCalendariumHolidayCalculator.h"
-#include "RVDirectoryConfig.h"
+#include "bench/RVBenchTiming.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "xml/calendar/RVCalendariumHolidayCalculator.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,10 +3,10 @@
 // (the same profile again: one table read a pixel); and 100 small images whose two
 // profiles alternate against 100 with one profile: each change of profile costs a refill
 // of the 64 MiB table.
-#include "RVBenchPictures.h"
-#include "RVBenchTiming.h"
-#include "RVColorProfileConverter.h"
-#include "RVIccProfiles.h"
+#include "bench/RVBenchPictures.h"
+#include "bench/RVBenchTiming.h"
+#include "imageloader/color/RVColorProfileConverter.h"
+#include "imageloader/tests/color/RVIccProfiles.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // Building an icon by id on every call (list lookup, picture file reads, seven generated
 // variants) against copying an icon built once. The lookup re-reads the files on purpose,
 // so that replaced resources show at once; the ratio shows what that costs.
-#include "RVBenchTiming.h"
-#include "RVGUIWidgetsConfig.h"
+#include "bench/RVBenchTiming.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 // On the development machine (under load): 0.9 to 1.0 for 2, 3, 4, 6 and 8, and about 0.6
 // for 5 and 7, where Qt needs two steps; every turn adds one image (91 MiB) at its peak,
 // Qt's two steps for 5 and 7 add two (182 MiB).
-#include "RVBenchTiming.h"
-#include "RVImageOrientationReference.h"
-#include "RVImageRotator.h"
+#include "bench/RVBenchTiming.h"
+#include "imageloader/loader/RVImageRotator.h"
+#include "testsupport/RVImageOrientationReference.h"
 
 #include <QFile>
 #include <QGuiApplication>

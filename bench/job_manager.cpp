@@ -3,9 +3,9 @@
 // about 1 ms (a thumbnail step); where the time of a tiny job goes on one thread; the
 // per-job cost of schedule, take and finish with 100, 1k and 10k waiting jobs; and
 // RVResourceIDSet::intersects on ids whose hashes collide.
-#include "RVBackgroundJob.h"
-#include "RVBackgroundJobManager.h"
-#include "RVBenchTiming.h"
+#include "bench/RVBenchTiming.h"
+#include "core/jobs/RVBackgroundJob.h"
+#include "core/jobs/RVBackgroundJobManager.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

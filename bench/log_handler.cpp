@@ -1,8 +1,8 @@
 // Every qDebug of every thread passes through the process-wide log handler, so a line it
 // drops must cost about what an empty handler costs. Eight threads log plain debug lines:
 // quiet handler against an installed empty handler, and verbose-to-file against quiet.
-#include "RVBenchTiming.h"
-#include "RVLogMessageHandler.h"
+#include "bench/RVBenchTiming.h"
+#include "core/log/RVLogMessageHandler.h"
 
 #include <QDebug>
 #include <QGuiApplication>

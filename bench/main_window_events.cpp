@@ -5,18 +5,18 @@
 // earlier one (every refresh re-imports the folder). Then 50 resizes with corrupted.jpg
 // (3648 x 2736) current: the decodes, and the layout time per resize in fit-in-window
 // against grid view.
-#include "RVBenchTiming.h"
-#include "RVDockWidgetRegistry.h"
-#include "RVGUIWidgetsConfig.h"
-#include "RVImageLoader.h"
-#include "RVMediaDescriptor.h"
-#include "VDBenchViewer.h"
-#include "VDDirViewWidget.h"
-#include "VDImageCollection.h"
-#include "VDMainWindow.h"
-#include "VDPhotoListManager.h"
-#include "VDPhotoToolAdministration.h"
-#include "VDPixelMap.h"
+#include "bench/RVBenchTiming.h"
+#include "bench/VDBenchViewer.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/control/VDPhotoToolAdministration.h"
+#include "viewer/panels/VDDirViewWidget.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/window/RVDockWidgetRegistry.h"
+#include "viewer/window/VDMainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,9 +9,9 @@
 // 8 threads / 1 thread 1.4 (921 ms / 667 ms: the threads only wait on each other, 67 us a
 // file); RSS about 5.9 MB per 1,000 entries of a 4.6 KB photo; the 200 KB block / under
 // the cap 330 (193 ms / 0.6 ms).
-#include "RVBenchTiming.h"
-#include "RVExiv2Wrapper.h"
-#include "RVMetaDataCache.h"
+#include "bench/RVBenchTiming.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
+#include "imageloader/metadata/RVMetaDataCache.h"
 
 #include <QBuffer>
 #include <QFile>

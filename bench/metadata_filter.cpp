@@ -2,13 +2,13 @@
 // photos) in the current directory: cold, with no photo's metadata read yet, and warm. Apply
 // filters by camera maker, so cold it reads every photo's metadata once; Reset admits by
 // folder alone. Reports both times and the cold / warm ratios.
-#include "RVBenchTiming.h"
-#include "RVImageLoader.h"
-#include "VDBenchViewer.h"
-#include "VDImageCollection.h"
-#include "VDMetaDataSearchWidget.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
+#include "bench/RVBenchTiming.h"
+#include "bench/VDBenchViewer.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/panels/VDMetaDataSearchWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>

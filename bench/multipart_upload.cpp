@@ -1,8 +1,8 @@
 // A 200 MB order file posted as a multipart form to the loopback server: the peak memory
 // the upload adds (the body is streamed from the file, so it stays far below the file's
 // size) and the upload's time against a plain copy of the same file.
-#include "RVLoopbackHttpServer.h"
-#include "RVNetworkConnection.h"
+#include "networking/transfer/RVNetworkConnection.h"
+#include "testsupport/RVLoopbackHttpServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

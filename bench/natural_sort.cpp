@@ -1,7 +1,7 @@
 // Sorting 100k photo-like file names with the viewer's natural order against QString's
 // plain operator<; the ratio shows what the number-aware comparison costs per sort.
-#include "RVBenchTiming.h"
-#include "RVStringHelper.h"
+#include "bench/RVBenchTiming.h"
+#include "core/text/RVStringHelper.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

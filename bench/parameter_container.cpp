@@ -2,9 +2,9 @@
 // in its inner loop. Copy + one change + 10 reads by name of a container of 12 number
 // parameters, against the same work on a plain QHash<QString, QVariant>; the ratio guards the
 // copy-on-write path (a copy shares, the change clones 12 handles and one body).
-#include "RVBenchTiming.h"
-#include "RVParameterDescriptionContainer.h"
-#include "RVParameterDescriptionNumber.h"
+#include "bench/RVBenchTiming.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainer.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
 
 #include <QHash>
 #include <QStringList>

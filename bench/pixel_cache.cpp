@@ -1,9 +1,9 @@
 // pixmap() of the viewer's pixel cache at a grid size (220 x 166) for a 12 MP JPEG made
 // from a test photo: served from a cached copy, derived from a cached 1864 x 1398 copy, and
 // decoded from the file. Goal: decode / derive at least 10.
-#include "RVBenchTiming.h"
-#include "VDBenchViewer.h"
-#include "VDPixelMap.h"
+#include "bench/RVBenchTiming.h"
+#include "bench/VDBenchViewer.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

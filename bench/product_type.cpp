@@ -2,10 +2,10 @@
 // are asked per type: 10^6 constructions from mixed codes on 1 and on 16 threads (no lock and
 // no shared reference count, so 16 threads should be far faster than one), and minPages() of
 // cached types on 1 and on 16 threads (one lock for all).
-#include "RVBenchTiming.h"
-#include "RVPageOrganizationCalculator.h"
-#include "RVPageOrganizationManager.h"
-#include "RVProductType.h"
+#include "bench/RVBenchTiming.h"
+#include "productbase/pages/RVPageOrganizationCalculator.h"
+#include "productbase/pages/RVPageOrganizationManager.h"
+#include "productbase/types/RVProductType.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

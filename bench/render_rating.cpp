@@ -5,9 +5,9 @@
 // On the development machine: about 59 (35 ms against 0.6 ms) while only the last size
 // was kept, about 0.9 with four sizes kept (the film-strip stars are smaller, so fewer
 // pixels are drawn).
-#include "RVBenchTiming.h"
-#include "RVGUIWidgetsConfig.h"
-#include "RVRenderFunctions.h"
+#include "bench/RVBenchTiming.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/views/RVRenderFunctions.h"
 
 #include <QApplication>
 #include <QImage>

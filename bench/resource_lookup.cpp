@@ -1,8 +1,8 @@
 // Resolving a resource with both the shipped and the writable copy present, against the
 // two bare modification-time looks it cannot do without. A ratio well above 1 points to
 // extra file-system calls or a costly call counter.
-#include "RVBenchTiming.h"
-#include "RVDirectoryConfig.h"
+#include "bench/RVBenchTiming.h"
+#include "core/config/RVDirectoryConfig.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -5,9 +5,9 @@
 // costs on large photos.
 // On the development machine (offscreen, under load): 1.2 ms at 12.5 %, 0.26 ms at 100 %,
 // 0.53 ms at 800 %, so 12.5 % / 100 % about 4.7; the burst about 20 (26 ms against 1.3 ms).
-#include "RVBenchPicture.h"
-#include "RVBenchTiming.h"
-#include "RVSingleImageView.h"
+#include "bench/RVBenchPicture.h"
+#include "bench/RVBenchTiming.h"
+#include "imageprocessinggui/views/RVSingleImageView.h"
 
 #include <QApplication>
 #include <QWheelEvent>

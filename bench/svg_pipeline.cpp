@@ -2,10 +2,10 @@
 // lists (short numbers take the integer path; the same lists with an exponent on every
 // number go through QString::toDouble), and RVDocumentCache::document for a large
 // calendar SVG (a hit is a deep copy, a miss reads and parses the file).
-#include "RVBenchTiming.h"
-#include "RVDocumentCache.h"
-#include "RVSVGImage.h"
-#include "RVSVGTransformReader.h"
+#include "bench/RVBenchTiming.h"
+#include "xml/svg/RVDocumentCache.h"
+#include "xml/svg/RVSVGImage.h"
+#include "xml/svg/RVSVGTransformReader.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,13 +5,13 @@
 // On the development machine: paint about 90 times faster at priority 0 than at 4 (0.2 ms
 // against 16 ms), a set about 10^5 times slower to build than to find (55 ms), with 2640
 // calls (1760 for texts, 880 for pictures) per set.
-#include "RVAbstractHolidayCache.h"
-#include "RVBackgroundJobManager.h"
-#include "RVBenchTiming.h"
-#include "RVSVGCompilerInstructionsFactory.h"
-#include "RVSVGComposition.h"
-#include "RVSVGImageCalendar.h"
-#include "RVSVGImageRendererCache.h"
+#include "bench/RVBenchTiming.h"
+#include "core/jobs/RVBackgroundJobManager.h"
+#include "xml/calendar/RVAbstractHolidayCache.h"
+#include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
+#include "xml/svg/RVSVGComposition.h"
+#include "xml/svg/RVSVGImageCalendar.h"
+#include "xml/svg/RVSVGImageRendererCache.h"
 
 #include <QAtomicInt>
 #include <QGuiApplication>

@@ -8,15 +8,15 @@
 //
 // A second case sorts 5,000 photos (hard links to the camera test photos) by capture date,
 // first with no metadata loaded (cold), then again (warm), and reports the ratio.
-#include "VDBenchViewer.h"
-#include "VDImageCollection.h"
-#include "VDImageLoadingQueue.h"
-#include "VDPhoto.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
-#include "VDPhotoListModel.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "bench/VDBenchViewer.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoListModel.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

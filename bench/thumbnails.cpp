@@ -5,9 +5,9 @@
 // grain (quality 90), or any folder named on the command line. The same run once more
 // with 160 x 120 EXIF thumbnails in the files: the loader's shortcut.
 // Goal: loader / vips <= 1.0 on the decode path.
-#include "RVBenchTiming.h"
-#include "RVImageLoader.h"
-#include "RVMetaData.h"
+#include "bench/RVBenchTiming.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/metadata/RVMetaData.h"
 
 #include <QBuffer>
 #include <QDir>

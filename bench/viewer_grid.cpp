@@ -9,17 +9,17 @@
 //    against unsorted; the ratio is the price of the sorted layout.
 // Afterwards no pixel map may hold more than thumbnails, and every decode must have run in
 // the loading thread at the thumbnail size.
-#include "RVBenchTiming.h"
-#include "RVImageLoader.h"
-#include "RVMediaDescriptor.h"
-#include "RVVideoFrameDescriptor.h"
-#include "VDBenchViewer.h"
-#include "VDGridView.h"
-#include "VDImageCollection.h"
-#include "VDImageLoadingQueue.h"
-#include "VDPhoto.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
+#include "bench/RVBenchTiming.h"
+#include "bench/VDBenchViewer.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/window/VDGridView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,12 +3,12 @@
 // the real loading queue, then the full-size image stepped through 300 of them. Each run is
 // a child process; its peak RSS (VmHWM) less that of an empty run must stay within the
 // cache limit plus one full-size decode. Runs for limits of 256 and 128 MB.
-#include "VDBenchViewer.h"
-#include "VDImageCollection.h"
-#include "VDImageLoadingQueue.h"
-#include "VDPhoto.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "bench/VDBenchViewer.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // One request to the stand-in worker program: a cold worker (started for the request)
 // against a reused one from the pool. The summary line divides Google Benchmark's own two
 // figures, so it reports what is printed above it.
-#include "RVBenchTiming.h"
-#include "RVWorkerProcess.h"
-#include "RVWorkerProcessPool.h"
-#include "RVWorkerProtocol.h"
+#include "bench/RVBenchTiming.h"
+#include "core/jobs/RVWorkerProcess.h"
+#include "core/jobs/RVWorkerProcessPool.h"
+#include "core/jobs/RVWorkerProtocol.h"
 
 #include <QCoreApplication>
 

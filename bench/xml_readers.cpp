@@ -1,8 +1,8 @@
 // Reading integer attributes of a large template DOM: RVXMLParser::intAttribute against
 // QString::toInt on the same trimmed texts (both with the attribute lookup, and the bare
 // decoders on texts taken out beforehand), and readRect over 100k area elements.
-#include "RVBenchTiming.h"
-#include "RVXMLParser.h"
+#include "bench/RVBenchTiming.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QDomDocument>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /// Who assembles a product; the factory unless the product description says otherwise.
 /// Read and handed on to the host editor unchanged.

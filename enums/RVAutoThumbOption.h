@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * How the thumbnail of a template is drawn. The values are combined by OR when read; a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * How a product is bound. Gift products have the binding BINDING_GIFT, which is also what a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /// The outline of a calendar area; every value but the circle draws a rectangle.
 enum RVCalendarAreaShape : qint32 { CALENDAR_AREA_RECT = 0, CALENDAR_AREA_CIRCLE = 1 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * The kinds of cells of a calendar grid; schemas keep colours and layout per cell type.

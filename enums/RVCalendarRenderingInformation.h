@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * What a calendar layout shows, as flags. Bits 0 and 1 form the year field, bits 4 to 6

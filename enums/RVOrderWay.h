@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /// The ways an order can be handed in: on a CD, over the network, or either.
 enum RVOrderWay : qint32 { ORDER_WAY_CD = 1, ORDER_WAY_NET = 2, ORDER_WAY_BOTH = 3 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /// How the host editor labels the pages of a product; read from the product description and
 /// handed on unchanged.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * The kind of a page of a product, one bit per kind. Product type descriptions list a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * The nine handle points of a rectangle, clockwise on the screen from the top-left corner;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * The kind of SVG image an SVG area holds. The encoded key in lower case is the name of

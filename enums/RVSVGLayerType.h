@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * What a g group of an SVG template is, from its ruma:layertype attribute. A group

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * The size class of a product by the printed area of its page, one bit per class.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /// How many stores (outlets) a retailer edition has. Plain values, not flags.
 enum RVStoreMagnitude : qint32 { STORE_MAGNITUDE_ONE = 1, STORE_MAGNITUDE_FEW = 2, STORE_MAGNITUDE_MANY = 3 };

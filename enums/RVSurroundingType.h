@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * The kind of a surrounding image of a product's pages. SURROUNDING_TYPE_NONE marks a

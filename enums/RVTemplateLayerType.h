@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * The layer of a page that a template supplies. A template has one layer, a single bit

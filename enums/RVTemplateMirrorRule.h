@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * How a layout is mirrored, and which mirrored copies of a layout are made. The value 4

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /*
  * The element names inside the metadata block of an SVG template (svg, metadata,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVFotoCacheSize.h"
-#include "RVTemplateLayerType.h"
+#include "enums/RVFotoCacheSize.h"
+#include "enums/RVTemplateLayerType.h"
 
 #include <QSize>
 #include <QString>

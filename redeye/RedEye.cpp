@@ -1,4 +1,4 @@
-#include "RedEyeInternal.h"
+#include "redeye/RedEyeInternal.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RedEye.h"
+#include "redeye/RedEye.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVCredentialStore.h"
+#include "core/platform/RVCredentialStore.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVConfigBasic.h"
-#include "RVGUIWidgetsConfig.h"
-#include "RVLogger.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVConfigBasic.h"
+#include "core/log/RVLogger.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "RVHashSeedDeterminism.h"
+#include "testsupport/RVHashSeedDeterminism.h"
 
-#include "RVTestChild.h"
+#include "testsupport/RVTestChild.h"
 
 #include <gtest/gtest.h>
 

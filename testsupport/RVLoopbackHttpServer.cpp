@@ -1,4 +1,4 @@
-#include "RVLoopbackHttpServer.h"
+#include "testsupport/RVLoopbackHttpServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

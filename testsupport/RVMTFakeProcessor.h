@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessor.h"
-#include "RVImageProcessorImpl.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessorImpl.h"
 
 #include <QSemaphore>
 

@@ -1,4 +1,4 @@
-#include "RVMessageCapture.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVDirectoryConfig.h"
+#include "core/config/RVDirectoryConfig.h"
 
 #include <QString>
 

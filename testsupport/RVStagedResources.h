@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QDir>
 #include <QString>

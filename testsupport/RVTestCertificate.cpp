@@ -1,4 +1,4 @@
-#include "RVTestCertificate.h"
+#include "testsupport/RVTestCertificate.h"
 
 #include <QHostAddress>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVTestKeyPair.h"
+#include "testsupport/RVTestKeyPair.h"
 
 #include <QByteArray>
 #include <QSslCertificate>

@@ -1,6 +1,6 @@
-#include "RVTestChild.h"
+#include "testsupport/RVTestChild.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>

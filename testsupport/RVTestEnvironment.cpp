@@ -1,4 +1,4 @@
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

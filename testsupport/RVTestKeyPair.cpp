@@ -1,4 +1,4 @@
-#include "RVTestKeyPair.h"
+#include "testsupport/RVTestKeyPair.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>

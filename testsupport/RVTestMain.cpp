@@ -1,6 +1,6 @@
-#include "RVBackgroundJobManager.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "core/jobs/RVBackgroundJobManager.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>

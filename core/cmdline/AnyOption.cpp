@@ -1,4 +1,4 @@
-#include "AnyOption.h"
+#include "core/cmdline/AnyOption.h"
 
 #include <climits>
 #include <cstdint>

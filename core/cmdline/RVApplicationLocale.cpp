@@ -1,4 +1,4 @@
-#include "RVApplicationLocale.h"
+#include "core/cmdline/RVApplicationLocale.h"
 
 RVApplicationLocale *RVApplicationLocale::instance()
 {

@@ -1,6 +1,6 @@
-#include "RVCommandLineOption.h"
+#include "core/cmdline/RVCommandLineOption.h"
 
-#include "RVMetaTypeCoreRegistry.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVCommandLineOptionArgument.h"
+#include "core/cmdline/RVCommandLineOptionArgument.h"
 #include "rvcore_export.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
-#include "RVCommandLineOptionArgument.h"
+#include "core/cmdline/RVCommandLineOptionArgument.h"
 
-#include "RVMetaTypeCoreRegistry.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "RVCommandLineParser.h"
+#include "core/cmdline/RVCommandLineParser.h"
 
 #include <QApplication>
 #include <QDebug>

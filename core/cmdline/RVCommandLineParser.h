@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVCommandLineOption.h"
+#include "core/cmdline/RVCommandLineOption.h"
 #include "rvcore_export.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
-#include "RVTranslationInit.h"
+#include "core/cmdline/RVTranslationInit.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
 
 #include <QCoreApplication>
 #include <QDebug>

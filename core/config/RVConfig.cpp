@@ -1,6 +1,6 @@
-#include "RVConfig.h"
+#include "core/config/RVConfig.h"
 
-#include "RVPrivateFile.h"
+#include "core/files/RVPrivateFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>

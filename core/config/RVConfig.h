@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVConfigItem.h"
-#include "RVDecision.h"
+#include "core/config/RVConfigItem.h"
+#include "core/config/RVDecision.h"
 #include "rvcore_export.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
-#include "RVConfigBasic.h"
+#include "core/config/RVConfigBasic.h"
 
-#include "RVFileHandler.h"
-#include "RVVersionConfig.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/config/RVVersionConfig.h"
+#include "core/files/RVFileHandler.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QDebug>
 #include <QDir>

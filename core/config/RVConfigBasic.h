@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVConfig.h"
+#include "core/config/RVConfig.h"
 #include "rvcore_export.h"
 
 #include <QDate>

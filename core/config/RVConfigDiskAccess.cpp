@@ -1,6 +1,6 @@
-#include "RVConfigDiskAccess.h"
+#include "core/config/RVConfigDiskAccess.h"
 
-#include "platform/RVPlatformIndependent.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "RVDirectoryConfig.h"
+#include "core/config/RVDirectoryConfig.h"
 
-#include "RVKeyAccount.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/config/RVKeyAccount.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "RVDirectoryConfig.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QAtomicInteger>
 #include <QDebug>

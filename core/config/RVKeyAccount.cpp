@@ -1,7 +1,7 @@
-#include "RVKeyAccount.h"
+#include "core/config/RVKeyAccount.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVVersionConfig.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVVersionConfig.h"
 
 #include <mutex>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVCachedValue.h"
-#include "RVStoreMagnitude.h"
-#include "RVXMLConfig.h"
+#include "core/config/RVCachedValue.h"
+#include "core/config/RVXMLConfig.h"
+#include "enums/RVStoreMagnitude.h"
 #include "rvcore_export.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "RVKeyAccountFileTimeStamp.h"
+#include "core/config/RVKeyAccountFileTimeStamp.h"
 
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
 
 #include <mutex>
 

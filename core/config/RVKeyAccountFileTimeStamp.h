@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVKeyAccount.h"
+#include "core/config/RVKeyAccount.h"
 #include "rvcore_export.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "RVKeyAccountFileTimeStampManager.h"
+#include "core/config/RVKeyAccountFileTimeStampManager.h"
 
 #include <QCoreApplication>
 #include <QThread>

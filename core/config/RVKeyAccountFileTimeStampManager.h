@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVKeyAccount.h"
-#include "RVKeyAccountFileTimeStamp.h"
+#include "core/config/RVKeyAccount.h"
+#include "core/config/RVKeyAccountFileTimeStamp.h"
 #include "rvcore_export.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "RVKeyAccountTexts.h"
+#include "core/config/RVKeyAccountTexts.h"
 
 RVKeyAccountTexts *RVKeyAccountTexts::instance()
 {

@@ -1,4 +1,4 @@
-#include "RVVersionConfig.h"
+#include "core/config/RVVersionConfig.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVXMLConfig.h"
+#include "core/config/RVXMLConfig.h"
 #include "rvcore_export.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "RVXMLConfig.h"
+#include "core/config/RVXMLConfig.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
 
 #include <QDebug>
 

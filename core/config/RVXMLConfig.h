@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVDecision.h"
+#include "core/config/RVDecision.h"
 #include "rvcore_export.h"
 
 #include <QDomElement>

@@ -1,4 +1,4 @@
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
 
 #include <QDebug>
 #include <QFile>

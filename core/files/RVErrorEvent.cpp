@@ -1,4 +1,4 @@
-#include "RVErrorEvent.h"
+#include "core/files/RVErrorEvent.h"
 
 #include <QObject>
 

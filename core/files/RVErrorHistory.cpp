@@ -1,4 +1,4 @@
-#include "RVErrorHistory.h"
+#include "core/files/RVErrorHistory.h"
 
 namespace {
 QString pathPair(const QFileInfo &theFirst, const QFileInfo &theSecond)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVErrorEvent.h"
+#include "core/files/RVErrorEvent.h"
 #include "rvcore_export.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "RVFileEncoder.h"
+#include "core/files/RVFileEncoder.h"
 
-#include "RVFileHandler.h"
-#include "RVMath.h"
+#include "core/files/RVFileHandler.h"
+#include "core/geometry/RVMath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "RVFileHandler.h"
+#include "core/files/RVFileHandler.h"
 
-#include "RVErrorHistory.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/files/RVErrorHistory.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "RVFileIdentity.h"
+#include "core/files/RVFileIdentity.h"
 
 #include <QFile>
 

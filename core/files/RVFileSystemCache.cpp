@@ -1,7 +1,7 @@
-#include "RVFileSystemCache.h"
+#include "core/files/RVFileSystemCache.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVFileHandler.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/files/RVFileHandler.h"
 
 #include <QDateTime>
 #include <QDirIterator>

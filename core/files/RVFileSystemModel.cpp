@@ -1,4 +1,4 @@
-#include "RVFileSystemModel.h"
+#include "core/files/RVFileSystemModel.h"
 
 #include <QDir>
 

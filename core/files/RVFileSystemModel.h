@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVDriveDetectionHelperWidget.h"
-#include "RVDriveDetectionInterface.h"
+#include "core/files/RVDriveDetectionInterface.h"
+#include "core/gui/RVDriveDetectionHelperWidget.h"
 #include "rvcore_export.h"
 
 #include <QDirModel>

@@ -1,6 +1,6 @@
-#include "RVFileSystemWatcher.h"
+#include "core/files/RVFileSystemWatcher.h"
 
-#include "RVFileSystemWatcherMac.h"
+#include "core/files/RVFileSystemWatcherMac.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,6 +1,6 @@
-#include "RVFileSystemWatcherMac.h"
+#include "core/files/RVFileSystemWatcherMac.h"
 
-#include "RVFileIdentity.h"
+#include "core/files/RVFileIdentity.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "RVPrivateFile.h"
+#include "core/files/RVPrivateFile.h"
 
 #include <QFile>
 

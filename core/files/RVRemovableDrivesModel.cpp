@@ -1,4 +1,4 @@
-#include "RVRemovableDrivesModel.h"
+#include "core/files/RVRemovableDrivesModel.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "RVUniqueFilenameMaker.h"
+#include "core/files/RVUniqueFilenameMaker.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

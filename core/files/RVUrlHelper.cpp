@@ -1,4 +1,4 @@
-#include "RVUrlHelper.h"
+#include "core/files/RVUrlHelper.h"
 
 #include <QUrlQuery>
 

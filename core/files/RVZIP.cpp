@@ -1,4 +1,4 @@
-#include "RVZIP.h"
+#include "core/files/RVZIP.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "RV254DPI.h"
+#include "core/geometry/RV254DPI.h"
 
 #include <QRegularExpression>
 

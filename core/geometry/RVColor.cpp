@@ -1,4 +1,4 @@
-#include "RVColor.h"
+#include "core/geometry/RVColor.h"
 
 RVColor::RVColor(const QColor &theColor, const QString &theName)
     : myName(theName)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVColor.h"
+#include "core/geometry/RVColor.h"
 #include "rvcore_export.h"
 
 #include <QList>

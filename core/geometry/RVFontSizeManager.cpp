@@ -1,4 +1,4 @@
-#include "RVFontSizeManager.h"
+#include "core/geometry/RVFontSizeManager.h"
 
 #include <QFontDatabase>
 

@@ -1,4 +1,4 @@
-#include "RVOrientation.h"
+#include "core/geometry/RVOrientation.h"
 
 #include <cmath>
 

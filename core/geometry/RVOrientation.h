@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVOrientationEnum.h"
+#include "enums/RVOrientationEnum.h"
 #include "rvcore_export.h"
 
 #include <QCoreApplication>

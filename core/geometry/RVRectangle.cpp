@@ -1,6 +1,6 @@
-#include "RVRectangle.h"
+#include "core/geometry/RVRectangle.h"
 
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 #include <QDebug>
 #include <QDebugStateSaver>

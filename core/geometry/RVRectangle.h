@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVRectangleVertex.h"
+#include "core/geometry/RVRectangleVertex.h"
 #include "rvcore_export.h"
 
 #include <QPointF>

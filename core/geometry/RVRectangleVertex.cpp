@@ -1,4 +1,4 @@
-#include "RVRectangleVertex.h"
+#include "core/geometry/RVRectangleVertex.h"
 
 RVRectangleVertex::RVRectangleVertex()
     : myVertex(RECTANGLE_VERTEX_CENTER)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVRectangleVertexEnum.h"
+#include "enums/RVRectangleVertexEnum.h"
 #include "rvcore_export.h"
 
 /*

@@ -1,4 +1,4 @@
-#include "RVSequenceGenerator.h"
+#include "core/geometry/RVSequenceGenerator.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "RVDriveDetectionHelperWidget.h"
+#include "core/gui/RVDriveDetectionHelperWidget.h"
 
 RVDriveDetectionHelperWidget::RVDriveDetectionHelperWidget(RVDriveDetectionInterface *theModel)
     : myModel(theModel)

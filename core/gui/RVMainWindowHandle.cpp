@@ -1,4 +1,4 @@
-#include "RVMainWindowHandle.h"
+#include "core/gui/RVMainWindowHandle.h"
 
 #include <QMainWindow>
 

@@ -1,7 +1,7 @@
-#include "RVPDFPrinter.h"
+#include "core/gui/RVPDFPrinter.h"
 
-#include "RVMath.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/geometry/RVMath.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QDebug>
 #include <QPageSize>

@@ -1,7 +1,7 @@
-#include "RVProgressDialogController.h"
+#include "core/gui/RVProgressDialogController.h"
 
-#include "RVMainWindowHandle.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/gui/RVMainWindowHandle.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "RVBackgroundJob.h"
+#include "core/jobs/RVBackgroundJob.h"
 
-#include "RVBackgroundJobManager.h"
+#include "core/jobs/RVBackgroundJobManager.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
-#include "RVResourceSlotTable_p.h"
+#include "core/jobs/RVBackgroundJob.h"
+#include "core/jobs/RVResourceSlotTable_p.h"
 
 #include <QVarLengthArray>
 

@@ -1,6 +1,6 @@
-#include "RVBackgroundJobFileCopy.h"
+#include "core/jobs/RVBackgroundJobFileCopy.h"
 
-#include "RVFileHandler.h"
+#include "core/files/RVFileHandler.h"
 
 RVBackgroundJobFileCopy::RVBackgroundJobFileCopy(const QMap<QString, QString> &theFiles,
                                                  RVBackgroundJobPriority thePriority)

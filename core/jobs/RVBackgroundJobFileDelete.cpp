@@ -1,4 +1,4 @@
-#include "RVBackgroundJobFileDelete.h"
+#include "core/jobs/RVBackgroundJobFileDelete.h"
 
 #include <QFile>
 

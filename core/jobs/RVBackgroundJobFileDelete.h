@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
+#include "core/jobs/RVBackgroundJob.h"
 #include "rvcore_export.h"
 
 #include <QFileInfo>

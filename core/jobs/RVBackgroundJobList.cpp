@@ -1,6 +1,6 @@
-#include "RVBackgroundJobList.h"
+#include "core/jobs/RVBackgroundJobList.h"
 
-#include "RVBackgroundJob.h"
+#include "core/jobs/RVBackgroundJob.h"
 
 RVBackgroundJobList::RVBackgroundJobList() = default;
 

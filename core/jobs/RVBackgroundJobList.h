@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVResourceIDSet.h"
+#include "core/jobs/RVResourceIDSet.h"
 #include "rvcore_export.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
-#include "RVBackgroundJobManager.h"
+#include "core/jobs/RVBackgroundJobManager.h"
 
-#include "RVBackgroundJobEntry_p.h"
-#include "RVBackgroundJobTerminate.h"
-#include "RVBackgroundJobThread.h"
-#include "RVRecyclingMemory_p.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/jobs/RVBackgroundJobEntry_p.h"
+#include "core/jobs/RVBackgroundJobTerminate.h"
+#include "core/jobs/RVBackgroundJobThread.h"
+#include "core/jobs/RVRecyclingMemory_p.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QAtomicPointer>
 #include <QDebug>

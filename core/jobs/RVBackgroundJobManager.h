@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
-#include "RVResourceIDSet.h"
+#include "core/jobs/RVBackgroundJob.h"
+#include "core/jobs/RVResourceIDSet.h"
 #include "rvcore_export.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
-#include "RVBackgroundJobRunner.h"
+#include "core/jobs/RVBackgroundJobRunner.h"
 
-#include "RVBackgroundJob.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/jobs/RVBackgroundJob.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "RVBackgroundJobTerminate.h"
+#include "core/jobs/RVBackgroundJobTerminate.h"
 
 RVBackgroundJobTerminate::RVBackgroundJobTerminate()
     : RVBackgroundJob(RVBackgroundJobPriorityHigh)

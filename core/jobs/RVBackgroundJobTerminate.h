@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
+#include "core/jobs/RVBackgroundJob.h"
 
 /// Does nothing; one per pool thread wakes it up when the manager stops the pool.
 class RVBackgroundJobTerminate : public RVBackgroundJob

@@ -1,7 +1,7 @@
-#include "RVBackgroundJobThread.h"
+#include "core/jobs/RVBackgroundJobThread.h"
 
-#include "RVBackgroundJobEntry_p.h"
-#include "RVBackgroundJobManager.h"
+#include "core/jobs/RVBackgroundJobEntry_p.h"
+#include "core/jobs/RVBackgroundJobManager.h"
 
 RVBackgroundJobThread::RVBackgroundJobThread(RVBackgroundJobManager *theManager)
     : myManager(theManager)

@@ -1,4 +1,4 @@
-#include "RVCacheMonitoringInterface.h"
+#include "core/jobs/RVCacheMonitoringInterface.h"
 
 RVCacheMonitoringInterface::RVCacheMonitoringInterface()
     : QObject(nullptr)

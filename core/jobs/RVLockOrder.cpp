@@ -1,4 +1,4 @@
-#include "RVLockOrder.h"
+#include "core/jobs/RVLockOrder.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVLockOrder.h"
+#include "core/jobs/RVLockOrder.h"
 
 #include <mutex>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "RVRecyclingMemory_p.h"
+#include "core/jobs/RVRecyclingMemory_p.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "RVResourceID.h"
+#include "core/jobs/RVResourceID.h"
 
 namespace {
 const int theLongTextLength = 21;

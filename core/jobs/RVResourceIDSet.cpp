@@ -1,4 +1,4 @@
-#include "RVResourceIDSet.h"
+#include "core/jobs/RVResourceIDSet.h"
 
 #include <QStringList>
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVResourceID.h"
+#include "core/jobs/RVResourceID.h"
 #include "rvcore_export.h"
 
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "RVResourceSlotTable_p.h"
+#include "core/jobs/RVResourceSlotTable_p.h"
 
 namespace {
 const int theIdleLimit = 1024;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
-#include "RVResourceID.h"
+#include "core/jobs/RVBackgroundJob.h"
+#include "core/jobs/RVResourceID.h"
 #include "rvcore_export.h"
 
 #include <memory_resource>

@@ -1,4 +1,4 @@
-#include "RVThread.h"
+#include "core/jobs/RVThread.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
-#include "RVWorkerProcess.h"
+#include "core/jobs/RVWorkerProcess.h"
 
-#include "RVWorkerProcessOwner_p.h"
-#include "RVWorkerProtocol.h"
+#include "core/jobs/RVWorkerProcessOwner_p.h"
+#include "core/jobs/RVWorkerProtocol.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "RVWorkerProcessOwner_p.h"
+#include "core/jobs/RVWorkerProcessOwner_p.h"
 
 #include <future>
 

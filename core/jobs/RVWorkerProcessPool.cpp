@@ -1,6 +1,6 @@
-#include "RVWorkerProcessPool.h"
+#include "core/jobs/RVWorkerProcessPool.h"
 
-#include "RVWorkerProcess.h"
+#include "core/jobs/RVWorkerProcess.h"
 
 RVWorkerProcessPool::RVWorkerProcessPool(const QString &theProgram, int theFirst, int theSecond)
     : myFirst(theFirst)

@@ -1,6 +1,6 @@
-#include "RVActionFactoryBasic.h"
+#include "core/kernel/RVActionFactoryBasic.h"
 
-#include "RVLogger.h"
+#include "core/log/RVLogger.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "RVInitializer.h"
+#include "core/kernel/RVInitializer.h"
 
 RVInitializer::RVInitializer() = default;
 

@@ -1,4 +1,4 @@
-#include "RVMetaTypeCoreRegistry.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
 
 RVMetaTypeCoreRegistry *RVMetaTypeCoreRegistry::instance()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVColorList.h"
+#include "core/geometry/RVColorList.h"
 #include "rvcore_export.h"
 
 #include <QDir>

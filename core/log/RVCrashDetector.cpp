@@ -1,6 +1,6 @@
-#include "RVCrashDetector.h"
+#include "core/log/RVCrashDetector.h"
 
-#include "RVUniqueFilenameMaker.h"
+#include "core/files/RVUniqueFilenameMaker.h"
 
 #include <QCoreApplication>
 #include <QDebug>

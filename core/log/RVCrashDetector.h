@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVCrashDetectorEntry.h"
+#include "core/log/RVCrashDetectorEntry.h"
 #include "rvcore_export.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "RVCrashDetectorEntry.h"
+#include "core/log/RVCrashDetectorEntry.h"
 
 RVCrashDetectorEntry::RVCrashDetectorEntry(qint64 theProcessId, bool theHasCrashed, bool theHasBeenReported,
                                            const QDateTime &theCrashTime, const QDir &theSafeContainerDir)

@@ -1,8 +1,8 @@
-#include "RVLogMessageHandler.h"
+#include "core/log/RVLogMessageHandler.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVPrivateFile.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/files/RVPrivateFile.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,8 +1,8 @@
-#include "RVLogger.h"
+#include "core/log/RVLogger.h"
 
-#include "RVConfig.h"
-#include "RVConfigBasic.h"
-#include "RVPrivateFile.h"
+#include "core/config/RVConfig.h"
+#include "core/config/RVConfigBasic.h"
+#include "core/files/RVPrivateFile.h"
 
 #include <QAction>
 #include <QDataStream>

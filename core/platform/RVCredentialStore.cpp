@@ -1,6 +1,6 @@
-#include "RVCredentialStore.h"
+#include "core/platform/RVCredentialStore.h"
 
-#include "RVKeychainCredentialStore.h"
+#include "core/platform/RVKeychainCredentialStore.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "RVInternalMoveToTrash.h"
+#include "core/platform/RVInternalMoveToTrash.h"
 
 #include <QDir>
 #include <QFile>

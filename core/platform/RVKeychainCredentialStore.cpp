@@ -1,4 +1,4 @@
-#include "RVKeychainCredentialStore.h"
+#include "core/platform/RVKeychainCredentialStore.h"
 
 #include <QCoreApplication>
 #include <QDebug>

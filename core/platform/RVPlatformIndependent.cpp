@@ -1,6 +1,6 @@
-#include "platform/RVPlatformIndependent.h"
+#include "core/platform/RVPlatformIndependent.h"
 
-#include "platform/RVPlatformLinux.h"
+#include "core/platform/RVPlatformLinux.h"
 
 #include <QApplication>
 #include <QDirIterator>

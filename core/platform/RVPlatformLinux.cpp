@@ -1,6 +1,6 @@
-#include "platform/RVPlatformLinux.h"
+#include "core/platform/RVPlatformLinux.h"
 
-#include "platform/RVInternalMoveToTrash.h"
+#include "core/platform/RVInternalMoveToTrash.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RVPlatformUnix.h"
+#include "core/platform/RVPlatformUnix.h"
 #include "rvcore_export.h"
 
 /**

@@ -1,4 +1,4 @@
-#include "platform/RVPlatformUnix.h"
+#include "core/platform/RVPlatformUnix.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RVPlatformIndependent.h"
+#include "core/platform/RVPlatformIndependent.h"
 #include "rvcore_export.h"
 
 class QProcess;

@@ -1,6 +1,6 @@
-#include "RVEncoder.h"
+#include "core/text/RVEncoder.h"
 
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 #include <QDebug>
 #include <QVector>

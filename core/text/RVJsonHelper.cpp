@@ -1,4 +1,4 @@
-#include "RVJsonHelper.h"
+#include "core/text/RVJsonHelper.h"
 
 RVJsonHelper::RVJsonHelper() = default;
 

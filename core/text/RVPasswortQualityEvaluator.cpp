@@ -1,4 +1,4 @@
-#include "RVPasswortQualityEvaluator.h"
+#include "core/text/RVPasswortQualityEvaluator.h"
 
 RVPasswortQualityEvaluator::RVPasswortQualityEvaluator(const QString &thePassword, const QString &theLogin)
     : myPassword(thePassword)

@@ -1,6 +1,6 @@
-#include "RVStringHelper.h"
+#include "core/text/RVStringHelper.h"
 
-#include "RVFileHandler.h"
+#include "core/files/RVFileHandler.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "RVStringListFileRegistry.h"
+#include "core/text/RVStringListFileRegistry.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVFileHandler.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/files/RVFileHandler.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVStringSet.h"
+#include "core/text/RVStringSet.h"
 #include "rvcore_export.h"
 
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "RVStringSet.h"
+#include "core/text/RVStringSet.h"
 
 RVStringSet::RVStringSet() = default;
 

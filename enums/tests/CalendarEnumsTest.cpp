@@ -1,9 +1,9 @@
-#include "EnumTableChecks.h"
-#include "RVCalendarAreaShape.h"
-#include "RVCalendarBorderType.h"
-#include "RVCalendarCellType.h"
-#include "RVCalendarRenderingInformation.h"
-#include "RVCalendariumType.h"
+#include "enums/RVCalendarAreaShape.h"
+#include "enums/RVCalendarBorderType.h"
+#include "enums/RVCalendarCellType.h"
+#include "enums/RVCalendarRenderingInformation.h"
+#include "enums/RVCalendariumType.h"
+#include "enums/tests/EnumTableChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "EnumTableChecks.h"
-#include "RVFotoRelationshipNature.h"
-#include "RVJigStatusEnum.h"
-#include "RVJigType.h"
-#include "RVSVGLayerType.h"
-#include "RVTemplateFilterRule.h"
-#include "RVTemplateSVGMetaDataElement.h"
-#include "RVTextFormatChanges.h"
-#include "RVTriState.h"
+#include "enums/RVFotoRelationshipNature.h"
+#include "enums/RVJigStatusEnum.h"
+#include "enums/RVJigType.h"
+#include "enums/RVSVGLayerType.h"
+#include "enums/RVTemplateFilterRule.h"
+#include "enums/RVTemplateSVGMetaDataElement.h"
+#include "enums/RVTextFormatChanges.h"
+#include "enums/RVTriState.h"
+#include "enums/tests/EnumTableChecks.h"
 
 #include <gtest/gtest.h>
 

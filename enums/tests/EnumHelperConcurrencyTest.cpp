@@ -1,4 +1,4 @@
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 #include <atomic>
 #include <condition_variable>

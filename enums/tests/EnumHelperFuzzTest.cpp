@@ -1,4 +1,4 @@
-#include "EnumHelperTestTables.h"
+#include "enums/tests/EnumHelperTestTables.h"
 
 #include <QElapsedTimer>
 

@@ -1,5 +1,5 @@
-#include "EnumHelperTestTables.h"
-#include "RVHashSeedDeterminism.h"
+#include "enums/tests/EnumHelperTestTables.h"
+#include "testsupport/RVHashSeedDeterminism.h"
 
 #include <functional>
 #include <gtest/gtest.h>

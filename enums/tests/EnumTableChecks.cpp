@@ -1,4 +1,4 @@
-#include "EnumTableChecks.h"
+#include "enums/tests/EnumTableChecks.h"
 
 QString EnumTableChecks::carelessly(const QString &theKey)
 {

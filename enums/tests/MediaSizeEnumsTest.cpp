@@ -1,9 +1,9 @@
-#include "EnumTableChecks.h"
-#include "RVMediaFormatEnum.h"
-#include "RVOrderWay.h"
-#include "RVOrientationEnum.h"
-#include "RVSpaceMagnitudeEnum.h"
-#include "RVStoreMagnitude.h"
+#include "enums/RVMediaFormatEnum.h"
+#include "enums/RVOrderWay.h"
+#include "enums/RVOrientationEnum.h"
+#include "enums/RVSpaceMagnitudeEnum.h"
+#include "enums/RVStoreMagnitude.h"
+#include "enums/tests/EnumTableChecks.h"
 
 #include <gtest/gtest.h>
 

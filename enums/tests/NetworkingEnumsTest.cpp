@@ -1,6 +1,6 @@
-#include "EnumTableChecks.h"
-#include "RVProxyChoice.h"
-#include "RVReloadableResourceType.h"
+#include "enums/RVProxyChoice.h"
+#include "enums/RVReloadableResourceType.h"
+#include "enums/tests/EnumTableChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "EnumTableChecks.h"
-#include "RVAssemblyWay.h"
-#include "RVBindingEnum.h"
-#include "RVPageAlignment.h"
-#include "RVPageNamingStyle.h"
-#include "RVPageTypeEnum.h"
-#include "RVPaperTypeEnum.h"
-#include "RVSurroundingType.h"
+#include "enums/RVAssemblyWay.h"
+#include "enums/RVBindingEnum.h"
+#include "enums/RVPageAlignment.h"
+#include "enums/RVPageNamingStyle.h"
+#include "enums/RVPageTypeEnum.h"
+#include "enums/RVPaperTypeEnum.h"
+#include "enums/RVSurroundingType.h"
+#include "enums/tests/EnumTableChecks.h"
 
 #include <gtest/gtest.h>
 #include <type_traits>

@@ -1,6 +1,6 @@
-#include "EnumTableChecks.h"
-#include "RVProductTypeEnum.h"
-#include "RVTestProductRange.h"
+#include "enums/RVProductTypeEnum.h"
+#include "enums/tests/EnumTableChecks.h"
+#include "testsupport/RVTestProductRange.h"
 
 #include <QRegularExpression>
 #include <QSet>

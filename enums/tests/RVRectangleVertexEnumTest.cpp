@@ -1,6 +1,6 @@
-#include "RVRectangleVertexEnum.h"
+#include "enums/RVRectangleVertexEnum.h"
 
-#include "EnumTableChecks.h"
+#include "enums/tests/EnumTableChecks.h"
 
 #include <gtest/gtest.h>
 

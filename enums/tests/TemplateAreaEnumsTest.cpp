@@ -1,12 +1,12 @@
-#include "EnumTableChecks.h"
-#include "RVAreaTypeEnum.h"
-#include "RVAutoThumbOption.h"
-#include "RVHashSeedDeterminism.h"
-#include "RVImageBackgroundPosition.h"
-#include "RVImageFXs.h"
-#include "RVTemplateLayerType.h"
-#include "RVTemplateMirrorRule.h"
-#include "RVTemplateTarget.h"
+#include "enums/RVAreaTypeEnum.h"
+#include "enums/RVAutoThumbOption.h"
+#include "enums/RVImageBackgroundPosition.h"
+#include "enums/RVImageFXs.h"
+#include "enums/RVTemplateLayerType.h"
+#include "enums/RVTemplateMirrorRule.h"
+#include "enums/RVTemplateTarget.h"
+#include "enums/tests/EnumTableChecks.h"
+#include "testsupport/RVHashSeedDeterminism.h"
 
 #include <climits>
 #include <initializer_list>

@@ -1,8 +1,8 @@
-#include "EnumTableChecks.h"
-#include "RVSVGImageType.h"
-#include "RVSVGLayerType.h"
-#include "RVTemplateFilterRule.h"
-#include "RVTemplateSVGMetaDataElement.h"
+#include "enums/RVSVGImageType.h"
+#include "enums/RVSVGLayerType.h"
+#include "enums/RVTemplateFilterRule.h"
+#include "enums/RVTemplateSVGMetaDataElement.h"
+#include "enums/tests/EnumTableChecks.h"
 
 using namespace EnumTableChecks;
 

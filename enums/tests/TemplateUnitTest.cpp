@@ -1,6 +1,6 @@
-#include "RVFotoCacheSize.h"
-#include "RVParameterDescriptionContainerUndefinedType.h"
-#include "RVTemplateUnit.h"
+#include "enums/RVFotoCacheSize.h"
+#include "enums/RVParameterDescriptionContainerUndefinedType.h"
+#include "enums/RVTemplateUnit.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

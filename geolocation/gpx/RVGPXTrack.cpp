@@ -1,7 +1,7 @@
-#include "RVGPXTrack.h"
+#include "geolocation/gpx/RVGPXTrack.h"
 
-#include "RVGPXBounds.h"
-#include "RVXMLBuilder.h"
+#include "geolocation/gpx/RVGPXBounds.h"
+#include "xml/dom/RVXMLBuilder.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGPXTrackSegment.h"
+#include "geolocation/gpx/RVGPXTrackSegment.h"
 #include "rvgeolocation_export.h"
 
 #include <QDateTime>

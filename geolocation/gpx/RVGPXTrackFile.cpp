@@ -1,6 +1,6 @@
-#include "RVGPXTrackFile.h"
+#include "geolocation/gpx/RVGPXTrackFile.h"
 
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
 
 RVGPXTrackFile::RVGPXTrackFile(const QFileInfo &theFile)
 {

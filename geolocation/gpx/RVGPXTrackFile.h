@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGPXTrack.h"
+#include "geolocation/gpx/RVGPXTrack.h"
 #include "rvgeolocation_export.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "RVGPXTrackListModel.h"
+#include "geolocation/gpx/RVGPXTrackListModel.h"
 
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 #include <QPainter>
 #include <QPen>

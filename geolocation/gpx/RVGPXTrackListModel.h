@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGPXTrackSelection.h"
+#include "geolocation/gpx/RVGPXTrackSelection.h"
 #include "rvgeolocation_export.h"
 
 #include <QAbstractTableModel>

@@ -1,8 +1,8 @@
-#include "RVGPXTrackPoint.h"
+#include "geolocation/gpx/RVGPXTrackPoint.h"
 
-#include "RVMath.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLParser.h"
+#include "core/geometry/RVMath.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/dom/RVXMLParser.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "RVGPXTrackRenderer.h"
+#include "geolocation/gpx/RVGPXTrackRenderer.h"
 
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 #include <QLine>
 #include <QPainter>

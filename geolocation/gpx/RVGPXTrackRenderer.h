@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVGPXTrackSelection.h"
-#include "RVLocrMapConfig.h"
+#include "geolocation/gpx/RVGPXTrackSelection.h"
+#include "geolocation/map/RVLocrMapConfig.h"
 #include "rvgeolocation_export.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "RVGPXTrackSegment.h"
+#include "geolocation/gpx/RVGPXTrackSegment.h"
 
-#include "RVGPXBounds.h"
-#include "RVXMLBuilder.h"
+#include "geolocation/gpx/RVGPXBounds.h"
+#include "xml/dom/RVXMLBuilder.h"
 
 #include <functional>
 

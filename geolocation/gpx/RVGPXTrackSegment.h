@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGPXTrackPoint.h"
+#include "geolocation/gpx/RVGPXTrackPoint.h"
 #include "rvgeolocation_export.h"
 
 #include <QDateTime>

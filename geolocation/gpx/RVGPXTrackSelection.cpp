@@ -1,8 +1,8 @@
-#include "RVGPXTrackSelection.h"
+#include "geolocation/gpx/RVGPXTrackSelection.h"
 
-#include "RVGPXBounds.h"
-#include "RVGPXTrackFile.h"
-#include "RVXMLBuilder.h"
+#include "geolocation/gpx/RVGPXBounds.h"
+#include "geolocation/gpx/RVGPXTrackFile.h"
+#include "xml/dom/RVXMLBuilder.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGPXConfiguredTrack.h"
+#include "geolocation/gpx/RVGPXConfiguredTrack.h"
 #include "rvgeolocation_export.h"
 
 #include <QDomElement>

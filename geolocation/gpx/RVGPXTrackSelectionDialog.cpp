@@ -1,9 +1,9 @@
-#include "RVGPXTrackSelectionDialog.h"
+#include "geolocation/gpx/RVGPXTrackSelectionDialog.h"
 
-#include "RVDialogConfig.h"
-#include "RVGPXTrackListModel.h"
-#include "RVHeadlineConfig.h"
-#include "RVRequestDiskAccess.h"
+#include "geolocation/gpx/RVGPXTrackListModel.h"
+#include "guiwidgets/dialogs/RVDialogConfig.h"
+#include "guiwidgets/dialogs/RVRequestDiskAccess.h"
+#include "guiwidgets/frame/RVHeadlineConfig.h"
 
 #include <QColorDialog>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVDialog.h"
-#include "RVGPXTrackSelection.h"
+#include "geolocation/gpx/RVGPXTrackSelection.h"
+#include "guiwidgets/dialogs/RVDialog.h"
 #include "rvgeolocation_export.h"
 
 #include <QModelIndex>

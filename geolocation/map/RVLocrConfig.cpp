@@ -1,4 +1,4 @@
-#include "RVLocrConfig.h"
+#include "geolocation/map/RVLocrConfig.h"
 
 RVLocrConfig *RVLocrConfig::instance()
 {

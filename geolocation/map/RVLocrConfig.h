@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVXMLConfig.h"
+#include "core/config/RVXMLConfig.h"
 #include "rvgeolocation_export.h"
 
 /// "locr.xml": its root element carries the map attributes that new map areas start from.

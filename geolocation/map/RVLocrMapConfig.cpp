@@ -1,11 +1,11 @@
-#include "RVLocrMapConfig.h"
+#include "geolocation/map/RVLocrMapConfig.h"
 
-#include "RVEncoder.h"
-#include "RVLocrConfig.h"
-#include "RVLocrMapConfigImpl.h"
-#include "RVMath.h"
-#include "RVUrlHelper.h"
-#include "RVXMLParser.h"
+#include "core/files/RVUrlHelper.h"
+#include "core/geometry/RVMath.h"
+#include "core/text/RVEncoder.h"
+#include "geolocation/map/RVLocrConfig.h"
+#include "geolocation/map/RVLocrMapConfigImpl.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QRectF>
 #include <QUrlQuery>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGeoPosition.h"
+#include "geolocation/position/RVGeoPosition.h"
 #include "rvgeolocation_export.h"
 
 #include <QDebug>

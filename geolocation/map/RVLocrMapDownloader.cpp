@@ -1,9 +1,9 @@
-#include "RVLocrMapDownloader.h"
+#include "geolocation/map/RVLocrMapDownloader.h"
 
-#include "RVErrorHistory.h"
-#include "RVFileHandler.h"
-#include "RVNetworkAccessManager.h"
-#include "RVNetworkingError.h"
+#include "core/files/RVErrorHistory.h"
+#include "core/files/RVFileHandler.h"
+#include "networking/errors/RVNetworkingError.h"
+#include "networking/http/RVNetworkAccessManager.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVLocrMapConfig.h"
+#include "geolocation/map/RVLocrMapConfig.h"
 #include "rvgeolocation_export.h"
 
 #include <QByteArray>

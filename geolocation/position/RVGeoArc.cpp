@@ -1,6 +1,6 @@
-#include "RVGeoArc.h"
+#include "geolocation/position/RVGeoArc.h"
 
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 #include <QRegularExpression>
 #include <QStringList>

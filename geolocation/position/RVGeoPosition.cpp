@@ -1,4 +1,4 @@
-#include "RVGeoPosition.h"
+#include "geolocation/position/RVGeoPosition.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGeoArc.h"
+#include "geolocation/position/RVGeoArc.h"
 #include "rvgeolocation_export.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "RVExpandableBox.h"
+#include "guiwidgets/containers/RVExpandableBox.h"
 
-#include "RVExpanderButton.h"
+#include "guiwidgets/containers/RVExpanderButton.h"
 
 #include <QGridLayout>
 #include <QLabel>

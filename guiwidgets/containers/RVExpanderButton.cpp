@@ -1,6 +1,6 @@
-#include "RVExpanderButton.h"
+#include "guiwidgets/containers/RVExpanderButton.h"
 
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 RVExpanderButton::RVExpanderButton(QWidget *theParent)
     : RVPixmapButton(theParent, RVGUIWidgetsConfig::loadIconById(QStringLiteral("but_expander")), false,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVPixmapButton.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
 #include "rvguiwidgets_export.h"
 
 /// The checkable arrow of an RVExpandableBox: the icon's On picture while checked (expanded), its Off picture

@@ -1,9 +1,9 @@
-#include "RVWidgetContainer.h"
+#include "guiwidgets/containers/RVWidgetContainer.h"
 
-#include "RVPopUpWindow.h"
-#include "RVRotatableLabel.h"
-#include "RVToolButton.h"
-#include "RVWidgetContainerImpl.h"
+#include "guiwidgets/containers/RVWidgetContainerImpl.h"
+#include "guiwidgets/controls/RVPopUpWindow.h"
+#include "guiwidgets/controls/RVRotatableLabel.h"
+#include "guiwidgets/controls/RVToolButton.h"
 
 #include <QApplication>
 #include <QCursor>

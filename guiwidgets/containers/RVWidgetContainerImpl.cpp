@@ -1,7 +1,7 @@
-#include "RVWidgetContainerImpl.h"
+#include "guiwidgets/containers/RVWidgetContainerImpl.h"
 
-#include "RVPopUpWindow.h"
-#include "RVToolButton.h"
+#include "guiwidgets/controls/RVPopUpWindow.h"
+#include "guiwidgets/controls/RVToolButton.h"
 
 #include <QGridLayout>
 

@@ -1,7 +1,7 @@
-#include "RVActionPushButton.h"
+#include "guiwidgets/controls/RVActionPushButton.h"
 
-#include "RVButtonToolTips.h"
-#include "RVPushButtonAction.h"
+#include "guiwidgets/controls/RVButtonToolTips.h"
+#include "guiwidgets/controls/RVPushButtonAction.h"
 
 #include <QActionEvent>
 #include <QHelpEvent>

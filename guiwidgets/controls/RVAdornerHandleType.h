@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
 /// The shape of an adorner's handles, by any of several words.
 enum RVAdornerHandleType : qint32 { ADORNER_HANDLE_RECTANGLE = 0, ADORNER_HANDLE_CIRCLE = 1 };

@@ -1,4 +1,4 @@
-#include "RVButtonToolTips.h"
+#include "guiwidgets/controls/RVButtonToolTips.h"
 
 #include <QHelpEvent>
 #include <QKeySequence>

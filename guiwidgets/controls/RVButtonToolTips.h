@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVToolTip.h"
+#include "guiwidgets/controls/RVToolTip.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "RVCSSSkinSelectionWidget.h"
+#include "guiwidgets/controls/RVCSSSkinSelectionWidget.h"
 
-#include "RVCSSSkinManager.h"
+#include "guiwidgets/frame/RVCSSSkinManager.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "RVDockWidget.h"
+#include "guiwidgets/controls/RVDockWidget.h"
 
-#include "RVSplitterTitleBar.h"
+#include "guiwidgets/controls/RVSplitterTitleBar.h"
 
 #include <QMainWindow>
 

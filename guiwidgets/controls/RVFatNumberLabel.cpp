@@ -1,4 +1,4 @@
-#include "RVFatNumberLabel.h"
+#include "guiwidgets/controls/RVFatNumberLabel.h"
 
 RVFatNumberLabel::RVFatNumberLabel(QWidget *theParent)
     : QLabel(theParent)

@@ -1,4 +1,4 @@
-#include "RVGridActionGroupSelectionButton.h"
+#include "guiwidgets/controls/RVGridActionGroupSelectionButton.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "RVHelpButton.h"
+#include "guiwidgets/controls/RVHelpButton.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVHelpButtonImpl.h"
-#include "RVPopUpWindowToolTip.h"
-#include "RVVideoHelpButton.h"
-#include "RVWebLinks.h"
+#include "guiwidgets/controls/RVHelpButtonImpl.h"
+#include "guiwidgets/controls/RVPopUpWindowToolTip.h"
+#include "guiwidgets/controls/RVVideoHelpButton.h"
+#include "guiwidgets/controls/RVWebLinks.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QCursor>
 #include <QGridLayout>

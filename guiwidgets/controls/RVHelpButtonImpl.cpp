@@ -1,9 +1,9 @@
-#include "RVHelpButtonImpl.h"
+#include "guiwidgets/controls/RVHelpButtonImpl.h"
 
-#include "RVHelpButton.h"
-#include "RVOnlineHelpConfig.h"
-#include "RVPopUpWindowToolTip.h"
-#include "RVVideoHelpButton.h"
+#include "guiwidgets/controls/RVHelpButton.h"
+#include "guiwidgets/controls/RVPopUpWindowToolTip.h"
+#include "guiwidgets/controls/RVVideoHelpButton.h"
+#include "guiwidgets/frame/RVOnlineHelpConfig.h"
 
 #include <QGridLayout>
 

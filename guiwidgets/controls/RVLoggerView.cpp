@@ -1,6 +1,6 @@
-#include "RVLoggerView.h"
+#include "guiwidgets/controls/RVLoggerView.h"
 
-#include "RVLogger.h"
+#include "core/log/RVLogger.h"
 
 #include <QGridLayout>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "RVMenu.h"
+#include "guiwidgets/controls/RVMenu.h"
 
 #include <QApplication>
 #include <QtDebug>

@@ -1,4 +1,4 @@
-#include "RVPasswordQualityDisplayWidget.h"
+#include "guiwidgets/controls/RVPasswordQualityDisplayWidget.h"
 
 #include <QGridLayout>
 #include <QLabel>

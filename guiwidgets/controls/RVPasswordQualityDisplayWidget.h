@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVPasswortQualityEvaluator.h"
+#include "core/text/RVPasswortQualityEvaluator.h"
 #include "rvguiwidgets_export.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "RVPixmapButton.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
 
-#include "RVButtonToolTips.h"
-#include "RVPixmapButtonAction.h"
-#include "RVPixmapButtonImpl.h"
+#include "guiwidgets/controls/RVButtonToolTips.h"
+#include "guiwidgets/controls/RVPixmapButtonAction.h"
+#include "guiwidgets/controls/RVPixmapButtonImpl.h"
 
 #include <QActionEvent>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
-#include "RVPixmapButtonAction.h"
+#include "guiwidgets/controls/RVPixmapButtonAction.h"
 
-#include "RVButtonToolTips.h"
-#include "RVPixmapButton.h"
+#include "guiwidgets/controls/RVButtonToolTips.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
-#include "RVPopUpWindow.h"
+#include "guiwidgets/controls/RVPopUpWindow.h"
 
-#include "RVPopUpWindowImpl.h"
+#include "guiwidgets/controls/RVPopUpWindowImpl.h"
 
 #include <QAccessible>
 #include <QChildEvent>

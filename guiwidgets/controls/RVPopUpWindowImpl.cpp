@@ -1,4 +1,4 @@
-#include "RVPopUpWindowImpl.h"
+#include "guiwidgets/controls/RVPopUpWindowImpl.h"
 
 #include <QGuiApplication>
 #include <QScreen>

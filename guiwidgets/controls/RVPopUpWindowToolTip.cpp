@@ -1,6 +1,6 @@
-#include "RVPopUpWindowToolTip.h"
+#include "guiwidgets/controls/RVPopUpWindowToolTip.h"
 
-#include "RVLogger.h"
+#include "core/log/RVLogger.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVPopUpWindow.h"
+#include "guiwidgets/controls/RVPopUpWindow.h"
 
 /*
  * The pop-up of the help button: logs how long it was shown ("TT: D=<ms> P=<id>", only

@@ -1,7 +1,7 @@
-#include "RVPushButtonAction.h"
+#include "guiwidgets/controls/RVPushButtonAction.h"
 
-#include "RVActionPushButton.h"
-#include "RVButtonToolTips.h"
+#include "guiwidgets/controls/RVActionPushButton.h"
+#include "guiwidgets/controls/RVButtonToolTips.h"
 
 #include <QMenu>
 

@@ -1,4 +1,4 @@
-#include "RVRotatableLabel.h"
+#include "guiwidgets/controls/RVRotatableLabel.h"
 
 #include <QPainter>
 

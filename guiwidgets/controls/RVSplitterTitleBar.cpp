@@ -1,6 +1,6 @@
-#include "RVSplitterTitleBar.h"
+#include "guiwidgets/controls/RVSplitterTitleBar.h"
 
-#include "RVSplitterTitleBarHandle.h"
+#include "guiwidgets/controls/RVSplitterTitleBarHandle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "RVSplitterTitleBarHandle.h"
+#include "guiwidgets/controls/RVSplitterTitleBarHandle.h"
 
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QMainWindow>
 #include <QMouseEvent>

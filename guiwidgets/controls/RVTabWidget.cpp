@@ -1,7 +1,7 @@
-#include "RVTabWidget.h"
+#include "guiwidgets/controls/RVTabWidget.h"
 
-#include "RVLogger.h"
-#include "RVTabWidgetEntry.h"
+#include "core/log/RVLogger.h"
+#include "guiwidgets/controls/RVTabWidgetEntry.h"
 
 RVTabWidget::RVTabWidget(QWidget *theParent)
     : QStackedWidget(theParent)

@@ -1,6 +1,6 @@
-#include "RVTabWidgetEntry.h"
+#include "guiwidgets/controls/RVTabWidgetEntry.h"
 
-#include "platform/RVPlatformIndependent.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 RVTabWidgetEntry::RVTabWidgetEntry(QWidget *theWidget, const QString &theName, const QString &theText,
                                    const QIcon &theIcon, bool theVisible, bool theEnabled)

@@ -1,4 +1,4 @@
-#include "RVToolBar.h"
+#include "guiwidgets/controls/RVToolBar.h"
 
 #include <QLayout>
 

@@ -1,4 +1,4 @@
-#include "RVToolButton.h"
+#include "guiwidgets/controls/RVToolButton.h"
 
 #include <QAction>
 #include <QActionEvent>

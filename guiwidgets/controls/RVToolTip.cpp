@@ -1,6 +1,6 @@
-#include "RVToolTip.h"
+#include "guiwidgets/controls/RVToolTip.h"
 
-#include "RVToolTipImpl.h"
+#include "guiwidgets/controls/RVToolTipImpl.h"
 
 namespace {
 

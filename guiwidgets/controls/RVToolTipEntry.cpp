@@ -1,4 +1,4 @@
-#include "RVToolTipEntry.h"
+#include "guiwidgets/controls/RVToolTipEntry.h"
 
 RVToolTipEntry::RVToolTipEntry(const QString &theText, QIcon::Mode theMode, QIcon::State theState)
     : myText(theText)

@@ -1,4 +1,4 @@
-#include "RVToolTipImpl.h"
+#include "guiwidgets/controls/RVToolTipImpl.h"
 
 const RVToolTipEntry *RVToolTipImpl::find(QIcon::Mode theMode, QIcon::State theState) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVToolTipEntry.h"
+#include "guiwidgets/controls/RVToolTipEntry.h"
 
 #include <QSharedData>
 #include <QVector>

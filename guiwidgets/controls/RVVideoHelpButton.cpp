@@ -1,8 +1,8 @@
-#include "RVVideoHelpButton.h"
+#include "guiwidgets/controls/RVVideoHelpButton.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVLogger.h"
-#include "RVOnlineHelpConfig.h"
+#include "core/log/RVLogger.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVOnlineHelpConfig.h"
 
 RVVideoHelpButton::RVVideoHelpButton(const QString &theVideoId, QWidget *theParent)
     : RVToolButton(theParent, nullptr)

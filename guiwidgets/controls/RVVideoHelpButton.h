@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVToolButton.h"
+#include "guiwidgets/controls/RVToolButton.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "RVWebLinks.h"
+#include "guiwidgets/controls/RVWebLinks.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "RVWidgetVisibilityManager.h"
+#include "guiwidgets/controls/RVWidgetVisibilityManager.h"
 
 #include <QDebug>
 #include <QList>

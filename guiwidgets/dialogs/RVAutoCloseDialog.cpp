@@ -1,6 +1,6 @@
-#include "RVAutoCloseDialog.h"
+#include "guiwidgets/dialogs/RVAutoCloseDialog.h"
 
-#include "RVWebLinks.h"
+#include "guiwidgets/controls/RVWebLinks.h"
 
 #include <QAbstractButton>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "RVChooseFotoDialog.h"
+#include "guiwidgets/dialogs/RVChooseFotoDialog.h"
 
-#include "RVDecisionDialog.h"
+#include "guiwidgets/dialogs/RVDecisionDialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVDialog.h"
+#include "guiwidgets/dialogs/RVDialog.h"
 #include "rvguiwidgets_export.h"
 
 #include <QList>

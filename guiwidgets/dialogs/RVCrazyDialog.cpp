@@ -1,6 +1,6 @@
-#include "RVCrazyDialog.h"
+#include "guiwidgets/dialogs/RVCrazyDialog.h"
 
-#include "RVConfigGUI.h"
+#include "guiwidgets/frame/RVConfigGUI.h"
 
 #include <QRegion>
 

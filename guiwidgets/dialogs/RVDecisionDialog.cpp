@@ -1,4 +1,4 @@
-#include "RVDecisionDialog.h"
+#include "guiwidgets/dialogs/RVDecisionDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

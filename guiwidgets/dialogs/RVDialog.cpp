@@ -1,4 +1,4 @@
-#include "RVDialog.h"
+#include "guiwidgets/dialogs/RVDialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

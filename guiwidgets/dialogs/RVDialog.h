@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVDialogBase.h"
+#include "guiwidgets/dialogs/RVDialogBase.h"
 #include "rvguiwidgets_export.h"
 
 class QGroupBox;

@@ -1,8 +1,8 @@
-#include "RVDialogBase.h"
+#include "guiwidgets/dialogs/RVDialogBase.h"
 
-#include "RVFeedbackBox.h"
-#include "RVHeadLineWidget.h"
-#include "RVHeadlineController.h"
+#include "guiwidgets/dialogs/RVFeedbackBox.h"
+#include "guiwidgets/frame/RVHeadLineWidget.h"
+#include "guiwidgets/frame/RVHeadlineController.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

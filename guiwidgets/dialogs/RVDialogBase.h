@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVConfigGUI.h"
-#include "RVDialogConfig.h"
+#include "guiwidgets/dialogs/RVDialogConfig.h"
+#include "guiwidgets/frame/RVConfigGUI.h"
 #include "rvguiwidgets_export.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "RVDialogConfig.h"
+#include "guiwidgets/dialogs/RVDialogConfig.h"
 
-#include "RVDialogConfigImpl.h"
+#include "guiwidgets/dialogs/RVDialogConfigImpl.h"
 
 RVDialogConfig::RVDialogConfig(const RVHeadlineConfig &theHeadline, RVDialogConfigEnum theFlags,
                                QDialogButtonBox::StandardButtons theButtons,

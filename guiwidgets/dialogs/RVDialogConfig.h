@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVHeadlineConfig.h"
+#include "guiwidgets/frame/RVHeadlineConfig.h"
 #include "rvguiwidgets_export.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVDialogConfig.h"
+#include "guiwidgets/dialogs/RVDialogConfig.h"
 
 #include <QSharedData>
 

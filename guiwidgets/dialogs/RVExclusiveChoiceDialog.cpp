@@ -1,4 +1,4 @@
-#include "RVExclusiveChoiceDialog.h"
+#include "guiwidgets/dialogs/RVExclusiveChoiceDialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVDialog.h"
-#include "RVExclusiveChoiceDialogResult.h"
+#include "guiwidgets/dialogs/RVDialog.h"
+#include "guiwidgets/dialogs/RVExclusiveChoiceDialogResult.h"
 #include "rvguiwidgets_export.h"
 
 #include <QPixmap>

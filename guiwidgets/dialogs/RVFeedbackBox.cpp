@@ -1,4 +1,4 @@
-#include "RVFeedbackBox.h"
+#include "guiwidgets/dialogs/RVFeedbackBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVConfigGUI.h"
+#include "guiwidgets/frame/RVConfigGUI.h"
 #include "rvguiwidgets_export.h"
 
 #include <QStackedWidget>

@@ -1,7 +1,7 @@
-#include "RVFileDialogSidebar.h"
+#include "guiwidgets/dialogs/RVFileDialogSidebar.h"
 
-#include "RVRemovableDrivesModel.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/files/RVRemovableDrivesModel.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "RVHTMLInfoMessageBox.h"
+#include "guiwidgets/dialogs/RVHTMLInfoMessageBox.h"
 
-#include "RVHTMLInfoMessageBoxImpl.h"
+#include "guiwidgets/dialogs/RVHTMLInfoMessageBoxImpl.h"
 
 RVHTMLInfoMessageBox::RVHTMLInfoMessageBox(QWidget *theParent, bool theShowNeverAgainBox, bool theShowNotThisRunBox,
                                            bool theShowCancelButton)

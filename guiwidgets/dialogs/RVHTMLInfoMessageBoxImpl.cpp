@@ -1,6 +1,6 @@
-#include "RVHTMLInfoMessageBoxImpl.h"
+#include "guiwidgets/dialogs/RVHTMLInfoMessageBoxImpl.h"
 
-#include "RVHTMLInfoMessageBox.h"
+#include "guiwidgets/dialogs/RVHTMLInfoMessageBox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

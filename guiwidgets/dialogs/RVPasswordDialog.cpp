@@ -1,4 +1,4 @@
-#include "RVPasswordDialog.h"
+#include "guiwidgets/dialogs/RVPasswordDialog.h"
 
 #include "ui_RVPasswordDialog.h"
 

@@ -1,11 +1,11 @@
-#include "RVRequest.h"
+#include "guiwidgets/dialogs/RVRequest.h"
 
-#include "RVAutoCloseDialog.h"
-#include "RVChooseFotoDialog.h"
-#include "RVDecisionDialog.h"
-#include "RVExclusiveChoiceDialog.h"
-#include "RVProgressDialogController.h"
-#include "RVWebLinks.h"
+#include "core/gui/RVProgressDialogController.h"
+#include "guiwidgets/controls/RVWebLinks.h"
+#include "guiwidgets/dialogs/RVAutoCloseDialog.h"
+#include "guiwidgets/dialogs/RVChooseFotoDialog.h"
+#include "guiwidgets/dialogs/RVDecisionDialog.h"
+#include "guiwidgets/dialogs/RVExclusiveChoiceDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVDecision.h"
+#include "core/config/RVDecision.h"
 #include "rvguiwidgets_export.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "RVRequestDiskAccess.h"
+#include "guiwidgets/dialogs/RVRequestDiskAccess.h"
 
-#include "RVErrorHistory.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/files/RVErrorHistory.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QDebug>
 #include <QFileDialog>

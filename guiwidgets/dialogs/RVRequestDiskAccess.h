@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVConfigDiskAccess.h"
-#include "RVRequest.h"
+#include "core/config/RVConfigDiskAccess.h"
+#include "guiwidgets/dialogs/RVRequest.h"
 #include "rvguiwidgets_export.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "RVSaveModifiedImageOptions.h"
+#include "guiwidgets/dialogs/RVSaveModifiedImageOptions.h"
 
-#include "RVSaveModifiedImageOptionsImpl.h"
+#include "guiwidgets/dialogs/RVSaveModifiedImageOptionsImpl.h"
 
 RVSaveModifiedImageOptions::RVSaveModifiedImageOptions(QWidget *theParent, bool theAllowCancel, bool theOfferDiscard,
                                                        bool theHasTransparency, bool theOriginalWritable)

@@ -1,6 +1,6 @@
-#include "RVSaveModifiedImageOptionsImpl.h"
+#include "guiwidgets/dialogs/RVSaveModifiedImageOptionsImpl.h"
 
-#include "RVSaveModifiedImageOptions.h"
+#include "guiwidgets/dialogs/RVSaveModifiedImageOptions.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

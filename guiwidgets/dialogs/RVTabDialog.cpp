@@ -1,6 +1,6 @@
-#include "RVTabDialog.h"
+#include "guiwidgets/dialogs/RVTabDialog.h"
 
-#include "RVHeadlineConfig.h"
+#include "guiwidgets/frame/RVHeadlineConfig.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>

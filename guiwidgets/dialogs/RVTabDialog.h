@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVDialogBase.h"
+#include "guiwidgets/dialogs/RVDialogBase.h"
 
 class QTabWidget;
 

@@ -1,6 +1,6 @@
-#include "RVAppearanceConfig.h"
+#include "guiwidgets/frame/RVAppearanceConfig.h"
 
-#include "RVHeadlineStyleTopBar.h"
+#include "guiwidgets/frame/RVHeadlineStyleTopBar.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVColorRole.h"
-#include "RVDecision.h"
-#include "RVHeadlineConfig.h"
-#include "RVXMLConfig.h"
+#include "core/config/RVDecision.h"
+#include "core/config/RVXMLConfig.h"
+#include "guiwidgets/frame/RVColorRole.h"
+#include "guiwidgets/frame/RVHeadlineConfig.h"
 #include "rvguiwidgets_export.h"
 
 #include <QBrush>

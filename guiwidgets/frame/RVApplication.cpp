@@ -1,7 +1,7 @@
-#include "RVApplication.h"
+#include "guiwidgets/frame/RVApplication.h"
 
-#include "RVFileDialogSidebar.h"
-#include "RVProxyStyle.h"
+#include "guiwidgets/dialogs/RVFileDialogSidebar.h"
+#include "guiwidgets/frame/RVProxyStyle.h"
 
 #include <QDebug>
 #include <QFileOpenEvent>

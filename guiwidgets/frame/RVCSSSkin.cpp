@@ -1,7 +1,7 @@
-#include "RVCSSSkin.h"
+#include "guiwidgets/frame/RVCSSSkin.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVXMLParser.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,8 +1,8 @@
-#include "RVCSSSkinManager.h"
+#include "guiwidgets/frame/RVCSSSkinManager.h"
 
-#include "RVConfigGUI.h"
-#include "RVGUIWidgetsConfig.h"
-#include "RVXMLParser.h"
+#include "guiwidgets/frame/RVConfigGUI.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QApplication>
 #include <QFile>

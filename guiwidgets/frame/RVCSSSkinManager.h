@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCSSSkin.h"
-#include "RVXMLConfig.h"
+#include "core/config/RVXMLConfig.h"
+#include "guiwidgets/frame/RVCSSSkin.h"
 #include "rvguiwidgets_export.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVConfig.h"
+#include "core/config/RVConfig.h"
 #include "rvguiwidgets_export.h"
 
 #include <QHash>

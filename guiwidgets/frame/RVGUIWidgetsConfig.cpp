@@ -1,7 +1,7 @@
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
-#include "RVGUIWidgetsConfigImpl.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfigImpl.h"
 
 #include <QDir>
 #include <QHash>

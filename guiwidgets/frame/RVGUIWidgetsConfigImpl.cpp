@@ -1,4 +1,4 @@
-#include "RVGUIWidgetsConfigImpl.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfigImpl.h"
 
 #include <QImage>
 

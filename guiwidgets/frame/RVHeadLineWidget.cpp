@@ -1,8 +1,8 @@
-#include "RVHeadLineWidget.h"
+#include "guiwidgets/frame/RVHeadLineWidget.h"
 
-#include "RVHeadlineStyle.h"
-#include "RVMenu.h"
-#include "RVPixmapButton.h"
+#include "guiwidgets/controls/RVMenu.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/frame/RVHeadlineStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVHeadlineBackgroundWidget.h"
-#include "RVHeadlineConfig.h"
+#include "guiwidgets/frame/RVHeadlineBackgroundWidget.h"
+#include "guiwidgets/frame/RVHeadlineConfig.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
-#include "RVHeadlineBackgroundWidget.h"
+#include "guiwidgets/frame/RVHeadlineBackgroundWidget.h"
 
-#include "RVHeadlineStyle.h"
+#include "guiwidgets/frame/RVHeadlineStyle.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "RVHeadlineConfig.h"
+#include "guiwidgets/frame/RVHeadlineConfig.h"
 
-#include "RVHeadlineConfigImpl.h"
-#include "RVHeadlineStyleDialogCustom.h"
+#include "guiwidgets/frame/RVHeadlineConfigImpl.h"
+#include "guiwidgets/frame/RVHeadlineStyleDialogCustom.h"
 
 RVHeadlineConfig::RVHeadlineConfig(const QList<RVHeadlineItem> &theItems, RVHeadlineStyle *theStyle,
                                    RVMenu *theRecentFilesMenu, int theMargin, int theSpacing, int theTileWidth)

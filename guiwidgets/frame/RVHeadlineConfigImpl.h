@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVHeadlineItem.h"
+#include "guiwidgets/frame/RVHeadlineItem.h"
 
 #include <QList>
 #include <QSharedData>

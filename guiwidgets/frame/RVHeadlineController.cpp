@@ -1,7 +1,7 @@
-#include "RVHeadlineController.h"
+#include "guiwidgets/frame/RVHeadlineController.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVHeadLineWidget.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVHeadLineWidget.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "RVHeadlineItem.h"
+#include "guiwidgets/frame/RVHeadlineItem.h"
 
 RVHeadlineItem::RVHeadlineItem(RVHeadlineItemTypeEnum theType, Qt::Alignment theAlignment)
     : myValue(theType)

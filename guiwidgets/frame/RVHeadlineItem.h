@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVHeadlineItemTypeEnum.h"
+#include "guiwidgets/frame/RVHeadlineItemTypeEnum.h"
 #include "rvguiwidgets_export.h"
 
 #include <QString>

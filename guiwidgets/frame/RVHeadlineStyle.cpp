@@ -1,6 +1,6 @@
-#include "RVHeadlineStyle.h"
+#include "guiwidgets/frame/RVHeadlineStyle.h"
 
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QHash>
 

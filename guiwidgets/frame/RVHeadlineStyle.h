@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVHeadlineItem.h"
+#include "guiwidgets/frame/RVHeadlineItem.h"
 #include "rvguiwidgets_export.h"
 
 #include <QIcon>

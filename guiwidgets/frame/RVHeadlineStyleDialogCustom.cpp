@@ -1,4 +1,4 @@
-#include "RVHeadlineStyleDialogCustom.h"
+#include "guiwidgets/frame/RVHeadlineStyleDialogCustom.h"
 
 RVHeadlineStyleDialogCustom::RVHeadlineStyleDialogCustom()
     : RVHeadlineStyle(HEADLINE_STYLE_DIALOG_CUSTOM)

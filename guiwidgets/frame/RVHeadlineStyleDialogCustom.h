@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVHeadlineStyle.h"
+#include "guiwidgets/frame/RVHeadlineStyle.h"
 
 /// The header-bar look of dialogs of the edition's own look.
 class RVGUIWIDGETS_EXPORT RVHeadlineStyleDialogCustom : public RVHeadlineStyle

@@ -1,4 +1,4 @@
-#include "RVHeadlineStyleDialogRUMA.h"
+#include "guiwidgets/frame/RVHeadlineStyleDialogRUMA.h"
 
 RVHeadlineStyleDialogRUMA::RVHeadlineStyleDialogRUMA()
     : RVHeadlineStyle(HEADLINE_STYLE_DIALOG_RUMA)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVHeadlineStyle.h"
+#include "guiwidgets/frame/RVHeadlineStyle.h"
 
 /// The header-bar look of dialogs and wizards of the photo book assistant.
 class RVGUIWIDGETS_EXPORT RVHeadlineStyleDialogRUMA : public RVHeadlineStyle

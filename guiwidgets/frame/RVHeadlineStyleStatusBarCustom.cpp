@@ -1,4 +1,4 @@
-#include "RVHeadlineStyleStatusBarCustom.h"
+#include "guiwidgets/frame/RVHeadlineStyleStatusBarCustom.h"
 
 RVHeadlineStyleStatusBarCustom::RVHeadlineStyleStatusBarCustom()
     : RVHeadlineStyle(HEADLINE_STYLE_STATUSBAR_CUSTOM)

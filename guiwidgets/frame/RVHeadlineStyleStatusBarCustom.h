@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVHeadlineStyle.h"
+#include "guiwidgets/frame/RVHeadlineStyle.h"
 
 /// The header-bar look of the wizard status bar in the edition's own look (frame pieces only).
 class RVGUIWIDGETS_EXPORT RVHeadlineStyleStatusBarCustom : public RVHeadlineStyle

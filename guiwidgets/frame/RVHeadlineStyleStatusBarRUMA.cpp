@@ -1,4 +1,4 @@
-#include "RVHeadlineStyleStatusBarRUMA.h"
+#include "guiwidgets/frame/RVHeadlineStyleStatusBarRUMA.h"
 
 RVHeadlineStyleStatusBarRUMA::RVHeadlineStyleStatusBarRUMA()
     : RVHeadlineStyle(HEADLINE_STYLE_STATUSBAR_RUMA)

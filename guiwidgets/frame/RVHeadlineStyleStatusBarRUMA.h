@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVHeadlineStyle.h"
+#include "guiwidgets/frame/RVHeadlineStyle.h"
 
 /// The header-bar look of the wizard status bar of the photo book assistant (frame pieces only).
 class RVGUIWIDGETS_EXPORT RVHeadlineStyleStatusBarRUMA : public RVHeadlineStyle

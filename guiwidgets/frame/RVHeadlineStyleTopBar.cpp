@@ -1,4 +1,4 @@
-#include "RVHeadlineStyleTopBar.h"
+#include "guiwidgets/frame/RVHeadlineStyleTopBar.h"
 
 RVHeadlineStyleTopBar::RVHeadlineStyleTopBar()
     : RVHeadlineStyle(HEADLINE_STYLE_TOPBAR)

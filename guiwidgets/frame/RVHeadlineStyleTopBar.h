@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVHeadlineStyle.h"
+#include "guiwidgets/frame/RVHeadlineStyle.h"
 
 /// The header-bar look of the main window's top bar.
 class RVGUIWIDGETS_EXPORT RVHeadlineStyleTopBar : public RVHeadlineStyle

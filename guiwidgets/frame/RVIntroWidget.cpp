@@ -1,8 +1,8 @@
-#include "RVIntroWidget.h"
+#include "guiwidgets/frame/RVIntroWidget.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVOnlineHelpConfig.h"
-#include "RVVideoHelpButton.h"
+#include "guiwidgets/controls/RVVideoHelpButton.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVOnlineHelpConfig.h"
 #include "ui_RVIntroWidget.h"
 
 #include <QVBoxLayout>

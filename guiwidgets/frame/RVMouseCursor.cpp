@@ -1,6 +1,6 @@
-#include "RVMouseCursor.h"
+#include "guiwidgets/frame/RVMouseCursor.h"
 
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 #include <QPainter>
 #include <QTransform>

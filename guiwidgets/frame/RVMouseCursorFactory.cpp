@@ -1,7 +1,7 @@
-#include "RVMouseCursorFactory.h"
+#include "guiwidgets/frame/RVMouseCursorFactory.h"
 
-#include "RVAdornerHandleType.h"
-#include "RVDirectoryConfig.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "guiwidgets/controls/RVAdornerHandleType.h"
 
 #include <cmath>
 

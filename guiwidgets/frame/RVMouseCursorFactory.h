@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVMouseCursor.h"
-#include "RVRectangleVertexEnum.h"
+#include "enums/RVRectangleVertexEnum.h"
+#include "guiwidgets/frame/RVMouseCursor.h"
 #include "rvguiwidgets_export.h"
 
 #include <QCursor>

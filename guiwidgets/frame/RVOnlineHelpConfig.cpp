@@ -1,6 +1,6 @@
-#include "RVOnlineHelpConfig.h"
+#include "guiwidgets/frame/RVOnlineHelpConfig.h"
 
-#include "RVOnlineHelpConfigRetriever.h"
+#include "guiwidgets/frame/RVOnlineHelpConfigRetriever.h"
 
 #include <QUrlQuery>
 #include <QtDebug>

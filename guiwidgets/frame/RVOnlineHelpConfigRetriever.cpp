@@ -1,4 +1,4 @@
-#include "RVOnlineHelpConfigRetriever.h"
+#include "guiwidgets/frame/RVOnlineHelpConfigRetriever.h"
 
 RVOnlineHelpConfigRetriever::RVOnlineHelpConfigRetriever(QObject *theParent)
     : QObject(theParent)

@@ -1,4 +1,4 @@
-#include "RVProxyStyle.h"
+#include "guiwidgets/frame/RVProxyStyle.h"
 
 #include <QWidget>
 

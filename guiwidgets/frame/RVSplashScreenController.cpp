@@ -1,8 +1,8 @@
-#include "RVSplashScreenController.h"
+#include "guiwidgets/frame/RVSplashScreenController.h"
 
-#include "RVAppearanceConfig.h"
-#include "RVGUIWidgetsConfig.h"
-#include "RVVersionConfig.h"
+#include "core/config/RVVersionConfig.h"
+#include "guiwidgets/frame/RVAppearanceConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QBitmap>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "RVFotoBookGauge.h"
+#include "guiwidgets/indicators/RVFotoBookGauge.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "RVInfoCheckBox.h"
+#include "guiwidgets/indicators/RVInfoCheckBox.h"
 
-#include "RVDirectoryConfig.h"
+#include "core/config/RVDirectoryConfig.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

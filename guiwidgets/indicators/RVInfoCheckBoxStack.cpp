@@ -1,6 +1,6 @@
-#include "RVInfoCheckBoxStack.h"
+#include "guiwidgets/indicators/RVInfoCheckBoxStack.h"
 
-#include "RVInfoCheckBox.h"
+#include "guiwidgets/indicators/RVInfoCheckBox.h"
 
 #include <QMap>
 #include <QVBoxLayout>

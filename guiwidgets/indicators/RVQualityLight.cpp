@@ -1,9 +1,9 @@
-#include "RVQualityLight.h"
+#include "guiwidgets/indicators/RVQualityLight.h"
 
-#include "RVActionPushButton.h"
-#include "RVGUIWidgetsConfig.h"
-#include "RVQualityLightImpl.h"
-#include "RVQualityTypeManager.h"
+#include "guiwidgets/controls/RVActionPushButton.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/indicators/RVQualityLightImpl.h"
+#include "guiwidgets/indicators/RVQualityTypeManager.h"
 
 #include <QFileInfo>
 

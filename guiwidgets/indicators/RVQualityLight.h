@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVPushButtonAction.h"
-#include "RVQualityScale.h"
+#include "guiwidgets/controls/RVPushButtonAction.h"
+#include "guiwidgets/indicators/RVQualityScale.h"
 #include "rvguiwidgets_export.h"
 
 #include <QList>

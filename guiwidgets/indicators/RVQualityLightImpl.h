@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVQualityScale.h"
+#include "guiwidgets/indicators/RVQualityScale.h"
 
 class RVQualityLight;
 

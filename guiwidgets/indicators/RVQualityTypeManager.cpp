@@ -1,6 +1,6 @@
-#include "RVQualityTypeManager.h"
+#include "guiwidgets/indicators/RVQualityTypeManager.h"
 
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QPixmapCache>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVQualityScale.h"
+#include "guiwidgets/indicators/RVQualityScale.h"
 #include "rvguiwidgets_export.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "RVAmountLineEdit.h"
+#include "guiwidgets/inputs/RVAmountLineEdit.h"
 
 RVAmountLineEdit::RVAmountLineEdit(QWidget *theParent)
     : RVAmountLineEdit(1000, theParent)

@@ -1,4 +1,4 @@
-#include "RVComboBox.h"
+#include "guiwidgets/inputs/RVComboBox.h"
 
 RVComboBox::RVComboBox(QWidget *theParent)
     : QComboBox(theParent)

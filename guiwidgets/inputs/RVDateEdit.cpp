@@ -1,6 +1,6 @@
-#include "RVDateEdit.h"
+#include "guiwidgets/inputs/RVDateEdit.h"
 
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "RVLabeledSlider.h"
+#include "guiwidgets/inputs/RVLabeledSlider.h"
 
 #include <QPainter>
 

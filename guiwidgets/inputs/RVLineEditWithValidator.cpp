@@ -1,4 +1,4 @@
-#include "RVLineEditWithValidator.h"
+#include "guiwidgets/inputs/RVLineEditWithValidator.h"
 
 #include <QEvent>
 #include <QRegExpValidator>

@@ -1,4 +1,4 @@
-#include "RVMonthSpinBox.h"
+#include "guiwidgets/inputs/RVMonthSpinBox.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVSecureSpinBox.h"
+#include "guiwidgets/inputs/RVSecureSpinBox.h"
 
 #include <QMap>
 

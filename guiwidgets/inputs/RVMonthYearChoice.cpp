@@ -1,6 +1,6 @@
-#include "RVMonthYearChoice.h"
+#include "guiwidgets/inputs/RVMonthYearChoice.h"
 
-#include "RVMonthSpinBox.h"
+#include "guiwidgets/inputs/RVMonthSpinBox.h"
 
 #include <QGridLayout>
 #include <QLabel>

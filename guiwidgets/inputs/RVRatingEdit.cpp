@@ -1,6 +1,6 @@
-#include "RVRatingEdit.h"
+#include "guiwidgets/inputs/RVRatingEdit.h"
 
-#include "RVRatingEditImpl.h"
+#include "guiwidgets/inputs/RVRatingEditImpl.h"
 
 #include <QHBoxLayout>
 

@@ -1,6 +1,6 @@
-#include "RVRatingEditImpl.h"
+#include "guiwidgets/inputs/RVRatingEditImpl.h"
 
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QMouseEvent>
 #include <QPainter>

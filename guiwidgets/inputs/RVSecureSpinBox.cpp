@@ -1,4 +1,4 @@
-#include "RVSecureSpinBox.h"
+#include "guiwidgets/inputs/RVSecureSpinBox.h"
 
 RVSecureSpinBox::RVSecureSpinBox(QWidget *theParent)
     : QSpinBox(theParent)

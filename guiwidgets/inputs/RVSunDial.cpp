@@ -1,6 +1,6 @@
-#include "RVSunDial.h"
+#include "guiwidgets/inputs/RVSunDial.h"
 
-#include "RVDirectoryConfig.h"
+#include "core/config/RVDirectoryConfig.h"
 
 RVSunDial::RVSunDial(QWidget *theParent)
     : QDial(theParent)

@@ -1,4 +1,4 @@
-#include "RVWidgetFactory.h"
+#include "guiwidgets/inputs/RVWidgetFactory.h"
 
 #include <QLineEdit>
 

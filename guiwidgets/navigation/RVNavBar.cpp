@@ -1,11 +1,11 @@
-#include "RVNavBar.h"
+#include "guiwidgets/navigation/RVNavBar.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVNavBarImpl.h"
-#include "RVPixmapButton.h"
-#include "RVRatingEdit.h"
-#include "RVToolButton.h"
-#include "RVZoomSlider.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/controls/RVToolButton.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/inputs/RVRatingEdit.h"
+#include "guiwidgets/navigation/RVNavBarImpl.h"
+#include "guiwidgets/navigation/RVZoomSlider.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

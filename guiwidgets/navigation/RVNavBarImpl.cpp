@@ -1,7 +1,7 @@
-#include "RVNavBarImpl.h"
+#include "guiwidgets/navigation/RVNavBarImpl.h"
 
-#include "RVPixmapButton.h"
-#include "RVToolButton.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/controls/RVToolButton.h"
 
 #include <QDebug>
 

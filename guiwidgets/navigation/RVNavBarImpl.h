@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVNavBar.h"
+#include "guiwidgets/navigation/RVNavBar.h"
 
 #include <QMap>
 #include <QPointer>

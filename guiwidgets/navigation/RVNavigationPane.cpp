@@ -1,6 +1,6 @@
-#include "RVNavigationPane.h"
+#include "guiwidgets/navigation/RVNavigationPane.h"
 
-#include "RVNavigationPaneItem.h"
+#include "guiwidgets/navigation/RVNavigationPaneItem.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>

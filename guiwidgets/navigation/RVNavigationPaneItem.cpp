@@ -1,4 +1,4 @@
-#include "RVNavigationPaneItem.h"
+#include "guiwidgets/navigation/RVNavigationPaneItem.h"
 
 #include <QApplication>
 #include <QPointer>

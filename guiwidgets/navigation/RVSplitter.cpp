@@ -1,7 +1,7 @@
-#include "RVSplitter.h"
+#include "guiwidgets/navigation/RVSplitter.h"
 
-#include "RVNavigationPane.h"
-#include "RVSplitterHandle.h"
+#include "guiwidgets/navigation/RVNavigationPane.h"
+#include "guiwidgets/navigation/RVSplitterHandle.h"
 
 RVSplitter::RVSplitter(QWidget *theParent)
     : QSplitter(theParent)

@@ -1,4 +1,4 @@
-#include "RVSplitterHandle.h"
+#include "guiwidgets/navigation/RVSplitterHandle.h"
 
 #include <QMouseEvent>
 

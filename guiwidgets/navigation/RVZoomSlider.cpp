@@ -1,9 +1,9 @@
-#include "RVZoomSlider.h"
+#include "guiwidgets/navigation/RVZoomSlider.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVPixmapButton.h"
-#include "RVToolButton.h"
-#include "RVZoomSliderImpl.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/controls/RVToolButton.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/navigation/RVZoomSliderImpl.h"
 
 #include <QHBoxLayout>
 

@@ -1,7 +1,7 @@
-#include "RVZoomSliderImpl.h"
+#include "guiwidgets/navigation/RVZoomSliderImpl.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVPixmapButton.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QHBoxLayout>
 

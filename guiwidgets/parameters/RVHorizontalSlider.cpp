@@ -1,4 +1,4 @@
-#include "RVHorizontalSlider.h"
+#include "guiwidgets/parameters/RVHorizontalSlider.h"
 
 #include <QHBoxLayout>
 #include <QSpinBox>

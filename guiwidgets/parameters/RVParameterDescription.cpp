@@ -1,6 +1,6 @@
-#include "RVParameterDescription.h"
+#include "guiwidgets/parameters/RVParameterDescription.h"
 
-#include "RVParameterDescriptionImpl.h"
+#include "guiwidgets/parameters/RVParameterDescriptionImpl.h"
 
 RVParameterDescription::RVParameterDescription()
     : RVParameterDescriptionAbstract(new RVParameterDescriptionImpl)

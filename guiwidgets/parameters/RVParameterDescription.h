@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVParameterDescriptionAbstract.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstract.h"
 
 /// The generic parameter: its value is edited as it is stored.
 class RVGUIWIDGETS_EXPORT RVParameterDescription : public RVParameterDescriptionAbstract

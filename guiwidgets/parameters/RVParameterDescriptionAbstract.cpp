@@ -1,6 +1,6 @@
-#include "RVParameterDescriptionAbstract.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstract.h"
 
-#include "RVParameterDescriptionAbstractData.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstractData.h"
 
 #include <QDebug>
 #include <QDebugStateSaver>

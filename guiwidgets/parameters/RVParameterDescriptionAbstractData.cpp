@@ -1,4 +1,4 @@
-#include "RVParameterDescriptionAbstractData.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstractData.h"
 
 RVParameterDescriptionAbstractData::RVParameterDescriptionAbstractData(RVParameterDescriptionImpl *theBody)
     : myBody(theBody)

@@ -1,9 +1,9 @@
-#include "RVParameterDescriptionContainer.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainer.h"
 
-#include "RVParameterDescriptionContainerImpl.h"
-#include "RVStringHelper.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLParser.h"
+#include "core/text/RVStringHelper.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainerImpl.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QDebug>
 #include <QDebugStateSaver>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVParameterDescriptionAbstract.h"
-#include "RVParameterDescriptionContainerUndefinedType.h"
+#include "enums/RVParameterDescriptionContainerUndefinedType.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstract.h"
 #include "rvguiwidgets_export.h"
 
 #include <QHash>

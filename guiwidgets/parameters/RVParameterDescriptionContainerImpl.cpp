@@ -1,4 +1,4 @@
-#include "RVParameterDescriptionContainerImpl.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainerImpl.h"
 
 RVParameterDescriptionContainerImpl::RVParameterDescriptionContainerImpl(const QString &theTypeName,
                                                                          const QString &theXMLTagName)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVParameterDescriptionAbstract.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstract.h"
 
 #include <QHash>
 #include <QLatin1String>

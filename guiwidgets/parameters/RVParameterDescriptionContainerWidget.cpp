@@ -1,6 +1,6 @@
-#include "RVParameterDescriptionContainerWidget.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
 
-#include "RVParameterDescriptionWidgetItem.h"
+#include "guiwidgets/parameters/RVParameterDescriptionWidgetItem.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVParameterDescriptionContainer.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainer.h"
 #include "rvguiwidgets_export.h"
 
 #include <QMap>

@@ -1,12 +1,12 @@
-#include "RVParameterDescriptionImpl.h"
+#include "guiwidgets/parameters/RVParameterDescriptionImpl.h"
 
-#include "RVColorEdit.h"
-#include "RVColorListWidget.h"
-#include "RVMath.h"
-#include "RVMetaTypeCoreRegistry.h"
-#include "RVParameterDescriptionWidgetItem.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLParser.h"
+#include "core/geometry/RVMath.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
+#include "guiwidgets/parameters/RVParameterDescriptionWidgetItem.h"
+#include "guiwidgets/pickers/RVColorEdit.h"
+#include "guiwidgets/pickers/RVColorListWidget.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QCheckBox>
 #include <QColor>

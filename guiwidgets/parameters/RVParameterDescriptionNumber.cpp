@@ -1,6 +1,6 @@
-#include "RVParameterDescriptionNumber.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
 
-#include "RVParameterDescriptionNumberImpl.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumberImpl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVParameterDescriptionAbstract.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstract.h"
 
 /*
  * A number parameter: a value range and a scale of its own for the user. With value range

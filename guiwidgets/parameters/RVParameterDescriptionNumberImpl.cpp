@@ -1,8 +1,8 @@
-#include "RVParameterDescriptionNumberImpl.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumberImpl.h"
 
-#include "RVHorizontalSlider.h"
-#include "RVMath.h"
-#include "RVParameterDescriptionWidgetItem.h"
+#include "core/geometry/RVMath.h"
+#include "guiwidgets/parameters/RVHorizontalSlider.h"
+#include "guiwidgets/parameters/RVParameterDescriptionWidgetItem.h"
 
 #include <QDebug>
 #include <QGroupBox>

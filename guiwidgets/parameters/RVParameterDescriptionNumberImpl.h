@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVParameterDescriptionImpl.h"
+#include "guiwidgets/parameters/RVParameterDescriptionImpl.h"
 
 class RVHorizontalSlider;
 

@@ -1,4 +1,4 @@
-#include "RVParameterDescriptionWidgetItem.h"
+#include "guiwidgets/parameters/RVParameterDescriptionWidgetItem.h"
 
 #include <QGridLayout>
 

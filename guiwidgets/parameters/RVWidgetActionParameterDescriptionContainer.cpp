@@ -1,6 +1,6 @@
-#include "RVWidgetActionParameterDescriptionContainer.h"
+#include "guiwidgets/parameters/RVWidgetActionParameterDescriptionContainer.h"
 
-#include "RVParameterDescriptionContainerWidget.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
 
 #include <QLabel>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "RVColorDialog.h"
+#include "guiwidgets/pickers/RVColorDialog.h"
 
 RVColorDialog::RVColorDialog(const QColor &theInitial, QWidget *theParent)
     : QColorDialog(theInitial, theParent)

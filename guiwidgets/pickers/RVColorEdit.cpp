@@ -1,7 +1,7 @@
-#include "RVColorEdit.h"
+#include "guiwidgets/pickers/RVColorEdit.h"
 
-#include "RVColorDialog.h"
-#include "RVColorEditImpl.h"
+#include "guiwidgets/pickers/RVColorDialog.h"
+#include "guiwidgets/pickers/RVColorEditImpl.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
-#include "RVColorListEditor.h"
+#include "guiwidgets/pickers/RVColorListEditor.h"
 
-#include "RVMetaTypeCoreRegistry.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
 
 #include <QStandardItemModel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVColorList.h"
+#include "core/geometry/RVColorList.h"
 #include "rvguiwidgets_export.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "RVColorListWidget.h"
+#include "guiwidgets/pickers/RVColorListWidget.h"
 
-#include "RVMetaTypeCoreRegistry.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
 
 #include <QGridLayout>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "RVColorSelectionButton.h"
+#include "guiwidgets/pickers/RVColorSelectionButton.h"
 
-#include "RVColorDialog.h"
-#include "RVColorSelectionButtonImpl.h"
+#include "guiwidgets/pickers/RVColorDialog.h"
+#include "guiwidgets/pickers/RVColorSelectionButtonImpl.h"
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
-#include "RVColorSelectionButtonImpl.h"
+#include "guiwidgets/pickers/RVColorSelectionButtonImpl.h"
 
-#include "RVColorSelectionButton.h"
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/pickers/RVColorSelectionButton.h"
 
 #include <QMenu>
 #include <QPainter>

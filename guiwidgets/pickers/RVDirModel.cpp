@@ -1,4 +1,4 @@
-#include "RVDirModel.h"
+#include "guiwidgets/pickers/RVDirModel.h"
 
 #include <QDir>
 

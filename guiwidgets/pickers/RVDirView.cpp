@@ -1,7 +1,7 @@
-#include "RVDirView.h"
+#include "guiwidgets/pickers/RVDirView.h"
 
-#include "RVDirModel.h"
-#include "RVDirViewImpl.h"
+#include "guiwidgets/pickers/RVDirModel.h"
+#include "guiwidgets/pickers/RVDirViewImpl.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "RVDirViewImpl.h"
+#include "guiwidgets/pickers/RVDirViewImpl.h"
 
-#include "RVDirModel.h"
+#include "guiwidgets/pickers/RVDirModel.h"
 
 #include <QComboBox>
 

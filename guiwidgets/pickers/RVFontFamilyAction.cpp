@@ -1,6 +1,6 @@
-#include "RVFontFamilyAction.h"
+#include "guiwidgets/pickers/RVFontFamilyAction.h"
 
-#include "RVFontFamilyBox.h"
+#include "guiwidgets/pickers/RVFontFamilyBox.h"
 
 RVFontFamilyAction::RVFontFamilyAction(QObject *theParent, const QStringList &theFonts, const QStringList &theFavorites)
     : QWidgetAction(theParent)

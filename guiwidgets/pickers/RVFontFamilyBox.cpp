@@ -1,6 +1,6 @@
-#include "RVFontFamilyBox.h"
+#include "guiwidgets/pickers/RVFontFamilyBox.h"
 
-#include "RVFontListModel.h"
+#include "guiwidgets/pickers/RVFontListModel.h"
 
 RVFontFamilyBox::RVFontFamilyBox(QWidget *theParent, const QStringList &theFonts, int theNumberOfFavorites)
     : QComboBox(theParent)

@@ -1,4 +1,4 @@
-#include "RVFontListModel.h"
+#include "guiwidgets/pickers/RVFontListModel.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "RVFontSizeAction.h"
+#include "guiwidgets/pickers/RVFontSizeAction.h"
 
-#include "RVClampToRange.h"
-#include "RVFontSizeBox.h"
+#include "guiwidgets/pickers/RVClampToRange.h"
+#include "guiwidgets/pickers/RVFontSizeBox.h"
 
 RVFontSizeAction::RVFontSizeAction(QObject *theParent)
     : QWidgetAction(theParent)

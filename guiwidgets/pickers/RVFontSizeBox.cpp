@@ -1,7 +1,7 @@
-#include "RVFontSizeBox.h"
+#include "guiwidgets/pickers/RVFontSizeBox.h"
 
-#include "RVFontSizeBoxImpl.h"
-#include "RVFontSizeManager.h"
+#include "core/geometry/RVFontSizeManager.h"
+#include "guiwidgets/pickers/RVFontSizeBoxImpl.h"
 
 #include <QApplication>
 #include <QIntValidator>

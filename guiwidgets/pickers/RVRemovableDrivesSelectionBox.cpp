@@ -1,4 +1,4 @@
-#include "RVRemovableDrivesSelectionBox.h"
+#include "guiwidgets/pickers/RVRemovableDrivesSelectionBox.h"
 
 #include <QLabel>
 #include <QListView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVMetaTypeCoreRegistry.h"
-#include "RVRemovableDrivesModel.h"
+#include "core/files/RVRemovableDrivesModel.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
 #include "rvguiwidgets_export.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "RVCheckBoxDelegate.h"
+#include "guiwidgets/views/RVCheckBoxDelegate.h"
 
-#include "RVTableView.h"
+#include "guiwidgets/views/RVTableView.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "RVImageDelegate.h"
+#include "guiwidgets/views/RVImageDelegate.h"
 
-#include "RVTableView.h"
+#include "guiwidgets/views/RVTableView.h"
 
 #include <QFileDialog>
 #include <QImage>

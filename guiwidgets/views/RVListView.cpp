@@ -1,4 +1,4 @@
-#include "RVListView.h"
+#include "guiwidgets/views/RVListView.h"
 
 RVListView::RVListView(QWidget *theParent)
     : QListView(theParent)

@@ -1,6 +1,6 @@
-#include "RVRenderFunctions.h"
+#include "guiwidgets/views/RVRenderFunctions.h"
 
-#include "RVScaledIconCache.h"
+#include "guiwidgets/views/RVScaledIconCache.h"
 
 #include <QFontMetrics>
 #include <QTextOption>

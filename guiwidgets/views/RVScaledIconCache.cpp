@@ -1,6 +1,6 @@
-#include "RVScaledIconCache.h"
+#include "guiwidgets/views/RVScaledIconCache.h"
 
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RVTableView.h"
+#include "guiwidgets/views/RVTableView.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
-#include "RVBrowserDialog.h"
+#include "guiwidgets/web/RVBrowserDialog.h"
 
-#include "RVConfigDiskAccess.h"
-#include "RVFileHandler.h"
-#include "RVGUIWidgetsConfig.h"
-#include "RVWebLinks.h"
-#include "RVWebPage.h"
+#include "core/config/RVConfigDiskAccess.h"
+#include "core/files/RVFileHandler.h"
+#include "guiwidgets/controls/RVWebLinks.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/web/RVWebPage.h"
 #include "ui_RVBrowserDialog.h"
 
 #include <QDir>

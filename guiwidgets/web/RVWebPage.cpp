@@ -1,6 +1,6 @@
-#include "RVWebPage.h"
+#include "guiwidgets/web/RVWebPage.h"
 
-#include "RVBrowserDialog.h"
+#include "guiwidgets/web/RVBrowserDialog.h"
 
 #include <QDebug>
 #include <QInputDialog>

@@ -1,7 +1,7 @@
-#include "RVWizard.h"
+#include "guiwidgets/wizard/RVWizard.h"
 
-#include "RVMainWindowHandle.h"
-#include "RVWizardScreen.h"
+#include "core/gui/RVMainWindowHandle.h"
+#include "guiwidgets/wizard/RVWizardScreen.h"
 
 #include <QDebug>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVWizardAbstract.h"
+#include "guiwidgets/wizard/RVWizardAbstract.h"
 
 #include <QList>
 

@@ -1,13 +1,13 @@
-#include "RVWizardAbstract.h"
+#include "guiwidgets/wizard/RVWizardAbstract.h"
 
-#include "RVHeadLineWidget.h"
-#include "RVHeadlineConfig.h"
-#include "RVHeadlineController.h"
-#include "RVHeadlineStyleDialogCustom.h"
-#include "RVHeadlineStyleDialogRUMA.h"
-#include "RVHeadlineStyleStatusBarCustom.h"
-#include "RVHeadlineStyleStatusBarRUMA.h"
-#include "RVWizardStatusBar.h"
+#include "guiwidgets/frame/RVHeadLineWidget.h"
+#include "guiwidgets/frame/RVHeadlineConfig.h"
+#include "guiwidgets/frame/RVHeadlineController.h"
+#include "guiwidgets/frame/RVHeadlineStyleDialogCustom.h"
+#include "guiwidgets/frame/RVHeadlineStyleDialogRUMA.h"
+#include "guiwidgets/frame/RVHeadlineStyleStatusBarCustom.h"
+#include "guiwidgets/frame/RVHeadlineStyleStatusBarRUMA.h"
+#include "guiwidgets/wizard/RVWizardStatusBar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

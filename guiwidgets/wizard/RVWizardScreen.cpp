@@ -1,6 +1,6 @@
-#include "RVWizardScreen.h"
+#include "guiwidgets/wizard/RVWizardScreen.h"
 
-#include "RVWizard.h"
+#include "guiwidgets/wizard/RVWizard.h"
 
 RVWizardScreen::RVWizardScreen(RVWizard *theWizard, RVWizardStatusWidget::Id theId)
     : myWizard(theWizard)

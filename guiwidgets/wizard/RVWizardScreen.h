@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVWizardStatusWidget.h"
+#include "guiwidgets/wizard/RVWizardStatusWidget.h"
 #include "rvguiwidgets_export.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "RVWizardStatusBar.h"
+#include "guiwidgets/wizard/RVWizardStatusBar.h"
 
 #include <QHBoxLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVHeadlineBackgroundWidget.h"
-#include "RVWizardStatusWidget.h"
+#include "guiwidgets/frame/RVHeadlineBackgroundWidget.h"
+#include "guiwidgets/wizard/RVWizardStatusWidget.h"
 
 #include <QMap>
 

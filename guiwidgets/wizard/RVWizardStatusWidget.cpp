@@ -1,6 +1,6 @@
-#include "RVWizardStatusWidget.h"
+#include "guiwidgets/wizard/RVWizardStatusWidget.h"
 
-#include "RVFatNumberLabel.h"
+#include "guiwidgets/controls/RVFatNumberLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "RVColorProfileConverter.h"
+#include "imageloader/color/RVColorProfileConverter.h"
 
-#include "RVDirectoryConfig.h"
+#include "core/config/RVDirectoryConfig.h"
 
 #include <QDebug>
 #include <QFile>

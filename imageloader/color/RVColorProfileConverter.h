@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVSampleIccSubset.h"
+#include "imageloader/color/RVSampleIccSubset.h"
 #include "rvimageloader_export.h"
 
 #include <QByteArray>

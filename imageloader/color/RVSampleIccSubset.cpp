@@ -1,4 +1,4 @@
-#include "RVSampleIccSubset.h"
+#include "imageloader/color/RVSampleIccSubset.h"
 
 #include <cstring>
 #include <lcms2.h>

@@ -1,4 +1,4 @@
-#include "RVBitmapDecoder.h"
+#include "imageloader/decoders/RVBitmapDecoder.h"
 
 #include <QDebug>
 #include <QIODevice>

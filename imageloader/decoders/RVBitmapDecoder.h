@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVDrawable.h"
-#include "RVMediaFormatList.h"
+#include "imageloader/drawables/RVDrawable.h"
+#include "imageloader/formats/RVMediaFormatList.h"
 #include "rvimageloader_export.h"
 
 #include <QByteArray>

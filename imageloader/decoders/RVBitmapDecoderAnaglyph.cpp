@@ -1,7 +1,7 @@
-#include "RVBitmapDecoderAnaglyph.h"
+#include "imageloader/decoders/RVBitmapDecoderAnaglyph.h"
 
-#include "RVBitmapDecoderQt.h"
-#include "TK_3D2anaglyphImpl.h"
+#include "imageloader/decoders/RVBitmapDecoderQt.h"
+#include "imageloader/stereo/TK_3D2anaglyphImpl.h"
 
 #include <QBuffer>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVBitmapDecoder.h"
-#include "TK_3D2anaglyph.h"
+#include "imageloader/decoders/RVBitmapDecoder.h"
+#include "imageloader/stereo/TK_3D2anaglyph.h"
 #include "rvimageloader_export.h"
 
 /*

@@ -1,7 +1,7 @@
-#include "RVBitmapDecoderQt.h"
+#include "imageloader/decoders/RVBitmapDecoderQt.h"
 
-#include "RVFileHandler.h"
-#include "RVMediaFormatEnum.h"
+#include "core/files/RVFileHandler.h"
+#include "enums/RVMediaFormatEnum.h"
 
 #include <QBuffer>
 #include <QDebug>

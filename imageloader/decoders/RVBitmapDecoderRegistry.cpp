@@ -1,8 +1,8 @@
-#include "RVBitmapDecoderRegistry.h"
+#include "imageloader/decoders/RVBitmapDecoderRegistry.h"
 
-#include "RVBitmapDecoderAnaglyph.h"
-#include "RVBitmapDecoderQt.h"
-#include "RVBitmapDecoderSVG.h"
+#include "imageloader/decoders/RVBitmapDecoderAnaglyph.h"
+#include "imageloader/decoders/RVBitmapDecoderQt.h"
+#include "imageloader/decoders/RVBitmapDecoderSVG.h"
 
 #include <QDebug>
 

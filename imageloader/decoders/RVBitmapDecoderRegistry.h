@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVBitmapDecoder.h"
-#include "RVMediaFormatList.h"
+#include "imageloader/decoders/RVBitmapDecoder.h"
+#include "imageloader/formats/RVMediaFormatList.h"
 #include "rvimageloader_export.h"
 
 #include <QList>

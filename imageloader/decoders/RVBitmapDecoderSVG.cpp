@@ -1,8 +1,8 @@
-#include "RVBitmapDecoderSVG.h"
+#include "imageloader/decoders/RVBitmapDecoderSVG.h"
 
-#include "RVDrawableInterfaceQImage.h"
-#include "RVFileHandler.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/files/RVFileHandler.h"
+#include "imageloader/drawables/RVDrawableInterfaceQImage.h"
 
 #include <QBuffer>
 #include <QDebug>

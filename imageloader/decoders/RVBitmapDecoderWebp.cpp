@@ -1,4 +1,4 @@
-#include "RVBitmapDecoderWebp.h"
+#include "imageloader/decoders/RVBitmapDecoderWebp.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVBitmapDecoder.h"
+#include "imageloader/decoders/RVBitmapDecoder.h"
 #include "rvimageloader_export.h"
 
 /*

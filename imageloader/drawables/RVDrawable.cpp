@@ -1,8 +1,8 @@
-#include "RVDrawable.h"
+#include "imageloader/drawables/RVDrawable.h"
 
-#include "RVDrawableImpl.h"
-#include "RVDrawableInterfaceQImage.h"
-#include "RVDrawableInterfaceQSvgRenderer.h"
+#include "imageloader/drawables/RVDrawableImpl.h"
+#include "imageloader/drawables/RVDrawableInterfaceQImage.h"
+#include "imageloader/drawables/RVDrawableInterfaceQSvgRenderer.h"
 
 RVDrawable::RVDrawable()
     : d(new RVDrawableImpl(new RVDrawableInterfaceQImage(QImage())))

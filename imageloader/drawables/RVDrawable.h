@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVMediaFormat.h"
+#include "imageloader/formats/RVMediaFormat.h"
 #include "rvimageloader_export.h"
 
 #include <QByteArray>

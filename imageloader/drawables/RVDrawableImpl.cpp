@@ -1,4 +1,4 @@
-#include "RVDrawableImpl.h"
+#include "imageloader/drawables/RVDrawableImpl.h"
 
 RVDrawableImpl::RVDrawableImpl(RVDrawableInterface *theContent)
     : myContent(theContent)

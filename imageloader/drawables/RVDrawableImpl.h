@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVDrawableInterface.h"
+#include "imageloader/drawables/RVDrawableInterface.h"
 #include "rvimageloader_export.h"
 
 #include <QSharedData>

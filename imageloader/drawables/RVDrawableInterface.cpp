@@ -1,4 +1,4 @@
-#include "RVDrawableInterface.h"
+#include "imageloader/drawables/RVDrawableInterface.h"
 
 RVDrawableInterface::~RVDrawableInterface() = default;
 

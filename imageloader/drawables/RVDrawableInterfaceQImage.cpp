@@ -1,4 +1,4 @@
-#include "RVDrawableInterfaceQImage.h"
+#include "imageloader/drawables/RVDrawableInterfaceQImage.h"
 
 #include <QBuffer>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVDrawableInterface.h"
+#include "imageloader/drawables/RVDrawableInterface.h"
 #include "rvimageloader_export.h"
 
 /// Raster content: one QImage; its rectangle is (0, 0, width, height).

@@ -1,4 +1,4 @@
-#include "RVDrawableInterfaceQSvgRenderer.h"
+#include "imageloader/drawables/RVDrawableInterfaceQSvgRenderer.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "RVFaceDetection.h"
+#include "imageloader/faces/RVFaceDetection.h"
 
-#include "RVFaceDetectionWorker.h"
-#include "RVWorkerProcess.h"
-#include "RVWorkerProtocol.h"
+#include "core/jobs/RVWorkerProcess.h"
+#include "core/jobs/RVWorkerProtocol.h"
+#include "imageloader/faces/RVFaceDetectionWorker.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVFacePositions.h"
-#include "RVWorkerProcessPool.h"
+#include "core/jobs/RVWorkerProcessPool.h"
+#include "imageloader/metadata/RVFacePositions.h"
 #include "rvimageloader_export.h"
 
 #include <QImage>

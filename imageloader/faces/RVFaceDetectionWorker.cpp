@@ -1,6 +1,6 @@
-#include "RVFaceDetectionWorker.h"
+#include "imageloader/faces/RVFaceDetectionWorker.h"
 
-#include "RVFaceDetection.h"
+#include "imageloader/faces/RVFaceDetection.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVFacePositions.h"
+#include "imageloader/metadata/RVFacePositions.h"
 
 #include <QImage>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "RVMediaDescriptor.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
 
 RVMediaDescriptor::RVMediaDescriptor()
     : myVariantIndex(0)

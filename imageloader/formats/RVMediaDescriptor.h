@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVMediaFormat.h"
-#include "RVResourceIDSet.h"
-#include "RVVideoFrameDescriptor.h"
+#include "core/jobs/RVResourceIDSet.h"
+#include "imageloader/formats/RVMediaFormat.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
 #include "rvimageloader_export.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "RVMediaFormat.h"
+#include "imageloader/formats/RVMediaFormat.h"
 
 #include <QDebug>
 

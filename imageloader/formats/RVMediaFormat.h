@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVMediaFormatEnum.h"
+#include "enums/RVMediaFormatEnum.h"
 #include "rvimageloader_export.h"
 
 #include <QByteArray>

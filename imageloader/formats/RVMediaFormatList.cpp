@@ -1,4 +1,4 @@
-#include "RVMediaFormatList.h"
+#include "imageloader/formats/RVMediaFormatList.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "RVVideoFrameDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
 
 #include <QUrlQuery>
 

@@ -1,7 +1,7 @@
-#include "RVBackgroundJobFindImages.h"
+#include "imageloader/jobs/RVBackgroundJobFindImages.h"
 
-#include "RVImageLoader.h"
-#include "RVPlatformIndependent.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "imageloader/loader/RVImageLoader.h"
 
 namespace {
 

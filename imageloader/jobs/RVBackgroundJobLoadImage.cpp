@@ -1,6 +1,6 @@
-#include "RVBackgroundJobLoadImage.h"
+#include "imageloader/jobs/RVBackgroundJobLoadImage.h"
 
-#include "RVMediaLoader.h"
+#include "imageloader/loader/RVMediaLoader.h"
 
 RVBackgroundJobLoadImage::RVBackgroundJobLoadImage(const QFileInfo &theFile, const QSize &theSize,
                                                    RVBackgroundJobPriority thePriority)

@@ -1,4 +1,4 @@
-#include "RVBackgroundJobSaveMetaData.h"
+#include "imageloader/jobs/RVBackgroundJobSaveMetaData.h"
 
 RVBackgroundJobSaveMetaData::RVBackgroundJobSaveMetaData(const QFileInfo &theFile, const RVMetaData &theMetaData,
                                                          RVBackgroundJobPriority thePriority)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
-#include "RVMetaData.h"
+#include "core/jobs/RVBackgroundJob.h"
+#include "imageloader/metadata/RVMetaData.h"
 #include "rvimageloader_export.h"
 
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "RVImageFileHandler.h"
+#include "imageloader/loader/RVImageFileHandler.h"
 
-#include "RVFileHandler.h"
-#include "RVImageLoader.h"
-#include "RVMediaLoader.h"
-#include "RVMetaData.h"
-#include "RVPlatformIndependent.h"
-#include "RVVideoLoader.h"
+#include "core/files/RVFileHandler.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/loader/RVMediaLoader.h"
+#include "imageloader/metadata/RVMetaData.h"
+#include "imageloader/video/RVVideoLoader.h"
 
 #include <QBuffer>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "RVImageLoader.h"
+#include "imageloader/loader/RVImageLoader.h"
 
-#include "RVExiv2Toolkit.h"
+#include "imageloader/metadata/RVExiv2Toolkit.h"
 
 #include <QDebug>
 

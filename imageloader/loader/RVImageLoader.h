@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RVBitmapDecoder.h"
-#include "RVBitmapDecoderRegistry.h"
-#include "RVMediaLoaderAbstract.h"
-#include "RVMetaData.h"
-#include "RVMetaDataCache.h"
+#include "imageloader/decoders/RVBitmapDecoder.h"
+#include "imageloader/decoders/RVBitmapDecoderRegistry.h"
+#include "imageloader/loader/RVMediaLoaderAbstract.h"
+#include "imageloader/metadata/RVMetaData.h"
+#include "imageloader/metadata/RVMetaDataCache.h"
 #include "rvimageloader_export.h"
 
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "RVImageLoader.h"
+#include "imageloader/loader/RVImageLoader.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
-#include "RVColorProfileConverter.h"
-#include "RVFileHandler.h"
-#include "RVImageLoader.h"
-#include "RVImageRotator.h"
+#include "core/files/RVFileHandler.h"
+#include "imageloader/color/RVColorProfileConverter.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/loader/RVImageRotator.h"
 
 #include <QDebug>
 

@@ -1,5 +1,5 @@
-#include "RVFileHandler.h"
-#include "RVImageLoader.h"
+#include "core/files/RVFileHandler.h"
+#include "imageloader/loader/RVImageLoader.h"
 
 #include <QBuffer>
 

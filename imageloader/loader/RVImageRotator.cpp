@@ -1,4 +1,4 @@
-#include "RVImageRotator.h"
+#include "imageloader/loader/RVImageRotator.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageOrientation.h"
+#include "enums/RVImageOrientation.h"
 #include "rvimageloader_export.h"
 
 #include <QImage>

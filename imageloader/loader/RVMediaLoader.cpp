@@ -1,7 +1,7 @@
-#include "RVMediaLoader.h"
+#include "imageloader/loader/RVMediaLoader.h"
 
-#include "RVImageLoader.h"
-#include "RVVideoLoader.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/video/RVVideoLoader.h"
 
 RVMediaLoader *RVMediaLoader::instance()
 {

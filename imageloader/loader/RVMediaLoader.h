@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVMediaLoaderAbstract.h"
+#include "imageloader/loader/RVMediaLoaderAbstract.h"
 #include "rvimageloader_export.h"
 
 #include <QList>

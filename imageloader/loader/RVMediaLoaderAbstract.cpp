@@ -1,4 +1,4 @@
-#include "RVMediaLoaderAbstract.h"
+#include "imageloader/loader/RVMediaLoaderAbstract.h"
 
 RVMediaLoaderAbstract::~RVMediaLoaderAbstract() = default;
 

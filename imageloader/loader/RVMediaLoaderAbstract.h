@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVDrawable.h"
-#include "RVImageOrientation.h"
-#include "RVMediaDescriptor.h"
-#include "RVMediaFormatList.h"
+#include "enums/RVImageOrientation.h"
+#include "imageloader/drawables/RVDrawable.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVMediaFormatList.h"
 #include "rvimageloader_export.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "RVExiv2Toolkit.h"
+#include "imageloader/metadata/RVExiv2Toolkit.h"
 
 #include <QtGlobal>
 

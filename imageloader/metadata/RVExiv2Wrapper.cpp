@@ -1,6 +1,6 @@
-#include "RVExiv2Wrapper.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
 
-#include "RVExiv2WrapperImpl.h"
+#include "imageloader/metadata/RVExiv2WrapperImpl.h"
 
 #include <QLocale>
 

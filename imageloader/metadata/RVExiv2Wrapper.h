@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVFacePositions.h"
-#include "RVGeoArc.h"
-#include "RVImageOrientation.h"
+#include "enums/RVImageOrientation.h"
+#include "geolocation/position/RVGeoArc.h"
+#include "imageloader/metadata/RVFacePositions.h"
 #include "rvimageloader_export.h"
 
 #include <QByteArray>

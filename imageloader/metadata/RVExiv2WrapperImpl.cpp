@@ -1,7 +1,7 @@
-#include "RVExiv2WrapperImpl.h"
+#include "imageloader/metadata/RVExiv2WrapperImpl.h"
 
-#include "RVBitmapDecoder.h"
-#include "RVExiv2Toolkit.h"
+#include "imageloader/decoders/RVBitmapDecoder.h"
+#include "imageloader/metadata/RVExiv2Toolkit.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVFacePositions.h"
-#include "RVGeoArc.h"
+#include "geolocation/position/RVGeoArc.h"
+#include "imageloader/metadata/RVFacePositions.h"
 
 #include <QByteArray>
 #include <QDateTime>

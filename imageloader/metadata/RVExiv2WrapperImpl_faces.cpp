@@ -1,4 +1,4 @@
-#include "RVExiv2WrapperImpl.h"
+#include "imageloader/metadata/RVExiv2WrapperImpl.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "RVExiv2Toolkit.h"
-#include "RVExiv2WrapperImpl.h"
-#include "RVFileHandler.h"
+#include "core/files/RVFileHandler.h"
+#include "imageloader/metadata/RVExiv2Toolkit.h"
+#include "imageloader/metadata/RVExiv2WrapperImpl.h"
 
 #include <QBuffer>
 #include <QFile>

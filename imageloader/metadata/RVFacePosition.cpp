@@ -1,4 +1,4 @@
-#include "RVFacePosition.h"
+#include "imageloader/metadata/RVFacePosition.h"
 
 #include <QDebug>
 #include <QStringList>

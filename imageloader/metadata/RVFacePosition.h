@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVFaceDetectionEngineType.h"
-#include "RVImageOrientation.h"
+#include "enums/RVImageOrientation.h"
+#include "imageloader/metadata/RVFaceDetectionEngineType.h"
 #include "rvimageloader_export.h"
 
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "RVFacePositions.h"
+#include "imageloader/metadata/RVFacePositions.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVFacePosition.h"
+#include "imageloader/metadata/RVFacePosition.h"
 #include "rvimageloader_export.h"
 
 #include <QList>

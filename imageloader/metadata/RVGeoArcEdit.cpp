@@ -1,4 +1,4 @@
-#include "RVGeoArcEdit.h"
+#include "imageloader/metadata/RVGeoArcEdit.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGeoArc.h"
+#include "geolocation/position/RVGeoArc.h"
 #include "rvimageloader_export.h"
 
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "RVMetaData.h"
+#include "imageloader/metadata/RVMetaData.h"
 
-#include "RVExiv2WrapperImpl.h"
-#include "RVImageLoader.h"
-#include "RVImageRotator.h"
-#include "RVMath.h"
-#include "RVMetaDataImpl.h"
+#include "core/geometry/RVMath.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/loader/RVImageRotator.h"
+#include "imageloader/metadata/RVExiv2WrapperImpl.h"
+#include "imageloader/metadata/RVMetaDataImpl.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVFacePositions.h"
-#include "RVGeoPosition.h"
-#include "RVImageOrientation.h"
+#include "enums/RVImageOrientation.h"
+#include "geolocation/position/RVGeoPosition.h"
+#include "imageloader/metadata/RVFacePositions.h"
 #include "rvimageloader_export.h"
 
 #include <QByteArray>

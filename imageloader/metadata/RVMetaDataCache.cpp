@@ -1,4 +1,4 @@
-#include "RVMetaDataCache.h"
+#include "imageloader/metadata/RVMetaDataCache.h"
 
 namespace {
 constexpr int RESERVED_ENTRIES = 10000;

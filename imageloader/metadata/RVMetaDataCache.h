@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVMetaData.h"
+#include "imageloader/metadata/RVMetaData.h"
 #include "rvimageloader_export.h"
 
 #include <QByteArray>

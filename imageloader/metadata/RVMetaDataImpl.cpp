@@ -1,4 +1,4 @@
-#include "RVMetaDataImpl.h"
+#include "imageloader/metadata/RVMetaDataImpl.h"
 
 std::recursive_mutex RVMetaDataImpl::theGlobalMutex;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCachedValue.h"
-#include "RVExiv2Wrapper.h"
+#include "core/config/RVCachedValue.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
 
 #include <QByteArray>
 #include <QDateTime>

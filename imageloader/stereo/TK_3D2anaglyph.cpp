@@ -1,6 +1,6 @@
-#include "TK_3D2anaglyph.h"
+#include "imageloader/stereo/TK_3D2anaglyph.h"
 
-#include "TK_3D2anaglyphImpl.h"
+#include "imageloader/stereo/TK_3D2anaglyphImpl.h"
 
 namespace TreskoNS {
 

@@ -1,8 +1,8 @@
-#include "TK_3D2anaglyphImpl.h"
+#include "imageloader/stereo/TK_3D2anaglyphImpl.h"
 
-#include "TK_3D2anaglyphJPSImpl.h"
-#include "TK_3D2anaglyphMPOImpl.h"
-#include "TK_JpegDecompression.h"
+#include "imageloader/stereo/TK_3D2anaglyphJPSImpl.h"
+#include "imageloader/stereo/TK_3D2anaglyphMPOImpl.h"
+#include "imageloader/stereo/TK_JpegDecompression.h"
 
 #include <cstring>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "TK_3D2anaglyphJPSImpl.h"
+#include "imageloader/stereo/TK_3D2anaglyphJPSImpl.h"
 
-#include "TK_JpegDecompression.h"
+#include "imageloader/stereo/TK_JpegDecompression.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TK_3D2anaglyphImpl.h"
+#include "imageloader/stereo/TK_3D2anaglyphImpl.h"
 
 namespace TreskoNS {
 

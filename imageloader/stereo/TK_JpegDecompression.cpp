@@ -1,6 +1,6 @@
-#include "TK_JpegDecompression.h"
+#include "imageloader/stereo/TK_JpegDecompression.h"
 
-#include "RVBitmapDecoder.h"
+#include "imageloader/decoders/RVBitmapDecoder.h"
 
 #include <QtGlobal>
 

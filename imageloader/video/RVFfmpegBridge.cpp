@@ -1,4 +1,4 @@
-#include "RVFfmpegBridge.h"
+#include "imageloader/video/RVFfmpegBridge.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "RVFfmpegBridgeLame.h"
+#include "imageloader/video/RVFfmpegBridgeLame.h"
 
 namespace {
 

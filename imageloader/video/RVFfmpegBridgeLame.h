@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVFfmpegBridge.h"
+#include "imageloader/video/RVFfmpegBridge.h"
 #include "rvimageloader_export.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "RVVideoDecoder.h"
+#include "imageloader/video/RVVideoDecoder.h"
 
 RVVideoDecoder::~RVVideoDecoder() = default;
 

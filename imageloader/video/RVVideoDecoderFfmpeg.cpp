@@ -1,7 +1,7 @@
-#include "RVVideoDecoderFfmpeg.h"
+#include "imageloader/video/RVVideoDecoderFfmpeg.h"
 
-#include "RVFfmpegBridge.h"
-#include "RVFfmpegBridgeLame.h"
+#include "imageloader/video/RVFfmpegBridge.h"
+#include "imageloader/video/RVFfmpegBridgeLame.h"
 
 #include <QDebug>
 

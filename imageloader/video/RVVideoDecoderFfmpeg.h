@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVVideoDecoder.h"
+#include "imageloader/video/RVVideoDecoder.h"
 #include "rvimageloader_export.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "RVVideoDecoderRegistry.h"
+#include "imageloader/video/RVVideoDecoderRegistry.h"
 
-#include "RVVideoDecoderFfmpeg.h"
+#include "imageloader/video/RVVideoDecoderFfmpeg.h"
 
 #include <QDir>
 

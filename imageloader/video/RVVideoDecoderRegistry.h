@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVDrawable.h"
-#include "RVMediaDescriptor.h"
-#include "RVMediaFormatList.h"
-#include "RVMetaData.h"
+#include "imageloader/drawables/RVDrawable.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVMediaFormatList.h"
+#include "imageloader/metadata/RVMetaData.h"
 #include "rvimageloader_export.h"
 
 #include <QFileInfo>

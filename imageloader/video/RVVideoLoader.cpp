@@ -1,7 +1,7 @@
-#include "RVVideoLoader.h"
+#include "imageloader/video/RVVideoLoader.h"
 
-#include "RVVideoDecoder.h"
-#include "RVVideoDecoderRegistry.h"
+#include "imageloader/video/RVVideoDecoder.h"
+#include "imageloader/video/RVVideoDecoderRegistry.h"
 
 RVVideoLoader *RVVideoLoader::instance()
 {

@@ -1,8 +1,8 @@
-#include "RVPhotoConverter.h"
+#include "imageprocessing/converter/RVPhotoConverter.h"
 
-#include "RVImageProcessor.h"
-#include "RVImageProcessorRedEyeRemoval.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemoval.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 #include <QTransform>
 

@@ -1,6 +1,6 @@
-#include "RVAlphaChannelConfig.h"
+#include "imageprocessing/decoration/RVAlphaChannelConfig.h"
 
-#include "RVParameterDescriptionMaker.h"
+#include "imageprocessing/framework/RVParameterDescriptionMaker.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
-#include "RVBorderConfig.h"
+#include "imageprocessing/decoration/RVBorderConfig.h"
 
-#include "RVParameterDescriptionMaker.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLParser.h"
+#include "imageprocessing/framework/RVParameterDescriptionMaker.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QObject>
 #include <QSharedData>

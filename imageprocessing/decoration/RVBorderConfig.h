@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVParameterDescriptionContainer.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainer.h"
 #include "rvimageprocessing_export.h"
 
 #include <QColor>

@@ -1,9 +1,9 @@
-#include "RVShadowConfig.h"
+#include "imageprocessing/decoration/RVShadowConfig.h"
 
-#include "RVMath.h"
-#include "RVParameterDescriptionMaker.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLParser.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/framework/RVParameterDescriptionMaker.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QObject>
 #include <QSharedData>

@@ -1,6 +1,6 @@
-#include "RVPixelLoopFormat.h"
+#include "imageprocessing/effects/RVPixelLoopFormat.h"
 
-#include "RVEffectImageTools.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 QImage RVPixelLoopFormat::prepared(const QImage &theImage, bool theIndexedKept)
 {

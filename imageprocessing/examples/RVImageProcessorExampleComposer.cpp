@@ -1,6 +1,6 @@
-#include "RVImageProcessorExampleComposer.h"
+#include "imageprocessing/examples/RVImageProcessorExampleComposer.h"
 
-#include "RVImageProcessorExampleComposerImpl.h"
+#include "imageprocessing/examples/RVImageProcessorExampleComposerImpl.h"
 
 RVImageProcessorExampleComposer::RVImageProcessorExampleComposer()
     : RVImageProcessorExampleComposer(QImage())

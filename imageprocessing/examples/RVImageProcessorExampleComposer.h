@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessorComposer.h"
+#include "imageprocessing/framework/RVImageProcessorComposer.h"
 
 /// Sample composer: the Gauss example with sigma 10 (radius 30), then the grey example.
 class RVIMAGEPROCESSING_EXPORT RVImageProcessorExampleComposer : public RVImageProcessorComposer

@@ -1,7 +1,7 @@
-#include "RVImageProcessorExampleComposerImpl.h"
+#include "imageprocessing/examples/RVImageProcessorExampleComposerImpl.h"
 
-#include "RVImageProcessorExampleGauss.h"
-#include "RVImageProcessorExampleGrayscale.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGauss.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGrayscale.h"
 
 RVImageProcessorExampleComposerImpl::RVImageProcessorExampleComposerImpl(const QImage &theSource)
     : RVImageProcessorComposerImpl(theSource)

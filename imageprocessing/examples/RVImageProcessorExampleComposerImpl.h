@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessorComposerImpl.h"
+#include "imageprocessing/framework/RVImageProcessorComposerImpl.h"
 
 /// The working half of RVImageProcessorExampleComposer.
 class RVImageProcessorExampleComposerImpl : public RVImageProcessorComposerImpl

@@ -1,6 +1,6 @@
-#include "RVImageProcessorExampleGauss.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGauss.h"
 
-#include "RVImageProcessorExampleGaussImpl.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGaussImpl.h"
 
 RVImageProcessorExampleGauss::RVImageProcessorExampleGauss()
     : RVImageProcessorExampleGauss(QImage())

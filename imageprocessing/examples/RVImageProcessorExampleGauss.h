@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Sample separable Gaussian blur with an integer filter (sigma 1, radius 3 by default): a

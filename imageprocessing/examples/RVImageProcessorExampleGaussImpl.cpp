@@ -1,6 +1,6 @@
-#include "RVImageProcessorExampleGaussImpl.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGaussImpl.h"
 
-#include "RVImageProcessorExampleGauss.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGauss.h"
 
 #include <QTransform>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessorExampleGrayscale.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGrayscale.h"
 
-#include "RVImageProcessorExampleGrayscaleImpl.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGrayscaleImpl.h"
 
 RVImageProcessorExampleGrayscale::RVImageProcessorExampleGrayscale()
     : RVImageProcessorExampleGrayscale(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Sample effect with its own pixel loop: opaque grey, (11 R + 16 G + 5 B) / 32, one row at

@@ -1,7 +1,7 @@
-#include "RVImageProcessorExampleGrayscaleImpl.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGrayscaleImpl.h"
 
-#include "RVImageProcessorExampleGrayscale.h"
-#include "RVImageProcessorGrayscaleImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscaleImpl.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGrayscale.h"
 
 RVImageProcessorExampleGrayscaleImpl::RVImageProcessorExampleGrayscaleImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, QString())

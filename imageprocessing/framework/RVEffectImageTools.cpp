@@ -1,6 +1,6 @@
-#include "RVEffectImageTools.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
-#include "RVParameterDescriptionNumber.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
-#include "RVImageProcessorImpl.h"
+#include "imageprocessing/framework/RVImageProcessorImpl.h"
 
 namespace {
 // Queued calls of the composer's addProcessor carry the pointer.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVParameterDescriptionAbstract.h"
-#include "RVParameterDescriptionContainer.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstract.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainer.h"
 #include "rvimageprocessing_export.h"
 
 #include <QImage>

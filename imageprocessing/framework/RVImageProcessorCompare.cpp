@@ -1,6 +1,6 @@
-#include "RVImageProcessorCompare.h"
+#include "imageprocessing/framework/RVImageProcessorCompare.h"
 
-#include "RVImageProcessorCompareImpl.h"
+#include "imageprocessing/framework/RVImageProcessorCompareImpl.h"
 
 RVImageProcessorCompare::RVImageProcessorCompare()
     : RVImageProcessorCompare(QImage())

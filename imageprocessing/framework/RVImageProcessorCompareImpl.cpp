@@ -1,7 +1,7 @@
-#include "RVImageProcessorCompareImpl.h"
+#include "imageprocessing/framework/RVImageProcessorCompareImpl.h"
 
-#include "RVImageProcessorCompare.h"
-#include "RVMagickWandWrapper.h"
+#include "imageprocessing/framework/RVImageProcessorCompare.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessorComposer.h"
+#include "imageprocessing/framework/RVImageProcessorComposer.h"
 
-#include "RVImageProcessorComposerImpl.h"
+#include "imageprocessing/framework/RVImageProcessorComposerImpl.h"
 
 RVImageProcessorComposer::RVImageProcessorComposer()
     : RVImageProcessorComposer(QImage())

@@ -1,6 +1,6 @@
-#include "RVImageProcessorComposerImpl.h"
+#include "imageprocessing/framework/RVImageProcessorComposerImpl.h"
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 RVImageProcessorComposerImpl::RVImageProcessorComposerImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, QString())

@@ -1,10 +1,10 @@
-#include "RVImageProcessorImpl.h"
+#include "imageprocessing/framework/RVImageProcessorImpl.h"
 
-#include "RVImageProcessor.h"
-#include "RVMagickWandWrapper.h"
-#include "RVMath.h"
-#include "RVParameterDescription.h"
-#include "RVProgressSignalizer.h"
+#include "core/geometry/RVMath.h"
+#include "guiwidgets/parameters/RVParameterDescription.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
 const QString theEnabledParameter = QStringLiteral("ImageProcessorEnabled");

@@ -1,4 +1,4 @@
-#include "RVParameterDescriptionMaker.h"
+#include "imageprocessing/framework/RVParameterDescriptionMaker.h"
 
 QSharedPointer<RVParameterDescriptionNumber>
 RVParameterDescriptionMaker::number(const QString &theName, const QString &theVisibleName, const QVariant &theDefault,

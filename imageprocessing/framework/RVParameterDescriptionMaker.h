@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVParameterDescription.h"
-#include "RVParameterDescriptionNumber.h"
+#include "guiwidgets/parameters/RVParameterDescription.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
 
 #include <QSharedPointer>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "RVProgressSignalizer.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
 
 RVProgressSignalizer::RVProgressSignalizer() = default;
 

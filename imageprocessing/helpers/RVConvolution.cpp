@@ -1,6 +1,6 @@
-#include "RVConvolution.h"
+#include "imageprocessing/helpers/RVConvolution.h"
 
-#include "RVEffectImageTools.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <QColor>
 #include <QPainter>

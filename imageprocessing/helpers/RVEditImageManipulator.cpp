@@ -1,4 +1,4 @@
-#include "RVEditImageManipulator.h"
+#include "imageprocessing/helpers/RVEditImageManipulator.h"
 
 #include <QDebug>
 #include <QPainter>

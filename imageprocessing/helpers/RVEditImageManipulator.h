@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVCropType.h"
+#include "imageprocessing/helpers/RVCropType.h"
 #include "rvimageprocessing_export.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "RVMagickWandWrapper.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-#include "RVMath.h"
-#include "RVProgressSignalizer.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
 
 #include <QDebug>
 #include <QPixmap>

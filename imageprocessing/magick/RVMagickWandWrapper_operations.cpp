@@ -1,7 +1,7 @@
 // The effect operations of the bridge: each one the fixed ImageMagick calls on a wand made
 // from the image.
-#include "RVMagickWandWrapper.h"
-#include "RVProgressSignalizer.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <QDebug>
 #include <QPainter>

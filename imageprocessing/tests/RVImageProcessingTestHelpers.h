@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVImageProcessor.h"
-#include "RVImageProcessorImpl.h"
-#include "RVMagickWandWrapper.h"
-#include "RVPhotoConverter.h"
+#include "imageprocessing/converter/RVPhotoConverter.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessorImpl.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "RVImageProcessingDialog.h"
+#include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
 
-#include "RVImageProcessingDialogImpl.h"
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
+#include "imageprocessinggui/dialogs/RVImageProcessingDialogImpl.h"
 
 RVImageProcessingDialog::RVImageProcessingDialog(const QImage &theImage, QSharedPointer<RVImageProcessor> theProcessor,
                                                  QWidget *theParent, bool theDisableParameters)

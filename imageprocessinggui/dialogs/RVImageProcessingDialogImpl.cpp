@@ -1,8 +1,8 @@
-#include "RVImageProcessingDialogImpl.h"
+#include "imageprocessinggui/dialogs/RVImageProcessingDialogImpl.h"
 
-#include "RVImageProcessingDialog.h"
-#include "RVImageProcessor.h"
-#include "RVParameterDescriptionContainerWidget.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
+#include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
 
 #include <QGraphicsPixmapItem>
 

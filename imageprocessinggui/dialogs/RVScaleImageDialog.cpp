@@ -1,6 +1,6 @@
-#include "RVScaleImageDialog.h"
+#include "imageprocessinggui/dialogs/RVScaleImageDialog.h"
 
-#include "RVScaleImageDialogImpl.h"
+#include "imageprocessinggui/dialogs/RVScaleImageDialogImpl.h"
 
 RVScaleImageDialog::RVScaleImageDialog(QWidget *theParent)
     : QDialog(theParent)

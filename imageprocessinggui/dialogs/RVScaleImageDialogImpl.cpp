@@ -1,7 +1,7 @@
-#include "RVScaleImageDialogImpl.h"
+#include "imageprocessinggui/dialogs/RVScaleImageDialogImpl.h"
 
-#include "RVMath.h"
-#include "RVScaleImageDialog.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessinggui/dialogs/RVScaleImageDialog.h"
 
 #include <QDoubleValidator>
 #include <QIntValidator>

@@ -1,4 +1,4 @@
-#include "RVWaitDialogBase.h"
+#include "imageprocessinggui/dialogs/RVWaitDialogBase.h"
 
 RVWaitDialogBase::RVWaitDialogBase(RVPhotoConverter *theConverter, QWidget *theParent, bool theAutoClose,
                                    bool theCancelsJob)

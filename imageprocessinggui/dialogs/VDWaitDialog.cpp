@@ -1,4 +1,4 @@
-#include "VDWaitDialog.h"
+#include "imageprocessinggui/dialogs/VDWaitDialog.h"
 
 #include "ui_VDWaitDialog.h"
 

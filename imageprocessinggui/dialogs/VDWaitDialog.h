@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVWaitDialogBase.h"
+#include "imageprocessinggui/dialogs/RVWaitDialogBase.h"
 #include "rvimageprocessinggui_export.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
-#include "VDWaitProgressDialog.h"
+#include "imageprocessinggui/dialogs/VDWaitProgressDialog.h"
 
-#include "RVPhotoConverter.h"
+#include "imageprocessing/converter/RVPhotoConverter.h"
 #include "ui_VDWaitProgressDialog.h"
 
 VDWaitProgressDialog::VDWaitProgressDialog(RVPhotoConverter *theConverter, QWidget *theParent, bool theAutoClose)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVSaveImageOptionsWidget.h"
+#include "imageprocessinggui/docks/RVSaveImageOptionsWidget.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>

@@ -1,6 +1,6 @@
-#include "RVEffectsWidget.h"
+#include "imageprocessinggui/docks/RVEffectsWidget.h"
 
-#include "RVEditingDock.h"
+#include "imageprocessinggui/docks/RVEditingDock.h"
 #include "ui_RVEffectsWidget.h"
 
 #include <QAction>

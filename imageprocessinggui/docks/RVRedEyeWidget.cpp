@@ -1,6 +1,6 @@
-#include "RVRedEyeWidget.h"
+#include "imageprocessinggui/docks/RVRedEyeWidget.h"
 
-#include "RVEditingDock.h"
+#include "imageprocessinggui/docks/RVEditingDock.h"
 #include "ui_RVRedEyeWidget.h"
 
 RVRedEyeWidget::RVRedEyeWidget(QWidget *theParent, Qt::WindowFlags theFlags)

@@ -1,10 +1,10 @@
-#include "RVRotateFlipScaleImageWidget.h"
+#include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
 
-#include "RVEditingDock.h"
-#include "RVGUIWidgetsConfig.h"
-#include "RVImageProcessorFlipHorizontal.h"
-#include "RVImageProcessorFlipVertical.h"
-#include "RVImageProcessorScale.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipHorizontal.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipVertical.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorScale.h"
+#include "imageprocessinggui/docks/RVEditingDock.h"
 #include "ui_RVRotateFlipScaleImageWidget.h"
 
 #include <QGuiApplication>

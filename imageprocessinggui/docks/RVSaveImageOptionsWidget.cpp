@@ -1,6 +1,6 @@
-#include "RVSaveImageOptionsWidget.h"
+#include "imageprocessinggui/docks/RVSaveImageOptionsWidget.h"
 
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 #include "ui_RVSaveImageOptionsWidget.h"
 
 RVSaveImageOptionsWidget::RVSaveImageOptionsWidget(QWidget *theParent)

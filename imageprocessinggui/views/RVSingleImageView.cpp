@@ -1,6 +1,6 @@
-#include "RVSingleImageView.h"
+#include "imageprocessinggui/views/RVSingleImageView.h"
 
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>

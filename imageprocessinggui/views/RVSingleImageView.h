@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVRectangleSelectionItem.h"
-#include "RVRedEyeWidget.h"
+#include "imageprocessinggui/docks/RVRedEyeWidget.h"
+#include "imageprocessinggui/views/RVRectangleSelectionItem.h"
 #include "rvimageprocessinggui_export.h"
 
 #include <QGraphicsView>

@@ -1,5 +1,5 @@
 // The selection modes and the mouse, wheel and key handling of the single image view.
-#include "RVSingleImageView.h"
+#include "imageprocessinggui/views/RVSingleImageView.h"
 
 #include <QCursor>
 #include <QGraphicsPixmapItem>

@@ -1,6 +1,6 @@
-#include "RVRequestNetwork.h"
+#include "networking/dialogs/RVRequestNetwork.h"
 
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 RVRequestNetwork *RVRequestNetwork::instance()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVNetworkingError.h"
-#include "RVRequest.h"
+#include "guiwidgets/dialogs/RVRequest.h"
+#include "networking/errors/RVNetworkingError.h"
 #include "rvnetworking_export.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "RVNetworkingError.h"
+#include "networking/errors/RVNetworkingError.h"
 
-#include "RVNetworkingErrorMessageMap.h"
-#include "RVNetworkingErrorSeverityMessageMap.h"
+#include "networking/errors/RVNetworkingErrorMessageMap.h"
+#include "networking/errors/RVNetworkingErrorSeverityMessageMap.h"
 
 #include <QDomElement>
 

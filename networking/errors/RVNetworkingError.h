@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVNetworkingErrorCode.h"
+#include "networking/errors/RVNetworkingErrorCode.h"
 #include "rvnetworking_export.h"
 
 #include <QDomDocument>

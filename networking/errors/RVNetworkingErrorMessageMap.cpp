@@ -1,4 +1,4 @@
-#include "RVNetworkingErrorMessageMap.h"
+#include "networking/errors/RVNetworkingErrorMessageMap.h"
 
 #include <QHash>
 #include <QNetworkReply>

@@ -1,4 +1,4 @@
-#include "RVNetworkingErrorSeverityMessageMap.h"
+#include "networking/errors/RVNetworkingErrorSeverityMessageMap.h"
 
 #include <QHash>
 

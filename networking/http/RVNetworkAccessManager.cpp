@@ -1,8 +1,8 @@
-#include "RVNetworkAccessManager.h"
+#include "networking/http/RVNetworkAccessManager.h"
 
-#include "RVNetworkAccessManagerSignalDispatcher.h"
-#include "RVNetworkLog.h"
-#include "RVUrlHelper.h"
+#include "core/files/RVUrlHelper.h"
+#include "networking/http/RVNetworkAccessManagerSignalDispatcher.h"
+#include "networking/log/RVNetworkLog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "RVNetworkAccessManagerSignalDispatcher.h"
+#include "networking/http/RVNetworkAccessManagerSignalDispatcher.h"
 
 #include <QCoreApplication>
 #include <QDebug>

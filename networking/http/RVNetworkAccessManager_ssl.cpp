@@ -1,6 +1,6 @@
-#include "RVDirectoryConfig.h"
-#include "RVNetworkAccessManager.h"
-#include "RVProxyFactory.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "networking/http/RVNetworkAccessManager.h"
+#include "networking/proxy/RVProxyFactory.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "RVJsonRequests.h"
+#include "networking/json/RVJsonRequests.h"
 
-#include "RVNetworkAccessManager.h"
+#include "networking/http/RVNetworkAccessManager.h"
 
 #include <QJsonDocument>
 

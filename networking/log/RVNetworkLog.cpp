@@ -1,6 +1,6 @@
-#include "RVNetworkLog.h"
+#include "networking/log/RVNetworkLog.h"
 
-#include "RVLogger.h"
+#include "core/log/RVLogger.h"
 
 #include <QRegularExpression>
 

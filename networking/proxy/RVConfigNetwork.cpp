@@ -1,9 +1,9 @@
-#include "RVConfigNetwork.h"
+#include "networking/proxy/RVConfigNetwork.h"
 
-#include "RVCredentialStore.h"
-#include "RVEncoder.h"
-#include "RVNetworkLog.h"
-#include "RVPlatformIndependent.h"
+#include "core/platform/RVCredentialStore.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "core/text/RVEncoder.h"
+#include "networking/log/RVNetworkLog.h"
 
 #include <QDebug>
 

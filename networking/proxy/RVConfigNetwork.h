@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVConfig.h"
-#include "RVProxyChoice.h"
+#include "core/config/RVConfig.h"
+#include "enums/RVProxyChoice.h"
 #include "rvnetworking_export.h"
 
 #include <QNetworkProxy>

@@ -1,6 +1,6 @@
-#include "RVProxyFactory.h"
+#include "networking/proxy/RVProxyFactory.h"
 
-#include "RVConfigNetwork.h"
+#include "networking/proxy/RVConfigNetwork.h"
 
 QList<QNetworkProxy> RVProxyFactory::queryProxy(const QNetworkProxyQuery &theQuery)
 {

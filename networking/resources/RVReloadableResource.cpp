@@ -1,7 +1,7 @@
-#include "RVReloadableResource.h"
+#include "networking/resources/RVReloadableResource.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVXMLParser.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QDir>
 #include <QFile>

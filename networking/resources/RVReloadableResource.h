@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVReloadableResourceType.h"
+#include "enums/RVReloadableResourceType.h"
 #include "rvnetworking_export.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "RVReloadableResourcesList.h"
+#include "networking/resources/RVReloadableResourcesList.h"
 
 #include <algorithm>
 

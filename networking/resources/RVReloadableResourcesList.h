@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVReloadableResource.h"
+#include "networking/resources/RVReloadableResource.h"
 #include "rvnetworking_export.h"
 
 #include <QList>

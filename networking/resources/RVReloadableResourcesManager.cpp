@@ -1,7 +1,7 @@
-#include "RVReloadableResourcesManager.h"
+#include "networking/resources/RVReloadableResourcesManager.h"
 
-#include "RVKeyAccount.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVKeyAccount.h"
+#include "core/config/RVXMLLoader.h"
 
 RVReloadableResourcesManager::RVReloadableResourcesManager()
 {

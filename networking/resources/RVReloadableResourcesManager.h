@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVReloadableResourcesList.h"
+#include "networking/resources/RVReloadableResourcesList.h"
 #include "rvnetworking_export.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "RVNetworkingResult.h"
+#include "networking/result/RVNetworkingResult.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVFileHandler.h"
-#include "RVPlatformIndependent.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/files/RVFileHandler.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QDebug>
 #include <QTextStream>

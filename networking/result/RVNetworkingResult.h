@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVNetworkingError.h"
+#include "networking/errors/RVNetworkingError.h"
 #include "rvnetworking_export.h"
 
 #include <QByteArray>

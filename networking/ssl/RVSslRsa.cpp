@@ -1,6 +1,6 @@
-#include "RVSslRsa.h"
+#include "networking/ssl/RVSslRsa.h"
 
-#include "RVSslRsaImpl.h"
+#include "networking/ssl/RVSslRsaImpl.h"
 
 RVSslRsa::RVSslRsa()
     : myImpl(new RVSslRsaImpl)

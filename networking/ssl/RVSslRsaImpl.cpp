@@ -1,4 +1,4 @@
-#include "RVSslRsaImpl.h"
+#include "networking/ssl/RVSslRsaImpl.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVSslRsa.h"
+#include "networking/ssl/RVSslRsa.h"
 
 #include <QByteArray>
 #include <QString>

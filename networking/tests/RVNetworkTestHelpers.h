@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVConfigNetwork.h"
-#include "RVLoopbackHttpServer.h"
-#include "RVNetworkAccessManagerSignalDispatcher.h"
+#include "networking/http/RVNetworkAccessManagerSignalDispatcher.h"
+#include "networking/proxy/RVConfigNetwork.h"
+#include "testsupport/RVLoopbackHttpServer.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>

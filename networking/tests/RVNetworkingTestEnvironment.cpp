@@ -1,4 +1,4 @@
-#include "RVFakeCredentialStore.h"
+#include "testsupport/RVFakeCredentialStore.h"
 
 #include <gtest/gtest.h>
 

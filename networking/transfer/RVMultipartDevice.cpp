@@ -1,4 +1,4 @@
-#include "RVMultipartDevice.h"
+#include "networking/transfer/RVMultipartDevice.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
-#include "RVNetworkConnection.h"
+#include "networking/transfer/RVNetworkConnection.h"
 
-#include "RVMath.h"
-#include "RVMultipartDevice.h"
-#include "RVNetworkAccessManager.h"
-#include "RVNetworkLog.h"
-#include "RVNetworkingError.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/geometry/RVMath.h"
+#include "networking/errors/RVNetworkingError.h"
+#include "networking/http/RVNetworkAccessManager.h"
+#include "networking/log/RVNetworkLog.h"
+#include "networking/transfer/RVMultipartDevice.h"
 
 #include <QDebug>
 

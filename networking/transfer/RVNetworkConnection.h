@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVNetworkingErrorCode.h"
-#include "RVUploadFile.h"
+#include "networking/errors/RVNetworkingErrorCode.h"
+#include "networking/transfer/RVUploadFile.h"
 #include "rvnetworking_export.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
-#include "RVFileHandler.h"
-#include "RVNetworkAccessManager.h"
-#include "RVNetworkConnection.h"
-#include "RVNetworkLog.h"
+#include "core/files/RVFileHandler.h"
+#include "networking/http/RVNetworkAccessManager.h"
+#include "networking/log/RVNetworkLog.h"
+#include "networking/transfer/RVNetworkConnection.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "RVNetworking.h"
+#include "networking/transfer/RVNetworking.h"
 
-#include "RVNetworkConnection.h"
-#include "RVNetworkLog.h"
-#include "RVPlatformIndependent.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "networking/log/RVNetworkLog.h"
+#include "networking/transfer/RVNetworkConnection.h"
 
 #include <QDebug>
 #include <QUrlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVNetworkingError.h"
-#include "RVUploadFile.h"
+#include "networking/errors/RVNetworkingError.h"
+#include "networking/transfer/RVUploadFile.h"
 #include "rvnetworking_export.h"
 
 #include <QByteArray>

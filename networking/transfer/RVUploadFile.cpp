@@ -1,4 +1,4 @@
-#include "RVUploadFile.h"
+#include "networking/transfer/RVUploadFile.h"
 
 RVUploadFile::RVUploadFile(const QString &theType, const QString &theFile)
     : myType(theType)

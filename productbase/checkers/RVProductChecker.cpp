@@ -1,3 +1,3 @@
-#include "RVProductChecker.h"
+#include "productbase/checkers/RVProductChecker.h"
 
 RVProductChecker::~RVProductChecker() = default;

@@ -1,4 +1,4 @@
-#include "RVProductCheckerRegistry.h"
+#include "productbase/checkers/RVProductCheckerRegistry.h"
 
 #include <algorithm>
 

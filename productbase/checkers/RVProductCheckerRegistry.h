@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVProductChecker.h"
+#include "productbase/checkers/RVProductChecker.h"
 #include "rvproductbase_export.h"
 
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "RVPageCountOrganization.h"
+#include "productbase/pages/RVPageCountOrganization.h"
 
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 RVPageCountOrganization::RVPageCountOrganization(uint theMinPages, uint theMaxPages, uint thePageIncrement)
     : myMinPages(theMinPages)

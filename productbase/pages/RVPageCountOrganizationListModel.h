@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVPageCountOrganization.h"
+#include "productbase/pages/RVPageCountOrganization.h"
 #include "rvproductbase_export.h"
 
 #include <QAbstractListModel>

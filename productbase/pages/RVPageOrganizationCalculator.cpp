@@ -1,3 +1,3 @@
-#include "RVPageOrganizationCalculator.h"
+#include "productbase/pages/RVPageOrganizationCalculator.h"
 
 RVPageOrganizationCalculator::~RVPageOrganizationCalculator() = default;

@@ -1,6 +1,6 @@
-#include "RVPageOrganizationManager.h"
+#include "productbase/pages/RVPageOrganizationManager.h"
 
-#include "RVPageOrganizationCalculator.h"
+#include "productbase/pages/RVPageOrganizationCalculator.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVPageCountOrganization.h"
-#include "RVProductType.h"
+#include "productbase/pages/RVPageCountOrganization.h"
+#include "productbase/types/RVProductType.h"
 #include "rvproductbase_export.h"
 
 #include <QHash>

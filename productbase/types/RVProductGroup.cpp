@@ -1,4 +1,4 @@
-#include "RVProductGroup.h"
+#include "productbase/types/RVProductGroup.h"
 
 RVProductGroup::RVProductGroup(RVProductGroupEnum theBits)
     : myBits(theBits)

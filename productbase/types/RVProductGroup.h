@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVProductGroupEnum.h"
+#include "productbase/types/RVProductGroupEnum.h"
 #include "rvproductbase_export.h"
 
 #include <QString>

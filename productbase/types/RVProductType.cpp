@@ -1,4 +1,4 @@
-#include "RVProductType.h"
+#include "productbase/types/RVProductType.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVProductTypeEnum.h"
+#include "enums/RVProductTypeEnum.h"
 #include "rvproductbase_export.h"
 
 #include <QHashFunctions>

@@ -1,4 +1,4 @@
-#include "RVProductTypeList.h"
+#include "productbase/types/RVProductTypeList.h"
 
 RVProductTypeList::RVProductTypeList(const QStringList &theCodes)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVProductType.h"
+#include "productbase/types/RVProductType.h"
 #include "rvproductbase_export.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "RedEye.h"
+#include "redeye/RedEye.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
-#include "VDImageCollection.h"
+#include "viewer/collection/VDImageCollection.h"
 
-#include "RVFileHandler.h"
-#include "RVImageFileHandler.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDImageLoadingQueue.h"
-#include "VDMetaData.h"
-#include "VDMetaDataQuery.h"
-#include "VDPhoto.h"
-#include "VDPhotoListsLink.h"
-#include "VDPixelMap.h"
+#include "core/files/RVFileHandler.h"
+#include "imageloader/loader/RVImageFileHandler.h"
+#include "viewer/collection/VDPhotoListsLink.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/photos/VDMetaDataQuery.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QCoreApplication>
 #include <QFile>

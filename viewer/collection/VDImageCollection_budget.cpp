@@ -1,8 +1,8 @@
-#include "VDImageCollection.h"
-#include "VDImageLoadingQueue.h"
-#include "VDPhoto.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QCoreApplication>
 #include <QThread>

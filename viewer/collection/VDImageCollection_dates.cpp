@@ -1,7 +1,7 @@
-#include "VDImageCollection.h"
-#include "VDMetaData.h"
-#include "VDPhoto.h"
-#include "VDPhotoListsLink.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoListsLink.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/photos/VDPhoto.h"
 
 #include <QPointer>
 #include <QProgressDialog>

@@ -1,10 +1,10 @@
-#include "RVFileHandler.h"
-#include "RVPlatformIndependent.h"
-#include "RVStringHelper.h"
-#include "VDImageCollection.h"
-#include "VDPhoto.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "core/files/RVFileHandler.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "core/text/RVStringHelper.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "VDMimeDataConverter.h"
+#include "viewer/collection/VDMimeDataConverter.h"
 
-#include "RVImageLoader.h"
-#include "RVMediaDescriptor.h"
-#include "RVVideoFrameDescriptor.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "VDPhotoList.h"
+#include "viewer/collection/VDPhotoList.h"
 
-#include "RVStringListFileRegistry.h"
-#include "VDImageCollection.h"
-#include "VDMetaData.h"
-#include "VDPhotoListManager.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/photos/VDMetaData.h"
 
 #include <QAction>
 #include <QCoreApplication>

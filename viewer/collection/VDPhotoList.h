@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VDPhoto.h"
+#include "viewer/photos/VDPhoto.h"
 
 #include <QList>
 #include <QMetaObject>

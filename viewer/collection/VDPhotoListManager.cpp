@@ -1,13 +1,13 @@
-#include "VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoListManager.h"
 
-#include "RVStringHelper.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDImageCollection.h"
-#include "VDMetaData.h"
-#include "VDPhoto.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListsLink.h"
-#include "VDPhotoSelection.h"
+#include "core/text/RVStringHelper.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListsLink.h"
+#include "viewer/collection/VDPhotoSelection.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/photos/VDPhoto.h"
 
 #include <QDir>
 #include <QRegularExpression>

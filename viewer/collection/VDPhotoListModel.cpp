@@ -1,13 +1,13 @@
-#include "VDPhotoListModel.h"
+#include "viewer/collection/VDPhotoListModel.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVStringListFileRegistry.h"
-#include "RVStringSet.h"
-#include "VDImageLoadingQueue.h"
-#include "VDPhoto.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
-#include "VDPixelMap.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "core/text/RVStringSet.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QImage>
 #include <QMimeData>

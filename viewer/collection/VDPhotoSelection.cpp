@@ -1,8 +1,8 @@
-#include "VDPhotoSelection.h"
+#include "viewer/collection/VDPhotoSelection.h"
 
-#include "RVSTLAdaptors.h"
-#include "VDImageCollection.h"
-#include "VDPhoto.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/config/RVSTLAdaptors.h"
+#include "viewer/photos/VDPhoto.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VDMetaDataQuery.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/photos/VDMetaDataQuery.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "RVCommandLineOptionFactory.h"
+#include "viewer/config/RVCommandLineOptionFactory.h"
 
-#include "RVCommandLineParser.h"
+#include "core/cmdline/RVCommandLineParser.h"
 
 namespace {
 

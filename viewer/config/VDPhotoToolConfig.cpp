@@ -1,7 +1,7 @@
-#include "VDPhotoToolConfig.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
-#include "RVImageLoader.h"
-#include "RVMediaFormatList.h"
+#include "imageloader/formats/RVMediaFormatList.h"
+#include "imageloader/loader/RVImageLoader.h"
 
 #include <QCoreApplication>
 #include <QDebug>

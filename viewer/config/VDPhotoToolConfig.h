@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVConfig.h"
-#include "VDCommunicationWithVKH.h"
+#include "core/config/RVConfig.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "RVCommandLineParser.h"
-#include "RVMetaTypeCoreRegistry.h"
-#include "VDPhotoToolConfig.h"
+#include "core/cmdline/RVCommandLineParser.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "RVDirectoryConfig.h"
-#include "RVPlatformIndependent.h"
-#include "RVTranslationInit.h"
-#include "RVXMLLoader.h"
-#include "VDPhotoToolConfig.h"
+#include "core/cmdline/RVTranslationInit.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QDebug>
 #include <QDomElement>

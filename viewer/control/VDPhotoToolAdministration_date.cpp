@@ -1,8 +1,8 @@
 // The capture-date correction dialog of the controller, made once and kept.
-#include "VDDateBatchAdjustDialog.h"
-#include "VDImageCollection.h"
-#include "VDPhotoToolAdministration.h"
-#include "VDPhotoToolConfig.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/control/VDPhotoToolAdministration.h"
+#include "viewer/panels/VDDateBatchAdjustDialog.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

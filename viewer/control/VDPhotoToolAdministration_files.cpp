@@ -1,13 +1,13 @@
 // The controller's commands on the files of photos: save as, export, copy, delete, remove
 // and the export that comes before marking or ordering an unsaved edit.
-#include "RVPlatformIndependent.h"
-#include "VDCopyToDirectoryInfoBox.h"
-#include "VDImageCollection.h"
-#include "VDMainWindow.h"
-#include "VDPhoto.h"
-#include "VDPhotoList.h"
-#include "VDPhotoToolAdministration.h"
-#include "VDPhotoToolConfig.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/control/VDPhotoToolAdministration.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/window/VDCopyToDirectoryInfoBox.h"
+#include "viewer/window/VDMainWindow.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
-#include "VDProgrammCleanup.h"
+#include "viewer/control/VDProgrammCleanup.h"
 
-#include "VDCommunicationWithVKH.h"
-#include "VDInterApplicationMessageHandler.h"
-#include "VDInterProcessCommunicationClientTCP.h"
-#include "VDInterProcessCommunicationServerTCP.h"
-#include "VDPhotoToolAdministration.h"
+#include "viewer/control/VDPhotoToolAdministration.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/host/VDInterApplicationMessageHandler.h"
+#include "viewer/host/VDInterProcessCommunicationClientTCP.h"
+#include "viewer/host/VDInterProcessCommunicationServerTCP.h"
 
 #include <QCoreApplication>
 

@@ -1,13 +1,13 @@
-#include "VDStartUp.h"
+#include "viewer/control/VDStartUp.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDMainWindow.h"
-#include "VDPhotoToolAdministration.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
-#include "VDProgrammCleanup.h"
-#include "VDVelarraInit.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/control/VDPhotoToolAdministration.h"
+#include "viewer/control/VDProgrammCleanup.h"
+#include "viewer/control/VDVelarraInit.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/window/VDMainWindow.h"
 
 #include <QCoreApplication>
 #include <QDebug>

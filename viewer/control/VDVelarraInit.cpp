@@ -1,10 +1,10 @@
-#include "VDVelarraInit.h"
+#include "viewer/control/VDVelarraInit.h"
 
-#include "RVStringListFileRegistry.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDMainWindow.h"
-#include "VDPhotoToolAdministration.h"
-#include "VDPhotoToolConfig.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/control/VDPhotoToolAdministration.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/window/VDMainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "VDFlipHorizontalUndoCommand.h"
+#include "viewer/editing/VDFlipHorizontalUndoCommand.h"
 
 VDImageEditingUndoCommand *VDFlipHorizontalUndoCommand::createSameKind() const
 {

@@ -1,4 +1,4 @@
-#include "VDFlipVerticalUndoCommand.h"
+#include "viewer/editing/VDFlipVerticalUndoCommand.h"
 
 VDImageEditingUndoCommand *VDFlipVerticalUndoCommand::createSameKind() const
 {

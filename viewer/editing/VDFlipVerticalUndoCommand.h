@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VDImageEditingUndoCommand.h"
+#include "viewer/editing/VDImageEditingUndoCommand.h"
 
 /// The undo command of a vertical flip; copies keep the kind.
 class VDFlipVerticalUndoCommand : public VDImageEditingUndoCommand

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVPhotoConverter.h"
+#include "imageprocessing/converter/RVPhotoConverter.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "VDImageEditingUndoCommand.h"
+#include "viewer/editing/VDImageEditingUndoCommand.h"
 
-#include "VDPhoto.h"
-#include "VDPixelMap.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
 
 VDImageEditingUndoCommand::VDImageEditingUndoCommand(QUndoCommand *theParent)
     : QUndoCommand(theParent)

@@ -1,8 +1,8 @@
-#include "VDUndoGroup.h"
+#include "viewer/editing/VDUndoGroup.h"
 
-#include "VDActionRegistry.h"
-#include "VDImageEditingUndoCommand.h"
-#include "VDUndoStack.h"
+#include "viewer/editing/VDImageEditingUndoCommand.h"
+#include "viewer/editing/VDUndoStack.h"
+#include "viewer/window/VDActionRegistry.h"
 
 #include <QAction>
 

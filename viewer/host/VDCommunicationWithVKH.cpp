@@ -1,8 +1,8 @@
-#include "VDCommunicationWithVKH.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
 
-#include "RVStringListFileRegistry.h"
-#include "VDInterApplicationMessageHandler.h"
-#include "VDPhotoToolConfig.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/host/VDInterApplicationMessageHandler.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,8 +1,8 @@
-#include "RVStringListFileRegistry.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDInterApplicationMessageHandler.h"
-#include "VDPhoto.h"
-#include "VDPhotoToolConfig.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/host/VDInterApplicationMessageHandler.h"
+#include "viewer/photos/VDPhoto.h"
 
 #include <QCoreApplication>
 #include <QFile>

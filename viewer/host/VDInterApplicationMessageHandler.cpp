@@ -1,4 +1,4 @@
-#include "VDInterApplicationMessageHandler.h"
+#include "viewer/host/VDInterApplicationMessageHandler.h"
 
 #include <QDateTime>
 #include <QDebug>

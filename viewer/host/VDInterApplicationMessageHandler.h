@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VDInterProcessCommunicationClientTCP.h"
-#include "VDInterProcessCommunicationServerTCP.h"
+#include "viewer/host/VDInterProcessCommunicationClientTCP.h"
+#include "viewer/host/VDInterProcessCommunicationServerTCP.h"
 
 #include <QLocalSocket>
 #include <QObject>

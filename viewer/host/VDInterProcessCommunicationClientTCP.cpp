@@ -1,6 +1,6 @@
-#include "VDInterProcessCommunicationClientTCP.h"
+#include "viewer/host/VDInterProcessCommunicationClientTCP.h"
 
-#include "VDPeerCredentials.h"
+#include "viewer/host/VDPeerCredentials.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VDTaggedFrameBuffer.h"
+#include "viewer/host/VDTaggedFrameBuffer.h"
 
 #include <QList>
 #include <QLocalSocket>

@@ -1,6 +1,6 @@
-#include "VDInterProcessCommunicationServerTCP.h"
+#include "viewer/host/VDInterProcessCommunicationServerTCP.h"
 
-#include "VDPeerCredentials.h"
+#include "viewer/host/VDPeerCredentials.h"
 
 #include <QDebug>
 #include <QGuiApplication>

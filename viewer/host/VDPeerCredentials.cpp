@@ -1,4 +1,4 @@
-#include "VDPeerCredentials.h"
+#include "viewer/host/VDPeerCredentials.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "VDTaggedFrameBuffer.h"
+#include "viewer/host/VDTaggedFrameBuffer.h"
 
 VDTaggedFrameBuffer::VDTaggedFrameBuffer(const QByteArray &theStartTag, const QByteArray &theEndTag, int theCap)
     : myStartTag(theStartTag)

@@ -1,10 +1,10 @@
-#include "RVKeywordsRegistry.h"
+#include "viewer/panels/RVKeywordsRegistry.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVErrorHistory.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLLoader.h"
-#include "RVXMLParser.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/files/RVErrorHistory.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QDateTime>
 #include <QDebug>

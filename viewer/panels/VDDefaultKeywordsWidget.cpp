@@ -1,8 +1,8 @@
-#include "VDDefaultKeywordsWidget.h"
+#include "viewer/panels/VDDefaultKeywordsWidget.h"
 
-#include "RVKeywordsRegistry.h"
-#include "VDKeywordListRows.h"
 #include "ui_VDDefaultKeywordsDockWidget.h"
+#include "viewer/panels/RVKeywordsRegistry.h"
+#include "viewer/panels/VDKeywordListRows.h"
 
 #include <QAbstractButton>
 

@@ -1,9 +1,9 @@
-#include "VDDirViewWidget.h"
+#include "viewer/panels/VDDirViewWidget.h"
 
-#include "RVDirView.h"
-#include "RVEditingDock.h"
-#include "VDPhotoToolConfig.h"
+#include "guiwidgets/pickers/RVDirView.h"
+#include "imageprocessinggui/docks/RVEditingDock.h"
 #include "ui_VDDirViewDockWidget.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QDir>
 

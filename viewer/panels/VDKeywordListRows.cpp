@@ -1,6 +1,6 @@
-#include "VDKeywordListRows.h"
+#include "viewer/panels/VDKeywordListRows.h"
 
-#include "VDMetaData.h"
+#include "viewer/photos/VDMetaData.h"
 
 #include <QItemSelectionModel>
 #include <QListView>

@@ -1,10 +1,10 @@
-#include "VDMetaDataSearchWidget.h"
+#include "viewer/panels/VDMetaDataSearchWidget.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVRatingEdit.h"
-#include "VDPhotoListManager.h"
-#include "VDPhotoToolConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/inputs/RVRatingEdit.h"
 #include "ui_VDMetaDataSearchWidget.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VDMetaDataQuery.h"
+#include "viewer/photos/VDMetaDataQuery.h"
 
 #include <QDateTime>
 #include <QDir>

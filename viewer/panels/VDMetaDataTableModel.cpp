@@ -1,10 +1,10 @@
-#include "VDMetaDataTableModel.h"
+#include "viewer/panels/VDMetaDataTableModel.h"
 
-#include "RVGeoArc.h"
-#include "VDMetaData.h"
-#include "VDPhoto.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
+#include "geolocation/position/RVGeoArc.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/photos/VDPhoto.h"
 
 #include <QDateTime>
 #include <QIcon>

@@ -1,14 +1,14 @@
-#include "VDMetaDataWidget.h"
+#include "viewer/panels/VDMetaDataWidget.h"
 
-#include "RVRatingEdit.h"
-#include "RVRequest.h"
-#include "RVSaveImageOptionsWidget.h"
-#include "VDKeywordListRows.h"
-#include "VDMetaDataTableModel.h"
-#include "VDPhoto.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
+#include "guiwidgets/dialogs/RVRequest.h"
+#include "guiwidgets/inputs/RVRatingEdit.h"
+#include "imageprocessinggui/docks/RVSaveImageOptionsWidget.h"
 #include "ui_metaDataDockWidget.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/panels/VDKeywordListRows.h"
+#include "viewer/panels/VDMetaDataTableModel.h"
+#include "viewer/photos/VDPhoto.h"
 
 #include <QAbstractButton>
 #include <QEvent>

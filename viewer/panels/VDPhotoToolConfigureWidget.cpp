@@ -1,7 +1,7 @@
-#include "VDPhotoToolConfigureWidget.h"
+#include "viewer/panels/VDPhotoToolConfigureWidget.h"
 
-#include "VDPhotoToolConfig.h"
 #include "ui_VDPhotoToolConfigureDockWidget.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
-#include "VDImageLoadingQueue.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
 
-#include "VDPhoto.h"
-#include "VDPixelMap.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
-#include "VDMetaData.h"
+#include "viewer/photos/VDMetaData.h"
 
-#include "RVGeoArc.h"
-#include "RVImageLoader.h"
-#include "RVMediaDescriptor.h"
-#include "RVVideoFrameDescriptor.h"
-#include "VDPixelMap.h"
+#include "geolocation/position/RVGeoArc.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVGeoPosition.h"
-#include "RVImageOrientation.h"
-#include "RVMetaData.h"
+#include "enums/RVImageOrientation.h"
+#include "geolocation/position/RVGeoPosition.h"
+#include "imageloader/metadata/RVMetaData.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "VDMetaDataQuery.h"
+#include "viewer/photos/VDMetaDataQuery.h"
 
 #include <QDebug>
 #include <QFileInfo>

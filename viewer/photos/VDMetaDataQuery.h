@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VDMetaData.h"
+#include "viewer/photos/VDMetaData.h"
 
 #include <QDateTime>
 #include <QDir>

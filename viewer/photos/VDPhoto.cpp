@@ -1,14 +1,14 @@
-#include "VDPhoto.h"
+#include "viewer/photos/VDPhoto.h"
 
-#include "RVDrawable.h"
-#include "RVImageLoader.h"
-#include "RVMediaDescriptor.h"
-#include "RVVideoFrameDescriptor.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDMetaData.h"
-#include "VDPhotoID.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "imageloader/drawables/RVDrawable.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/photos/VDPhotoID.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QDebug>
 

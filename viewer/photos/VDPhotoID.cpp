@@ -1,4 +1,4 @@
-#include "VDPhotoID.h"
+#include "viewer/photos/VDPhotoID.h"
 
 #include <QDebug>
 

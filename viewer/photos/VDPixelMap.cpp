@@ -1,10 +1,10 @@
-#include "VDPixelMap.h"
+#include "viewer/photos/VDPixelMap.h"
 
-#include "RVEditImageManipulator.h"
-#include "RVImageLoader.h"
-#include "RVMediaDescriptor.h"
-#include "RVVideoFrameDescriptor.h"
-#include "VDPhotoToolConfig.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageprocessing/helpers/RVEditImageManipulator.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QCoreApplication>
 #include <QDebug>

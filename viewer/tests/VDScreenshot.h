@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QString>

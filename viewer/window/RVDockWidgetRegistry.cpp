@@ -1,11 +1,11 @@
-#include "RVDockWidgetRegistry.h"
+#include "viewer/window/RVDockWidgetRegistry.h"
 
-#include "RVEffectsWidget.h"
-#include "RVMTDockWidgetRegistry.h"
-#include "RVRedEyeWidget.h"
-#include "RVRotateFlipScaleImageWidget.h"
-#include "VDDirViewWidget.h"
-#include "VDPhotoToolConfigureWidget.h"
+#include "imageprocessinggui/docks/RVEffectsWidget.h"
+#include "imageprocessinggui/docks/RVRedEyeWidget.h"
+#include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
+#include "viewer/panels/VDDirViewWidget.h"
+#include "viewer/panels/VDPhotoToolConfigureWidget.h"
+#include "viewercomponent/docks/RVMTDockWidgetRegistry.h"
 
 #include <QAction>
 #include <QDockWidget>

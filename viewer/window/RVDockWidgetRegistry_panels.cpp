@@ -1,9 +1,9 @@
-#include "RVDockWidgetRegistry.h"
-#include "VDDefaultKeywordsWidget.h"
-#include "VDMetaDataSearchWidget.h"
-#include "VDMetaDataWidget.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/panels/VDDefaultKeywordsWidget.h"
+#include "viewer/panels/VDMetaDataSearchWidget.h"
+#include "viewer/panels/VDMetaDataWidget.h"
+#include "viewer/window/RVDockWidgetRegistry.h"
 
 #include <QAction>
 

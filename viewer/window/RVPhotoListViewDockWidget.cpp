@@ -1,9 +1,9 @@
-#include "RVPhotoListViewDockWidget.h"
+#include "viewer/window/RVPhotoListViewDockWidget.h"
 
-#include "RVSort.h"
-#include "VDListView.h"
-#include "VDPhotoListModel.h"
-#include "VDPixelMap.h"
+#include "viewer/collection/VDPhotoListModel.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/window/RVSort.h"
+#include "viewer/window/VDListView.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "RVSingleImageViewAdditions.h"
+#include "viewer/window/RVSingleImageViewAdditions.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVStringListFileRegistry.h"
-#include "VDPhoto.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/photos/VDPhoto.h"
 
 #include <QGraphicsPixmapItem>
 

@@ -1,7 +1,7 @@
-#include "RVSort.h"
+#include "viewer/window/RVSort.h"
 
-#include "VDPhotoListManager.h"
 #include "ui_RVSort.h"
+#include "viewer/collection/VDPhotoListManager.h"
 
 #include <QPainter>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoListManager.h"
 
 #include <QWidget>
 

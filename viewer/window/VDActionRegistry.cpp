@@ -1,12 +1,12 @@
-#include "VDActionRegistry.h"
+#include "viewer/window/VDActionRegistry.h"
 
-#include "RVDockWidgetRegistry.h"
-#include "RVGUIWidgetsConfig.h"
-#include "RVMTActionRegistry.h"
-#include "RVSTLAdaptors.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDPhotoList.h"
-#include "VDPhotoToolConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/config/RVSTLAdaptors.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/window/RVDockWidgetRegistry.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 #include <QtDebug>

@@ -1,5 +1,5 @@
-#include "RVMTActionRegistry.h"
-#include "VDActionRegistry.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 // The editor component owns these; asking it on every call keeps the two registries one.
 

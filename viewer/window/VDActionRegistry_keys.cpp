@@ -1,6 +1,6 @@
-#include "RVImageProcessingActionFactory.h"
-#include "VDActionRegistry.h"
-#include "VDPhotoToolConfig.h"
+#include "imageprocessinggui/actions/RVImageProcessingActionFactory.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/window/VDActionRegistry.h"
 
 #include <QAction>
 #include <QKeySequence>

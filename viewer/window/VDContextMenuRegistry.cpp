@@ -1,8 +1,8 @@
-#include "VDContextMenuRegistry.h"
+#include "viewer/window/VDContextMenuRegistry.h"
 
-#include "RVMTActionRegistry.h"
-#include "VDActionRegistry.h"
-#include "VDMenu.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewer/window/VDMenu.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
-#include "VDCopyToDirectoryInfoBox.h"
+#include "viewer/window/VDCopyToDirectoryInfoBox.h"
 
-#include "RVHTMLInfoMessageBox.h"
-#include "VDPhotoToolConfig.h"
+#include "guiwidgets/dialogs/RVHTMLInfoMessageBox.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 bool VDCopyToDirectoryInfoBox::showCopyToDirectoryInfoBox()
 {

@@ -1,11 +1,11 @@
-#include "VDGridView.h"
+#include "viewer/window/VDGridView.h"
 
-#include "VDListViewMode.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
-#include "VDPhotoListModel.h"
-#include "VDPhotoThumbnailDelegate.h"
-#include "VDPixelMap.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoListModel.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/window/VDListViewMode.h"
+#include "viewer/window/VDPhotoThumbnailDelegate.h"
 
 namespace {
 const QString MAIN_SELECTION = QStringLiteral("MainSelection");

@@ -1,9 +1,9 @@
-#include "VDListView.h"
+#include "viewer/window/VDListView.h"
 
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
-#include "VDPhotoListModel.h"
-#include "VDPhotoThumbnailDelegate.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoListModel.h"
+#include "viewer/window/VDPhotoThumbnailDelegate.h"
 
 #include <QItemSelectionModel>
 

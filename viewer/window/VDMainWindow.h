@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVWidgetVisibilityManager.h"
-#include "VDMetaDataTableModel.h"
-#include "VDPhoto.h"
+#include "guiwidgets/controls/RVWidgetVisibilityManager.h"
+#include "viewer/panels/VDMetaDataTableModel.h"
+#include "viewer/photos/VDPhoto.h"
 
 #include <QDir>
 #include <QMainWindow>

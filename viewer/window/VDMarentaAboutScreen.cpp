@@ -1,6 +1,6 @@
-#include "VDMarentaAboutScreen.h"
+#include "viewer/window/VDMarentaAboutScreen.h"
 
-#include "VDPhotoToolConfig.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QMessageBox>
 

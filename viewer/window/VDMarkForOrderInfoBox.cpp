@@ -1,8 +1,8 @@
-#include "VDMarkForOrderInfoBox.h"
+#include "viewer/window/VDMarkForOrderInfoBox.h"
 
-#include "VDActionRegistry.h"
-#include "VDPhotoToolConfig.h"
 #include "ui_VDMarkForOrderInfoBox.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/window/VDActionRegistry.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "VDMenu.h"
+#include "viewer/window/VDMenu.h"
 
-#include "RVMTActionRegistry.h"
-#include "VDActionRegistry.h"
-#include "VDPhotoToolConfig.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,16 +1,16 @@
-#include "VDNavBar.h"
+#include "viewer/window/VDNavBar.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVNavBar.h"
-#include "RVPixmapButton.h"
-#include "RVToolTip.h"
-#include "RVZoomSlider.h"
-#include "VDActionRegistry.h"
-#include "VDMetaData.h"
-#include "VDPhoto.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
-#include "VDPhotoToolConfig.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/controls/RVToolTip.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/navigation/RVNavBar.h"
+#include "guiwidgets/navigation/RVZoomSlider.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/window/VDActionRegistry.h"
 
 #include <QAction>
 #include <QHBoxLayout>

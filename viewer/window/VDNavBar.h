@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VDCommunicationWithVKH.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
 
 #include <QWidget>
 

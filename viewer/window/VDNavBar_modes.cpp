@@ -1,9 +1,9 @@
 // What the bar shows per start mode, in the slide show and in full-screen mode.
-#include "RVNavBar.h"
-#include "RVPixmapButton.h"
-#include "VDActionRegistry.h"
-#include "VDNavBar.h"
-#include "VDPhotoToolConfig.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/navigation/RVNavBar.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewer/window/VDNavBar.h"
 
 #include <QAction>
 #include <QHBoxLayout>

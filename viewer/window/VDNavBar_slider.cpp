@@ -1,7 +1,7 @@
 // The one slider of the bar: zoom of the single-image view or size of the grid's thumbnails.
-#include "RVNavBar.h"
-#include "VDNavBar.h"
-#include "VDPhotoListModel.h"
+#include "guiwidgets/navigation/RVNavBar.h"
+#include "viewer/collection/VDPhotoListModel.h"
+#include "viewer/window/VDNavBar.h"
 
 #include <cmath>
 

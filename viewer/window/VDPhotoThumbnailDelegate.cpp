@@ -1,12 +1,12 @@
-#include "VDPhotoThumbnailDelegate.h"
+#include "viewer/window/VDPhotoThumbnailDelegate.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVRenderFunctions.h"
-#include "RVStringListFileRegistry.h"
-#include "VDMetaData.h"
-#include "VDPhoto.h"
-#include "VDPhotoListManager.h"
-#include "VDPixelMap.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/views/RVRenderFunctions.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QPainter>
 #include <QPixmap>

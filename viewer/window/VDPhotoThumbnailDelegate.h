@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VDListViewMode.h"
+#include "viewer/window/VDListViewMode.h"
 
 #include <QStyledItemDelegate>
 

@@ -1,7 +1,7 @@
-#include "VDToolbar.h"
+#include "viewer/window/VDToolbar.h"
 
-#include "VDActionRegistry.h"
-#include "VDPhotoToolConfig.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/window/VDActionRegistry.h"
 
 #include <QAction>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "RVMTDockWidgetRegistry.h"
+#include "viewercomponent/docks/RVMTDockWidgetRegistry.h"
 
-#include "RVEffectsWidget.h"
-#include "RVMTActionRegistry.h"
-#include "RVRedEyeWidget.h"
-#include "RVRotateFlipScaleImageWidget.h"
+#include "imageprocessinggui/docks/RVEffectsWidget.h"
+#include "imageprocessinggui/docks/RVRedEyeWidget.h"
+#include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "RVMTStyleSheet.h"
+#include "viewercomponent/style/RVMTStyleSheet.h"
 
 RVMTStyleSheet *RVMTStyleSheet::instance()
 {

@@ -1,13 +1,13 @@
-#include "RVMTMainWindow.h"
+#include "viewercomponent/window/RVMTMainWindow.h"
 
-#include "RVEffectsWidget.h"
-#include "RVMTActionRegistry.h"
-#include "RVMTDockWidgetRegistry.h"
-#include "RVMTMenuBar.h"
-#include "RVMTNavBar.h"
-#include "RVRedEyeWidget.h"
-#include "RVRotateFlipScaleImageWidget.h"
-#include "RVSingleImageView.h"
+#include "imageprocessinggui/docks/RVEffectsWidget.h"
+#include "imageprocessinggui/docks/RVRedEyeWidget.h"
+#include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
+#include "imageprocessinggui/views/RVSingleImageView.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
+#include "viewercomponent/docks/RVMTDockWidgetRegistry.h"
+#include "viewercomponent/window/RVMTMenuBar.h"
+#include "viewercomponent/window/RVMTNavBar.h"
 
 #include <QAction>
 #include <QToolBar>

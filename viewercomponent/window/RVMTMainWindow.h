@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVMTImageEditor.h"
-#include "RVWidgetVisibilityManager.h"
+#include "guiwidgets/controls/RVWidgetVisibilityManager.h"
 #include "rvmarentadll_export.h"
+#include "viewercomponent/editor/RVMTImageEditor.h"
 
 #include <QImage>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
-#include "RVMTMainWindowDialog.h"
+#include "viewercomponent/window/RVMTMainWindowDialog.h"
 
-#include "RVMTMainWindow.h"
-#include "RVMTStyleSheet.h"
+#include "viewercomponent/style/RVMTStyleSheet.h"
+#include "viewercomponent/window/RVMTMainWindow.h"
 
 #include <QBoxLayout>
 

@@ -1,6 +1,6 @@
-#include "RVMTMenuBar.h"
+#include "viewercomponent/window/RVMTMenuBar.h"
 
-#include "RVMTActionRegistry.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QMenu>
 

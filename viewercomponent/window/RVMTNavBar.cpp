@@ -1,10 +1,10 @@
-#include "RVMTNavBar.h"
+#include "viewercomponent/window/RVMTNavBar.h"
 
-#include "RVMTActionRegistry.h"
-#include "RVNavBar.h"
-#include "RVPixmapButton.h"
-#include "RVToolTip.h"
-#include "RVZoomSlider.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/controls/RVToolTip.h"
+#include "guiwidgets/navigation/RVNavBar.h"
+#include "guiwidgets/navigation/RVZoomSlider.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,3 +1,3 @@
-#include "RVAbstractHolidayCache.h"
+#include "xml/calendar/RVAbstractHolidayCache.h"
 
 RVAbstractHolidayCache::~RVAbstractHolidayCache() = default;

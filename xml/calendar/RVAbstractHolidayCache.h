@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCalendariumHolidayConfig.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendariumHolidayConfig.h"
 
 #include <QDate>
 #include <QPair>

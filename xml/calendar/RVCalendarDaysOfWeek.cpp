@@ -1,4 +1,4 @@
-#include "RVCalendarDaysOfWeek.h"
+#include "xml/calendar/RVCalendarDaysOfWeek.h"
 
 RVCalendarDaysOfWeek::RVCalendarDaysOfWeek(const QDomElement &theElement)
     : myDays(RVCalendarLocalizedNamedAtomic::wordsOf(theElement, QStringLiteral("day")))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCalendarLocalizedNamedAtomic.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendarLocalizedNamedAtomic.h"
 
 #include <QDomElement>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "RVCalendarLocalizedNamedAtomic.h"
+#include "xml/calendar/RVCalendarLocalizedNamedAtomic.h"
 
 namespace {
 const QString WORD_SHORTNAME = QStringLiteral("shortname");

@@ -1,4 +1,4 @@
-#include "RVCalendarMonthNames.h"
+#include "xml/calendar/RVCalendarMonthNames.h"
 
 RVCalendarMonthNames::RVCalendarMonthNames(const QDomElement &theElement)
     : myMonths(RVCalendarLocalizedNamedAtomic::wordsOf(theElement, QStringLiteral("month")))

@@ -1,4 +1,4 @@
-#include "RVCalendarWords.h"
+#include "xml/calendar/RVCalendarWords.h"
 
 RVCalendarWords::RVCalendarWords(const QDomElement &theLanguage)
     : myMonthNames(theLanguage.firstChildElement(QStringLiteral("monthnames")))

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVCalendarDaysOfWeek.h"
-#include "RVCalendarLocalizedNamedAtomic.h"
-#include "RVCalendarMonthNames.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendarDaysOfWeek.h"
+#include "xml/calendar/RVCalendarLocalizedNamedAtomic.h"
+#include "xml/calendar/RVCalendarMonthNames.h"
 
 #include <QDomElement>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "RVCalendariumConfig.h"
+#include "xml/calendar/RVCalendariumConfig.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
 
 #include <QFileInfo>
 #include <QStringList>

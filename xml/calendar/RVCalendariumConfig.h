@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCalendarWords.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendarWords.h"
 
 #include <QHash>
 #include <QLocale>

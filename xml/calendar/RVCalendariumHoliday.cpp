@@ -1,4 +1,4 @@
-#include "RVCalendariumHoliday.h"
+#include "xml/calendar/RVCalendariumHoliday.h"
 
 #include <QDebug>
 

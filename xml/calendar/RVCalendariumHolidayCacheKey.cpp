@@ -1,4 +1,4 @@
-#include "RVCalendariumHolidayCacheKey.h"
+#include "xml/calendar/RVCalendariumHolidayCacheKey.h"
 
 RVCalendariumHolidayCacheKey::RVCalendariumHolidayCacheKey() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCalendariumHolidayConfig.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendariumHolidayConfig.h"
 
 /// A year and a holiday display configuration: the key under which the entries of one
 /// year are computed and cached.

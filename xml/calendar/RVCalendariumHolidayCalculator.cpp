@@ -1,8 +1,8 @@
-#include "RVCalendariumHolidayCalculator.h"
+#include "xml/calendar/RVCalendariumHolidayCalculator.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVXMLLoader.h"
-#include "RVXMLParser.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QDebug>
 #include <QFile>

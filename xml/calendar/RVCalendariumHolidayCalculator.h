@@ -1,11 +1,11 @@
 #pragma once
 
-#include "RVCalendariumHoliday.h"
-#include "RVCalendariumHolidayCacheKey.h"
-#include "RVCalendariumHolidayConfig.h"
-#include "RVCalendariumHolidayList.h"
-#include "RVProvinceSpecification.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendariumHoliday.h"
+#include "xml/calendar/RVCalendariumHolidayCacheKey.h"
+#include "xml/calendar/RVCalendariumHolidayConfig.h"
+#include "xml/calendar/RVCalendariumHolidayList.h"
+#include "xml/calendar/RVProvinceSpecification.h"
 
 #include <QDate>
 #include <QDomElement>

@@ -1,6 +1,6 @@
 // The date rules of the calculator: feasts, Easter, Buß- und Bettag and the moon.
-#include "RVCalendariumHolidayCalculator.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "xml/calendar/RVCalendariumHolidayCalculator.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "RVCalendariumHolidayConfig.h"
+#include "xml/calendar/RVCalendariumHolidayConfig.h"
 
-#include "RVCalendariumHolidayCalculator.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLParser.h"
+#include "xml/calendar/RVCalendariumHolidayCalculator.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QHash>
 #include <QSharedData>

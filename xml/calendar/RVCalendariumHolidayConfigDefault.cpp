@@ -1,9 +1,9 @@
-#include "RVCalendariumHolidayConfigDefault.h"
+#include "xml/calendar/RVCalendariumHolidayConfigDefault.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVErrorHistory.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/files/RVErrorHistory.h"
+#include "xml/dom/RVXMLBuilder.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "RVCalendariumHolidayList.h"
+#include "xml/calendar/RVCalendariumHolidayList.h"
 
 #include <QDebug>
 

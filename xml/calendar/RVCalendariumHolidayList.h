@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCalendariumHoliday.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendariumHoliday.h"
 
 #include <QDate>
 #include <QList>

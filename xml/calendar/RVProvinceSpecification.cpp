@@ -1,4 +1,4 @@
-#include "RVProvinceSpecification.h"
+#include "xml/calendar/RVProvinceSpecification.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
-#include "RVSVGCompilerInstructionsFactory.h"
+#include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
 
-#include "RVAbstractHolidayCache.h"
-#include "RVCalendariumConfig.h"
-#include "RVOrderedLocker.h"
-#include "RVSVGImageRendererCache.h"
+#include "core/jobs/RVOrderedLocker.h"
+#include "xml/calendar/RVAbstractHolidayCache.h"
+#include "xml/calendar/RVCalendariumConfig.h"
+#include "xml/svg/RVSVGImageRendererCache.h"
 
 #include <QtMath>
 

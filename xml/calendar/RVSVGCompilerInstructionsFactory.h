@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVCalendariumHolidayConfig.h"
-#include "RVSVGCompilerInstructions.h"
-#include "RVSVGCompilerInstructionsKey.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendariumHolidayConfig.h"
+#include "xml/calendar/RVSVGCompilerInstructionsKey.h"
+#include "xml/svg/RVSVGCompilerInstructions.h"
 
 #include <QCache>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "RVSVGCompilerInstructionsFactory.h"
+#include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
 
 namespace {
 const QString theClassAttribute = QStringLiteral("class");

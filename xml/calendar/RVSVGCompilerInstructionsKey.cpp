@@ -1,4 +1,4 @@
-#include "RVSVGCompilerInstructionsKey.h"
+#include "xml/calendar/RVSVGCompilerInstructionsKey.h"
 
 RVSVGCompilerInstructionsKey::RVSVGCompilerInstructionsKey() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCalendariumHolidayConfig.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendariumHolidayConfig.h"
 
 /// The key of a calendar instruction set: the year and month shown and the holiday configuration.
 class RVXML_EXPORT RVSVGCompilerInstructionsKey

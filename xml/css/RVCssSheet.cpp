@@ -1,6 +1,6 @@
-#include "RVCssSheet.h"
+#include "xml/css/RVCssSheet.h"
 
-#include "RVCssSheetParser.h"
+#include "xml/css/RVCssSheetParser.h"
 
 #include <QDebug>
 #include <QFile>

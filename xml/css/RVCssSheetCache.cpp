@@ -1,10 +1,10 @@
-#include "RVCssSheetCache.h"
+#include "xml/css/RVCssSheetCache.h"
 
-#include "RVCssSheetParser.h"
-#include "RVCssSheetRegistry.h"
-#include "RVDefaultCssSheetFactory.h"
-#include "RVLockOrder.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/jobs/RVLockOrder.h"
+#include "xml/css/RVCssSheetParser.h"
+#include "xml/css/RVCssSheetRegistry.h"
+#include "xml/css/RVDefaultCssSheetFactory.h"
 
 #include <QDebug>
 

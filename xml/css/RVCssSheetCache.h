@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVCacheMonitoringInterface.h"
-#include "RVCssSheetTitleIdMap.h"
+#include "core/jobs/RVCacheMonitoringInterface.h"
 #include "rvxml_export.h"
+#include "xml/css/RVCssSheetTitleIdMap.h"
 
 #include <QCache>
 #include <QFileInfo>

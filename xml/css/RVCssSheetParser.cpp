@@ -1,8 +1,8 @@
-#include "RVCssSheetParser.h"
+#include "xml/css/RVCssSheetParser.h"
 
-#include "RVCssSheetCache.h"
-#include "RVDesignContentPath.h"
-#include "RVFileHandler.h"
+#include "core/files/RVFileHandler.h"
+#include "xml/css/RVCssSheetCache.h"
+#include "xml/dom/RVDesignContentPath.h"
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCssSheetTitleIdMap.h"
 #include "rvxml_export.h"
+#include "xml/css/RVCssSheetTitleIdMap.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -1,8 +1,8 @@
-#include "RVCssSheetRegistry.h"
+#include "xml/css/RVCssSheetRegistry.h"
 
-#include "RVDefaultCssSheetFactory.h"
-#include "RVDirectoryConfig.h"
-#include "RVLockOrder.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/jobs/RVLockOrder.h"
+#include "xml/css/RVDefaultCssSheetFactory.h"
 
 #include <QDebug>
 

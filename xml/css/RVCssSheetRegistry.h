@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVCacheMonitoringInterface.h"
-#include "RVCssSheet.h"
+#include "core/jobs/RVCacheMonitoringInterface.h"
 #include "rvxml_export.h"
+#include "xml/css/RVCssSheet.h"
 
 #include <QCache>
 

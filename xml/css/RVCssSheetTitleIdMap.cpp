@@ -1,6 +1,6 @@
-#include "RVCssSheetTitleIdMap.h"
+#include "xml/css/RVCssSheetTitleIdMap.h"
 
-#include "RVXMLBuilder.h"
+#include "xml/dom/RVXMLBuilder.h"
 
 #include <QDebug>
 

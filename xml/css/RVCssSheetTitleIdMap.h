@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVCssSheet.h"
 #include "rvxml_export.h"
+#include "xml/css/RVCssSheet.h"
 
 #include <QDomElement>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "RVCustomCardColorConfig.h"
+#include "xml/css/RVCustomCardColorConfig.h"
 
-#include "RVXMLParser.h"
+#include "xml/dom/RVXMLParser.h"
 
 RVCustomCardColorConfig::RVCustomCardColorConfig()
     : RVXMLConfig(QStringLiteral("customCardColorConfig.xml"))

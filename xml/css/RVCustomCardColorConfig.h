@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVColorList.h"
-#include "RVCssSheetTitleIdMap.h"
-#include "RVXMLConfig.h"
+#include "core/config/RVXMLConfig.h"
+#include "core/geometry/RVColorList.h"
 #include "rvxml_export.h"
+#include "xml/css/RVCssSheetTitleIdMap.h"
 
 /*
  * The colours a user may give a card area ("customCardColorConfig.xml", or 32 built-in

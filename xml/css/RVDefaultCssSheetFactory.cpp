@@ -1,6 +1,6 @@
-#include "RVDefaultCssSheetFactory.h"
+#include "xml/css/RVDefaultCssSheetFactory.h"
 
-#include "RVCustomCardColorConfig.h"
+#include "xml/css/RVCustomCardColorConfig.h"
 
 RVDefaultCssSheetFactory::RVDefaultCssSheetFactory()
     : myColors(RVCustomCardColorConfig::instance()->colors())

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVColorList.h"
-#include "RVCssSheet.h"
+#include "core/geometry/RVColorList.h"
 #include "rvxml_export.h"
+#include "xml/css/RVCssSheet.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "RVDesignContentPath.h"
+#include "xml/dom/RVDesignContentPath.h"
 
-#include "RVDirectoryConfig.h"
+#include "core/config/RVDirectoryConfig.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "RVDomWalk.h"
+#include "xml/dom/RVDomWalk.h"
 
 QDomNode RVDomWalk::next(const QDomNode &theNode, const QDomNode &theRoot)
 {

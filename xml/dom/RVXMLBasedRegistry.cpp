@@ -1,8 +1,8 @@
-#include "RVXMLBasedRegistry.h"
+#include "xml/dom/RVXMLBasedRegistry.h"
 
-#include "RVFileHandler.h"
-#include "RVFileSystemWatcher.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/files/RVFileHandler.h"
+#include "core/files/RVFileSystemWatcher.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "RVXMLBuilder.h"
+#include "xml/dom/RVXMLBuilder.h"
 
-#include "RVErrorHistory.h"
+#include "core/files/RVErrorHistory.h"
 
 #include <QFile>
 #include <QRegularExpression>

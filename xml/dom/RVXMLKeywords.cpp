@@ -1,4 +1,4 @@
-#include "RVXMLKeywords.h"
+#include "xml/dom/RVXMLKeywords.h"
 
 RVXMLKeywords *RVXMLKeywords::instance()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVEnumWordTable.h"
 #include "rvxml_export.h"
+#include "xml/dom/RVEnumWordTable.h"
 
 #include <Qt>
 

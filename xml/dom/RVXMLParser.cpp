@@ -1,6 +1,6 @@
-#include "RVXMLParser.h"
+#include "xml/dom/RVXMLParser.h"
 
-#include "RV254DPI.h"
+#include "core/geometry/RV254DPI.h"
 
 #include <limits>
 #include <type_traits>

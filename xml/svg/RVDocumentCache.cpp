@@ -1,7 +1,7 @@
-#include "RVDocumentCache.h"
+#include "xml/svg/RVDocumentCache.h"
 
-#include "RVDocumentCacheItem.h"
-#include "RVLockOrder.h"
+#include "core/jobs/RVLockOrder.h"
+#include "xml/svg/RVDocumentCacheItem.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVCacheMonitoringInterface.h"
+#include "core/jobs/RVCacheMonitoringInterface.h"
 #include "rvxml_export.h"
 
 #include <QCache>

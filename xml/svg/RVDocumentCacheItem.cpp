@@ -1,6 +1,6 @@
-#include "RVDocumentCacheItem.h"
+#include "xml/svg/RVDocumentCacheItem.h"
 
-#include "RVDocumentCache.h"
+#include "xml/svg/RVDocumentCache.h"
 
 RVDocumentCacheItem::RVDocumentCacheItem() = default;
 

@@ -1,10 +1,10 @@
-#include "RVSVGCompiler.h"
+#include "xml/svg/RVSVGCompiler.h"
 
-#include "RVCssSheetCache.h"
-#include "RVDomWalk.h"
-#include "RVMath.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLParser.h"
+#include "core/geometry/RVMath.h"
+#include "xml/css/RVCssSheetCache.h"
+#include "xml/dom/RVDomWalk.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QDebug>
 #include <QLocale>

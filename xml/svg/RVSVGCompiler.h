@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVCssSheet.h"
-#include "RVSVGCompilerInstructions.h"
 #include "rvxml_export.h"
+#include "xml/css/RVCssSheet.h"
+#include "xml/svg/RVSVGCompilerInstructions.h"
 
 #include <QDomDocument>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "RVSVGCompilerInstruction.h"
+#include "xml/svg/RVSVGCompilerInstruction.h"
 
 RVSVGCompilerInstruction::RVSVGCompilerInstruction() = default;
 

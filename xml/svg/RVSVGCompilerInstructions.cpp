@@ -1,4 +1,4 @@
-#include "RVSVGCompilerInstructions.h"
+#include "xml/svg/RVSVGCompilerInstructions.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVSVGCompilerInstruction.h"
 #include "rvxml_export.h"
+#include "xml/svg/RVSVGCompilerInstruction.h"
 
 #include <QList>
 #include <QMultiMap>

@@ -1,10 +1,10 @@
-#include "RVSVGComposition.h"
+#include "xml/svg/RVSVGComposition.h"
 
-#include "RVDocumentCache.h"
-#include "RVSVGCompiler.h"
-#include "RVSVGCompilerInstructionsFactory.h"
-#include "RVSVGImageAbstract.h"
-#include "RVSVGImageRendererCache.h"
+#include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
+#include "xml/svg/RVDocumentCache.h"
+#include "xml/svg/RVSVGCompiler.h"
+#include "xml/svg/RVSVGImageAbstract.h"
+#include "xml/svg/RVSVGImageRendererCache.h"
 
 RVSVGCompositionMetaTypeInitializer RVSVGCompositionMetaTypeInitializer::initializer;
 

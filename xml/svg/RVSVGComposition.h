@@ -1,11 +1,11 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
-#include "RVCalendariumHolidayConfig.h"
-#include "RVCssSheet.h"
-#include "RVCssSheetTitleIdMap.h"
-#include "RVSVGCompilerInstructions.h"
+#include "core/jobs/RVBackgroundJob.h"
 #include "rvxml_export.h"
+#include "xml/calendar/RVCalendariumHolidayConfig.h"
+#include "xml/css/RVCssSheet.h"
+#include "xml/css/RVCssSheetTitleIdMap.h"
+#include "xml/svg/RVSVGCompilerInstructions.h"
 
 #include <QDate>
 #include <QDomDocument>

@@ -1,6 +1,6 @@
-#include "RVSVGCutter.h"
+#include "xml/svg/RVSVGCutter.h"
 
-#include "RVDomWalk.h"
+#include "xml/dom/RVDomWalk.h"
 
 #include <QDebug>
 #include <QDomDocument>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVSVGSnippet.h"
 #include "rvxml_export.h"
+#include "xml/svg/RVSVGSnippet.h"
 
 #include <QDomElement>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "RVSVGImage.h"
+#include "xml/svg/RVSVGImage.h"
 
-#include "RVDesignContentPath.h"
-#include "RVFileEncoder.h"
-#include "RVFileHandler.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/files/RVFileEncoder.h"
+#include "core/files/RVFileHandler.h"
+#include "xml/dom/RVDesignContentPath.h"
 
 #include <QHash>
 

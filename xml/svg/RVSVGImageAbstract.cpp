@@ -1,8 +1,8 @@
-#include "RVSVGImageAbstract.h"
+#include "xml/svg/RVSVGImageAbstract.h"
 
-#include "RVSVGImage.h"
-#include "RVSVGImageCalendar.h"
-#include "RVXMLBuilder.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/svg/RVSVGImage.h"
+#include "xml/svg/RVSVGImageCalendar.h"
 
 #include <typeinfo>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVCssSheetTitleIdMap.h"
-#include "RVDocumentCacheItem.h"
-#include "RVSVGImageType.h"
+#include "enums/RVSVGImageType.h"
 #include "rvxml_export.h"
+#include "xml/css/RVCssSheetTitleIdMap.h"
+#include "xml/svg/RVDocumentCacheItem.h"
 
 #include <QDomElement>
 

@@ -1,7 +1,7 @@
-#include "RVSVGImageCacheLoadingJob.h"
+#include "xml/svg/RVSVGImageCacheLoadingJob.h"
 
-#include "RVSVGImageRendererCache.h"
-#include "RVSVGRendererFactory.h"
+#include "xml/svg/RVSVGImageRendererCache.h"
+#include "xml/svg/RVSVGRendererFactory.h"
 
 #include <QDebug>
 #include <QSvgRenderer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
-#include "RVSVGComposition.h"
+#include "core/jobs/RVBackgroundJob.h"
 #include "rvxml_export.h"
+#include "xml/svg/RVSVGComposition.h"
 
 class QSvgRenderer;
 

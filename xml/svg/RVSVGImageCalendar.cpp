@@ -1,7 +1,7 @@
-#include "RVSVGImageCalendar.h"
+#include "xml/svg/RVSVGImageCalendar.h"
 
-#include "RVXMLBuilder.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "xml/dom/RVXMLBuilder.h"
 
 #include <QDebug>
 #include <QHash>

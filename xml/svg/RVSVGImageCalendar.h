@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVSVGImageAbstract.h"
 #include "rvxml_export.h"
+#include "xml/svg/RVSVGImageAbstract.h"
 
 /*
  * An SVG design held in memory (a calendar page or a coloured card from a template).

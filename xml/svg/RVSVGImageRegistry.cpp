@@ -1,7 +1,7 @@
-#include "RVSVGImageRegistry.h"
+#include "xml/svg/RVSVGImageRegistry.h"
 
-#include "RVSVGImage.h"
-#include "RVSVGImageCalendar.h"
+#include "xml/svg/RVSVGImage.h"
+#include "xml/svg/RVSVGImageCalendar.h"
 
 #include <QDebug>
 

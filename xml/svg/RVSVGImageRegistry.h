@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVSVGImageAbstract.h"
 #include "rvxml_export.h"
+#include "xml/svg/RVSVGImageAbstract.h"
 
 #include <QFileInfo>
 #include <QMultiHash>

@@ -1,10 +1,10 @@
-#include "RVSVGImageRendererCache.h"
+#include "xml/svg/RVSVGImageRendererCache.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVOrderedLocker.h"
-#include "RVSVGImageCacheLoadingJob.h"
-#include "RVSVGRendererFactory.h"
-#include "RVXMLParser.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/jobs/RVOrderedLocker.h"
+#include "xml/dom/RVXMLParser.h"
+#include "xml/svg/RVSVGImageCacheLoadingJob.h"
+#include "xml/svg/RVSVGRendererFactory.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
-#include "RVCacheMonitoringInterface.h"
-#include "RVSVGComposition.h"
+#include "core/jobs/RVBackgroundJob.h"
+#include "core/jobs/RVCacheMonitoringInterface.h"
 #include "rvxml_export.h"
+#include "xml/svg/RVSVGComposition.h"
 
 #include <QCache>
 #include <QHash>

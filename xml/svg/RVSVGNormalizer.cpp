@@ -1,8 +1,8 @@
-#include "RVSVGNormalizer.h"
+#include "xml/svg/RVSVGNormalizer.h"
 
-#include "RVDesignContentPath.h"
-#include "RVDomWalk.h"
-#include "RVXMLParser.h"
+#include "xml/dom/RVDesignContentPath.h"
+#include "xml/dom/RVDomWalk.h"
+#include "xml/dom/RVXMLParser.h"
 
 #include <QDebug>
 #include <QRegularExpression>

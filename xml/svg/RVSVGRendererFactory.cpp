@@ -1,8 +1,8 @@
-#include "RVSVGRendererFactory.h"
+#include "xml/svg/RVSVGRendererFactory.h"
 
-#include "RVFileEncoder.h"
-#include "RVSVGComposition.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/files/RVFileEncoder.h"
+#include "xml/svg/RVSVGComposition.h"
 
 #include <QSvgRenderer>
 

@@ -1,4 +1,4 @@
-#include "RVSVGSnippet.h"
+#include "xml/svg/RVSVGSnippet.h"
 
 RVSVGSnippet::RVSVGSnippet() = default;
 

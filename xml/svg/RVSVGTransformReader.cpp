@@ -1,4 +1,4 @@
-#include "RVSVGTransformReader.h"
+#include "xml/svg/RVSVGTransformReader.h"
 
 #include <QtMath>
 

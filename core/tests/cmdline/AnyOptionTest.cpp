@@ -1,6 +1,6 @@
-#include "AnyOption.h"
+#include "core/cmdline/AnyOption.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
 #include <QRandomGenerator>

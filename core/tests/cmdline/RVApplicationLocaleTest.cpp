@@ -1,6 +1,6 @@
-#include "RVApplicationLocale.h"
+#include "core/cmdline/RVApplicationLocale.h"
 
-#include "RVQtPrinters.h"
+#include "testsupport/RVQtPrinters.h"
 
 #include <QThread>
 

@@ -1,8 +1,8 @@
-#include "RVCommandLineOption.h"
+#include "core/cmdline/RVCommandLineOption.h"
 
-#include "RVMessageCapture.h"
-#include "RVMetaTypeCoreRegistry.h"
-#include "RVQtPrinters.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVQtPrinters.h"
 
 #include <QDir>
 #include <QFileInfo>

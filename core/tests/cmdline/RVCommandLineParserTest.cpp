@@ -1,7 +1,7 @@
-#include "RVCommandLineParser.h"
+#include "core/cmdline/RVCommandLineParser.h"
 
-#include "RVMessageCapture.h"
-#include "RVQtPrinters.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVQtPrinters.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

@@ -1,10 +1,10 @@
-#include "RVTranslationInit.h"
+#include "core/cmdline/RVTranslationInit.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVMessageCapture.h"
-#include "RVQtPrinters.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVQtPrinters.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "RVConfigBasic.h"
+#include "core/config/RVConfigBasic.h"
 
-#include "RVConfigDiskAccess.h"
-#include "RVMessageCapture.h"
-#include "RVTestEnvironment.h"
-#include "RVVersionConfig.h"
+#include "core/config/RVConfigDiskAccess.h"
+#include "core/config/RVVersionConfig.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,8 +1,8 @@
-#include "RVDirectoryConfig.h"
-#include "RVKeyAccount.h"
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVKeyAccount.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "RVDirectoryConfig.h"
+#include "core/config/RVDirectoryConfig.h"
 
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,11 +1,11 @@
-#include "RVKeyAccount.h"
+#include "core/config/RVKeyAccount.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVKeyAccountFileTimeStampManager.h"
-#include "RVKeyAccountTexts.h"
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVKeyAccountFileTimeStampManager.h"
+#include "core/config/RVKeyAccountTexts.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

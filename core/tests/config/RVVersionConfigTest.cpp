@@ -1,9 +1,9 @@
-#include "RVVersionConfig.h"
+#include "core/config/RVVersionConfig.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <climits>
 #include <gmock/gmock.h>

@@ -1,10 +1,10 @@
-#include "RVXMLConfig.h"
+#include "core/config/RVXMLConfig.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
-#include "RVTestEnvironment.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

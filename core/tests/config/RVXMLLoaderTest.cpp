@@ -1,8 +1,8 @@
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
 
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -11,7 +11,7 @@
 //   garbage  answers with a count and words that point far outside the block
 // Exit codes: 2 wrong arguments, 3 block or semaphores not found.
 
-#include "RVWorkerProgram.h"
+#include "core/tests/fakeworker/RVWorkerProgram.h"
 
 #include <csignal>
 

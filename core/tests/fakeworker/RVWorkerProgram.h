@@ -4,7 +4,7 @@
 // word, the connection to the block and semaphores their arguments name, and the faults
 // chosen by RV_FAKE_WORKER_FAULT that happen before an answer.
 
-#include "RVWorkerProtocol.h"
+#include "core/jobs/RVWorkerProtocol.h"
 
 #include <QByteArray>
 #include <QSharedMemory>

@@ -1,4 +1,4 @@
-#include "RVErrorHistory.h"
+#include "core/files/RVErrorHistory.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "RVFileEncoder.h"
+#include "core/files/RVFileEncoder.h"
 
-#include "RVMessageCapture.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>

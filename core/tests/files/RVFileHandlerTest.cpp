@@ -1,10 +1,10 @@
-#include "RVFileHandler.h"
+#include "core/files/RVFileHandler.h"
 
-#include "RVErrorHistory.h"
-#include "RVMessageCapture.h"
-#include "RVStringHelper.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "core/files/RVErrorHistory.h"
+#include "core/text/RVStringHelper.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "RVFileSystemCache.h"
+#include "core/files/RVFileSystemCache.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "RVFileSystemWatcher.h"
+#include "core/files/RVFileSystemWatcher.h"
 
-#include "RVFileIdentity.h"
-#include "RVFileSystemWatcherMac.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "core/files/RVFileIdentity.h"
+#include "core/files/RVFileSystemWatcherMac.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
-#include "RVRemovableDrivesModel.h"
+#include "core/files/RVRemovableDrivesModel.h"
 
-#include "RVFileSystemModel.h"
-#include "RVTestEnvironment.h"
+#include "core/files/RVFileSystemModel.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "RVUniqueFilenameMaker.h"
+#include "core/files/RVUniqueFilenameMaker.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QRegularExpression>
 #include <QSet>

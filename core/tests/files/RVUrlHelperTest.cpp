@@ -1,6 +1,6 @@
-#include "RVUrlHelper.h"
+#include "core/files/RVUrlHelper.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QUrlQuery>
 

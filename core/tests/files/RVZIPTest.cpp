@@ -1,6 +1,6 @@
-#include "RVZIP.h"
+#include "core/files/RVZIP.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
 #include <QRandomGenerator>

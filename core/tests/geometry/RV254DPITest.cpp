@@ -1,6 +1,6 @@
-#include "RV254DPI.h"
+#include "core/geometry/RV254DPI.h"
 
-#include "RVFontSizeManager.h"
+#include "core/geometry/RVFontSizeManager.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

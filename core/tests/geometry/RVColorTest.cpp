@@ -1,4 +1,4 @@
-#include "RVColorList.h"
+#include "core/geometry/RVColorList.h"
 
 #include <QVariant>
 

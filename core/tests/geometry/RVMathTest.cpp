@@ -1,4 +1,4 @@
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
 
 #include <QImage>
 #include <QTransform>

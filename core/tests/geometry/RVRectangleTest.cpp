@@ -1,4 +1,4 @@
-#include "RVRectangle.h"
+#include "core/geometry/RVRectangle.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "RVPDFPrinter.h"
+#include "core/gui/RVPDFPrinter.h"
 
-#include "RVJobTestSupport.h"
+#include "core/tests/jobs/RVJobTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QPrintEngine>

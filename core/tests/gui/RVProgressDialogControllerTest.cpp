@@ -1,6 +1,6 @@
-#include "RVProgressDialogController.h"
+#include "core/gui/RVProgressDialogController.h"
 
-#include "RVMainWindowHandle.h"
+#include "core/gui/RVMainWindowHandle.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
-#include "RVBackgroundJobFileCopy.h"
-#include "RVBackgroundJobFileDelete.h"
-#include "RVJobTestSupport.h"
-#include "RVTestEnvironment.h"
+#include "core/jobs/RVBackgroundJobFileCopy.h"
+#include "core/jobs/RVBackgroundJobFileDelete.h"
+#include "core/tests/jobs/RVJobTestSupport.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
 #include <QSignalSpy>

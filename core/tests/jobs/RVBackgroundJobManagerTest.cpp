@@ -1,8 +1,8 @@
-#include "RVBackgroundJobRunner.h"
-#include "RVBackgroundJobThread.h"
-#include "RVJobTestSupport.h"
-#include "RVMessageCapture.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/jobs/RVBackgroundJobRunner.h"
+#include "core/jobs/RVBackgroundJobThread.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "core/tests/jobs/RVJobTestSupport.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QElapsedTimer>
 

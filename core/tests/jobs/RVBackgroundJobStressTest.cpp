@@ -1,4 +1,4 @@
-#include "RVJobTestSupport.h"
+#include "core/tests/jobs/RVJobTestSupport.h"
 
 #include <QAtomicInt>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "RVBackgroundJobList.h"
-#include "RVJobTestSupport.h"
+#include "core/jobs/RVBackgroundJobList.h"
+#include "core/tests/jobs/RVJobTestSupport.h"
 
 #include <QSignalSpy>
 

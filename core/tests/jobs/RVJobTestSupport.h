@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVBackgroundJob.h"
-#include "RVBackgroundJobManager.h"
+#include "core/jobs/RVBackgroundJob.h"
+#include "core/jobs/RVBackgroundJobManager.h"
 
 #include <QStringList>
 #include <QThread>

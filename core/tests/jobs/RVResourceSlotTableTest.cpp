@@ -1,5 +1,5 @@
-#include "RVRecyclingMemory_p.h"
-#include "RVResourceSlotTable_p.h"
+#include "core/jobs/RVRecyclingMemory_p.h"
+#include "core/jobs/RVResourceSlotTable_p.h"
 
 #include <QRandomGenerator>
 

@@ -2,8 +2,8 @@
 // no suppression hides a race between a background job and the thread that scheduled it.
 #if defined(__SANITIZE_THREAD__)
 
-#include "RVBackgroundJob.h"
-#include "RVTestChild.h"
+#include "core/jobs/RVBackgroundJob.h"
+#include "testsupport/RVTestChild.h"
 
 #include <chrono>
 #include <future>

@@ -1,8 +1,8 @@
-#include "RVWorkerProcess.h"
+#include "core/jobs/RVWorkerProcess.h"
 
-#include "RVTestChild.h"
-#include "RVWorkerProcessPool.h"
-#include "RVWorkerProtocol.h"
+#include "core/jobs/RVWorkerProcessPool.h"
+#include "core/jobs/RVWorkerProtocol.h"
+#include "testsupport/RVTestChild.h"
 
 #include <QCoreApplication>
 #include <QDir>

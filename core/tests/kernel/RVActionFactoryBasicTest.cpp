@@ -1,8 +1,8 @@
-#include "RVActionFactoryBasic.h"
+#include "core/kernel/RVActionFactoryBasic.h"
 
-#include "RVInitializer.h"
-#include "RVLogger.h"
-#include "RVMetaTypeCoreRegistry.h"
+#include "core/kernel/RVInitializer.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
+#include "core/log/RVLogger.h"
 
 #include <QAction>
 #include <QIcon>

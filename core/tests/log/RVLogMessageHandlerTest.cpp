@@ -1,8 +1,8 @@
-#include "RVLogMessageHandler.h"
+#include "core/log/RVLogMessageHandler.h"
 
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>

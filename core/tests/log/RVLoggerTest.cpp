@@ -1,9 +1,9 @@
-#include "RVLogger.h"
+#include "core/log/RVLogger.h"
 
-#include "RVConfigBasic.h"
-#include "RVEncoder.h"
-#include "RVMessageCapture.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVConfigBasic.h"
+#include "core/text/RVEncoder.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QAction>
 #include <QDataStream>

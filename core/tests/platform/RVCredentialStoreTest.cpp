@@ -1,9 +1,9 @@
-#include "RVCredentialStore.h"
+#include "core/platform/RVCredentialStore.h"
 
-#include "RVFakeCredentialStore.h"
-#include "RVKeychainCredentialStore.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "core/platform/RVKeychainCredentialStore.h"
+#include "testsupport/RVFakeCredentialStore.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

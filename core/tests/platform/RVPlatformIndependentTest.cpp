@@ -1,6 +1,6 @@
-#include "RVMessageCapture.h"
-#include "RVTestEnvironment.h"
-#include "platform/RVPlatformLinux.h"
+#include "core/platform/RVPlatformLinux.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "platform/RVPlatformLinux.h"
+#include "core/platform/RVPlatformLinux.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "RVEncoder.h"
+#include "core/text/RVEncoder.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "RVPasswortQualityEvaluator.h"
+#include "core/text/RVPasswortQualityEvaluator.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "RVStringHelper.h"
+#include "core/text/RVStringHelper.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

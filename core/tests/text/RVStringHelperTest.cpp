@@ -1,8 +1,8 @@
-#include "RVStringHelper.h"
+#include "core/text/RVStringHelper.h"
 
-#include "RVJsonHelper.h"
-#include "RVSequenceGenerator.h"
-#include "RVTestEnvironment.h"
+#include "core/geometry/RVSequenceGenerator.h"
+#include "core/text/RVJsonHelper.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDebug>
 #include <QDir>

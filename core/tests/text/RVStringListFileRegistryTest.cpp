@@ -1,9 +1,9 @@
-#include "RVStringListFileRegistry.h"
+#include "core/text/RVStringListFileRegistry.h"
 
-#include "RVDirectoryConfig.h"
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

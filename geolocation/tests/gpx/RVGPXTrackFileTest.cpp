@@ -1,6 +1,6 @@
-#include "RVGPXTrackFile.h"
+#include "geolocation/gpx/RVGPXTrackFile.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>

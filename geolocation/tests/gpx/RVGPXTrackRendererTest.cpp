@@ -1,4 +1,4 @@
-#include "RVGPXTrackRenderer.h"
+#include "geolocation/gpx/RVGPXTrackRenderer.h"
 
 #include <QDomDocument>
 

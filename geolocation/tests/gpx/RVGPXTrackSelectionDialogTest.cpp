@@ -1,9 +1,9 @@
-#include "RVGPXTrackSelectionDialog.h"
+#include "geolocation/gpx/RVGPXTrackSelectionDialog.h"
 
-#include "RVGPXTrackListModel.h"
-#include "RVModalAnswer.h"
-#include "RVStagedResources.h"
-#include "RVTestEnvironment.h"
+#include "geolocation/gpx/RVGPXTrackListModel.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVStagedResources.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QColorDialog>
 #include <QDomDocument>

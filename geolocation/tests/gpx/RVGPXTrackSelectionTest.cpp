@@ -1,6 +1,6 @@
-#include "RVGPXTrackSelection.h"
+#include "geolocation/gpx/RVGPXTrackSelection.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDomDocument>
 #include <QRandomGenerator>

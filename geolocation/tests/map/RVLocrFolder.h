@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVLocrConfig.h"
-#include "RVResourceOverride.h"
-#include "RVTestEnvironment.h"
+#include "geolocation/map/RVLocrConfig.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QByteArray>
 

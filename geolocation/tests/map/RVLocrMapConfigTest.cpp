@@ -1,8 +1,8 @@
-#include "RVLocrMapConfig.h"
+#include "geolocation/map/RVLocrMapConfig.h"
 
-#include "RVEncoder.h"
-#include "RVLocrFolder.h"
-#include "RVTestEnvironment.h"
+#include "core/text/RVEncoder.h"
+#include "geolocation/tests/map/RVLocrFolder.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDomDocument>
 #include <QRandomGenerator>

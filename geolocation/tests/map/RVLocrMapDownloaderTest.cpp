@@ -1,10 +1,10 @@
-#include "RVLocrMapDownloader.h"
+#include "geolocation/map/RVLocrMapDownloader.h"
 
-#include "RVErrorHistory.h"
-#include "RVLocrFolder.h"
-#include "RVLoopbackHttpServer.h"
-#include "RVNetworkingError.h"
-#include "RVTestEnvironment.h"
+#include "core/files/RVErrorHistory.h"
+#include "geolocation/tests/map/RVLocrFolder.h"
+#include "networking/errors/RVNetworkingError.h"
+#include "testsupport/RVLoopbackHttpServer.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "RVGeoArc.h"
-#include "RVTestEnvironment.h"
+#include "geolocation/position/RVGeoArc.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QProcess>

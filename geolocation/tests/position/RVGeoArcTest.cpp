@@ -1,6 +1,6 @@
-#include "RVGeoArc.h"
+#include "geolocation/position/RVGeoArc.h"
 
-#include "RVGeoPosition.h"
+#include "geolocation/position/RVGeoPosition.h"
 
 #include <QRandomGenerator>
 

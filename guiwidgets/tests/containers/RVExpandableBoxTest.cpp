@@ -1,9 +1,9 @@
-#include "RVExpandableBox.h"
+#include "guiwidgets/containers/RVExpandableBox.h"
 
-#include "RVExpanderButton.h"
-#include "RVGuiTestHelpers.h"
-#include "RVMessageCapture.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/containers/RVExpanderButton.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QLabel>
 #include <QLayout>

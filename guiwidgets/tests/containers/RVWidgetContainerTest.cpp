@@ -1,8 +1,8 @@
-#include "RVWidgetContainer.h"
+#include "guiwidgets/containers/RVWidgetContainer.h"
 
-#include "RVPopUpWindow.h"
-#include "RVRotatableLabel.h"
-#include "RVToolButton.h"
+#include "guiwidgets/controls/RVPopUpWindow.h"
+#include "guiwidgets/controls/RVRotatableLabel.h"
+#include "guiwidgets/controls/RVToolButton.h"
 
 #include <QAction>
 #include <QApplication>

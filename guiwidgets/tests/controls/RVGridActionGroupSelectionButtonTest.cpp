@@ -1,6 +1,6 @@
-#include "RVGridActionGroupSelectionButton.h"
+#include "guiwidgets/controls/RVGridActionGroupSelectionButton.h"
 
-#include "RVGuiTestHelpers.h"
+#include "testsupport/RVGuiTestHelpers.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -1,11 +1,11 @@
-#include "RVHelpButton.h"
+#include "guiwidgets/controls/RVHelpButton.h"
 
-#include "RVGuiTestHelpers.h"
-#include "RVMessageCapture.h"
-#include "RVOnlineHelpConfig.h"
-#include "RVOnlineHelpConfigRetriever.h"
-#include "RVPopUpWindowToolTip.h"
-#include "RVVideoHelpButton.h"
+#include "guiwidgets/controls/RVPopUpWindowToolTip.h"
+#include "guiwidgets/controls/RVVideoHelpButton.h"
+#include "guiwidgets/frame/RVOnlineHelpConfig.h"
+#include "guiwidgets/frame/RVOnlineHelpConfigRetriever.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QApplication>
 #include <QLabel>

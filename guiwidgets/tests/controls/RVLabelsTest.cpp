@@ -1,5 +1,5 @@
-#include "RVFatNumberLabel.h"
-#include "RVRotatableLabel.h"
+#include "guiwidgets/controls/RVFatNumberLabel.h"
+#include "guiwidgets/controls/RVRotatableLabel.h"
 
 #include <QFontMetrics>
 #include <QImage>

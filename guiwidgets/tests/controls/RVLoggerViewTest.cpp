@@ -1,7 +1,7 @@
-#include "RVLoggerView.h"
+#include "guiwidgets/controls/RVLoggerView.h"
 
-#include "RVLogger.h"
-#include "RVStagedResources.h"
+#include "core/log/RVLogger.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QListWidget>
 #include <QTextEdit>

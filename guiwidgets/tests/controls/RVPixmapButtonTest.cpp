@@ -1,8 +1,8 @@
-#include "RVPixmapButton.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
 
-#include "RVActionPushButton.h"
-#include "RVPixmapButtonAction.h"
-#include "RVPushButtonAction.h"
+#include "guiwidgets/controls/RVActionPushButton.h"
+#include "guiwidgets/controls/RVPixmapButtonAction.h"
+#include "guiwidgets/controls/RVPushButtonAction.h"
 
 #include <QApplication>
 #include <QHelpEvent>

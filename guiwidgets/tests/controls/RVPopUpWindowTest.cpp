@@ -1,7 +1,7 @@
-#include "RVPopUpWindow.h"
+#include "guiwidgets/controls/RVPopUpWindow.h"
 
-#include "RVGuiTestHelpers.h"
-#include "RVPopUpWindowToolTip.h"
+#include "guiwidgets/controls/RVPopUpWindowToolTip.h"
+#include "testsupport/RVGuiTestHelpers.h"
 
 #include <QApplication>
 #include <QGuiApplication>

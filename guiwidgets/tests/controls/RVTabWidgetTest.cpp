@@ -1,9 +1,9 @@
-#include "RVTabWidget.h"
+#include "guiwidgets/controls/RVTabWidget.h"
 
-#include "RVLogger.h"
-#include "RVStagedResources.h"
-#include "RVTabDialog.h"
-#include "RVTabWidgetEntry.h"
+#include "core/log/RVLogger.h"
+#include "guiwidgets/controls/RVTabWidgetEntry.h"
+#include "guiwidgets/dialogs/RVTabDialog.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,11 +1,11 @@
-#include "RVDockWidget.h"
-#include "RVGuiTestHelpers.h"
-#include "RVMenu.h"
-#include "RVMessageCapture.h"
-#include "RVSplitterTitleBar.h"
-#include "RVSplitterTitleBarHandle.h"
-#include "RVToolBar.h"
-#include "RVToolButton.h"
+#include "guiwidgets/controls/RVDockWidget.h"
+#include "guiwidgets/controls/RVMenu.h"
+#include "guiwidgets/controls/RVSplitterTitleBar.h"
+#include "guiwidgets/controls/RVSplitterTitleBarHandle.h"
+#include "guiwidgets/controls/RVToolBar.h"
+#include "guiwidgets/controls/RVToolButton.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "RVToolTip.h"
+#include "guiwidgets/controls/RVToolTip.h"
 
 #include <gtest/gtest.h>
 

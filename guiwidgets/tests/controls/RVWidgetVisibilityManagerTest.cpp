@@ -1,6 +1,6 @@
-#include "RVWidgetVisibilityManager.h"
+#include "guiwidgets/controls/RVWidgetVisibilityManager.h"
 
-#include "RVMessageCapture.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QDockWidget>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
-#include "RVDecisionDialog.h"
+#include "guiwidgets/dialogs/RVDecisionDialog.h"
 
-#include "RVExclusiveChoiceDialog.h"
-#include "RVModalAnswer.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/dialogs/RVExclusiveChoiceDialog.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QCheckBox>
 #include <QCommandLinkButton>

@@ -1,8 +1,8 @@
-#include "RVConfigGUI.h"
-#include "RVDialog.h"
-#include "RVFeedbackBox.h"
-#include "RVHeadLineWidget.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/dialogs/RVDialog.h"
+#include "guiwidgets/dialogs/RVFeedbackBox.h"
+#include "guiwidgets/frame/RVConfigGUI.h"
+#include "guiwidgets/frame/RVHeadLineWidget.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

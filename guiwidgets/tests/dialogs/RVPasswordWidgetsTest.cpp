@@ -1,7 +1,7 @@
-#include "RVMessageCapture.h"
-#include "RVPasswordDialog.h"
-#include "RVPasswordQualityDisplayWidget.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/controls/RVPasswordQualityDisplayWidget.h"
+#include "guiwidgets/dialogs/RVPasswordDialog.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "RVRequestDiskAccess.h"
+#include "guiwidgets/dialogs/RVRequestDiskAccess.h"
 
-#include "RVErrorHistory.h"
-#include "RVGuiTestHelpers.h"
-#include "RVModalAnswer.h"
-#include "RVTestEnvironment.h"
+#include "core/files/RVErrorHistory.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFileDialog>
 #include <QLabel>

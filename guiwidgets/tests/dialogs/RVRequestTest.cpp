@@ -1,11 +1,11 @@
-#include "RVRequest.h"
+#include "guiwidgets/dialogs/RVRequest.h"
 
-#include "RVChooseFotoDialog.h"
-#include "RVDecisionDialog.h"
-#include "RVGuiTestHelpers.h"
-#include "RVMessageCapture.h"
-#include "RVModalAnswer.h"
-#include "RVProgressDialogController.h"
+#include "core/gui/RVProgressDialogController.h"
+#include "guiwidgets/dialogs/RVChooseFotoDialog.h"
+#include "guiwidgets/dialogs/RVDecisionDialog.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVModalAnswer.h"
 
 #include <QCheckBox>
 #include <QCommandLinkButton>

@@ -1,7 +1,7 @@
-#include "RVSaveModifiedImageOptions.h"
+#include "guiwidgets/dialogs/RVSaveModifiedImageOptions.h"
 
-#include "RVModalAnswer.h"
-#include "RVStagedResources.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

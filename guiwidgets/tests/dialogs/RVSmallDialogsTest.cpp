@@ -1,10 +1,10 @@
-#include "RVAutoCloseDialog.h"
-#include "RVChooseFotoDialog.h"
-#include "RVConfigGUI.h"
-#include "RVCrazyDialog.h"
-#include "RVHTMLInfoMessageBox.h"
-#include "RVModalAnswer.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/dialogs/RVAutoCloseDialog.h"
+#include "guiwidgets/dialogs/RVChooseFotoDialog.h"
+#include "guiwidgets/dialogs/RVCrazyDialog.h"
+#include "guiwidgets/dialogs/RVHTMLInfoMessageBox.h"
+#include "guiwidgets/frame/RVConfigGUI.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

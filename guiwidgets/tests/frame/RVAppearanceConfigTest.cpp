@@ -1,9 +1,9 @@
-#include "RVAppearanceConfig.h"
+#include "guiwidgets/frame/RVAppearanceConfig.h"
 
-#include "RVGuiTestHelpers.h"
-#include "RVHeadlineStyle.h"
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
+#include "guiwidgets/frame/RVHeadlineStyle.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "RVFileDialogSidebar.h"
-#include "RVProxyStyle.h"
-#include "RVTestEnvironment.h"
-#include "platform/RVPlatformIndependent.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "guiwidgets/dialogs/RVFileDialogSidebar.h"
+#include "guiwidgets/frame/RVProxyStyle.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "RVCSSSkinManager.h"
+#include "guiwidgets/frame/RVCSSSkinManager.h"
 
-#include "RVCSSSkinSelectionWidget.h"
-#include "RVConfigGUI.h"
-#include "RVGuiTestHelpers.h"
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
+#include "guiwidgets/controls/RVCSSSkinSelectionWidget.h"
+#include "guiwidgets/frame/RVConfigGUI.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "RVConfigGUI.h"
+#include "guiwidgets/frame/RVConfigGUI.h"
 
-#include "platform/RVPlatformIndependent.h"
+#include "core/platform/RVPlatformIndependent.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
-#include "RVGUIWidgetsConfig.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
-#include "RVGUIWidgetsConfigImpl.h"
-#include "RVGuiTestHelpers.h"
-#include "RVMessageCapture.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfigImpl.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QDir>
 

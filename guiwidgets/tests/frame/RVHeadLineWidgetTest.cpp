@@ -1,10 +1,10 @@
-#include "RVHeadLineWidget.h"
+#include "guiwidgets/frame/RVHeadLineWidget.h"
 
-#include "RVHeadlineController.h"
-#include "RVHeadlineStyleTopBar.h"
-#include "RVMenu.h"
-#include "RVPixmapButton.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/controls/RVMenu.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/frame/RVHeadlineController.h"
+#include "guiwidgets/frame/RVHeadlineStyleTopBar.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
-#include "RVHeadlineConfig.h"
+#include "guiwidgets/frame/RVHeadlineConfig.h"
 
-#include "RVHeadlineStyleDialogCustom.h"
-#include "RVHeadlineStyleDialogRUMA.h"
-#include "RVHeadlineStyleStatusBarCustom.h"
-#include "RVHeadlineStyleStatusBarRUMA.h"
-#include "RVHeadlineStyleTopBar.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/frame/RVHeadlineStyleDialogCustom.h"
+#include "guiwidgets/frame/RVHeadlineStyleDialogRUMA.h"
+#include "guiwidgets/frame/RVHeadlineStyleStatusBarCustom.h"
+#include "guiwidgets/frame/RVHeadlineStyleStatusBarRUMA.h"
+#include "guiwidgets/frame/RVHeadlineStyleTopBar.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

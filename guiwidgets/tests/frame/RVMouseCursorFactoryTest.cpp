@@ -1,7 +1,7 @@
-#include "RVMouseCursorFactory.h"
+#include "guiwidgets/frame/RVMouseCursorFactory.h"
 
-#include "RVAdornerHandleType.h"
-#include "RVTestEnvironment.h"
+#include "guiwidgets/controls/RVAdornerHandleType.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QImage>
 

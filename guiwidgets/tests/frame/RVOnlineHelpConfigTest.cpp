@@ -1,8 +1,8 @@
-#include "RVOnlineHelpConfig.h"
+#include "guiwidgets/frame/RVOnlineHelpConfig.h"
 
-#include "RVGuiTestHelpers.h"
-#include "RVMessageCapture.h"
-#include "RVOnlineHelpConfigRetriever.h"
+#include "guiwidgets/frame/RVOnlineHelpConfigRetriever.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
-#include "RVGuiTestHelpers.h"
-#include "RVIntroWidget.h"
-#include "RVOnlineHelpConfig.h"
-#include "RVOnlineHelpConfigRetriever.h"
-#include "RVPixmapButton.h"
-#include "RVSplashScreenController.h"
-#include "RVStagedResources.h"
-#include "RVVideoHelpButton.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/controls/RVVideoHelpButton.h"
+#include "guiwidgets/frame/RVIntroWidget.h"
+#include "guiwidgets/frame/RVOnlineHelpConfig.h"
+#include "guiwidgets/frame/RVOnlineHelpConfigRetriever.h"
+#include "guiwidgets/frame/RVSplashScreenController.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QBitmap>
 #include <QLabel>

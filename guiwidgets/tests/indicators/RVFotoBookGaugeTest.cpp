@@ -1,6 +1,6 @@
-#include "RVFotoBookGauge.h"
+#include "guiwidgets/indicators/RVFotoBookGauge.h"
 
-#include "RVStagedResources.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
-#include "RVInfoCheckBoxStack.h"
+#include "guiwidgets/indicators/RVInfoCheckBoxStack.h"
 
-#include "RVGuiTestHelpers.h"
-#include "RVInfoCheckBox.h"
-#include "RVResourceOverride.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/indicators/RVInfoCheckBox.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -1,9 +1,9 @@
-#include "RVQualityLight.h"
+#include "guiwidgets/indicators/RVQualityLight.h"
 
-#include "RVActionPushButton.h"
-#include "RVGuiTestHelpers.h"
-#include "RVQualityTypeManager.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/controls/RVActionPushButton.h"
+#include "guiwidgets/indicators/RVQualityTypeManager.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QApplication>
 #include <QLabel>

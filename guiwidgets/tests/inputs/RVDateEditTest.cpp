@@ -1,6 +1,6 @@
-#include "RVDateEdit.h"
+#include "guiwidgets/inputs/RVDateEdit.h"
 
-#include "RVStagedResources.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,7 +1,7 @@
-#include "RVMonthYearChoice.h"
+#include "guiwidgets/inputs/RVMonthYearChoice.h"
 
-#include "RVMonthSpinBox.h"
-#include "RVSecureSpinBox.h"
+#include "guiwidgets/inputs/RVMonthSpinBox.h"
+#include "guiwidgets/inputs/RVSecureSpinBox.h"
 
 #include <QApplication>
 #include <QLineEdit>

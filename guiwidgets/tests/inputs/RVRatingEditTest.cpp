@@ -1,8 +1,8 @@
-#include "RVRatingEdit.h"
+#include "guiwidgets/inputs/RVRatingEdit.h"
 
-#include "RVGuiTestHelpers.h"
-#include "RVRatingEditImpl.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/inputs/RVRatingEditImpl.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QApplication>
 #include <QMouseEvent>

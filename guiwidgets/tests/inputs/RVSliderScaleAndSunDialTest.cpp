@@ -1,8 +1,8 @@
-#include "RVGuiTestHelpers.h"
-#include "RVLabeledSlider.h"
-#include "RVResourceOverride.h"
-#include "RVStagedResources.h"
-#include "RVSunDial.h"
+#include "guiwidgets/inputs/RVLabeledSlider.h"
+#include "guiwidgets/inputs/RVSunDial.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QElapsedTimer>
 

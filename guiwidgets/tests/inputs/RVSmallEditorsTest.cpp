@@ -1,7 +1,7 @@
-#include "RVAmountLineEdit.h"
-#include "RVComboBox.h"
-#include "RVGuiTestHelpers.h"
-#include "RVLineEditWithValidator.h"
+#include "guiwidgets/inputs/RVAmountLineEdit.h"
+#include "guiwidgets/inputs/RVComboBox.h"
+#include "guiwidgets/inputs/RVLineEditWithValidator.h"
+#include "testsupport/RVGuiTestHelpers.h"
 
 #include <QIntValidator>
 #include <QSignalSpy>

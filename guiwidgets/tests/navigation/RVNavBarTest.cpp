@@ -1,13 +1,13 @@
-#include "RVNavBar.h"
+#include "guiwidgets/navigation/RVNavBar.h"
 
-#include "RVMessageCapture.h"
-#include "RVNavigationTestIcons.h"
-#include "RVPixmapButton.h"
-#include "RVPixmapButtonAction.h"
-#include "RVRatingEdit.h"
-#include "RVStagedResources.h"
-#include "RVToolButton.h"
-#include "RVZoomSlider.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/controls/RVPixmapButtonAction.h"
+#include "guiwidgets/controls/RVToolButton.h"
+#include "guiwidgets/inputs/RVRatingEdit.h"
+#include "guiwidgets/navigation/RVZoomSlider.h"
+#include "guiwidgets/tests/navigation/RVNavigationTestIcons.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QLayout>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "RVNavigationPane.h"
+#include "guiwidgets/navigation/RVNavigationPane.h"
 
-#include "RVMessageCapture.h"
-#include "RVNavigationPaneItem.h"
-#include "RVSplitter.h"
-#include "RVSplitterHandle.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/navigation/RVNavigationPaneItem.h"
+#include "guiwidgets/navigation/RVSplitter.h"
+#include "guiwidgets/navigation/RVSplitterHandle.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QActionGroup>
 #include <QApplication>

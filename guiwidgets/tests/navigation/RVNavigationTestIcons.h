@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVGuiTestHelpers.h"
+#include "testsupport/RVGuiTestHelpers.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "RVZoomSlider.h"
+#include "guiwidgets/navigation/RVZoomSlider.h"
 
-#include "RVMessageCapture.h"
-#include "RVNavigationTestIcons.h"
-#include "RVPixmapButton.h"
-#include "RVStagedResources.h"
-#include "RVToolButton.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/controls/RVToolButton.h"
+#include "guiwidgets/tests/navigation/RVNavigationTestIcons.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QSlider>
 #include <QTest>

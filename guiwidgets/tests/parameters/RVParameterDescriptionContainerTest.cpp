@@ -1,5 +1,5 @@
-#include "RVParameterDescriptionContainerImpl.h"
-#include "RVParameterFixtures.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainerImpl.h"
+#include "guiwidgets/tests/parameters/RVParameterFixtures.h"
 
 #include <QDebug>
 #include <QSize>

@@ -1,11 +1,11 @@
-#include "RVParameterDescriptionContainerWidget.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
 
-#include "RVColorListWidget.h"
-#include "RVGuiTestHelpers.h"
-#include "RVHorizontalSlider.h"
-#include "RVParameterFixtures.h"
-#include "RVStagedResources.h"
-#include "RVWidgetActionParameterDescriptionContainer.h"
+#include "guiwidgets/parameters/RVHorizontalSlider.h"
+#include "guiwidgets/parameters/RVWidgetActionParameterDescriptionContainer.h"
+#include "guiwidgets/pickers/RVColorListWidget.h"
+#include "guiwidgets/tests/parameters/RVParameterFixtures.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "RVMessageCapture.h"
-#include "RVParameterDescriptionImpl.h"
-#include "RVParameterDescriptionNumberImpl.h"
-#include "RVParameterFixtures.h"
+#include "guiwidgets/parameters/RVParameterDescriptionImpl.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumberImpl.h"
+#include "guiwidgets/tests/parameters/RVParameterFixtures.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "RVParameterFixtures.h"
+#include "guiwidgets/tests/parameters/RVParameterFixtures.h"
 
 #include <QDebug>
 #include <QSize>

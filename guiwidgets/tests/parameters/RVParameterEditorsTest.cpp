@@ -1,8 +1,8 @@
-#include "RVColorEdit.h"
-#include "RVColorListWidget.h"
-#include "RVGuiTestHelpers.h"
-#include "RVHorizontalSlider.h"
-#include "RVParameterFixtures.h"
+#include "guiwidgets/parameters/RVHorizontalSlider.h"
+#include "guiwidgets/pickers/RVColorEdit.h"
+#include "guiwidgets/pickers/RVColorListWidget.h"
+#include "guiwidgets/tests/parameters/RVParameterFixtures.h"
+#include "testsupport/RVGuiTestHelpers.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "RVColorList.h"
-#include "RVMetaTypeCoreRegistry.h"
-#include "RVParameterDescription.h"
-#include "RVParameterDescriptionContainer.h"
-#include "RVParameterDescriptionNumber.h"
-#include "RVParameterDescriptionWidgetItem.h"
+#include "core/geometry/RVColorList.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
+#include "guiwidgets/parameters/RVParameterDescription.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainer.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
+#include "guiwidgets/parameters/RVParameterDescriptionWidgetItem.h"
 
 #include <QColor>
 #include <QDomDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVModalAnswer.h"
+#include "testsupport/RVModalAnswer.h"
 
 #include <QColorDialog>
 

@@ -1,7 +1,7 @@
-#include "RVColorEdit.h"
+#include "guiwidgets/pickers/RVColorEdit.h"
 
-#include "RVColorDialogSteps.h"
-#include "RVModalAnswer.h"
+#include "guiwidgets/tests/pickers/RVColorDialogSteps.h"
+#include "testsupport/RVModalAnswer.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "RVColorListEditor.h"
+#include "guiwidgets/pickers/RVColorListEditor.h"
 
 #include <QSignalSpy>
 

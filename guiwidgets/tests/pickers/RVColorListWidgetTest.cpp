@@ -1,4 +1,4 @@
-#include "RVColorListWidget.h"
+#include "guiwidgets/pickers/RVColorListWidget.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "RVColorSelectionButton.h"
+#include "guiwidgets/pickers/RVColorSelectionButton.h"
 
-#include "RVColorDialogSteps.h"
-#include "RVModalAnswer.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/tests/pickers/RVColorDialogSteps.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QMenu>
 #include <QPainter>

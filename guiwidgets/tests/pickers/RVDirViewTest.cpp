@@ -1,6 +1,6 @@
-#include "RVDirView.h"
+#include "guiwidgets/pickers/RVDirView.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QApplication>
 #include <QComboBox>

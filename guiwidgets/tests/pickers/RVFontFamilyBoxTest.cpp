@@ -1,7 +1,7 @@
-#include "RVFontFamilyBox.h"
+#include "guiwidgets/pickers/RVFontFamilyBox.h"
 
-#include "RVFontFamilyAction.h"
-#include "RVFontListModel.h"
+#include "guiwidgets/pickers/RVFontFamilyAction.h"
+#include "guiwidgets/pickers/RVFontListModel.h"
 
 #include <QSignalSpy>
 

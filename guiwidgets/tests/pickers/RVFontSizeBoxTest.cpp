@@ -1,7 +1,7 @@
-#include "RVFontSizeBox.h"
+#include "guiwidgets/pickers/RVFontSizeBox.h"
 
-#include "RVClampToRange.h"
-#include "RVFontSizeAction.h"
+#include "guiwidgets/pickers/RVClampToRange.h"
+#include "guiwidgets/pickers/RVFontSizeAction.h"
 
 #include <QApplication>
 #include <QFontDatabase>

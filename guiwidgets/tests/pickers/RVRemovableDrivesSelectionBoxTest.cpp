@@ -1,6 +1,6 @@
-#include "RVRemovableDrivesSelectionBox.h"
+#include "guiwidgets/pickers/RVRemovableDrivesSelectionBox.h"
 
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "RVListView.h"
+#include "guiwidgets/views/RVListView.h"
 
 #include <QSignalSpy>
 #include <QStringListModel>

@@ -1,7 +1,7 @@
-#include "RVRenderFunctions.h"
+#include "guiwidgets/views/RVRenderFunctions.h"
 
-#include "RVGuiTestHelpers.h"
-#include "RVStagedResources.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "RVTableView.h"
+#include "guiwidgets/views/RVTableView.h"
 
-#include "RVCheckBoxDelegate.h"
-#include "RVGuiTestHelpers.h"
-#include "RVImageDelegate.h"
-#include "RVModalAnswer.h"
+#include "guiwidgets/views/RVCheckBoxDelegate.h"
+#include "guiwidgets/views/RVImageDelegate.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVModalAnswer.h"
 
 #include <QApplication>
 #include <QCheckBox>

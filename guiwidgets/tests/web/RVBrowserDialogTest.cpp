@@ -1,12 +1,12 @@
-#include "RVBrowserDialog.h"
+#include "guiwidgets/web/RVBrowserDialog.h"
 
-#include "RVGuiTestHelpers.h"
-#include "RVLoopbackHttpServer.h"
-#include "RVMessageCapture.h"
-#include "RVModalAnswer.h"
-#include "RVStagedResources.h"
-#include "RVTestEnvironment.h"
-#include "RVWebPage.h"
+#include "guiwidgets/web/RVWebPage.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVLoopbackHttpServer.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVStagedResources.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

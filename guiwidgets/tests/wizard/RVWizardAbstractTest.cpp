@@ -1,7 +1,7 @@
-#include "RVWizardAbstract.h"
+#include "guiwidgets/wizard/RVWizardAbstract.h"
 
-#include "RVStagedResources.h"
-#include "RVWizardStatusBar.h"
+#include "guiwidgets/wizard/RVWizardStatusBar.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QLabel>
 #include <QPushButton>

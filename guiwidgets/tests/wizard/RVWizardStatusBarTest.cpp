@@ -1,7 +1,7 @@
-#include "RVWizardStatusBar.h"
+#include "guiwidgets/wizard/RVWizardStatusBar.h"
 
-#include "RVHeadlineStyleStatusBarCustom.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/frame/RVHeadlineStyleStatusBarCustom.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QLabel>
 

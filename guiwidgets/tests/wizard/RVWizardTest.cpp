@@ -1,9 +1,9 @@
-#include "RVWizard.h"
+#include "guiwidgets/wizard/RVWizard.h"
 
-#include "RVMessageCapture.h"
-#include "RVStagedResources.h"
-#include "RVWizardScreen.h"
-#include "RVWizardStatusBar.h"
+#include "guiwidgets/wizard/RVWizardScreen.h"
+#include "guiwidgets/wizard/RVWizardStatusBar.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
-#include "RVColorProfileConverter.h"
+#include "imageloader/color/RVColorProfileConverter.h"
 
-#include "RVIccFixtures.h"
-#include "RVImageLoader.h"
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/tests/color/RVIccFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QImageReader>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVDirectoryConfig.h"
-#include "RVIccProfiles.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "imageloader/tests/color/RVIccProfiles.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QByteArray>
 #include <QImage>

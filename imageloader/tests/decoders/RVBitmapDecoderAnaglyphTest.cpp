@@ -1,8 +1,8 @@
-#include "RVBitmapDecoderAnaglyph.h"
+#include "imageloader/decoders/RVBitmapDecoderAnaglyph.h"
 
-#include "RVMessageCapture.h"
-#include "RVStereoFixtures.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/tests/RVStereoFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 

@@ -1,12 +1,12 @@
-#include "RVBitmapDecoderAnaglyph.h"
-#include "RVBitmapDecoderQt.h"
-#include "RVBitmapDecoderSVG.h"
-#include "RVBitmapDecoderWebp.h"
-#include "RVDecoderFixtures.h"
-#include "RVMessageCapture.h"
-#include "RVMutation.h"
-#include "RVStereoFixtures.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/decoders/RVBitmapDecoderAnaglyph.h"
+#include "imageloader/decoders/RVBitmapDecoderQt.h"
+#include "imageloader/decoders/RVBitmapDecoderSVG.h"
+#include "imageloader/decoders/RVBitmapDecoderWebp.h"
+#include "imageloader/tests/RVDecoderFixtures.h"
+#include "imageloader/tests/RVMutation.h"
+#include "imageloader/tests/RVStereoFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QElapsedTimer>
 

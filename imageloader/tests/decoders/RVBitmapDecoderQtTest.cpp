@@ -1,9 +1,9 @@
-#include "RVBitmapDecoderQt.h"
+#include "imageloader/decoders/RVBitmapDecoderQt.h"
 
-#include "RVDecoderFixtures.h"
-#include "RVMessageCapture.h"
-#include "RVStereoFixtures.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/tests/RVDecoderFixtures.h"
+#include "imageloader/tests/RVStereoFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
-#include "RVBitmapDecoderRegistry.h"
+#include "imageloader/decoders/RVBitmapDecoderRegistry.h"
 
-#include "RVBitmapDecoderQt.h"
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
+#include "imageloader/decoders/RVBitmapDecoderQt.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
 
 #include <gtest/gtest.h>
 

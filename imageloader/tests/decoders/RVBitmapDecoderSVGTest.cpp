@@ -1,7 +1,7 @@
-#include "RVBitmapDecoderSVG.h"
+#include "imageloader/decoders/RVBitmapDecoderSVG.h"
 
-#include "RVMessageCapture.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QFile>

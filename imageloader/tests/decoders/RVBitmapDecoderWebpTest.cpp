@@ -1,9 +1,9 @@
-#include "RVBitmapDecoderWebp.h"
+#include "imageloader/decoders/RVBitmapDecoderWebp.h"
 
-#include "RVDecoderFixtures.h"
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/tests/RVDecoderFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "RVDrawable.h"
+#include "imageloader/drawables/RVDrawable.h"
 
-#include "RVDrawableImpl.h"
-#include "RVMessageCapture.h"
+#include "imageloader/drawables/RVDrawableImpl.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QPainter>
 

@@ -13,7 +13,7 @@
 //            confidences above 100: with the count 1000 at odd requests, -5 at even ones
 // Exit codes: 2 wrong arguments, 3 block or semaphores not found.
 
-#include "RVWorkerProgram.h"
+#include "core/tests/fakeworker/RVWorkerProgram.h"
 
 #include <QVector>
 

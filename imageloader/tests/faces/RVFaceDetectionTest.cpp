@@ -1,8 +1,8 @@
-#include "RVFaceDetection.h"
+#include "imageloader/faces/RVFaceDetection.h"
 
-#include "RVMessageCapture.h"
-#include "RVWorkerProcess.h"
-#include "RVWorkerProtocol.h"
+#include "core/jobs/RVWorkerProcess.h"
+#include "core/jobs/RVWorkerProtocol.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "RVMediaDescriptor.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
 
-#include "RVMessageCapture.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "RVHashSeedDeterminism.h"
-#include "RVMediaFormatList.h"
-#include "RVMessageCapture.h"
-#include "RVPlatformIndependent.h"
-#include "RVTestEnvironment.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "imageloader/formats/RVMediaFormatList.h"
+#include "testsupport/RVHashSeedDeterminism.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QMap>

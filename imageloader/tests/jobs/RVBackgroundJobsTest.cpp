@@ -1,10 +1,10 @@
-#include "RVBackgroundJobFindImages.h"
-#include "RVBackgroundJobLoadImage.h"
-#include "RVBackgroundJobSaveMetaData.h"
-#include "RVLoaderFixtures.h"
-#include "RVMessageCapture.h"
-#include "RVMetadataFixtures.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/jobs/RVBackgroundJobFindImages.h"
+#include "imageloader/jobs/RVBackgroundJobLoadImage.h"
+#include "imageloader/jobs/RVBackgroundJobSaveMetaData.h"
+#include "imageloader/tests/loader/RVLoaderFixtures.h"
+#include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QSignalSpy>
 

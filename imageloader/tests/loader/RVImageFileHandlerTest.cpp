@@ -1,10 +1,10 @@
-#include "RVImageFileHandler.h"
+#include "imageloader/loader/RVImageFileHandler.h"
 
-#include "RVImageLoader.h"
-#include "RVLoaderFixtures.h"
-#include "RVMessageCapture.h"
-#include "RVMetadataFixtures.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/tests/loader/RVLoaderFixtures.h"
+#include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QImageReader>
 

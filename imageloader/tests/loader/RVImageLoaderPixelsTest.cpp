@@ -1,11 +1,11 @@
-#include "RVColorProfileConverter.h"
-#include "RVImageLoader.h"
-#include "RVLoaderFixtures.h"
-#include "RVMediaLoader.h"
-#include "RVMessageCapture.h"
-#include "RVStereoFixtures.h"
-#include "RVTestEnvironment.h"
-#include "RVTestWatchdog.h"
+#include "imageloader/color/RVColorProfileConverter.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/loader/RVMediaLoader.h"
+#include "imageloader/tests/RVStereoFixtures.h"
+#include "imageloader/tests/loader/RVLoaderFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -1,12 +1,12 @@
-#include "RVExiv2Wrapper.h"
-#include "RVFaultInjection.h"
-#include "RVImageFileHandler.h"
-#include "RVImageLoader.h"
-#include "RVLoaderFixtures.h"
-#include "RVMessageCapture.h"
-#include "RVMetadataFixtures.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/loader/RVImageFileHandler.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
+#include "imageloader/tests/loader/RVLoaderFixtures.h"
+#include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVFaultInjection.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QFile>

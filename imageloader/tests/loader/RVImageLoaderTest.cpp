@@ -1,8 +1,8 @@
-#include "RVImageLoader.h"
+#include "imageloader/loader/RVImageLoader.h"
 
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QSet>

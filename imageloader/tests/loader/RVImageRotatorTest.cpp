@@ -1,8 +1,8 @@
-#include "RVImageRotator.h"
+#include "imageloader/loader/RVImageRotator.h"
 
-#include "RVImageOrientationReference.h"
-#include "RVMessageCapture.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVImageOrientationReference.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QImageReader>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVExiv2Toolkit.h"
-#include "RVImageLoader.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/metadata/RVExiv2Toolkit.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QImage>

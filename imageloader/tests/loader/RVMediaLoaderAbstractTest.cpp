@@ -1,6 +1,6 @@
-#include "RVMediaLoaderAbstract.h"
+#include "imageloader/loader/RVMediaLoaderAbstract.h"
 
-#include "RVMessageCapture.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <gtest/gtest.h>
 

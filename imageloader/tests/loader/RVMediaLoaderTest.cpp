@@ -1,12 +1,12 @@
-#include "RVMediaLoader.h"
+#include "imageloader/loader/RVMediaLoader.h"
 
-#include "RVFaceDetection.h"
-#include "RVImageLoader.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "RVVideoClips.h"
-#include "RVVideoDecoderRegistry.h"
-#include "RVVideoLoader.h"
+#include "imageloader/faces/RVFaceDetection.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/tests/video/RVVideoClips.h"
+#include "imageloader/video/RVVideoDecoderRegistry.h"
+#include "imageloader/video/RVVideoLoader.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "RVExiv2Toolkit.h"
+#include "imageloader/metadata/RVExiv2Toolkit.h"
 
-#include "RVImageLoader.h"
-#include "RVTestChild.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "testsupport/RVTestChild.h"
 
 #include <atomic>
 #include <exiv2/error.hpp>

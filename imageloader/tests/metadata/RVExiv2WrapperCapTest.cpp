@@ -1,9 +1,9 @@
-#include "RVExiv2Toolkit.h"
-#include "RVExiv2Wrapper.h"
-#include "RVMessageCapture.h"
-#include "RVMetadataFixtures.h"
-#include "RVStereoFixtures.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/metadata/RVExiv2Toolkit.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
+#include "imageloader/tests/RVStereoFixtures.h"
+#include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 

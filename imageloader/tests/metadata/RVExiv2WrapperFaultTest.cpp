@@ -1,9 +1,9 @@
-#include "RVFaultInjection.h"
-#include "RVMessageCapture.h"
-#include "RVMetaData.h"
-#include "RVMetadataFixtures.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/metadata/RVMetaData.h"
+#include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVFaultInjection.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
-#include "RVExiv2Wrapper.h"
-#include "RVMessageCapture.h"
-#include "RVMetaData.h"
-#include "RVMetadataFixtures.h"
-#include "RVStereoFixtures.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
+#include "imageloader/metadata/RVMetaData.h"
+#include "imageloader/tests/RVStereoFixtures.h"
+#include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QFile>

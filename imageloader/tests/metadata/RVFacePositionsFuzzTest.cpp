@@ -1,5 +1,5 @@
-#include "RVFacePositions.h"
-#include "RVMessageCapture.h"
+#include "imageloader/metadata/RVFacePositions.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "RVFacePositions.h"
+#include "imageloader/metadata/RVFacePositions.h"
 
-#include "RVImageRotator.h"
-#include "RVMessageCapture.h"
+#include "imageloader/loader/RVImageRotator.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QPainter>
 

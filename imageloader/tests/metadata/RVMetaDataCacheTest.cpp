@@ -1,7 +1,7 @@
-#include "RVMetaDataCache.h"
+#include "imageloader/metadata/RVMetaDataCache.h"
 
-#include "RVMetadataFixtures.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "RVExiv2Wrapper.h"
-#include "RVMetaData.h"
-#include "RVMetadataFixtures.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
+#include "imageloader/metadata/RVMetaData.h"
+#include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "RVMetaData.h"
+#include "imageloader/metadata/RVMetaData.h"
 
-#include "RVExiv2Wrapper.h"
-#include "RVMessageCapture.h"
-#include "RVMetadataFixtures.h"
-#include "RVStereoFixtures.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
+#include "imageloader/tests/RVStereoFixtures.h"
+#include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RVExiftool.h"
-#include "RVExiftoolDump.h"
-#include "RVExiv2Toolkit.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/metadata/RVExiv2Toolkit.h"
+#include "testsupport/RVExiftool.h"
+#include "testsupport/RVExiftoolDump.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
 #include <QFileInfo>

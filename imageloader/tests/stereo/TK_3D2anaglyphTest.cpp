@@ -1,6 +1,6 @@
-#include "TK_3D2anaglyph.h"
+#include "imageloader/stereo/TK_3D2anaglyph.h"
 
-#include "RVStereoFixtures.h"
+#include "imageloader/tests/RVStereoFixtures.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "RVVideoClips.h"
+#include "imageloader/tests/video/RVVideoClips.h"
 
 #include <QPainter>
 

@@ -1,13 +1,13 @@
-#include "RVVideoLoader.h"
+#include "imageloader/video/RVVideoLoader.h"
 
-#include "RVFfmpegBridge.h"
-#include "RVFfmpegBridgeLame.h"
-#include "RVMessageCapture.h"
-#include "RVMutation.h"
-#include "RVTestEnvironment.h"
-#include "RVVideoClips.h"
-#include "RVVideoDecoderFfmpeg.h"
-#include "RVVideoDecoderRegistry.h"
+#include "imageloader/tests/RVMutation.h"
+#include "imageloader/tests/video/RVVideoClips.h"
+#include "imageloader/video/RVFfmpegBridge.h"
+#include "imageloader/video/RVFfmpegBridgeLame.h"
+#include "imageloader/video/RVVideoDecoderFfmpeg.h"
+#include "imageloader/video/RVVideoDecoderRegistry.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
 

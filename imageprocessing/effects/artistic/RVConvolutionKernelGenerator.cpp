@@ -1,4 +1,4 @@
-#include "RVConvolutionKernelGenerator.h"
+#include "imageprocessing/effects/artistic/RVConvolutionKernelGenerator.h"
 
 #include <algorithm>
 #include <cmath>

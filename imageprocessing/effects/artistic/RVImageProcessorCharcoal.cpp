@@ -1,6 +1,6 @@
-#include "RVImageProcessorCharcoal.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorCharcoal.h"
 
-#include "RVImageProcessorCharcoalImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorCharcoalImpl.h"
 
 RVImageProcessorCharcoal::RVImageProcessorCharcoal()
     : RVImageProcessorCharcoal(QImage())

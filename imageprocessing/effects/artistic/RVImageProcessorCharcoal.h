@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * A charcoal drawing in own code, on one byte per pixel: grey, an edge convolution whose

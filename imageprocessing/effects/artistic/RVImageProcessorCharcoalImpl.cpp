@@ -1,14 +1,14 @@
-#include "RVImageProcessorCharcoalImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorCharcoalImpl.h"
 
-#include "RVConvolutionKernelGenerator.h"
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorCharcoal.h"
-#include "RVImageProcessorContrastStretch.h"
-#include "RVImageProcessorConvolution.h"
-#include "RVImageProcessorGrayscale.h"
-#include "RVImageProcessorInvert.h"
-#include "RVMath.h"
-#include "RVPreviewPixelSize.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/RVPreviewPixelSize.h"
+#include "imageprocessing/effects/artistic/RVConvolutionKernelGenerator.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorCharcoal.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolution.h"
+#include "imageprocessing/effects/tone/RVImageProcessorContrastStretch.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
+#include "imageprocessing/effects/tone/RVImageProcessorInvert.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "RVImageProcessorConturImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConturImpl.h"
 
-#include "RVImageProcessorAdjustRGBIntensity.h"
-#include "RVImageProcessorConvolution.h"
-#include "RVImageProcessorIntensity.h"
-#include "RVImageProcessorInvert.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolution.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustRGBIntensity.h"
+#include "imageprocessing/effects/tone/RVImageProcessorIntensity.h"
+#include "imageprocessing/effects/tone/RVImageProcessorInvert.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessorImpl.h"
+#include "imageprocessing/framework/RVImageProcessorImpl.h"
 
 /*
  * What the contour effects share: the grey intensity of the source, its edges (each effect

@@ -1,6 +1,6 @@
-#include "RVImageProcessorConvolution.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolution.h"
 
-#include "RVImageProcessorConvolutionImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolutionImpl.h"
 
 RVImageProcessorConvolution::RVImageProcessorConvolution()
     : RVImageProcessorConvolution(QImage())

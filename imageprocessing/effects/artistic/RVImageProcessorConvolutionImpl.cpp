@@ -1,9 +1,9 @@
-#include "RVImageProcessorConvolutionImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolutionImpl.h"
 
-#include "RVImageProcessorConvolution.h"
-#include "RVMetaTypeCoreRegistry.h"
-#include "RVParameterDescription.h"
-#include "RVPixelLoopFormat.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
+#include "guiwidgets/parameters/RVParameterDescription.h"
+#include "imageprocessing/effects/RVPixelLoopFormat.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolution.h"
 
 #include <algorithm>
 #include <cmath>

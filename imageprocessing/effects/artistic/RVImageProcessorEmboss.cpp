@@ -1,6 +1,6 @@
-#include "RVImageProcessorEmboss.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorEmboss.h"
 
-#include "RVImageProcessorEmbossImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorEmbossImpl.h"
 
 RVImageProcessorEmboss::RVImageProcessorEmboss()
     : RVImageProcessorEmboss(QImage())

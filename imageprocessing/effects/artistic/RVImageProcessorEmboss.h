@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// An engraving: ImageMagick reduces the photo to 256 grey levels and embosses it (radius 0,
 /// sigma 1.2). No colour is left. A cancel gives a null image.

@@ -1,7 +1,7 @@
-#include "RVImageProcessorEmbossImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorEmbossImpl.h"
 
-#include "RVImageProcessorEmboss.h"
-#include "RVMagickWandWrapper.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorEmboss.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 RVImageProcessorEmbossImpl::RVImageProcessorEmbossImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Gravur"))

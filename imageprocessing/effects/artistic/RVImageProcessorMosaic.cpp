@@ -1,6 +1,6 @@
-#include "RVImageProcessorMosaic.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorMosaic.h"
 
-#include "RVImageProcessorMosaicImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorMosaicImpl.h"
 
 RVImageProcessorMosaic::RVImageProcessorMosaic()
     : RVImageProcessorMosaic(QImage())

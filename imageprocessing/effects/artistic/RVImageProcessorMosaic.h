@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Block mosaic: square blocks ("ABlockSize", percent of the shorter side, 1 to 100,

@@ -1,8 +1,8 @@
-#include "RVImageProcessorMosaicImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorMosaicImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorMosaic.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorMosaic.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <algorithm>
 

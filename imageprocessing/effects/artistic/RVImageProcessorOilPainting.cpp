@@ -1,6 +1,6 @@
-#include "RVImageProcessorOilPainting.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorOilPainting.h"
 
-#include "RVImageProcessorOilPaintingImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorOilPaintingImpl.h"
 
 RVImageProcessorOilPainting::RVImageProcessorOilPainting()
     : RVImageProcessorOilPainting(QImage())

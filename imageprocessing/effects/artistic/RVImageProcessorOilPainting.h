@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// An oil painting: ImageMagick's oil paint with the radius "BrushSize" (1 to 100, default
 /// 1). Previews of a reduced copy scale the brush with it. A cancel gives a null image.

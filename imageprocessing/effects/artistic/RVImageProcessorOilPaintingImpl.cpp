@@ -1,10 +1,10 @@
-#include "RVImageProcessorOilPaintingImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorOilPaintingImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorOilPainting.h"
-#include "RVMagickWandWrapper.h"
-#include "RVPreviewPixelSize.h"
-#include "RVProgressSignalizer.h"
+#include "imageprocessing/effects/RVPreviewPixelSize.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorOilPainting.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
 const QString theBrushParameter = QStringLiteral("BrushSize");

@@ -1,6 +1,6 @@
-#include "RVImageProcessorShade.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorShade.h"
 
-#include "RVImageProcessorShadeImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorShadeImpl.h"
 
 RVImageProcessorShade::RVImageProcessorShade()
     : RVImageProcessorShade(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// A relief: ImageMagick's grey shading, light from azimuth 45 at elevation 30 degrees. A
 /// cancel gives a null image.

@@ -1,7 +1,7 @@
-#include "RVImageProcessorShadeImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorShadeImpl.h"
 
-#include "RVImageProcessorShade.h"
-#include "RVMagickWandWrapper.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorShade.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 RVImageProcessorShadeImpl::RVImageProcessorShadeImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Relief"))

@@ -1,6 +1,6 @@
-#include "RVImageProcessorSketch.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSketch.h"
 
-#include "RVImageProcessorSketchImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSketchImpl.h"
 
 RVImageProcessorSketch::RVImageProcessorSketch()
     : RVImageProcessorSketch(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// A pencil sketch: ImageMagick reduces the photo to 256 grey levels and sketches it (radius
 /// 20, sigma 20, angle 120). No colour is left. A cancel gives a null image.

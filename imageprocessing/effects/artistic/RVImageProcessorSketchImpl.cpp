@@ -1,7 +1,7 @@
-#include "RVImageProcessorSketchImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSketchImpl.h"
 
-#include "RVImageProcessorSketch.h"
-#include "RVMagickWandWrapper.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSketch.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 RVImageProcessorSketchImpl::RVImageProcessorSketchImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Strichzeichnung"))

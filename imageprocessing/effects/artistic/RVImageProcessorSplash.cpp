@@ -1,6 +1,6 @@
-#include "RVImageProcessorSplash.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSplash.h"
 
-#include "RVImageProcessorSplashImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSplashImpl.h"
 
 RVImageProcessorSplash::RVImageProcessorSplash()
     : RVImageProcessorSplash(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Spray: every pixel takes a random pixel of the "ADensity" x "ADensity" square around it

@@ -1,7 +1,7 @@
-#include "RVImageProcessorSplashImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSplashImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorSplash.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSplash.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <algorithm>
 #include <cstdlib>

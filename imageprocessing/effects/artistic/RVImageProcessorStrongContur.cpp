@@ -1,6 +1,6 @@
-#include "RVImageProcessorStrongContur.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorStrongContur.h"
 
-#include "RVImageProcessorStrongConturImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorStrongConturImpl.h"
 
 RVImageProcessorStrongContur::RVImageProcessorStrongContur()
     : RVImageProcessorStrongContur(QImage())

@@ -1,8 +1,8 @@
-#include "RVImageProcessorStrongConturImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorStrongConturImpl.h"
 
-#include "RVConvolutionKernelGenerator.h"
-#include "RVImageProcessorCombine.h"
-#include "RVImageProcessorStrongContur.h"
+#include "imageprocessing/effects/artistic/RVConvolutionKernelGenerator.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorStrongContur.h"
+#include "imageprocessing/effects/composite/RVImageProcessorCombine.h"
 
 RVImageProcessorStrongConturImpl::RVImageProcessorStrongConturImpl(const QImage &theSource)
     : RVImageProcessorConturImpl(theSource, tr("Starke Konturen"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessorConturImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConturImpl.h"
 
 /// The working half of RVImageProcessorStrongContur.
 class RVImageProcessorStrongConturImpl : public RVImageProcessorConturImpl

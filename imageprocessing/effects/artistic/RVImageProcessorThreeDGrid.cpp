@@ -1,6 +1,6 @@
-#include "RVImageProcessorThreeDGrid.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGrid.h"
 
-#include "RVImageProcessorThreeDGridImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGridImpl.h"
 
 RVImageProcessorThreeDGrid::RVImageProcessorThreeDGrid()
     : RVImageProcessorThreeDGrid(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * 3D tiles: a grid of square cells ("ACellSize", percent of the shorter side, 1 to 100,

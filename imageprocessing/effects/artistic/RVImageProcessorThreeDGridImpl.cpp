@@ -1,8 +1,8 @@
-#include "RVImageProcessorThreeDGridImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGridImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorThreeDGrid.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGrid.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <algorithm>
 

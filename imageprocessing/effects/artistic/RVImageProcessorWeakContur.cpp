@@ -1,6 +1,6 @@
-#include "RVImageProcessorWeakContur.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorWeakContur.h"
 
-#include "RVImageProcessorWeakConturImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorWeakConturImpl.h"
 
 RVImageProcessorWeakContur::RVImageProcessorWeakContur()
     : RVImageProcessorWeakContur(QImage())

@@ -1,7 +1,7 @@
-#include "RVImageProcessorWeakConturImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorWeakConturImpl.h"
 
-#include "RVConvolutionKernelGenerator.h"
-#include "RVImageProcessorWeakContur.h"
+#include "imageprocessing/effects/artistic/RVConvolutionKernelGenerator.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorWeakContur.h"
 
 RVImageProcessorWeakConturImpl::RVImageProcessorWeakConturImpl(const QImage &theSource)
     : RVImageProcessorConturImpl(theSource, tr("Schwache Konturen"))

@@ -1,6 +1,6 @@
-#include "RVImageProcessorBackgroundImage.h"
+#include "imageprocessing/effects/composite/RVImageProcessorBackgroundImage.h"
 
-#include "RVImageProcessorBackgroundImageImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorBackgroundImageImpl.h"
 
 RVImageProcessorBackgroundImage::RVImageProcessorBackgroundImage()
     : RVImageProcessorBackgroundImage(QImage())

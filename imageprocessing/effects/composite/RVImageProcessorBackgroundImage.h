@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * A pale picture to lay behind other content, and the plain blur: ImageMagick blurs the photo

@@ -1,9 +1,9 @@
-#include "RVImageProcessorBackgroundImageImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorBackgroundImageImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorBackgroundImage.h"
-#include "RVMagickWandWrapper.h"
-#include "RVProgressSignalizer.h"
+#include "imageprocessing/effects/composite/RVImageProcessorBackgroundImage.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <cmath>
 

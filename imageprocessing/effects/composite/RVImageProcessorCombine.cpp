@@ -1,6 +1,6 @@
-#include "RVImageProcessorCombine.h"
+#include "imageprocessing/effects/composite/RVImageProcessorCombine.h"
 
-#include "RVImageProcessorCombineImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorCombineImpl.h"
 
 RVImageProcessorCombine::RVImageProcessorCombine()
     : RVImageProcessorCombine(QImage(), QImage())

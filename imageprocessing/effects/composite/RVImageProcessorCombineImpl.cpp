@@ -1,7 +1,7 @@
-#include "RVImageProcessorCombineImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorCombineImpl.h"
 
-#include "RVImageProcessorCombine.h"
-#include "RVPixelLoopFormat.h"
+#include "imageprocessing/effects/RVPixelLoopFormat.h"
+#include "imageprocessing/effects/composite/RVImageProcessorCombine.h"
 
 #include <algorithm>
 #include <cmath>

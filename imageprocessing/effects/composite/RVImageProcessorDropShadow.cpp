@@ -1,7 +1,7 @@
-#include "RVImageProcessorDropShadow.h"
+#include "imageprocessing/effects/composite/RVImageProcessorDropShadow.h"
 
-#include "RVImageProcessorDropShadowImpl.h"
-#include "RVShadowConfig.h"
+#include "imageprocessing/decoration/RVShadowConfig.h"
+#include "imageprocessing/effects/composite/RVImageProcessorDropShadowImpl.h"
 
 RVImageProcessorDropShadow::RVImageProcessorDropShadow()
     : RVImageProcessor(new RVImageProcessorDropShadowImpl(QImage()))

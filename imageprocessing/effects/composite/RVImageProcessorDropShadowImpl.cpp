@@ -1,9 +1,9 @@
-#include "RVImageProcessorDropShadowImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorDropShadowImpl.h"
 
-#include "RVImageProcessorDropShadow.h"
-#include "RVMath.h"
-#include "RVParameterDescriptionMaker.h"
-#include "RVShadowConfig.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/decoration/RVShadowConfig.h"
+#include "imageprocessing/effects/composite/RVImageProcessorDropShadow.h"
+#include "imageprocessing/framework/RVParameterDescriptionMaker.h"
 
 #include <QColor>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "RVConvolutionKernelGenerator.h"
-#include "RVImageProcessorConvolution.h"
-#include "RVImageProcessorDropShadowImpl.h"
+#include "imageprocessing/effects/artistic/RVConvolutionKernelGenerator.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolution.h"
+#include "imageprocessing/effects/composite/RVImageProcessorDropShadowImpl.h"
 
 #include <QVector>
 

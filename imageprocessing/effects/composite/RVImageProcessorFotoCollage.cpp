@@ -1,6 +1,6 @@
-#include "RVImageProcessorFotoCollage.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
 
-#include "RVImageProcessorFotoCollageImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollageImpl.h"
 
 RVImageProcessorFotoCollage::RVImageProcessorFotoCollage()
     : RVImageProcessorFotoCollage(QImage())

@@ -1,7 +1,7 @@
-#include "RVImageProcessorFotoCollageImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollageImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVParameterDescription.h"
+#include "guiwidgets/parameters/RVParameterDescription.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <QPainter>
 #include <QTransform>

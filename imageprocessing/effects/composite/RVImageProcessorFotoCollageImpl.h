@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVImageProcessorFotoCollage.h"
-#include "RVImageProcessorImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
+#include "imageprocessing/framework/RVImageProcessorImpl.h"
 
 #include <QColor>
 #include <QList>

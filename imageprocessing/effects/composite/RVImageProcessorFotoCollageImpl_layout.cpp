@@ -1,5 +1,5 @@
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorFotoCollageImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollageImpl.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <QPainter>
 

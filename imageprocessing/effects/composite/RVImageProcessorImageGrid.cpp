@@ -1,6 +1,6 @@
-#include "RVImageProcessorImageGrid.h"
+#include "imageprocessing/effects/composite/RVImageProcessorImageGrid.h"
 
-#include "RVImageProcessorImageGridImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorImageGridImpl.h"
 
 RVImageProcessorImageGrid::RVImageProcessorImageGrid()
     : RVImageProcessorImageGrid(QList<QImage>())

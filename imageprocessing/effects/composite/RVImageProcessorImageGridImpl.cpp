@@ -1,9 +1,9 @@
-#include "RVImageProcessorImageGridImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorImageGridImpl.h"
 
-#include "RVImageProcessorImageGrid.h"
-#include "RVMath.h"
-#include "RVParameterDescriptionMaker.h"
-#include "RVProgressSignalizer.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/composite/RVImageProcessorImageGrid.h"
+#include "imageprocessing/framework/RVParameterDescriptionMaker.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
 
 #include <QColor>
 #include <QDebug>

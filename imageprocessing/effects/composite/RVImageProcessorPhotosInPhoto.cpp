@@ -1,6 +1,6 @@
-#include "RVImageProcessorPhotosInPhoto.h"
+#include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhoto.h"
 
-#include "RVImageProcessorPhotosInPhotoImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhotoImpl.h"
 
 RVImageProcessorPhotosInPhoto::RVImageProcessorPhotosInPhoto()
     : RVImageProcessorPhotosInPhoto(QImage())

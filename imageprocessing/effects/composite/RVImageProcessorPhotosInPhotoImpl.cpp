@@ -1,8 +1,8 @@
-#include "RVImageProcessorPhotosInPhotoImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhotoImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorPhotosInPhoto.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhoto.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessorRedEyeRemoval.h"
+#include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemoval.h"
 
-#include "RVImageProcessorRedEyeRemovalImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemovalImpl.h"
 
 RVImageProcessorRedEyeRemoval::RVImageProcessorRedEyeRemoval()
     : RVImageProcessorRedEyeRemoval(QImage())

@@ -1,7 +1,7 @@
-#include "RVImageProcessorRedEyeRemovalImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemovalImpl.h"
 
-#include "RVImageProcessorRedEyeRemoval.h"
-#include "RedEye.h"
+#include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemoval.h"
+#include "redeye/RedEye.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "RVImageProcessorTemplate.h"
+#include "imageprocessing/effects/composite/RVImageProcessorTemplate.h"
 
-#include "RVImageProcessorTemplateImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorTemplateImpl.h"
 
 RVImageProcessorTemplate::RVImageProcessorTemplate()
     : RVImageProcessorTemplate(QImage())

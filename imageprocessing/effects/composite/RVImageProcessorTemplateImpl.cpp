@@ -1,6 +1,6 @@
-#include "RVImageProcessorTemplateImpl.h"
+#include "imageprocessing/effects/composite/RVImageProcessorTemplateImpl.h"
 
-#include "RVImageProcessorTemplate.h"
+#include "imageprocessing/effects/composite/RVImageProcessorTemplate.h"
 
 RVImageProcessorTemplateImpl::RVImageProcessorTemplateImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, QString())

@@ -1,6 +1,6 @@
-#include "RVImageProcessorArc.h"
+#include "imageprocessing/effects/distort/RVImageProcessorArc.h"
 
-#include "RVImageProcessorArcImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorArcImpl.h"
 
 RVImageProcessorArc::RVImageProcessorArc()
     : RVImageProcessorArc(QImage())

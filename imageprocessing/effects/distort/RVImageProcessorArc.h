@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * The photo bent into a ring segment by ImageMagick's Arc distortion: "AArcAngle" (degrees,

@@ -1,9 +1,9 @@
-#include "RVImageProcessorArcImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorArcImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorArc.h"
-#include "RVMagickWandWrapper.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/distort/RVImageProcessorArc.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
 const QString theArcAngle = QStringLiteral("AArcAngle");

@@ -1,6 +1,6 @@
-#include "RVImageProcessorExplode.h"
+#include "imageprocessing/effects/distort/RVImageProcessorExplode.h"
 
-#include "RVImageProcessorExplodeImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorExplodeImpl.h"
 
 RVImageProcessorExplode::RVImageProcessorExplode()
     : RVImageProcessorExplode(QImage())

@@ -1,9 +1,9 @@
-#include "RVImageProcessorExplodeImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorExplodeImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorExplode.h"
-#include "RVMagickWandWrapper.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/distort/RVImageProcessorExplode.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
 const QString theStrengthParameter = QStringLiteral("Strength");

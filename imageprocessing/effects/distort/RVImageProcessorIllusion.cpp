@@ -1,6 +1,6 @@
-#include "RVImageProcessorIllusion.h"
+#include "imageprocessing/effects/distort/RVImageProcessorIllusion.h"
 
-#include "RVImageProcessorIllusionImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorIllusionImpl.h"
 
 RVImageProcessorIllusion::RVImageProcessorIllusion()
     : RVImageProcessorIllusion(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Prism lens: the photo cut into "ASectionCount" equal pie slices around its centre (0 to

@@ -1,7 +1,7 @@
-#include "RVImageProcessorIllusionImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorIllusionImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorIllusion.h"
+#include "imageprocessing/effects/distort/RVImageProcessorIllusion.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <algorithm>
 #include <cmath>

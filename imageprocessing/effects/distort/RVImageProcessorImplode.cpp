@@ -1,6 +1,6 @@
-#include "RVImageProcessorImplode.h"
+#include "imageprocessing/effects/distort/RVImageProcessorImplode.h"
 
-#include "RVImageProcessorImplodeImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorImplodeImpl.h"
 
 RVImageProcessorImplode::RVImageProcessorImplode()
     : RVImageProcessorImplode(QImage())

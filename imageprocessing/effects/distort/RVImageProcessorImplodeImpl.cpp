@@ -1,9 +1,9 @@
-#include "RVImageProcessorImplodeImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorImplodeImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorImplode.h"
-#include "RVMagickWandWrapper.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/distort/RVImageProcessorImplode.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
 const QString theStrengthParameter = QStringLiteral("Strength");

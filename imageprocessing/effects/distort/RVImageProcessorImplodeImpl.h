@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessorImpl.h"
+#include "imageprocessing/framework/RVImageProcessorImpl.h"
 
 /// The working half of RVImageProcessorImplode.
 class RVImageProcessorImplodeImpl : public RVImageProcessorImpl

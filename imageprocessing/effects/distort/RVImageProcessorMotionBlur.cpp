@@ -1,6 +1,6 @@
-#include "RVImageProcessorMotionBlur.h"
+#include "imageprocessing/effects/distort/RVImageProcessorMotionBlur.h"
 
-#include "RVImageProcessorMotionBlurImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorMotionBlurImpl.h"
 
 RVImageProcessorMotionBlur::RVImageProcessorMotionBlur()
     : RVImageProcessorMotionBlur(QImage())

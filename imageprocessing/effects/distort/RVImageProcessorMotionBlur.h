@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * ImageMagick's motion blur along "Angle" degrees (0 to 360, default 0) with sigma "Sigma"

@@ -1,8 +1,8 @@
-#include "RVImageProcessorMotionBlurImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorMotionBlurImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorMotionBlur.h"
-#include "RVMagickWandWrapper.h"
+#include "imageprocessing/effects/distort/RVImageProcessorMotionBlur.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
 const QString theAngleParameter = QStringLiteral("Angle");

@@ -1,6 +1,6 @@
-#include "RVImageProcessorRipple.h"
+#include "imageprocessing/effects/distort/RVImageProcessorRipple.h"
 
-#include "RVImageProcessorRippleImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorRippleImpl.h"
 
 RVImageProcessorRipple::RVImageProcessorRipple()
     : RVImageProcessorRipple(QImage())

@@ -1,8 +1,8 @@
-#include "RVImageProcessorRippleImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorRippleImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorRipple.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/distort/RVImageProcessorRipple.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "RVImageProcessorSoftLense.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
 
-#include "RVImageProcessorSoftLenseImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSoftLenseImpl.h"
 
 RVImageProcessorSoftLense::RVImageProcessorSoftLense()
     : RVImageProcessorSoftLense(QImage())

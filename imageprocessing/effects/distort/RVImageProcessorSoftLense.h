@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Radial soft lens: the photo blurred by ImageMagick ("ASoftness", 1 to 100, default 10:

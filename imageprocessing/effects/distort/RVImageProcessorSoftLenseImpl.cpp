@@ -1,9 +1,9 @@
-#include "RVImageProcessorSoftLenseImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSoftLenseImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorSoftLense.h"
-#include "RVMagickWandWrapper.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,6 +1,6 @@
-#include "RVImageProcessorSwirl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSwirl.h"
 
-#include "RVImageProcessorSwirlImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSwirlImpl.h"
 
 RVImageProcessorSwirl::RVImageProcessorSwirl()
     : RVImageProcessorSwirl(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// ImageMagick's swirl by "Angle" degrees (0 to 359, default 15). A cancel gives a null image.
 class RVIMAGEPROCESSING_EXPORT RVImageProcessorSwirl : public RVImageProcessor

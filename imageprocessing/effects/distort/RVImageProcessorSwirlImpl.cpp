@@ -1,8 +1,8 @@
-#include "RVImageProcessorSwirlImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSwirlImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorSwirl.h"
-#include "RVMagickWandWrapper.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSwirl.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
 const QString theAngleParameter = QStringLiteral("Angle");

@@ -1,6 +1,6 @@
-#include "RVImageProcessorWave.h"
+#include "imageprocessing/effects/distort/RVImageProcessorWave.h"
 
-#include "RVImageProcessorWaveImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorWaveImpl.h"
 
 RVImageProcessorWave::RVImageProcessorWave()
     : RVImageProcessorWave(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * ImageMagick's wave: "NumberOfMaxima" n (1 to 100, default 1) half waves across the width,

@@ -1,9 +1,9 @@
-#include "RVImageProcessorWaveImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorWaveImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorWave.h"
-#include "RVMagickWandWrapper.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/distort/RVImageProcessorWave.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessorCut.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
 
-#include "RVImageProcessorCutImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorCutImpl.h"
 
 RVImageProcessorCut::RVImageProcessorCut()
     : RVImageProcessorCut(QImage())

@@ -1,7 +1,7 @@
-#include "RVImageProcessorCutImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorCutImpl.h"
 
-#include "RVImageProcessorCut.h"
-#include "RVParameterDescription.h"
+#include "guiwidgets/parameters/RVParameterDescription.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
 
 namespace {
 const QString theRectParameter = QStringLiteral("Rect");

@@ -1,6 +1,6 @@
-#include "RVImageProcessorFlipHorizontal.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipHorizontal.h"
 
-#include "RVImageProcessorFlipHorizontalImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipHorizontalImpl.h"
 
 RVImageProcessorFlipHorizontal::RVImageProcessorFlipHorizontal()
     : RVImageProcessorFlipHorizontal(QImage())

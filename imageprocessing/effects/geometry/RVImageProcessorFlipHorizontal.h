@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// Turns the picture upside down: the rows in reverse order (a mirror at the horizontal
 /// middle line). Runs to its end whatever cancels.

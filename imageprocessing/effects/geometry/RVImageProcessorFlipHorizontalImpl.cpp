@@ -1,6 +1,6 @@
-#include "RVImageProcessorFlipHorizontalImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipHorizontalImpl.h"
 
-#include "RVImageProcessorFlipHorizontal.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipHorizontal.h"
 
 #include <QTransform>
 

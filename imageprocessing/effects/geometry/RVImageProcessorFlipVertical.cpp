@@ -1,6 +1,6 @@
-#include "RVImageProcessorFlipVertical.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipVertical.h"
 
-#include "RVImageProcessorFlipVerticalImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipVerticalImpl.h"
 
 RVImageProcessorFlipVertical::RVImageProcessorFlipVertical()
     : RVImageProcessorFlipVertical(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// Exchanges left and right (a mirror at the vertical middle line). Runs to its end
 /// whatever cancels.

@@ -1,6 +1,6 @@
-#include "RVImageProcessorFlipVerticalImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipVerticalImpl.h"
 
-#include "RVImageProcessorFlipVertical.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipVertical.h"
 
 #include <QTransform>
 

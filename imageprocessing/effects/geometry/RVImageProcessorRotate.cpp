@@ -1,6 +1,6 @@
-#include "RVImageProcessorRotate.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorRotate.h"
 
-#include "RVImageProcessorRotateImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorRotateImpl.h"
 
 RVImageProcessorRotate::RVImageProcessorRotate()
     : RVImageProcessorRotate(QImage())

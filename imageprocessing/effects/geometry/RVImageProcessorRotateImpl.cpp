@@ -1,7 +1,7 @@
-#include "RVImageProcessorRotateImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorRotateImpl.h"
 
-#include "RVImageProcessorRotate.h"
-#include "RVParameterDescriptionNumber.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorRotate.h"
 
 #include <QTransform>
 

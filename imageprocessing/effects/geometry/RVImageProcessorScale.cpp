@@ -1,6 +1,6 @@
-#include "RVImageProcessorScale.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorScale.h"
 
-#include "RVImageProcessorScaleImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorScaleImpl.h"
 
 RVImageProcessorScale::RVImageProcessorScale()
     : RVImageProcessorScale(QImage())

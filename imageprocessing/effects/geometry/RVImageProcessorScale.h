@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// Scales the picture by two factors, smoothly; previews show the picture unscaled.
 /// Runs to its end whatever cancels.

@@ -1,6 +1,6 @@
-#include "RVImageProcessorScaleImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorScaleImpl.h"
 
-#include "RVImageProcessorScale.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorScale.h"
 
 #include <QTransform>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessorShift.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShift.h"
 
-#include "RVImageProcessorShiftImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShiftImpl.h"
 
 RVImageProcessorShift::RVImageProcessorShift()
     : RVImageProcessorShift(QImage())

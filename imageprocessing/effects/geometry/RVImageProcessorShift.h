@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Moves every pixel row by its own random amount, 0 to the largest shift (10 at first),

@@ -1,6 +1,6 @@
-#include "RVImageProcessorShiftImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShiftImpl.h"
 
-#include "RVImageProcessorShift.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShift.h"
 
 #include <QVarLengthArray>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessorAdjustContrast.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustContrast.h"
 
-#include "RVImageProcessorAdjustContrastImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustContrastImpl.h"
 
 RVImageProcessorAdjustContrast::RVImageProcessorAdjustContrast()
     : RVImageProcessorAdjustContrast(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Contrast and brightness by ImageMagick: a sigmoidal contrast of "Strength" (-100 to 100,

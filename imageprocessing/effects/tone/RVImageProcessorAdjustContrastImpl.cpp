@@ -1,9 +1,9 @@
-#include "RVImageProcessorAdjustContrastImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustContrastImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorAdjustContrast.h"
-#include "RVMagickWandWrapper.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustContrast.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
 const QString theStrengthParameter = QStringLiteral("Strength");

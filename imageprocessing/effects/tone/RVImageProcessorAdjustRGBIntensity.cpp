@@ -1,6 +1,6 @@
-#include "RVImageProcessorAdjustRGBIntensity.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustRGBIntensity.h"
 
-#include "RVImageProcessorAdjustRGBIntensityImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustRGBIntensityImpl.h"
 
 RVImageProcessorAdjustRGBIntensity::RVImageProcessorAdjustRGBIntensity()
     : RVImageProcessorAdjustRGBIntensity(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Multiplies red, green and blue (Indexed8: the index) by a factor, in float, truncated,

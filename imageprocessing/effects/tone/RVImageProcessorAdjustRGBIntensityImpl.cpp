@@ -1,7 +1,7 @@
-#include "RVImageProcessorAdjustRGBIntensityImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustRGBIntensityImpl.h"
 
-#include "RVImageProcessorAdjustRGBIntensity.h"
-#include "RVPixelLoopFormat.h"
+#include "imageprocessing/effects/RVPixelLoopFormat.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustRGBIntensity.h"
 
 namespace {
 /// The low eight bits of theValue times theFactor, truncated toward zero.

@@ -1,6 +1,6 @@
-#include "RVImageProcessorBlackWhite.h"
+#include "imageprocessing/effects/tone/RVImageProcessorBlackWhite.h"
 
-#include "RVImageProcessorBlackWhiteImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorBlackWhiteImpl.h"
 
 RVImageProcessorBlackWhite::RVImageProcessorBlackWhite()
     : RVImageProcessorBlackWhite(QImage())

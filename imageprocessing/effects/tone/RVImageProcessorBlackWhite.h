@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// Tone separation: ImageMagick reduces the picture to two grey levels, dithered. A
 /// cancel gives a null image.

@@ -1,7 +1,7 @@
-#include "RVImageProcessorBlackWhiteImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorBlackWhiteImpl.h"
 
-#include "RVImageProcessorBlackWhite.h"
-#include "RVMagickWandWrapper.h"
+#include "imageprocessing/effects/tone/RVImageProcessorBlackWhite.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 RVImageProcessorBlackWhiteImpl::RVImageProcessorBlackWhiteImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Tontrennung"))

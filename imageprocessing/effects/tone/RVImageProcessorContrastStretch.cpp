@@ -1,6 +1,6 @@
-#include "RVImageProcessorContrastStretch.h"
+#include "imageprocessing/effects/tone/RVImageProcessorContrastStretch.h"
 
-#include "RVImageProcessorContrastStretchImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorContrastStretchImpl.h"
 
 RVImageProcessorContrastStretch::RVImageProcessorContrastStretch()
     : RVImageProcessorContrastStretch(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Own code: black and white points where 1 % of the pixels lie below and above, and a linear

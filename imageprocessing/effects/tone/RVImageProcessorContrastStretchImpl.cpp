@@ -1,7 +1,7 @@
-#include "RVImageProcessorContrastStretchImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorContrastStretchImpl.h"
 
-#include "RVImageProcessorContrastStretch.h"
-#include "RVPixelLoopFormat.h"
+#include "imageprocessing/effects/RVPixelLoopFormat.h"
+#include "imageprocessing/effects/tone/RVImageProcessorContrastStretch.h"
 
 #include <QColor>
 

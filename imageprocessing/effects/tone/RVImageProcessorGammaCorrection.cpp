@@ -1,6 +1,6 @@
-#include "RVImageProcessorGammaCorrection.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGammaCorrection.h"
 
-#include "RVImageProcessorGammaCorrectionImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGammaCorrectionImpl.h"
 
 RVImageProcessorGammaCorrection::RVImageProcessorGammaCorrection()
     : RVImageProcessorGammaCorrection(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// ImageMagick's gamma correction by "Gamma" / 100 (1 to 100, default 100). A cancel gives a
 /// null image.

@@ -1,9 +1,9 @@
-#include "RVImageProcessorGammaCorrectionImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGammaCorrectionImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorGammaCorrection.h"
-#include "RVMagickWandWrapper.h"
-#include "RVMath.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGammaCorrection.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
 const QString theGammaParameter = QStringLiteral("Gamma");

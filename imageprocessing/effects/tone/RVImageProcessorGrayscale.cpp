@@ -1,6 +1,6 @@
-#include "RVImageProcessorGrayscale.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
 
-#include "RVImageProcessorGrayscaleImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscaleImpl.h"
 
 RVImageProcessorGrayscale::RVImageProcessorGrayscale()
     : RVImageProcessorGrayscale(QImage())

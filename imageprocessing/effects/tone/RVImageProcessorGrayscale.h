@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Grey by (11 R + 16 G + 5 B) / 32: a 32-bit result that keeps each pixel's alpha, or with

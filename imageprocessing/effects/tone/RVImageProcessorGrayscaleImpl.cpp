@@ -1,7 +1,7 @@
-#include "RVImageProcessorGrayscaleImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscaleImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorGrayscale.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <QVector>
 

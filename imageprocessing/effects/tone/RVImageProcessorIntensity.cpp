@@ -1,6 +1,6 @@
-#include "RVImageProcessorIntensity.h"
+#include "imageprocessing/effects/tone/RVImageProcessorIntensity.h"
 
-#include "RVImageProcessorIntensityImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorIntensityImpl.h"
 
 RVImageProcessorIntensity::RVImageProcessorIntensity()
     : RVImageProcessorIntensity(QImage())

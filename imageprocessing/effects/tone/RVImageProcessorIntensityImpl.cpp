@@ -1,7 +1,7 @@
-#include "RVImageProcessorIntensityImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorIntensityImpl.h"
 
-#include "RVImageProcessorIntensity.h"
-#include "RVPixelLoopFormat.h"
+#include "imageprocessing/effects/RVPixelLoopFormat.h"
+#include "imageprocessing/effects/tone/RVImageProcessorIntensity.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessorInvert.h"
+#include "imageprocessing/effects/tone/RVImageProcessorInvert.h"
 
-#include "RVImageProcessorInvertImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorInvertImpl.h"
 
 RVImageProcessorInvert::RVImageProcessorInvert()
     : RVImageProcessorInvert(QImage())

@@ -1,7 +1,7 @@
-#include "RVImageProcessorInvertImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorInvertImpl.h"
 
-#include "RVImageProcessorInvert.h"
-#include "RVPixelLoopFormat.h"
+#include "imageprocessing/effects/RVPixelLoopFormat.h"
+#include "imageprocessing/effects/tone/RVImageProcessorInvert.h"
 
 RVImageProcessorInvertImpl::RVImageProcessorInvertImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, QString())

@@ -1,6 +1,6 @@
-#include "RVImageProcessorPosterize.h"
+#include "imageprocessing/effects/tone/RVImageProcessorPosterize.h"
 
-#include "RVImageProcessorPosterizeImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorPosterizeImpl.h"
 
 RVImageProcessorPosterize::RVImageProcessorPosterize()
     : RVImageProcessorPosterize(QImage())

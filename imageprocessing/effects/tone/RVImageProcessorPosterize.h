@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /// A poster: ImageMagick's posterize, 4 levels per channel without dithering until
 /// setDitherParameters says otherwise. A cancel gives a null image.

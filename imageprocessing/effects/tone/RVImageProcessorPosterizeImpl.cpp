@@ -1,7 +1,7 @@
-#include "RVImageProcessorPosterizeImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorPosterizeImpl.h"
 
-#include "RVImageProcessorPosterize.h"
-#include "RVMagickWandWrapper.h"
+#include "imageprocessing/effects/tone/RVImageProcessorPosterize.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 RVImageProcessorPosterizeImpl::RVImageProcessorPosterizeImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Poster"))

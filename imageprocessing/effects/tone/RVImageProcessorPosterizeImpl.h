@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessorImpl.h"
+#include "imageprocessing/framework/RVImageProcessorImpl.h"
 
 /// The working half of RVImageProcessorPosterize.
 class RVImageProcessorPosterizeImpl : public RVImageProcessorImpl

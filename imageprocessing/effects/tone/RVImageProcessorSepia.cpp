@@ -1,6 +1,6 @@
-#include "RVImageProcessorSepia.h"
+#include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
 
-#include "RVImageProcessorSepiaImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorSepiaImpl.h"
 
 RVImageProcessorSepia::RVImageProcessorSepia()
     : RVImageProcessorSepia(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * The grey picture tinted in one hue (26) whose saturation follows the parameter

@@ -1,9 +1,9 @@
-#include "RVImageProcessorSepiaImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorSepiaImpl.h"
 
-#include "RVImageProcessorGrayscale.h"
-#include "RVImageProcessorSepia.h"
-#include "RVMath.h"
-#include "RVParameterDescriptionNumber.h"
+#include "core/geometry/RVMath.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
+#include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessorTint.h"
+#include "imageprocessing/effects/tone/RVImageProcessorTint.h"
 
-#include "RVImageProcessorTintImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorTintImpl.h"
 
 RVImageProcessorTint::RVImageProcessorTint()
     : RVImageProcessorTint(QImage())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVImageProcessor.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 /*
  * Tint: every pixel takes one HSV hue ("Hue", degrees, taken modulo 360) with its own

@@ -1,9 +1,9 @@
-#include "RVImageProcessorTintImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorTintImpl.h"
 
-#include "RVEffectImageTools.h"
-#include "RVImageProcessorTint.h"
-#include "RVMath.h"
-#include "RVProgressSignalizer.h"
+#include "core/geometry/RVMath.h"
+#include "imageprocessing/effects/tone/RVImageProcessorTint.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
 
 #include <QColor>
 

@@ -2,11 +2,11 @@
 // after the job starts (often before the converter has connected the effect), before the
 // image reaches ImageMagick, and at a random progress report. Each run ends within one row
 // or one ImageMagick report with what its effect returns when cancelled.
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorExampleComposer.h"
-#include "RVImageProcessorExampleGauss.h"
-#include "RVImageProcessorExampleGrayscale.h"
-#include "RVImageProcessorShift.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShift.h"
+#include "imageprocessing/examples/RVImageProcessorExampleComposer.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGauss.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGrayscale.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

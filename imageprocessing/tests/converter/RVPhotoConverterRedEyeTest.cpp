@@ -1,5 +1,5 @@
-#include "RVPhotoConverter.h"
-#include "RVRedEyeRecording.h"
+#include "imageprocessing/converter/RVPhotoConverter.h"
+#include "imageprocessing/tests/RVRedEyeRecording.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "RVPhotoConverter.h"
+#include "imageprocessing/converter/RVPhotoConverter.h"
 
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorBlackWhite.h"
-#include "RVImageProcessorShift.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShift.h"
+#include "imageprocessing/effects/tone/RVImageProcessorBlackWhite.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "RVAlphaChannelConfig.h"
-#include "RVBorderConfig.h"
-#include "RVShadowConfig.h"
+#include "imageprocessing/decoration/RVAlphaChannelConfig.h"
+#include "imageprocessing/decoration/RVBorderConfig.h"
+#include "imageprocessing/decoration/RVShadowConfig.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,12 +1,12 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorAdjustRGBIntensity.h"
-#include "RVImageProcessorCombine.h"
-#include "RVImageProcessorConvolution.h"
-#include "RVImageProcessorIntensity.h"
-#include "RVImageProcessorInvert.h"
-#include "RVImageProcessorStrongContur.h"
-#include "RVImageProcessorWeakContur.h"
-#include "RVTestEnvironment.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolution.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorStrongContur.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorWeakContur.h"
+#include "imageprocessing/effects/composite/RVImageProcessorCombine.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustRGBIntensity.h"
+#include "imageprocessing/effects/tone/RVImageProcessorIntensity.h"
+#include "imageprocessing/effects/tone/RVImageProcessorInvert.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 

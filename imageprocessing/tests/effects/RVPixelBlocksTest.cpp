@@ -1,9 +1,9 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorAdjustRGBIntensity.h"
-#include "RVImageProcessorCombine.h"
-#include "RVImageProcessorIntensity.h"
-#include "RVImageProcessorInvert.h"
-#include "RVImageProcessorTemplate.h"
+#include "imageprocessing/effects/composite/RVImageProcessorCombine.h"
+#include "imageprocessing/effects/composite/RVImageProcessorTemplate.h"
+#include "imageprocessing/effects/tone/RVImageProcessorAdjustRGBIntensity.h"
+#include "imageprocessing/effects/tone/RVImageProcessorIntensity.h"
+#include "imageprocessing/effects/tone/RVImageProcessorInvert.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QSignalSpy>
 

@@ -1,15 +1,15 @@
-#include "RVPixelEffectRows.h"
+#include "imageprocessing/tests/effects/RVPixelEffectRows.h"
 
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorFotoCollage.h"
-#include "RVImageProcessorIllusion.h"
-#include "RVImageProcessorMosaic.h"
-#include "RVImageProcessorPhotosInPhoto.h"
-#include "RVImageProcessorRipple.h"
-#include "RVImageProcessorSoftLense.h"
-#include "RVImageProcessorSplash.h"
-#include "RVImageProcessorThreeDGrid.h"
-#include "RVImageProcessorTint.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorMosaic.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSplash.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGrid.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
+#include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhoto.h"
+#include "imageprocessing/effects/distort/RVImageProcessorIllusion.h"
+#include "imageprocessing/effects/distort/RVImageProcessorRipple.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
+#include "imageprocessing/effects/tone/RVImageProcessorTint.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 QList<RVPixelEffectRow> rvPixelEffects(const RVTestTree &theTree)
 {

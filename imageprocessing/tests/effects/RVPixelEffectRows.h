@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVImageProcessor.h"
-#include "RVTestEnvironment.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QImage>
 #include <QList>

@@ -1,8 +1,8 @@
 // A preview in the GUI thread while a converter runs the same effect class, cancelled half
 // way, as the preview dialog and a running converter do: run under ThreadSanitizer (label
 // concurrency).
-#include "RVImageProcessingTestHelpers.h"
-#include "RVPixelEffectRows.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "imageprocessing/tests/effects/RVPixelEffectRows.h"
 
 #include <QThread>
 

@@ -1,17 +1,17 @@
 // Every pixel effect on degenerate sizes, parameters out of range, sources of other
 // formats, and cancels from another thread at a progress report.
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorFotoCollage.h"
-#include "RVImageProcessorIllusion.h"
-#include "RVImageProcessorMosaic.h"
-#include "RVImageProcessorPhotosInPhoto.h"
-#include "RVImageProcessorRipple.h"
-#include "RVImageProcessorSoftLense.h"
-#include "RVImageProcessorSplash.h"
-#include "RVImageProcessorThreeDGrid.h"
-#include "RVImageProcessorTint.h"
-#include "RVPixelEffectRows.h"
-#include "RVTestEnvironment.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorMosaic.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSplash.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGrid.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
+#include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhoto.h"
+#include "imageprocessing/effects/distort/RVImageProcessorIllusion.h"
+#include "imageprocessing/effects/distort/RVImageProcessorRipple.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
+#include "imageprocessing/effects/tone/RVImageProcessorTint.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "imageprocessing/tests/effects/RVPixelEffectRows.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QImageReader>
 #include <QSet>

@@ -1,17 +1,17 @@
 // The figures of the pixel effects on small drawn images: water rings, 3D grid, spray,
 // block mosaic, tint and prism lens.
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorIllusion.h"
-#include "RVImageProcessorIllusionImpl.h"
-#include "RVImageProcessorMosaic.h"
-#include "RVImageProcessorMosaicImpl.h"
-#include "RVImageProcessorRipple.h"
-#include "RVImageProcessorRippleImpl.h"
-#include "RVImageProcessorSplash.h"
-#include "RVImageProcessorThreeDGrid.h"
-#include "RVImageProcessorThreeDGridImpl.h"
-#include "RVImageProcessorTint.h"
-#include "RVPixelEffectRows.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorMosaic.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorMosaicImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorSplash.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGrid.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGridImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorIllusion.h"
+#include "imageprocessing/effects/distort/RVImageProcessorIllusionImpl.h"
+#include "imageprocessing/effects/distort/RVImageProcessorRipple.h"
+#include "imageprocessing/effects/distort/RVImageProcessorRippleImpl.h"
+#include "imageprocessing/effects/tone/RVImageProcessorTint.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "imageprocessing/tests/effects/RVPixelEffectRows.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorExampleComposer.h"
-#include "RVImageProcessorExampleGauss.h"
-#include "RVImageProcessorExampleGaussImpl.h"
-#include "RVImageProcessorExampleGrayscale.h"
+#include "imageprocessing/examples/RVImageProcessorExampleComposer.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGauss.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGaussImpl.h"
+#include "imageprocessing/examples/RVImageProcessorExampleGrayscale.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorCompare.h"
-#include "RVImageProcessorComposer.h"
-#include "RVImageProcessorFlipVertical.h"
-#include "RVImageProcessorShift.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipVertical.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShift.h"
+#include "imageprocessing/framework/RVImageProcessorCompare.h"
+#include "imageprocessing/framework/RVImageProcessorComposer.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QSignalSpy>
 

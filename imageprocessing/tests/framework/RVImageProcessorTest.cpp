@@ -1,12 +1,12 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorBlackWhite.h"
-#include "RVImageProcessorFlipHorizontal.h"
-#include "RVImageProcessorFlipVertical.h"
-#include "RVImageProcessorGrayscale.h"
-#include "RVImageProcessorScale.h"
-#include "RVImageProcessorSepia.h"
-#include "RVImageProcessorShift.h"
-#include "RVParameterDescriptionNumber.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipHorizontal.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipVertical.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorScale.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShift.h"
+#include "imageprocessing/effects/tone/RVImageProcessorBlackWhite.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
+#include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QSignalSpy>
 

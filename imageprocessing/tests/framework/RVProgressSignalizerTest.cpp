@@ -1,7 +1,7 @@
-#include "RVProgressSignalizer.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
 
-#include "RVMagickWandWrapper.h"
-#include "RVMessageCapture.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
-#include "RVConvolution.h"
+#include "imageprocessing/helpers/RVConvolution.h"
 
-#include "RVImageProcessingTestHelpers.h"
-#include "RVMessageCapture.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
-#include "RVEditImageManipulator.h"
+#include "imageprocessing/helpers/RVEditImageManipulator.h"
 
-#include "RVImageProcessingTestHelpers.h"
-#include "RVMessageCapture.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QColor>
 

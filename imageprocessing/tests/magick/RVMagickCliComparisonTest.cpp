@@ -1,10 +1,10 @@
 // Each bridge operation against ImageMagick's own command line (convert-im6.q16, the same
 // 6.9.11 build) with the same operation and settings: pixels exchanged as raw 8-bit BGRA,
 // a mean absolute difference of at most one level per channel.
-#include "RVImageProcessingTestHelpers.h"
-#include "RVMagickCommandLine.h"
-#include "RVProgressSignalizer.h"
-#include "RVTestEnvironment.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "imageprocessing/tests/RVMagickCommandLine.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
 #include <QImageReader>

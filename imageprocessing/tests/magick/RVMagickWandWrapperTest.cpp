@@ -1,6 +1,6 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVMessageCapture.h"
-#include "RVProgressSignalizer.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QPainter>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "RVImageProcessingActionFactory.h"
+#include "imageprocessinggui/actions/RVImageProcessingActionFactory.h"
 
-#include "RVStagedFactory.h"
+#include "imageprocessinggui/tests/actions/RVStagedFactory.h"
 
 #include <QAction>
 

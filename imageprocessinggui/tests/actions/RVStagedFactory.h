@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVImageProcessingActionFactory.h"
-#include "RVMessageCapture.h"
-#include "RVStagedResources.h"
+#include "imageprocessinggui/actions/RVImageProcessingActionFactory.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
-#include "RVImageProcessingDialog.h"
+#include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
 
-#include "RVImageProcessorSepia.h"
-#include "RVModalAnswer.h"
-#include "RVParameterDescriptionContainerWidget.h"
-#include "RVStagedResources.h"
-#include "RVTestEnvironment.h"
+#include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
+#include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVStagedResources.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCheckBox>
 #include <QGraphicsItem>

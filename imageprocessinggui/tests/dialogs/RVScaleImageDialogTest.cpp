@@ -1,7 +1,7 @@
-#include "RVScaleImageDialog.h"
+#include "imageprocessinggui/dialogs/RVScaleImageDialog.h"
 
-#include "RVModalAnswer.h"
-#include "RVStagedResources.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
-#include "RVImageProcessorSwirl.h"
-#include "RVPhotoConverter.h"
-#include "RVStagedResources.h"
-#include "VDWaitDialog.h"
-#include "VDWaitProgressDialog.h"
+#include "imageprocessing/converter/RVPhotoConverter.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSwirl.h"
+#include "imageprocessinggui/dialogs/VDWaitDialog.h"
+#include "imageprocessinggui/dialogs/VDWaitProgressDialog.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QDialogButtonBox>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "RVEffectsWidget.h"
-#include "RVRedEyeWidget.h"
-#include "RVRotateFlipScaleImageWidget.h"
-#include "RVSaveImageOptionsWidget.h"
-#include "RVStagedResources.h"
+#include "imageprocessinggui/docks/RVEffectsWidget.h"
+#include "imageprocessinggui/docks/RVRedEyeWidget.h"
+#include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
+#include "imageprocessinggui/docks/RVSaveImageOptionsWidget.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QAbstractButton>
 #include <QAction>

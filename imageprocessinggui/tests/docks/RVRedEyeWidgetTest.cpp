@@ -1,6 +1,6 @@
-#include "RVRedEyeWidget.h"
+#include "imageprocessinggui/docks/RVRedEyeWidget.h"
 
-#include "RVStagedResources.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

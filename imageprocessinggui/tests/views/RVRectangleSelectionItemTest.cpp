@@ -1,4 +1,4 @@
-#include "RVRectangleSelectionItem.h"
+#include "imageprocessinggui/views/RVRectangleSelectionItem.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>

@@ -1,4 +1,4 @@
-#include "RVSingleImageView.h"
+#include "imageprocessinggui/views/RVSingleImageView.h"
 
 #include <QApplication>
 #include <QGraphicsPixmapItem>

@@ -1,6 +1,6 @@
-#include "RVRequestNetwork.h"
+#include "networking/dialogs/RVRequestNetwork.h"
 
-#include "RVModalAnswer.h"
+#include "testsupport/RVModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "RVNetworkingError.h"
+#include "networking/errors/RVNetworkingError.h"
 
-#include "RVTestChild.h"
+#include "testsupport/RVTestChild.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

@@ -1,12 +1,12 @@
-#include "RVLoopbackHttpServer.h"
-#include "RVMessageCapture.h"
-#include "RVNetworkAccessManager.h"
-#include "RVNetworkTestHelpers.h"
-#include "RVResourceOverride.h"
-#include "RVTestCertificate.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "RVTestWatchdog.h"
+#include "networking/http/RVNetworkAccessManager.h"
+#include "networking/tests/RVNetworkTestHelpers.h"
+#include "testsupport/RVLoopbackHttpServer.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestCertificate.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QSslConfiguration>
 

@@ -1,9 +1,9 @@
-#include "RVNetworkAccessManager.h"
+#include "networking/http/RVNetworkAccessManager.h"
 
-#include "RVLoopbackHttpServer.h"
-#include "RVMessageCapture.h"
-#include "RVNetworkTestHelpers.h"
-#include "RVTestWatchdog.h"
+#include "networking/tests/RVNetworkTestHelpers.h"
+#include "testsupport/RVLoopbackHttpServer.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QAuthenticator>
 #include <QElapsedTimer>

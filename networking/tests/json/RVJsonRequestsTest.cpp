@@ -1,6 +1,6 @@
-#include "RVJsonRequests.h"
+#include "networking/json/RVJsonRequests.h"
 
-#include "RVLoopbackHttpServer.h"
+#include "testsupport/RVLoopbackHttpServer.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "RVNetworkLog.h"
+#include "networking/log/RVNetworkLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "RVConfigNetwork.h"
+#include "networking/proxy/RVConfigNetwork.h"
 
-#include "RVEncoder.h"
-#include "RVFakeCredentialStore.h"
-#include "RVMessageCapture.h"
-#include "RVProxyFactory.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "core/text/RVEncoder.h"
+#include "networking/proxy/RVProxyFactory.h"
+#include "testsupport/RVFakeCredentialStore.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QSettings>
 

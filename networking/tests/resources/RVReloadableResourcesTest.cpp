@@ -1,8 +1,8 @@
-#include "RVKeyAccount.h"
-#include "RVReloadableResourcesManager.h"
-#include "RVResourceOverride.h"
-#include "RVTestEnvironment.h"
-#include "RVTestWatchdog.h"
+#include "core/config/RVKeyAccount.h"
+#include "networking/resources/RVReloadableResourcesManager.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
-#include "RVNetworkingResult.h"
+#include "networking/result/RVNetworkingResult.h"
 
-#include "RVResourceOverride.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

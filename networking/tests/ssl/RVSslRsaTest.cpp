@@ -1,8 +1,8 @@
-#include "RVSslRsa.h"
+#include "networking/ssl/RVSslRsa.h"
 
-#include "RVMessageCapture.h"
-#include "RVTestEnvironment.h"
-#include "RVTestKeyPair.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestKeyPair.h"
 
 #include <gtest/gtest.h>
 #include <map>

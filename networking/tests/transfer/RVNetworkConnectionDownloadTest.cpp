@@ -1,9 +1,9 @@
-#include "RVLoopbackHttpServer.h"
-#include "RVNetworkConnection.h"
-#include "RVNetworkTestHelpers.h"
-#include "RVTestCertificate.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "networking/tests/RVNetworkTestHelpers.h"
+#include "networking/transfer/RVNetworkConnection.h"
+#include "testsupport/RVLoopbackHttpServer.h"
+#include "testsupport/RVTestCertificate.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 

@@ -1,12 +1,12 @@
-#include "RVNetworkConnection.h"
+#include "networking/transfer/RVNetworkConnection.h"
 
-#include "RVLoopbackHttpServer.h"
-#include "RVMath.h"
-#include "RVMessageCapture.h"
-#include "RVNetworkTestHelpers.h"
-#include "RVNetworking.h"
-#include "RVTestCertificate.h"
-#include "RVTestEnvironment.h"
+#include "core/geometry/RVMath.h"
+#include "networking/tests/RVNetworkTestHelpers.h"
+#include "networking/transfer/RVNetworking.h"
+#include "testsupport/RVLoopbackHttpServer.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestCertificate.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

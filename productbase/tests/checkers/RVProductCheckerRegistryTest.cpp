@@ -1,6 +1,6 @@
-#include "RVProductCheckerRegistry.h"
+#include "productbase/checkers/RVProductCheckerRegistry.h"
 
-#include "RVProductType.h"
+#include "productbase/types/RVProductType.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "RVPageCountOrganizationListModel.h"
+#include "productbase/pages/RVPageCountOrganizationListModel.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

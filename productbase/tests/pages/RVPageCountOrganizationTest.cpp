@@ -1,6 +1,6 @@
-#include "RVPageCountOrganization.h"
+#include "productbase/pages/RVPageCountOrganization.h"
 
-#include "RVPageCountOrganizationPrinter.h"
+#include "productbase/tests/pages/RVPageCountOrganizationPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "RVPageOrganizationManager.h"
+#include "productbase/pages/RVPageOrganizationManager.h"
 
-#include "RVPageCountOrganizationPrinter.h"
-#include "RVPageOrganizationCalculator.h"
+#include "productbase/pages/RVPageOrganizationCalculator.h"
+#include "productbase/tests/pages/RVPageCountOrganizationPrinter.h"
 
 #include <QElapsedTimer>
 

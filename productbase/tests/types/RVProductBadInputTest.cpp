@@ -1,6 +1,6 @@
-#include "RVMessageCapture.h"
-#include "RVProductGroup.h"
-#include "RVProductTypeList.h"
+#include "productbase/types/RVProductGroup.h"
+#include "productbase/types/RVProductTypeList.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "RVProductGroup.h"
+#include "productbase/types/RVProductGroup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RVProductTypeList.h"
+#include "productbase/types/RVProductTypeList.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "RVProductType.h"
+#include "productbase/types/RVProductType.h"
 
-#include "RVHashSeedDeterminism.h"
-#include "RVTestProductRange.h"
+#include "testsupport/RVHashSeedDeterminism.h"
+#include "testsupport/RVTestProductRange.h"
 
 #include <QHash>
 #include <QMap>

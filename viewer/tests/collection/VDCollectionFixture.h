@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RVTestEnvironment.h"
-#include "VDImageCollection.h"
-#include "VDPhoto.h"
-#include "VDPhotoFixtures.h"
-#include "VDPhotoListsLink.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoListsLink.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVExiftool.h"
-#include "RVFaultInjection.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVExiftool.h"
+#include "testsupport/RVFaultInjection.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDateTime>
 #include <QDir>

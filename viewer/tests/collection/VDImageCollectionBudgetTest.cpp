@@ -1,7 +1,7 @@
-#include "VDCollectionFixture.h"
-#include "VDImageLoadingQueue.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/tests/collection/VDCollectionFixture.h"
 
 #include <QFile>
 #include <QTest>

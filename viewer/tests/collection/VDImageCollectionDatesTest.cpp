@@ -1,7 +1,7 @@
-#include "RVImageLoader.h"
-#include "VDCollectionFixture.h"
-#include "VDDatePhotos.h"
-#include "VDMetaData.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/tests/collection/VDCollectionFixture.h"
+#include "viewer/tests/collection/VDDatePhotos.h"
 
 #include <QDir>
 

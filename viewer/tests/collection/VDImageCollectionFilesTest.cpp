@@ -1,8 +1,8 @@
-#include "RVModalAnswer.h"
-#include "RVPlatformIndependent.h"
-#include "VDCollectionFixture.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "core/platform/RVPlatformIndependent.h"
+#include "testsupport/RVModalAnswer.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/tests/collection/VDCollectionFixture.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
-#include "RVTestChild.h"
-#include "VDCollectionFixture.h"
-#include "VDHostLinkFixture.h"
-#include "VDMetaDataQuery.h"
-#include "VDOtherUser.h"
+#include "testsupport/RVTestChild.h"
+#include "viewer/photos/VDMetaDataQuery.h"
+#include "viewer/tests/VDOtherUser.h"
+#include "viewer/tests/collection/VDCollectionFixture.h"
+#include "viewer/tests/host/VDHostLinkFixture.h"
 
 #include <QDir>
 #include <QFile>

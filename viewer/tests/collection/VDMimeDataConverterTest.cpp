@@ -1,8 +1,8 @@
-#include "VDMimeDataConverter.h"
+#include "viewer/collection/VDMimeDataConverter.h"
 
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "VDOtherUser.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/tests/VDOtherUser.h"
 
 #include <QElapsedTimer>
 #include <QFile>

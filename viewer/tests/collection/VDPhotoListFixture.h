@@ -1,12 +1,12 @@
 #pragma once
 
-#include "RVTestEnvironment.h"
-#include "VDEventRecorder.h"
-#include "VDImageCollection.h"
-#include "VDMetaData.h"
-#include "VDPhoto.h"
-#include "VDPhotoFixtures.h"
-#include "VDPhotoList.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/tests/VDEventRecorder.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QFileInfo>
 #include <QList>

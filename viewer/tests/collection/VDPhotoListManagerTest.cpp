@@ -1,10 +1,10 @@
-#include "VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoListManager.h"
 
-#include "RVTestChild.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDMetaDataQuery.h"
-#include "VDPhotoListFixture.h"
-#include "VDPhotoListsLink.h"
+#include "testsupport/RVTestChild.h"
+#include "viewer/collection/VDPhotoListsLink.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/photos/VDMetaDataQuery.h"
+#include "viewer/tests/collection/VDPhotoListFixture.h"
 
 #include <QDir>
 

@@ -1,12 +1,12 @@
-#include "VDPhotoListModel.h"
+#include "viewer/collection/VDPhotoListModel.h"
 
-#include "RVStagedResources.h"
-#include "RVStringListFileRegistry.h"
-#include "VDFakeHost.h"
-#include "VDImageLoadingQueue.h"
-#include "VDPhotoListFixture.h"
-#include "VDPhotoListManager.h"
-#include "VDPixelMap.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "testsupport/RVStagedResources.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/tests/collection/VDPhotoListFixture.h"
+#include "viewer/tests/host/VDFakeHost.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "RVModalAnswer.h"
-#include "RVStringListFileRegistry.h"
-#include "VDPhotoListFixture.h"
-#include "VDPhotoListManager.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "testsupport/RVModalAnswer.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/tests/collection/VDPhotoListFixture.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

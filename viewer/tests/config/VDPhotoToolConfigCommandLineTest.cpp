@@ -1,8 +1,8 @@
-#include "RVCommandLineOptionFactory.h"
-#include "RVCommandLineParser.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "VDPhotoToolConfig.h"
+#include "core/cmdline/RVCommandLineParser.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/config/RVCommandLineOptionFactory.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QDir>
 

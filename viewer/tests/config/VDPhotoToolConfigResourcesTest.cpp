@@ -1,10 +1,10 @@
-#include "RVDirectoryConfig.h"
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
-#include "RVSTLAdaptors.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "VDPhotoToolConfig.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/config/RVSTLAdaptors.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "VDPhotoToolConfig.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
-#include "RVImageLoader.h"
-#include "RVMediaFormatList.h"
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
+#include "imageloader/formats/RVMediaFormatList.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "RVTestEnvironment.h"
-#include "VDImageCollection.h"
-#include "VDImageEditingInterface.h"
-#include "VDPhoto.h"
-#include "VDPhotoFixtures.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
-#include "VDPhotoToolAdministration.h"
-#include "VDPixelMap.h"
-#include "VDViewerRegistries.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/control/VDPhotoToolAdministration.h"
+#include "viewer/editing/VDImageEditingInterface.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
+#include "viewer/tests/window/VDViewerRegistries.h"
 
 #include <QDir>
 #include <QFile>

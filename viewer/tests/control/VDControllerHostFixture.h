@@ -1,8 +1,8 @@
 #pragma once
 
-#include "VDControllerFixture.h"
-#include "VDHostLinkFixture.h"
-#include "VDPhotoToolConfig.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/tests/control/VDControllerFixture.h"
+#include "viewer/tests/host/VDHostLinkFixture.h"
 
 /*
  * The controller of the tests beside a fake host over real local sockets, paired as

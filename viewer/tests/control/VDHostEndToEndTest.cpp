@@ -1,7 +1,7 @@
-#include "RVExiftool.h"
-#include "RVModalAnswer.h"
-#include "VDControllerHostFixture.h"
-#include "VDPhotoToolConfig.h"
+#include "testsupport/RVExiftool.h"
+#include "testsupport/RVModalAnswer.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/tests/control/VDControllerHostFixture.h"
 
 #include <QApplication>
 #include <QDialog>

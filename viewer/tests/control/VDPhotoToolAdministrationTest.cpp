@@ -1,10 +1,10 @@
-#include "VDPhotoToolAdministration.h"
+#include "viewer/control/VDPhotoToolAdministration.h"
 
-#include "RVModalAnswer.h"
-#include "RVStringListFileRegistry.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDControllerFixture.h"
-#include "VDPhotoToolConfig.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "testsupport/RVModalAnswer.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/tests/control/VDControllerFixture.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

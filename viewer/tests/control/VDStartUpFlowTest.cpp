@@ -1,12 +1,12 @@
-#include "RVModalAnswer.h"
-#include "VDActionRegistry.h"
-#include "VDControllerHostFixture.h"
-#include "VDGridView.h"
-#include "VDMainWindow.h"
-#include "VDPhotoListModel.h"
-#include "VDPhotoToolConfig.h"
-#include "VDStartUp.h"
-#include "VDVelarraInit.h"
+#include "testsupport/RVModalAnswer.h"
+#include "viewer/collection/VDPhotoListModel.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/control/VDStartUp.h"
+#include "viewer/control/VDVelarraInit.h"
+#include "viewer/tests/control/VDControllerHostFixture.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewer/window/VDGridView.h"
+#include "viewer/window/VDMainWindow.h"
 
 #include <QDirIterator>
 #include <QEventLoop>

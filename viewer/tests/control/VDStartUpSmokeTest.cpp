@@ -1,7 +1,7 @@
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "VDFakeHost.h"
-#include "VDScreenshot.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/host/VDFakeHost.h"
 
 #include <QCoreApplication>
 #include <QDir>

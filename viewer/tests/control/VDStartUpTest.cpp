@@ -1,4 +1,4 @@
-#include "VDStartUp.h"
+#include "viewer/control/VDStartUp.h"
 
 #include <QDir>
 

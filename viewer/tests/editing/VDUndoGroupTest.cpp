@@ -1,13 +1,13 @@
-#include "VDUndoGroup.h"
+#include "viewer/editing/VDUndoGroup.h"
 
-#include "RVExiftool.h"
-#include "VDActionRegistry.h"
-#include "VDControllerFixture.h"
-#include "VDFlipHorizontalUndoCommand.h"
-#include "VDFlipVerticalUndoCommand.h"
-#include "VDImageEditingUndoCommand.h"
-#include "VDMetaData.h"
-#include "VDUndoStack.h"
+#include "testsupport/RVExiftool.h"
+#include "viewer/editing/VDFlipHorizontalUndoCommand.h"
+#include "viewer/editing/VDFlipVerticalUndoCommand.h"
+#include "viewer/editing/VDImageEditingUndoCommand.h"
+#include "viewer/editing/VDUndoStack.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/tests/control/VDControllerFixture.h"
+#include "viewer/window/VDActionRegistry.h"
 
 #include <QAction>
 #include <QSignalSpy>

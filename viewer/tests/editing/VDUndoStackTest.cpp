@@ -1,4 +1,4 @@
-#include "VDUndoStack.h"
+#include "viewer/editing/VDUndoStack.h"
 
 #include <QSignalSpy>
 #include <QUndoCommand>

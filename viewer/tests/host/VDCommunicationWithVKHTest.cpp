@@ -1,7 +1,7 @@
-#include "RVMessageCapture.h"
-#include "RVStringListFileRegistry.h"
-#include "VDHostLinkFixture.h"
-#include "VDPhotoToolConfig.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "testsupport/RVMessageCapture.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/tests/host/VDHostLinkFixture.h"
 
 #include <QDateTime>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "VDFakeHost.h"
+#include "viewer/tests/host/VDFakeHost.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

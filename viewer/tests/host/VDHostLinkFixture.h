@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDFakeHost.h"
-#include "VDInterApplicationMessageHandler.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/host/VDInterApplicationMessageHandler.h"
+#include "viewer/tests/host/VDFakeHost.h"
 
 #include <gtest/gtest.h>
 

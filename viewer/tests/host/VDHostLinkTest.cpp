@@ -1,5 +1,5 @@
-#include "RVMessageCapture.h"
-#include "VDHostLinkFixture.h"
+#include "testsupport/RVMessageCapture.h"
+#include "viewer/tests/host/VDHostLinkFixture.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "RVTestEnvironment.h"
-#include "VDHostLinkFixture.h"
-#include "VDPhotoToolConfig.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/tests/host/VDHostLinkFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>

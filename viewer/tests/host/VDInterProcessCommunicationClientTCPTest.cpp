@@ -1,8 +1,8 @@
-#include "VDInterProcessCommunicationClientTCP.h"
+#include "viewer/host/VDInterProcessCommunicationClientTCP.h"
 
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "VDFakeHost.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/tests/host/VDFakeHost.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDFakeHost.h"
-#include "VDInterApplicationMessageHandler.h"
-#include "VDOtherUser.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/host/VDInterApplicationMessageHandler.h"
+#include "viewer/tests/VDOtherUser.h"
+#include "viewer/tests/host/VDFakeHost.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "VDTaggedFrameBuffer.h"
+#include "viewer/host/VDTaggedFrameBuffer.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
-#include "RVKeywordsRegistry.h"
-#include "RVMessageCapture.h"
-#include "RVXMLLoader.h"
-#include "VDKeywordCatalogueFile.h"
+#include "core/config/RVXMLLoader.h"
+#include "testsupport/RVMessageCapture.h"
+#include "viewer/panels/RVKeywordsRegistry.h"
+#include "viewer/tests/panels/VDKeywordCatalogueFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

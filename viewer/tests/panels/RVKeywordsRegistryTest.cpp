@@ -1,10 +1,10 @@
-#include "RVKeywordsRegistry.h"
+#include "viewer/panels/RVKeywordsRegistry.h"
 
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "RVXMLBuilder.h"
-#include "VDKeywordCatalogueFile.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/tests/panels/VDKeywordCatalogueFile.h"
+#include "xml/dom/RVXMLBuilder.h"
 
 #include <QDir>
 #include <QFile>

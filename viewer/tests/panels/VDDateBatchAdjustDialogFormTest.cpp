@@ -1,8 +1,8 @@
-#include "RVPixmapButton.h"
-#include "RVStagedResources.h"
-#include "VDDateBatchAdjustDialog.h"
-#include "VDPhotoFixtures.h"
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "testsupport/RVStagedResources.h"
 #include "ui_VDDateBatchAdjustDialog.h"
+#include "viewer/panels/VDDateBatchAdjustDialog.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QSignalSpy>
 #include <QToolTip>

@@ -1,11 +1,11 @@
-#include "VDDefaultKeywordsWidget.h"
+#include "viewer/panels/VDDefaultKeywordsWidget.h"
 
-#include "RVKeywordsRegistry.h"
-#include "RVTestChild.h"
-#include "VDKeywordCatalogueFile.h"
-#include "VDMetaData.h"
-#include "VDPanelWidgets.h"
-#include "VDScreenshot.h"
+#include "testsupport/RVTestChild.h"
+#include "viewer/panels/RVKeywordsRegistry.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/panels/VDKeywordCatalogueFile.h"
+#include "viewer/tests/panels/VDPanelWidgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "VDDirViewWidget.h"
+#include "viewer/panels/VDDirViewWidget.h"
 
-#include "RVTestEnvironment.h"
-#include "VDScreenshot.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/tests/VDScreenshot.h"
 
 #include <QAbstractButton>
 #include <QDirModel>

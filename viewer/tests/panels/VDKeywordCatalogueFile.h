@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVDirectoryConfig.h"
-#include "RVTestEnvironment.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QDomDocument>

@@ -1,13 +1,13 @@
-#include "RVExiftool.h"
-#include "RVExiftoolDump.h"
-#include "RVGeoArc.h"
-#include "RVRatingEdit.h"
-#include "RVRatingEditImpl.h"
-#include "VDMetaDataTableModel.h"
-#include "VDMetaDataWidget.h"
-#include "VDPanelPhotos.h"
-#include "VDPanelWidgets.h"
-#include "VDScreenshot.h"
+#include "geolocation/position/RVGeoArc.h"
+#include "guiwidgets/inputs/RVRatingEdit.h"
+#include "guiwidgets/inputs/RVRatingEditImpl.h"
+#include "testsupport/RVExiftool.h"
+#include "testsupport/RVExiftoolDump.h"
+#include "viewer/panels/VDMetaDataTableModel.h"
+#include "viewer/panels/VDMetaDataWidget.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/panels/VDPanelPhotos.h"
+#include "viewer/tests/panels/VDPanelWidgets.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>

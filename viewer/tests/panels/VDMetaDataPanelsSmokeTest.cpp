@@ -1,7 +1,7 @@
-#include "VDMetaDataSearchWidget.h"
-#include "VDMetaDataTableModel.h"
-#include "VDMetaDataWidget.h"
-#include "VDPhotoFixtures.h"
+#include "viewer/panels/VDMetaDataSearchWidget.h"
+#include "viewer/panels/VDMetaDataTableModel.h"
+#include "viewer/panels/VDMetaDataWidget.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QAbstractButton>
 

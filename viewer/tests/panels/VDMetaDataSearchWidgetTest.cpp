@@ -1,9 +1,9 @@
-#include "VDMetaDataSearchWidget.h"
+#include "viewer/panels/VDMetaDataSearchWidget.h"
 
-#include "RVRatingEdit.h"
-#include "VDPanelPhotos.h"
-#include "VDPanelWidgets.h"
-#include "VDScreenshot.h"
+#include "guiwidgets/inputs/RVRatingEdit.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/panels/VDPanelPhotos.h"
+#include "viewer/tests/panels/VDPanelWidgets.h"
 
 #include <QAbstractButton>
 #include <QDateTimeEdit>

@@ -1,7 +1,7 @@
-#include "VDMetaDataTableModel.h"
+#include "viewer/panels/VDMetaDataTableModel.h"
 
-#include "VDMetaData.h"
-#include "VDPanelPhotos.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/tests/panels/VDPanelPhotos.h"
 
 #include <QIcon>
 #include <QSignalSpy>

@@ -1,13 +1,13 @@
-#include "VDMetaDataWidget.h"
+#include "viewer/panels/VDMetaDataWidget.h"
 
-#include "RVModalAnswer.h"
-#include "RVRatingEdit.h"
-#include "RVRatingEditImpl.h"
-#include "VDEventRecorder.h"
-#include "VDMetaDataTableModel.h"
-#include "VDPanelPhotos.h"
-#include "VDPanelWidgets.h"
-#include "VDScreenshot.h"
+#include "guiwidgets/inputs/RVRatingEdit.h"
+#include "guiwidgets/inputs/RVRatingEditImpl.h"
+#include "testsupport/RVModalAnswer.h"
+#include "viewer/panels/VDMetaDataTableModel.h"
+#include "viewer/tests/VDEventRecorder.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/panels/VDPanelPhotos.h"
+#include "viewer/tests/panels/VDPanelWidgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>

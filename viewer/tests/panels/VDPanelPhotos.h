@@ -1,15 +1,15 @@
 #pragma once
 
-#include "RVImageLoader.h"
-#include "RVStagedResources.h"
-#include "RVTestEnvironment.h"
-#include "VDImageCollection.h"
-#include "VDMetaDataQuery.h"
-#include "VDPhoto.h"
-#include "VDPhotoFixtures.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
-#include "VDPhotoToolConfig.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "testsupport/RVStagedResources.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDMetaDataQuery.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
-#include "VDPhotoToolConfigureWidget.h"
+#include "viewer/panels/VDPhotoToolConfigureWidget.h"
 
-#include "RVModalAnswer.h"
-#include "RVTestEnvironment.h"
-#include "VDPanelWidgets.h"
-#include "VDPhotoToolConfig.h"
-#include "VDScreenshot.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/panels/VDPanelWidgets.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

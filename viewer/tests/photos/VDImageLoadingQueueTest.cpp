@@ -1,9 +1,9 @@
-#include "VDImageLoadingQueue.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
 
-#include "RVTestChild.h"
-#include "VDPhoto.h"
-#include "VDPhotoFixtures.h"
-#include "VDPixelMap.h"
+#include "testsupport/RVTestChild.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

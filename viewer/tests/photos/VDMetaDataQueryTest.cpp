@@ -1,7 +1,7 @@
-#include "VDMetaDataQuery.h"
+#include "viewer/photos/VDMetaDataQuery.h"
 
-#include "RVTestEnvironment.h"
-#include "VDPixelMap.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QDir>
 

@@ -1,16 +1,16 @@
-#include "VDMetaData.h"
+#include "viewer/photos/VDMetaData.h"
 
-#include "RVExiftool.h"
-#include "RVExiftoolDump.h"
-#include "RVGeoArc.h"
-#include "RVImageLoader.h"
-#include "RVMediaDescriptor.h"
-#include "RVMetaData.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "RVVideoFrameDescriptor.h"
-#include "VDPhotoFixtures.h"
-#include "VDPixelMap.h"
+#include "geolocation/position/RVGeoArc.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/metadata/RVMetaData.h"
+#include "testsupport/RVExiftool.h"
+#include "testsupport/RVExiftoolDump.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QDir>
 #include <QFile>

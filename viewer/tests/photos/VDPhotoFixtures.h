@@ -1,7 +1,7 @@
 #pragma once
 
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDPixelMap.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "RVStringListFileRegistry.h"
-#include "VDHostLinkFixture.h"
-#include "VDInterProcessCommunicationClientTCP.h"
-#include "VDPhoto.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "viewer/host/VDInterProcessCommunicationClientTCP.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/tests/host/VDHostLinkFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "VDPhoto.h"
+#include "viewer/photos/VDPhoto.h"
 
-#include "RVImageLoader.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "VDMetaData.h"
-#include "VDPhotoFixtures.h"
-#include "VDPhotoID.h"
-#include "VDPhotoToolConfig.h"
-#include "VDPixelMap.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/photos/VDPhotoID.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "VDPixelMap.h"
+#include "viewer/photos/VDPixelMap.h"
 
-#include "RVTestEnvironment.h"
-#include "VDPhotoFixtures.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
-#include "RVPhotoListViewDockWidget.h"
+#include "viewer/window/RVPhotoListViewDockWidget.h"
 
-#include "RVSort.h"
-#include "VDListView.h"
-#include "VDPhotoListModel.h"
-#include "VDThumbnailFixture.h"
+#include "viewer/collection/VDPhotoListModel.h"
+#include "viewer/tests/window/VDThumbnailFixture.h"
+#include "viewer/window/RVSort.h"
+#include "viewer/window/VDListView.h"
 
 #include <QLayout>
 #include <QSignalSpy>

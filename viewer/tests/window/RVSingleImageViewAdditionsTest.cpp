@@ -1,7 +1,7 @@
-#include "RVSingleImageViewAdditions.h"
+#include "viewer/window/RVSingleImageViewAdditions.h"
 
-#include "RVSingleImageView.h"
-#include "VDThumbnailFixture.h"
+#include "imageprocessinggui/views/RVSingleImageView.h"
+#include "viewer/tests/window/VDThumbnailFixture.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>

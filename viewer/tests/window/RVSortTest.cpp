@@ -1,7 +1,7 @@
-#include "RVSort.h"
+#include "viewer/window/RVSort.h"
 
-#include "VDMetaData.h"
-#include "VDThumbnailFixture.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/tests/window/VDThumbnailFixture.h"
 
 #include <QCheckBox>
 #include <QStyleOptionButton>

@@ -1,8 +1,8 @@
-#include "RVMTActionRegistry.h"
-#include "RVMessageCapture.h"
-#include "VDActionRegistry.h"
-#include "VDDefaultKeywordsWidget.h"
-#include "VDViewerRegistries.h"
+#include "testsupport/RVMessageCapture.h"
+#include "viewer/panels/VDDefaultKeywordsWidget.h"
+#include "viewer/tests/window/VDViewerRegistries.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 #include <QDockWidget>

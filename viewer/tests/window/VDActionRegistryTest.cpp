@@ -1,14 +1,14 @@
-#include "VDActionRegistry.h"
+#include "viewer/window/VDActionRegistry.h"
 
-#include "RVGUIWidgetsConfig.h"
-#include "RVMTActionRegistry.h"
-#include "RVMessageCapture.h"
-#include "RVRotateFlipScaleImageWidget.h"
-#include "RVStagedResources.h"
-#include "RVTestChild.h"
-#include "VDCommunicationWithVKH.h"
-#include "VDPhotoToolConfig.h"
-#include "VDViewerRegistries.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
+#include "testsupport/RVTestChild.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/tests/window/VDViewerRegistries.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,9 +1,9 @@
-#include "VDCopyToDirectoryInfoBox.h"
+#include "viewer/window/VDCopyToDirectoryInfoBox.h"
 
-#include "RVHTMLInfoMessageBox.h"
-#include "RVModalAnswer.h"
-#include "RVTestChild.h"
-#include "VDPhotoToolConfig.h"
+#include "guiwidgets/dialogs/RVHTMLInfoMessageBox.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVTestChild.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 
 #include <QCheckBox>
 #include <QPushButton>

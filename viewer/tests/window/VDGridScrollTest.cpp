@@ -1,8 +1,8 @@
-#include "RVImageLoader.h"
-#include "RVMediaDescriptor.h"
-#include "RVVideoFrameDescriptor.h"
-#include "VDGridView.h"
-#include "VDThumbnailFixture.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
+#include "viewer/tests/window/VDThumbnailFixture.h"
+#include "viewer/window/VDGridView.h"
 
 #include <QPainter>
 #include <QScrollBar>

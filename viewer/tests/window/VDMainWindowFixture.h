@@ -1,16 +1,16 @@
 #pragma once
 
-#include "RVDockWidgetRegistry.h"
-#include "RVStagedResources.h"
-#include "RVTestEnvironment.h"
-#include "VDActionRegistry.h"
-#include "VDControllerFixture.h"
-#include "VDImageCollection.h"
-#include "VDMainWindow.h"
-#include "VDOrderHostLink.h"
-#include "VDPhotoFixtures.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
+#include "testsupport/RVStagedResources.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/tests/control/VDControllerFixture.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
+#include "viewer/window/RVDockWidgetRegistry.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewer/window/VDMainWindow.h"
+#include "viewer/window/VDOrderHostLink.h"
 
 #include <QCoreApplication>
 #include <QDir>

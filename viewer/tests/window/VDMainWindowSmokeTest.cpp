@@ -1,6 +1,6 @@
-#include "RVTestEnvironment.h"
-#include "VDFakeHost.h"
-#include "VDScreenshot.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/host/VDFakeHost.h"
 
 #include <QCoreApplication>
 #include <QDir>

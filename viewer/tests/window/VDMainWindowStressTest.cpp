@@ -1,7 +1,7 @@
-#include "RVPhotoListViewDockWidget.h"
-#include "VDActionRegistry.h"
-#include "VDImageLoadingQueue.h"
-#include "VDMainWindowFixture.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/tests/window/VDMainWindowFixture.h"
+#include "viewer/window/RVPhotoListViewDockWidget.h"
+#include "viewer/window/VDActionRegistry.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
-#include "VDMarentaAboutScreen.h"
+#include "viewer/window/VDMarentaAboutScreen.h"
 
-#include "RVModalAnswer.h"
-#include "RVResourceOverride.h"
-#include "RVTestChild.h"
-#include "VDPhotoToolConfig.h"
-#include "VDScreenshot.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestChild.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/tests/VDScreenshot.h"
 
 #include <QLabel>
 

@@ -1,11 +1,11 @@
-#include "VDMarkForOrderInfoBox.h"
+#include "viewer/window/VDMarkForOrderInfoBox.h"
 
-#include "RVResourceOverride.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "VDActionRegistry.h"
-#include "VDScreenshot.h"
-#include "VDViewerRegistries.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/window/VDViewerRegistries.h"
+#include "viewer/window/VDActionRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
-#include "VDMenu.h"
+#include "viewer/window/VDMenu.h"
 
-#include "RVMTActionRegistry.h"
-#include "RVStagedResources.h"
-#include "VDActionRegistry.h"
-#include "VDMenuTestSupport.h"
-#include "VDPhotoToolConfig.h"
-#include "VDScreenshot.h"
+#include "testsupport/RVStagedResources.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/window/VDMenuTestSupport.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVMTActionRegistry.h"
-#include "VDActionRegistry.h"
-#include "VDViewerRegistries.h"
+#include "viewer/tests/window/VDViewerRegistries.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 #include <QHash>

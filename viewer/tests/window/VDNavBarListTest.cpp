@@ -1,8 +1,8 @@
-#include "RVNavBar.h"
-#include "VDNavBar.h"
-#include "VDPhotoListFixture.h"
-#include "VDPhotoListManager.h"
-#include "VDViewerRegistries.h"
+#include "guiwidgets/navigation/RVNavBar.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/tests/collection/VDPhotoListFixture.h"
+#include "viewer/tests/window/VDViewerRegistries.h"
+#include "viewer/window/VDNavBar.h"
 
 #include <QSpinBox>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "VDPhotoThumbnailDelegate.h"
+#include "viewer/window/VDPhotoThumbnailDelegate.h"
 
-#include "VDMetaData.h"
-#include "VDPhotoListModel.h"
-#include "VDThumbnailFixture.h"
+#include "viewer/collection/VDPhotoListModel.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/tests/window/VDThumbnailFixture.h"
 
 #include <QFontMetrics>
 #include <QListView>

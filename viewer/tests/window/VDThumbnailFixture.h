@@ -1,17 +1,17 @@
 #pragma once
 
-#include "RVGuiTestHelpers.h"
-#include "RVStringListFileRegistry.h"
-#include "RVTestEnvironment.h"
-#include "VDImageCollection.h"
-#include "VDImageLoadingQueue.h"
-#include "VDMetaDataQuery.h"
-#include "VDPhoto.h"
-#include "VDPhotoFixtures.h"
-#include "VDPhotoList.h"
-#include "VDPhotoListManager.h"
-#include "VDPhotoThumbnailDelegate.h"
-#include "VDPixelMap.h"
+#include "core/text/RVStringListFileRegistry.h"
+#include "testsupport/RVGuiTestHelpers.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/photos/VDImageLoadingQueue.h"
+#include "viewer/photos/VDMetaDataQuery.h"
+#include "viewer/photos/VDPhoto.h"
+#include "viewer/photos/VDPixelMap.h"
+#include "viewer/tests/photos/VDPhotoFixtures.h"
+#include "viewer/window/VDPhotoThumbnailDelegate.h"
 
 #include <QAbstractItemView>
 #include <QColor>

@@ -1,10 +1,10 @@
-#include "VDGridView.h"
-#include "VDListView.h"
-#include "VDMetaData.h"
-#include "VDPhotoListModel.h"
-#include "VDPhotoThumbnailDelegate.h"
-#include "VDScreenshot.h"
-#include "VDThumbnailFixture.h"
+#include "viewer/collection/VDPhotoListModel.h"
+#include "viewer/photos/VDMetaData.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/window/VDThumbnailFixture.h"
+#include "viewer/window/VDGridView.h"
+#include "viewer/window/VDListView.h"
+#include "viewer/window/VDPhotoThumbnailDelegate.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
-#include "VDToolbar.h"
+#include "viewer/window/VDToolbar.h"
 
-#include "RVStagedResources.h"
-#include "VDActionRegistry.h"
-#include "VDContextMenuRegistry.h"
-#include "VDMenuTestSupport.h"
-#include "VDPhotoToolConfig.h"
-#include "VDScreenshot.h"
+#include "testsupport/RVStagedResources.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/tests/VDScreenshot.h"
+#include "viewer/tests/window/VDMenuTestSupport.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewer/window/VDContextMenuRegistry.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "RVDockWidgetRegistry.h"
-#include "RVMTDockWidgetRegistry.h"
-#include "RVMessageCapture.h"
-#include "RVStagedResources.h"
-#include "VDActionRegistry.h"
-#include "VDPhotoToolConfig.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
+#include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/window/RVDockWidgetRegistry.h"
+#include "viewer/window/VDActionRegistry.h"
+#include "viewercomponent/docks/RVMTDockWidgetRegistry.h"
 
 #include <gtest/gtest.h>
 

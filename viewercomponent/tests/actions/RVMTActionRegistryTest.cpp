@@ -1,6 +1,6 @@
-#include "RVMTActionRegistry.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
-#include "RVStagedResources.h"
+#include "testsupport/RVStagedResources.h"
 
 #include <QAction>
 #include <QApplication>

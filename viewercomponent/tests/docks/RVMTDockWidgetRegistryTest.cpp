@@ -1,12 +1,12 @@
-#include "RVMTDockWidgetRegistry.h"
+#include "viewercomponent/docks/RVMTDockWidgetRegistry.h"
 
-#include "RVEffectsWidget.h"
-#include "RVMTActionRegistry.h"
-#include "RVRedEyeWidget.h"
-#include "RVRotateFlipScaleImageWidget.h"
-#include "RVSaveImageOptionsWidget.h"
-#include "RVStagedResources.h"
-#include "RVTestChild.h"
+#include "imageprocessinggui/docks/RVEffectsWidget.h"
+#include "imageprocessinggui/docks/RVRedEyeWidget.h"
+#include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
+#include "imageprocessinggui/docks/RVSaveImageOptionsWidget.h"
+#include "testsupport/RVStagedResources.h"
+#include "testsupport/RVTestChild.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 #include <QPushButton>

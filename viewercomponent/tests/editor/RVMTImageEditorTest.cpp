@@ -1,13 +1,13 @@
-#include "RVMTImageEditor.h"
+#include "viewercomponent/editor/RVMTImageEditor.h"
 
-#include "RVImageProcessingDialog.h"
-#include "RVImageProcessorCut.h"
-#include "RVImageProcessorRotate.h"
-#include "RVMTFakeProcessor.h"
-#include "RVModalAnswer.h"
-#include "RVPhotoConverter.h"
-#include "RVScaleImageDialog.h"
-#include "RVWaitDialogBase.h"
+#include "imageprocessing/converter/RVPhotoConverter.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorRotate.h"
+#include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
+#include "imageprocessinggui/dialogs/RVScaleImageDialog.h"
+#include "imageprocessinggui/dialogs/RVWaitDialogBase.h"
+#include "testsupport/RVMTFakeProcessor.h"
+#include "testsupport/RVModalAnswer.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "RVMTStyleSheet.h"
+#include "viewercomponent/style/RVMTStyleSheet.h"
 
-#include "RVTestChild.h"
+#include "testsupport/RVTestChild.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
-#include "RVMTMainWindowDialog.h"
+#include "viewercomponent/window/RVMTMainWindowDialog.h"
 
-#include "RVImageProcessingDialog.h"
-#include "RVMTActionRegistry.h"
-#include "RVMTMainWindow.h"
-#include "RVMTNavBar.h"
-#include "RVMTStyleSheet.h"
-#include "RVModalAnswer.h"
-#include "RVStagedResources.h"
-#include "RVTestChild.h"
+#include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
+#include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVStagedResources.h"
+#include "testsupport/RVTestChild.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
+#include "viewercomponent/style/RVMTStyleSheet.h"
+#include "viewercomponent/window/RVMTMainWindow.h"
+#include "viewercomponent/window/RVMTNavBar.h"
 
 #include <QAction>
 #include <QApplication>

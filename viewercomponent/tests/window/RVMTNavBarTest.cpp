@@ -1,8 +1,8 @@
-#include "RVMTNavBar.h"
+#include "viewercomponent/window/RVMTNavBar.h"
 
-#include "RVMTActionRegistry.h"
-#include "RVNavBar.h"
-#include "RVStagedResources.h"
+#include "guiwidgets/navigation/RVNavBar.h"
+#include "testsupport/RVStagedResources.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RVFakeHolidayCache.h"
-#include "RVSVGCompilerInstructionsFactory.h"
+#include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
+#include "xml/tests/calendar/RVFakeHolidayCache.h"
 
 #include <gtest/gtest.h>
 

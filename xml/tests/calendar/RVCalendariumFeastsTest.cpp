@@ -1,5 +1,5 @@
-#include "RVCalendariumTestSupport.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "xml/tests/calendar/RVCalendariumTestSupport.h"
 
 #include <QPair>
 

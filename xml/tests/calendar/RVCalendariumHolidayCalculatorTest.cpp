@@ -1,7 +1,7 @@
-#include "RVCalendariumTestSupport.h"
-#include "RVMessageCapture.h"
-#include "RVResourceOverride.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "xml/tests/calendar/RVCalendariumTestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>

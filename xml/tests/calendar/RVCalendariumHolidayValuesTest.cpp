@@ -1,8 +1,8 @@
-#include "RVCalendariumHolidayCacheKey.h"
-#include "RVCalendariumHolidayConfig.h"
-#include "RVCalendariumHolidayList.h"
-#include "RVProvinceSpecification.h"
-#include "RVXMLTestDom.h"
+#include "xml/calendar/RVCalendariumHolidayCacheKey.h"
+#include "xml/calendar/RVCalendariumHolidayConfig.h"
+#include "xml/calendar/RVCalendariumHolidayList.h"
+#include "xml/calendar/RVProvinceSpecification.h"
+#include "xml/tests/dom/RVXMLTestDom.h"
 
 #include <QDomDocument>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "RVCalendariumTestSupport.h"
-#include "RVMessageCapture.h"
-#include "RVTestEnvironment.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "xml/tests/calendar/RVCalendariumTestSupport.h"
 
 #include <QElapsedTimer>
 

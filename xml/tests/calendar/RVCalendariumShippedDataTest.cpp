@@ -1,4 +1,4 @@
-#include "RVCalendariumTestSupport.h"
+#include "xml/tests/calendar/RVCalendariumTestSupport.h"
 
 #include <QSet>
 

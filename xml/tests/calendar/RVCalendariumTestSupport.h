@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RVCalendariumConfig.h"
-#include "RVCalendariumHolidayCalculator.h"
-#include "RVCalendariumHolidayConfig.h"
-#include "RVCalendariumHolidayConfigDefault.h"
+#include "xml/calendar/RVCalendariumConfig.h"
+#include "xml/calendar/RVCalendariumHolidayCalculator.h"
+#include "xml/calendar/RVCalendariumHolidayConfig.h"
+#include "xml/calendar/RVCalendariumHolidayConfigDefault.h"
 
 #include <QString>
 

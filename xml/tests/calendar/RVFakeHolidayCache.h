@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RVAbstractHolidayCache.h"
+#include "xml/calendar/RVAbstractHolidayCache.h"
 
 #include <QAtomicInt>
 #include <QHash>

@@ -1,5 +1,5 @@
-#include "RVCalendarInstructionsFixture.h"
-#include "RVCalendariumConfig.h"
+#include "xml/calendar/RVCalendariumConfig.h"
+#include "xml/tests/calendar/RVCalendarInstructionsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "RVXMLBasedRegistry.h"
+#include "xml/dom/RVXMLBasedRegistry.h"
 
-#include "RVFileSystemWatcher.h"
-#include "RVTestEnvironment.h"
-#include "RVXMLLoader.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/files/RVFileSystemWatcher.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
-#include "RVErrorHistory.h"
-#include "RVMessageCapture.h"
-#include "RVTestChild.h"
-#include "RVTestEnvironment.h"
-#include "RVXMLBuilder.h"
-#include "RVXMLLoader.h"
-#include "RVXMLTestDom.h"
+#include "core/config/RVXMLLoader.h"
+#include "core/files/RVErrorHistory.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "xml/dom/RVXMLBuilder.h"
+#include "xml/tests/dom/RVXMLTestDom.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "RVXMLBuilder.h"
+#include "xml/dom/RVXMLBuilder.h"
 
-#include "RVXMLParser.h"
-#include "RVXMLTestDom.h"
+#include "xml/dom/RVXMLParser.h"
+#include "xml/tests/dom/RVXMLTestDom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RVXMLKeywords.h"
+#include "xml/dom/RVXMLKeywords.h"
 
-#include "RVEnumWordTable.h"
+#include "xml/dom/RVEnumWordTable.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "RVXMLParser.h"
+#include "xml/dom/RVXMLParser.h"
 
-#include "RV254DPI.h"
-#include "RVXMLTestDom.h"
+#include "core/geometry/RV254DPI.h"
+#include "xml/tests/dom/RVXMLTestDom.h"
 
 #include <QElapsedTimer>
 

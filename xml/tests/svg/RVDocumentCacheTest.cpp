@@ -1,9 +1,9 @@
-#include "RVDocumentCache.h"
+#include "xml/svg/RVDocumentCache.h"
 
-#include "RVCssSheetCache.h"
-#include "RVCssSheetRegistry.h"
-#include "RVDocumentCacheItem.h"
-#include "RVLockOrder.h"
+#include "core/jobs/RVLockOrder.h"
+#include "xml/css/RVCssSheetCache.h"
+#include "xml/css/RVCssSheetRegistry.h"
+#include "xml/svg/RVDocumentCacheItem.h"
 
 #include <QAtomicInt>
 

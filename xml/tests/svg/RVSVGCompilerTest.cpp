@@ -1,13 +1,13 @@
-#include "RVSVGCompiler.h"
+#include "xml/svg/RVSVGCompiler.h"
 
-#include "RVCssSheetCache.h"
-#include "RVCssSheetParser.h"
-#include "RVCssSheetRegistry.h"
-#include "RVDesignContentFixture.h"
-#include "RVDomWalk.h"
-#include "RVSVGTestDocuments.h"
-#include "RVXMLLoader.h"
-#include "RVXMLTestDom.h"
+#include "core/config/RVXMLLoader.h"
+#include "xml/css/RVCssSheetCache.h"
+#include "xml/css/RVCssSheetParser.h"
+#include "xml/css/RVCssSheetRegistry.h"
+#include "xml/dom/RVDomWalk.h"
+#include "xml/tests/dom/RVXMLTestDom.h"
+#include "xml/tests/svg/RVDesignContentFixture.h"
+#include "xml/tests/svg/RVSVGTestDocuments.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "RVCalendarInstructionsFixture.h"
-#include "RVSVGRenderTestSupport.h"
+#include "xml/tests/calendar/RVCalendarInstructionsFixture.h"
+#include "xml/tests/svg/RVSVGRenderTestSupport.h"
 
 #include <QDir>
 #include <QMetaType>

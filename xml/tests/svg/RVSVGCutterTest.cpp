@@ -1,4 +1,4 @@
-#include "RVSVGCutter.h"
+#include "xml/svg/RVSVGCutter.h"
 
 #include <QDomDocument>
 

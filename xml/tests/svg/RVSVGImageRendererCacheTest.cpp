@@ -1,9 +1,9 @@
-#include "RVBackgroundJobManager.h"
-#include "RVFakeHolidayCache.h"
-#include "RVMessageCapture.h"
-#include "RVSVGCompilerInstructionsFactory.h"
-#include "RVSVGImageCacheLoadingJob.h"
-#include "RVSVGRenderTestSupport.h"
+#include "core/jobs/RVBackgroundJobManager.h"
+#include "testsupport/RVMessageCapture.h"
+#include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
+#include "xml/svg/RVSVGImageCacheLoadingJob.h"
+#include "xml/tests/calendar/RVFakeHolidayCache.h"
+#include "xml/tests/svg/RVSVGRenderTestSupport.h"
 
 #include <QSignalSpy>
 #include <QSvgRenderer>

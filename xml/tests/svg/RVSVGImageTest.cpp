@@ -1,16 +1,16 @@
-#include "RVSVGImage.h"
+#include "xml/svg/RVSVGImage.h"
 
-#include "RVCssSheetCache.h"
-#include "RVDesignContentFixture.h"
-#include "RVDocumentCache.h"
-#include "RVFileEncoder.h"
-#include "RVMessageCapture.h"
-#include "RVSVGCompiler.h"
-#include "RVSVGImageCalendar.h"
-#include "RVSVGImageRegistry.h"
-#include "RVSVGRendererFactory.h"
-#include "RVSVGTestDocuments.h"
-#include "RVXMLTestDom.h"
+#include "core/files/RVFileEncoder.h"
+#include "testsupport/RVMessageCapture.h"
+#include "xml/css/RVCssSheetCache.h"
+#include "xml/svg/RVDocumentCache.h"
+#include "xml/svg/RVSVGCompiler.h"
+#include "xml/svg/RVSVGImageCalendar.h"
+#include "xml/svg/RVSVGImageRegistry.h"
+#include "xml/svg/RVSVGRendererFactory.h"
+#include "xml/tests/dom/RVXMLTestDom.h"
+#include "xml/tests/svg/RVDesignContentFixture.h"
+#include "xml/tests/svg/RVSVGTestDocuments.h"
 
 #include <QElapsedTimer>
 #include <QSvgRenderer>

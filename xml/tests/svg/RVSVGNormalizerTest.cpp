@@ -1,7 +1,7 @@
-#include "RVSVGNormalizer.h"
+#include "xml/svg/RVSVGNormalizer.h"
 
-#include "RVDesignContentFixture.h"
-#include "RVSVGTestDocuments.h"
+#include "xml/tests/svg/RVDesignContentFixture.h"
+#include "xml/tests/svg/RVSVGTestDocuments.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>

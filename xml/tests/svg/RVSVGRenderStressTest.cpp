@@ -1,7 +1,7 @@
-#include "RVBackgroundJobManager.h"
-#include "RVFakeHolidayCache.h"
-#include "RVSVGCompilerInstructionsFactory.h"
-#include "RVSVGRenderTestSupport.h"
+#include "core/jobs/RVBackgroundJobManager.h"
+#include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
+#include "xml/tests/calendar/RVFakeHolidayCache.h"
+#include "xml/tests/svg/RVSVGRenderTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RVBackgroundJobManager.h"
-#include "RVSVGImageCalendar.h"
-#include "RVSVGImageRendererCache.h"
+#include "core/jobs/RVBackgroundJobManager.h"
+#include "xml/svg/RVSVGImageCalendar.h"
+#include "xml/svg/RVSVGImageRendererCache.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
-#include "RVSVGTransformReader.h"
+#include "xml/svg/RVSVGTransformReader.h"
 
-#include "RVXMLTestDom.h"
+#include "xml/tests/dom/RVXMLTestDom.h"
 
 #include <QtMath>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorCharcoal.h"
-#include "RVImageProcessorCharcoalImpl.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorCharcoal.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorCharcoalImpl.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

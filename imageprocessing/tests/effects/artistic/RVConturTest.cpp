@@ -1,6 +1,6 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorStrongContur.h"
-#include "RVImageProcessorWeakContur.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorStrongContur.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorWeakContur.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <gtest/gtest.h>
 

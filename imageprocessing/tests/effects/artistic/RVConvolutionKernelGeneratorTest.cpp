@@ -1,6 +1,6 @@
-#include "RVConvolutionKernelGenerator.h"
+#include "imageprocessing/effects/artistic/RVConvolutionKernelGenerator.h"
 
-#include "RVTestChild.h"
+#include "testsupport/RVTestChild.h"
 
 #include <atomic>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "RVImageProcessorConvolution.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorConvolution.h"
 
-#include "RVConvolutionKernelGenerator.h"
-#include "RVImageProcessingTestHelpers.h"
-#include "RVMetaTypeCoreRegistry.h"
+#include "core/kernel/RVMetaTypeCoreRegistry.h"
+#include "imageprocessing/effects/artistic/RVConvolutionKernelGenerator.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QPainterPath>
 

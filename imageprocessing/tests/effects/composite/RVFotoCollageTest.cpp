@@ -1,10 +1,10 @@
 // The photo collage: the tile layout and its sizes, the multi-photo grid, backgrounds
 // without texture, and a run in a worker thread.
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorFotoCollage.h"
-#include "RVImageProcessorFotoCollageImpl.h"
-#include "RVMessageCapture.h"
-#include "RVPixelEffectRows.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollageImpl.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "imageprocessing/tests/effects/RVPixelEffectRows.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QThread>
 

@@ -1,10 +1,10 @@
-#include "RVImageProcessorDropShadow.h"
+#include "imageprocessing/effects/composite/RVImageProcessorDropShadow.h"
 
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorDropShadowImpl.h"
-#include "RVShadowConfig.h"
-#include "RVTestEnvironment.h"
-#include "RVTestWatchdog.h"
+#include "imageprocessing/decoration/RVShadowConfig.h"
+#include "imageprocessing/effects/composite/RVImageProcessorDropShadowImpl.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QDomDocument>
 #include <QElapsedTimer>

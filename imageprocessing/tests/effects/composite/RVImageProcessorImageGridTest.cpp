@@ -1,7 +1,7 @@
-#include "RVImageProcessorImageGrid.h"
+#include "imageprocessing/effects/composite/RVImageProcessorImageGrid.h"
 
-#include "RVMessageCapture.h"
-#include "RVTestWatchdog.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QDomDocument>
 

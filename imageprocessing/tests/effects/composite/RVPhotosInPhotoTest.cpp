@@ -1,9 +1,9 @@
 // The photo mosaic: blocks, tiles cut from the centre of their photos, the progress total,
 // and tile files that cannot be read.
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorPhotosInPhoto.h"
-#include "RVPixelEffectRows.h"
-#include "RVTestEnvironment.h"
+#include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhoto.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "imageprocessing/tests/effects/RVPixelEffectRows.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QDir>

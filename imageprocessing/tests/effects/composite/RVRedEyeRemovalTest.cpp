@@ -1,6 +1,6 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorRedEyeRemoval.h"
-#include "RVRedEyeRecording.h"
+#include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemoval.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "imageprocessing/tests/RVRedEyeRecording.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
 // The radial soft lens: sharp centre, a ramp to 60 % of half the width, the blurred ring
 // as ImageMagick's command line blurs it, and previews with the softness scaled.
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorSoftLense.h"
-#include "RVMagickCommandLine.h"
-#include "RVTestEnvironment.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "imageprocessing/tests/RVMagickCommandLine.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QStandardPaths>
 

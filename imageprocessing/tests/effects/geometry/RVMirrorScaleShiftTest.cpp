@@ -1,9 +1,9 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorFlipHorizontal.h"
-#include "RVImageProcessorFlipVertical.h"
-#include "RVImageProcessorScale.h"
-#include "RVImageProcessorShift.h"
-#include "RVImageProcessorShiftImpl.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipHorizontal.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorFlipVertical.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorScale.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShift.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorShiftImpl.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorCut.h"
-#include "RVImageProcessorRotate.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
+#include "imageprocessing/effects/geometry/RVImageProcessorRotate.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QSignalSpy>
 

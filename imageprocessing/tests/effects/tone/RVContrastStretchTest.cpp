@@ -1,5 +1,5 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorContrastStretch.h"
+#include "imageprocessing/effects/tone/RVImageProcessorContrastStretch.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QColor>
 #include <QSignalSpy>

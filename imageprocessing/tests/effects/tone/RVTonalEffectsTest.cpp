@@ -1,7 +1,7 @@
-#include "RVImageProcessingTestHelpers.h"
-#include "RVImageProcessorBlackWhite.h"
-#include "RVImageProcessorGrayscale.h"
-#include "RVImageProcessorSepia.h"
+#include "imageprocessing/effects/tone/RVImageProcessorBlackWhite.h"
+#include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
+#include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
+#include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QColor>
 #include <QSet>
