@@ -88,19 +88,6 @@ function(rv_check_layers target)
     endforeach()
 endfunction()
 
-# The folders below dir that hold headers, dir itself first, so that a library's classes
-# include each other by file name whichever concern sub-folder they live in.
-function(rv_header_dirs out dir)
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${dir}/*.h")
-    set(dirs "${dir}")
-    foreach(header IN LISTS headers)
-        get_filename_component(folder "${header}" DIRECTORY)
-        list(APPEND dirs "${folder}")
-    endforeach()
-    list(REMOVE_DUPLICATES dirs)
-    set(${out} ${dirs} PARENT_SCOPE)
-endfunction()
-
 # Drops the paths of var that lie in a tests/ folder below dir; the folders above dir may
 # have any name.
 function(rv_drop_test_paths var dir)
@@ -134,11 +121,53 @@ function(rv_collect_sources out target)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The include check (RVIncludeCheck.cmake) learns each library's folder and what it links
+# from these records, made as the targets are added.
+function(rv_record_folder name)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_property(GLOBAL APPEND PROPERTY RV_LIBRARY_FOLDERS ${folder})
+    set_property(GLOBAL PROPERTY RV_FOLDER_OF_${name} ${folder})
+    set_property(GLOBAL PROPERTY RV_LINKS_OF_${folder} ${RV_LAYERS_${name}} ${ARGN})
+endfunction()
+
+# The folders of the recorded targets among the arguments.
+function(rv_folders_of out)
+    set(found "")
+    foreach(target IN LISTS ARGN)
+        get_property(folder GLOBAL PROPERTY RV_FOLDER_OF_${target})
+        if(folder)
+            list(APPEND found ${folder})
+        endif()
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Writes the rules that RVIncludeCheck.cmake reads: each library folder may include its own
+# headers, the enumerations and the folders of what it links; its tests the test support too.
+function(rv_write_include_rules file)
+    get_property(folders GLOBAL PROPERTY RV_LIBRARY_FOLDERS)
+    set(text "set(RV_CHECK_FOLDERS ${folders})\nset(RV_CHECK_OWNERS ${folders} testsupport)\n")
+    foreach(folder IN LISTS folders)
+        get_property(links GLOBAL PROPERTY RV_LINKS_OF_${folder})
+        get_property(test_links GLOBAL PROPERTY RV_TEST_LINKS_OF_${folder})
+        rv_folders_of(allowed ${links})
+        rv_folders_of(test_allowed ${test_links})
+        list(PREPEND allowed enums ${folder})
+        list(REMOVE_DUPLICATES allowed)
+        list(APPEND test_allowed ${allowed} testsupport)
+        list(REMOVE_DUPLICATES test_allowed)
+        string(APPEND text "set(RV_CHECK_ALLOWED_${folder} ${allowed})\n"
+            "set(RV_CHECK_TEST_ALLOWED_${folder} ${test_allowed})\n")
+    endforeach()
+    file(WRITE "${file}" "${text}")
+endfunction()
+
 # rv_add_library(RVCore [LINKS targets...]): a shared library from the current folder.
 # Its export header is <lowercase name>_export.h with the macro <UPPERCASE NAME>_EXPORT.
 function(rv_add_library name)
     cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
     rv_check_layers(${name} ${ARG_LINKS} ${ARG_PRIVATE_LINKS})
+    rv_record_folder(${name} ${ARG_LINKS} ${ARG_PRIVATE_LINKS})
     rv_collect_sources(sources ${name})
     if(NOT sources MATCHES "\\.cpp")
         message(FATAL_ERROR "${name}: ${CMAKE_CURRENT_SOURCE_DIR} holds no .cpp source.")
@@ -146,9 +175,7 @@ function(rv_add_library name)
     add_library(${name} SHARED ${sources})
     string(TOLOWER ${name} lower)
     generate_export_header(${name} BASE_NAME ${name} EXPORT_FILE_NAME "${CMAKE_CURRENT_BINARY_DIR}/${lower}_export.h")
-    rv_header_dirs(header_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
-    rv_drop_test_paths(header_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
-    target_include_directories(${name} PUBLIC ${header_dirs} "${CMAKE_CURRENT_BINARY_DIR}")
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}")
     target_link_libraries(${name} PUBLIC RVEnums ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
     set_target_properties(${name} PROPERTIES BUILD_RPATH "$ORIGIN")
     rv_project_flags(${name})
@@ -161,14 +188,14 @@ endfunction()
 function(rv_add_program name)
     cmake_parse_arguments(ARG "" "LIBRARY" "LINKS" ${ARGN})
     rv_check_layers(${name} ${ARG_LINKS})
+    rv_record_folder(${name} ${ARG_LINKS})
     rv_collect_sources(sources ${name})
     if(ARG_LIBRARY)
         set(main_source "${CMAKE_CURRENT_SOURCE_DIR}/main.cpp")
         list(REMOVE_ITEM sources "${main_source}")
         add_library(${ARG_LIBRARY} STATIC ${sources})
-        rv_header_dirs(header_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
-        rv_drop_test_paths(header_dirs "${CMAKE_CURRENT_SOURCE_DIR}")
-        target_include_directories(${ARG_LIBRARY} PUBLIC ${header_dirs})
+        get_property(folder GLOBAL PROPERTY RV_FOLDER_OF_${name})
+        set_property(GLOBAL PROPERTY RV_FOLDER_OF_${ARG_LIBRARY} ${folder})
         target_link_libraries(${ARG_LIBRARY} PUBLIC RVEnums ${ARG_LINKS})
         rv_project_flags(${ARG_LIBRARY})
         rv_precompile_qt(${ARG_LIBRARY})
@@ -212,6 +239,8 @@ function(rv_add_tests name)
         message(FATAL_ERROR "rv_add_tests(${name}): there is no target ${name} to test.")
     endif()
     cmake_parse_arguments(ARG "" "" "LINKS;CONCURRENCY" ${ARGN})
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_property(GLOBAL PROPERTY RV_TEST_LINKS_OF_${folder} ${ARG_LINKS})
     set(exe ${name}Tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h"
@@ -219,8 +248,6 @@ function(rv_add_tests name)
     rv_sources_through_list_file(sources ${exe})
     add_executable(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${name} RVTestSupport ${ARG_LINKS})
-    rv_header_dirs(test_header_dirs "${CMAKE_CURRENT_SOURCE_DIR}/tests")
-    target_include_directories(${exe} PRIVATE ${test_header_dirs})
     target_compile_definitions(${exe} PRIVATE
         RV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
         RV_STAGE_DIR="${RV_STAGE}")
@@ -249,11 +276,11 @@ function(rv_add_tests name)
 endfunction()
 
 # rv_add_test_program(RVFakeWorker FOR RVCoreTests FOLDER fakeworker SOURCES files...
-#     [OUTPUT_NAME name] [INCLUDES dirs...] [LINKS targets...] [BENCH]): a stand-in program
+#     [OUTPUT_NAME name] [LINKS targets...] [BENCH]): a stand-in program
 # that tests start, built from its own folder below tests/ (which the test executable leaves
 # out) and staged beside the tests. With BENCH it is built for the benchmarks as well.
 function(rv_add_test_program target)
-    cmake_parse_arguments(ARG "BENCH" "FOR;FOLDER;OUTPUT_NAME" "SOURCES;INCLUDES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "BENCH" "FOR;FOLDER;OUTPUT_NAME" "SOURCES;LINKS" ${ARGN})
     if(NOT TARGET ${ARG_FOR} AND NOT (ARG_BENCH AND RV_BENCH))
         return()
     endif()
@@ -264,7 +291,6 @@ function(rv_add_test_program target)
         add_dependencies(${ARG_FOR} ${target})
     endif()
     add_executable(${target} ${ARG_SOURCES})
-    target_include_directories(${target} PRIVATE ${ARG_INCLUDES})
     target_link_libraries(${target} PRIVATE ${ARG_LINKS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${RV_STAGE}/tests")
     if(ARG_OUTPUT_NAME)

@@ -1,6 +1,4 @@
 #include "geolocation/position/RVGeoArc.h"
-#include "guiwidgets/inputs/RVRatingEdit.h"
-#include "guiwidgets/inputs/RVRatingEditImpl.h"
 #include "testsupport/RVExiftool.h"
 #include "testsupport/RVExiftoolDump.h"
 #include "viewer/panels/VDMetaDataTableModel.h"
@@ -14,6 +12,7 @@
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -151,7 +150,7 @@ TEST_F(VDMetaDataPanelsExiftoolTest, EditsThroughThePanelsReachTheFilesAndNothin
     auto *title = child<QPlainTextEdit>(*myDock, "titlePlainTextEdit");
     title->setFocus();
     QTest::keyClicks(title, QStringLiteral("Neuer Titel"));
-    RVRatingEditImpl *strip = child<QWidget>(*myDock, "starWidget")->findChild<RVRatingEdit *>()->ratingLabel();
+    auto *strip = child<QWidget>(*myDock, "starWidget")->findChild<QLabel *>(QStringLiteral("ratingEdit"));
     QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(strip->width() * 7 / 10, strip->height() / 2));
     child<QDateTimeEdit>(*myDock, "originalDateTimeEdit")->setDateTime(QDateTime(QDate(2014, 5, 1), QTime(12, 0)));
 

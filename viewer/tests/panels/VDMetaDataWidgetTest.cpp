@@ -1,7 +1,6 @@
 #include "viewer/panels/VDMetaDataWidget.h"
 
 #include "guiwidgets/inputs/RVRatingEdit.h"
-#include "guiwidgets/inputs/RVRatingEditImpl.h"
 #include "testsupport/RVModalAnswer.h"
 #include "viewer/panels/VDMetaDataTableModel.h"
 #include "viewer/tests/VDEventRecorder.h"
@@ -376,7 +375,7 @@ TEST_F(VDMetaDataWidgetTest, TableEditsShowAtOnceAndStarClicksRateThePhoto)
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Bitte eine Bewertung von 0 bis 5 eingeben."))
         << "a refused edit is explained at the cell";
 
-    RVRatingEditImpl *strip = stars()->ratingLabel();
+    auto *strip = stars()->findChild<QLabel *>(QStringLiteral("ratingEdit"));
     QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(strip->width() * 3 / 10, strip->height() / 2));
     EXPECT_EQ(shown->vdMetaData()->adobePhotoRating(), 2);
     EXPECT_EQ(table->model()->data(rowOf(QStringLiteral("Bewertung"))).toString(), QStringLiteral("2"));
