@@ -1,25 +1,25 @@
-#include "guiwidgets/parameters/RVParameterDescriptionAbstractData.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstractImpl.h"
 
-RVParameterDescriptionAbstractData::RVParameterDescriptionAbstractData(RVParameterDescriptionImpl *theBody)
+RVParameterDescriptionAbstractImpl::RVParameterDescriptionAbstractImpl(RVParameterDescriptionImpl *theBody)
     : myBody(theBody)
 {
 }
 
-RVParameterDescriptionAbstractData::RVParameterDescriptionAbstractData(const RVParameterDescriptionImpl &theBody)
+RVParameterDescriptionAbstractImpl::RVParameterDescriptionAbstractImpl(const RVParameterDescriptionImpl &theBody)
     : myBody(theBody.clone())
 {
 }
 
-RVParameterDescriptionAbstractData::RVParameterDescriptionAbstractData(
-    const RVParameterDescriptionAbstractData &theOther)
+RVParameterDescriptionAbstractImpl::RVParameterDescriptionAbstractImpl(
+    const RVParameterDescriptionAbstractImpl &theOther)
     : QSharedData(theOther)
     , myBody(theOther.myBody->clone())
 {
 }
 
-RVParameterDescriptionAbstractData::~RVParameterDescriptionAbstractData() = default;
+RVParameterDescriptionAbstractImpl::~RVParameterDescriptionAbstractImpl() = default;
 
-RVParameterDescriptionImpl *RVParameterDescriptionAbstractData::parameterData() const
+RVParameterDescriptionImpl *RVParameterDescriptionAbstractImpl::parameterData() const
 {
     return myBody.get();
 }
