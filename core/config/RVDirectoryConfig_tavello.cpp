@@ -28,7 +28,7 @@ QStringList createSubDirNames()
             QStringLiteral("/styles/v1"),      QStringLiteral("/translations/v1")};
 }
 
-const QStringList subDirNames = createSubDirNames();
+const QStringList SUB_DIR_NAMES = createSubDirNames();
 
 QAtomicInteger<quint64> ourAllTavelloCalls;
 
@@ -180,7 +180,7 @@ QList<QDir> RVDirectoryConfig::allTavelloDirectories()
         myTavelloDirectories.append(tavelloDirectory(QString(), false).path());
         myTavelloDirectories.append(tavelloDirectory(QString(), true).path());
         for (const QDir &addOn : RVPlatformIndependent::instance()->subDirs(QDir(addOnsBasePath()))) {
-            for (const QString &content : subDirNames) {
+            for (const QString &content : SUB_DIR_NAMES) {
                 const QDir directory(addOn.absolutePath() + content);
                 if (directory.exists())
                     myTavelloDirectories.append(directory.path());

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr double ourLargeArea = 10500000.0;
+constexpr double LARGE_AREA = 10500000.0;
 
 } // namespace
 
@@ -49,7 +49,7 @@ RVOrientationEnum RVOrientation::fromSize(const QSizeF &theSize) const
         return ORIENTATION_PORTRAIT;
     if (ratio < 1.05)
         return ORIENTATION_QUADRATIC;
-    return width * height > ourLargeArea ? ORIENTATION_LANDSCAPE_LARGE : ORIENTATION_LANDSCAPE;
+    return width * height > LARGE_AREA ? ORIENTATION_LANDSCAPE_LARGE : ORIENTATION_LANDSCAPE;
 }
 
 int RVOrientation::value() const

@@ -10,9 +10,9 @@
 #include <QPrinterInfo>
 
 namespace {
-const unsigned int thePreparationMs = 1000;
-const int theResolution = 254;
-const int thePrinterNameLength = 5;
+const unsigned int PREPARATION_MS = 1000;
+const int RESOLUTION = 254;
+const int PRINTER_NAME_LENGTH = 5;
 } // namespace
 
 RVPDFPrinter *RVPDFPrinter::instance()
@@ -68,12 +68,12 @@ void RVPDFPrinter::preparePrinter()
 
 QPrinter *RVPDFPrinter::createPrinter() const
 {
-    RVPlatformIndependent::instance()->msleep(thePreparationMs);
+    RVPlatformIndependent::instance()->msleep(PREPARATION_MS);
     auto *printer = new QPrinter(QPrinterInfo(), QPrinter::ScreenResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setPageSize(QPageSize(QPageSize::A1));
     printer->setFontEmbeddingEnabled(false);
-    printer->setResolution(theResolution);
+    printer->setResolution(RESOLUTION);
     printer->setFullPage(true);
     {
         const std::lock_guard<std::mutex> lock(myMutex);
@@ -86,5 +86,5 @@ QPrinter *RVPDFPrinter::createPrinter() const
 void RVPDFPrinter::initRandomPrefix()
 {
     RVMath::initRandom();
-    myPrinter->printEngine()->setProperty(QPrintEngine::PPK_PrinterName, RVMath::randString(thePrinterNameLength));
+    myPrinter->printEngine()->setProperty(QPrintEngine::PPK_PrinterName, RVMath::randString(PRINTER_NAME_LENGTH));
 }

@@ -11,9 +11,9 @@
 #include <limits>
 
 namespace {
-const int theDelayedUpdateMs = 500;
-const int theImmediateUpdateSeconds = 2;
-const QSize theDialogSize(300, 100);
+const int DELAYED_UPDATE_MS = 500;
+const int IMMEDIATE_UPDATE_SECONDS = 2;
+const QSize DIALOG_SIZE(300, 100);
 } // namespace
 
 RVProgressDialogController::RVProgressDialogController()
@@ -66,7 +66,7 @@ void RVProgressDialogController::openProgress(const QString &theLabel, int theTo
     }
     setProgress(theCurrentStep);
     setLabelText(theLabel);
-    myProgressDialog->setFixedSize(theDialogSize);
+    myProgressDialog->setFixedSize(DIALOG_SIZE);
     myProgressDialog->show();
     connect(myProgressDialog, &QProgressDialog::canceled, this, &RVProgressDialogController::processCanceled);
 }
@@ -155,10 +155,10 @@ void RVProgressDialogController::increaseProgress(int theSteps)
 void RVProgressDialogController::updateRule()
 {
     const std::lock_guard<std::recursive_mutex> lock(myMutex);
-    if (myLastUpdate.secsTo(now()) >= theImmediateUpdateSeconds || allDone())
+    if (myLastUpdate.secsTo(now()) >= IMMEDIATE_UPDATE_SECONDS || allDone())
         fireUpdate();
     else if (!myUpdateTimer.isActive())
-        myUpdateTimer.start(theDelayedUpdateMs);
+        myUpdateTimer.start(DELAYED_UPDATE_MS);
 }
 
 void RVProgressDialogController::fireUpdate()

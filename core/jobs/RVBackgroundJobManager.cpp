@@ -17,22 +17,22 @@
 #include <limits>
 
 namespace {
-const int theLevels = RVBackgroundJobPriorityImmediate + 1;
-const int theIdleWaitMs = 100;
-const int theIdlePollMs = 100;
-const int theCallerPollMs = 10;
-const int theFruitlessHelpLimit = 10;
-const int theLockAttempts = 10;
-const int theLockPauses = 32;
-const int theWorkSpinMicroseconds = 50;
+const int LEVELS = RVBackgroundJobPriorityImmediate + 1;
+const int IDLE_WAIT_MS = 100;
+const int IDLE_POLL_MS = 100;
+const int CALLER_POLL_MS = 10;
+const int FRUITLESS_HELP_LIMIT = 10;
+const int LOCK_ATTEMPTS = 10;
+const int LOCK_PAUSES = 32;
+const int WORK_SPIN_MICROSECONDS = 50;
 // A job shorter than this is done sooner by the threads already running than by one more
 // that must take turns with them at the lock.
-const std::chrono::microseconds theShortRun(20);
-const std::chrono::milliseconds theWatchWait(1);
-const std::chrono::milliseconds theParkedWait(10);
-const unsigned theTimedRunEvery = 4;
+const std::chrono::microseconds SHORT_RUN(20);
+const std::chrono::milliseconds WATCH_WAIT(1);
+const std::chrono::milliseconds PARKED_WAIT(10);
+const unsigned TIMED_RUN_EVERY = 4;
 // The bit of the hand-over list's head that marks a suspended queue; jobs are aligned wider.
-const quintptr theSuspendedTag = 1;
+const quintptr SUSPENDED_TAG = 1;
 
 QAtomicPointer<RVBackgroundJobManager> ourInstance;
 QAtomicInt ourPoolSize;
@@ -67,7 +67,7 @@ QVarLengthArray<RVResourceKey, 4> keysOf(const RVResourceIDSet &theResources)
 
 void warnIfOutOfRange(RVBackgroundJobPriority thePriority)
 {
-    if (thePriority < 0 || thePriority >= theLevels) {
+    if (thePriority < 0 || thePriority >= LEVELS) {
         qWarning() << "RVBackgroundJobManager::scheduleJob --"
                    << "priority" << int(thePriority) << "is outside 0 to 4, clamped";
     }
@@ -93,7 +93,7 @@ std::unique_lock<std::mutex> RVBackgroundJobManager::lockClassMutex(bool *theCon
     // system calls of sleeping and being woken. The pauses double, so that spinning threads
     // do not keep taking the mutex's cache line from the one that holds it.
     std::mutex &mutex = classMutex();
-    for (int attempt = 0, pauses = 1; attempt < theLockAttempts; ++attempt) {
+    for (int attempt = 0, pauses = 1; attempt < LOCK_ATTEMPTS; ++attempt) {
         if (mutex.try_lock()) {
             if (theContended)
                 *theContended = attempt > 0;
@@ -101,7 +101,7 @@ std::unique_lock<std::mutex> RVBackgroundJobManager::lockClassMutex(bool *theCon
         }
         for (int i = 0; i < pauses; ++i)
             relaxCpu();
-        pauses = qMin(2 * pauses, theLockPauses);
+        pauses = qMin(2 * pauses, LOCK_PAUSES);
     }
     if (theContended)
         *theContended = true;
@@ -137,7 +137,7 @@ RVBackgroundJobManager *RVBackgroundJobManager::instance()
     std::unique_lock<std::mutex> lock(classMutex());
     while (ourDying) {
         lock.unlock();
-        QThread::msleep(theCallerPollMs);
+        QThread::msleep(CALLER_POLL_MS);
         lock.lock();
     }
     manager = ourInstance.loadRelaxed();
@@ -229,7 +229,7 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
         std::unique_lock<std::mutex> lock = lockQueue();
         if (myInlineRuns > 0) {
             lock.unlock();
-            msleep(theCallerPollMs);
+            msleep(CALLER_POLL_MS);
             continue;
         }
         QSet<RVBackgroundJobEntry *> waiting;
@@ -306,7 +306,7 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     theJob->myHolds.ref();
     quintptr head = myIncoming.load(std::memory_order_relaxed);
     do {
-        if (head & theSuspendedTag) {
+        if (head & SUSPENDED_TAG) {
             std::unique_lock<std::mutex> lock = lockQueue();
             enqueue(theJob);
             wakeIfNeeded();
@@ -330,17 +330,17 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
 
 bool RVBackgroundJobManager::hasIncoming() const
 {
-    return (myIncoming.load(std::memory_order_seq_cst) & ~theSuspendedTag) != 0;
+    return (myIncoming.load(std::memory_order_seq_cst) & ~SUSPENDED_TAG) != 0;
 }
 
 void RVBackgroundJobManager::takeIncoming()
 {
     quintptr head = myIncoming.load(std::memory_order_relaxed);
-    while ((head & ~theSuspendedTag) != 0 &&
-           !myIncoming.compare_exchange_weak(head, head & theSuspendedTag, std::memory_order_acquire,
+    while ((head & ~SUSPENDED_TAG) != 0 &&
+           !myIncoming.compare_exchange_weak(head, head & SUSPENDED_TAG, std::memory_order_acquire,
                                              std::memory_order_relaxed)) { }
     // The list runs from the newest job to the oldest; turned around, they queue in order.
-    RVBackgroundJob *newest = reinterpret_cast<RVBackgroundJob *>(head & ~theSuspendedTag);
+    RVBackgroundJob *newest = reinterpret_cast<RVBackgroundJob *>(head & ~SUSPENDED_TAG);
     RVBackgroundJob *oldest = nullptr;
     while (newest) {
         RVBackgroundJob *older = newest->myNextIncoming;
@@ -545,7 +545,7 @@ RVBackgroundJobEntry *RVBackgroundJobManager::takeOrWait(std::unique_lock<std::m
 
 void RVBackgroundJobManager::spinForWork() const
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(theWorkSpinMicroseconds);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(WORK_SPIN_MICROSECONDS);
     do {
         for (int i = 0; i < 64; ++i) {
             if (myWorkAvailable.load(std::memory_order_relaxed) || hasIncoming())
@@ -567,17 +567,17 @@ void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, 
             const bool watch = !myWatching;
             myWatching = myWatching || watch;
             const quint64 takes = myTakes;
-            const auto window = watch ? theWatchWait : theParkedWait;
+            const auto window = watch ? WATCH_WAIT : PARKED_WAIT;
             const auto deadline = std::chrono::steady_clock::now() + window;
             while (myWakeups == 0 && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) { }
             myWatching = myWatching && !watch;
             if (myWakeups > 0)
                 break;
-            stalled = myTakes - takes < quint64(window / theShortRun);
+            stalled = myTakes - takes < quint64(window / SHORT_RUN);
         }
         myParkedThreads.fetch_sub(1, std::memory_order_seq_cst);
     } else {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(theIdleWaitMs);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(IDLE_WAIT_MS);
         while (myWakeups == 0 && !hasIncoming() && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) {
         }
     }
@@ -600,7 +600,7 @@ void RVBackgroundJobManager::startAfresh() const
 {
     if (RVBackgroundJobThread *thread = ownPoolThread()) {
         thread->myLastRunShort = false;
-        thread->myRuns = theTimedRunEvery - 1;
+        thread->myRuns = TIMED_RUN_EVERY - 1;
     }
 }
 
@@ -662,11 +662,11 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
     RVBackgroundJobThread *outermost = heldStack().size() == 1 ? ownPoolThread() : nullptr;
     do {
         // Every few jobs are timed: reading the clock costs about a tenth of a small job.
-        const bool timed = outermost && ++outermost->myRuns % theTimedRunEvery == 0;
+        const bool timed = outermost && ++outermost->myRuns % TIMED_RUN_EVERY == 0;
         const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point();
         entry->job->runAndRelease(1);
         if (timed)
-            outermost->myLastRunShort = std::chrono::steady_clock::now() - start < theShortRun;
+            outermost->myLastRunShort = std::chrono::steady_clock::now() - start < SHORT_RUN;
         entry = setJobFinished(entry, outermost && !outermost->finished());
     } while (entry);
     return true;
@@ -803,12 +803,12 @@ void RVBackgroundJobManager::enforceASAPExecution(RVBackgroundJob *theJob)
     while (!theJob->isFinished()) {
         // A thread that holds resources helps, or the job it waits for might wait on it.
         if (heldStack().isEmpty() && !inBackgroundThread()) {
-            msleep(theCallerPollMs);
+            msleep(CALLER_POLL_MS);
             continue;
         }
         if (doOneThing(theJob))
             continue;
-        if (++fruitless > theFruitlessHelpLimit) {
+        if (++fruitless > FRUITLESS_HELP_LIMIT) {
             releaseBlockedResources();
             fruitless = 0;
         }
@@ -871,7 +871,7 @@ int RVBackgroundJobManager::countWaitingJobs() const
 void RVBackgroundJobManager::waitUntilNoJobIsWaiting() const
 {
     while (!isNoJobWaiting())
-        msleep(theIdlePollMs);
+        msleep(IDLE_POLL_MS);
 }
 
 void RVBackgroundJobManager::waitUntilNoJobIsWaitingOrRunning(int theSeconds) const
@@ -886,7 +886,7 @@ void RVBackgroundJobManager::waitUntilNoJobIsWaitingOrRunning(int theSeconds) co
         }
         if (theSeconds > 0 && timer.elapsed() / 1000.0 > theSeconds)
             return;
-        msleep(theIdlePollMs);
+        msleep(IDLE_POLL_MS);
     }
 }
 
@@ -897,7 +897,7 @@ QMap<RVBackgroundJobPriority, int> RVBackgroundJobManager::queueLengths() const
     std::unique_lock<std::mutex> lock = lockClassMutex();
     const_cast<RVBackgroundJobManager *>(this)->takeIncoming();
     QMap<RVBackgroundJobPriority, int> lengths;
-    for (int level = 0; level < theLevels; ++level) {
+    for (int level = 0; level < LEVELS; ++level) {
         if (myWaitingByPriority[level] > 0)
             lengths.insert(RVBackgroundJobPriority(level), myWaitingByPriority[level]);
     }
@@ -909,7 +909,7 @@ void RVBackgroundJobManager::suspendQueue()
     std::unique_lock<std::mutex> lock = lockQueue();
     mySuspender = std::this_thread::get_id();
     if (++mySuspensions == 1)
-        myIncoming.fetch_or(theSuspendedTag, std::memory_order_relaxed);
+        myIncoming.fetch_or(SUSPENDED_TAG, std::memory_order_relaxed);
 }
 
 void RVBackgroundJobManager::resumeQueue()
@@ -923,7 +923,7 @@ void RVBackgroundJobManager::resumeQueue()
     }
     if (--mySuspensions == 0) {
         mySuspender = std::thread::id();
-        myIncoming.fetch_and(~theSuspendedTag, std::memory_order_relaxed);
+        myIncoming.fetch_and(~SUSPENDED_TAG, std::memory_order_relaxed);
         myResumed.notify_all();
     }
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-const unsigned int theTickMs = 100;
+const unsigned int TICK_MS = 100;
 }
 
 RVBackgroundJobRunner::RVBackgroundJobRunner()
@@ -38,7 +38,7 @@ bool RVBackgroundJobRunner::allDone() const
 
 void RVBackgroundJobRunner::runOneTick()
 {
-    RVPlatformIndependent::instance()->msleep(theTickMs);
+    RVPlatformIndependent::instance()->msleep(TICK_MS);
     myJobs.erase(
         std::remove_if(myJobs.begin(), myJobs.end(), [](const RVBackgroundJob *job) { return job->isFinished(); }),
         myJobs.end());

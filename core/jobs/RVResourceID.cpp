@@ -1,14 +1,14 @@
 #include "core/jobs/RVResourceID.h"
 
 namespace {
-const int theLongTextLength = 21;
-const int theHashedTailLength = 14;
+const int LONG_TEXT_LENGTH = 21;
+const int HASHED_TAIL_LENGTH = 14;
 
 uint hashOf(const QString &theId)
 {
-    if (theId.size() < theLongTextLength)
+    if (theId.size() < LONG_TEXT_LENGTH)
         return qHash(theId, 0);
-    return qHash(QStringView(theId).right(theHashedTailLength), 0);
+    return qHash(QStringView(theId).right(HASHED_TAIL_LENGTH), 0);
 }
 
 uint fullTextHashOf(const QString &theId, RVResourceID::RVResourceIDBlockState theState)

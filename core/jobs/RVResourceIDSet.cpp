@@ -9,7 +9,7 @@
 
 namespace {
 // Up to this many ids are looked up in the other set without an index of their own.
-const int theFewIds = 3;
+const int FEW_IDS = 3;
 } // namespace
 
 RVResourceIDSet::RVResourceIDSet() = default;
@@ -44,7 +44,7 @@ bool RVResourceIDSet::intersects(const RVResourceIDSet &theOther) const
 {
     const RVResourceIDSet &small = size() <= theOther.size() ? *this : theOther;
     const RVResourceIDSet &large = size() <= theOther.size() ? theOther : *this;
-    if (small.size() <= theFewIds) {
+    if (small.size() <= FEW_IDS) {
         // At worst each is compared with every id of the other set: about the cost of
         // hashing that set's texts once.
         for (const RVResourceID &id : small) {

@@ -1,14 +1,14 @@
 #include "core/jobs/RVResourceSlotTable_p.h"
 
 namespace {
-const int theIdleLimit = 1024;
-const int theInitialBits = 10;
+const int IDLE_LIMIT = 1024;
+const int INITIAL_BITS = 10;
 } // namespace
 
 RVResourceSlotTable::RVResourceSlotTable(std::pmr::memory_resource *theMemory)
     : myMemory(theMemory)
-    , myBuckets(std::size_t(1) << theInitialBits, Bucket(), theMemory)
-    , myShift(32 - theInitialBits)
+    , myBuckets(std::size_t(1) << INITIAL_BITS, Bucket(), theMemory)
+    , myShift(32 - INITIAL_BITS)
 {
 }
 
@@ -92,7 +92,7 @@ void RVResourceSlotTable::release(RVResourceSlot *theSlot)
     theSlot->olderIdle = myNewestIdle;
     (myNewestIdle ? myNewestIdle->newerIdle : myOldestIdle) = theSlot;
     myNewestIdle = theSlot;
-    if (++myIdleCount > theIdleLimit) {
+    if (++myIdleCount > IDLE_LIMIT) {
         RVResourceSlot *oldest = myOldestIdle;
         unlinkIdle(oldest);
         erase(oldest);

@@ -4,7 +4,7 @@
 #include <QDebug>
 
 namespace {
-const unsigned long thePollMs = 10;
+const unsigned long POLL_MS = 10;
 }
 
 RVThread::RVThread(QObject *theParent)
@@ -43,7 +43,7 @@ void RVThread::waitAndProcessEvents()
 {
     while (isRunning()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(thePollMs);
+        QThread::msleep(POLL_MS);
     }
     wait();
 }

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int ourMaximumLength = 999;
+constexpr int MAXIMUM_LENGTH = 999;
 // Short texts all get a form of the same length.
-constexpr int ourMinimumPairs = 16;
-constexpr int ourPadBound = 256;
+constexpr int MINIMUM_PAIRS = 16;
+constexpr int PAD_BOUND = 256;
 
 int decimalDigits(uint theNumber)
 {
@@ -44,18 +44,18 @@ RVEncoder::RVEncoder() = default;
 
 QString RVEncoder::encodeString(const QString &theText)
 {
-    if (theText.size() > ourMaximumLength) {
+    if (theText.size() > MAXIMUM_LENGTH) {
         qWarning() << "RVEncoder::encodeString -- text of" << theText.size()
                    << "characters is longer than the form allows (999); nothing encoded";
         return QString();
     }
-    const int pairs = qMax(theText.size(), ourMinimumPairs);
+    const int pairs = qMax(theText.size(), MINIMUM_PAIRS);
     QVector<uint> numbers;
     numbers.reserve(2 * pairs);
     int width = 1;
     for (int i = 0; i < pairs; ++i) {
-        const uint pad = uint(RVMath::randint(0, ourPadBound - 1));
-        const uint code = i < theText.size() ? theText.at(i).unicode() : uint(RVMath::randint(0, ourPadBound - 1));
+        const uint pad = uint(RVMath::randint(0, PAD_BOUND - 1));
+        const uint code = i < theText.size() ? theText.at(i).unicode() : uint(RVMath::randint(0, PAD_BOUND - 1));
         const uint masked = code ^ pad;
         width = qMax(width, qMax(decimalDigits(pad), decimalDigits(masked)));
         numbers << pad << masked;

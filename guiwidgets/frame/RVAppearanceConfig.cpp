@@ -7,9 +7,9 @@
 
 namespace {
 
-const char ourConfig[] = "config";
-const char ourRole[] = "role";
-const char ourQRCodeArea[] = "qrCodeArea";
+const char CONFIG[] = "config";
+const char ROLE[] = "role";
+const char QR_CODE_AREA[] = "qrCodeArea";
 constexpr int QR_CODE_MIN_SIZE = 100;
 
 double doubleAttribute(const QDomElement &theElement, const char *theName)
@@ -171,9 +171,9 @@ void RVAppearanceConfig::init()
 {
     const QHash<QString, RVColorRole> roles = colorQualifiers();
     const QDomElement colors = findDomElement(QStringLiteral("colors"));
-    for (QDomElement entry = colors.firstChildElement(QString::fromLatin1(ourConfig)); !entry.isNull();
-         entry = entry.nextSiblingElement(QString::fromLatin1(ourConfig))) {
-        const auto found = roles.constFind(entry.attribute(QString::fromLatin1(ourRole)));
+    for (QDomElement entry = colors.firstChildElement(QString::fromLatin1(CONFIG)); !entry.isNull();
+         entry = entry.nextSiblingElement(QString::fromLatin1(CONFIG))) {
+        const auto found = roles.constFind(entry.attribute(QString::fromLatin1(ROLE)));
         if (found == roles.constEnd())
             continue;
         const RVColorRole role = found.value();
@@ -195,7 +195,7 @@ void RVAppearanceConfig::init()
 
 void RVAppearanceConfig::readQRCodeSize()
 {
-    int width = getIntAttributeOfNode(QString::fromLatin1(ourQRCodeArea), QStringLiteral("width"), QR_CODE_MIN_SIZE);
+    int width = getIntAttributeOfNode(QString::fromLatin1(QR_CODE_AREA), QStringLiteral("width"), QR_CODE_MIN_SIZE);
     if (width < QR_CODE_MIN_SIZE)
         width = QR_CODE_MIN_SIZE;
     myQRCodeSize = QSizeF(width, width);

@@ -20,7 +20,7 @@ struct IconVariant
 
 // The order in which an icon is built: the On pictures first, so that the Off pictures
 // can be painted from "e" once it exists.
-const IconVariant ourVariants[] = {
+const IconVariant VARIANTS[] = {
     {'a', 'e', QIcon::Normal, QIcon::On},    {'b', 'f', QIcon::Active, QIcon::On},
     {'c', 'g', QIcon::Selected, QIcon::On},  {'d', 'h', QIcon::Disabled, QIcon::On},
     {'e', 'a', QIcon::Normal, QIcon::Off},   {'f', 'b', QIcon::Active, QIcon::Off},
@@ -85,7 +85,7 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
     }
     QIcon icon;
     QHash<char, QPixmap> made;
-    for (const IconVariant &variant : ourVariants) {
+    for (const IconVariant &variant : VARIANTS) {
         QString fileName = entry.attribute(letterName(variant.letter));
         if (fileName.isEmpty())
             fileName = entry.attribute(letterName(variant.replaceLetter));

@@ -13,7 +13,7 @@ struct StyleRow
     const char *names[5];
 };
 
-const StyleRow ourTable[] = {
+const StyleRow TABLE[] = {
     {{1, -1}, {"But_Main_Start_01", "But_MainDia_Start_01", "But_FbDia_Start_01", "", ""}},
     {{2, -1}, {"But_Main_File_01", "But_MainDia_File_01", "But_FbDia_File_01", "", ""}},
     {{4, -1}, {"But_Main_Wk_01", "But_MainDia_Wk_01", "But_FbDia_Wk_01", "", ""}},
@@ -67,7 +67,7 @@ QString RVHeadlineStyle::tableResourceName(RVHeadlineStyleEnum theStyle, const R
     const int col = column(theStyle);
     if (col < 0)
         return QString();
-    for (const StyleRow &row : ourTable) {
+    for (const StyleRow &row : TABLE) {
         if (row.items[0] == theItem.value() || row.items[1] == theItem.value())
             return QString::fromLatin1(row.names[col]);
     }

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr int ourCursorSize = 32;
+constexpr int CURSOR_SIZE = 32;
 
 QBitmap turned(const QBitmap &theSource, const QTransform &theTransform)
 {
-    QBitmap target(ourCursorSize, ourCursorSize);
+    QBitmap target(CURSOR_SIZE, CURSOR_SIZE);
     target.clear();
     if (theSource.isNull())
         return target;

@@ -6,7 +6,7 @@
 
 namespace {
 
-const RVQualityScale ourClasses[] = {QualityScaleBad, QualityScaleMiddle, QualityScaleGood, QualityScaleUndefined};
+const RVQualityScale CLASSES[] = {QualityScaleBad, QualityScaleMiddle, QualityScaleGood, QualityScaleUndefined};
 
 struct QualityRow
 {
@@ -64,9 +64,9 @@ RVQualityTypeManager::RVQualityTypeManager()
 
 void RVQualityTypeManager::loadQualityPixmaps()
 {
-    for (RVQualityScale quality : ourClasses)
+    for (RVQualityScale quality : CLASSES)
         setQualityPixmap(quality, RVGUIWidgetsConfig::loadPixmapById(smallIconId(quality), 'a'));
-    for (RVQualityScale quality : ourClasses)
+    for (RVQualityScale quality : CLASSES)
         myPixmaps.insert(quality, RVGUIWidgetsConfig::loadPixmapById(largePictureId(quality), 'a'));
 }
 

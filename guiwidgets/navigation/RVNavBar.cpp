@@ -21,7 +21,7 @@ struct ButtonRow
 };
 
 // Indexed by the name's value: DeleteImage first, ThumbnailView last.
-const ButtonRow ourButtonRows[] = {
+const ButtonRow BUTTON_ROWS[] = {
     {"but_control_delete", "deleteImagePixmapButton", &RVNavBar::deleteImageClicked},
     {"but_control_fullscreen_on", "maximizePixmapButton", &RVNavBar::maximizeClicked},
     {"but_control_fullscreen_off", "minimizePixmapButton", &RVNavBar::minimizeClicked},
@@ -39,7 +39,7 @@ const ButtonRow ourButtonRows[] = {
 };
 
 // Left to right.
-const RVNavBar::NavButtonName ourLayoutOrder[] = {
+const RVNavBar::NavButtonName LAYOUT_ORDER[] = {
     RVNavBar::ThumbnailView,   RVNavBar::GotoFirst,   RVNavBar::GotoPrevious,   RVNavBar::StopSlideshow,
     RVNavBar::Minimize,        RVNavBar::Maximize,    RVNavBar::PauseSlideshow, RVNavBar::PlaySlideshow,
     RVNavBar::GotoNext,        RVNavBar::GotoLast,    RVNavBar::MarkForOrder,   RVNavBar::RotateCounterClockwise,
@@ -72,8 +72,8 @@ RVNavBar::RVNavBar(QWidget *theParent)
     layout->addWidget(rating);
     d->setRatingEdit(rating);
 
-    for (NavButtonName name : ourLayoutOrder) {
-        const ButtonRow &row = ourButtonRows[name];
+    for (NavButtonName name : LAYOUT_ORDER) {
+        const ButtonRow &row = BUTTON_ROWS[name];
         layout->addWidget(createPixmapButton(name, QLatin1String(row.objectName),
                                              RVGUIWidgetsConfig::loadIconById(QLatin1String(row.iconId))));
     }
@@ -118,7 +118,7 @@ void RVNavBar::dispatchClick(QObject *theSender, bool theValue)
     if (!name)
         return;
     Q_EMIT navButtonClicked(*name, theValue);
-    Q_EMIT(this->*ourButtonRows[*name].clicked)(theValue);
+    Q_EMIT(this->*BUTTON_ROWS[*name].clicked)(theValue);
 }
 
 QWidget *RVNavBar::existingButton(const NavButtonName &theName, const char *theOperation) const

@@ -1,12 +1,12 @@
 #include "guiwidgets/parameters/RVParameterDescriptionAbstract.h"
 
-#include "guiwidgets/parameters/RVParameterDescriptionAbstractData.h"
+#include "guiwidgets/parameters/RVParameterDescriptionAbstractImpl.h"
 
 #include <QDebug>
 #include <QDebugStateSaver>
 
 RVParameterDescriptionAbstract::RVParameterDescriptionAbstract(RVParameterDescriptionImpl *theBody)
-    : d(new RVParameterDescriptionAbstractData(theBody))
+    : d(new RVParameterDescriptionAbstractImpl(theBody))
 {
 }
 

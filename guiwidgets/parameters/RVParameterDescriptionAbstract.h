@@ -8,7 +8,7 @@
 
 class QDebug;
 class QDomElement;
-class RVParameterDescriptionAbstractData;
+class RVParameterDescriptionAbstractImpl;
 class RVParameterDescriptionImpl;
 class RVParameterDescriptionWidgetItem;
 
@@ -78,7 +78,7 @@ protected:
     RVParameterDescriptionImpl *body();
 
 private:
-    QSharedDataPointer<RVParameterDescriptionAbstractData> d;
+    QSharedDataPointer<RVParameterDescriptionAbstractImpl> d;
 };
 
 /// "Name : ", "Type : " and "Value : ", one line each.

@@ -21,7 +21,7 @@
 namespace {
 
 // Narrower wizards have no room for the step row.
-const int ourStatusBarMinimumWidth = 606;
+const int STATUS_BAR_MINIMUM_WIDTH = 606;
 
 } // namespace
 
@@ -417,7 +417,7 @@ void RVWizardAbstract::setNextButtonTooltip(QWidget *thePage, bool theEnabled, c
 void RVWizardAbstract::resizeEvent(QResizeEvent *theEvent)
 {
     QDialog::resizeEvent(theEvent);
-    emit statusBarVisibilityChanged(theEvent->size().width() >= ourStatusBarMinimumWidth);
+    emit statusBarVisibilityChanged(theEvent->size().width() >= STATUS_BAR_MINIMUM_WIDTH);
 }
 
 void RVWizardAbstract::showEvent(QShowEvent *theEvent)

@@ -8,7 +8,7 @@
 
 namespace {
 
-const int ourStepHeight = 28;
+const int STEP_HEIGHT = 28;
 
 void restyle(QWidget *theWidget, const QVariant &theStatus)
 {
@@ -26,8 +26,8 @@ RVWizardStatusWidget::RVWizardStatusWidget(QWidget *theParent)
     , myPictureLabel(new QLabel(this))
     , myTextLabel(new QLabel(this))
 {
-    myNumberLabel->setFixedSize(ourStepHeight, ourStepHeight);
-    myPictureLabel->setFixedHeight(ourStepHeight);
+    myNumberLabel->setFixedSize(STEP_HEIGHT, STEP_HEIGHT);
+    myPictureLabel->setFixedHeight(STEP_HEIGHT);
     myTextLabel->setObjectName(QStringLiteral("wizard_status_text"));
 
     auto *layout = new QHBoxLayout(this);
@@ -58,7 +58,7 @@ void RVWizardStatusWidget::setStepNumber(int theNumber)
 void RVWizardStatusWidget::setFunkyIcon(const QPixmap &thePixmap)
 {
     myPictureLabel->setPixmap(thePixmap.isNull() ? thePixmap
-                                                 : thePixmap.scaledToHeight(ourStepHeight, Qt::SmoothTransformation));
+                                                 : thePixmap.scaledToHeight(STEP_HEIGHT, Qt::SmoothTransformation));
 }
 
 QLabel *RVWizardStatusWidget::numberLabel() const

@@ -18,7 +18,7 @@ std::atomic<bool> RVColorProfileConverter::ourInhibitRgbLookup {false};
 
 namespace {
 
-constexpr int ourLookupEntries = 1 << 24;
+constexpr int LOOKUP_ENTRIES = 1 << 24;
 
 bool isConvertibleSpace(icColorSpaceSignature theSpace)
 {
@@ -229,11 +229,11 @@ void RVColorProfileConverter::resetRgbLookup() const
     if (ourInhibitRgbLookup.load())
         return;
     if (!ourRgbLookup) {
-        ourRgbLookup = new (std::nothrow) quint32[ourLookupEntries];
+        ourRgbLookup = new (std::nothrow) quint32[LOOKUP_ENTRIES];
         if (!ourRgbLookup) {
             ourInhibitRgbLookup = true;
             return;
         }
     }
-    std::fill(ourRgbLookup, ourRgbLookup + ourLookupEntries, ourNotComputed);
+    std::fill(ourRgbLookup, ourRgbLookup + LOOKUP_ENTRIES, ourNotComputed);
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // SampleICC's 0..1 encodings against lcms2's float ranges.
-constexpr double ourXyzScale = 1.0 + 32767.0 / 32768.0;
+constexpr double XYZ_SCALE = 1.0 + 32767.0 / 32768.0;
 
 void toLcms(icColorSpaceSignature theSpace, const icFloatNumber *theIn, cmsFloat32Number *theOut,
             cmsUInt32Number theChannels)
@@ -17,7 +17,7 @@ void toLcms(icColorSpaceSignature theSpace, const icFloatNumber *theIn, cmsFloat
         theOut[2] = cmsFloat32Number(theIn[2] * 255.0 - 128.0);
     } else if (theSpace == icSigXYZData) {
         for (cmsUInt32Number i = 0; i < 3; ++i)
-            theOut[i] = cmsFloat32Number(theIn[i] * ourXyzScale);
+            theOut[i] = cmsFloat32Number(theIn[i] * XYZ_SCALE);
     } else {
         for (cmsUInt32Number i = 0; i < theChannels; ++i)
             theOut[i] = theIn[i];
@@ -33,7 +33,7 @@ void fromLcms(icColorSpaceSignature theSpace, const cmsFloat32Number *theIn, icF
         theOut[2] = icFloatNumber((theIn[2] + 128.0) / 255.0);
     } else if (theSpace == icSigXYZData) {
         for (cmsUInt32Number i = 0; i < 3; ++i)
-            theOut[i] = icFloatNumber(theIn[i] / ourXyzScale);
+            theOut[i] = icFloatNumber(theIn[i] / XYZ_SCALE);
     } else {
         for (cmsUInt32Number i = 0; i < theChannels; ++i)
             theOut[i] = theIn[i];

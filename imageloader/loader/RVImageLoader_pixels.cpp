@@ -10,7 +10,7 @@ std::atomic<bool (*)(const QByteArray &, int)> RVImageLoader::ourDecodeSeam {nul
 namespace {
 
 // The thumbnail shortcut serves requests up to this side.
-constexpr int ourExifThumbnailSide = 160;
+constexpr int EXIF_THUMBNAIL_SIDE = 160;
 
 } // namespace
 
@@ -54,8 +54,8 @@ bool RVImageLoader::swapSizeRatio(const RVMediaDescriptor &theDescriptor, const 
 
 bool RVImageLoader::shouldIUseTheExifThumbnail(const QSize &theSize, const RVMediaDescriptor &theDescriptor) const
 {
-    return (myFlags & UseExifThumbnail) && theSize.width() >= 0 && theSize.width() <= ourExifThumbnailSide &&
-        theSize.height() >= 0 && theSize.height() <= ourExifThumbnailSide &&
+    return (myFlags & UseExifThumbnail) && theSize.width() >= 0 && theSize.width() <= EXIF_THUMBNAIL_SIDE &&
+        theSize.height() >= 0 && theSize.height() <= EXIF_THUMBNAIL_SIDE &&
         theDescriptor.mediaFormat() == MEDIA_FORMAT_JPG;
 }
 

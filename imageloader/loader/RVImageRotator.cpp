@@ -9,7 +9,7 @@ namespace {
 
 // Square tiles of the 90-degree turns: the source rows of one tile stay in the cache
 // while the tile's target rows are written.
-constexpr int theTile = 64;
+constexpr int TILE = 64;
 
 void copyRows(const QImage &theSource, QImage &theTarget, bool theReverseRows, bool theReversePixels)
 {
@@ -34,10 +34,10 @@ void transposeTiled(const QImage &theSource, QImage &theTarget, bool theReverseX
     const quint32 *source = reinterpret_cast<const quint32 *>(theSource.constBits());
     const qptrdiff sourceStride = theSource.bytesPerLine() / qptrdiff(sizeof(quint32));
     const qptrdiff step = theReverseY ? -sourceStride : sourceStride;
-    for (int tileY = 0; tileY < width; tileY += theTile) {
-        const int endY = std::min(tileY + theTile, width);
-        for (int tileX = 0; tileX < height; tileX += theTile) {
-            const int endX = std::min(tileX + theTile, height);
+    for (int tileY = 0; tileY < width; tileY += TILE) {
+        const int endY = std::min(tileY + TILE, width);
+        for (int tileX = 0; tileX < height; tileX += TILE) {
+            const int endX = std::min(tileX + TILE, height);
             const int firstRow = theReverseY ? height - 1 - tileX : tileX;
             for (int y = tileY; y < endY; ++y) {
                 const int column = theReverseX ? width - 1 - y : y;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-const QString theNoFaces = QStringLiteral("no faces");
+const QString NO_FACES = QStringLiteral("no faces");
 } // namespace
 
 bool areaGreaterThan(const QRect &theFirst, const QRect &theSecond)
@@ -21,7 +21,7 @@ RVFacePositions::RVFacePositions()
 RVFacePositions::RVFacePositions(const QString &theText)
     : mySurveyComplete(false)
 {
-    if (theText == theNoFaces) {
+    if (theText == NO_FACES) {
         mySurveyComplete = true;
         return;
     }
@@ -144,7 +144,7 @@ RVFacePositions RVFacePositions::rotated(const RVImageOrientation &theOrientatio
 QString RVFacePositions::serialize() const
 {
     if (myFaces.isEmpty())
-        return mySurveyComplete ? theNoFaces : QString();
+        return mySurveyComplete ? NO_FACES : QString();
     QStringList texts;
     for (const RVFacePosition &face : myFaces)
         texts.append(face.serialize());

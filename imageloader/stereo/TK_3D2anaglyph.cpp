@@ -5,35 +5,32 @@
 namespace TreskoNS {
 
 TK_3D2anaglyph::TK_3D2anaglyph(tk_3DFileType theType, const unsigned char *theData, unsigned int theLength)
-    : myImpl(TK_3D2anaglyphImpl::CreateImpl(theType))
+    : d(TK_3D2anaglyphImpl::CreateImpl(theType))
 {
-    myImpl->SetInput(theData, theLength);
-    myImpl->AnalyzeInput();
+    d->SetInput(theData, theLength);
+    d->AnalyzeInput();
 }
 
-TK_3D2anaglyph::~TK_3D2anaglyph()
-{
-    delete myImpl;
-}
+TK_3D2anaglyph::~TK_3D2anaglyph() = default;
 
 unsigned int TK_3D2anaglyph::GetRequiredBufferLength() const
 {
-    return myImpl->GetRequiredBufferLength();
+    return d->GetRequiredBufferLength();
 }
 
 int TK_3D2anaglyph::GetErrorCode() const
 {
-    return myImpl->GetErrorCode();
+    return d->GetErrorCode();
 }
 
 int TK_3D2anaglyph::Convert(unsigned char *theBuffer, unsigned int &theWidth, unsigned int &theHeight)
 {
     if (!theBuffer)
         return TK_3D2anaglyphImpl::ErrorNoBuffer;
-    theWidth = myImpl->GetWidth();
-    theHeight = myImpl->GetHeight();
-    myImpl->Convert(theBuffer);
-    return myImpl->GetErrorCode();
+    theWidth = d->GetWidth();
+    theHeight = d->GetHeight();
+    d->Convert(theBuffer);
+    return d->GetErrorCode();
 }
 
 } // namespace TreskoNS

@@ -2,6 +2,8 @@
 
 #include "rvimageloader_export.h"
 
+#include <memory>
+
 namespace TreskoNS {
 
 class TK_3D2anaglyphImpl;
@@ -41,7 +43,7 @@ public:
     int Convert(unsigned char *theBuffer, unsigned int &theWidth, unsigned int &theHeight);
 
 private:
-    TK_3D2anaglyphImpl *const myImpl;
+    const std::unique_ptr<TK_3D2anaglyphImpl> d;
 };
 
 } // namespace TreskoNS

@@ -81,6 +81,7 @@ protected:
     QImage getFrame();
     void setLastFrameOkay(bool theOkay) { myLastFrameOkay = theOkay; }
 
+    // Recursive: close() re-enters from openFile(), openFile() from reopenFile(), getFrame() from decodeFrame().
     std::recursive_mutex myMutex;
 
 private:

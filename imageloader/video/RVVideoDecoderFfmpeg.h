@@ -45,6 +45,7 @@ private:
     /// Closes every file when more than three are open.
     void memFix() const;
 
+    // Recursive: decode() re-enters through defaultFrame(), which asks durationInMS() and framesPerSecond().
     mutable std::recursive_mutex myMutex;
     mutable QHash<QString, RVFfmpegBridge *> myBridges;
 };

@@ -5,8 +5,8 @@
 #include <QObject>
 
 namespace {
-const QString theAlphaParameter = QStringLiteral("AlphaValue");
-const QString theValidParameter = QStringLiteral("ValidFlag");
+const QString ALPHA_PARAMETER = QStringLiteral("AlphaValue");
+const QString VALID_PARAMETER = QStringLiteral("ValidFlag");
 } // namespace
 
 RVAlphaChannelConfig::RVAlphaChannelConfig()
@@ -34,13 +34,13 @@ RVParameterDescriptionContainer RVAlphaChannelConfig::parameters() const
 
 double RVAlphaChannelConfig::normalized() const
 {
-    return myParameters.value(theAlphaParameter).toDouble();
+    return myParameters.value(ALPHA_PARAMETER).toDouble();
 }
 
 void RVAlphaChannelConfig::setNormalized(double theValue)
 {
     setValid(true);
-    myParameters.setValue(theAlphaParameter, theValue);
+    myParameters.setValue(ALPHA_PARAMETER, theValue);
 }
 
 double RVAlphaChannelConfig::transparency() const
@@ -55,24 +55,23 @@ void RVAlphaChannelConfig::setTransparency(int theTransparency)
 
 bool RVAlphaChannelConfig::isValid() const
 {
-    return myParameters.value(theValidParameter).toBool();
+    return myParameters.value(VALID_PARAMETER).toBool();
 }
 
 void RVAlphaChannelConfig::setValid(bool theValidFlag)
 {
-    myParameters.setValue(theValidParameter, theValidFlag);
+    myParameters.setValue(VALID_PARAMETER, theValidFlag);
 }
 
 void RVAlphaChannelConfig::createParameters()
 {
     QSharedPointer<RVParameterDescriptionNumber> alpha =
-        RVParameterDescriptionMaker::number(theAlphaParameter, QObject::tr("Deckkraft"), 1.0, 0.0, 1.0);
+        RVParameterDescriptionMaker::number(ALPHA_PARAMETER, QObject::tr("Deckkraft"), 1.0, 0.0, 1.0);
     alpha->setUserVisibleRange(0, 100);
     alpha->setUIUnit(QStringLiteral("%"));
     myParameters.add(alpha);
 
-    QSharedPointer<RVParameterDescription> valid =
-        RVParameterDescriptionMaker::plain(theValidParameter, QString(), true);
+    QSharedPointer<RVParameterDescription> valid = RVParameterDescriptionMaker::plain(VALID_PARAMETER, QString(), true);
     valid->setUIVisiblity(false);
     myParameters.add(valid);
 }

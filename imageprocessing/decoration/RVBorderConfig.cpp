@@ -23,8 +23,8 @@ public:
 };
 
 namespace {
-const QString theWidthParameter = QStringLiteral("Width");
-const QString theColorParameter = QStringLiteral("Color");
+const QString WIDTH_PARAMETER = QStringLiteral("Width");
+const QString COLOR_PARAMETER = QStringLiteral("Color");
 
 // Function-local, so that borders made during other libraries' static set-up share it too.
 const QSharedDataPointer<RVBorderConfigImpl> &noBorderData()
@@ -57,8 +57,8 @@ RVBorderConfig::RVBorderConfig(const QDomElement &theElement)
 }
 
 RVBorderConfig::RVBorderConfig(const RVParameterDescriptionContainer &theContainer)
-    : d(new RVBorderConfigImpl(theContainer.value(theColorParameter).value<QColor>(),
-                               theContainer.value(theWidthParameter).toInt(), theContainer.checked()))
+    : d(new RVBorderConfigImpl(theContainer.value(COLOR_PARAMETER).value<QColor>(),
+                               theContainer.value(WIDTH_PARAMETER).toInt(), theContainer.checked()))
 {
 }
 
@@ -146,14 +146,14 @@ RVParameterDescriptionContainer RVBorderConfig::parameters() const
     container.setChecked(d->myEnabled);
 
     QSharedPointer<RVParameterDescriptionNumber> width =
-        RVParameterDescriptionMaker::number(theWidthParameter, QObject::tr("Breite"), 4, 0.0, 1000.0);
+        RVParameterDescriptionMaker::number(WIDTH_PARAMETER, QObject::tr("Breite"), 4, 0.0, 1000.0);
     width->setValue(d->myWidth);
     width->setUserVisibleRange(0.0, 100.0);
     width->setUIUnit(QStringLiteral("mm"));
     container.add(width);
 
     QSharedPointer<RVParameterDescription> color =
-        RVParameterDescriptionMaker::plain(theColorParameter, QObject::tr("Farbe"), QColor(Qt::red));
+        RVParameterDescriptionMaker::plain(COLOR_PARAMETER, QObject::tr("Farbe"), QColor(Qt::red));
     color->setValue(d->myColor);
     container.add(color);
     return container;

@@ -34,14 +34,14 @@ public:
 };
 
 namespace {
-const QString theDistanceParameter = QStringLiteral("Distance");
-const QString theAngleParameter = QStringLiteral("Angle");
-const QString theIntensityParameter = QStringLiteral("Intensity");
-const QString theBlurParameter = QStringLiteral("Blur");
-const QString theWidthParameter = QStringLiteral("ShadowWidthInMM");
+const QString DISTANCE_PARAMETER = QStringLiteral("Distance");
+const QString ANGLE_PARAMETER = QStringLiteral("Angle");
+const QString INTENSITY_PARAMETER = QStringLiteral("Intensity");
+const QString BLUR_PARAMETER = QStringLiteral("Blur");
+const QString WIDTH_PARAMETER = QStringLiteral("ShadowWidthInMM");
 
-constexpr double ourMaximumBlur = 25.0;
-constexpr double ourMaximumShadowSizeInMM = 20.0;
+constexpr double MAXIMUM_BLUR = 25.0;
+constexpr double MAXIMUM_SHADOW_SIZE_IN_MM = 20.0;
 
 // Function-local, so that settings made during other libraries' static set-up share it too.
 const QSharedDataPointer<RVShadowConfigImpl> &noShadowData()
@@ -93,9 +93,9 @@ RVShadowConfig::RVShadowConfig(const QDomElement &theElement)
 RVShadowConfig::RVShadowConfig(const RVParameterDescriptionContainer &theContainer)
     // The blur is read whole: a fraction is part of the setting.
     : d(new RVShadowConfigImpl(
-          theContainer.checked(), theContainer.value(theDistanceParameter).toInt(),
-          theContainer.value(theAngleParameter).toInt(), theContainer.value(theIntensityParameter).toInt(),
-          theContainer.value(theBlurParameter).toDouble(), theContainer.value(theWidthParameter).toReal()))
+          theContainer.checked(), theContainer.value(DISTANCE_PARAMETER).toInt(),
+          theContainer.value(ANGLE_PARAMETER).toInt(), theContainer.value(INTENSITY_PARAMETER).toInt(),
+          theContainer.value(BLUR_PARAMETER).toDouble(), theContainer.value(WIDTH_PARAMETER).toReal()))
 {
 }
 
@@ -105,12 +105,12 @@ RVShadowConfig::~RVShadowConfig() = default;
 
 double RVShadowConfig::maximumBlur()
 {
-    return ourMaximumBlur;
+    return MAXIMUM_BLUR;
 }
 
 double RVShadowConfig::maximumShadowSizeInMM()
 {
-    return ourMaximumShadowSizeInMM;
+    return MAXIMUM_SHADOW_SIZE_IN_MM;
 }
 
 bool RVShadowConfig::enabled() const
@@ -290,19 +290,19 @@ RVParameterDescriptionContainer RVShadowConfig::parameters() const
     container.setCheckable(true);
     container.setChecked(d->myEnabled);
 
-    QSharedPointer<RVParameterDescriptionNumber> distance = numberParameter(
-        theDistanceParameter, QObject::tr("Abstand"), 200, d->myDistance, 10, 200, QStringLiteral("mm"));
+    QSharedPointer<RVParameterDescriptionNumber> distance =
+        numberParameter(DISTANCE_PARAMETER, QObject::tr("Abstand"), 200, d->myDistance, 10, 200, QStringLiteral("mm"));
     distance->setUserVisibleRange(1, 20);
     container.add(distance);
     container.add(
-        numberParameter(theAngleParameter, QObject::tr("Richtung"), 135, d->myAngle, 0, 360, QStringLiteral("°")));
+        numberParameter(ANGLE_PARAMETER, QObject::tr("Richtung"), 135, d->myAngle, 0, 360, QStringLiteral("°")));
     QSharedPointer<RVParameterDescriptionNumber> intensity = numberParameter(
-        theIntensityParameter, QObject::tr("Intenität"), 128, d->myIntensity, 0, 255, QStringLiteral("%"));
+        INTENSITY_PARAMETER, QObject::tr("Intenität"), 128, d->myIntensity, 0, 255, QStringLiteral("%"));
     intensity->setUserVisibleRange(0, 100);
     container.add(intensity);
     container.add(
-        numberParameter(theBlurParameter, QStringLiteral("Unschärfe"), 2.0, d->myBlur, 0.0, 8.0, QStringLiteral("%")));
-    container.add(numberParameter(theWidthParameter, QObject::tr("Breite"), 4.0, d->myShadowWidthInMM, 0.0, 10.0,
+        numberParameter(BLUR_PARAMETER, QStringLiteral("Unschärfe"), 2.0, d->myBlur, 0.0, 8.0, QStringLiteral("%")));
+    container.add(numberParameter(WIDTH_PARAMETER, QObject::tr("Breite"), 4.0, d->myShadowWidthInMM, 0.0, 10.0,
                                   QStringLiteral("mm")));
     return container;
 }

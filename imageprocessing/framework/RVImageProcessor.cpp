@@ -4,7 +4,7 @@
 
 namespace {
 // Queued calls of the composer's addProcessor carry the pointer.
-const int theRegistration = qRegisterMetaType<RVImageProcessor *>();
+const int REGISTRATION = qRegisterMetaType<RVImageProcessor *>();
 } // namespace
 
 RVImageProcessor::RVImageProcessor(RVImageProcessorImpl *theImplementation)

@@ -7,7 +7,7 @@
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
-const QString theEnabledParameter = QStringLiteral("ImageProcessorEnabled");
+const QString ENABLED_PARAMETER = QStringLiteral("ImageProcessorEnabled");
 }
 
 RVImageProcessorImpl::RVImageProcessorImpl(const QImage &theSource, const QString &theEffectName)
@@ -17,7 +17,7 @@ RVImageProcessorImpl::RVImageProcessorImpl(const QImage &theSource, const QStrin
     , myEffectName(theEffectName)
 {
     QSharedPointer<RVParameterDescriptionAbstract> enabled(new RVParameterDescription);
-    enabled->setParameterName(theEnabledParameter);
+    enabled->setParameterName(ENABLED_PARAMETER);
     enabled->setDefaultValue(true);
     enabled->setValue(true);
     enabled->setCheckable(false);
@@ -150,12 +150,12 @@ int RVImageProcessorImpl::parameterIntValue(const QString &theName, bool theChec
 
 bool RVImageProcessorImpl::enabled() const
 {
-    return myParameters.value(theEnabledParameter).toBool();
+    return myParameters.value(ENABLED_PARAMETER).toBool();
 }
 
 void RVImageProcessorImpl::setEnabled(bool theEnabledFlag)
 {
-    myParameters.setValue(theEnabledParameter, theEnabledFlag);
+    myParameters.setValue(ENABLED_PARAMETER, theEnabledFlag);
 }
 
 QString RVImageProcessorImpl::effectName() const

@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace {
-const QSize ourPreviewSize(427, 320);
+const QSize PREVIEW_SIZE(427, 320);
 }
 
 RVImageProcessingDialogImpl::RVImageProcessingDialogImpl() = default;
@@ -44,7 +44,7 @@ void RVImageProcessingDialogImpl::setImage(const QImage &theImage)
 {
     myProcessor->setSourceImage(theImage);
     myPixmap = QPixmap::fromImage(theImage);
-    const QPixmap scaled = myPixmap.scaled(ourPreviewSize, Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QPixmap scaled = myPixmap.scaled(PREVIEW_SIZE, Qt::KeepAspectRatio, Qt::FastTransformation);
     replaceItem(scaled);
     myItem->setPos(int((myUi.graphicsView->width() - scaled.width()) * 0.5),
                    int((myUi.graphicsView->height() - scaled.height()) * 0.5));
@@ -67,7 +67,7 @@ void RVImageProcessingDialogImpl::adjustPreview()
 {
     if (!myDisableParameters)
         myProcessor->setParameters(myEditor->parameters());
-    replaceItem(QPixmap::fromImage(myProcessor->generatePreview(ourPreviewSize)));
+    replaceItem(QPixmap::fromImage(myProcessor->generatePreview(PREVIEW_SIZE)));
     showPixmap();
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double theBorderBand = 50.0;
+constexpr double BORDER_BAND = 50.0;
 
 bool isCornerMode(RVRectangleSelectionItem::rectangleSelectionMode theMode)
 {
@@ -325,10 +325,10 @@ bool RVRectangleSelectionItem::isAdorner(QGraphicsItem *theItem) const
 bool RVRectangleSelectionItem::isEqualToBorder(const QPointF &theScenePoint, QGraphicsItem *theItem) const
 {
     const QRectF s = sceneRect();
-    const QRectF outer(s.x() - theBorderBand, s.y() - theBorderBand, s.width() + 2 * theBorderBand,
-                       s.height() + 2 * theBorderBand);
-    const QRectF inner(s.x() + theBorderBand, s.y() + theBorderBand, s.width() - 2 * theBorderBand,
-                       s.height() - 2 * theBorderBand);
+    const QRectF outer(s.x() - BORDER_BAND, s.y() - BORDER_BAND, s.width() + 2 * BORDER_BAND,
+                       s.height() + 2 * BORDER_BAND);
+    const QRectF inner(s.x() + BORDER_BAND, s.y() + BORDER_BAND, s.width() - 2 * BORDER_BAND,
+                       s.height() - 2 * BORDER_BAND);
     return outer.contains(theScenePoint) && !inner.contains(theScenePoint) && theItem == myOutline;
 }
 

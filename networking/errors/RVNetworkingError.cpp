@@ -17,7 +17,7 @@ struct RVCodeSeverity
 };
 
 // Sorted by code and constant, so lookups need no initialisation and no lock.
-constexpr RVCodeSeverity ourSeverities[] = {
+constexpr RVCodeSeverity SEVERITIES[] = {
     {0, RVNetworkingSeverityNone},
     {1, RVNetworkingSeverityUnrecoverable},
     {2, RVNetworkingSeverityWrongData},
@@ -121,8 +121,8 @@ constexpr RVCodeSeverity ourSeverities[] = {
 
 constexpr bool sortedByCode()
 {
-    for (size_t i = 1; i < std::size(ourSeverities); ++i)
-        if (ourSeverities[i - 1].code >= ourSeverities[i].code)
+    for (size_t i = 1; i < std::size(SEVERITIES); ++i)
+        if (SEVERITIES[i - 1].code >= SEVERITIES[i].code)
             return false;
     return true;
 }
@@ -144,9 +144,9 @@ RVNetworkingError::RVNetworkingError(QNetworkReply::NetworkError theError)
 RVNetworkingErrorSeverity RVNetworkingError::severity(RVNetworkingErrorCode theCode)
 {
     const auto found =
-        std::lower_bound(std::begin(ourSeverities), std::end(ourSeverities), qint32(theCode),
+        std::lower_bound(std::begin(SEVERITIES), std::end(SEVERITIES), qint32(theCode),
                          [](const RVCodeSeverity &theEntry, qint32 theWanted) { return theEntry.code < theWanted; });
-    if (found != std::end(ourSeverities) && found->code == theCode)
+    if (found != std::end(SEVERITIES) && found->code == theCode)
         return found->severity;
     return RVNetworkingSeverityProgramError;
 }

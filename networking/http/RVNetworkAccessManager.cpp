@@ -21,14 +21,14 @@
 
 namespace {
 
-const QByteArray ourUserAgent =
+const QByteArray USER_AGENT =
     QByteArrayLiteral("Mozilla/5.0 AppleWebKit/537.21 (KHTML, like Gecko) vkh Safari/537.21; Orlavo");
-const QByteArray ourConnection = QByteArrayLiteral("disable-keep-alive");
+const QByteArray CONNECTION = QByteArrayLiteral("disable-keep-alive");
 // Requests to the map imagery service get their query decoded once more.
-const QString ourMapImageryDomain = QStringLiteral("locr.com");
-const QByteArray ourWebDAVBody = QByteArrayLiteral(
+const QString MAP_IMAGERY_DOMAIN = QStringLiteral("locr.com");
+const QByteArray WEB_DAV_BODY = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"utf-8\" ?><D:propfind xmlns:D=\"DAV:\"><D:allprop/></D:propfind>");
-constexpr int ourWebDAVTimeoutSeconds = 120;
+constexpr int WEB_DAV_TIMEOUT_SECONDS = 120;
 
 // The process-wide lock of the synchronous requests; recursive, because a request may
 // start another one from an event handled during its wait. The main thread takes it by
@@ -153,8 +153,8 @@ QNetworkRequest RVNetworkAccessManager::createRequest(const QUrl &theUrl, const 
                                                       qint64 theContentLength, const HeaderMap &theHeaders) const
 {
     QNetworkRequest request(theUrl);
-    request.setRawHeader("User-Agent", ourUserAgent);
-    request.setRawHeader("Connection", ourConnection);
+    request.setRawHeader("User-Agent", USER_AGENT);
+    request.setRawHeader("Connection", CONNECTION);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     if (!theContentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, theContentType);
@@ -182,7 +182,7 @@ QNetworkReply *RVNetworkAccessManager::createRequest(Operation theOperation, con
 {
     QNetworkRequest request(theRequest);
     QUrl url = request.url();
-    if (url.host().contains(ourMapImageryDomain)) {
+    if (url.host().contains(MAP_IMAGERY_DOMAIN)) {
         const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
         for (const auto &item : items) {
             RVUrlHelper::removeAllQueryItems(url, item.first);
@@ -282,11 +282,11 @@ QNetworkReply *RVNetworkAccessManager::syncronRequest(const QNetworkRequest &the
 QNetworkReply *RVNetworkAccessManager::loadWebDAV(const QUrl &theUrl, const QString &theDepth)
 {
     QBuffer body;
-    body.setData(ourWebDAVBody);
+    body.setData(WEB_DAV_BODY);
     body.open(QIODevice::ReadOnly);
     QNetworkRequest request = createRequest(theUrl, QStringLiteral("application/xml"), 0, HeaderMap());
     request.setRawHeader("Depth", theDepth.toUtf8());
-    return syncronRequest(request, QByteArrayLiteral("PROPFIND"), &body, ourWebDAVTimeoutSeconds);
+    return syncronRequest(request, QByteArrayLiteral("PROPFIND"), &body, WEB_DAV_TIMEOUT_SECONDS);
 }
 
 void RVNetworkAccessManager::waitForRequest(QNetworkReply *theReply, int theTimeoutSeconds, int theInactivitySeconds)

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString ourCaBundleName = QStringLiteral("vkh-ca-bundle.crt");
+const QString CA_BUNDLE_NAME = QStringLiteral("vkh-ca-bundle.crt");
 
 // The certificates the user accepted despite their errors, by host key, for this process.
 class RVTrustedCertificates
@@ -69,7 +69,7 @@ QString describeName(const QSslCertificate &theCertificate, bool theIssuer)
 void RVNetworkAccessManager::loadSslCertificates()
 {
     // Only the shipped folder: a file the servers sent must never add an authority.
-    const QString bundlePath = RVDirectoryConfig::instance()->resourcePath() + QLatin1Char('/') + ourCaBundleName;
+    const QString bundlePath = RVDirectoryConfig::instance()->resourcePath() + QLatin1Char('/') + CA_BUNDLE_NAME;
     const QList<QSslCertificate> bundle =
         QSslCertificate::fromPath(bundlePath, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
     if (!bundle.isEmpty()) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString ourMask = QStringLiteral("XXX");
+const QString MASK = QStringLiteral("XXX");
 
 // The content of every element with a confidential name, up to its end tag.
 void maskElements(QString *theText)
@@ -22,8 +22,8 @@ void maskElements(QString *theText)
         const int end = theText->indexOf(QLatin1String("</") + name, position);
         if (end < 0)
             continue;
-        theText->replace(position, end - position, ourMask);
-        position += ourMask.size();
+        theText->replace(position, end - position, MASK);
+        position += MASK.size();
     }
 }
 
@@ -38,8 +38,8 @@ void maskValues(QString *theText, const QRegularExpression &thePattern, int theG
             position = match.capturedEnd();
             continue;
         }
-        theText->replace(match.capturedStart(theGroup), match.capturedLength(theGroup), ourMask);
-        position = match.capturedStart(theGroup) + ourMask.size();
+        theText->replace(match.capturedStart(theGroup), match.capturedLength(theGroup), MASK);
+        position = match.capturedStart(theGroup) + MASK.size();
     }
 }
 

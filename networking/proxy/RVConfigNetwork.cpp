@@ -9,13 +9,13 @@
 
 namespace {
 
-const QString ourHostKey = QStringLiteral("HttpProxy");
-const QString ourPortKey = QStringLiteral("HttpProxyPort");
-const QString ourChoiceKey = QStringLiteral("HttpProxyChoice");
-const QString ourUseAuthKey = QStringLiteral("HttpProxyUseAuth");
-const QString ourLoginKey = QStringLiteral("HttpProxyLogin");
-const QString ourPasswordKey = QStringLiteral("HttpProxyPassword");
-const QString ourTypeKey = QStringLiteral("HttpProxyType");
+const QString HOST_KEY = QStringLiteral("HttpProxy");
+const QString PORT_KEY = QStringLiteral("HttpProxyPort");
+const QString CHOICE_KEY = QStringLiteral("HttpProxyChoice");
+const QString USE_AUTH_KEY = QStringLiteral("HttpProxyUseAuth");
+const QString LOGIN_KEY = QStringLiteral("HttpProxyLogin");
+const QString PASSWORD_KEY = QStringLiteral("HttpProxyPassword");
+const QString TYPE_KEY = QStringLiteral("HttpProxyType");
 
 QString typeText(QNetworkProxy::ProxyType theType)
 {
@@ -60,15 +60,15 @@ void RVConfigNetwork::loadSettings()
     std::lock_guard<std::mutex> session(mySessionMutex);
     Values loaded;
     startSettings();
-    loaded.ownHttpProxy = value(ourHostKey);
-    loaded.ownHttpProxyPort = value(ourPortKey, QStringLiteral("8080"));
-    loaded.httpProxyChoice = EnumHelper::decodeProxyChoice(value(ourChoiceKey));
-    loaded.httpProxyUseAuth = readBoolEntry(ourUseAuthKey, false);
-    loaded.httpProxyLogin = value(ourLoginKey);
-    const QString legacyPassword = value(ourPasswordKey);
-    loaded.httpProxyType = QNetworkProxy::ProxyType(readNumEntry(ourTypeKey, QNetworkProxy::HttpProxy));
+    loaded.ownHttpProxy = value(HOST_KEY);
+    loaded.ownHttpProxyPort = value(PORT_KEY, QStringLiteral("8080"));
+    loaded.httpProxyChoice = EnumHelper::decodeProxyChoice(value(CHOICE_KEY));
+    loaded.httpProxyUseAuth = readBoolEntry(USE_AUTH_KEY, false);
+    loaded.httpProxyLogin = value(LOGIN_KEY);
+    const QString legacyPassword = value(PASSWORD_KEY);
+    loaded.httpProxyType = QNetworkProxy::ProxyType(readNumEntry(TYPE_KEY, QNetworkProxy::HttpProxy));
     endSettings();
-    if (RVCredentialStore::instance()->readSecret(ourPasswordKey, &loaded.httpProxyPassword) !=
+    if (RVCredentialStore::instance()->readSecret(PASSWORD_KEY, &loaded.httpProxyPassword) !=
             RVCredentialStore::ReadResult::Found &&
         !legacyPassword.isEmpty())
         loaded.httpProxyPassword = RVEncoder::decodeString(legacyPassword);
@@ -81,19 +81,19 @@ bool RVConfigNetwork::saveSettings()
     std::lock_guard<std::mutex> session(mySessionMutex);
     const Values saved = values();
     startSettings();
-    writeEntry(ourHostKey, saved.ownHttpProxy);
-    writeEntry(ourPortKey, saved.ownHttpProxyPort);
-    writeEntry(ourChoiceKey, EnumHelper::encodeExclusiveProxyChoice(saved.httpProxyChoice));
-    writeEntry(ourUseAuthKey, saved.httpProxyUseAuth);
-    writeEntry(ourLoginKey, saved.httpProxyLogin);
+    writeEntry(HOST_KEY, saved.ownHttpProxy);
+    writeEntry(PORT_KEY, saved.ownHttpProxyPort);
+    writeEntry(CHOICE_KEY, EnumHelper::encodeExclusiveProxyChoice(saved.httpProxyChoice));
+    writeEntry(USE_AUTH_KEY, saved.httpProxyUseAuth);
+    writeEntry(LOGIN_KEY, saved.httpProxyLogin);
     // The older store's key goes only once the credential store holds the password.
-    const bool stored = RVCredentialStore::instance()->writeSecret(ourPasswordKey, saved.httpProxyPassword);
+    const bool stored = RVCredentialStore::instance()->writeSecret(PASSWORD_KEY, saved.httpProxyPassword);
     if (stored)
-        deleteEntry(ourPasswordKey);
+        deleteEntry(PASSWORD_KEY);
     else
         qWarning() << "RVConfigNetwork::saveSettings() -- the credential store did not take the proxy password; "
                       "the stored one stays";
-    writeEntry(ourTypeKey, int(saved.httpProxyType));
+    writeEntry(TYPE_KEY, int(saved.httpProxyType));
     endSettings();
     return stored;
 }

@@ -3,7 +3,7 @@
 #include "networking/ssl/RVSslRsaImpl.h"
 
 RVSslRsa::RVSslRsa()
-    : myImpl(new RVSslRsaImpl)
+    : d(new RVSslRsaImpl)
 {
 }
 
@@ -11,15 +11,15 @@ RVSslRsa::~RVSslRsa() = default;
 
 bool RVSslRsa::loadPublicRSAPEMKey(const QString &thePath)
 {
-    return myImpl->loadPublicRSAPEMKey(thePath);
+    return d->loadPublicRSAPEMKey(thePath);
 }
 
 bool RVSslRsa::encrypt(const QString &thePlainText, QString &theCipherText, RVSslKeyType theKeyType)
 {
-    return myImpl->encrypt(thePlainText, theCipherText, theKeyType);
+    return d->encrypt(thePlainText, theCipherText, theKeyType);
 }
 
 bool RVSslRsa::decrypt(const QString &theCipherText, QString &thePlainText, RVSslKeyType theKeyType)
 {
-    return myImpl->decrypt(theCipherText, thePlainText, theKeyType);
+    return d->decrypt(theCipherText, thePlainText, theKeyType);
 }

@@ -42,5 +42,5 @@ public:
     bool decrypt(const QString &theCipherText, QString &thePlainText, RVSslKeyType theKeyType);
 
 private:
-    std::unique_ptr<RVSslRsaImpl> myImpl;
+    const std::unique_ptr<RVSslRsaImpl> d;
 };

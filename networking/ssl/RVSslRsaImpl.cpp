@@ -13,7 +13,7 @@
 namespace {
 
 // The key size whose 256-byte blocks the order servers expect.
-constexpr int ourServerKeyBits = 2048;
+constexpr int SERVER_KEY_BITS = 2048;
 
 struct ContextDeleter
 {
@@ -79,9 +79,9 @@ bool RVSslRsaImpl::loadPublicRSAPEMKey(const QString &thePath)
         qWarning() << "RVSslRsaImpl::loadPublicRSAPEMKey() -- not an RSA key:" << path;
         return false;
     }
-    if (EVP_PKEY_get_bits(key.get()) != ourServerKeyBits)
+    if (EVP_PKEY_get_bits(key.get()) != SERVER_KEY_BITS)
         qWarning() << "RVSslRsaImpl::loadPublicRSAPEMKey() --" << EVP_PKEY_get_bits(key.get())
-                   << "bit key; the order servers expect" << ourServerKeyBits << "bits:" << path;
+                   << "bit key; the order servers expect" << SERVER_KEY_BITS << "bits:" << path;
     myPublicKey = std::move(key);
     return true;
 }

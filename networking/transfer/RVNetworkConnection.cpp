@@ -11,10 +11,10 @@
 
 namespace {
 
-const QByteArray ourLineEnd = QByteArrayLiteral("\r\n");
-const QString ourBoundaryStart = QStringLiteral("----------------------------");
-constexpr int ourBoundaryRandomLength = 12;
-const char *const ourProgressSlot = SLOT(handleProgress(qint64, qint64));
+const QByteArray LINE_END = QByteArrayLiteral("\r\n");
+const QString BOUNDARY_START = QStringLiteral("----------------------------");
+constexpr int BOUNDARY_RANDOM_LENGTH = 12;
+const char *const PROGRESS_SLOT = SLOT(handleProgress(qint64, qint64));
 
 // A name or file name inside the quotes of a part header (RFC 7578, 4.2).
 QByteArray quotedName(const QString &theName)
@@ -94,8 +94,7 @@ RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, in
                                           << '"' + RVNetworkLog::mask(theText) + '"';
     const QByteArray text = theText.toUtf8();
     QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-        return theManager->syncronPost(myUrl, text, QStringLiteral("text/xml"), theTimeoutSeconds, this,
-                                       ourProgressSlot);
+        return theManager->syncronPost(myUrl, text, QStringLiteral("text/xml"), theTimeoutSeconds, this, PROGRESS_SLOT);
     });
     const RVNetworkingErrorCode code = readReply(reply);
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postString() -- received:\n"
@@ -109,7 +108,7 @@ QString RVNetworkConnection::boundaryFor(const QList<QPair<QString, QString>> &t
                                          const RVUploadFile &theFile) const
 {
     for (;;) {
-        const QString boundary = ourBoundaryStart + RVMath::multipartBoundary(ourBoundaryRandomLength);
+        const QString boundary = BOUNDARY_START + RVMath::multipartBoundary(BOUNDARY_RANDOM_LENGTH);
         bool occurs = theFile.type().contains(boundary) || theFile.file().contains(boundary);
         for (const auto &field : theFields)
             occurs = occurs || field.first.contains(boundary) || field.second.contains(boundary);
@@ -127,13 +126,13 @@ RVNetworkingErrorCode RVNetworkConnection::postMultipart(const QList<QPair<QStri
     const QByteArray delimiter = "--" + boundary;
     QByteArray head;
     for (const auto &field : theFields) {
-        head += delimiter + ourLineEnd + "Content-Disposition: form-data; name=" + quotedName(field.first) +
-            ourLineEnd + ourLineEnd + field.second.toUtf8() + ourLineEnd;
+        head += delimiter + LINE_END + "Content-Disposition: form-data; name=" + quotedName(field.first) + LINE_END +
+            LINE_END + field.second.toUtf8() + LINE_END;
     }
-    head += delimiter + ourLineEnd + "Content-Disposition: form-data; name=" + quotedName(theFile.type()) +
-        "; filename=" + quotedName(QFileInfo(theFile.file()).fileName()) + ourLineEnd + "Content-Type: image/jpeg" +
-        ourLineEnd + ourLineEnd;
-    const QByteArray tail = ourLineEnd + delimiter + "--" + ourLineEnd;
+    head += delimiter + LINE_END + "Content-Disposition: form-data; name=" + quotedName(theFile.type()) +
+        "; filename=" + quotedName(QFileInfo(theFile.file()).fileName()) + LINE_END + "Content-Type: image/jpeg" +
+        LINE_END + LINE_END;
+    const QByteArray tail = LINE_END + delimiter + "--" + LINE_END;
     RVMultipartDevice body(head, theFile.file(), tail);
     if (!body.open(QIODevice::ReadOnly)) {
         qWarning() << "RVNetworkConnection::postMultipart() -- cannot read" << theFile.file();
@@ -142,8 +141,7 @@ RVNetworkingErrorCode RVNetworkConnection::postMultipart(const QList<QPair<QStri
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postMultipart() -- posting multipart: \n"
                                           << RVNetworkLog::mask(QString::fromUtf8(head.left(2000)));
     QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-        return theManager->syncronPost(myUrl, &body, body.size(), contentType, theTimeoutSeconds, this,
-                                       ourProgressSlot);
+        return theManager->syncronPost(myUrl, &body, body.size(), contentType, theTimeoutSeconds, this, PROGRESS_SLOT);
     });
     const RVNetworkingErrorCode code = readReply(reply);
     dropReply();

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr qint64 ourPieceSize = 1048576;
-const char *const ourProgressSlot = SLOT(handleProgress(qint64, qint64));
+constexpr qint64 PIECE_SIZE = 1048576;
+const char *const PROGRESS_SLOT = SLOT(handleProgress(qint64, qint64));
 
 bool isRedirection(qint64 theStatus)
 {
@@ -39,7 +39,7 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
         qDebug().noquote() << "RVNetworkConnection::downloadFile() -- loading starting syncronGet"
                            << RVNetworkLog::url(myUrl);
         QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-            return theManager->syncronGet(myUrl, theTimeoutSeconds, this, ourProgressSlot);
+            return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT);
         });
         code = readReply(reply);
         const QUrl next = myUrl.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
@@ -71,7 +71,7 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
 QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *theError, int theTimeoutSeconds)
 {
     QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-        return theManager->syncronGet(myUrl, theTimeoutSeconds, this, ourProgressSlot);
+        return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT);
     });
     auto file = std::make_unique<QTemporaryFile>();
     myResult.clear();
@@ -81,8 +81,8 @@ QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *t
     if (reply->error() == QNetworkReply::NoError && file->open()) {
         qint64 written = 0;
         bool complete = true;
-        for (QByteArray piece = reply->read(ourPieceSize); complete && !piece.isEmpty();
-             piece = reply->read(ourPieceSize)) {
+        for (QByteArray piece = reply->read(PIECE_SIZE); complete && !piece.isEmpty();
+             piece = reply->read(PIECE_SIZE)) {
             complete = file->write(piece) == piece.size();
             written += piece.size();
         }

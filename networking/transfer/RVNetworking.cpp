@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int ourUploadTimeoutSeconds = 900;
+constexpr int UPLOAD_TIMEOUT_SECONDS = 900;
 
 // Failures a dial-up connection may cure: refused, host or proxy not found, network down.
 bool mayNeedDialUp(RVNetworkingErrorCode theCode)
@@ -99,7 +99,7 @@ QDomDocument *RVNetworking::sendNetworkRequest(const QUrl &theUrl, const RVUploa
     const std::unique_ptr<RVNetworkConnection> connection(
         createNetworkConnection(theUrl.adjusted(QUrl::RemoveQuery), this));
     const QList<QPair<QString, QString>> fields = QUrlQuery(theUrl).queryItems(QUrl::FullyDecoded);
-    const RVNetworkingErrorCode code = connection->postMultipart(fields, theFile, ourUploadTimeoutSeconds);
+    const RVNetworkingErrorCode code = connection->postMultipart(fields, theFile, UPLOAD_TIMEOUT_SECONDS);
     if (code != RVNetworkingNoError) {
         myError->raise(code);
         return nullptr;

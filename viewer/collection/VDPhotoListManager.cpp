@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString ourMainSelection = QStringLiteral("MainSelection");
+const QString MAIN_SELECTION = QStringLiteral("MainSelection");
 
 VDMetaDataQuery emptyQuery()
 {
@@ -34,7 +34,7 @@ public:
 
     const VDPhoto *currentPhoto() const override
     {
-        const VDPhotoList *main = myManager->photoList(ourMainSelection);
+        const VDPhotoList *main = myManager->photoList(MAIN_SELECTION);
         return main ? main->currentPhoto() : nullptr;
     }
 
@@ -69,7 +69,7 @@ VDPhotoListManager::VDPhotoListManager()
     : mySavedImageCollectionQuery(emptyQuery())
     , mySavedUserQuery(emptyQuery())
 {
-    for (const QString &name : {ourMainSelection, QStringLiteral("SourceList"), QStringLiteral("TargetList")})
+    for (const QString &name : {MAIN_SELECTION, QStringLiteral("SourceList"), QStringLiteral("TargetList")})
         createList(name);
 }
 
@@ -232,7 +232,7 @@ VDPhotoListManager::SortCriterion VDPhotoListManager::sortCriterion(QString theP
 
 void VDPhotoListManager::enterImageEditingMode(QString theAbsoluteFilePath)
 {
-    VDPhotoSelection *main = selection(ourMainSelection);
+    VDPhotoSelection *main = selection(MAIN_SELECTION);
     mySavedImageCollectionQuery = main->imageCollectionQuery();
     mySavedUserQuery = main->userQuery();
     VDMetaDataQuery folderOnly = main->imageCollectionQuery();
@@ -243,7 +243,7 @@ void VDPhotoListManager::enterImageEditingMode(QString theAbsoluteFilePath)
 
 void VDPhotoListManager::leaveImageEditingMode()
 {
-    VDPhotoSelection *main = selection(ourMainSelection);
+    VDPhotoSelection *main = selection(MAIN_SELECTION);
     main->setImageCollectionQuery(mySavedImageCollectionQuery, true);
     main->setUserQuery(mySavedUserQuery);
 }

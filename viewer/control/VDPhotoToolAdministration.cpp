@@ -30,10 +30,10 @@
 
 namespace {
 
-const QString ourMainSelection = QStringLiteral("MainSelection");
+const QString MAIN_SELECTION = QStringLiteral("MainSelection");
 
 /// Names no folder, so that the first import of a run is never taken for a repeat.
-const QString ourNoDirectory = QStringLiteral("hopefullyInvalid1234xzyABCalleMeineEntchenHaenschenKlein");
+const QString NO_DIRECTORY = QStringLiteral("hopefullyInvalid1234xzyABCalleMeineEntchenHaenschenKlein");
 
 VDPhotoToolAdministration::OpenFilesChooser ourOpenFilesChooser;
 
@@ -59,13 +59,13 @@ QString chooseDirectory(QFileDialog &theDialog)
 VDPhotoToolAdministration::VDPhotoToolAdministration()
     : myLastDirectory(QString())
 {
-    VDPhotoListManager::instance()->reloadList(ourMainSelection, nullptr);
+    VDPhotoListManager::instance()->reloadList(MAIN_SELECTION, nullptr);
     myMainWindow = new VDMainWindow;
     myImageEditingInterface = new VDImageEditingInterface(myMainWindow);
     VDActionRegistry::instance()->connectWithPhotoToolAdministration(*this);
     mySlideShowTimer.setInterval(VDPhotoToolConfig::instance()->slideShowDelay() * 1000);
     connectWindow();
-    myLastDirectory = QDir(ourNoDirectory);
+    myLastDirectory = QDir(NO_DIRECTORY);
 }
 
 VDPhotoToolAdministration::~VDPhotoToolAdministration()
@@ -75,7 +75,7 @@ VDPhotoToolAdministration::~VDPhotoToolAdministration()
 
 VDPhotoList *VDPhotoToolAdministration::mainList()
 {
-    return VDPhotoListManager::instance()->photoList(ourMainSelection);
+    return VDPhotoListManager::instance()->photoList(MAIN_SELECTION);
 }
 
 void VDPhotoToolAdministration::connectWindow()
@@ -210,7 +210,7 @@ void VDPhotoToolAdministration::setCurrentImageToFirstValidFile(const QStringLis
 
 void VDPhotoToolAdministration::adjustViewToNewImageCollection(const VDPhoto *theNewCurrentPhoto)
 {
-    VDPhotoListManager::instance()->reloadList(ourMainSelection, theNewCurrentPhoto);
+    VDPhotoListManager::instance()->reloadList(MAIN_SELECTION, theNewCurrentPhoto);
 }
 
 void VDPhotoToolAdministration::importDirectory()
@@ -228,7 +228,7 @@ void VDPhotoToolAdministration::importDirectory(const QDir &theDir, bool theIncl
         return;
     VDMetaDataQuery query;
     query.setDirectories({theDir});
-    VDPhotoListManager::instance()->setImageCollectionQuery(ourMainSelection, query, false);
+    VDPhotoListManager::instance()->setImageCollectionQuery(MAIN_SELECTION, query, false);
     VDImageCollection::instance()->importPhotosFromDirectory(
         theDir, theIncludeSubdirectories ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags,
         theNewCurrentPhoto);

@@ -10,7 +10,7 @@
 
 namespace {
 
-const int ourHostStartTimeout = 60000;
+const int HOST_START_TIMEOUT = 60000;
 
 } // namespace
 
@@ -26,7 +26,7 @@ void VDCommunicationWithVKH::startHostProcess(const QStringList &theArguments, c
         writeDebug(argument);
     myVKHProcess->setWorkingDirectory(theWorkingDirectory);
     myVKHProcess->start(program, theArguments);
-    myVKHProcess->waitForStarted(ourHostStartTimeout);
+    myVKHProcess->waitForStarted(HOST_START_TIMEOUT);
     writeDebug(QStringLiteral("myVKHProcess started."));
 }
 

@@ -7,10 +7,10 @@
 
 namespace {
 
-const QString ourRequestServerData = QStringLiteral("<RequestServerData>");
-const int ourConnectTimeout = 3000;
-const int ourDisconnectTimeout = 3000;
-const int ourResendInterval = 5000;
+const QString REQUEST_SERVER_DATA = QStringLiteral("<RequestServerData>");
+const int CONNECT_TIMEOUT = 3000;
+const int DISCONNECT_TIMEOUT = 3000;
+const int RESEND_INTERVAL = 5000;
 
 } // namespace
 
@@ -45,7 +45,7 @@ bool VDInterProcessCommunicationClientTCP::connectToServer()
     writeDebug(QStringLiteral("MT::Host : %1").arg(myHostName));
     myReadBuffer.clear();
     mySocket->connectToServer(myHostName, QIODevice::ReadWrite);
-    if (!mySocket->waitForConnected(ourConnectTimeout)) {
+    if (!mySocket->waitForConnected(CONNECT_TIMEOUT)) {
         writeDebug(QStringLiteral("MT::Konnte Verbindung zum Server nicht herstellen."));
         return false;
     }
@@ -66,7 +66,7 @@ void VDInterProcessCommunicationClientTCP::disconnectFromServer()
         return;
     mySocket->disconnectFromServer();
     if (mySocket->state() != QLocalSocket::UnconnectedState)
-        mySocket->waitForDisconnected(ourDisconnectTimeout);
+        mySocket->waitForDisconnected(DISCONNECT_TIMEOUT);
     myHostName.clear();
 }
 
@@ -90,7 +90,7 @@ quint64 VDInterProcessCommunicationClientTCP::sendMessage(QString message, bool 
         writeDebug(QStringLiteral("enqueuinge Message %1").arg(frame));
         myMessageQueue.append(frame);
         if (!myResendTimer.isActive())
-            myResendTimer.start(ourResendInterval);
+            myResendTimer.start(RESEND_INTERVAL);
         return 0;
     }
     writeDebug(QStringLiteral("MT::Client send : %1").arg(frame));
@@ -138,7 +138,7 @@ void VDInterProcessCommunicationClientTCP::readData()
     const QList<QByteArray> pieces = myReadBuffer.feed(mySocket->readAll());
     for (const QByteArray &piece : pieces) {
         const QString text = QString::fromUtf8(piece.constData(), piece.size());
-        if (text.contains(ourRequestServerData)) {
+        if (text.contains(REQUEST_SERVER_DATA)) {
             writeDebug(QStringLiteral("Client received request for Server Data"));
             emit requestServerData();
             continue;

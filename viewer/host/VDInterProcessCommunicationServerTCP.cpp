@@ -9,19 +9,19 @@
 
 namespace {
 
-const QByteArray ourStartMessage = QByteArrayLiteral("<StartMessage>");
-const QByteArray ourEndMessage = QByteArrayLiteral("<EndMessage>");
-const QByteArray ourStartId = QByteArrayLiteral("<StartId>");
-const QByteArray ourEndId = QByteArrayLiteral("<EndId>");
-const QByteArray ourGreeting = QByteArrayLiteral("<StartConfirmMessage><RequestServerData><EndConfirmMessage>");
+const QByteArray START_MESSAGE = QByteArrayLiteral("<StartMessage>");
+const QByteArray END_MESSAGE = QByteArrayLiteral("<EndMessage>");
+const QByteArray START_ID = QByteArrayLiteral("<StartId>");
+const QByteArray END_ID = QByteArrayLiteral("<EndId>");
+const QByteArray GREETING = QByteArrayLiteral("<StartConfirmMessage><RequestServerData><EndConfirmMessage>");
 // Reads come in pieces of this size, so a buffer never holds more than its cap and one piece.
-const qint64 ourReadChunk = 64 * 1024;
+const qint64 READ_CHUNK = 64 * 1024;
 // A 64-bit id has at most 20 digits.
-const int ourMaximumIdLength = 20;
+const int MAXIMUM_ID_LENGTH = 20;
 
 bool isIdText(const QByteArray &theText)
 {
-    if (theText.isEmpty() || theText.size() > ourMaximumIdLength)
+    if (theText.isEmpty() || theText.size() > MAXIMUM_ID_LENGTH)
         return false;
     for (char c : theText) {
         if (c < '0' || c > '9')
@@ -75,11 +75,11 @@ void VDInterProcessCommunicationServerTCP::handleNewConnection()
             continue;
         }
         myCurrentConnection = socket;
-        myBuffers.insert(socket, VDTaggedFrameBuffer(ourStartMessage, ourEndMessage));
+        myBuffers.insert(socket, VDTaggedFrameBuffer(START_MESSAGE, END_MESSAGE));
         connect(socket, &QLocalSocket::readyRead, this, &VDInterProcessCommunicationServerTCP::handleNewData);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QObject::destroyed, this, [this, socket] { myBuffers.remove(socket); });
-        socket->write(ourGreeting);
+        socket->write(GREETING);
         QGuiApplication::setQuitOnLastWindowClosed(false);
         writeDebug(QStringLiteral(
             "VDInterProcessCommunicationServerTCP::handleNewConnection(), confirmation message written."));
@@ -95,7 +95,7 @@ void VDInterProcessCommunicationServerTCP::handleNewData()
         return;
     writeDebug(QStringLiteral("VDInterProcessCommunicationServerTCP::handleNewData() begin"));
     while (socket && socket->bytesAvailable() > 0) {
-        const QByteArray bytes = socket->read(ourReadChunk);
+        const QByteArray bytes = socket->read(READ_CHUNK);
         auto buffer = myBuffers.find(socket);
         if (buffer == myBuffers.end())
             break;
@@ -116,17 +116,17 @@ void VDInterProcessCommunicationServerTCP::handleNewData()
 
 void VDInterProcessCommunicationServerTCP::handleFrame(QLocalSocket *theSocket, const QByteArray &theFrame)
 {
-    const int idBegin = theFrame.indexOf(ourStartId);
-    const int idEnd = idBegin < 0 ? -1 : theFrame.indexOf(ourEndId, idBegin + ourStartId.size());
+    const int idBegin = theFrame.indexOf(START_ID);
+    const int idEnd = idBegin < 0 ? -1 : theFrame.indexOf(END_ID, idBegin + START_ID.size());
     const QByteArray id =
-        idEnd < 0 ? QByteArray() : theFrame.mid(idBegin + ourStartId.size(), idEnd - idBegin - ourStartId.size());
+        idEnd < 0 ? QByteArray() : theFrame.mid(idBegin + START_ID.size(), idEnd - idBegin - START_ID.size());
     if (!isIdText(id)) {
         writeDebug(QStringLiteral("VDInterProcessCommunicationServerTCP::handleNewData(), frame without a valid id "
                                   "dropped."));
         return;
     }
     QByteArray payload = theFrame;
-    payload.remove(idBegin, idEnd + ourEndId.size() - idBegin);
+    payload.remove(idBegin, idEnd + END_ID.size() - idBegin);
     const QString message = QString::fromUtf8(payload.constData(), payload.size());
     writeDebug(QStringLiteral("Server : New Message received :"));
     writeDebug(QStringLiteral("MessageId : %1").arg(id.toULongLong()));

@@ -16,7 +16,7 @@
 #include <QSet>
 
 namespace {
-const QString ourDefaultKeywords = QStringLiteral("defaultKeywords");
+const QString DEFAULT_KEYWORDS = QStringLiteral("defaultKeywords");
 }
 
 RVKeywordsRegistry *RVKeywordsRegistry::instance()
@@ -28,7 +28,7 @@ RVKeywordsRegistry *RVKeywordsRegistry::instance()
 
 RVKeywordsRegistry::RVKeywordsRegistry()
 {
-    myLists.emplace(ourDefaultKeywords, std::make_unique<RVStringSet>());
+    myLists.emplace(DEFAULT_KEYWORDS, std::make_unique<RVStringSet>());
 }
 
 RVKeywordsRegistry::~RVKeywordsRegistry() = default;
@@ -180,6 +180,6 @@ void RVKeywordsRegistry::initStringList(const QString &theListName, bool theWrit
 {
     if (readListFromDisk(theListName) || !theWriteDefaults)
         return;
-    setList(ourDefaultKeywords,
+    setList(DEFAULT_KEYWORDS,
             {tr("Familie"), tr("Urlaub"), tr("Natur"), tr("Architektur"), tr("Landschaftsfoto"), tr("Portrait")});
 }

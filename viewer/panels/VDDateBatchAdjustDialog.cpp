@@ -24,10 +24,10 @@
 
 namespace {
 
-const QString ourSourceList = QStringLiteral("SourceList");
-const QString ourTargetList = QStringLiteral("TargetList");
+const QString SOURCE_LIST = QStringLiteral("SourceList");
+const QString TARGET_LIST = QStringLiteral("TargetList");
 // File names named in the report of unchanged photos; the rest is summed up.
-const int ourReportedNames = 10;
+const int REPORTED_NAMES = 10;
 
 // The form builds each folder view as RVDirView(parent): the parent pointer turns into the
 // lazy child count flag, and the layout gives the view its parent.
@@ -100,23 +100,23 @@ struct VDDateBatchAdjustDialog::Side
 VDDateBatchAdjustDialog::VDDateBatchAdjustDialog(QWidget *theParent)
     : QDialog(theParent)
     , myForm(buildForm(this))
-    , mySource(std::make_unique<Side>(ourSourceList, myForm->dirViewSource, myForm->listViewSource,
+    , mySource(std::make_unique<Side>(SOURCE_LIST, myForm->dirViewSource, myForm->listViewSource,
                                       myForm->sourceSortWidget, myForm->comboBoxSourceCameraMake,
                                       myForm->comboBoxSourceCameraModel, myForm->lineEditSourceFileName,
                                       myForm->dateEditSource, myForm->timeEditSource))
-    , myTarget(std::make_unique<Side>(ourTargetList, myForm->dirViewTarget, myForm->listViewTarget,
+    , myTarget(std::make_unique<Side>(TARGET_LIST, myForm->dirViewTarget, myForm->listViewTarget,
                                       myForm->targetSortWidget, myForm->comboBoxTargetCameraMake,
                                       myForm->comboBoxTargetCameraModel, myForm->lineEditTargetFileName,
                                       myForm->dateEditTarget, myForm->timeEditTarget))
 {
-    lists()->sortByDecreasingDateTimeOriginal(ourSourceList);
-    lists()->sortByDecreasingDateTimeOriginal(ourTargetList);
-    myForm->listViewSource->setPhotoListName(ourSourceList);
-    myForm->listViewTarget->setPhotoListName(ourTargetList);
+    lists()->sortByDecreasingDateTimeOriginal(SOURCE_LIST);
+    lists()->sortByDecreasingDateTimeOriginal(TARGET_LIST);
+    myForm->listViewSource->setPhotoListName(SOURCE_LIST);
+    myForm->listViewTarget->setPhotoListName(TARGET_LIST);
     myForm->listViewSource->setMode(SOURCE_VIEW);
     myForm->listViewTarget->setMode(TARGET_VIEW);
-    myForm->sourceSortWidget->setPhotoListName(ourSourceList);
-    myForm->targetSortWidget->setPhotoListName(ourTargetList);
+    myForm->sourceSortWidget->setPhotoListName(SOURCE_LIST);
+    myForm->targetSortWidget->setPhotoListName(TARGET_LIST);
 
     myForm->iconOneLabel->setPixmap(RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("ico_step_1"), 'a'));
     myForm->iconTwoLabel->setPixmap(RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("ico_step_2"), 'a'));
@@ -320,7 +320,7 @@ void VDDateBatchAdjustDialog::applyChanges()
     if (offset == 0 || !confirmMovingReferencePhoto())
         return;
     const VDImageCollection::DateShiftOutcome outcome =
-        VDImageCollection::instance()->shiftDateTimeOriginalQuietly(ourTargetList, offset, true);
+        VDImageCollection::instance()->shiftDateTimeOriginalQuietly(TARGET_LIST, offset, true);
     if (!outcome.isEmpty())
         reportUnchangedPhotos(outcome.withoutValidDate, outcome.notSaved);
     handleNewTargetPhoto(myTarget->list()->currentPhoto());
@@ -345,9 +345,9 @@ void VDDateBatchAdjustDialog::reportUnchangedPhotos(const QStringList &theWithou
 {
     const QStringList paths = theWithoutDate + theNotSaved;
     QStringList names;
-    for (const QString &path : paths.mid(0, ourReportedNames))
+    for (const QString &path : paths.mid(0, REPORTED_NAMES))
         names.append(QFileInfo(path).fileName());
-    if (paths.size() > ourReportedNames)
+    if (paths.size() > REPORTED_NAMES)
         names.append(QStringLiteral("…"));
     RVRequest().warning(windowTitle(),
                         tr("%1 Fotos wurden nicht geändert: %2 ohne gültiges Aufnahmedatum, %3 konnten nicht "

@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 
 namespace {
-const QString ourCatalogue = QStringLiteral("defaultKeywords");
+const QString CATALOGUE = QStringLiteral("defaultKeywords");
 }
 
 VDDefaultKeywordsWidget::VDDefaultKeywordsWidget(QWidget *theParent, Qt::WindowFlags theFlags)
@@ -49,10 +49,9 @@ VDDefaultKeywordsWidget::~VDDefaultKeywordsWidget() = default;
 void VDDefaultKeywordsWidget::initKeywords()
 {
     RVKeywordsRegistry *catalogue = RVKeywordsRegistry::instance();
-    catalogue->initStringList(ourCatalogue, true);
+    catalogue->initStringList(CATALOGUE, true);
     myDefaultKeywordsModel.setStringList(VDKeywordListRows::sortedWithPlaceholder(
-        VDKeywordListRows::withoutPlaceholder(catalogue->stringList(ourCatalogue), myNewKeywordText),
-        myNewKeywordText));
+        VDKeywordListRows::withoutPlaceholder(catalogue->stringList(CATALOGUE), myNewKeywordText), myNewKeywordText));
 }
 
 void VDDefaultKeywordsWidget::setPhotoKeywords(const QStringList &theKeywords)
@@ -80,9 +79,9 @@ bool VDDefaultKeywordsWidget::handleDel()
         if (removeSelected(myDefaultKeywordsModel, *myForm->listView)) {
             RVKeywordsRegistry *catalogue = RVKeywordsRegistry::instance();
             catalogue->setList(
-                ourCatalogue,
+                CATALOGUE,
                 VDKeywordListRows::withoutPlaceholder(myDefaultKeywordsModel.stringList(), myNewKeywordText));
-            catalogue->writeListToDisk(ourCatalogue);
+            catalogue->writeListToDisk(CATALOGUE);
         }
         return true;
     }
@@ -132,7 +131,7 @@ void VDDefaultKeywordsWidget::addKeyword()
         return;
     myDefaultKeywordsModel.setStringList(VDKeywordListRows::sortedWithPlaceholder(
         VDKeywordListRows::withoutPlaceholder(rows, myNewKeywordText) << text, myNewKeywordText));
-    RVKeywordsRegistry::instance()->add(ourCatalogue, text);
+    RVKeywordsRegistry::instance()->add(CATALOGUE, text);
 }
 
 void VDDefaultKeywordsWidget::removeKeyword()
@@ -145,8 +144,7 @@ void VDDefaultKeywordsWidget::removeKeyword()
         if (row.compare(text, Qt::CaseInsensitive) != 0)
             kept.append(row);
     myDefaultKeywordsModel.setStringList(kept);
-    RVKeywordsRegistry::instance()->setList(ourCatalogue,
-                                            VDKeywordListRows::withoutPlaceholder(kept, myNewKeywordText));
+    RVKeywordsRegistry::instance()->setList(CATALOGUE, VDKeywordListRows::withoutPlaceholder(kept, myNewKeywordText));
 }
 
 bool VDDefaultKeywordsWidget::removeSelected(QStringListModel &theModel, QListView &theView)
@@ -164,6 +162,6 @@ void VDDefaultKeywordsWidget::handleDefaultKeywordsChanged()
 {
     const QStringList entries =
         VDKeywordListRows::withoutPlaceholder(myDefaultKeywordsModel.stringList(), myNewKeywordText);
-    RVKeywordsRegistry::instance()->setList(ourCatalogue, entries);
+    RVKeywordsRegistry::instance()->setList(CATALOGUE, entries);
     VDKeywordListRows::resort(myDefaultKeywordsModel, *myForm->listView, myNewKeywordText);
 }

@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 namespace {
-const QString ourMainSelection = QStringLiteral("MainSelection");
+const QString MAIN_SELECTION = QStringLiteral("MainSelection");
 
 RVRatingEdit *addRatingEdit(QWidget *theHolder, int theValue)
 {
@@ -127,6 +127,6 @@ void VDMetaDataSearchWidget::reset()
 void VDMetaDataSearchWidget::applyToMainSelection()
 {
     VDPhotoListManager *manager = VDPhotoListManager::instance();
-    manager->setImageCollectionQuery(ourMainSelection, myQuery, true);
-    manager->reloadList(ourMainSelection, nullptr);
+    manager->setImageCollectionQuery(MAIN_SELECTION, myQuery, true);
+    manager->reloadList(MAIN_SELECTION, nullptr);
 }

@@ -13,7 +13,7 @@
 #include <cmath>
 
 namespace {
-const QString ourMainSelection = QStringLiteral("MainSelection");
+const QString MAIN_SELECTION = QStringLiteral("MainSelection");
 
 bool isDateKey(const QString &theKey)
 {
@@ -47,7 +47,7 @@ VDMetaDataTableModel::VDMetaDataTableModel(QList<const VDPhoto *> &thePhotos, QO
 
 void VDMetaDataTableModel::connectToMainSelection()
 {
-    VDPhotoList *list = VDPhotoListManager::instance()->photoList(ourMainSelection);
+    VDPhotoList *list = VDPhotoListManager::instance()->photoList(MAIN_SELECTION);
     setPhotos(list->photoList());
     connect(list, &VDPhotoList::listChanged, this, &VDMetaDataTableModel::reloadList);
     connect(list, &VDPhotoList::currentPhotoChanged, this, &VDMetaDataTableModel::setCurrentPhotoTo);
@@ -119,7 +119,7 @@ void VDMetaDataTableModel::setCurrentPhotoTo(const VDPhoto *thePhoto)
 
 void VDMetaDataTableModel::reloadList()
 {
-    setPhotos(VDPhotoListManager::instance()->photoList(ourMainSelection)->photoList());
+    setPhotos(VDPhotoListManager::instance()->photoList(MAIN_SELECTION)->photoList());
 }
 
 QString VDMetaDataTableModel::keyOfRow(int theRow) const

@@ -12,11 +12,11 @@
 
 namespace {
 
-const QString ourDirViewKey = QStringLiteral("RVDirViewWidget");
-const QString ourEffectsKey = QStringLiteral("RVEffectsDockWidget");
-const QString ourRedEyeKey = QStringLiteral("RVRedEyeDockWidget");
-const QString ourRotateFlipScaleKey = QStringLiteral("RVRotateFlipScaleImageDockWidget");
-const QString ourConfigureKey = QStringLiteral("RVPhotoToolConfigureDockWidget");
+const QString DIR_VIEW_KEY = QStringLiteral("RVDirViewWidget");
+const QString EFFECTS_KEY = QStringLiteral("RVEffectsDockWidget");
+const QString RED_EYE_KEY = QStringLiteral("RVRedEyeDockWidget");
+const QString ROTATE_FLIP_SCALE_KEY = QStringLiteral("RVRotateFlipScaleImageDockWidget");
+const QString CONFIGURE_KEY = QStringLiteral("RVPhotoToolConfigureDockWidget");
 
 /// The editor component's registry, asked without a start dock: the start dock is ours.
 RVMTDockWidgetRegistry *editorDocks()
@@ -127,50 +127,50 @@ QList<QDockWidget *> RVDockWidgetRegistry::dockWidgets() const
 
 VDDirViewWidget *RVDockWidgetRegistry::dirViewWidget() const
 {
-    return dock<VDDirViewWidget>(ourDirViewKey);
+    return dock<VDDirViewWidget>(DIR_VIEW_KEY);
 }
 
 RVEffectsWidget *RVDockWidgetRegistry::effectsWidget() const
 {
-    return dock<RVEffectsWidget>(ourEffectsKey);
+    return dock<RVEffectsWidget>(EFFECTS_KEY);
 }
 
 RVRedEyeWidget *RVDockWidgetRegistry::redEyeWidget() const
 {
-    return dock<RVRedEyeWidget>(ourRedEyeKey);
+    return dock<RVRedEyeWidget>(RED_EYE_KEY);
 }
 
 RVRotateFlipScaleImageWidget *RVDockWidgetRegistry::rotateFlipScaleImageWidget() const
 {
-    return dock<RVRotateFlipScaleImageWidget>(ourRotateFlipScaleKey);
+    return dock<RVRotateFlipScaleImageWidget>(ROTATE_FLIP_SCALE_KEY);
 }
 
 VDPhotoToolConfigureWidget *RVDockWidgetRegistry::configureWidget() const
 {
-    return dock<VDPhotoToolConfigureWidget>(ourConfigureKey);
+    return dock<VDPhotoToolConfigureWidget>(CONFIGURE_KEY);
 }
 
 QAction *RVDockWidgetRegistry::dirViewVisibilityAction() const
 {
-    return myVisibilityActions.value(ourDirViewKey);
+    return myVisibilityActions.value(DIR_VIEW_KEY);
 }
 
 QAction *RVDockWidgetRegistry::effectsVisibilityAction() const
 {
-    return myVisibilityActions.value(ourEffectsKey);
+    return myVisibilityActions.value(EFFECTS_KEY);
 }
 
 QAction *RVDockWidgetRegistry::redEyeVisibilityAction() const
 {
-    return myVisibilityActions.value(ourRedEyeKey);
+    return myVisibilityActions.value(RED_EYE_KEY);
 }
 
 QAction *RVDockWidgetRegistry::rotateFlipScaleVisibilityAction() const
 {
-    return myVisibilityActions.value(ourRotateFlipScaleKey);
+    return myVisibilityActions.value(ROTATE_FLIP_SCALE_KEY);
 }
 
 QAction *RVDockWidgetRegistry::configureVisibilityAction() const
 {
-    return myVisibilityActions.value(ourConfigureKey);
+    return myVisibilityActions.value(CONFIGURE_KEY);
 }

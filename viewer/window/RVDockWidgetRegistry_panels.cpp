@@ -12,9 +12,9 @@
 
 namespace {
 
-const QString ourMetaDataSearchKey = QStringLiteral("RVMetaDataSearchWidget");
-const QString ourMetaDataKey = QStringLiteral("RVMetaDataWidget");
-const QString ourDefaultKeywordsKey = QStringLiteral("RVDefaultKeywordsDockWidget");
+const QString META_DATA_SEARCH_KEY = QStringLiteral("RVMetaDataSearchWidget");
+const QString META_DATA_KEY = QStringLiteral("RVMetaDataWidget");
+const QString DEFAULT_KEYWORDS_KEY = QStringLiteral("RVDefaultKeywordsDockWidget");
 
 VDPhotoList *mainSelection()
 {
@@ -53,30 +53,30 @@ void RVDockWidgetRegistry::createDefaultKeywordsWidget()
 
 VDMetaDataSearchWidget *RVDockWidgetRegistry::metaDataSearchWidget() const
 {
-    return dock<VDMetaDataSearchWidget>(ourMetaDataSearchKey);
+    return dock<VDMetaDataSearchWidget>(META_DATA_SEARCH_KEY);
 }
 
 VDMetaDataWidget *RVDockWidgetRegistry::metaDataWidget() const
 {
-    return dock<VDMetaDataWidget>(ourMetaDataKey);
+    return dock<VDMetaDataWidget>(META_DATA_KEY);
 }
 
 VDDefaultKeywordsWidget *RVDockWidgetRegistry::defaultKeywordsWidget() const
 {
-    return dock<VDDefaultKeywordsWidget>(ourDefaultKeywordsKey);
+    return dock<VDDefaultKeywordsWidget>(DEFAULT_KEYWORDS_KEY);
 }
 
 QAction *RVDockWidgetRegistry::metaDataSearchVisibilityAction() const
 {
-    return myVisibilityActions.value(ourMetaDataSearchKey);
+    return myVisibilityActions.value(META_DATA_SEARCH_KEY);
 }
 
 QAction *RVDockWidgetRegistry::metaDataVisibilityAction() const
 {
-    return myVisibilityActions.value(ourMetaDataKey);
+    return myVisibilityActions.value(META_DATA_KEY);
 }
 
 QAction *RVDockWidgetRegistry::defaultKeywordsVisibilityAction() const
 {
-    return myVisibilityActions.value(ourDefaultKeywordsKey);
+    return myVisibilityActions.value(DEFAULT_KEYWORDS_KEY);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char ourEditingProperty[] = "IsEditingAction";
+const char EDITING_PROPERTY[] = "IsEditingAction";
 
 } // namespace
 
@@ -58,7 +58,7 @@ QAction *VDActionRegistry::registerAction(QAction *theAction, bool theIsEditingA
 {
     myActions.append(theAction);
     if (theIsEditingAction)
-        theAction->setProperty(ourEditingProperty, true);
+        theAction->setProperty(EDITING_PROPERTY, true);
     return theAction;
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString ourMainSelection = QStringLiteral("MainSelection");
+const QString MAIN_SELECTION = QStringLiteral("MainSelection");
 
 } // namespace
 
@@ -62,7 +62,7 @@ VDNavBar::VDNavBar(QWidget *theParent)
     connect(VDCommunicationWithVKH::instance(), &VDCommunicationWithVKH::showMarkForOrderButton, this,
             [this](VDCommunicationWithVKH::VDPhotoToolStartMode theMode) { showMarkForOrderButton(theMode); });
 
-    VDPhotoList *list = VDPhotoListManager::instance()->photoList(ourMainSelection);
+    VDPhotoList *list = VDPhotoListManager::instance()->photoList(MAIN_SELECTION);
     connect(this, &VDNavBar::adobeRatingChanged, list, &VDPhotoList::setAdobeRating);
     connect(list, &VDPhotoList::metaDataOfCurrentChanged, this, &VDNavBar::updateData);
     connect(list, &VDPhotoList::currentPhotoChanged, this, &VDNavBar::updateData);
@@ -189,7 +189,7 @@ void VDNavBar::setAdobeRating(int theRating)
 
 void VDNavBar::updateData()
 {
-    const VDPhotoList *list = VDPhotoListManager::instance()->photoList(ourMainSelection);
+    const VDPhotoList *list = VDPhotoListManager::instance()->photoList(MAIN_SELECTION);
     if (list->photoList().isEmpty()) {
         setAdobeRating(0);
         setImageIOfM(0, 0);

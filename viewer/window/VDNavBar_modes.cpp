@@ -13,7 +13,7 @@
 
 namespace {
 
-const QSize ourSlideShowSize(140, 32);
+const QSize SLIDE_SHOW_SIZE(140, 32);
 
 } // namespace
 
@@ -123,27 +123,27 @@ void VDNavBar::startSlideShow()
     myNavBar->setPauseSlideShowVisible(true);
     myNavBar->setMaximizeVisible(false);
     myNavBar->setMinimizeVisible(false);
-    myNavBar->setMaximumSize(ourSlideShowSize);
+    myNavBar->setMaximumSize(SLIDE_SHOW_SIZE);
     myNavBar->adjustSize();
-    myNavBar->resize(ourSlideShowSize);
+    myNavBar->resize(SLIDE_SHOW_SIZE);
 }
 
 void VDNavBar::pauseSlideShowMode()
 {
     myNavBar->setPauseSlideShowVisible(false);
     myNavBar->setPlaySlideShowVisible(true);
-    myNavBar->setMaximumSize(ourSlideShowSize);
+    myNavBar->setMaximumSize(SLIDE_SHOW_SIZE);
     myNavBar->adjustSize();
-    myNavBar->resize(ourSlideShowSize);
+    myNavBar->resize(SLIDE_SHOW_SIZE);
 }
 
 void VDNavBar::playSlideShowMode()
 {
     myNavBar->setPlaySlideShowVisible(false);
     myNavBar->setPauseSlideShowVisible(true);
-    myNavBar->setMaximumSize(ourSlideShowSize);
+    myNavBar->setMaximumSize(SLIDE_SHOW_SIZE);
     myNavBar->adjustSize();
-    myNavBar->resize(ourSlideShowSize);
+    myNavBar->resize(SLIDE_SHOW_SIZE);
 }
 
 void VDNavBar::stopSlideShow()

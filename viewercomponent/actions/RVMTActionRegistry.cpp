@@ -46,7 +46,7 @@
 
 namespace {
 
-const char ourEditingProperty[] = "IsEditingAction";
+const char EDITING_PROPERTY[] = "IsEditingAction";
 
 /// The effect name of an effect class: the key of its action in the factory.
 template <class Processor>
@@ -79,7 +79,7 @@ QAction *RVMTActionRegistry::ownAction(const QString &theIconId, const QString &
     if (!theIconId.isEmpty())
         action->setIcon(RVGUIWidgetsConfig::loadIconById(theIconId));
     action->setText(theText);
-    action->setProperty(ourEditingProperty, true);
+    action->setProperty(EDITING_PROPERTY, true);
     myActions.append(action);
     return action;
 }
@@ -229,7 +229,7 @@ QList<QAction *> RVMTActionRegistry::editImageActions() const
 
 bool RVMTActionRegistry::actionIsEditingAction(QAction *theAction)
 {
-    return theAction->property(ourEditingProperty).toBool();
+    return theAction->property(EDITING_PROPERTY).toBool();
 }
 
 QMenu *RVMTActionRegistry::createEditImageMenu() const

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString ourRotateFlipScaleKey = QStringLiteral("RVRotateFlipScaleDockWidget");
+const QString ROTATE_FLIP_SCALE_KEY = QStringLiteral("RVRotateFlipScaleDockWidget");
 
 } // namespace
 
@@ -98,7 +98,7 @@ void RVMTDockWidgetRegistry::createRotateFlipScaleImageWidget()
 {
     auto *dock = new RVRotateFlipScaleImageWidget(nullptr);
     dock->hideSaveButtons();
-    enter(dock, ourRotateFlipScaleKey, QStringLiteral("RotateFlipScaleDockWidget"),
+    enter(dock, ROTATE_FLIP_SCALE_KEY, QStringLiteral("RotateFlipScaleDockWidget"),
           RVMTActionRegistry::instance()->toggleRotateFlipScaleWidget());
 }
 
@@ -123,7 +123,7 @@ RVRedEyeWidget *RVMTDockWidgetRegistry::redEyeWidget() const
 
 RVRotateFlipScaleImageWidget *RVMTDockWidgetRegistry::rotateFlipScaleImageWidget() const
 {
-    return qobject_cast<RVRotateFlipScaleImageWidget *>(myDocks.value(ourRotateFlipScaleKey));
+    return qobject_cast<RVRotateFlipScaleImageWidget *>(myDocks.value(ROTATE_FLIP_SCALE_KEY));
 }
 
 QAction *RVMTDockWidgetRegistry::effectsVisibilityAction() const
@@ -138,5 +138,5 @@ QAction *RVMTDockWidgetRegistry::redEyeVisibilityAction() const
 
 QAction *RVMTDockWidgetRegistry::rotateFlipScaleVisibilityAction() const
 {
-    return myActions.value(ourRotateFlipScaleKey);
+    return myActions.value(ROTATE_FLIP_SCALE_KEY);
 }

@@ -8,15 +8,15 @@
 #include <QtMath>
 
 namespace {
-const QString theSeparator = QStringLiteral("_");
-const QString thePrefixListCurrent = QStringLiteral("lcm");
-const QString thePrefixListPrevious = QStringLiteral("lpm");
-const QString thePrefixListMonth = QStringLiteral("lm");
-const QString thePrefixCurrent = QStringLiteral("cm");
-const QString thePrefixPrevious = QStringLiteral("pm");
-const QString thePrefixNext = QStringLiteral("nm");
-const QString theKeyAttribute = QStringLiteral("ruma:cal");
-const QString theClassAttribute = QStringLiteral("class");
+const QString SEPARATOR = QStringLiteral("_");
+const QString PREFIX_LIST_CURRENT = QStringLiteral("lcm");
+const QString PREFIX_LIST_PREVIOUS = QStringLiteral("lpm");
+const QString PREFIX_LIST_MONTH = QStringLiteral("lm");
+const QString PREFIX_CURRENT = QStringLiteral("cm");
+const QString PREFIX_PREVIOUS = QStringLiteral("pm");
+const QString PREFIX_NEXT = QStringLiteral("nm");
+const QString KEY_ATTRIBUTE = QStringLiteral("ruma:cal");
+const QString CLASS_ATTRIBUTE = QStringLiteral("class");
 } // namespace
 
 std::recursive_mutex RVSVGCompilerInstructionsFactory::myInstanceMutex;
@@ -135,15 +135,15 @@ RVSVGCompilerInstructions
 RVSVGCompilerInstructionsFactory::createInstructions(const QDate &theDate,
                                                      const RVCalendariumHolidayConfig &theConfig) const
 {
-    RVSVGCompilerInstructions result(theKeyAttribute);
+    RVSVGCompilerInstructions result(KEY_ATTRIBUTE);
     result.setDescription(createInstructionsDescription(theDate));
-    addInstructions(&result, thePrefixListCurrent, theDate, theConfig);
-    addInstructions(&result, thePrefixListPrevious, theDate.addMonths(-1), theConfig);
+    addInstructions(&result, PREFIX_LIST_CURRENT, theDate, theConfig);
+    addInstructions(&result, PREFIX_LIST_PREVIOUS, theDate.addMonths(-1), theConfig);
     for (int offset = 0; offset < 12; ++offset)
-        addInstructions(&result, thePrefixListMonth + as2D(offset), theDate.addMonths(offset), theConfig);
-    addInstructions(&result, thePrefixCurrent, theDate, theConfig);
-    addInstructions(&result, thePrefixPrevious, theDate.addMonths(-1), theConfig);
-    addInstructions(&result, thePrefixNext, theDate.addMonths(1), theConfig);
+        addInstructions(&result, PREFIX_LIST_MONTH + as2D(offset), theDate.addMonths(offset), theConfig);
+    addInstructions(&result, PREFIX_CURRENT, theDate, theConfig);
+    addInstructions(&result, PREFIX_PREVIOUS, theDate.addMonths(-1), theConfig);
+    addInstructions(&result, PREFIX_NEXT, theDate.addMonths(1), theConfig);
     for (int offset = 0; offset < 12; ++offset)
         addInstructions(&result, QStringLiteral("m%1").arg(offset, 2, 10, QLatin1Char('0')), theDate.addMonths(offset),
                         theConfig);
@@ -189,9 +189,9 @@ void RVSVGCompilerInstructionsFactory::createYearInstructions(RVSVGCompilerInstr
     theInstructions->addInstruction(key(QStringLiteral("year"), thePrefix), QString::number(year));
     theInstructions->addInstruction(QStringLiteral("cov_start_year"), QString::number(year));
     theInstructions->addInstruction(QStringLiteral("cov_end_year"), QString::number(twoYears ? year + 1 : year));
-    theInstructions->addInstruction(QStringLiteral("cov_twoyears_style"), theClassAttribute,
+    theInstructions->addInstruction(QStringLiteral("cov_twoyears_style"), CLASS_ATTRIBUTE,
                                     twoYears ? QStringLiteral("cov_twoyears") : QStringLiteral("cov_twoyears_empty"));
-    theInstructions->addInstruction(QStringLiteral("cov_oneyear_style"), theClassAttribute,
+    theInstructions->addInstruction(QStringLiteral("cov_oneyear_style"), CLASS_ATTRIBUTE,
                                     twoYears ? QStringLiteral("cov_oneyear_empty") : QStringLiteral("cov_oneyear"));
 }
 
@@ -206,7 +206,7 @@ void RVSVGCompilerInstructionsFactory::createWeekInstructions(RVSVGCompilerInstr
             const QString value = row < rows ? thePrefix + QStringLiteral("_cal_week") + QString::number(row)
                                              : thePrefix + QStringLiteral("_cal_week_empty");
             theInstructions->addInstruction(key(QStringLiteral("week%1_style"), thePrefix, QString::number(row)),
-                                            theClassAttribute, value);
+                                            CLASS_ATTRIBUTE, value);
         }
     }
     theInstructions->addInstruction(key(QStringLiteral("weekcaption_short"), thePrefix), myCalendarWeekShort);
@@ -256,11 +256,11 @@ QString RVSVGCompilerInstructionsFactory::as2D(const QString &theText) const
 
 QString RVSVGCompilerInstructionsFactory::key(const QString &theName, const QString &thePrefix)
 {
-    return thePrefix + theSeparator + theName;
+    return thePrefix + SEPARATOR + theName;
 }
 
 QString RVSVGCompilerInstructionsFactory::key(const QString &theFormat, const QString &thePrefix,
                                               const QString &theArgument)
 {
-    return thePrefix + theSeparator + theFormat.arg(theArgument);
+    return thePrefix + SEPARATOR + theFormat.arg(theArgument);
 }

@@ -1,8 +1,8 @@
 #include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
 
 namespace {
-const QString theClassAttribute = QStringLiteral("class");
-const int theShownTexts = 10;
+const QString CLASS_ATTRIBUTE = QStringLiteral("class");
+const int SHOWN_TEXTS = 10;
 } // namespace
 
 void RVSVGCompilerInstructionsFactory::addWeekdayNames(RVSVGCompilerInstructions *theInstructions,
@@ -24,12 +24,12 @@ void RVSVGCompilerInstructionsFactory::addDayEntries(RVSVGCompilerInstructions *
                                                      bool theWithStyles) const
 {
     const QStringList texts = holidaysAt(theDate, theConfig);
-    for (int k = 0; k < theShownTexts; ++k) {
+    for (int k = 0; k < SHOWN_TEXTS; ++k) {
         const QString text = texts.value(k);
         const QString textKey = key(QStringLiteral("holiday") + theCell + QString::number(k), thePrefix);
         theInstructions->addInstruction(textKey, text);
         if (theWithStyles)
-            theInstructions->addInstruction(textKey + QStringLiteral("_style"), theClassAttribute,
+            theInstructions->addInstruction(textKey + QStringLiteral("_style"), CLASS_ATTRIBUTE,
                                             text.isEmpty() ? QStringLiteral("no_event")
                                                            : QStringLiteral("other_event"));
     }
@@ -58,7 +58,7 @@ void RVSVGCompilerInstructionsFactory::createBlockCalendarInstructions(
             const bool inside = day >= 1 && day <= days;
             const QString cell = QString::number(row) + QString::number(col);
             theInstructions->addInstruction(key(QStringLiteral("day") + cell + QStringLiteral("_style"), thePrefix),
-                                            theClassAttribute,
+                                            CLASS_ATTRIBUTE,
                                             thePrefix + QStringLiteral("_cal_") + type +
                                                 (inside ? QString::number(row) : QStringLiteral("_empty")));
             theInstructions->addInstruction(key(QStringLiteral("day") + cell, thePrefix),
@@ -88,17 +88,17 @@ void RVSVGCompilerInstructionsFactory::createListCalendarInstructions(RVSVGCompi
         const bool inside = i < days;
         const QString type = weekDayType(weekday);
         theInstructions->addInstruction(
-            key(QStringLiteral("week") + cell + QStringLiteral("_style"), thePrefix), theClassAttribute,
+            key(QStringLiteral("week") + cell + QStringLiteral("_style"), thePrefix), CLASS_ATTRIBUTE,
             inside && weekday == 1 ? thePrefix + QStringLiteral("_cal_week") + QString::number(weekIndex) : emptyWeek);
         theInstructions->addInstruction(key(QStringLiteral("week") + cell, thePrefix),
                                         inside ? QString::number(theDate.addDays(i).weekNumber()) : QString());
         const QString dayClass = thePrefix + QStringLiteral("_cal_") + type +
             (inside ? QString::number(weekIndex) : QStringLiteral("_empty"));
         theInstructions->addInstruction(key(QStringLiteral("dayname") + cell + QStringLiteral("_style"), thePrefix),
-                                        theClassAttribute, dayClass);
+                                        CLASS_ATTRIBUTE, dayClass);
         addWeekdayNames(theInstructions, thePrefix, cell, weekday, inside);
         theInstructions->addInstruction(key(QStringLiteral("day") + cell + QStringLiteral("_style"), thePrefix),
-                                        theClassAttribute, dayClass);
+                                        CLASS_ATTRIBUTE, dayClass);
         theInstructions->addInstruction(key(QStringLiteral("day") + cell, thePrefix),
                                         inside ? QString::number(i + 1) : QString());
         theInstructions->addInstruction(key(QStringLiteral("day2d") + cell, thePrefix),
@@ -111,5 +111,5 @@ void RVSVGCompilerInstructionsFactory::createListCalendarInstructions(RVSVGCompi
     }
     for (int j = 0; j < 7; ++j)
         theInstructions->addInstruction(key(QStringLiteral("week-%1_style"), thePrefix, QString::number(j)),
-                                        theClassAttribute, emptyWeek);
+                                        CLASS_ATTRIBUTE, emptyWeek);
 }

@@ -11,7 +11,7 @@
 #include <QPainter>
 
 namespace {
-const RVBackgroundJobPriority theBackgroundPriority = RVBackgroundJobPriorityNormal;
+const RVBackgroundJobPriority BACKGROUND_PRIORITY = RVBackgroundJobPriorityNormal;
 } // namespace
 
 RVSVGImageRendererCache *RVSVGImageRendererCache::instance()
@@ -134,7 +134,7 @@ void RVSVGImageRendererCache::scheduleRendererCreation(const RVSVGComposition &t
     JobEntry &entry = myJobs[theComposition];
     if (!entry.job || entry.job->isFinished() || entry.job->cancelled()) {
         // A replaced job is deleted when its own jobFinished arrives.
-        entry.job = new RVSVGImageCacheLoadingJob(theComposition, theBackgroundPriority,
+        entry.job = new RVSVGImageCacheLoadingJob(theComposition, BACKGROUND_PRIORITY,
                                                   RVSVGImageCacheLoadingJob::PUT_INTO_CACHE);
         entry.job->moveToThread(thread());
         connect(entry.job, &RVBackgroundJob::jobFinished, this, &RVSVGImageRendererCache::loadingJobFinished,

@@ -46,5 +46,5 @@ private:
     RVConvolutionKernelGenerator(const RVConvolutionKernelGenerator &) = delete;
     RVConvolutionKernelGenerator &operator=(const RVConvolutionKernelGenerator &) = delete;
 
-    const std::unique_ptr<const RVConvolutionKernelGeneratorImpl> d;
+    const std::unique_ptr<RVConvolutionKernelGeneratorImpl> d;
 };

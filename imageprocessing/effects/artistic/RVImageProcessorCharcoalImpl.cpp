@@ -14,13 +14,13 @@
 #include <functional>
 
 namespace {
-const QString theRadiusParameter = QStringLiteral("Radius");
+const QString RADIUS_PARAMETER = QStringLiteral("Radius");
 } // namespace
 
 RVImageProcessorCharcoalImpl::RVImageProcessorCharcoalImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kohlezeichnung"))
 {
-    addParameter(RVEffectImageTools::intParameter(theRadiusParameter, tr("Stiftstärke"), 50, 0, 100),
+    addParameter(RVEffectImageTools::intParameter(RADIUS_PARAMETER, tr("Stiftstärke"), 50, 0, 100),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -28,12 +28,12 @@ RVImageProcessorCharcoalImpl::~RVImageProcessorCharcoalImpl() = default;
 
 void RVImageProcessorCharcoalImpl::setRadius(double theRadius)
 {
-    setParameterValue(theRadiusParameter, RVMath::truncateToInt(theRadius));
+    setParameterValue(RADIUS_PARAMETER, RVMath::truncateToInt(theRadius));
 }
 
 double RVImageProcessorCharcoalImpl::radius() const
 {
-    return parameterContainer().value(theRadiusParameter).toDouble();
+    return parameterContainer().value(RADIUS_PARAMETER).toDouble();
 }
 
 double RVImageProcessorCharcoalImpl::blurSigma(double theRadius)

@@ -10,7 +10,7 @@
 #include <cstring>
 
 namespace {
-const QString theRegionParameter = QStringLiteral("AAvoidRegion");
+const QString REGION_PARAMETER = QStringLiteral("AAvoidRegion");
 
 /// A weighted sum divided and kept within 0..255; the indexed path rounds, the 32-bit one
 /// truncates. A sum of 0 over a divisor of 0 gives 0.
@@ -58,7 +58,7 @@ RVImageProcessorConvolutionImpl::RVImageProcessorConvolutionImpl(const QImage &t
     const QPainterPath empty;
     const QVariant emptyRegion(RVMetaTypeCoreRegistry::instance()->qPainterPathVariantUserType(), &empty);
     QSharedPointer<RVParameterDescriptionAbstract> region(new RVParameterDescription);
-    region->setParameterName(theRegionParameter);
+    region->setParameterName(REGION_PARAMETER);
     region->setVisibleName(tr("In diesem Bereich nicht anwenden"));
     region->setDefaultValue(emptyRegion);
     region->setValue(emptyRegion);
@@ -87,12 +87,12 @@ void RVImageProcessorConvolutionImpl::setMatrixKernel(const QVector<QVector<int>
 void RVImageProcessorConvolutionImpl::setRegionToAvoid(const QPainterPath &theRegion)
 {
     RVMetaTypeCoreRegistry::instance();
-    parameters().setValue(theRegionParameter, QVariant::fromValue(theRegion));
+    parameters().setValue(REGION_PARAMETER, QVariant::fromValue(theRegion));
 }
 
 QPainterPath RVImageProcessorConvolutionImpl::regionToAvoid() const
 {
-    return parameterContainer().value(theRegionParameter).value<QPainterPath>();
+    return parameterContainer().value(REGION_PARAMETER).value<QPainterPath>();
 }
 
 QImage RVImageProcessorConvolutionImpl::result()

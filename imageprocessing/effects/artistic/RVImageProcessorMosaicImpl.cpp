@@ -7,13 +7,13 @@
 #include <algorithm>
 
 namespace {
-const QString theBlockSizeParameter = QStringLiteral("ABlockSize");
+const QString BLOCK_SIZE_PARAMETER = QStringLiteral("ABlockSize");
 }
 
 RVImageProcessorMosaicImpl::RVImageProcessorMosaicImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Blöcke"))
 {
-    addParameter(RVEffectImageTools::intParameter(theBlockSizeParameter, tr("Stärke"), 10, 1, 100),
+    addParameter(RVEffectImageTools::intParameter(BLOCK_SIZE_PARAMETER, tr("Stärke"), 10, 1, 100),
                  parameters().nextFreeRow(), 0);
     updateParameters();
 }
@@ -22,13 +22,13 @@ RVImageProcessorMosaicImpl::~RVImageProcessorMosaicImpl() = default;
 
 void RVImageProcessorMosaicImpl::setBlockParameters(int theBlockSize)
 {
-    setParameterValue(theBlockSizeParameter, theBlockSize);
+    setParameterValue(BLOCK_SIZE_PARAMETER, theBlockSize);
     updateParameters();
 }
 
 int RVImageProcessorMosaicImpl::relativeBlockSize() const
 {
-    return parameterIntValue(theBlockSizeParameter, false);
+    return parameterIntValue(BLOCK_SIZE_PARAMETER, false);
 }
 
 int RVImageProcessorMosaicImpl::blockSize() const

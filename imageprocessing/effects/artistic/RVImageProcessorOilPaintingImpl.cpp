@@ -7,13 +7,13 @@
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
-const QString theBrushParameter = QStringLiteral("BrushSize");
+const QString BRUSH_PARAMETER = QStringLiteral("BrushSize");
 } // namespace
 
 RVImageProcessorOilPaintingImpl::RVImageProcessorOilPaintingImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Ölgemälde"))
 {
-    addParameter(RVEffectImageTools::intParameter(theBrushParameter, tr("Pinselradius"), 1, 1, 100),
+    addParameter(RVEffectImageTools::intParameter(BRUSH_PARAMETER, tr("Pinselradius"), 1, 1, 100),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -21,12 +21,12 @@ RVImageProcessorOilPaintingImpl::~RVImageProcessorOilPaintingImpl() = default;
 
 void RVImageProcessorOilPaintingImpl::setBrushSize(double theBrushSize)
 {
-    parameters().setValue(theBrushParameter, theBrushSize);
+    parameters().setValue(BRUSH_PARAMETER, theBrushSize);
 }
 
 int RVImageProcessorOilPaintingImpl::brushSize() const
 {
-    return parameterContainer().value(theBrushParameter).toInt();
+    return parameterContainer().value(BRUSH_PARAMETER).toInt();
 }
 
 QImage RVImageProcessorOilPaintingImpl::result()

@@ -7,13 +7,13 @@
 #include <cstdlib>
 
 namespace {
-const QString theDensityParameter = QStringLiteral("ADensity");
+const QString DENSITY_PARAMETER = QStringLiteral("ADensity");
 }
 
 RVImageProcessorSplashImpl::RVImageProcessorSplashImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Sprüheffekt"))
 {
-    addParameter(RVEffectImageTools::intParameter(theDensityParameter, tr("Stärke"), 10, 0, 100),
+    addParameter(RVEffectImageTools::intParameter(DENSITY_PARAMETER, tr("Stärke"), 10, 0, 100),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -21,12 +21,12 @@ RVImageProcessorSplashImpl::~RVImageProcessorSplashImpl() = default;
 
 void RVImageProcessorSplashImpl::setDensityParameters(int theDensity)
 {
-    setParameterValue(theDensityParameter, theDensity);
+    setParameterValue(DENSITY_PARAMETER, theDensity);
 }
 
 int RVImageProcessorSplashImpl::density() const
 {
-    return parameterIntValue(theDensityParameter, false);
+    return parameterIntValue(DENSITY_PARAMETER, false);
 }
 
 QImage RVImageProcessorSplashImpl::result()

@@ -7,16 +7,16 @@
 #include <algorithm>
 
 namespace {
-const QString theCellSizeParameter = QStringLiteral("ACellSize");
-const QString theLineDepthParameter = QStringLiteral("BLineDepth");
+const QString CELL_SIZE_PARAMETER = QStringLiteral("ACellSize");
+const QString LINE_DEPTH_PARAMETER = QStringLiteral("BLineDepth");
 } // namespace
 
 RVImageProcessorThreeDGridImpl::RVImageProcessorThreeDGridImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("3D Kacheln"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theCellSizeParameter, tr("Gittergröße"), 10, 1, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theLineDepthParameter, tr("Linientiefe"), 10, 0, 100), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(CELL_SIZE_PARAMETER, tr("Gittergröße"), 10, 1, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(LINE_DEPTH_PARAMETER, tr("Linientiefe"), 10, 0, 100), row + 1, 0);
     updateParameters();
 }
 
@@ -24,8 +24,8 @@ RVImageProcessorThreeDGridImpl::~RVImageProcessorThreeDGridImpl() = default;
 
 void RVImageProcessorThreeDGridImpl::setCellParameters(int theCellSize, int theLineDepth)
 {
-    setParameterValue(theCellSizeParameter, theCellSize);
-    setParameterValue(theLineDepthParameter, theLineDepth);
+    setParameterValue(CELL_SIZE_PARAMETER, theCellSize);
+    setParameterValue(LINE_DEPTH_PARAMETER, theLineDepth);
     updateParameters();
 }
 
@@ -39,8 +39,8 @@ void RVImageProcessorThreeDGridImpl::updateParameters()
     const QImage source = sourceImage();
     const int shorter = std::min(source.width(), source.height());
     // Cells of 0 pixels would divide by zero; with 1 pixel only alpha changes.
-    myCellSize = std::max(1, RVMath::truncateToInt(parameterIntValue(theCellSizeParameter, false) / 100.0 * shorter));
-    myLineDepth = parameterIntValue(theLineDepthParameter, false);
+    myCellSize = std::max(1, RVMath::truncateToInt(parameterIntValue(CELL_SIZE_PARAMETER, false) / 100.0 * shorter));
+    myLineDepth = parameterIntValue(LINE_DEPTH_PARAMETER, false);
 }
 
 QImage RVImageProcessorThreeDGridImpl::result()
@@ -85,7 +85,7 @@ std::unique_ptr<RVImageProcessor> RVImageProcessorThreeDGridImpl::previewProcess
 {
     // Both previews hand on the percentage, so the cells keep their size relative to what is shown.
     auto processor = std::make_unique<RVImageProcessorThreeDGrid>(theSource);
-    processor->setCellParameters(parameterIntValue(theCellSizeParameter, false),
-                                 parameterIntValue(theLineDepthParameter, false));
+    processor->setCellParameters(parameterIntValue(CELL_SIZE_PARAMETER, false),
+                                 parameterIntValue(LINE_DEPTH_PARAMETER, false));
     return processor;
 }

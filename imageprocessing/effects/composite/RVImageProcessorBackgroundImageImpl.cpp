@@ -8,16 +8,16 @@
 #include <cmath>
 
 namespace {
-const QString theSaturationParameter = QStringLiteral("ASaturation");
-const QString theUnsharpenParameter = QStringLiteral("BUnsharpen");
-const QString theWhiteRatioParameter = QStringLiteral("CWhiteRatio");
+const QString SATURATION_PARAMETER = QStringLiteral("ASaturation");
+const QString UNSHARPEN_PARAMETER = QStringLiteral("BUnsharpen");
+const QString WHITE_RATIO_PARAMETER = QStringLiteral("CWhiteRatio");
 } // namespace
 
 RVImageProcessorBackgroundImageImpl::RVImageProcessorBackgroundImageImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Weichzeichner"))
 {
     const int row = parameters().nextFreeRow();
-    const QString names[] = {theSaturationParameter, theUnsharpenParameter, theWhiteRatioParameter};
+    const QString names[] = {SATURATION_PARAMETER, UNSHARPEN_PARAMETER, WHITE_RATIO_PARAMETER};
     const QString visibleNames[] = {tr("Entsättigen"), tr("Unschärfe"), tr("Nach weiß ausblenden")};
     for (int i = 0; i < 3; ++i) {
         const QSharedPointer<RVParameterDescriptionAbstract> parameter =
@@ -32,24 +32,24 @@ RVImageProcessorBackgroundImageImpl::~RVImageProcessorBackgroundImageImpl() = de
 
 void RVImageProcessorBackgroundImageImpl::setBlurParameters(int theWhiteRatio, int theBlur, int theDesaturation)
 {
-    setParameterValue(theWhiteRatioParameter, theWhiteRatio);
-    setParameterValue(theUnsharpenParameter, theBlur);
-    setParameterValue(theSaturationParameter, theDesaturation);
+    setParameterValue(WHITE_RATIO_PARAMETER, theWhiteRatio);
+    setParameterValue(UNSHARPEN_PARAMETER, theBlur);
+    setParameterValue(SATURATION_PARAMETER, theDesaturation);
 }
 
 int RVImageProcessorBackgroundImageImpl::saturationStrength() const
 {
-    return parameterIntValue(theSaturationParameter, true);
+    return parameterIntValue(SATURATION_PARAMETER, true);
 }
 
 int RVImageProcessorBackgroundImageImpl::unsharpenStrength() const
 {
-    return parameterIntValue(theUnsharpenParameter, true);
+    return parameterIntValue(UNSHARPEN_PARAMETER, true);
 }
 
 int RVImageProcessorBackgroundImageImpl::whiteRatio() const
 {
-    return parameterIntValue(theWhiteRatioParameter, true);
+    return parameterIntValue(WHITE_RATIO_PARAMETER, true);
 }
 
 int RVImageProcessorBackgroundImageImpl::unsharpenStrengthDenormalized() const

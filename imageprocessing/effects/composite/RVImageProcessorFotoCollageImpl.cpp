@@ -10,35 +10,35 @@
 #include <vector>
 
 namespace {
-const QString theColumnsParameter = QStringLiteral("ANumberOfColumns");
-const QString theRowsParameter = QStringLiteral("BNumberOfRows");
-const QString theOutlineWidthParameter = QStringLiteral("COutlineWidth");
-const QString theShadowWidthParameter = QStringLiteral("DShadowWidth");
-const QString theMaxAngleParameter = QStringLiteral("EMaxAngle");
-const QString theBgColorParameter = QStringLiteral("AABgColor");
-const QString theOutlineColorParameter = QStringLiteral("ABOutlineColor");
-const QString theShadowColorParameter = QStringLiteral("ACShadowColor");
+const QString COLUMNS_PARAMETER = QStringLiteral("ANumberOfColumns");
+const QString ROWS_PARAMETER = QStringLiteral("BNumberOfRows");
+const QString OUTLINE_WIDTH_PARAMETER = QStringLiteral("COutlineWidth");
+const QString SHADOW_WIDTH_PARAMETER = QStringLiteral("DShadowWidth");
+const QString MAX_ANGLE_PARAMETER = QStringLiteral("EMaxAngle");
+const QString BG_COLOR_PARAMETER = QStringLiteral("AABgColor");
+const QString OUTLINE_COLOR_PARAMETER = QStringLiteral("ABOutlineColor");
+const QString SHADOW_COLOR_PARAMETER = QStringLiteral("ACShadowColor");
 
 // Three box passes of radius 3 each way spread the shadow over about 10 pixels, close to a
 // Gaussian of that radius.
-const int theShadowBoxRadius = 3;
-const int theShadowBoxPasses = 3;
+const int SHADOW_BOX_RADIUS = 3;
+const int SHADOW_BOX_PASSES = 3;
 
 // theCount values theStride apart, box-blurred in place; outside the line counts as 0.
 void boxBlurLine(uchar *theLine, int theCount, qsizetype theStride, std::vector<int> &theBuffer)
 {
-    const int window = 2 * theShadowBoxRadius + 1;
+    const int window = 2 * SHADOW_BOX_RADIUS + 1;
     theBuffer.assign(size_t(theCount), 0);
     for (int i = 0; i < theCount; ++i)
         theBuffer[size_t(i)] = theLine[i * theStride];
     int sum = 0;
-    for (int i = 0; i < std::min(theShadowBoxRadius, theCount); ++i)
+    for (int i = 0; i < std::min(SHADOW_BOX_RADIUS, theCount); ++i)
         sum += theBuffer[size_t(i)];
     for (int i = 0; i < theCount; ++i) {
-        if (i + theShadowBoxRadius < theCount)
-            sum += theBuffer[size_t(i + theShadowBoxRadius)];
-        if (i - theShadowBoxRadius - 1 >= 0)
-            sum -= theBuffer[size_t(i - theShadowBoxRadius - 1)];
+        if (i + SHADOW_BOX_RADIUS < theCount)
+            sum += theBuffer[size_t(i + SHADOW_BOX_RADIUS)];
+        if (i - SHADOW_BOX_RADIUS - 1 >= 0)
+            sum -= theBuffer[size_t(i - SHADOW_BOX_RADIUS - 1)];
         theLine[i * theStride] = uchar(sum / window);
     }
 }
@@ -48,7 +48,7 @@ void blurAlpha(QImage &theAlpha)
 {
     std::vector<int> buffer;
     const qsizetype line = theAlpha.bytesPerLine();
-    for (int pass = 0; pass < theShadowBoxPasses; ++pass) {
+    for (int pass = 0; pass < SHADOW_BOX_PASSES; ++pass) {
         for (int y = 0; y < theAlpha.height(); ++y)
             boxBlurLine(theAlpha.scanLine(y), theAlpha.width(), 1, buffer);
         for (int x = 0; x < theAlpha.width(); ++x)
@@ -65,12 +65,12 @@ struct NumberParameter
     int start;
 };
 
-const NumberParameter theNumberParameters[] = {
-    {theColumnsParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Spalten"), 1, 20, 5},
-    {theRowsParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Zeilen"), 1, 20, 5},
-    {theOutlineWidthParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Breite des Randes"), 0, 100, 5},
-    {theShadowWidthParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Größe des Schattens"), 0, 100, 5},
-    {theMaxAngleParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Maximaler Drehwinkel"), 0, 90, 10},
+const NumberParameter NUMBER_PARAMETERS[] = {
+    {COLUMNS_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Spalten"), 1, 20, 5},
+    {ROWS_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Zeilen"), 1, 20, 5},
+    {OUTLINE_WIDTH_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Breite des Randes"), 0, 100, 5},
+    {SHADOW_WIDTH_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Größe des Schattens"), 0, 100, 5},
+    {MAX_ANGLE_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Maximaler Drehwinkel"), 0, 90, 10},
 };
 
 const struct
@@ -78,14 +78,14 @@ const struct
     const QString &name;
     const char *visibleName;
 } theColorParameters[] = {
-    {theBgColorParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Hintergrundfarbe")},
-    {theOutlineColorParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe der Ränder")},
-    {theShadowColorParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe des Schattens")},
+    {BG_COLOR_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Hintergrundfarbe")},
+    {OUTLINE_COLOR_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe der Ränder")},
+    {SHADOW_COLOR_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe des Schattens")},
 };
 
 const NumberParameter &numberParameter(const QString &theName)
 {
-    return *std::find_if(std::begin(theNumberParameters), std::end(theNumberParameters),
+    return *std::find_if(std::begin(NUMBER_PARAMETERS), std::end(NUMBER_PARAMETERS),
                          [&](const NumberParameter &theParameter) { return theParameter.name == theName; });
 }
 } // namespace
@@ -94,7 +94,7 @@ RVImageProcessorFotoCollageImpl::RVImageProcessorFotoCollageImpl(const QImage &t
     : RVImageProcessorImpl(theSource, tr("Collage"))
 {
     int row = parameters().nextFreeRow();
-    for (const NumberParameter &number : theNumberParameters) {
+    for (const NumberParameter &number : NUMBER_PARAMETERS) {
         addParameter(RVEffectImageTools::intParameter(number.name, tr(number.visibleName), number.start, number.minimum,
                                                       number.maximum),
                      row++, 0);
@@ -135,14 +135,14 @@ void RVImageProcessorFotoCollageImpl::setColorParameters(int theRows, int theCol
                                                          int theShadowWidth, int theMaxAngle, const QColor &theBgColor,
                                                          const QColor &theOutlineColor, const QColor &theShadowColor)
 {
-    setParameterValue(theRowsParameter, theRows);
-    setParameterValue(theColumnsParameter, theColumns);
-    setParameterValue(theOutlineWidthParameter, theOutlineWidth);
-    setParameterValue(theShadowWidthParameter, theShadowWidth);
-    setParameterValue(theMaxAngleParameter, theMaxAngle);
-    parameters().setValue(theBgColorParameter, QVariant::fromValue(theBgColor));
-    parameters().setValue(theOutlineColorParameter, QVariant::fromValue(theOutlineColor));
-    parameters().setValue(theShadowColorParameter, QVariant::fromValue(theShadowColor));
+    setParameterValue(ROWS_PARAMETER, theRows);
+    setParameterValue(COLUMNS_PARAMETER, theColumns);
+    setParameterValue(OUTLINE_WIDTH_PARAMETER, theOutlineWidth);
+    setParameterValue(SHADOW_WIDTH_PARAMETER, theShadowWidth);
+    setParameterValue(MAX_ANGLE_PARAMETER, theMaxAngle);
+    parameters().setValue(BG_COLOR_PARAMETER, QVariant::fromValue(theBgColor));
+    parameters().setValue(OUTLINE_COLOR_PARAMETER, QVariant::fromValue(theOutlineColor));
+    parameters().setValue(SHADOW_COLOR_PARAMETER, QVariant::fromValue(theShadowColor));
 }
 
 namespace {
@@ -157,27 +157,27 @@ int withinRange(const RVImageProcessorFotoCollageImpl &theEffect, const QString 
 
 int RVImageProcessorFotoCollageImpl::numberOfColumns() const
 {
-    return withinRange(*this, theColumnsParameter);
+    return withinRange(*this, COLUMNS_PARAMETER);
 }
 
 int RVImageProcessorFotoCollageImpl::numberOfRows() const
 {
-    return withinRange(*this, theRowsParameter);
+    return withinRange(*this, ROWS_PARAMETER);
 }
 
 int RVImageProcessorFotoCollageImpl::outlineWidth() const
 {
-    return withinRange(*this, theOutlineWidthParameter);
+    return withinRange(*this, OUTLINE_WIDTH_PARAMETER);
 }
 
 int RVImageProcessorFotoCollageImpl::shadowWidth() const
 {
-    return withinRange(*this, theShadowWidthParameter);
+    return withinRange(*this, SHADOW_WIDTH_PARAMETER);
 }
 
 int RVImageProcessorFotoCollageImpl::maxAngle() const
 {
-    return withinRange(*this, theMaxAngleParameter);
+    return withinRange(*this, MAX_ANGLE_PARAMETER);
 }
 
 QColor RVImageProcessorFotoCollageImpl::colorParameter(const QString &theName) const
@@ -188,17 +188,17 @@ QColor RVImageProcessorFotoCollageImpl::colorParameter(const QString &theName) c
 
 QColor RVImageProcessorFotoCollageImpl::bgColor() const
 {
-    return colorParameter(theBgColorParameter);
+    return colorParameter(BG_COLOR_PARAMETER);
 }
 
 QColor RVImageProcessorFotoCollageImpl::outlineColor() const
 {
-    return colorParameter(theOutlineColorParameter);
+    return colorParameter(OUTLINE_COLOR_PARAMETER);
 }
 
 QColor RVImageProcessorFotoCollageImpl::shadowColor() const
 {
-    return colorParameter(theShadowColorParameter);
+    return colorParameter(SHADOW_COLOR_PARAMETER);
 }
 
 QRect RVImageProcessorFotoCollageImpl::getRectWithAspectRatio(const QRect &theRect, const QSize &theSize)

@@ -7,11 +7,11 @@
 #include <cstring>
 
 namespace {
-const QSize theSearchSize(1024, 768);
-const uint32_t theFirstSearchFlags = 0x5000000;
-const uint32_t theSecondSearchFlags = 0x2000000;
-const uint32_t theNearestSearchFlags = 0x7000000;
-const int32_t theNearestRadius = 75;
+const QSize SEARCH_SIZE(1024, 768);
+const uint32_t FIRST_SEARCH_FLAGS = 0x5000000;
+const uint32_t SECOND_SEARCH_FLAGS = 0x2000000;
+const uint32_t NEAREST_SEARCH_FLAGS = 0x7000000;
+const int32_t NEAREST_RADIUS = 75;
 
 /// theImage's descriptor, which lets the library write its pixels; theFullSize for a
 /// reduced copy.
@@ -102,8 +102,8 @@ QImage RVImageProcessorRedEyeRemovalImpl::result()
         return source;
     }
     QImage image = source.convertToFormat(QImage::Format_RGB32);
-    QImage reduced = image.scaled(theSearchSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_RGB32);
+    QImage reduced =
+        image.scaled(SEARCH_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     myRemoved.store(removeRedEyes(image, reduced));
     emit finished(false);
     return image;
@@ -125,18 +125,17 @@ bool RVImageProcessorRedEyeRemovalImpl::removeRedEyes(QImage &theImage, QImage &
     ReListEmpty(&lists.main);
     bool correct = false;
     if (search.isNull()) {
-        const bool first = ReDetectAutoEx(&reduced, &settings, nullptr, 0, 0, theFirstSearchFlags, &lists.main) == 0;
-        const bool second =
-            ReDetectAutoEx(&reduced, &settings, nullptr, 0, 0, theSecondSearchFlags, &lists.second) == 0;
+        const bool first = ReDetectAutoEx(&reduced, &settings, nullptr, 0, 0, FIRST_SEARCH_FLAGS, &lists.main) == 0;
+        const bool second = ReDetectAutoEx(&reduced, &settings, nullptr, 0, 0, SECOND_SEARCH_FLAGS, &lists.second) == 0;
         ReListMerge(&lists.main, &lists.second);
         correct = first || second;
     } else if (search.width() == 1 && search.height() == 1) {
         const RePoint point {(search.left() + search.right()) / 2, (search.top() + search.bottom()) / 2};
-        correct = ReDetectNearest(&reduced, &point, theNearestRadius, 0, 0, theNearestSearchFlags, &lists.nearest) == 0;
+        correct = ReDetectNearest(&reduced, &point, NEAREST_RADIUS, 0, 0, NEAREST_SEARCH_FLAGS, &lists.nearest) == 0;
         ReListMerge(&lists.main, &lists.nearest);
     } else {
         ReListEmpty(&lists.main);
-        ReDetectAutoEx(&reduced, &settings, &options, 0, 0, theFirstSearchFlags, &lists.region);
+        ReDetectAutoEx(&reduced, &settings, &options, 0, 0, FIRST_SEARCH_FLAGS, &lists.region);
         ReListMerge(&lists.main, &lists.region);
         correct = true;
     }

@@ -6,20 +6,20 @@
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
-const QString theArcAngle = QStringLiteral("AArcAngle");
-const QString theRotateAngle = QStringLiteral("BRotateAngle");
-const QString theInnerRadius = QStringLiteral("CInnerRadius");
-const QString theOuterRadius = QStringLiteral("DOuterRadius");
+const QString ARC_ANGLE = QStringLiteral("AArcAngle");
+const QString ROTATE_ANGLE = QStringLiteral("BRotateAngle");
+const QString INNER_RADIUS = QStringLiteral("CInnerRadius");
+const QString OUTER_RADIUS = QStringLiteral("DOuterRadius");
 } // namespace
 
 RVImageProcessorArcImpl::RVImageProcessorArcImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kreisbogen"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theArcAngle, tr("Größe des Kreisbogens"), 180, 0, 360), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theRotateAngle, tr("Rotationswinkel"), 0, 0, 360), row + 1, 0);
-    addParameter(RVEffectImageTools::intParameter(theInnerRadius, tr("Innenradius"), 25, 0, 100), row + 2, 0);
-    addParameter(RVEffectImageTools::intParameter(theOuterRadius, tr("Außenradius"), 75, 0, 100), row + 3, 0);
+    addParameter(RVEffectImageTools::intParameter(ARC_ANGLE, tr("Größe des Kreisbogens"), 180, 0, 360), row, 0);
+    addParameter(RVEffectImageTools::intParameter(ROTATE_ANGLE, tr("Rotationswinkel"), 0, 0, 360), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(INNER_RADIUS, tr("Innenradius"), 25, 0, 100), row + 2, 0);
+    addParameter(RVEffectImageTools::intParameter(OUTER_RADIUS, tr("Außenradius"), 75, 0, 100), row + 3, 0);
 }
 
 RVImageProcessorArcImpl::~RVImageProcessorArcImpl() = default;
@@ -27,30 +27,30 @@ RVImageProcessorArcImpl::~RVImageProcessorArcImpl() = default;
 void RVImageProcessorArcImpl::setAngleParameters(int theArcAngleValue, int theRotateAngleValue,
                                                  double theInnerRadiusValue, double theOuterRadiusValue)
 {
-    setParameterValue(theArcAngle, theArcAngleValue);
-    setParameterValue(theRotateAngle, theRotateAngleValue);
-    setParameterValue(theInnerRadius, RVMath::truncateToInt(theInnerRadiusValue));
-    setParameterValue(theOuterRadius, RVMath::truncateToInt(theOuterRadiusValue));
+    setParameterValue(ARC_ANGLE, theArcAngleValue);
+    setParameterValue(ROTATE_ANGLE, theRotateAngleValue);
+    setParameterValue(INNER_RADIUS, RVMath::truncateToInt(theInnerRadiusValue));
+    setParameterValue(OUTER_RADIUS, RVMath::truncateToInt(theOuterRadiusValue));
 }
 
 int RVImageProcessorArcImpl::arcAngle() const
 {
-    return parameterIntValue(theArcAngle, false);
+    return parameterIntValue(ARC_ANGLE, false);
 }
 
 int RVImageProcessorArcImpl::rotateAngle() const
 {
-    return parameterIntValue(theRotateAngle, false);
+    return parameterIntValue(ROTATE_ANGLE, false);
 }
 
 int RVImageProcessorArcImpl::innerRadius() const
 {
-    return parameterIntValue(theInnerRadius, false);
+    return parameterIntValue(INNER_RADIUS, false);
 }
 
 int RVImageProcessorArcImpl::outerRadius() const
 {
-    return parameterIntValue(theOuterRadius, false);
+    return parameterIntValue(OUTER_RADIUS, false);
 }
 
 QImage RVImageProcessorArcImpl::result()

@@ -6,13 +6,13 @@
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
-const QString theStrengthParameter = QStringLiteral("Strength");
+const QString STRENGTH_PARAMETER = QStringLiteral("Strength");
 } // namespace
 
 RVImageProcessorExplodeImpl::RVImageProcessorExplodeImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Explosion"))
 {
-    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Stärke"), 0, 0, 100),
+    addParameter(RVEffectImageTools::intParameter(STRENGTH_PARAMETER, tr("Stärke"), 0, 0, 100),
                  parameters().nextFreeRow(), 1);
 }
 
@@ -20,12 +20,12 @@ RVImageProcessorExplodeImpl::~RVImageProcessorExplodeImpl() = default;
 
 void RVImageProcessorExplodeImpl::setStrength(double theStrength)
 {
-    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
+    setParameterValue(STRENGTH_PARAMETER, RVMath::truncateToInt(theStrength));
 }
 
 int RVImageProcessorExplodeImpl::strength() const
 {
-    return parameterIntValue(theStrengthParameter, false);
+    return parameterIntValue(STRENGTH_PARAMETER, false);
 }
 
 QImage RVImageProcessorExplodeImpl::result()

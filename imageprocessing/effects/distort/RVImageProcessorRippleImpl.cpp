@@ -8,9 +8,9 @@
 #include <cmath>
 
 namespace {
-const QString theWaveLengthParameter = QStringLiteral("AWaveLength");
-const QString theAmplitudeParameter = QStringLiteral("BAmplitude");
-const QRgb theOutside = 0x00FFFFFF;
+const QString WAVE_LENGTH_PARAMETER = QStringLiteral("AWaveLength");
+const QString AMPLITUDE_PARAMETER = QStringLiteral("BAmplitude");
+const QRgb OUTSIDE = 0x00FFFFFF;
 
 int longerSide(const QImage &theImage)
 {
@@ -29,8 +29,8 @@ RVImageProcessorRippleImpl::RVImageProcessorRippleImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Wasserringe"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theWaveLengthParameter, tr("Wellenlänge"), 1, 0, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theAmplitudeParameter, tr("Amplitude"), 1, 1, 100), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(WAVE_LENGTH_PARAMETER, tr("Wellenlänge"), 1, 0, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(AMPLITUDE_PARAMETER, tr("Amplitude"), 1, 1, 100), row + 1, 0);
     updateAmplitude();
     updateWavelength();
 }
@@ -39,8 +39,8 @@ RVImageProcessorRippleImpl::~RVImageProcessorRippleImpl() = default;
 
 void RVImageProcessorRippleImpl::setWaveParameters(int theWaveLength, int theAmplitude)
 {
-    setParameterValue(theWaveLengthParameter, theWaveLength);
-    setParameterValue(theAmplitudeParameter, theAmplitude);
+    setParameterValue(WAVE_LENGTH_PARAMETER, theWaveLength);
+    setParameterValue(AMPLITUDE_PARAMETER, theAmplitude);
     updateAmplitude();
     updateWavelength();
 }
@@ -58,15 +58,14 @@ int RVImageProcessorRippleImpl::amplitude() const
 void RVImageProcessorRippleImpl::updateAmplitude()
 {
     myAmplitude =
-        RVMath::truncateToInt(parameterIntValue(theAmplitudeParameter, false) * (longerSide(sourceImage()) * 0.01));
+        RVMath::truncateToInt(parameterIntValue(AMPLITUDE_PARAMETER, false) * (longerSide(sourceImage()) * 0.01));
 }
 
 void RVImageProcessorRippleImpl::updateWavelength()
 {
     // A wave length of 0 would make every sine NaN and the whole photo one colour.
     myWaveLength = std::max(
-        1,
-        RVMath::truncateToInt(parameterIntValue(theWaveLengthParameter, false) * (longerSide(sourceImage()) * 0.01)));
+        1, RVMath::truncateToInt(parameterIntValue(WAVE_LENGTH_PARAMETER, false) * (longerSide(sourceImage()) * 0.01)));
 }
 
 QRgb RVImageProcessorRippleImpl::bilinearSample(const QImage &theImage, double theX, double theY)
@@ -79,7 +78,7 @@ QRgb RVImageProcessorRippleImpl::bilinearSample(const QImage &theImage, double t
     const double fy = theY - y0;
     const auto at = [&](int theColumn, int theRow) {
         if (theColumn >= width || theRow >= height)
-            return theOutside;
+            return OUTSIDE;
         return reinterpret_cast<const QRgb *>(theImage.constScanLine(theRow))[theColumn];
     };
     const QRgb p00 = at(x0, y0);
@@ -95,7 +94,7 @@ QRgb RVImageProcessorRippleImpl::bilinearSample(const QImage &theImage, double t
     if (alpha && (qAlpha(p00) & qAlpha(p10) & qAlpha(p01) & qAlpha(p11)) != 255) {
         const int a = int(interpolated(qAlpha(p00), qAlpha(p10), qAlpha(p01), qAlpha(p11), fx, fy));
         if (a == 0)
-            return theOutside;
+            return OUTSIDE;
         // Weighted by alpha; where opaque meets transparent the quotient can pass 255.
         const auto channel = [&](int (*theChannel)(QRgb)) {
             const double value = interpolated(theChannel(p00) * qAlpha(p00), theChannel(p10) * qAlpha(p10),
@@ -144,7 +143,7 @@ QImage RVImageProcessorRippleImpl::result()
 std::unique_ptr<RVImageProcessor> RVImageProcessorRippleImpl::previewProcessor(const QImage &theSource) const
 {
     auto processor = std::make_unique<RVImageProcessorRipple>(theSource);
-    processor->setWaveParameters(parameterIntValue(theWaveLengthParameter, false),
-                                 parameterIntValue(theAmplitudeParameter, false));
+    processor->setWaveParameters(parameterIntValue(WAVE_LENGTH_PARAMETER, false),
+                                 parameterIntValue(AMPLITUDE_PARAMETER, false));
     return processor;
 }

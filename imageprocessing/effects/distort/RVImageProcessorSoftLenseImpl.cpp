@@ -11,15 +11,15 @@
 #include <algorithm>
 
 namespace {
-const QString theSoftnessParameter = QStringLiteral("ASoftness");
+const QString SOFTNESS_PARAMETER = QStringLiteral("ASoftness");
 // Beyond the editor's range ImageMagick's kernel grows without bound.
-const int theLargestSoftness = 100;
+const int LARGEST_SOFTNESS = 100;
 } // namespace
 
 RVImageProcessorSoftLenseImpl::RVImageProcessorSoftLenseImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Radialer Weichzeichner"))
 {
-    addParameter(RVEffectImageTools::intParameter(theSoftnessParameter, tr("Stärke"), 10, 1, 100),
+    addParameter(RVEffectImageTools::intParameter(SOFTNESS_PARAMETER, tr("Stärke"), 10, 1, 100),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -27,12 +27,12 @@ RVImageProcessorSoftLenseImpl::~RVImageProcessorSoftLenseImpl() = default;
 
 void RVImageProcessorSoftLenseImpl::setLenseParameters(int theSoftness)
 {
-    setParameterValue(theSoftnessParameter, theSoftness);
+    setParameterValue(SOFTNESS_PARAMETER, theSoftness);
 }
 
 int RVImageProcessorSoftLenseImpl::softness() const
 {
-    return parameterIntValue(theSoftnessParameter, false);
+    return parameterIntValue(SOFTNESS_PARAMETER, false);
 }
 
 QImage RVImageProcessorSoftLenseImpl::result()
@@ -51,7 +51,7 @@ QImage RVImageProcessorSoftLenseImpl::applySoftLense(const QImage &theImage, int
     const int height = sharp.height();
     if (width == 0 || height == 0)
         return theImage.copy();
-    const int softness = std::clamp(theSoftness, 0, theLargestSoftness);
+    const int softness = std::clamp(theSoftness, 0, LARGEST_SOFTNESS);
     QImage blurred = createMagickWandWrapper().blur(sharp, 0, softness, 0);
     if (blurred.isNull())
         return theImage.copy();

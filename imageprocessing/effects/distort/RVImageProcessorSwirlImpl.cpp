@@ -5,13 +5,13 @@
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
-const QString theAngleParameter = QStringLiteral("Angle");
+const QString ANGLE_PARAMETER = QStringLiteral("Angle");
 } // namespace
 
 RVImageProcessorSwirlImpl::RVImageProcessorSwirlImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Verwirbeln"))
 {
-    addParameter(RVEffectImageTools::intParameter(theAngleParameter, tr("Winkel"), 15, 0, 359),
+    addParameter(RVEffectImageTools::intParameter(ANGLE_PARAMETER, tr("Winkel"), 15, 0, 359),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -19,12 +19,12 @@ RVImageProcessorSwirlImpl::~RVImageProcessorSwirlImpl() = default;
 
 void RVImageProcessorSwirlImpl::setAngle(double theAngle)
 {
-    parameters().setValue(theAngleParameter, theAngle);
+    parameters().setValue(ANGLE_PARAMETER, theAngle);
 }
 
 int RVImageProcessorSwirlImpl::angle() const
 {
-    return parameterContainer().value(theAngleParameter).toInt();
+    return parameterContainer().value(ANGLE_PARAMETER).toInt();
 }
 
 QImage RVImageProcessorSwirlImpl::result()

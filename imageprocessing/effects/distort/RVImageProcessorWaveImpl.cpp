@@ -8,34 +8,34 @@
 #include <algorithm>
 
 namespace {
-const QString theMaximaParameter = QStringLiteral("NumberOfMaxima");
-const QString theAmplitudeParameter = QStringLiteral("Amplitude");
+const QString MAXIMA_PARAMETER = QStringLiteral("NumberOfMaxima");
+const QString AMPLITUDE_PARAMETER = QStringLiteral("Amplitude");
 } // namespace
 
 RVImageProcessorWaveImpl::RVImageProcessorWaveImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Welle"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theMaximaParameter, tr("Wellenlänge"), 1, 1, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theAmplitudeParameter, tr("Amplitude"), 1, 1, 100), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(MAXIMA_PARAMETER, tr("Wellenlänge"), 1, 1, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(AMPLITUDE_PARAMETER, tr("Amplitude"), 1, 1, 100), row + 1, 0);
 }
 
 RVImageProcessorWaveImpl::~RVImageProcessorWaveImpl() = default;
 
 void RVImageProcessorWaveImpl::setWaveParameters(int theNumberOfMaxima, double theAmplitude)
 {
-    parameters().setValue(theMaximaParameter, theNumberOfMaxima);
-    parameters().setValue(theAmplitudeParameter, RVMath::truncateToInt(theAmplitude));
+    parameters().setValue(MAXIMA_PARAMETER, theNumberOfMaxima);
+    parameters().setValue(AMPLITUDE_PARAMETER, RVMath::truncateToInt(theAmplitude));
 }
 
 int RVImageProcessorWaveImpl::numOfMaxima() const
 {
-    return parameterContainer().value(theMaximaParameter).toInt();
+    return parameterContainer().value(MAXIMA_PARAMETER).toInt();
 }
 
 double RVImageProcessorWaveImpl::amplitude() const
 {
-    return parameterContainer().value(theAmplitudeParameter).toInt();
+    return parameterContainer().value(AMPLITUDE_PARAMETER).toInt();
 }
 
 QImage RVImageProcessorWaveImpl::result()

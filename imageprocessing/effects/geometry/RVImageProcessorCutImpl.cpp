@@ -4,14 +4,14 @@
 #include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
 
 namespace {
-const QString theRectParameter = QStringLiteral("Rect");
+const QString RECT_PARAMETER = QStringLiteral("Rect");
 }
 
 RVImageProcessorCutImpl::RVImageProcessorCutImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Ausschneiden"))
 {
     QSharedPointer<RVParameterDescriptionAbstract> rect(new RVParameterDescription);
-    rect->setParameterName(theRectParameter);
+    rect->setParameterName(RECT_PARAMETER);
     rect->setVisibleName(tr("Rechteck"));
     rect->setDefaultValue(QRectF());
     rect->setValue(QRectF());
@@ -23,12 +23,12 @@ RVImageProcessorCutImpl::~RVImageProcessorCutImpl() = default;
 
 void RVImageProcessorCutImpl::setRect(const QRectF &theRect)
 {
-    parameters().setValue(theRectParameter, theRect);
+    parameters().setValue(RECT_PARAMETER, theRect);
 }
 
 QRectF RVImageProcessorCutImpl::rect() const
 {
-    return parameterContainer().value(theRectParameter).toRectF();
+    return parameterContainer().value(RECT_PARAMETER).toRectF();
 }
 
 QImage RVImageProcessorCutImpl::result()

@@ -6,14 +6,14 @@
 #include <QTransform>
 
 namespace {
-const QString theDegreesParameter = QStringLiteral("Degrees");
+const QString DEGREES_PARAMETER = QStringLiteral("Degrees");
 }
 
 RVImageProcessorRotateImpl::RVImageProcessorRotateImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Rotieren"))
 {
     QSharedPointer<RVParameterDescriptionNumber> degrees(new RVParameterDescriptionNumber);
-    degrees->setParameterName(theDegreesParameter);
+    degrees->setParameterName(DEGREES_PARAMETER);
     degrees->setVisibleName(tr("Grad"));
     degrees->setDefaultValue(0);
     degrees->setValue(0);
@@ -26,12 +26,12 @@ RVImageProcessorRotateImpl::~RVImageProcessorRotateImpl() = default;
 
 void RVImageProcessorRotateImpl::setDegrees(double theDegrees)
 {
-    parameters().setValue(theDegreesParameter, theDegrees);
+    parameters().setValue(DEGREES_PARAMETER, theDegrees);
 }
 
 double RVImageProcessorRotateImpl::degrees() const
 {
-    return parameterContainer().value(theDegreesParameter).toDouble();
+    return parameterContainer().value(DEGREES_PARAMETER).toDouble();
 }
 
 QImage RVImageProcessorRotateImpl::result()

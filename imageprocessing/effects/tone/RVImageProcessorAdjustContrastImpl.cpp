@@ -6,36 +6,36 @@
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
-const QString theStrengthParameter = QStringLiteral("Strength");
-const QString theGammaParameter = QStringLiteral("Gamma");
+const QString STRENGTH_PARAMETER = QStringLiteral("Strength");
+const QString GAMMA_PARAMETER = QStringLiteral("Gamma");
 } // namespace
 
 RVImageProcessorAdjustContrastImpl::RVImageProcessorAdjustContrastImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kontrast und Helligkeit"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Kontrast"), 0, -100, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theGammaParameter, tr("Helligkeit"), 100, 0, 240), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(STRENGTH_PARAMETER, tr("Kontrast"), 0, -100, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(GAMMA_PARAMETER, tr("Helligkeit"), 100, 0, 240), row + 1, 0);
 }
 
 RVImageProcessorAdjustContrastImpl::~RVImageProcessorAdjustContrastImpl() = default;
 
 void RVImageProcessorAdjustContrastImpl::setGammaAndStrength(double theStrength, double theGamma)
 {
-    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
-    setParameterDefaultValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
-    setParameterValue(theGammaParameter, RVMath::truncateToInt(theGamma * 100));
-    setParameterDefaultValue(theGammaParameter, RVMath::truncateToInt(theGamma * 100));
+    setParameterValue(STRENGTH_PARAMETER, RVMath::truncateToInt(theStrength));
+    setParameterDefaultValue(STRENGTH_PARAMETER, RVMath::truncateToInt(theStrength));
+    setParameterValue(GAMMA_PARAMETER, RVMath::truncateToInt(theGamma * 100));
+    setParameterDefaultValue(GAMMA_PARAMETER, RVMath::truncateToInt(theGamma * 100));
 }
 
 int RVImageProcessorAdjustContrastImpl::strength() const
 {
-    return parameterIntValue(theStrengthParameter, false);
+    return parameterIntValue(STRENGTH_PARAMETER, false);
 }
 
 double RVImageProcessorAdjustContrastImpl::gamma() const
 {
-    return parameterIntValue(theGammaParameter, false) / 100.0;
+    return parameterIntValue(GAMMA_PARAMETER, false) / 100.0;
 }
 
 QImage RVImageProcessorAdjustContrastImpl::result()

@@ -6,13 +6,13 @@
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 namespace {
-const QString theGammaParameter = QStringLiteral("Gamma");
+const QString GAMMA_PARAMETER = QStringLiteral("Gamma");
 } // namespace
 
 RVImageProcessorGammaCorrectionImpl::RVImageProcessorGammaCorrectionImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Gammakorrektur"))
 {
-    addParameter(RVEffectImageTools::intParameter(theGammaParameter, tr("Gamma"), 100, 1, 100),
+    addParameter(RVEffectImageTools::intParameter(GAMMA_PARAMETER, tr("Gamma"), 100, 1, 100),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -20,12 +20,12 @@ RVImageProcessorGammaCorrectionImpl::~RVImageProcessorGammaCorrectionImpl() = de
 
 void RVImageProcessorGammaCorrectionImpl::setGamma(double theGamma)
 {
-    parameters().setValue(theGammaParameter, RVMath::truncateToInt(theGamma * 100));
+    parameters().setValue(GAMMA_PARAMETER, RVMath::truncateToInt(theGamma * 100));
 }
 
 double RVImageProcessorGammaCorrectionImpl::gamma() const
 {
-    return parameterContainer().value(theGammaParameter).toInt() / 100.0;
+    return parameterContainer().value(GAMMA_PARAMETER).toInt() / 100.0;
 }
 
 QImage RVImageProcessorGammaCorrectionImpl::result()

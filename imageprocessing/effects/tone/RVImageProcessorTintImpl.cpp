@@ -10,8 +10,8 @@
 #include <algorithm>
 
 namespace {
-const QString theSaturationParameter = QStringLiteral("Saturation");
-const QString theHueParameter = QStringLiteral("Hue");
+const QString SATURATION_PARAMETER = QStringLiteral("Saturation");
+const QString HUE_PARAMETER = QStringLiteral("Hue");
 } // namespace
 
 RVImageProcessorTintImpl::RVImageProcessorTintImpl(const QImage &theSource)
@@ -19,26 +19,26 @@ RVImageProcessorTintImpl::RVImageProcessorTintImpl(const QImage &theSource)
 {
     // Both start at 0, below their ranges: the photo stays as it is until a value is chosen.
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theSaturationParameter, tr("Farbfilter"), 0, 1, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theHueParameter, tr("Farbton"), 0, 1, 359), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(SATURATION_PARAMETER, tr("Farbfilter"), 0, 1, 100), row, 0);
+    addParameter(RVEffectImageTools::intParameter(HUE_PARAMETER, tr("Farbton"), 0, 1, 359), row + 1, 0);
 }
 
 RVImageProcessorTintImpl::~RVImageProcessorTintImpl() = default;
 
 void RVImageProcessorTintImpl::setHSVParameters(double theHue, double theSaturationFactor)
 {
-    parameters().setValue(theHueParameter, RVMath::truncateToInt(theHue));
-    parameters().setValue(theSaturationParameter, RVMath::truncateToInt(theSaturationFactor * 100));
+    parameters().setValue(HUE_PARAMETER, RVMath::truncateToInt(theHue));
+    parameters().setValue(SATURATION_PARAMETER, RVMath::truncateToInt(theSaturationFactor * 100));
 }
 
 double RVImageProcessorTintImpl::hue() const
 {
-    return parameterContainer().value(theHueParameter).toInt();
+    return parameterContainer().value(HUE_PARAMETER).toInt();
 }
 
 double RVImageProcessorTintImpl::saturation() const
 {
-    return parameterContainer().value(theSaturationParameter).toInt() / 100.0;
+    return parameterContainer().value(SATURATION_PARAMETER).toInt() / 100.0;
 }
 
 int RVImageProcessorTintImpl::normalizeRGB(int theValue)

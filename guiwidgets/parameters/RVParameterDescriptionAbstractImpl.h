@@ -10,17 +10,17 @@
  * The shared data of a parameter handle: one owned body. A detach copies the body through
  * its virtual clone(), so a number body stays a number body.
  */
-class RVParameterDescriptionAbstractData : public QSharedData
+class RVParameterDescriptionAbstractImpl : public QSharedData
 {
 public:
     /// Takes ownership of theBody.
-    explicit RVParameterDescriptionAbstractData(RVParameterDescriptionImpl *theBody);
+    explicit RVParameterDescriptionAbstractImpl(RVParameterDescriptionImpl *theBody);
     /// Stores a clone of theBody.
-    explicit RVParameterDescriptionAbstractData(const RVParameterDescriptionImpl &theBody);
-    RVParameterDescriptionAbstractData(const RVParameterDescriptionAbstractData &theOther);
-    ~RVParameterDescriptionAbstractData();
+    explicit RVParameterDescriptionAbstractImpl(const RVParameterDescriptionImpl &theBody);
+    RVParameterDescriptionAbstractImpl(const RVParameterDescriptionAbstractImpl &theOther);
+    ~RVParameterDescriptionAbstractImpl();
 
-    RVParameterDescriptionAbstractData &operator=(const RVParameterDescriptionAbstractData &) = delete;
+    RVParameterDescriptionAbstractImpl &operator=(const RVParameterDescriptionAbstractImpl &) = delete;
 
     RVParameterDescriptionImpl *parameterData() const;
 
