@@ -146,9 +146,7 @@ QImage RVImageProcessorCharcoalImpl::generatePreview(QSize theTargetSize)
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorCharcoalImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorCharcoal>(theSource);
-    processor->setRadius(radius());
-    return processor;
+    return std::make_unique<RVImageProcessorCharcoal>(theSource);
 }
 
 QString RVImageProcessorCharcoalImpl::progressLabel() const

@@ -264,9 +264,15 @@ std::vector<bool> RVImageProcessorConvolutionImpl::avoidedPixels(const QSize &th
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorConvolutionImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorConvolution>(theSource);
-    processor->setKernelParameters(myMatrixKernel, 1.0);
-    return processor;
+    return std::make_unique<RVImageProcessorConvolution>(theSource);
+}
+
+void RVImageProcessorConvolutionImpl::adjustPreview(RVImageProcessorImpl &thePreview, const QImage &) const
+{
+    auto &preview = static_cast<RVImageProcessorConvolutionImpl &>(thePreview);
+    preview.setMatrixKernel(myMatrixKernel);
+    // The region to avoid is in the source's pixels; a preview never avoided one.
+    preview.parameters().setValueToDefault(theRegionParameter);
 }
 
 QString RVImageProcessorConvolutionImpl::progressLabel() const

@@ -68,7 +68,5 @@ QImage RVImageProcessorMosaicImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorMosaicImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorMosaic>(theSource);
-    processor->setBlockParameters(relativeBlockSize());
-    return processor;
+    return std::make_unique<RVImageProcessorMosaic>(theSource);
 }

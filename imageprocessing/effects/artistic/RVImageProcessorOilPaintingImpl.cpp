@@ -48,9 +48,7 @@ QImage RVImageProcessorOilPaintingImpl::generatePreview(QSize theTargetSize)
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorOilPaintingImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorOilPainting>(theSource);
-    processor->setBrushSize(brushSize());
-    return processor;
+    return std::make_unique<RVImageProcessorOilPainting>(theSource);
 }
 
 QString RVImageProcessorOilPaintingImpl::progressLabel() const

@@ -64,7 +64,5 @@ QImage RVImageProcessorSplashImpl::applySplash(const QImage &theImage, int theDe
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorSplashImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorSplash>(theSource);
-    processor->setDensityParameters(density());
-    return processor;
+    return std::make_unique<RVImageProcessorSplash>(theSource);
 }

@@ -83,9 +83,6 @@ QImage RVImageProcessorThreeDGridImpl::threeDGrid(const QImage &theSource)
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorThreeDGridImpl::previewProcessor(const QImage &theSource) const
 {
-    // Both previews hand on the percentage, so the cells keep their size relative to what is shown.
-    auto processor = std::make_unique<RVImageProcessorThreeDGrid>(theSource);
-    processor->setCellParameters(parameterIntValue(theCellSizeParameter, false),
-                                 parameterIntValue(theLineDepthParameter, false));
-    return processor;
+    // The percentage is handed on, so the cells keep their size relative to what is shown.
+    return std::make_unique<RVImageProcessorThreeDGrid>(theSource);
 }

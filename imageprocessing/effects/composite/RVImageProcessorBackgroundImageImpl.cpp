@@ -72,9 +72,7 @@ QImage RVImageProcessorBackgroundImageImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorBackgroundImageImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorBackgroundImage>(theSource);
-    processor->setBlurParameters(whiteRatio(), unsharpenStrength(), saturationStrength());
-    return processor;
+    return std::make_unique<RVImageProcessorBackgroundImage>(theSource);
 }
 
 QString RVImageProcessorBackgroundImageImpl::progressLabel() const

@@ -243,5 +243,5 @@ void RVImageProcessorDropShadowImpl::paint(QImage &theCanvas, const Geometry &th
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorDropShadowImpl::previewProcessor(const QImage &theSource) const
 {
-    return previewWithParameters<RVImageProcessorDropShadow>(theSource);
+    return std::make_unique<RVImageProcessorDropShadow>(theSource);
 }

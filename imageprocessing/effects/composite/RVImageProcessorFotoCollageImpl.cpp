@@ -320,8 +320,5 @@ QImage RVImageProcessorFotoCollageImpl::prepareBackGround() const
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorFotoCollageImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorFotoCollage>(theSource);
-    processor->setColorParameters(numberOfRows(), numberOfColumns(), outlineWidth(), shadowWidth(), maxAngle(),
-                                  bgColor(), outlineColor(), shadowColor());
-    return processor;
+    return std::make_unique<RVImageProcessorFotoCollage>(theSource);
 }

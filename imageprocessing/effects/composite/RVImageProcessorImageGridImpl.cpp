@@ -289,3 +289,8 @@ std::unique_ptr<RVImageProcessor> RVImageProcessorImageGridImpl::previewProcesso
 {
     return std::make_unique<RVImageProcessorImageGrid>(theSource);
 }
+
+bool RVImageProcessorImageGridImpl::previewTakesParameters() const
+{
+    return false;
+}

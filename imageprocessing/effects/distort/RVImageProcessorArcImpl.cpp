@@ -65,9 +65,7 @@ QImage RVImageProcessorArcImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorArcImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorArc>(theSource);
-    processor->setAngleParameters(arcAngle(), rotateAngle(), innerRadius(), outerRadius());
-    return processor;
+    return std::make_unique<RVImageProcessorArc>(theSource);
 }
 
 QString RVImageProcessorArcImpl::progressLabel() const

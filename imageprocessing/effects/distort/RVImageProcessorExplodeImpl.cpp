@@ -39,9 +39,7 @@ QImage RVImageProcessorExplodeImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorExplodeImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorExplode>(theSource);
-    processor->setStrength(strength());
-    return processor;
+    return std::make_unique<RVImageProcessorExplode>(theSource);
 }
 
 QString RVImageProcessorExplodeImpl::progressLabel() const

@@ -73,7 +73,5 @@ QImage RVImageProcessorIllusionImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorIllusionImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorIllusion>(theSource);
-    processor->setSectionCount(sectionCount());
-    return processor;
+    return std::make_unique<RVImageProcessorIllusion>(theSource);
 }

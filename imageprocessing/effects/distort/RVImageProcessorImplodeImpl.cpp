@@ -39,9 +39,7 @@ QImage RVImageProcessorImplodeImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorImplodeImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorImplode>(theSource);
-    processor->setStrength(strength());
-    return processor;
+    return std::make_unique<RVImageProcessorImplode>(theSource);
 }
 
 QString RVImageProcessorImplodeImpl::progressLabel() const

@@ -32,7 +32,7 @@ QImage RVImageProcessorMotionBlurImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorMotionBlurImpl::previewProcessor(const QImage &theSource) const
 {
-    return previewWithParameters<RVImageProcessorMotionBlur>(theSource);
+    return std::make_unique<RVImageProcessorMotionBlur>(theSource);
 }
 
 QString RVImageProcessorMotionBlurImpl::progressLabel() const

@@ -143,8 +143,5 @@ QImage RVImageProcessorRippleImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorRippleImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorRipple>(theSource);
-    processor->setWaveParameters(parameterIntValue(theWaveLengthParameter, false),
-                                 parameterIntValue(theAmplitudeParameter, false));
-    return processor;
+    return std::make_unique<RVImageProcessorRipple>(theSource);
 }

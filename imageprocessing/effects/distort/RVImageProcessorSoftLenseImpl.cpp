@@ -93,7 +93,5 @@ QImage RVImageProcessorSoftLenseImpl::generatePreview(QSize theTargetSize)
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorSoftLenseImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorSoftLense>(theSource);
-    processor->setLenseParameters(softness());
-    return processor;
+    return std::make_unique<RVImageProcessorSoftLense>(theSource);
 }

@@ -38,9 +38,7 @@ QImage RVImageProcessorSwirlImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorSwirlImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorSwirl>(theSource);
-    processor->setAngle(angle());
-    return processor;
+    return std::make_unique<RVImageProcessorSwirl>(theSource);
 }
 
 QString RVImageProcessorSwirlImpl::progressLabel() const

@@ -59,9 +59,7 @@ QImage RVImageProcessorWaveImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorWaveImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorWave>(theSource);
-    processor->setWaveParameters(numOfMaxima(), amplitude());
-    return processor;
+    return std::make_unique<RVImageProcessorWave>(theSource);
 }
 
 QString RVImageProcessorWaveImpl::progressLabel() const

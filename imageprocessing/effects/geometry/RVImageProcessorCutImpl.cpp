@@ -44,14 +44,21 @@ QImage RVImageProcessorCutImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorCutImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorCut>(theSource);
+    return std::make_unique<RVImageProcessorCut>(theSource);
+}
+
+void RVImageProcessorCutImpl::adjustPreview(RVImageProcessorImpl &thePreview, const QImage &theSource) const
+{
+    auto &preview = static_cast<RVImageProcessorCutImpl &>(thePreview);
     const QImage source = sourceImage();
-    if (source.isNull())
-        return processor;
+    // Without a source the preview keeps the rectangle's default, as it always has.
+    if (source.isNull()) {
+        preview.parameters().setValueToDefault(theRectParameter);
+        return;
+    }
     const double horizontal = double(theSource.width()) / source.width();
     const double vertical = double(theSource.height()) / source.height();
     const QRectF area = rect();
-    processor->setRect(QRectF(QPointF(horizontal * area.left(), vertical * area.top()),
-                              QPointF(horizontal * area.right(), vertical * area.bottom())));
-    return processor;
+    preview.setRect(QRectF(QPointF(horizontal * area.left(), vertical * area.top()),
+                           QPointF(horizontal * area.right(), vertical * area.bottom())));
 }

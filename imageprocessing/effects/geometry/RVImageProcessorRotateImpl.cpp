@@ -45,7 +45,5 @@ QImage RVImageProcessorRotateImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorRotateImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorRotate>(theSource);
-    processor->setDegrees(degrees());
-    return processor;
+    return std::make_unique<RVImageProcessorRotate>(theSource);
 }

@@ -50,15 +50,13 @@ QImage RVImageProcessorAdjustContrastImpl::result()
 QImage RVImageProcessorAdjustContrastImpl::generatePreview(QSize theTargetSize)
 {
     const std::unique_ptr<RVImageProcessor> processor =
-        previewProcessor(sourceImage().scaled(theTargetSize, Qt::KeepAspectRatio, Qt::FastTransformation));
+        preparedPreview(sourceImage().scaled(theTargetSize, Qt::KeepAspectRatio, Qt::FastTransformation));
     return processor->result();
 }
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorAdjustContrastImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorAdjustContrast>(theSource);
-    processor->setGammaAndStrength(strength(), gamma());
-    return processor;
+    return std::make_unique<RVImageProcessorAdjustContrast>(theSource);
 }
 
 QString RVImageProcessorAdjustContrastImpl::progressLabel() const

@@ -39,9 +39,7 @@ QImage RVImageProcessorGammaCorrectionImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorGammaCorrectionImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorGammaCorrection>(theSource);
-    processor->setGamma(gamma());
-    return processor;
+    return std::make_unique<RVImageProcessorGammaCorrection>(theSource);
 }
 
 QString RVImageProcessorGammaCorrectionImpl::progressLabel() const

@@ -50,7 +50,5 @@ QImage RVImageProcessorSepiaImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorSepiaImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorSepia>(theSource);
-    processor->setStrength(parameterIntValue(theStrengthParameter, false));
-    return processor;
+    return std::make_unique<RVImageProcessorSepia>(theSource);
 }

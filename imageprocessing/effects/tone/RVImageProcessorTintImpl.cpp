@@ -97,7 +97,5 @@ QImage RVImageProcessorTintImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorTintImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorTint>(theSource);
-    processor->setHSVParameters(hue(), saturation());
-    return processor;
+    return std::make_unique<RVImageProcessorTint>(theSource);
 }
