@@ -235,15 +235,9 @@ QToolButton *RVEffectsWidget::effectButton(RVEffectCatalogue::Effect theEffect) 
         return myUi->explosionToolButton;
     case Catalogue::Wave:
         return myUi->waveToolButton;
-    case Catalogue::FlipHorizontal:
-    case Catalogue::FlipVertical:
-    case Catalogue::Scale:
-    case Catalogue::RedEyeRemoval:
-    case Catalogue::Emboss:
-    case Catalogue::GammaCorrection:
-        break;
+    default:
+        return nullptr;
     }
-    return nullptr;
 }
 
 void RVEffectsWidget::showSaveButtons()

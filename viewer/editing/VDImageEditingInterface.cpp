@@ -487,10 +487,9 @@ VDImageEditingInterface::Command VDImageEditingInterface::commandFor(RVEffectCat
         return &VDImageEditingInterface::createStrongContur;
     case RVEffectCatalogue::DropShadow:
         return &VDImageEditingInterface::dropShadow;
-    case RVEffectCatalogue::GammaCorrection:
-        break;
+    default:
+        return nullptr;
     }
-    return nullptr;
 }
 
 void VDImageEditingInterface::applyCatalogueEffect(RVEffectCatalogue::Effect theEffect)

@@ -66,7 +66,7 @@ public:
     /// Turns the pixels by theDegrees (clockwise).
     void rotateCurrentImage(int theDegrees);
     /// The slot of theEffect's editing command, which the action registry connects; null
-    /// for an effect that is none.
+    /// for an effect without a slot of its own, which applyCatalogueEffect() runs.
     static Command commandFor(RVEffectCatalogue::Effect theEffect);
 
 signals:

@@ -160,7 +160,13 @@ void VDActionRegistry::connectWithPhotoToolAdministration(VDPhotoToolAdministrat
     for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
         if (!entry.has(RVEffectCatalogue::EditingCommand))
             continue;
-        connect(effectAction(entry.id), &QAction::triggered, editing, Editing::commandFor(entry.id));
+        if (const Editing::Command command = Editing::commandFor(entry.id)) {
+            connect(effectAction(entry.id), &QAction::triggered, editing, command);
+        } else {
+            const RVEffectCatalogue::Effect effect = entry.id;
+            connect(effectAction(effect), &QAction::triggered, editing,
+                    [editing, effect] { editing->applyCatalogueEffect(effect); });
+        }
     }
 
     connect(myDeletePhoto, &QAction::triggered, admin, &VDPhotoToolAdministration::deleteCurrentImage);

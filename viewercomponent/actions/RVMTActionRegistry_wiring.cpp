@@ -64,7 +64,12 @@ void RVMTActionRegistry::connectWithImageEditor(RVMTImageEditor &theEditor) cons
     for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
         if (!entry.has(RVEffectCatalogue::ComponentCommand))
             continue;
-        onTrigger(effectAction(entry.id), e, RVMTImageEditor::commandFor(entry.id));
+        if (const RVMTImageEditor::Command command = RVMTImageEditor::commandFor(entry.id)) {
+            onTrigger(effectAction(entry.id), e, command);
+        } else {
+            const RVEffectCatalogue::Effect effect = entry.id;
+            onTrigger(effectAction(effect), e, [e, effect] { e->applyCatalogueEffect(effect); });
+        }
     }
 }
 

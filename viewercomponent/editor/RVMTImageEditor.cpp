@@ -195,11 +195,9 @@ RVMTImageEditor::Command RVMTImageEditor::commandFor(RVEffectCatalogue::Effect t
         return &RVMTImageEditor::createStrongContur;
     case RVEffectCatalogue::DropShadow:
         return &RVMTImageEditor::dropShadow;
-    case RVEffectCatalogue::Sketch:
-    case RVEffectCatalogue::GammaCorrection:
-        break;
+    default:
+        return nullptr;
     }
-    return nullptr;
 }
 
 void RVMTImageEditor::applyCatalogueEffect(RVEffectCatalogue::Effect theEffect)

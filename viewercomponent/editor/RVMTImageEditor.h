@@ -42,7 +42,7 @@ public:
     /// The one-pixel rectangle a point correction asks for: the point truncated toward zero.
     static QRect pointRectangle(const QPointF &thePoint);
     /// The slot of theEffect's command, which the action registry connects; null for an
-    /// effect the component does not run.
+    /// effect without a slot of its own, which applyCatalogueEffect() runs.
     static Command commandFor(RVEffectCatalogue::Effect theEffect);
 
 public Q_SLOTS:
