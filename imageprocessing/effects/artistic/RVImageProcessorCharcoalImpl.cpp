@@ -13,27 +13,24 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-const QString theRadiusParameter = QStringLiteral("Radius");
-} // namespace
-
 RVImageProcessorCharcoalImpl::RVImageProcessorCharcoalImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kohlezeichnung"))
 {
-    addParameter(RVEffectImageTools::intParameter(theRadiusParameter, tr("Stiftstärke"), 50, 0, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorCharcoal::ourRadiusParameter, tr("Stiftstärke"), 50, 0, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorCharcoalImpl::~RVImageProcessorCharcoalImpl() = default;
 
 void RVImageProcessorCharcoalImpl::setRadius(double theRadius)
 {
-    setParameterValue(theRadiusParameter, RVMath::truncateToInt(theRadius));
+    setParameterValue(RVImageProcessorCharcoal::ourRadiusParameter, RVMath::truncateToInt(theRadius));
 }
 
 double RVImageProcessorCharcoalImpl::radius() const
 {
-    return parameterContainer().value(theRadiusParameter).toDouble();
+    return parameterContainer().value(RVImageProcessorCharcoal::ourRadiusParameter).toDouble();
 }
 
 double RVImageProcessorCharcoalImpl::blurSigma(double theRadius)

@@ -10,7 +10,6 @@
 #include <cstring>
 
 namespace {
-const QString theRegionParameter = QStringLiteral("AAvoidRegion");
 
 /// A weighted sum divided and kept within 0..255; the indexed path rounds, the 32-bit one
 /// truncates. A sum of 0 over a divisor of 0 gives 0.
@@ -58,7 +57,7 @@ RVImageProcessorConvolutionImpl::RVImageProcessorConvolutionImpl(const QImage &t
     const QPainterPath empty;
     const QVariant emptyRegion(RVMetaTypeCoreRegistry::instance()->qPainterPathVariantUserType(), &empty);
     QSharedPointer<RVParameterDescriptionAbstract> region(new RVParameterDescription);
-    region->setParameterName(theRegionParameter);
+    region->setParameterName(RVImageProcessorConvolution::ourRegionParameter);
     region->setVisibleName(tr("In diesem Bereich nicht anwenden"));
     region->setDefaultValue(emptyRegion);
     region->setValue(emptyRegion);
@@ -87,12 +86,12 @@ void RVImageProcessorConvolutionImpl::setMatrixKernel(const QVector<QVector<int>
 void RVImageProcessorConvolutionImpl::setRegionToAvoid(const QPainterPath &theRegion)
 {
     RVMetaTypeCoreRegistry::instance();
-    parameters().setValue(theRegionParameter, QVariant::fromValue(theRegion));
+    parameters().setValue(RVImageProcessorConvolution::ourRegionParameter, QVariant::fromValue(theRegion));
 }
 
 QPainterPath RVImageProcessorConvolutionImpl::regionToAvoid() const
 {
-    return parameterContainer().value(theRegionParameter).value<QPainterPath>();
+    return parameterContainer().value(RVImageProcessorConvolution::ourRegionParameter).value<QPainterPath>();
 }
 
 QImage RVImageProcessorConvolutionImpl::result()
@@ -272,7 +271,7 @@ void RVImageProcessorConvolutionImpl::adjustPreview(RVImageProcessorImpl &thePre
     auto &preview = static_cast<RVImageProcessorConvolutionImpl &>(thePreview);
     preview.setMatrixKernel(myMatrixKernel);
     // The region to avoid is in the source's pixels; a preview never avoided one.
-    preview.parameters().setValueToDefault(theRegionParameter);
+    preview.parameters().setValueToDefault(RVImageProcessorConvolution::ourRegionParameter);
 }
 
 QString RVImageProcessorConvolutionImpl::progressLabel() const

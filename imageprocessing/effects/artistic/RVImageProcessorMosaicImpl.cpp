@@ -7,14 +7,14 @@
 #include <algorithm>
 
 namespace {
-const QString theBlockSizeParameter = QStringLiteral("ABlockSize");
 }
 
 RVImageProcessorMosaicImpl::RVImageProcessorMosaicImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Blöcke"))
 {
-    addParameter(RVEffectImageTools::intParameter(theBlockSizeParameter, tr("Stärke"), 10, 1, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorMosaic::ourBlockSizeParameter, tr("Stärke"), 10, 1, 100),
+        parameters().nextFreeRow(), 0);
     updateParameters();
 }
 
@@ -22,13 +22,13 @@ RVImageProcessorMosaicImpl::~RVImageProcessorMosaicImpl() = default;
 
 void RVImageProcessorMosaicImpl::setBlockParameters(int theBlockSize)
 {
-    setParameterValue(theBlockSizeParameter, theBlockSize);
+    setParameterValue(RVImageProcessorMosaic::ourBlockSizeParameter, theBlockSize);
     updateParameters();
 }
 
 int RVImageProcessorMosaicImpl::relativeBlockSize() const
 {
-    return parameterIntValue(theBlockSizeParameter, false);
+    return parameterIntValue(RVImageProcessorMosaic::ourBlockSizeParameter, false);
 }
 
 int RVImageProcessorMosaicImpl::blockSize() const

@@ -6,27 +6,24 @@
 #include "imageprocessing/framework/RVProgressSignalizer.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString theBrushParameter = QStringLiteral("BrushSize");
-} // namespace
-
 RVImageProcessorOilPaintingImpl::RVImageProcessorOilPaintingImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Ölgemälde"))
 {
-    addParameter(RVEffectImageTools::intParameter(theBrushParameter, tr("Pinselradius"), 1, 1, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorOilPainting::ourBrushParameter, tr("Pinselradius"), 1, 1, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorOilPaintingImpl::~RVImageProcessorOilPaintingImpl() = default;
 
 void RVImageProcessorOilPaintingImpl::setBrushSize(double theBrushSize)
 {
-    parameters().setValue(theBrushParameter, theBrushSize);
+    parameters().setValue(RVImageProcessorOilPainting::ourBrushParameter, theBrushSize);
 }
 
 int RVImageProcessorOilPaintingImpl::brushSize() const
 {
-    return parameterContainer().value(theBrushParameter).toInt();
+    return parameterContainer().value(RVImageProcessorOilPainting::ourBrushParameter).toInt();
 }
 
 QImage RVImageProcessorOilPaintingImpl::result()

@@ -7,26 +7,26 @@
 #include <cstdlib>
 
 namespace {
-const QString theDensityParameter = QStringLiteral("ADensity");
 }
 
 RVImageProcessorSplashImpl::RVImageProcessorSplashImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Sprüheffekt"))
 {
-    addParameter(RVEffectImageTools::intParameter(theDensityParameter, tr("Stärke"), 10, 0, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorSplash::ourDensityParameter, tr("Stärke"), 10, 0, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorSplashImpl::~RVImageProcessorSplashImpl() = default;
 
 void RVImageProcessorSplashImpl::setDensityParameters(int theDensity)
 {
-    setParameterValue(theDensityParameter, theDensity);
+    setParameterValue(RVImageProcessorSplash::ourDensityParameter, theDensity);
 }
 
 int RVImageProcessorSplashImpl::density() const
 {
-    return parameterIntValue(theDensityParameter, false);
+    return parameterIntValue(RVImageProcessorSplash::ourDensityParameter, false);
 }
 
 QImage RVImageProcessorSplashImpl::result()

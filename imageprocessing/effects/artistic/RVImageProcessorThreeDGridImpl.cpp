@@ -6,17 +6,16 @@
 
 #include <algorithm>
 
-namespace {
-const QString theCellSizeParameter = QStringLiteral("ACellSize");
-const QString theLineDepthParameter = QStringLiteral("BLineDepth");
-} // namespace
-
 RVImageProcessorThreeDGridImpl::RVImageProcessorThreeDGridImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("3D Kacheln"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theCellSizeParameter, tr("Gittergröße"), 10, 1, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theLineDepthParameter, tr("Linientiefe"), 10, 0, 100), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorThreeDGrid::ourCellSizeParameter, tr("Gittergröße"),
+                                                  10, 1, 100),
+                 row, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorThreeDGrid::ourLineDepthParameter, tr("Linientiefe"),
+                                                  10, 0, 100),
+                 row + 1, 0);
     updateParameters();
 }
 
@@ -24,8 +23,8 @@ RVImageProcessorThreeDGridImpl::~RVImageProcessorThreeDGridImpl() = default;
 
 void RVImageProcessorThreeDGridImpl::setCellParameters(int theCellSize, int theLineDepth)
 {
-    setParameterValue(theCellSizeParameter, theCellSize);
-    setParameterValue(theLineDepthParameter, theLineDepth);
+    setParameterValue(RVImageProcessorThreeDGrid::ourCellSizeParameter, theCellSize);
+    setParameterValue(RVImageProcessorThreeDGrid::ourLineDepthParameter, theLineDepth);
     updateParameters();
 }
 
@@ -39,8 +38,11 @@ void RVImageProcessorThreeDGridImpl::updateParameters()
     const QImage source = sourceImage();
     const int shorter = std::min(source.width(), source.height());
     // Cells of 0 pixels would divide by zero; with 1 pixel only alpha changes.
-    myCellSize = std::max(1, RVMath::truncateToInt(parameterIntValue(theCellSizeParameter, false) / 100.0 * shorter));
-    myLineDepth = parameterIntValue(theLineDepthParameter, false);
+    myCellSize =
+        std::max(1,
+                 RVMath::truncateToInt(parameterIntValue(RVImageProcessorThreeDGrid::ourCellSizeParameter, false) /
+                                       100.0 * shorter));
+    myLineDepth = parameterIntValue(RVImageProcessorThreeDGrid::ourLineDepthParameter, false);
 }
 
 QImage RVImageProcessorThreeDGridImpl::result()

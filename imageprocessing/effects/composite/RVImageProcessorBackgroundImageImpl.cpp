@@ -7,17 +7,13 @@
 
 #include <cmath>
 
-namespace {
-const QString theSaturationParameter = QStringLiteral("ASaturation");
-const QString theUnsharpenParameter = QStringLiteral("BUnsharpen");
-const QString theWhiteRatioParameter = QStringLiteral("CWhiteRatio");
-} // namespace
-
 RVImageProcessorBackgroundImageImpl::RVImageProcessorBackgroundImageImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Weichzeichner"))
 {
     const int row = parameters().nextFreeRow();
-    const QString names[] = {theSaturationParameter, theUnsharpenParameter, theWhiteRatioParameter};
+    const QString names[] = {RVImageProcessorBackgroundImage::ourSaturationParameter,
+                             RVImageProcessorBackgroundImage::ourUnsharpenParameter,
+                             RVImageProcessorBackgroundImage::ourWhiteRatioParameter};
     const QString visibleNames[] = {tr("Entsättigen"), tr("Unschärfe"), tr("Nach weiß ausblenden")};
     for (int i = 0; i < 3; ++i) {
         const QSharedPointer<RVParameterDescriptionAbstract> parameter =
@@ -32,24 +28,24 @@ RVImageProcessorBackgroundImageImpl::~RVImageProcessorBackgroundImageImpl() = de
 
 void RVImageProcessorBackgroundImageImpl::setBlurParameters(int theWhiteRatio, int theBlur, int theDesaturation)
 {
-    setParameterValue(theWhiteRatioParameter, theWhiteRatio);
-    setParameterValue(theUnsharpenParameter, theBlur);
-    setParameterValue(theSaturationParameter, theDesaturation);
+    setParameterValue(RVImageProcessorBackgroundImage::ourWhiteRatioParameter, theWhiteRatio);
+    setParameterValue(RVImageProcessorBackgroundImage::ourUnsharpenParameter, theBlur);
+    setParameterValue(RVImageProcessorBackgroundImage::ourSaturationParameter, theDesaturation);
 }
 
 int RVImageProcessorBackgroundImageImpl::saturationStrength() const
 {
-    return parameterIntValue(theSaturationParameter, true);
+    return parameterIntValue(RVImageProcessorBackgroundImage::ourSaturationParameter, true);
 }
 
 int RVImageProcessorBackgroundImageImpl::unsharpenStrength() const
 {
-    return parameterIntValue(theUnsharpenParameter, true);
+    return parameterIntValue(RVImageProcessorBackgroundImage::ourUnsharpenParameter, true);
 }
 
 int RVImageProcessorBackgroundImageImpl::whiteRatio() const
 {
-    return parameterIntValue(theWhiteRatioParameter, true);
+    return parameterIntValue(RVImageProcessorBackgroundImage::ourWhiteRatioParameter, true);
 }
 
 int RVImageProcessorBackgroundImageImpl::unsharpenStrengthDenormalized() const

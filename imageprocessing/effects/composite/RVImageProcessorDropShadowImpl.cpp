@@ -13,15 +13,6 @@
 #include <cmath>
 
 namespace {
-const QString theDistanceParameter = QStringLiteral("Distance");
-const QString theAngleParameter = QStringLiteral("Angle");
-const QString theIntensityParameter = QStringLiteral("Intensity");
-const QString theBlurParameter = QStringLiteral("Blur");
-const QString theSizeParameter = QStringLiteral("Size");
-const QString theBackgroundParameter = QStringLiteral("AbBackgroundColor");
-const QString theGreyOnlyParameter = QStringLiteral("AaGreyOnly");
-const QString theAbsoluteBlurParameter = QStringLiteral("UseAbsoluteBlurFlag");
-const QString theEnabledParameter = QStringLiteral("ImageProcessorEnabled");
 
 // An absolute blur beyond this many pixels only makes the canvas and the kernel huge.
 constexpr double ourMaximumAbsoluteBlur = 200.0;
@@ -47,52 +38,58 @@ void RVImageProcessorDropShadowImpl::createParameterDescriptions()
     const auto add = [this](const QSharedPointer<RVParameterDescriptionAbstract> &theParameter) {
         addParameter(theParameter, parameters().nextFreeRow(), 0);
     };
-    add(Maker::number(theDistanceParameter, tr("Abstand"), 5, 0, 100));
-    add(Maker::number(theAngleParameter, tr("Winkel"), 0, 0, 360));
+    add(Maker::number(RVImageProcessorDropShadow::ourDistanceParameter, tr("Abstand"), 5, 0, 100));
+    add(Maker::number(RVImageProcessorDropShadow::ourAngleParameter, tr("Winkel"), 0, 0, 360));
     QSharedPointer<RVParameterDescriptionNumber> intensity =
-        Maker::number(theIntensityParameter, tr("Intensität"), 128, 0, 255);
+        Maker::number(RVImageProcessorDropShadow::ourIntensityParameter, tr("Intensität"), 128, 0, 255);
     intensity->setUserVisibleRange(0, 100);
     add(intensity);
-    add(Maker::number(theBlurParameter, tr("Unschärfe"), 5, 0, 8));
-    add(Maker::number(theSizeParameter, tr("Größe"), 100, 50, 200));
-    add(Maker::plain(theBackgroundParameter, tr("Hintergrundfarbe"), QColor(Qt::transparent)));
+    add(Maker::number(RVImageProcessorDropShadow::ourBlurParameter, tr("Unschärfe"), 5, 0, 8));
+    add(Maker::number(RVImageProcessorDropShadow::ourSizeParameter, tr("Größe"), 100, 50, 200));
+    add(Maker::plain(RVImageProcessorDropShadow::ourBackgroundParameter, tr("Hintergrundfarbe"),
+                     QColor(Qt::transparent)));
     QSharedPointer<RVParameterDescription> greyOnly =
-        Maker::plain(theGreyOnlyParameter, tr("Nur graue Schatten"), true);
+        Maker::plain(RVImageProcessorDropShadow::ourGreyOnlyParameter, tr("Nur graue Schatten"), true);
     greyOnly->setCheckable(false);
     add(greyOnly);
-    QSharedPointer<RVParameterDescription> absolute = Maker::plain(theAbsoluteBlurParameter, QString(), false);
+    QSharedPointer<RVParameterDescription> absolute =
+        Maker::plain(RVImageProcessorDropShadow::ourAbsoluteBlurParameter, QString(), false);
     absolute->setUIVisiblity(false);
     add(absolute);
 }
 
 int RVImageProcessorDropShadowImpl::distancePercent() const
 {
-    return std::clamp(parameterIntValue(theDistanceParameter, false), 0, 100);
+    return std::clamp(parameterIntValue(RVImageProcessorDropShadow::ourDistanceParameter, false), 0, 100);
 }
 
 double RVImageProcessorDropShadowImpl::intensity() const
 {
-    return bounded(parameterContainer().value(theIntensityParameter).toDouble(), 0.0, 255.0) / 255.0;
+    return bounded(parameterContainer().value(RVImageProcessorDropShadow::ourIntensityParameter).toDouble(), 0.0,
+                   255.0) /
+        255.0;
 }
 
 double RVImageProcessorDropShadowImpl::blur() const
 {
-    return boundedBlur(parameterContainer().value(theBlurParameter).toDouble(), absoluteBlur());
+    return boundedBlur(parameterContainer().value(RVImageProcessorDropShadow::ourBlurParameter).toDouble(),
+                       absoluteBlur());
 }
 
 double RVImageProcessorDropShadowImpl::scale() const
 {
-    return bounded(parameterContainer().value(theSizeParameter).toDouble(), 50.0, 200.0) / 100.0;
+    return bounded(parameterContainer().value(RVImageProcessorDropShadow::ourSizeParameter).toDouble(), 50.0, 200.0) /
+        100.0;
 }
 
 bool RVImageProcessorDropShadowImpl::absoluteBlur() const
 {
-    return parameterContainer().value(theAbsoluteBlurParameter).toBool();
+    return parameterContainer().value(RVImageProcessorDropShadow::ourAbsoluteBlurParameter).toBool();
 }
 
 bool RVImageProcessorDropShadowImpl::greyOnly() const
 {
-    return parameterContainer().value(theGreyOnlyParameter).toBool();
+    return parameterContainer().value(RVImageProcessorDropShadow::ourGreyOnlyParameter).toBool();
 }
 
 double RVImageProcessorDropShadowImpl::boundedBlur(double theBlur, bool theAbsoluteFlag)
@@ -157,11 +154,11 @@ QRect RVImageProcessorDropShadowImpl::centredRect(const QPoint &theCentre, const
 void RVImageProcessorDropShadowImpl::adjustFromShadowConfig(const RVShadowConfig &theConfig)
 {
     RVParameterDescriptionContainer &container = parameters();
-    container.setValue(theAngleParameter, theConfig.angle());
-    container.setValue(theIntensityParameter, theConfig.intensity());
-    container.setValue(theBlurParameter, theConfig.blur());
-    container.setValue(theSizeParameter, 100);
-    container.setValue(theDistanceParameter, theConfig.distance() / 10.0);
+    container.setValue(RVImageProcessorDropShadow::ourAngleParameter, theConfig.angle());
+    container.setValue(RVImageProcessorDropShadow::ourIntensityParameter, theConfig.intensity());
+    container.setValue(RVImageProcessorDropShadow::ourBlurParameter, theConfig.blur());
+    container.setValue(RVImageProcessorDropShadow::ourSizeParameter, 100);
+    container.setValue(RVImageProcessorDropShadow::ourDistanceParameter, theConfig.distance() / 10.0);
     setEnabled(theConfig.enabled());
 }
 
@@ -169,19 +166,22 @@ void RVImageProcessorDropShadowImpl::adjustShadowConfig(RVShadowConfig &theConfi
 {
     // As stored, not bounded: the setting keeps what its editor produced.
     const RVParameterDescriptionContainer container = parameterContainer();
-    theConfig.setDistance(RVMath::truncateToInt(parameterIntValue(theDistanceParameter, false) * 10.0));
-    theConfig.setAngle(RVMath::truncateToInt(container.value(theAngleParameter).toDouble()));
-    theConfig.setIntensityInPercent(
-        RVMath::truncateToInt(container.value(theIntensityParameter).toDouble() / 255.0 * 100.0));
-    theConfig.setBlur(container.value(theBlurParameter).toDouble());
-    theConfig.setEnabled(container.value(theEnabledParameter).toBool());
+    theConfig.setDistance(
+        RVMath::truncateToInt(parameterIntValue(RVImageProcessorDropShadow::ourDistanceParameter, false) * 10.0));
+    theConfig.setAngle(
+        RVMath::truncateToInt(container.value(RVImageProcessorDropShadow::ourAngleParameter).toDouble()));
+    theConfig.setIntensityInPercent(RVMath::truncateToInt(
+        container.value(RVImageProcessorDropShadow::ourIntensityParameter).toDouble() / 255.0 * 100.0));
+    theConfig.setBlur(container.value(RVImageProcessorDropShadow::ourBlurParameter).toDouble());
+    theConfig.setEnabled(container.value(enabledParameterName()).toBool());
 }
 
 RVImageProcessorDropShadowImpl::Geometry RVImageProcessorDropShadowImpl::geometry() const
 {
     const QSize size = sourceImage().size();
     const int distance = int(distancePercent() * size.width() / 100.0);
-    const double angle = RVMath::degreeToRadiant(parameterContainer().value(theAngleParameter).toDouble());
+    const double angle =
+        RVMath::degreeToRadiant(parameterContainer().value(RVImageProcessorDropShadow::ourAngleParameter).toDouble());
     // sin and cos of an infinite angle are NaN, which gives no shift.
     const QPoint shift(RVMath::truncateToInt(distance * std::sin(angle)),
                        RVMath::truncateToInt(distance * std::cos(angle)));
@@ -220,7 +220,7 @@ QImage RVImageProcessorDropShadowImpl::result()
 void RVImageProcessorDropShadowImpl::paint(QImage &theCanvas, const Geometry &theParts)
 {
     const QPoint origin = theParts.myCanvas.topLeft();
-    theCanvas.fill(parameterContainer().value(theBackgroundParameter).value<QColor>());
+    theCanvas.fill(parameterContainer().value(RVImageProcessorDropShadow::ourBackgroundParameter).value<QColor>());
     if (greyOnly()) {
         const QImage shadow = greyShadow(theParts);
         QPainter painter(&theCanvas);

@@ -1,6 +1,7 @@
 #include "imageprocessing/effects/composite/RVImageProcessorFotoCollageImpl.h"
 
 #include "guiwidgets/parameters/RVParameterDescription.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
 #include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <QPainter>
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace {
-const QString theColumnsParameter = QStringLiteral("ANumberOfColumns");
-const QString theRowsParameter = QStringLiteral("BNumberOfRows");
-const QString theOutlineWidthParameter = QStringLiteral("COutlineWidth");
-const QString theShadowWidthParameter = QStringLiteral("DShadowWidth");
-const QString theMaxAngleParameter = QStringLiteral("EMaxAngle");
-const QString theBgColorParameter = QStringLiteral("AABgColor");
-const QString theOutlineColorParameter = QStringLiteral("ABOutlineColor");
-const QString theShadowColorParameter = QStringLiteral("ACShadowColor");
 
 // Three box passes of radius 3 each way spread the shadow over about 10 pixels, close to a
 // Gaussian of that radius.
@@ -66,11 +59,16 @@ struct NumberParameter
 };
 
 const NumberParameter theNumberParameters[] = {
-    {theColumnsParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Spalten"), 1, 20, 5},
-    {theRowsParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Zeilen"), 1, 20, 5},
-    {theOutlineWidthParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Breite des Randes"), 0, 100, 5},
-    {theShadowWidthParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Größe des Schattens"), 0, 100, 5},
-    {theMaxAngleParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Maximaler Drehwinkel"), 0, 90, 10},
+    {RVImageProcessorFotoCollage::ourColumnsParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Spalten"), 1, 20, 5},
+    {RVImageProcessorFotoCollage::ourRowsParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Zeilen"), 1, 20, 5},
+    {RVImageProcessorFotoCollage::ourOutlineWidthParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Breite des Randes"), 0, 100, 5},
+    {RVImageProcessorFotoCollage::ourShadowWidthParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Größe des Schattens"), 0, 100, 5},
+    {RVImageProcessorFotoCollage::ourMaxAngleParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Maximaler Drehwinkel"), 0, 90, 10},
 };
 
 const struct
@@ -78,9 +76,12 @@ const struct
     const QString &name;
     const char *visibleName;
 } theColorParameters[] = {
-    {theBgColorParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Hintergrundfarbe")},
-    {theOutlineColorParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe der Ränder")},
-    {theShadowColorParameter, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe des Schattens")},
+    {RVImageProcessorFotoCollage::ourBgColorParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Hintergrundfarbe")},
+    {RVImageProcessorFotoCollage::ourOutlineColorParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe der Ränder")},
+    {RVImageProcessorFotoCollage::ourShadowColorParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe des Schattens")},
 };
 
 const NumberParameter &numberParameter(const QString &theName)
@@ -135,14 +136,14 @@ void RVImageProcessorFotoCollageImpl::setColorParameters(int theRows, int theCol
                                                          int theShadowWidth, int theMaxAngle, const QColor &theBgColor,
                                                          const QColor &theOutlineColor, const QColor &theShadowColor)
 {
-    setParameterValue(theRowsParameter, theRows);
-    setParameterValue(theColumnsParameter, theColumns);
-    setParameterValue(theOutlineWidthParameter, theOutlineWidth);
-    setParameterValue(theShadowWidthParameter, theShadowWidth);
-    setParameterValue(theMaxAngleParameter, theMaxAngle);
-    parameters().setValue(theBgColorParameter, QVariant::fromValue(theBgColor));
-    parameters().setValue(theOutlineColorParameter, QVariant::fromValue(theOutlineColor));
-    parameters().setValue(theShadowColorParameter, QVariant::fromValue(theShadowColor));
+    setParameterValue(RVImageProcessorFotoCollage::ourRowsParameter, theRows);
+    setParameterValue(RVImageProcessorFotoCollage::ourColumnsParameter, theColumns);
+    setParameterValue(RVImageProcessorFotoCollage::ourOutlineWidthParameter, theOutlineWidth);
+    setParameterValue(RVImageProcessorFotoCollage::ourShadowWidthParameter, theShadowWidth);
+    setParameterValue(RVImageProcessorFotoCollage::ourMaxAngleParameter, theMaxAngle);
+    parameters().setValue(RVImageProcessorFotoCollage::ourBgColorParameter, QVariant::fromValue(theBgColor));
+    parameters().setValue(RVImageProcessorFotoCollage::ourOutlineColorParameter, QVariant::fromValue(theOutlineColor));
+    parameters().setValue(RVImageProcessorFotoCollage::ourShadowColorParameter, QVariant::fromValue(theShadowColor));
 }
 
 namespace {
@@ -157,27 +158,27 @@ int withinRange(const RVImageProcessorFotoCollageImpl &theEffect, const QString 
 
 int RVImageProcessorFotoCollageImpl::numberOfColumns() const
 {
-    return withinRange(*this, theColumnsParameter);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourColumnsParameter);
 }
 
 int RVImageProcessorFotoCollageImpl::numberOfRows() const
 {
-    return withinRange(*this, theRowsParameter);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourRowsParameter);
 }
 
 int RVImageProcessorFotoCollageImpl::outlineWidth() const
 {
-    return withinRange(*this, theOutlineWidthParameter);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourOutlineWidthParameter);
 }
 
 int RVImageProcessorFotoCollageImpl::shadowWidth() const
 {
-    return withinRange(*this, theShadowWidthParameter);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourShadowWidthParameter);
 }
 
 int RVImageProcessorFotoCollageImpl::maxAngle() const
 {
-    return withinRange(*this, theMaxAngleParameter);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourMaxAngleParameter);
 }
 
 QColor RVImageProcessorFotoCollageImpl::colorParameter(const QString &theName) const
@@ -188,17 +189,17 @@ QColor RVImageProcessorFotoCollageImpl::colorParameter(const QString &theName) c
 
 QColor RVImageProcessorFotoCollageImpl::bgColor() const
 {
-    return colorParameter(theBgColorParameter);
+    return colorParameter(RVImageProcessorFotoCollage::ourBgColorParameter);
 }
 
 QColor RVImageProcessorFotoCollageImpl::outlineColor() const
 {
-    return colorParameter(theOutlineColorParameter);
+    return colorParameter(RVImageProcessorFotoCollage::ourOutlineColorParameter);
 }
 
 QColor RVImageProcessorFotoCollageImpl::shadowColor() const
 {
-    return colorParameter(theShadowColorParameter);
+    return colorParameter(RVImageProcessorFotoCollage::ourShadowColorParameter);
 }
 
 QRect RVImageProcessorFotoCollageImpl::getRectWithAspectRatio(const QRect &theRect, const QSize &theSize)

@@ -5,21 +5,22 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString theArcAngle = QStringLiteral("AArcAngle");
-const QString theRotateAngle = QStringLiteral("BRotateAngle");
-const QString theInnerRadius = QStringLiteral("CInnerRadius");
-const QString theOuterRadius = QStringLiteral("DOuterRadius");
-} // namespace
-
 RVImageProcessorArcImpl::RVImageProcessorArcImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kreisbogen"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theArcAngle, tr("Größe des Kreisbogens"), 180, 0, 360), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theRotateAngle, tr("Rotationswinkel"), 0, 0, 360), row + 1, 0);
-    addParameter(RVEffectImageTools::intParameter(theInnerRadius, tr("Innenradius"), 25, 0, 100), row + 2, 0);
-    addParameter(RVEffectImageTools::intParameter(theOuterRadius, tr("Außenradius"), 75, 0, 100), row + 3, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorArc::ourArcAngleParameter,
+                                                  tr("Größe des Kreisbogens"), 180, 0, 360),
+                 row, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorArc::ourRotateAngleParameter, tr("Rotationswinkel"),
+                                                  0, 0, 360),
+                 row + 1, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorArc::ourInnerRadiusParameter, tr("Innenradius"), 25, 0, 100),
+        row + 2, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorArc::ourOuterRadiusParameter, tr("Außenradius"), 75, 0, 100),
+        row + 3, 0);
 }
 
 RVImageProcessorArcImpl::~RVImageProcessorArcImpl() = default;
@@ -27,30 +28,30 @@ RVImageProcessorArcImpl::~RVImageProcessorArcImpl() = default;
 void RVImageProcessorArcImpl::setAngleParameters(int theArcAngleValue, int theRotateAngleValue,
                                                  double theInnerRadiusValue, double theOuterRadiusValue)
 {
-    setParameterValue(theArcAngle, theArcAngleValue);
-    setParameterValue(theRotateAngle, theRotateAngleValue);
-    setParameterValue(theInnerRadius, RVMath::truncateToInt(theInnerRadiusValue));
-    setParameterValue(theOuterRadius, RVMath::truncateToInt(theOuterRadiusValue));
+    setParameterValue(RVImageProcessorArc::ourArcAngleParameter, theArcAngleValue);
+    setParameterValue(RVImageProcessorArc::ourRotateAngleParameter, theRotateAngleValue);
+    setParameterValue(RVImageProcessorArc::ourInnerRadiusParameter, RVMath::truncateToInt(theInnerRadiusValue));
+    setParameterValue(RVImageProcessorArc::ourOuterRadiusParameter, RVMath::truncateToInt(theOuterRadiusValue));
 }
 
 int RVImageProcessorArcImpl::arcAngle() const
 {
-    return parameterIntValue(theArcAngle, false);
+    return parameterIntValue(RVImageProcessorArc::ourArcAngleParameter, false);
 }
 
 int RVImageProcessorArcImpl::rotateAngle() const
 {
-    return parameterIntValue(theRotateAngle, false);
+    return parameterIntValue(RVImageProcessorArc::ourRotateAngleParameter, false);
 }
 
 int RVImageProcessorArcImpl::innerRadius() const
 {
-    return parameterIntValue(theInnerRadius, false);
+    return parameterIntValue(RVImageProcessorArc::ourInnerRadiusParameter, false);
 }
 
 int RVImageProcessorArcImpl::outerRadius() const
 {
-    return parameterIntValue(theOuterRadius, false);
+    return parameterIntValue(RVImageProcessorArc::ourOuterRadiusParameter, false);
 }
 
 QImage RVImageProcessorArcImpl::result()

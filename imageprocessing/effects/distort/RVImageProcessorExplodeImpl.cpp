@@ -5,27 +5,24 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString theStrengthParameter = QStringLiteral("Strength");
-} // namespace
-
 RVImageProcessorExplodeImpl::RVImageProcessorExplodeImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Explosion"))
 {
-    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Stärke"), 0, 0, 100),
-                 parameters().nextFreeRow(), 1);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorExplode::ourStrengthParameter, tr("Stärke"), 0, 0, 100),
+        parameters().nextFreeRow(), 1);
 }
 
 RVImageProcessorExplodeImpl::~RVImageProcessorExplodeImpl() = default;
 
 void RVImageProcessorExplodeImpl::setStrength(double theStrength)
 {
-    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
+    setParameterValue(RVImageProcessorExplode::ourStrengthParameter, RVMath::truncateToInt(theStrength));
 }
 
 int RVImageProcessorExplodeImpl::strength() const
 {
-    return parameterIntValue(theStrengthParameter, false);
+    return parameterIntValue(RVImageProcessorExplode::ourStrengthParameter, false);
 }
 
 QImage RVImageProcessorExplodeImpl::result()

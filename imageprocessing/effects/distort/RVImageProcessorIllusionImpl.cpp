@@ -7,13 +7,13 @@
 #include <cmath>
 
 namespace {
-const QString theSectionCountParameter = QStringLiteral("ASectionCount");
 }
 
 RVImageProcessorIllusionImpl::RVImageProcessorIllusionImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Prismenlinsen"))
 {
-    addParameter(RVEffectImageTools::intParameter(theSectionCountParameter, tr("Anzahl der Teilstücke"), 3, 0, 360),
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorIllusion::ourSectionCountParameter,
+                                                  tr("Anzahl der Teilstücke"), 3, 0, 360),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -21,12 +21,12 @@ RVImageProcessorIllusionImpl::~RVImageProcessorIllusionImpl() = default;
 
 void RVImageProcessorIllusionImpl::setSectionCount(int theCount)
 {
-    setParameterValue(theSectionCountParameter, theCount);
+    setParameterValue(RVImageProcessorIllusion::ourSectionCountParameter, theCount);
 }
 
 int RVImageProcessorIllusionImpl::sectionCount() const
 {
-    return parameterIntValue(theSectionCountParameter, false);
+    return parameterIntValue(RVImageProcessorIllusion::ourSectionCountParameter, false);
 }
 
 void RVImageProcessorIllusionImpl::processPixel(const QImage &theSource, int theX, int theY, unsigned int *theRow) const

@@ -5,27 +5,24 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString theStrengthParameter = QStringLiteral("Strength");
-} // namespace
-
 RVImageProcessorImplodeImpl::RVImageProcessorImplodeImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Implosion"))
 {
-    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Stärke"), 0, 0, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorImplode::ourStrengthParameter, tr("Stärke"), 0, 0, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorImplodeImpl::~RVImageProcessorImplodeImpl() = default;
 
 void RVImageProcessorImplodeImpl::setStrength(double theStrength)
 {
-    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
+    setParameterValue(RVImageProcessorImplode::ourStrengthParameter, RVMath::truncateToInt(theStrength));
 }
 
 int RVImageProcessorImplodeImpl::strength() const
 {
-    return parameterIntValue(theStrengthParameter, false);
+    return parameterIntValue(RVImageProcessorImplode::ourStrengthParameter, false);
 }
 
 QImage RVImageProcessorImplodeImpl::result()

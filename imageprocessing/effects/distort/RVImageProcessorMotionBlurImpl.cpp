@@ -4,25 +4,24 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString theAngleParameter = QStringLiteral("Angle");
-const QString theSigmaParameter = QStringLiteral("Sigma");
-} // namespace
-
 RVImageProcessorMotionBlurImpl::RVImageProcessorMotionBlurImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Bewegungsunschärfe"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theAngleParameter, tr("Winkel"), 0, 0, 360), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theSigmaParameter, tr("Stärke"), 1, 1, 10), row + 1, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorMotionBlur::ourAngleParameter, tr("Winkel"), 0, 0, 360), row,
+        0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorMotionBlur::ourSigmaParameter, tr("Stärke"), 1, 1, 10),
+        row + 1, 0);
 }
 
 RVImageProcessorMotionBlurImpl::~RVImageProcessorMotionBlurImpl() = default;
 
 QImage RVImageProcessorMotionBlurImpl::result()
 {
-    const double sigma = parameterContainer().value(theSigmaParameter).toDouble();
-    const double angle = parameterContainer().value(theAngleParameter).toDouble();
+    const double sigma = parameterContainer().value(RVImageProcessorMotionBlur::ourSigmaParameter).toDouble();
+    const double angle = parameterContainer().value(RVImageProcessorMotionBlur::ourAngleParameter).toDouble();
     connectProgressSignalizer();
     const QImage image = createMagickWandWrapper().motionBlur(sourceImage(), sigma, angle);
     disconnectProgressSignalizer();

@@ -8,8 +8,6 @@
 #include <cmath>
 
 namespace {
-const QString theWaveLengthParameter = QStringLiteral("AWaveLength");
-const QString theAmplitudeParameter = QStringLiteral("BAmplitude");
 const QRgb theOutside = 0x00FFFFFF;
 
 int longerSide(const QImage &theImage)
@@ -29,8 +27,12 @@ RVImageProcessorRippleImpl::RVImageProcessorRippleImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Wasserringe"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theWaveLengthParameter, tr("Wellenlänge"), 1, 0, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theAmplitudeParameter, tr("Amplitude"), 1, 1, 100), row + 1, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorRipple::ourWaveLengthParameter, tr("Wellenlänge"), 1, 0, 100),
+        row, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorRipple::ourAmplitudeParameter, tr("Amplitude"), 1, 1, 100),
+        row + 1, 0);
     updateAmplitude();
     updateWavelength();
 }
@@ -39,8 +41,8 @@ RVImageProcessorRippleImpl::~RVImageProcessorRippleImpl() = default;
 
 void RVImageProcessorRippleImpl::setWaveParameters(int theWaveLength, int theAmplitude)
 {
-    setParameterValue(theWaveLengthParameter, theWaveLength);
-    setParameterValue(theAmplitudeParameter, theAmplitude);
+    setParameterValue(RVImageProcessorRipple::ourWaveLengthParameter, theWaveLength);
+    setParameterValue(RVImageProcessorRipple::ourAmplitudeParameter, theAmplitude);
     updateAmplitude();
     updateWavelength();
 }
@@ -57,16 +59,17 @@ int RVImageProcessorRippleImpl::amplitude() const
 
 void RVImageProcessorRippleImpl::updateAmplitude()
 {
-    myAmplitude =
-        RVMath::truncateToInt(parameterIntValue(theAmplitudeParameter, false) * (longerSide(sourceImage()) * 0.01));
+    myAmplitude = RVMath::truncateToInt(parameterIntValue(RVImageProcessorRipple::ourAmplitudeParameter, false) *
+                                        (longerSide(sourceImage()) * 0.01));
 }
 
 void RVImageProcessorRippleImpl::updateWavelength()
 {
     // A wave length of 0 would make every sine NaN and the whole photo one colour.
-    myWaveLength = std::max(
-        1,
-        RVMath::truncateToInt(parameterIntValue(theWaveLengthParameter, false) * (longerSide(sourceImage()) * 0.01)));
+    myWaveLength =
+        std::max(1,
+                 RVMath::truncateToInt(parameterIntValue(RVImageProcessorRipple::ourWaveLengthParameter, false) *
+                                       (longerSide(sourceImage()) * 0.01)));
 }
 
 QRgb RVImageProcessorRippleImpl::bilinearSample(const QImage &theImage, double theX, double theY)

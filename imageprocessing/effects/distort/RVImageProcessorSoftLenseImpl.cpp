@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-const QString theSoftnessParameter = QStringLiteral("ASoftness");
 // Beyond the editor's range ImageMagick's kernel grows without bound.
 const int theLargestSoftness = 100;
 } // namespace
@@ -19,20 +18,21 @@ const int theLargestSoftness = 100;
 RVImageProcessorSoftLenseImpl::RVImageProcessorSoftLenseImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Radialer Weichzeichner"))
 {
-    addParameter(RVEffectImageTools::intParameter(theSoftnessParameter, tr("Stärke"), 10, 1, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorSoftLense::ourSoftnessParameter, tr("Stärke"), 10, 1, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorSoftLenseImpl::~RVImageProcessorSoftLenseImpl() = default;
 
 void RVImageProcessorSoftLenseImpl::setLenseParameters(int theSoftness)
 {
-    setParameterValue(theSoftnessParameter, theSoftness);
+    setParameterValue(RVImageProcessorSoftLense::ourSoftnessParameter, theSoftness);
 }
 
 int RVImageProcessorSoftLenseImpl::softness() const
 {
-    return parameterIntValue(theSoftnessParameter, false);
+    return parameterIntValue(RVImageProcessorSoftLense::ourSoftnessParameter, false);
 }
 
 QImage RVImageProcessorSoftLenseImpl::result()

@@ -4,14 +4,10 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString theAngleParameter = QStringLiteral("Angle");
-} // namespace
-
 RVImageProcessorSwirlImpl::RVImageProcessorSwirlImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Verwirbeln"))
 {
-    addParameter(RVEffectImageTools::intParameter(theAngleParameter, tr("Winkel"), 15, 0, 359),
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorSwirl::ourAngleParameter, tr("Winkel"), 15, 0, 359),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -19,12 +15,12 @@ RVImageProcessorSwirlImpl::~RVImageProcessorSwirlImpl() = default;
 
 void RVImageProcessorSwirlImpl::setAngle(double theAngle)
 {
-    parameters().setValue(theAngleParameter, theAngle);
+    parameters().setValue(RVImageProcessorSwirl::ourAngleParameter, theAngle);
 }
 
 int RVImageProcessorSwirlImpl::angle() const
 {
-    return parameterContainer().value(theAngleParameter).toInt();
+    return parameterContainer().value(RVImageProcessorSwirl::ourAngleParameter).toInt();
 }
 
 QImage RVImageProcessorSwirlImpl::result()

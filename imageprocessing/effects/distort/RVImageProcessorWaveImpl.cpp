@@ -7,35 +7,34 @@
 
 #include <algorithm>
 
-namespace {
-const QString theMaximaParameter = QStringLiteral("NumberOfMaxima");
-const QString theAmplitudeParameter = QStringLiteral("Amplitude");
-} // namespace
-
 RVImageProcessorWaveImpl::RVImageProcessorWaveImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Welle"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theMaximaParameter, tr("Wellenlänge"), 1, 1, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theAmplitudeParameter, tr("Amplitude"), 1, 1, 100), row + 1, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorWave::ourMaximaParameter, tr("Wellenlänge"), 1, 1, 100), row,
+        0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorWave::ourAmplitudeParameter, tr("Amplitude"), 1, 1, 100),
+        row + 1, 0);
 }
 
 RVImageProcessorWaveImpl::~RVImageProcessorWaveImpl() = default;
 
 void RVImageProcessorWaveImpl::setWaveParameters(int theNumberOfMaxima, double theAmplitude)
 {
-    parameters().setValue(theMaximaParameter, theNumberOfMaxima);
-    parameters().setValue(theAmplitudeParameter, RVMath::truncateToInt(theAmplitude));
+    parameters().setValue(RVImageProcessorWave::ourMaximaParameter, theNumberOfMaxima);
+    parameters().setValue(RVImageProcessorWave::ourAmplitudeParameter, RVMath::truncateToInt(theAmplitude));
 }
 
 int RVImageProcessorWaveImpl::numOfMaxima() const
 {
-    return parameterContainer().value(theMaximaParameter).toInt();
+    return parameterContainer().value(RVImageProcessorWave::ourMaximaParameter).toInt();
 }
 
 double RVImageProcessorWaveImpl::amplitude() const
 {
-    return parameterContainer().value(theAmplitudeParameter).toInt();
+    return parameterContainer().value(RVImageProcessorWave::ourAmplitudeParameter).toInt();
 }
 
 QImage RVImageProcessorWaveImpl::result()

@@ -4,14 +4,13 @@
 #include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
 
 namespace {
-const QString theRectParameter = QStringLiteral("Rect");
 }
 
 RVImageProcessorCutImpl::RVImageProcessorCutImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Ausschneiden"))
 {
     QSharedPointer<RVParameterDescriptionAbstract> rect(new RVParameterDescription);
-    rect->setParameterName(theRectParameter);
+    rect->setParameterName(RVImageProcessorCut::ourRectParameter);
     rect->setVisibleName(tr("Rechteck"));
     rect->setDefaultValue(QRectF());
     rect->setValue(QRectF());
@@ -23,12 +22,12 @@ RVImageProcessorCutImpl::~RVImageProcessorCutImpl() = default;
 
 void RVImageProcessorCutImpl::setRect(const QRectF &theRect)
 {
-    parameters().setValue(theRectParameter, theRect);
+    parameters().setValue(RVImageProcessorCut::ourRectParameter, theRect);
 }
 
 QRectF RVImageProcessorCutImpl::rect() const
 {
-    return parameterContainer().value(theRectParameter).toRectF();
+    return parameterContainer().value(RVImageProcessorCut::ourRectParameter).toRectF();
 }
 
 QImage RVImageProcessorCutImpl::result()
@@ -53,7 +52,7 @@ void RVImageProcessorCutImpl::adjustPreview(RVImageProcessorImpl &thePreview, co
     const QImage source = sourceImage();
     // Without a source the preview keeps the rectangle's default, as it always has.
     if (source.isNull()) {
-        preview.parameters().setValueToDefault(theRectParameter);
+        preview.parameters().setValueToDefault(RVImageProcessorCut::ourRectParameter);
         return;
     }
     const double horizontal = double(theSource.width()) / source.width();

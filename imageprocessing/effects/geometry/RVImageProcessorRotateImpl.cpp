@@ -6,14 +6,13 @@
 #include <QTransform>
 
 namespace {
-const QString theDegreesParameter = QStringLiteral("Degrees");
 }
 
 RVImageProcessorRotateImpl::RVImageProcessorRotateImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Rotieren"))
 {
     QSharedPointer<RVParameterDescriptionNumber> degrees(new RVParameterDescriptionNumber);
-    degrees->setParameterName(theDegreesParameter);
+    degrees->setParameterName(RVImageProcessorRotate::ourDegreesParameter);
     degrees->setVisibleName(tr("Grad"));
     degrees->setDefaultValue(0);
     degrees->setValue(0);
@@ -26,12 +25,12 @@ RVImageProcessorRotateImpl::~RVImageProcessorRotateImpl() = default;
 
 void RVImageProcessorRotateImpl::setDegrees(double theDegrees)
 {
-    parameters().setValue(theDegreesParameter, theDegrees);
+    parameters().setValue(RVImageProcessorRotate::ourDegreesParameter, theDegrees);
 }
 
 double RVImageProcessorRotateImpl::degrees() const
 {
-    return parameterContainer().value(theDegreesParameter).toDouble();
+    return parameterContainer().value(RVImageProcessorRotate::ourDegreesParameter).toDouble();
 }
 
 QImage RVImageProcessorRotateImpl::result()

@@ -5,37 +5,36 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString theStrengthParameter = QStringLiteral("Strength");
-const QString theGammaParameter = QStringLiteral("Gamma");
-} // namespace
-
 RVImageProcessorAdjustContrastImpl::RVImageProcessorAdjustContrastImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kontrast und Helligkeit"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(theStrengthParameter, tr("Kontrast"), 0, -100, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(theGammaParameter, tr("Helligkeit"), 100, 0, 240), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorAdjustContrast::ourStrengthParameter, tr("Kontrast"),
+                                                  0, -100, 100),
+                 row, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorAdjustContrast::ourGammaParameter, tr("Helligkeit"),
+                                                  100, 0, 240),
+                 row + 1, 0);
 }
 
 RVImageProcessorAdjustContrastImpl::~RVImageProcessorAdjustContrastImpl() = default;
 
 void RVImageProcessorAdjustContrastImpl::setGammaAndStrength(double theStrength, double theGamma)
 {
-    setParameterValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
-    setParameterDefaultValue(theStrengthParameter, RVMath::truncateToInt(theStrength));
-    setParameterValue(theGammaParameter, RVMath::truncateToInt(theGamma * 100));
-    setParameterDefaultValue(theGammaParameter, RVMath::truncateToInt(theGamma * 100));
+    setParameterValue(RVImageProcessorAdjustContrast::ourStrengthParameter, RVMath::truncateToInt(theStrength));
+    setParameterDefaultValue(RVImageProcessorAdjustContrast::ourStrengthParameter, RVMath::truncateToInt(theStrength));
+    setParameterValue(RVImageProcessorAdjustContrast::ourGammaParameter, RVMath::truncateToInt(theGamma * 100));
+    setParameterDefaultValue(RVImageProcessorAdjustContrast::ourGammaParameter, RVMath::truncateToInt(theGamma * 100));
 }
 
 int RVImageProcessorAdjustContrastImpl::strength() const
 {
-    return parameterIntValue(theStrengthParameter, false);
+    return parameterIntValue(RVImageProcessorAdjustContrast::ourStrengthParameter, false);
 }
 
 double RVImageProcessorAdjustContrastImpl::gamma() const
 {
-    return parameterIntValue(theGammaParameter, false) / 100.0;
+    return parameterIntValue(RVImageProcessorAdjustContrast::ourGammaParameter, false) / 100.0;
 }
 
 QImage RVImageProcessorAdjustContrastImpl::result()

@@ -5,27 +5,24 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString theGammaParameter = QStringLiteral("Gamma");
-} // namespace
-
 RVImageProcessorGammaCorrectionImpl::RVImageProcessorGammaCorrectionImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Gammakorrektur"))
 {
-    addParameter(RVEffectImageTools::intParameter(theGammaParameter, tr("Gamma"), 100, 1, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorGammaCorrection::ourGammaParameter, tr("Gamma"), 100, 1, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorGammaCorrectionImpl::~RVImageProcessorGammaCorrectionImpl() = default;
 
 void RVImageProcessorGammaCorrectionImpl::setGamma(double theGamma)
 {
-    parameters().setValue(theGammaParameter, RVMath::truncateToInt(theGamma * 100));
+    parameters().setValue(RVImageProcessorGammaCorrection::ourGammaParameter, RVMath::truncateToInt(theGamma * 100));
 }
 
 double RVImageProcessorGammaCorrectionImpl::gamma() const
 {
-    return parameterContainer().value(theGammaParameter).toInt() / 100.0;
+    return parameterContainer().value(RVImageProcessorGammaCorrection::ourGammaParameter).toInt() / 100.0;
 }
 
 QImage RVImageProcessorGammaCorrectionImpl::result()
