@@ -84,5 +84,8 @@ protected:
     }
 
 private:
+    // A preview hands its parameters to the implementation of the processor it made.
+    friend class RVImageProcessorImpl;
+
     const std::unique_ptr<RVImageProcessorImpl> d;
 };

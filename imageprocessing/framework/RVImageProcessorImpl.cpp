@@ -158,6 +158,11 @@ void RVImageProcessorImpl::setEnabled(bool theEnabledFlag)
     myParameters.setValue(ENABLED_PARAMETER, theEnabledFlag);
 }
 
+QString RVImageProcessorImpl::enabledParameterName()
+{
+    return ENABLED_PARAMETER;
+}
+
 QString RVImageProcessorImpl::effectName() const
 {
     return myEffectName;
@@ -190,19 +195,40 @@ RVMagickWandWrapper RVImageProcessorImpl::createMagickWandWrapper() const
 
 QImage RVImageProcessorImpl::generatePreview(QSize theTargetSize)
 {
-    const std::unique_ptr<RVImageProcessor> processor = previewProcessor(sourceImageScaled(theTargetSize));
+    const std::unique_ptr<RVImageProcessor> processor = preparedPreview(sourceImageScaled(theTargetSize));
     return processor ? processor->result() : QImage();
 }
 
 QImage RVImageProcessorImpl::generatePreview(QRect theSourceRect)
 {
-    const std::unique_ptr<RVImageProcessor> processor = previewProcessor(sectionOfSourceImage(theSourceRect));
+    const std::unique_ptr<RVImageProcessor> processor = preparedPreview(sectionOfSourceImage(theSourceRect));
     return processor ? processor->result() : QImage();
 }
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorImpl::previewProcessor(const QImage &) const
 {
     return nullptr;
+}
+
+void RVImageProcessorImpl::adjustPreview(RVImageProcessorImpl &, const QImage &) const
+{
+}
+
+bool RVImageProcessorImpl::previewTakesParameters() const
+{
+    return true;
+}
+
+std::unique_ptr<RVImageProcessor> RVImageProcessorImpl::preparedPreview(const QImage &theSource) const
+{
+    std::unique_ptr<RVImageProcessor> processor = previewProcessor(theSource);
+    if (!processor)
+        return processor;
+    RVImageProcessorImpl &preview = *processor->d;
+    if (previewTakesParameters())
+        preview.setParameters(myParameters.parameters());
+    adjustPreview(preview, theSource);
+    return processor;
 }
 
 void RVImageProcessorImpl::addParameter(const QSharedPointer<RVParameterDescriptionAbstract> &theParameter, int theRow,

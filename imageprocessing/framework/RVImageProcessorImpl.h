@@ -77,6 +77,8 @@ public:
 
     bool enabled() const;
     void setEnabled(bool theEnabledFlag);
+    /// The name of the hidden enable parameter every effect has.
+    static QString enabledParameterName();
     QString effectName() const;
     void setEffectName(const QString &theName);
     /// Stored only.
@@ -113,17 +115,19 @@ protected:
     /// Sets the cancel flag only.
     void markCancelled();
 
-    /// A processor of the same effect on theSource with what a preview hands on; the previews
-    /// return its result(), or a null image without one (the default).
+    /// A new processor of the same effect on theSource, or null for an effect without
+    /// previews (the default). Its parameters are this effect's by the time a preview runs
+    /// it: see preparedPreview().
     virtual std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const;
-    /// A new Processor on theSource with this effect's parameter values.
-    template <typename Processor>
-    std::unique_ptr<RVImageProcessor> previewWithParameters(const QImage &theSource) const
-    {
-        auto processor = std::make_unique<Processor>(theSource);
-        processor->setParameters(myParameters.parameters());
-        return processor;
-    }
+    /// What a preview needs beyond the parameter values (a kernel, a format, a rectangle in
+    /// the preview's pixels); nothing by default. thePreview is the implementation of the
+    /// processor previewProcessor() made, so of the same class as this one.
+    virtual void adjustPreview(RVImageProcessorImpl &thePreview, const QImage &theSource) const;
+    /// Whether the preview takes this effect's parameter values; true by default.
+    virtual bool previewTakesParameters() const;
+    /// What both previews run: previewProcessor() with this effect's parameter values (by
+    /// name, as setParameters() of the list) and then adjustPreview().
+    std::unique_ptr<RVImageProcessor> preparedPreview(const QImage &theSource) const;
     /// The first text of the progress that emitProgress sends; the effect name by default.
     virtual QString progressLabel() const;
 

@@ -1,21 +1,18 @@
 #pragma once
 
+#include "imageprocessing/framework/RVEffectCatalogue.h"
 #include "rvimageprocessinggui_export.h"
 
 #include <QMap>
 #include <QString>
 
-#include <memory>
-#include <vector>
-
 class QAction;
-class RVImageProcessor;
 
 /*
- * The process-wide catalogue of the image effects offered as commands: one processor per
- * effect class, kept only to describe its effect, and one action per effect name carrying
- * the effect's name, tool tip and icon and the property "IsEditingAction". The factory
- * never connects an action nor runs a processor.
+ * The actions of the image effects offered as commands: one per entry of the effect
+ * catalogue, keyed by its effect name and carrying that name, the entry's tool tip and icon
+ * and the property "IsEditingAction". The factory never connects an action nor runs an
+ * effect.
  *
  * Effect names are translated, so the first instance() comes from the GUI thread after the
  * translators are installed. The instance is never deleted.
@@ -27,6 +24,8 @@ public:
 
     /// The action of exactly this effect name (without the "..." of its text), or null.
     QAction *getAction(const QString &theEffectName) const;
+    /// The action of theEffect's catalogue entry.
+    QAction *action(RVEffectCatalogue::Effect theEffect) const;
     /// All actions, keyed by effect name.
     QMap<QString, QAction *> actions() const;
 
@@ -40,9 +39,7 @@ private:
     RVImageProcessingActionFactory();
     ~RVImageProcessingActionFactory();
 
-    void createEffects();
     void createActions();
 
     QMap<QString, QAction *> myActions;
-    std::vector<std::unique_ptr<RVImageProcessor>> myProcessors;
 };

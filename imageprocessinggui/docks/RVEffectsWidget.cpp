@@ -171,6 +171,75 @@ void RVEffectsWidget::setEmbossAction(QAction *theAction)
     Q_UNUSED(theAction)
 }
 
+void RVEffectsWidget::setEffectAction(RVEffectCatalogue::Effect theEffect, QAction *theAction)
+{
+    if (QToolButton *button = effectButton(theEffect))
+        setActionForButton(button, theAction);
+}
+
+QToolButton *RVEffectsWidget::effectButton(RVEffectCatalogue::Effect theEffect) const
+{
+    using Catalogue = RVEffectCatalogue;
+    switch (theEffect) {
+    case Catalogue::Grayscale:
+        return myUi->grayscaleToolButton;
+    case Catalogue::Sepia:
+        return myUi->sepiaToolButton;
+    case Catalogue::BlackWhite:
+        return myUi->blackWhiteToolButton;
+    case Catalogue::BackgroundImage:
+        return myUi->blurToolButton;
+    case Catalogue::MotionBlur:
+        return myUi->motionBlurToolButton;
+    case Catalogue::DropShadow:
+        return myUi->dropShadowToolButton;
+    case Catalogue::AdjustContrast:
+        return myUi->contrastToolButton;
+    case Catalogue::Tint:
+        return myUi->hsbToolButton;
+    case Catalogue::OilPainting:
+        return myUi->oilpaintToolButton;
+    case Catalogue::Posterize:
+        return myUi->posterizeToolButton;
+    case Catalogue::Charcoal:
+        return myUi->charcoalToolButton;
+    case Catalogue::Shade:
+        return myUi->shadeToolButton;
+    case Catalogue::WeakContur:
+        return myUi->weakConturToolButton;
+    case Catalogue::StrongContur:
+        return myUi->strongConturToolButton;
+    case Catalogue::Illusion:
+        return myUi->illusionToolButton;
+    case Catalogue::Ripple:
+        return myUi->rippleToolButton;
+    case Catalogue::ThreeDGrid:
+        return myUi->threeDGridToolButton;
+    case Catalogue::SoftLense:
+        return myUi->radialBlurToolButton;
+    case Catalogue::Splash:
+        return myUi->sprayToolButton;
+    case Catalogue::Mosaic:
+        return myUi->tilesToolButton;
+    case Catalogue::FotoCollage:
+        return myUi->collageToolButton;
+    case Catalogue::Sketch:
+        return myUi->toolButtonSketch;
+    case Catalogue::Swirl:
+        return myUi->swirlToolButton;
+    case Catalogue::Arc:
+        return myUi->arcToolButton;
+    case Catalogue::Implode:
+        return myUi->implodeToolButton;
+    case Catalogue::Explode:
+        return myUi->explosionToolButton;
+    case Catalogue::Wave:
+        return myUi->waveToolButton;
+    default:
+        return nullptr;
+    }
+}
+
 void RVEffectsWidget::showSaveButtons()
 {
     mySaveOptions->showSaveButtons();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imageprocessing/framework/RVEffectCatalogue.h"
 #include "rvimageprocessinggui_export.h"
 
 #include <QDockWidget>
@@ -55,6 +56,10 @@ public:
     void setWaveAction(QAction *theAction);
     /// The dock has no emboss button; the action is left where else it is placed.
     void setEmbossAction(QAction *theAction);
+    /// Binds theAction to theEffect's button; nothing for an effect without one.
+    void setEffectAction(RVEffectCatalogue::Effect theEffect, QAction *theAction);
+    /// The button of theEffect (hidden ones included), or null.
+    QToolButton *effectButton(RVEffectCatalogue::Effect theEffect) const;
 
     void showSaveButtons();
     /// Hides the two save buttons; the discard button stays.

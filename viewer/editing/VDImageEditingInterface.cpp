@@ -4,39 +4,16 @@
 #include "guiwidgets/parameters/RVParameterDescriptionContainer.h"
 #include "imageloader/loader/RVImageLoader.h"
 #include "imageloader/metadata/RVMetaData.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorCharcoal.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorEmboss.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorMosaic.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorOilPainting.h"
 #include "imageprocessing/effects/artistic/RVImageProcessorShade.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorSketch.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorSplash.h"
 #include "imageprocessing/effects/artistic/RVImageProcessorStrongContur.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGrid.h"
 #include "imageprocessing/effects/artistic/RVImageProcessorWeakContur.h"
 #include "imageprocessing/effects/composite/RVImageProcessorBackgroundImage.h"
-#include "imageprocessing/effects/composite/RVImageProcessorDropShadow.h"
-#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
 #include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemoval.h"
-#include "imageprocessing/effects/distort/RVImageProcessorArc.h"
-#include "imageprocessing/effects/distort/RVImageProcessorExplode.h"
-#include "imageprocessing/effects/distort/RVImageProcessorIllusion.h"
-#include "imageprocessing/effects/distort/RVImageProcessorImplode.h"
-#include "imageprocessing/effects/distort/RVImageProcessorMotionBlur.h"
-#include "imageprocessing/effects/distort/RVImageProcessorRipple.h"
-#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
-#include "imageprocessing/effects/distort/RVImageProcessorSwirl.h"
-#include "imageprocessing/effects/distort/RVImageProcessorWave.h"
-#include "imageprocessing/effects/geometry/RVImageProcessorFlipHorizontal.h"
-#include "imageprocessing/effects/geometry/RVImageProcessorFlipVertical.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorRotate.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorScale.h"
-#include "imageprocessing/effects/tone/RVImageProcessorAdjustContrast.h"
 #include "imageprocessing/effects/tone/RVImageProcessorBlackWhite.h"
 #include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
 #include "imageprocessing/effects/tone/RVImageProcessorPosterize.h"
-#include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
-#include "imageprocessing/effects/tone/RVImageProcessorTint.h"
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
 #include "imageprocessinggui/dialogs/RVScaleImageDialog.h"
@@ -443,10 +420,94 @@ void VDImageEditingInterface::cut(const QRect &theRect)
     applyEffectAndAddToImageCollection(converter, photo, false, false);
 }
 
-template <class Processor>
-void VDImageEditingInterface::applyNew()
+VDImageEditingInterface::Command VDImageEditingInterface::commandFor(RVEffectCatalogue::Effect theEffect)
 {
-    const QSharedPointer<RVImageProcessor> processor(new Processor);
+    switch (theEffect) {
+    case RVEffectCatalogue::FlipHorizontal:
+        return &VDImageEditingInterface::flipImageHorizontal;
+    case RVEffectCatalogue::FlipVertical:
+        return &VDImageEditingInterface::flipImageVertical;
+    case RVEffectCatalogue::Scale:
+        return &VDImageEditingInterface::scaleImage;
+    case RVEffectCatalogue::AdjustContrast:
+        return &VDImageEditingInterface::adjustContrast;
+    case RVEffectCatalogue::Tint:
+        return &VDImageEditingInterface::tint;
+    case RVEffectCatalogue::RedEyeRemoval:
+        return &VDImageEditingInterface::removeRedEye;
+    case RVEffectCatalogue::OilPainting:
+        return &VDImageEditingInterface::oilPainting;
+    case RVEffectCatalogue::Emboss:
+        return &VDImageEditingInterface::emboss;
+    case RVEffectCatalogue::Charcoal:
+        return &VDImageEditingInterface::charcoal;
+    case RVEffectCatalogue::Grayscale:
+        return &VDImageEditingInterface::grayscale;
+    case RVEffectCatalogue::Implode:
+        return &VDImageEditingInterface::implode;
+    case RVEffectCatalogue::MotionBlur:
+        return &VDImageEditingInterface::motionBlur;
+    case RVEffectCatalogue::Shade:
+        return &VDImageEditingInterface::shade;
+    case RVEffectCatalogue::Swirl:
+        return &VDImageEditingInterface::swirl;
+    case RVEffectCatalogue::Wave:
+        return &VDImageEditingInterface::wave;
+    case RVEffectCatalogue::Sketch:
+        return &VDImageEditingInterface::sketch;
+    case RVEffectCatalogue::Sepia:
+        return &VDImageEditingInterface::sepia;
+    case RVEffectCatalogue::Explode:
+        return &VDImageEditingInterface::explode;
+    case RVEffectCatalogue::Arc:
+        return &VDImageEditingInterface::createArc;
+    case RVEffectCatalogue::Posterize:
+        return &VDImageEditingInterface::posterize;
+    case RVEffectCatalogue::BlackWhite:
+        return &VDImageEditingInterface::blackWhite;
+    case RVEffectCatalogue::Illusion:
+        return &VDImageEditingInterface::illusion;
+    case RVEffectCatalogue::Ripple:
+        return &VDImageEditingInterface::ripple;
+    case RVEffectCatalogue::ThreeDGrid:
+        return &VDImageEditingInterface::threeDGrid;
+    case RVEffectCatalogue::SoftLense:
+        return &VDImageEditingInterface::softLense;
+    case RVEffectCatalogue::Splash:
+        return &VDImageEditingInterface::splash;
+    case RVEffectCatalogue::Mosaic:
+        return &VDImageEditingInterface::mosaic;
+    case RVEffectCatalogue::FotoCollage:
+        return &VDImageEditingInterface::collage;
+    case RVEffectCatalogue::BackgroundImage:
+        return &VDImageEditingInterface::blur;
+    case RVEffectCatalogue::WeakContur:
+        return &VDImageEditingInterface::createWeakContur;
+    case RVEffectCatalogue::StrongContur:
+        return &VDImageEditingInterface::createStrongContur;
+    case RVEffectCatalogue::DropShadow:
+        return &VDImageEditingInterface::dropShadow;
+    default:
+        return nullptr;
+    }
+}
+
+void VDImageEditingInterface::applyCatalogueEffect(RVEffectCatalogue::Effect theEffect)
+{
+    switch (theEffect) {
+    case RVEffectCatalogue::Scale:
+        scaleImage();
+        return;
+    case RVEffectCatalogue::RedEyeRemoval:
+        removeRedEye();
+        return;
+    case RVEffectCatalogue::BackgroundImage:
+        blur();
+        return;
+    default:
+        break;
+    }
+    const QSharedPointer<RVImageProcessor> processor(RVEffectCatalogue::instance()->create(theEffect).release());
     applyEffect(processor, false, showDialog(processor));
 }
 
@@ -461,122 +522,122 @@ void VDImageEditingInterface::removeRedEyes(const QRect &theRect, bool theFlag)
 
 void VDImageEditingInterface::flipImageHorizontal()
 {
-    applyEffect(QSharedPointer<RVImageProcessor>(new RVImageProcessorFlipHorizontal), false, false);
+    applyCatalogueEffect(RVEffectCatalogue::FlipHorizontal);
 }
 
 void VDImageEditingInterface::flipImageVertical()
 {
-    applyEffect(QSharedPointer<RVImageProcessor>(new RVImageProcessorFlipVertical), false, false);
+    applyCatalogueEffect(RVEffectCatalogue::FlipVertical);
 }
 
 void VDImageEditingInterface::oilPainting()
 {
-    applyNew<RVImageProcessorOilPainting>();
+    applyCatalogueEffect(RVEffectCatalogue::OilPainting);
 }
 
 void VDImageEditingInterface::emboss()
 {
-    applyNew<RVImageProcessorEmboss>();
+    applyCatalogueEffect(RVEffectCatalogue::Emboss);
 }
 
 void VDImageEditingInterface::charcoal()
 {
-    applyNew<RVImageProcessorCharcoal>();
+    applyCatalogueEffect(RVEffectCatalogue::Charcoal);
 }
 
 void VDImageEditingInterface::grayscale()
 {
-    applyNew<RVImageProcessorGrayscale>();
+    applyCatalogueEffect(RVEffectCatalogue::Grayscale);
 }
 
 void VDImageEditingInterface::implode()
 {
-    applyNew<RVImageProcessorImplode>();
+    applyCatalogueEffect(RVEffectCatalogue::Implode);
 }
 
 void VDImageEditingInterface::motionBlur()
 {
-    applyNew<RVImageProcessorMotionBlur>();
+    applyCatalogueEffect(RVEffectCatalogue::MotionBlur);
 }
 
 void VDImageEditingInterface::shade()
 {
-    applyNew<RVImageProcessorShade>();
+    applyCatalogueEffect(RVEffectCatalogue::Shade);
 }
 
 void VDImageEditingInterface::swirl()
 {
-    applyNew<RVImageProcessorSwirl>();
+    applyCatalogueEffect(RVEffectCatalogue::Swirl);
 }
 
 void VDImageEditingInterface::wave()
 {
-    applyNew<RVImageProcessorWave>();
+    applyCatalogueEffect(RVEffectCatalogue::Wave);
 }
 
 void VDImageEditingInterface::sketch()
 {
-    applyNew<RVImageProcessorSketch>();
+    applyCatalogueEffect(RVEffectCatalogue::Sketch);
 }
 
 void VDImageEditingInterface::sepia()
 {
-    applyNew<RVImageProcessorSepia>();
+    applyCatalogueEffect(RVEffectCatalogue::Sepia);
 }
 
 void VDImageEditingInterface::explode()
 {
-    applyNew<RVImageProcessorExplode>();
+    applyCatalogueEffect(RVEffectCatalogue::Explode);
 }
 
 void VDImageEditingInterface::createArc()
 {
-    applyNew<RVImageProcessorArc>();
+    applyCatalogueEffect(RVEffectCatalogue::Arc);
 }
 
 void VDImageEditingInterface::posterize()
 {
-    applyNew<RVImageProcessorPosterize>();
+    applyCatalogueEffect(RVEffectCatalogue::Posterize);
 }
 
 void VDImageEditingInterface::blackWhite()
 {
-    applyNew<RVImageProcessorBlackWhite>();
+    applyCatalogueEffect(RVEffectCatalogue::BlackWhite);
 }
 
 void VDImageEditingInterface::illusion()
 {
-    applyNew<RVImageProcessorIllusion>();
+    applyCatalogueEffect(RVEffectCatalogue::Illusion);
 }
 
 void VDImageEditingInterface::ripple()
 {
-    applyNew<RVImageProcessorRipple>();
+    applyCatalogueEffect(RVEffectCatalogue::Ripple);
 }
 
 void VDImageEditingInterface::threeDGrid()
 {
-    applyNew<RVImageProcessorThreeDGrid>();
+    applyCatalogueEffect(RVEffectCatalogue::ThreeDGrid);
 }
 
 void VDImageEditingInterface::softLense()
 {
-    applyNew<RVImageProcessorSoftLense>();
+    applyCatalogueEffect(RVEffectCatalogue::SoftLense);
 }
 
 void VDImageEditingInterface::splash()
 {
-    applyNew<RVImageProcessorSplash>();
+    applyCatalogueEffect(RVEffectCatalogue::Splash);
 }
 
 void VDImageEditingInterface::mosaic()
 {
-    applyNew<RVImageProcessorMosaic>();
+    applyCatalogueEffect(RVEffectCatalogue::Mosaic);
 }
 
 void VDImageEditingInterface::collage()
 {
-    applyNew<RVImageProcessorFotoCollage>();
+    applyCatalogueEffect(RVEffectCatalogue::FotoCollage);
 }
 
 void VDImageEditingInterface::removeRedEye()
@@ -597,12 +658,12 @@ void VDImageEditingInterface::removeRedEyeAroundPoint(QPointF thePoint)
 
 void VDImageEditingInterface::adjustContrast()
 {
-    applyNew<RVImageProcessorAdjustContrast>();
+    applyCatalogueEffect(RVEffectCatalogue::AdjustContrast);
 }
 
 void VDImageEditingInterface::tint()
 {
-    applyNew<RVImageProcessorTint>();
+    applyCatalogueEffect(RVEffectCatalogue::Tint);
 }
 
 void VDImageEditingInterface::blur()
@@ -623,15 +684,15 @@ void VDImageEditingInterface::createBackgroundImage()
 
 void VDImageEditingInterface::createWeakContur()
 {
-    applyNew<RVImageProcessorWeakContur>();
+    applyCatalogueEffect(RVEffectCatalogue::WeakContur);
 }
 
 void VDImageEditingInterface::createStrongContur()
 {
-    applyNew<RVImageProcessorStrongContur>();
+    applyCatalogueEffect(RVEffectCatalogue::StrongContur);
 }
 
 void VDImageEditingInterface::dropShadow()
 {
-    applyNew<RVImageProcessorDropShadow>();
+    applyCatalogueEffect(RVEffectCatalogue::DropShadow);
 }

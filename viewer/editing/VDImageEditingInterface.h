@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imageprocessing/converter/RVPhotoConverter.h"
+#include "imageprocessing/framework/RVEffectCatalogue.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -35,6 +36,8 @@ class VDImageEditingInterface : public QObject
     Q_OBJECT
 
 public:
+    using Command = void (VDImageEditingInterface::*)();
+
     /// theMainWindow is the parent of the scale dialog; not owned.
     explicit VDImageEditingInterface(VDMainWindow *theMainWindow);
     ~VDImageEditingInterface() override;
@@ -62,6 +65,9 @@ public:
     void rotateFile(const QFileInfo &theFile, RVPhotoConverter::STANDARD_ROTATION theRotation);
     /// Turns the pixels by theDegrees (clockwise).
     void rotateCurrentImage(int theDegrees);
+    /// The slot of theEffect's editing command, which the action registry connects; null
+    /// for an effect without a slot of its own, which applyCatalogueEffect() runs.
+    static Command commandFor(RVEffectCatalogue::Effect theEffect);
 
 signals:
     void imageAdded();
@@ -78,6 +84,9 @@ public slots:
     void softRotateCW();
     void softRotateCCW();
     void softRotate180();
+    /// Runs theEffect's catalogue entry: a new effect with its defaults, its preview as the
+    /// settings allow; the scale, the red-eye removal and the blur their own way.
+    void applyCatalogueEffect(RVEffectCatalogue::Effect theEffect);
     void flipImageHorizontal();
     void flipImageVertical();
     void scaleImage();
@@ -122,9 +131,6 @@ private:
     static const VDPhoto *currentPhoto();
     /// The current photo's full-size image in a format every effect reads.
     static QImage workingImage(const VDPhoto *thePhoto);
-    /// A new Processor with its defaults, its preview as the settings allow.
-    template <class Processor>
-    void applyNew();
     /// Red-eye removal with the eye rectangle and flag; marks the photo only after a result.
     void removeRedEyes(const QRect &theRect, bool theFlag);
     RVPhotoConverter *startConverter(const VDPhoto *thePhoto, const QImage &theImage);

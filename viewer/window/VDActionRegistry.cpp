@@ -1,6 +1,7 @@
 #include "viewer/window/VDActionRegistry.h"
 
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "imageprocessing/framework/RVEffectCatalogue.h"
 #include "viewer/collection/VDPhotoList.h"
 #include "viewer/config/RVSTLAdaptors.h"
 #include "viewer/config/VDPhotoToolConfig.h"
@@ -114,43 +115,25 @@ void VDActionRegistry::createEditorActions()
 {
     // The component marks its actions as editing actions itself.
     const RVMTActionRegistry *editor = RVMTActionRegistry::instance();
-    for (QAction *action : {editor->rotate90DegreeClockwise(), editor->rotate90DegreeCounterClockwise(),
-                            editor->rotate180Degree(), editor->flipHorizontal(), editor->flipVertical(),
-                            editor->scale(), editor->adjustContrast(), editor->adjustHSB(), editor->removeRedEye(),
-                            editor->removeRedEyeInRegion(), editor->removeRedEyeAroundPoint()})
+    for (QAction *action :
+         {editor->rotate90DegreeClockwise(), editor->rotate90DegreeCounterClockwise(), editor->rotate180Degree()})
         registerAction(action);
-    myRedEyeModeNoSelection = registerAction(newAction(QString(), QString()), true);
-    myRedEyeModeRectangleSelection = registerAction(newAction(QString(), QString()), true);
-    myRedEyeModePointSelection = registerAction(newAction(QString(), QString()), true);
-    registerAction(editor->cutImageRegion());
-    for (QAction *action : {editor->oilPainting(),
-                            editor->emboss(),
-                            editor->charcoal(),
-                            editor->grayscale(),
-                            editor->implode(),
-                            editor->motionBlur(),
-                            editor->shade(),
-                            editor->swirl(),
-                            editor->wave(),
-                            editor->sketch(),
-                            editor->sepia(),
-                            editor->explosion(),
-                            editor->arc(),
-                            editor->posterize(),
-                            editor->BWImage(),
-                            editor->illusion(),
-                            editor->ripple(),
-                            editor->threeDGrid(),
-                            editor->softLense(),
-                            editor->splash(),
-                            editor->mosaic(),
-                            editor->collage(),
-                            editor->blur(),
-                            editor->createBackgroundImage(),
-                            editor->createWeakContur(),
-                            editor->createStrongContur(),
-                            editor->dropShadow()})
-        registerAction(action);
+    for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
+        if (!entry.has(RVEffectCatalogue::EditingCommand))
+            continue;
+        registerAction(editor->effectAction(entry.id));
+        // The own commands beside an effect follow its action in the list.
+        if (entry.id == RVEffectCatalogue::RedEyeRemoval) {
+            registerAction(editor->removeRedEyeInRegion());
+            registerAction(editor->removeRedEyeAroundPoint());
+            myRedEyeModeNoSelection = registerAction(newAction(QString(), QString()), true);
+            myRedEyeModeRectangleSelection = registerAction(newAction(QString(), QString()), true);
+            myRedEyeModePointSelection = registerAction(newAction(QString(), QString()), true);
+            registerAction(editor->cutImageRegion());
+        } else if (entry.id == RVEffectCatalogue::BackgroundImage) {
+            registerAction(editor->createBackgroundImage());
+        }
+    }
 }
 
 void VDActionRegistry::createNavigationActions()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imageprocessing/framework/RVEffectCatalogue.h"
+
 #include <QActionGroup>
 #include <QList>
 #include <QObject>
@@ -60,6 +62,8 @@ public:
     QAction *synchronizeDates() const { return mySynchronizeDates; }
 
     // The editor component's editing actions, asked for on every call.
+    /// The action of every editing command of the effect catalogue; null for the others.
+    QAction *effectAction(RVEffectCatalogue::Effect theEffect) const;
     QAction *rotate90DegreeClockwise() const;
     QAction *rotate90DegreeCounterClockwise() const;
     QAction *rotate180Degree() const;

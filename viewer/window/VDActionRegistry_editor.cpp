@@ -3,6 +3,11 @@
 
 // The editor component owns these; asking it on every call keeps the two registries one.
 
+QAction *VDActionRegistry::effectAction(RVEffectCatalogue::Effect theEffect) const
+{
+    return RVMTActionRegistry::instance()->effectAction(theEffect);
+}
+
 QAction *VDActionRegistry::rotate90DegreeClockwise() const
 {
     return RVMTActionRegistry::instance()->rotate90DegreeClockwise();

@@ -1,3 +1,4 @@
+#include "imageprocessing/framework/RVEffectCatalogue.h"
 #include "imageprocessinggui/docks/RVEffectsWidget.h"
 #include "imageprocessinggui/docks/RVRedEyeWidget.h"
 #include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
@@ -152,42 +153,21 @@ void VDActionRegistry::connectWithPhotoToolAdministration(VDPhotoToolAdministrat
         {rotate90DegreeClockwise(), &Editing::rotateCurrentImage90DegreesClockwise},
         {rotate90DegreeCounterClockwise(), &Editing::rotateCurrentImage90DegreesCounterClockwise},
         {rotate180Degree(), &Editing::rotateCurrentImage180Degrees},
-        {flipHorizontal(), &Editing::flipImageHorizontal},
-        {flipVertical(), &Editing::flipImageVertical},
-        {scale(), &Editing::scaleImage},
-        {oilPainting(), &Editing::oilPainting},
-        {emboss(), &Editing::emboss},
-        {charcoal(), &Editing::charcoal},
-        {grayscale(), &Editing::grayscale},
-        {implode(), &Editing::implode},
-        {motionBlur(), &Editing::motionBlur},
-        {shade(), &Editing::shade},
-        {swirl(), &Editing::swirl},
-        {wave(), &Editing::wave},
-        {sketch(), &Editing::sketch},
-        {sepia(), &Editing::sepia},
-        {posterize(), &Editing::posterize},
-        {illusion(), &Editing::illusion},
-        {ripple(), &Editing::ripple},
-        {threeDGrid(), &Editing::threeDGrid},
-        {softLense(), &Editing::softLense},
-        {splash(), &Editing::splash},
-        {mosaic(), &Editing::mosaic},
-        {collage(), &Editing::collage},
-        {removeRedEye(), &Editing::removeRedEye},
-        {adjustContrast(), &Editing::adjustContrast},
-        {tint(), &Editing::tint},
-        {blur(), &Editing::blur},
         {createBackgroundImage(), &Editing::createBackgroundImage},
-        {createWeakContur(), &Editing::createWeakContur},
-        {dropShadow(), &Editing::dropShadow},
-        {createStrongContur(), &Editing::createStrongContur},
-        {explosion(), &Editing::explode},
-        {arc(), &Editing::createArc},
-        {BWImage(), &Editing::blackWhite},
     };
     for (const auto &command : commands)
         connect(command.first, &QAction::triggered, editing, command.second);
+    for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
+        if (!entry.has(RVEffectCatalogue::EditingCommand))
+            continue;
+        if (const Editing::Command command = Editing::commandFor(entry.id)) {
+            connect(effectAction(entry.id), &QAction::triggered, editing, command);
+        } else {
+            const RVEffectCatalogue::Effect effect = entry.id;
+            connect(effectAction(effect), &QAction::triggered, editing,
+                    [editing, effect] { editing->applyCatalogueEffect(effect); });
+        }
+    }
 
     connect(myDeletePhoto, &QAction::triggered, admin, &VDPhotoToolAdministration::deleteCurrentImage);
     connect(myRemovePhoto, &QAction::triggered, admin, &VDPhotoToolAdministration::removeCurrentImageFromCollection);

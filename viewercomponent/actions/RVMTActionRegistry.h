@@ -1,9 +1,11 @@
 #pragma once
 
+#include "imageprocessing/framework/RVEffectCatalogue.h"
 #include "rvmarentadll_export.h"
 
 #include <QActionGroup>
 #include <QList>
+#include <QMap>
 #include <QObject>
 
 class QAction;
@@ -21,8 +23,9 @@ class RVSingleImageView;
 /*
  * Every editing command of the single-image editor as one QAction per process, shared with
  * the viewer: a shortcut, tool tip or check mark set here is the same in both. The effect
- * commands are the action factory's; the registry makes the others, gives shortcuts
- * (application-wide) and tool tips and hands out lists and fresh menus.
+ * commands are the action factory's, one per editing command of the effect catalogue, in
+ * its order; the registry makes the others, gives shortcuts (application-wide) and tool
+ * tips and hands out lists and fresh menus.
  *
  * Effect names are translated lookup keys, so the first instance() comes from the GUI
  * thread after the translators are installed. The instance is never deleted.
@@ -34,46 +37,49 @@ class RVMARENTADLL_EXPORT RVMTActionRegistry : public QObject
 public:
     static RVMTActionRegistry *instance();
 
+    /// The action of every editing command of the catalogue; null for the others.
+    QAction *effectAction(RVEffectCatalogue::Effect theEffect) const { return myEffectActions.value(theEffect); }
+
     QAction *discardChanges() const { return myDiscardChanges; }
     QAction *rotate90DegreeClockwise() const { return myRotate90DegreeClockwise; }
     QAction *rotate90DegreeCounterClockwise() const { return myRotate90DegreeCounterClockwise; }
     QAction *rotate180Degree() const { return myRotate180Degree; }
-    QAction *flipHorizontal() const { return myFlipHorizontal; }
-    QAction *flipVertical() const { return myFlipVertical; }
-    QAction *scale() const { return myScale; }
+    QAction *flipHorizontal() const { return effectAction(RVEffectCatalogue::FlipHorizontal); }
+    QAction *flipVertical() const { return effectAction(RVEffectCatalogue::FlipVertical); }
+    QAction *scale() const { return effectAction(RVEffectCatalogue::Scale); }
     QAction *cutImageRegion() const { return myCutImageRegion; }
-    QAction *oilPainting() const { return myOilPainting; }
-    QAction *emboss() const { return myEmboss; }
-    QAction *charcoal() const { return myCharcoal; }
-    QAction *grayscale() const { return myGrayscale; }
-    QAction *implode() const { return myImplode; }
-    QAction *motionBlur() const { return myMotionBlur; }
-    QAction *shade() const { return myShade; }
-    QAction *swirl() const { return mySwirl; }
-    QAction *wave() const { return myWave; }
-    QAction *sketch() const { return mySketch; }
-    QAction *sepia() const { return mySepia; }
-    QAction *explosion() const { return myExplosion; }
-    QAction *arc() const { return myArc; }
-    QAction *posterize() const { return myPosterize; }
-    QAction *BWImage() const { return myBWImage; }
-    QAction *illusion() const { return myIllusion; }
-    QAction *ripple() const { return myRipple; }
-    QAction *threeDGrid() const { return myThreeDGrid; }
-    QAction *softLense() const { return mySoftLense; }
-    QAction *splash() const { return mySplash; }
-    QAction *mosaic() const { return myMosaic; }
-    QAction *collage() const { return myCollage; }
-    QAction *removeRedEye() const { return myRemoveRedEye; }
+    QAction *oilPainting() const { return effectAction(RVEffectCatalogue::OilPainting); }
+    QAction *emboss() const { return effectAction(RVEffectCatalogue::Emboss); }
+    QAction *charcoal() const { return effectAction(RVEffectCatalogue::Charcoal); }
+    QAction *grayscale() const { return effectAction(RVEffectCatalogue::Grayscale); }
+    QAction *implode() const { return effectAction(RVEffectCatalogue::Implode); }
+    QAction *motionBlur() const { return effectAction(RVEffectCatalogue::MotionBlur); }
+    QAction *shade() const { return effectAction(RVEffectCatalogue::Shade); }
+    QAction *swirl() const { return effectAction(RVEffectCatalogue::Swirl); }
+    QAction *wave() const { return effectAction(RVEffectCatalogue::Wave); }
+    QAction *sketch() const { return effectAction(RVEffectCatalogue::Sketch); }
+    QAction *sepia() const { return effectAction(RVEffectCatalogue::Sepia); }
+    QAction *explosion() const { return effectAction(RVEffectCatalogue::Explode); }
+    QAction *arc() const { return effectAction(RVEffectCatalogue::Arc); }
+    QAction *posterize() const { return effectAction(RVEffectCatalogue::Posterize); }
+    QAction *BWImage() const { return effectAction(RVEffectCatalogue::BlackWhite); }
+    QAction *illusion() const { return effectAction(RVEffectCatalogue::Illusion); }
+    QAction *ripple() const { return effectAction(RVEffectCatalogue::Ripple); }
+    QAction *threeDGrid() const { return effectAction(RVEffectCatalogue::ThreeDGrid); }
+    QAction *softLense() const { return effectAction(RVEffectCatalogue::SoftLense); }
+    QAction *splash() const { return effectAction(RVEffectCatalogue::Splash); }
+    QAction *mosaic() const { return effectAction(RVEffectCatalogue::Mosaic); }
+    QAction *collage() const { return effectAction(RVEffectCatalogue::FotoCollage); }
+    QAction *removeRedEye() const { return effectAction(RVEffectCatalogue::RedEyeRemoval); }
     QAction *removeRedEyeInRegion() const { return myRemoveRedEyeInRegion; }
     QAction *removeRedEyeAroundPoint() const { return myRemoveRedEyeAroundPoint; }
-    QAction *adjustContrast() const { return myAdjustContrast; }
-    QAction *adjustHSB() const { return myAdjustHSB; }
-    QAction *blur() const { return myBlur; }
+    QAction *adjustContrast() const { return effectAction(RVEffectCatalogue::AdjustContrast); }
+    QAction *adjustHSB() const { return effectAction(RVEffectCatalogue::Tint); }
+    QAction *blur() const { return effectAction(RVEffectCatalogue::BackgroundImage); }
     QAction *createBackgroundImage() const { return myCreateBackgroundImage; }
-    QAction *createWeakContur() const { return myCreateWeakContur; }
-    QAction *createStrongContur() const { return myCreateStrongContur; }
-    QAction *dropShadow() const { return myDropShadow; }
+    QAction *createWeakContur() const { return effectAction(RVEffectCatalogue::WeakContur); }
+    QAction *createStrongContur() const { return effectAction(RVEffectCatalogue::StrongContur); }
+    QAction *dropShadow() const { return effectAction(RVEffectCatalogue::DropShadow); }
     QAction *fitInWindowViewMode() const { return myFitInWindowViewMode; }
     QAction *originalSizeViewMode() const { return myOriginalSizeViewMode; }
     QAction *zoomIn() const { return myZoomIn; }
@@ -117,54 +123,24 @@ private:
     ~RVMTActionRegistry() override;
 
     void createActions();
+    /// The own red-eye commands and the crop, which follow the red-eye removal in the list.
+    void createRedEyeAndCutActions();
     void createShortcuts();
     void createTooltips();
     QAction *ownAction(const QString &theIconId, const QString &theText);
-    QAction *factoryAction(const QString &theEffectName);
+    QAction *factoryAction(RVEffectCatalogue::Effect theEffect);
 
     QAction *myDiscardChanges = nullptr;
     QAction *myRotate90DegreeClockwise = nullptr;
     QAction *myRotate90DegreeCounterClockwise = nullptr;
     QAction *myRotate180Degree = nullptr;
-    QAction *myFlipHorizontal = nullptr;
-    QAction *myFlipVertical = nullptr;
-    QAction *myScale = nullptr;
     QAction *myCutImageRegion = nullptr;
-    QAction *myOilPainting = nullptr;
-    QAction *myEmboss = nullptr;
-    QAction *myCharcoal = nullptr;
-    QAction *myGrayscale = nullptr;
-    QAction *myImplode = nullptr;
-    QAction *myMotionBlur = nullptr;
-    QAction *myShade = nullptr;
-    QAction *mySwirl = nullptr;
-    QAction *myWave = nullptr;
-    QAction *mySketch = nullptr;
-    QAction *mySepia = nullptr;
-    QAction *myExplosion = nullptr;
-    QAction *myArc = nullptr;
-    QAction *myPosterize = nullptr;
-    QAction *myBWImage = nullptr;
-    QAction *myIllusion = nullptr;
-    QAction *myRipple = nullptr;
-    QAction *myThreeDGrid = nullptr;
-    QAction *mySoftLense = nullptr;
-    QAction *mySplash = nullptr;
-    QAction *myMosaic = nullptr;
-    QAction *myCollage = nullptr;
-    QAction *myRemoveRedEye = nullptr;
     QAction *myRemoveRedEyeInRegion = nullptr;
     QAction *myRemoveRedEyeAroundPoint = nullptr;
     QAction *myRedEyeModeImage = nullptr;
     QAction *myRedEyeModeRegion = nullptr;
     QAction *myRedEyeModePoint = nullptr;
-    QAction *myAdjustContrast = nullptr;
-    QAction *myAdjustHSB = nullptr;
-    QAction *myBlur = nullptr;
     QAction *myCreateBackgroundImage = nullptr;
-    QAction *myCreateWeakContur = nullptr;
-    QAction *myCreateStrongContur = nullptr;
-    QAction *myDropShadow = nullptr;
     QAction *myFitInWindowViewMode = nullptr;
     QAction *myOriginalSizeViewMode = nullptr;
     QAction *myZoomIn = nullptr;
@@ -176,6 +152,7 @@ private:
     QAction *myApplyImageChanges = nullptr;
     QAction *myEscape = nullptr;
 
+    QMap<RVEffectCatalogue::Effect, QAction *> myEffectActions;
     QList<QAction *> myActions;
     QActionGroup myViewModeGroup;
 };

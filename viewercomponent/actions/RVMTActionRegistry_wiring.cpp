@@ -29,51 +29,16 @@ void triggerOn(Source *theSource, Signal theSignal, QAction *theAction)
 
 void RVMTActionRegistry::addActionsToGraphicsView(RVMTMainWindow &theWindow) const
 {
-    theWindow.addActions({myDiscardChanges,
-                          myRotate90DegreeClockwise,
-                          myRotate90DegreeCounterClockwise,
-                          myRotate180Degree,
-                          myFlipHorizontal,
-                          myFlipVertical,
-                          myScale,
-                          myAdjustContrast,
-                          myAdjustHSB,
-                          myRemoveRedEye,
-                          myRemoveRedEyeInRegion,
-                          myRemoveRedEyeAroundPoint,
-                          myCutImageRegion,
-                          myOilPainting,
-                          myEmboss,
-                          myCharcoal,
-                          myGrayscale,
-                          myImplode,
-                          myMotionBlur,
-                          myShade,
-                          mySwirl,
-                          myWave,
-                          mySketch,
-                          mySepia,
-                          myExplosion,
-                          myArc,
-                          myPosterize,
-                          myBWImage,
-                          myIllusion,
-                          myRipple,
-                          myThreeDGrid,
-                          mySoftLense,
-                          mySplash,
-                          myMosaic,
-                          myCollage,
-                          myBlur,
-                          myCreateBackgroundImage,
-                          myCreateWeakContur,
-                          myCreateStrongContur,
-                          myDropShadow,
-                          myFitInWindowViewMode,
-                          myOriginalSizeViewMode,
-                          myZoomIn,
-                          myZoomOut,
-                          myEscape});
+    // Every listed action but the red-eye modes and the dock toggles, in list order.
+    const QList<QAction *> notOnTheView = {
+        myRedEyeModeImage,   myRedEyeModeRegion, myRedEyeModePoint, myOpenEffectWidget, myToggleRotateFlipScaleWidget,
+        myToggleRedEyeWidget};
+    QList<QAction *> onTheView;
+    for (QAction *action : myActions) {
+        if (!notOnTheView.contains(action))
+            onTheView.append(action);
+    }
+    theWindow.addActions(onTheView);
 }
 
 void RVMTActionRegistry::createViewModeMenu(RVMTMenuBar *theMenuBar) const
@@ -96,38 +61,16 @@ void RVMTActionRegistry::connectWithImageEditor(RVMTImageEditor &theEditor) cons
     onTrigger(myRotate90DegreeClockwise, e, &RVMTImageEditor::rotateCurrentImage90DegreesClockwise);
     onTrigger(myRotate90DegreeCounterClockwise, e, &RVMTImageEditor::rotateCurrentImage90DegreesCounterClockwise);
     onTrigger(myRotate180Degree, e, &RVMTImageEditor::rotateCurrentImage180Degrees);
-    onTrigger(myFlipHorizontal, e, &RVMTImageEditor::flipImageHorizontal);
-    onTrigger(myFlipVertical, e, &RVMTImageEditor::flipImageVertical);
-    onTrigger(myScale, e, &RVMTImageEditor::scaleImage);
-    onTrigger(myOilPainting, e, &RVMTImageEditor::oilPainting);
-    onTrigger(myEmboss, e, &RVMTImageEditor::emboss);
-    onTrigger(myCharcoal, e, &RVMTImageEditor::charcoal);
-    onTrigger(myGrayscale, e, &RVMTImageEditor::grayscale);
-    onTrigger(myImplode, e, &RVMTImageEditor::implode);
-    onTrigger(myMotionBlur, e, &RVMTImageEditor::motionBlur);
-    onTrigger(myShade, e, &RVMTImageEditor::shade);
-    onTrigger(mySwirl, e, &RVMTImageEditor::swirl);
-    onTrigger(myWave, e, &RVMTImageEditor::wave);
-    onTrigger(mySepia, e, &RVMTImageEditor::sepia);
-    onTrigger(myExplosion, e, &RVMTImageEditor::explode);
-    onTrigger(myArc, e, &RVMTImageEditor::createArc);
-    onTrigger(myPosterize, e, &RVMTImageEditor::posterize);
-    onTrigger(myBWImage, e, &RVMTImageEditor::blackWhite);
-    onTrigger(myIllusion, e, &RVMTImageEditor::illusion);
-    onTrigger(myRipple, e, &RVMTImageEditor::ripple);
-    onTrigger(myThreeDGrid, e, &RVMTImageEditor::threeDGrid);
-    onTrigger(mySoftLense, e, &RVMTImageEditor::softLense);
-    onTrigger(mySplash, e, &RVMTImageEditor::splash);
-    onTrigger(myMosaic, e, &RVMTImageEditor::mosaic);
-    onTrigger(myCollage, e, &RVMTImageEditor::collage);
-    onTrigger(myRemoveRedEye, e, &RVMTImageEditor::removeRedEye);
-    onTrigger(myAdjustContrast, e, &RVMTImageEditor::adjustContrast);
-    onTrigger(myAdjustHSB, e, &RVMTImageEditor::adjustHSB);
-    onTrigger(myBlur, e, &RVMTImageEditor::blur);
-    onTrigger(myCreateBackgroundImage, e, &RVMTImageEditor::createBackgroundImage);
-    onTrigger(myCreateWeakContur, e, &RVMTImageEditor::createWeakContur);
-    onTrigger(myCreateStrongContur, e, &RVMTImageEditor::createStrongContur);
-    onTrigger(myDropShadow, e, &RVMTImageEditor::dropShadow);
+    for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
+        if (!entry.has(RVEffectCatalogue::ComponentCommand))
+            continue;
+        if (const RVMTImageEditor::Command command = RVMTImageEditor::commandFor(entry.id)) {
+            onTrigger(effectAction(entry.id), e, command);
+        } else {
+            const RVEffectCatalogue::Effect effect = entry.id;
+            onTrigger(effectAction(effect), e, [e, effect] { e->applyCatalogueEffect(effect); });
+        }
+    }
 }
 
 void RVMTActionRegistry::connectWithGraphicsView(RVMTMainWindow &theWindow) const
@@ -153,7 +96,7 @@ void RVMTActionRegistry::connectWithSingleImageView(RVSingleImageView &theView) 
 void RVMTActionRegistry::connectWithRedEyeWidget(RVRedEyeWidget &theDock) const
 {
     RVRedEyeWidget *d = &theDock;
-    triggerOn(d, &RVRedEyeWidget::automaticCorrection, myRemoveRedEye);
+    triggerOn(d, &RVRedEyeWidget::automaticCorrection, removeRedEye());
     triggerOn(d, &RVRedEyeWidget::regionCorrection, myRemoveRedEyeInRegion);
     triggerOn(d, &RVRedEyeWidget::pointCorrection, myRemoveRedEyeAroundPoint);
     triggerOn(d, &RVRedEyeWidget::discardChanges, myDiscardChanges);
@@ -168,9 +111,9 @@ void RVMTActionRegistry::connectWithRotateFlipScaleWidget(RVRotateFlipScaleImage
     triggerOn(d, &RVRotateFlipScaleImageWidget::rotate90DegreeCW, myRotate90DegreeClockwise);
     triggerOn(d, &RVRotateFlipScaleImageWidget::rotate90DegreeCCW, myRotate90DegreeCounterClockwise);
     triggerOn(d, &RVRotateFlipScaleImageWidget::rotate180Degree, myRotate180Degree);
-    triggerOn(d, &RVRotateFlipScaleImageWidget::flipVertical, myFlipVertical);
-    triggerOn(d, &RVRotateFlipScaleImageWidget::flipHorizontal, myFlipHorizontal);
-    triggerOn(d, &RVRotateFlipScaleImageWidget::scale, myScale);
+    triggerOn(d, &RVRotateFlipScaleImageWidget::flipVertical, flipVertical());
+    triggerOn(d, &RVRotateFlipScaleImageWidget::flipHorizontal, flipHorizontal());
+    triggerOn(d, &RVRotateFlipScaleImageWidget::scale, scale());
     triggerOn(d, &RVRotateFlipScaleImageWidget::discardChanges, myDiscardChanges);
     triggerOn(d, &RVRotateFlipScaleImageWidget::cut, myCutImageRegion);
 }
@@ -184,33 +127,9 @@ void RVMTActionRegistry::connectWithNavigationBar(RVMTNavBar &theNavBar) const
 void RVMTActionRegistry::connectWithEffectsWidget(RVEffectsWidget &theDock) const
 {
     triggerOn(&theDock, &RVEffectsWidget::discardChanges, myDiscardChanges);
-    theDock.setGrayscaleAction(myGrayscale);
-    theDock.setOilpaintAction(myOilPainting);
-    theDock.setEmbossAction(myEmboss);
-    theDock.setCharcoalAction(myCharcoal);
-    theDock.setImplodeAction(myImplode);
-    theDock.setMotionBlurAction(myMotionBlur);
-    theDock.setShadeAction(myShade);
-    theDock.setSwirlAction(mySwirl);
-    theDock.setWaveAction(myWave);
-    theDock.setSketchAction(mySketch);
-    theDock.setSepiaAction(mySepia);
-    theDock.setExplosionAction(myExplosion);
-    theDock.setArcAction(myArc);
-    theDock.setPosterizeAction(myPosterize);
-    theDock.setBWImageAction(myBWImage);
-    theDock.setBlurAction(myBlur);
-    theDock.setWeakConturAction(myCreateWeakContur);
-    theDock.setStrongConturAction(myCreateStrongContur);
     theDock.setCreateBackgroundImageAction(myCreateBackgroundImage);
-    theDock.setIllusionAction(myIllusion);
-    theDock.setRippleAction(myRipple);
-    theDock.setThreeDGridAction(myThreeDGrid);
-    theDock.setRadialBlurAction(mySoftLense);
-    theDock.setSprayAction(mySplash);
-    theDock.setTilesAction(myMosaic);
-    theDock.setCollageAction(myCollage);
-    theDock.setContrastAction(myAdjustContrast);
-    theDock.setTintAction(myAdjustHSB);
-    theDock.setDropShadowAction(myDropShadow);
+    for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
+        if (QAction *action = effectAction(entry.id))
+            theDock.setEffectAction(entry.id, action);
+    }
 }

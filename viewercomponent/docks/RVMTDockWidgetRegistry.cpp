@@ -57,33 +57,11 @@ void RVMTDockWidgetRegistry::createEffectsWidget()
     dock->hideSaveButtons();
     RVMTActionRegistry *actions = RVMTActionRegistry::instance();
     enter(dock, dock->objectName(), QStringLiteral("EffectsDockWidget"), actions->openEffectWidget());
-    dock->setGrayscaleAction(actions->grayscale());
-    dock->setSepiaAction(actions->sepia());
-    dock->setBWImageAction(actions->BWImage());
-    dock->setBlurAction(actions->blur());
-    dock->setMotionBlurAction(actions->motionBlur());
     dock->setCreateBackgroundImageAction(actions->createBackgroundImage());
-    dock->setIllusionAction(actions->illusion());
-    dock->setRippleAction(actions->ripple());
-    dock->setThreeDGridAction(actions->threeDGrid());
-    dock->setRadialBlurAction(actions->softLense());
-    dock->setSprayAction(actions->splash());
-    dock->setTilesAction(actions->mosaic());
-    dock->setCollageAction(actions->collage());
-    dock->setTintAction(actions->adjustHSB());
-    dock->setContrastAction(actions->adjustContrast());
-    dock->setOilpaintAction(actions->oilPainting());
-    dock->setCharcoalAction(actions->charcoal());
-    dock->setImplodeAction(actions->implode());
-    dock->setShadeAction(actions->shade());
-    dock->setSwirlAction(actions->swirl());
-    dock->setWaveAction(actions->wave());
-    dock->setExplosionAction(actions->explosion());
-    dock->setArcAction(actions->arc());
-    dock->setPosterizeAction(actions->posterize());
-    dock->setWeakConturAction(actions->createWeakContur());
-    dock->setStrongConturAction(actions->createStrongContur());
-    dock->setDropShadowAction(actions->dropShadow());
+    for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
+        if (entry.has(RVEffectCatalogue::DockButton))
+            dock->setEffectAction(entry.id, actions->effectAction(entry.id));
+    }
 }
 
 void RVMTDockWidgetRegistry::createRedEyeWidget()

@@ -1,39 +1,11 @@
 #include "viewercomponent/editor/RVMTImageEditor.h"
 
 #include "imageprocessing/converter/RVPhotoConverter.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorCharcoal.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorEmboss.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorMosaic.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorOilPainting.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorShade.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorSplash.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorStrongContur.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorThreeDGrid.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorWeakContur.h"
 #include "imageprocessing/effects/composite/RVImageProcessorBackgroundImage.h"
-#include "imageprocessing/effects/composite/RVImageProcessorDropShadow.h"
-#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
 #include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemoval.h"
-#include "imageprocessing/effects/distort/RVImageProcessorArc.h"
-#include "imageprocessing/effects/distort/RVImageProcessorExplode.h"
-#include "imageprocessing/effects/distort/RVImageProcessorIllusion.h"
-#include "imageprocessing/effects/distort/RVImageProcessorImplode.h"
-#include "imageprocessing/effects/distort/RVImageProcessorMotionBlur.h"
-#include "imageprocessing/effects/distort/RVImageProcessorRipple.h"
-#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
-#include "imageprocessing/effects/distort/RVImageProcessorSwirl.h"
-#include "imageprocessing/effects/distort/RVImageProcessorWave.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
-#include "imageprocessing/effects/geometry/RVImageProcessorFlipHorizontal.h"
-#include "imageprocessing/effects/geometry/RVImageProcessorFlipVertical.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorRotate.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorScale.h"
-#include "imageprocessing/effects/tone/RVImageProcessorAdjustContrast.h"
-#include "imageprocessing/effects/tone/RVImageProcessorBlackWhite.h"
-#include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
-#include "imageprocessing/effects/tone/RVImageProcessorPosterize.h"
-#include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
-#include "imageprocessing/effects/tone/RVImageProcessorTint.h"
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
 #include "imageprocessinggui/dialogs/RVScaleImageDialog.h"
@@ -45,16 +17,6 @@
 #include <QPointer>
 
 #include <cmath>
-
-namespace {
-
-template <class Processor>
-QSharedPointer<RVImageProcessor> make()
-{
-    return QSharedPointer<RVImageProcessor>(new Processor);
-}
-
-} // namespace
 
 RVMTImageEditor::RVMTImageEditor(QWidget *theWindow, const QImage &theImage)
     : myWindow(theWindow)
@@ -168,11 +130,94 @@ void RVMTImageEditor::tellFailure()
                          tr("Die Bearbeitung ist fehlgeschlagen. Das Foto bleibt unverändert."));
 }
 
-template <class Processor>
-void RVMTImageEditor::applyNew(bool theOfferPreview)
+RVMTImageEditor::Command RVMTImageEditor::commandFor(RVEffectCatalogue::Effect theEffect)
 {
-    const QSharedPointer<RVImageProcessor> processor(new Processor);
-    applyEffect(processor, false, theOfferPreview && showDialog(processor));
+    switch (theEffect) {
+    case RVEffectCatalogue::FlipHorizontal:
+        return &RVMTImageEditor::flipImageHorizontal;
+    case RVEffectCatalogue::FlipVertical:
+        return &RVMTImageEditor::flipImageVertical;
+    case RVEffectCatalogue::Scale:
+        return &RVMTImageEditor::scaleImage;
+    case RVEffectCatalogue::AdjustContrast:
+        return &RVMTImageEditor::adjustContrast;
+    case RVEffectCatalogue::Tint:
+        return &RVMTImageEditor::adjustHSB;
+    case RVEffectCatalogue::RedEyeRemoval:
+        return &RVMTImageEditor::removeRedEye;
+    case RVEffectCatalogue::OilPainting:
+        return &RVMTImageEditor::oilPainting;
+    case RVEffectCatalogue::Emboss:
+        return &RVMTImageEditor::emboss;
+    case RVEffectCatalogue::Charcoal:
+        return &RVMTImageEditor::charcoal;
+    case RVEffectCatalogue::Grayscale:
+        return &RVMTImageEditor::grayscale;
+    case RVEffectCatalogue::Implode:
+        return &RVMTImageEditor::implode;
+    case RVEffectCatalogue::MotionBlur:
+        return &RVMTImageEditor::motionBlur;
+    case RVEffectCatalogue::Shade:
+        return &RVMTImageEditor::shade;
+    case RVEffectCatalogue::Swirl:
+        return &RVMTImageEditor::swirl;
+    case RVEffectCatalogue::Wave:
+        return &RVMTImageEditor::wave;
+    case RVEffectCatalogue::Sepia:
+        return &RVMTImageEditor::sepia;
+    case RVEffectCatalogue::Explode:
+        return &RVMTImageEditor::explode;
+    case RVEffectCatalogue::Arc:
+        return &RVMTImageEditor::createArc;
+    case RVEffectCatalogue::Posterize:
+        return &RVMTImageEditor::posterize;
+    case RVEffectCatalogue::BlackWhite:
+        return &RVMTImageEditor::blackWhite;
+    case RVEffectCatalogue::Illusion:
+        return &RVMTImageEditor::illusion;
+    case RVEffectCatalogue::Ripple:
+        return &RVMTImageEditor::ripple;
+    case RVEffectCatalogue::ThreeDGrid:
+        return &RVMTImageEditor::threeDGrid;
+    case RVEffectCatalogue::SoftLense:
+        return &RVMTImageEditor::softLense;
+    case RVEffectCatalogue::Splash:
+        return &RVMTImageEditor::splash;
+    case RVEffectCatalogue::Mosaic:
+        return &RVMTImageEditor::mosaic;
+    case RVEffectCatalogue::FotoCollage:
+        return &RVMTImageEditor::collage;
+    case RVEffectCatalogue::BackgroundImage:
+        return &RVMTImageEditor::blur;
+    case RVEffectCatalogue::WeakContur:
+        return &RVMTImageEditor::createWeakContur;
+    case RVEffectCatalogue::StrongContur:
+        return &RVMTImageEditor::createStrongContur;
+    case RVEffectCatalogue::DropShadow:
+        return &RVMTImageEditor::dropShadow;
+    default:
+        return nullptr;
+    }
+}
+
+void RVMTImageEditor::applyCatalogueEffect(RVEffectCatalogue::Effect theEffect)
+{
+    switch (theEffect) {
+    case RVEffectCatalogue::Scale:
+        scaleImage();
+        return;
+    case RVEffectCatalogue::RedEyeRemoval:
+        removeRedEye();
+        return;
+    case RVEffectCatalogue::BackgroundImage:
+        blur();
+        return;
+    default:
+        break;
+    }
+    const RVEffectCatalogue::Entry &entry = RVEffectCatalogue::instance()->entry(theEffect);
+    const QSharedPointer<RVImageProcessor> processor(entry.create().release());
+    applyEffect(processor, false, entry.has(RVEffectCatalogue::ComponentPreview) && showDialog(processor));
 }
 
 void RVMTImageEditor::rotateCurrentImage(int theDegrees)
@@ -199,12 +244,12 @@ void RVMTImageEditor::rotateCurrentImage180Degrees()
 
 void RVMTImageEditor::flipImageHorizontal()
 {
-    applyNew<RVImageProcessorFlipHorizontal>(false);
+    applyCatalogueEffect(RVEffectCatalogue::FlipHorizontal);
 }
 
 void RVMTImageEditor::flipImageVertical()
 {
-    applyNew<RVImageProcessorFlipVertical>(false);
+    applyCatalogueEffect(RVEffectCatalogue::FlipVertical);
 }
 
 void RVMTImageEditor::scaleImage()
@@ -231,107 +276,107 @@ void RVMTImageEditor::scaleImage()
 
 void RVMTImageEditor::oilPainting()
 {
-    applyNew<RVImageProcessorOilPainting>(true);
+    applyCatalogueEffect(RVEffectCatalogue::OilPainting);
 }
 
 void RVMTImageEditor::emboss()
 {
-    applyNew<RVImageProcessorEmboss>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Emboss);
 }
 
 void RVMTImageEditor::charcoal()
 {
-    applyNew<RVImageProcessorCharcoal>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Charcoal);
 }
 
 void RVMTImageEditor::grayscale()
 {
-    applyNew<RVImageProcessorGrayscale>(false);
+    applyCatalogueEffect(RVEffectCatalogue::Grayscale);
 }
 
 void RVMTImageEditor::implode()
 {
-    applyNew<RVImageProcessorImplode>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Implode);
 }
 
 void RVMTImageEditor::motionBlur()
 {
-    applyNew<RVImageProcessorMotionBlur>(true);
+    applyCatalogueEffect(RVEffectCatalogue::MotionBlur);
 }
 
 void RVMTImageEditor::shade()
 {
-    applyNew<RVImageProcessorShade>(false);
+    applyCatalogueEffect(RVEffectCatalogue::Shade);
 }
 
 void RVMTImageEditor::swirl()
 {
-    applyNew<RVImageProcessorSwirl>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Swirl);
 }
 
 void RVMTImageEditor::wave()
 {
-    applyNew<RVImageProcessorWave>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Wave);
 }
 
 void RVMTImageEditor::sepia()
 {
-    applyNew<RVImageProcessorSepia>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Sepia);
 }
 
 void RVMTImageEditor::explode()
 {
-    applyNew<RVImageProcessorExplode>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Explode);
 }
 
 void RVMTImageEditor::createArc()
 {
-    applyNew<RVImageProcessorArc>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Arc);
 }
 
 void RVMTImageEditor::posterize()
 {
-    applyNew<RVImageProcessorPosterize>(false);
+    applyCatalogueEffect(RVEffectCatalogue::Posterize);
 }
 
 void RVMTImageEditor::blackWhite()
 {
-    applyNew<RVImageProcessorBlackWhite>(false);
+    applyCatalogueEffect(RVEffectCatalogue::BlackWhite);
 }
 
 void RVMTImageEditor::illusion()
 {
-    applyNew<RVImageProcessorIllusion>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Illusion);
 }
 
 void RVMTImageEditor::ripple()
 {
-    applyNew<RVImageProcessorRipple>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Ripple);
 }
 
 void RVMTImageEditor::threeDGrid()
 {
-    applyNew<RVImageProcessorThreeDGrid>(true);
+    applyCatalogueEffect(RVEffectCatalogue::ThreeDGrid);
 }
 
 void RVMTImageEditor::softLense()
 {
-    applyNew<RVImageProcessorSoftLense>(true);
+    applyCatalogueEffect(RVEffectCatalogue::SoftLense);
 }
 
 void RVMTImageEditor::splash()
 {
-    applyNew<RVImageProcessorSplash>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Splash);
 }
 
 void RVMTImageEditor::mosaic()
 {
-    applyNew<RVImageProcessorMosaic>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Mosaic);
 }
 
 void RVMTImageEditor::collage()
 {
-    applyNew<RVImageProcessorFotoCollage>(true);
+    applyCatalogueEffect(RVEffectCatalogue::FotoCollage);
 }
 
 void RVMTImageEditor::removeRedEye()
@@ -357,12 +402,12 @@ void RVMTImageEditor::removeRedEyeAroundPoint(const QPointF &thePoint)
 
 void RVMTImageEditor::adjustContrast()
 {
-    applyNew<RVImageProcessorAdjustContrast>(true);
+    applyCatalogueEffect(RVEffectCatalogue::AdjustContrast);
 }
 
 void RVMTImageEditor::adjustHSB()
 {
-    applyNew<RVImageProcessorTint>(true);
+    applyCatalogueEffect(RVEffectCatalogue::Tint);
 }
 
 void RVMTImageEditor::blur()
@@ -383,17 +428,17 @@ void RVMTImageEditor::createBackgroundImage()
 
 void RVMTImageEditor::createWeakContur()
 {
-    applyNew<RVImageProcessorWeakContur>(false);
+    applyCatalogueEffect(RVEffectCatalogue::WeakContur);
 }
 
 void RVMTImageEditor::createStrongContur()
 {
-    applyNew<RVImageProcessorStrongContur>(false);
+    applyCatalogueEffect(RVEffectCatalogue::StrongContur);
 }
 
 void RVMTImageEditor::dropShadow()
 {
-    applyNew<RVImageProcessorDropShadow>(true);
+    applyCatalogueEffect(RVEffectCatalogue::DropShadow);
 }
 
 void RVMTImageEditor::cut(const QRect &theRect)

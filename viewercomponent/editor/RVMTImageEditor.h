@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imageprocessing/framework/RVEffectCatalogue.h"
 #include "rvmarentadll_export.h"
 
 #include <QImage>
@@ -14,8 +15,9 @@ class RVPhotoConverter;
 class RVWaitDialogBase;
 
 /*
- * Applies the editing operations of the editor component to one image: one slot per
- * operation builds its effect, shows the preview dialog when the effect has parameters the
+ * Applies the editing operations of the editor component to one image: each operation (an
+ * effect of the catalogue, or one of the turns, the scale, the red-eye removals, the blurs
+ * and the crop) builds its effect, shows the preview dialog when the effect has parameters the
  * user can see (and the operation offers it), then runs the effect in a converter thread
  * behind a modal progress dialog and announces the new result with imageAdded(). There is
  * one source and one result image and no history: the holder makes each result the next
@@ -31,12 +33,17 @@ class RVMARENTADLL_EXPORT RVMTImageEditor : public QObject
     Q_OBJECT
 
 public:
+    using Command = void (RVMTImageEditor::*)();
+
     /// theWindow is the parent of the scale dialog and of the failure message; not owned.
     RVMTImageEditor(QWidget *theWindow, const QImage &theImage);
     ~RVMTImageEditor() override;
 
     /// The one-pixel rectangle a point correction asks for: the point truncated toward zero.
     static QRect pointRectangle(const QPointF &thePoint);
+    /// The slot of theEffect's command, which the action registry connects; null for an
+    /// effect without a slot of its own, which applyCatalogueEffect() runs.
+    static Command commandFor(RVEffectCatalogue::Effect theEffect);
 
 public Q_SLOTS:
     void setOriginal(const QImage &theImage);
@@ -45,6 +52,9 @@ public Q_SLOTS:
     void rotateCurrentImage90DegreesClockwise();
     void rotateCurrentImage90DegreesCounterClockwise();
     void rotateCurrentImage180Degrees();
+    /// Runs theEffect's catalogue entry: a new effect with its defaults, the preview offered
+    /// where the entry says so; the scale, the red-eye removal and the blur their own way.
+    void applyCatalogueEffect(RVEffectCatalogue::Effect theEffect);
     void flipImageHorizontal();
     void flipImageVertical();
     void scaleImage();
@@ -99,9 +109,6 @@ protected:
 
 private:
     void rotateCurrentImage(int theDegrees);
-    /// Runs a new Processor with its defaults, the preview offered or not.
-    template <class Processor>
-    void applyNew(bool theOfferPreview);
     bool showDialog(const QSharedPointer<RVImageProcessor> &theProcessor) const;
     RVWaitDialogBase *createWaitDialog(RVPhotoConverter *theConverter, bool theWithProgress);
     /// The source image in a format every effect reads.

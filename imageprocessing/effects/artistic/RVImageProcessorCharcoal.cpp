@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/artistic/RVImageProcessorCharcoalImpl.h"
 
+const QString RVImageProcessorCharcoal::ourRadiusParameter = QStringLiteral("Radius");
+
 RVImageProcessorCharcoal::RVImageProcessorCharcoal()
     : RVImageProcessorCharcoal(QImage())
 {

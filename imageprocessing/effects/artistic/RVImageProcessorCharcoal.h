@@ -14,6 +14,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorCharcoal : public RVImageProcesso
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourRadiusParameter;
+
     RVImageProcessorCharcoal();
     explicit RVImageProcessorCharcoal(const QImage &theSource);
     ~RVImageProcessorCharcoal() override;

@@ -13,27 +13,24 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-const QString RADIUS_PARAMETER = QStringLiteral("Radius");
-} // namespace
-
 RVImageProcessorCharcoalImpl::RVImageProcessorCharcoalImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kohlezeichnung"))
 {
-    addParameter(RVEffectImageTools::intParameter(RADIUS_PARAMETER, tr("Stiftstärke"), 50, 0, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorCharcoal::ourRadiusParameter, tr("Stiftstärke"), 50, 0, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorCharcoalImpl::~RVImageProcessorCharcoalImpl() = default;
 
 void RVImageProcessorCharcoalImpl::setRadius(double theRadius)
 {
-    setParameterValue(RADIUS_PARAMETER, RVMath::truncateToInt(theRadius));
+    setParameterValue(RVImageProcessorCharcoal::ourRadiusParameter, RVMath::truncateToInt(theRadius));
 }
 
 double RVImageProcessorCharcoalImpl::radius() const
 {
-    return parameterContainer().value(RADIUS_PARAMETER).toDouble();
+    return parameterContainer().value(RVImageProcessorCharcoal::ourRadiusParameter).toDouble();
 }
 
 double RVImageProcessorCharcoalImpl::blurSigma(double theRadius)
@@ -146,9 +143,7 @@ QImage RVImageProcessorCharcoalImpl::generatePreview(QSize theTargetSize)
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorCharcoalImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorCharcoal>(theSource);
-    processor->setRadius(radius());
-    return processor;
+    return std::make_unique<RVImageProcessorCharcoal>(theSource);
 }
 
 QString RVImageProcessorCharcoalImpl::progressLabel() const

@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/artistic/RVImageProcessorConvolutionImpl.h"
 
+const QString RVImageProcessorConvolution::ourRegionParameter = QStringLiteral("AAvoidRegion");
+
 RVImageProcessorConvolution::RVImageProcessorConvolution()
     : RVImageProcessorConvolution(QImage())
 {

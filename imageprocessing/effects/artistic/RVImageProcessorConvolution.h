@@ -28,6 +28,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorConvolution : public RVImageProce
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourRegionParameter;
+
     RVImageProcessorConvolution();
     explicit RVImageProcessorConvolution(const QImage &theSource);
     ~RVImageProcessorConvolution() override;

@@ -10,7 +10,6 @@
 #include <cstring>
 
 namespace {
-const QString REGION_PARAMETER = QStringLiteral("AAvoidRegion");
 
 /// A weighted sum divided and kept within 0..255; the indexed path rounds, the 32-bit one
 /// truncates. A sum of 0 over a divisor of 0 gives 0.
@@ -58,7 +57,7 @@ RVImageProcessorConvolutionImpl::RVImageProcessorConvolutionImpl(const QImage &t
     const QPainterPath empty;
     const QVariant emptyRegion(RVMetaTypeCoreRegistry::instance()->qPainterPathVariantUserType(), &empty);
     QSharedPointer<RVParameterDescriptionAbstract> region(new RVParameterDescription);
-    region->setParameterName(REGION_PARAMETER);
+    region->setParameterName(RVImageProcessorConvolution::ourRegionParameter);
     region->setVisibleName(tr("In diesem Bereich nicht anwenden"));
     region->setDefaultValue(emptyRegion);
     region->setValue(emptyRegion);
@@ -87,12 +86,12 @@ void RVImageProcessorConvolutionImpl::setMatrixKernel(const QVector<QVector<int>
 void RVImageProcessorConvolutionImpl::setRegionToAvoid(const QPainterPath &theRegion)
 {
     RVMetaTypeCoreRegistry::instance();
-    parameters().setValue(REGION_PARAMETER, QVariant::fromValue(theRegion));
+    parameters().setValue(RVImageProcessorConvolution::ourRegionParameter, QVariant::fromValue(theRegion));
 }
 
 QPainterPath RVImageProcessorConvolutionImpl::regionToAvoid() const
 {
-    return parameterContainer().value(REGION_PARAMETER).value<QPainterPath>();
+    return parameterContainer().value(RVImageProcessorConvolution::ourRegionParameter).value<QPainterPath>();
 }
 
 QImage RVImageProcessorConvolutionImpl::result()
@@ -264,9 +263,15 @@ std::vector<bool> RVImageProcessorConvolutionImpl::avoidedPixels(const QSize &th
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorConvolutionImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorConvolution>(theSource);
-    processor->setKernelParameters(myMatrixKernel, 1.0);
-    return processor;
+    return std::make_unique<RVImageProcessorConvolution>(theSource);
+}
+
+void RVImageProcessorConvolutionImpl::adjustPreview(RVImageProcessorImpl &thePreview, const QImage &) const
+{
+    auto &preview = static_cast<RVImageProcessorConvolutionImpl &>(thePreview);
+    preview.setMatrixKernel(myMatrixKernel);
+    // The region to avoid is in the source's pixels; a preview never avoided one.
+    preview.parameters().setValueToDefault(RVImageProcessorConvolution::ourRegionParameter);
 }
 
 QString RVImageProcessorConvolutionImpl::progressLabel() const

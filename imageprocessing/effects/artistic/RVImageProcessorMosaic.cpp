@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/artistic/RVImageProcessorMosaicImpl.h"
 
+const QString RVImageProcessorMosaic::ourBlockSizeParameter = QStringLiteral("ABlockSize");
+
 RVImageProcessorMosaic::RVImageProcessorMosaic()
     : RVImageProcessorMosaic(QImage())
 {

@@ -12,6 +12,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorMosaic : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourBlockSizeParameter;
+
     RVImageProcessorMosaic();
     explicit RVImageProcessorMosaic(const QImage &theSource);
     ~RVImageProcessorMosaic() override;

@@ -7,14 +7,14 @@
 #include <algorithm>
 
 namespace {
-const QString BLOCK_SIZE_PARAMETER = QStringLiteral("ABlockSize");
 }
 
 RVImageProcessorMosaicImpl::RVImageProcessorMosaicImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Blöcke"))
 {
-    addParameter(RVEffectImageTools::intParameter(BLOCK_SIZE_PARAMETER, tr("Stärke"), 10, 1, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorMosaic::ourBlockSizeParameter, tr("Stärke"), 10, 1, 100),
+        parameters().nextFreeRow(), 0);
     updateParameters();
 }
 
@@ -22,13 +22,13 @@ RVImageProcessorMosaicImpl::~RVImageProcessorMosaicImpl() = default;
 
 void RVImageProcessorMosaicImpl::setBlockParameters(int theBlockSize)
 {
-    setParameterValue(BLOCK_SIZE_PARAMETER, theBlockSize);
+    setParameterValue(RVImageProcessorMosaic::ourBlockSizeParameter, theBlockSize);
     updateParameters();
 }
 
 int RVImageProcessorMosaicImpl::relativeBlockSize() const
 {
-    return parameterIntValue(BLOCK_SIZE_PARAMETER, false);
+    return parameterIntValue(RVImageProcessorMosaic::ourBlockSizeParameter, false);
 }
 
 int RVImageProcessorMosaicImpl::blockSize() const
@@ -68,7 +68,5 @@ QImage RVImageProcessorMosaicImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorMosaicImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorMosaic>(theSource);
-    processor->setBlockParameters(relativeBlockSize());
-    return processor;
+    return std::make_unique<RVImageProcessorMosaic>(theSource);
 }

@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/artistic/RVImageProcessorOilPaintingImpl.h"
 
+const QString RVImageProcessorOilPainting::ourBrushParameter = QStringLiteral("BrushSize");
+
 RVImageProcessorOilPainting::RVImageProcessorOilPainting()
     : RVImageProcessorOilPainting(QImage())
 {

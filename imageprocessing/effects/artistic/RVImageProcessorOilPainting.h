@@ -9,6 +9,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorOilPainting : public RVImageProce
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourBrushParameter;
+
     RVImageProcessorOilPainting();
     explicit RVImageProcessorOilPainting(const QImage &theSource);
     ~RVImageProcessorOilPainting() override;

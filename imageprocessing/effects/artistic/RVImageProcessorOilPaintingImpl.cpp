@@ -6,27 +6,24 @@
 #include "imageprocessing/framework/RVProgressSignalizer.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString BRUSH_PARAMETER = QStringLiteral("BrushSize");
-} // namespace
-
 RVImageProcessorOilPaintingImpl::RVImageProcessorOilPaintingImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Ölgemälde"))
 {
-    addParameter(RVEffectImageTools::intParameter(BRUSH_PARAMETER, tr("Pinselradius"), 1, 1, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorOilPainting::ourBrushParameter, tr("Pinselradius"), 1, 1, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorOilPaintingImpl::~RVImageProcessorOilPaintingImpl() = default;
 
 void RVImageProcessorOilPaintingImpl::setBrushSize(double theBrushSize)
 {
-    parameters().setValue(BRUSH_PARAMETER, theBrushSize);
+    parameters().setValue(RVImageProcessorOilPainting::ourBrushParameter, theBrushSize);
 }
 
 int RVImageProcessorOilPaintingImpl::brushSize() const
 {
-    return parameterContainer().value(BRUSH_PARAMETER).toInt();
+    return parameterContainer().value(RVImageProcessorOilPainting::ourBrushParameter).toInt();
 }
 
 QImage RVImageProcessorOilPaintingImpl::result()
@@ -48,9 +45,7 @@ QImage RVImageProcessorOilPaintingImpl::generatePreview(QSize theTargetSize)
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorOilPaintingImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorOilPainting>(theSource);
-    processor->setBrushSize(brushSize());
-    return processor;
+    return std::make_unique<RVImageProcessorOilPainting>(theSource);
 }
 
 QString RVImageProcessorOilPaintingImpl::progressLabel() const

@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/artistic/RVImageProcessorSplashImpl.h"
 
+const QString RVImageProcessorSplash::ourDensityParameter = QStringLiteral("ADensity");
+
 RVImageProcessorSplash::RVImageProcessorSplash()
     : RVImageProcessorSplash(QImage())
 {

@@ -12,6 +12,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorSplash : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourDensityParameter;
+
     RVImageProcessorSplash();
     explicit RVImageProcessorSplash(const QImage &theSource);
     ~RVImageProcessorSplash() override;

@@ -7,26 +7,26 @@
 #include <cstdlib>
 
 namespace {
-const QString DENSITY_PARAMETER = QStringLiteral("ADensity");
 }
 
 RVImageProcessorSplashImpl::RVImageProcessorSplashImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Sprüheffekt"))
 {
-    addParameter(RVEffectImageTools::intParameter(DENSITY_PARAMETER, tr("Stärke"), 10, 0, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorSplash::ourDensityParameter, tr("Stärke"), 10, 0, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorSplashImpl::~RVImageProcessorSplashImpl() = default;
 
 void RVImageProcessorSplashImpl::setDensityParameters(int theDensity)
 {
-    setParameterValue(DENSITY_PARAMETER, theDensity);
+    setParameterValue(RVImageProcessorSplash::ourDensityParameter, theDensity);
 }
 
 int RVImageProcessorSplashImpl::density() const
 {
-    return parameterIntValue(DENSITY_PARAMETER, false);
+    return parameterIntValue(RVImageProcessorSplash::ourDensityParameter, false);
 }
 
 QImage RVImageProcessorSplashImpl::result()
@@ -64,7 +64,5 @@ QImage RVImageProcessorSplashImpl::applySplash(const QImage &theImage, int theDe
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorSplashImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorSplash>(theSource);
-    processor->setDensityParameters(density());
-    return processor;
+    return std::make_unique<RVImageProcessorSplash>(theSource);
 }

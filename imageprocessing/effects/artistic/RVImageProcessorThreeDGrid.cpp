@@ -2,6 +2,9 @@
 
 #include "imageprocessing/effects/artistic/RVImageProcessorThreeDGridImpl.h"
 
+const QString RVImageProcessorThreeDGrid::ourCellSizeParameter = QStringLiteral("ACellSize");
+const QString RVImageProcessorThreeDGrid::ourLineDepthParameter = QStringLiteral("BLineDepth");
+
 RVImageProcessorThreeDGrid::RVImageProcessorThreeDGrid()
     : RVImageProcessorThreeDGrid(QImage())
 {

@@ -13,6 +13,10 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorThreeDGrid : public RVImageProces
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourCellSizeParameter;
+    static const QString ourLineDepthParameter;
+
     RVImageProcessorThreeDGrid();
     explicit RVImageProcessorThreeDGrid(const QImage &theSource);
     ~RVImageProcessorThreeDGrid() override;

@@ -6,17 +6,16 @@
 
 #include <algorithm>
 
-namespace {
-const QString CELL_SIZE_PARAMETER = QStringLiteral("ACellSize");
-const QString LINE_DEPTH_PARAMETER = QStringLiteral("BLineDepth");
-} // namespace
-
 RVImageProcessorThreeDGridImpl::RVImageProcessorThreeDGridImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("3D Kacheln"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(CELL_SIZE_PARAMETER, tr("Gittergröße"), 10, 1, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(LINE_DEPTH_PARAMETER, tr("Linientiefe"), 10, 0, 100), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorThreeDGrid::ourCellSizeParameter, tr("Gittergröße"),
+                                                  10, 1, 100),
+                 row, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorThreeDGrid::ourLineDepthParameter, tr("Linientiefe"),
+                                                  10, 0, 100),
+                 row + 1, 0);
     updateParameters();
 }
 
@@ -24,8 +23,8 @@ RVImageProcessorThreeDGridImpl::~RVImageProcessorThreeDGridImpl() = default;
 
 void RVImageProcessorThreeDGridImpl::setCellParameters(int theCellSize, int theLineDepth)
 {
-    setParameterValue(CELL_SIZE_PARAMETER, theCellSize);
-    setParameterValue(LINE_DEPTH_PARAMETER, theLineDepth);
+    setParameterValue(RVImageProcessorThreeDGrid::ourCellSizeParameter, theCellSize);
+    setParameterValue(RVImageProcessorThreeDGrid::ourLineDepthParameter, theLineDepth);
     updateParameters();
 }
 
@@ -39,8 +38,11 @@ void RVImageProcessorThreeDGridImpl::updateParameters()
     const QImage source = sourceImage();
     const int shorter = std::min(source.width(), source.height());
     // Cells of 0 pixels would divide by zero; with 1 pixel only alpha changes.
-    myCellSize = std::max(1, RVMath::truncateToInt(parameterIntValue(CELL_SIZE_PARAMETER, false) / 100.0 * shorter));
-    myLineDepth = parameterIntValue(LINE_DEPTH_PARAMETER, false);
+    myCellSize =
+        std::max(1,
+                 RVMath::truncateToInt(parameterIntValue(RVImageProcessorThreeDGrid::ourCellSizeParameter, false) /
+                                       100.0 * shorter));
+    myLineDepth = parameterIntValue(RVImageProcessorThreeDGrid::ourLineDepthParameter, false);
 }
 
 QImage RVImageProcessorThreeDGridImpl::result()
@@ -83,9 +85,6 @@ QImage RVImageProcessorThreeDGridImpl::threeDGrid(const QImage &theSource)
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorThreeDGridImpl::previewProcessor(const QImage &theSource) const
 {
-    // Both previews hand on the percentage, so the cells keep their size relative to what is shown.
-    auto processor = std::make_unique<RVImageProcessorThreeDGrid>(theSource);
-    processor->setCellParameters(parameterIntValue(CELL_SIZE_PARAMETER, false),
-                                 parameterIntValue(LINE_DEPTH_PARAMETER, false));
-    return processor;
+    // The percentage is handed on, so the cells keep their size relative to what is shown.
+    return std::make_unique<RVImageProcessorThreeDGrid>(theSource);
 }

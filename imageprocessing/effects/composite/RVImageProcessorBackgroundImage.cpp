@@ -2,6 +2,10 @@
 
 #include "imageprocessing/effects/composite/RVImageProcessorBackgroundImageImpl.h"
 
+const QString RVImageProcessorBackgroundImage::ourSaturationParameter = QStringLiteral("ASaturation");
+const QString RVImageProcessorBackgroundImage::ourUnsharpenParameter = QStringLiteral("BUnsharpen");
+const QString RVImageProcessorBackgroundImage::ourWhiteRatioParameter = QStringLiteral("CWhiteRatio");
+
 RVImageProcessorBackgroundImage::RVImageProcessorBackgroundImage()
     : RVImageProcessorBackgroundImage(QImage())
 {

@@ -15,6 +15,11 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorBackgroundImage : public RVImageP
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourSaturationParameter;
+    static const QString ourUnsharpenParameter;
+    static const QString ourWhiteRatioParameter;
+
     RVImageProcessorBackgroundImage();
     explicit RVImageProcessorBackgroundImage(const QImage &theSource);
     ~RVImageProcessorBackgroundImage() override;

@@ -7,17 +7,13 @@
 
 #include <cmath>
 
-namespace {
-const QString SATURATION_PARAMETER = QStringLiteral("ASaturation");
-const QString UNSHARPEN_PARAMETER = QStringLiteral("BUnsharpen");
-const QString WHITE_RATIO_PARAMETER = QStringLiteral("CWhiteRatio");
-} // namespace
-
 RVImageProcessorBackgroundImageImpl::RVImageProcessorBackgroundImageImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Weichzeichner"))
 {
     const int row = parameters().nextFreeRow();
-    const QString names[] = {SATURATION_PARAMETER, UNSHARPEN_PARAMETER, WHITE_RATIO_PARAMETER};
+    const QString names[] = {RVImageProcessorBackgroundImage::ourSaturationParameter,
+                             RVImageProcessorBackgroundImage::ourUnsharpenParameter,
+                             RVImageProcessorBackgroundImage::ourWhiteRatioParameter};
     const QString visibleNames[] = {tr("Entsättigen"), tr("Unschärfe"), tr("Nach weiß ausblenden")};
     for (int i = 0; i < 3; ++i) {
         const QSharedPointer<RVParameterDescriptionAbstract> parameter =
@@ -32,24 +28,24 @@ RVImageProcessorBackgroundImageImpl::~RVImageProcessorBackgroundImageImpl() = de
 
 void RVImageProcessorBackgroundImageImpl::setBlurParameters(int theWhiteRatio, int theBlur, int theDesaturation)
 {
-    setParameterValue(WHITE_RATIO_PARAMETER, theWhiteRatio);
-    setParameterValue(UNSHARPEN_PARAMETER, theBlur);
-    setParameterValue(SATURATION_PARAMETER, theDesaturation);
+    setParameterValue(RVImageProcessorBackgroundImage::ourWhiteRatioParameter, theWhiteRatio);
+    setParameterValue(RVImageProcessorBackgroundImage::ourUnsharpenParameter, theBlur);
+    setParameterValue(RVImageProcessorBackgroundImage::ourSaturationParameter, theDesaturation);
 }
 
 int RVImageProcessorBackgroundImageImpl::saturationStrength() const
 {
-    return parameterIntValue(SATURATION_PARAMETER, true);
+    return parameterIntValue(RVImageProcessorBackgroundImage::ourSaturationParameter, true);
 }
 
 int RVImageProcessorBackgroundImageImpl::unsharpenStrength() const
 {
-    return parameterIntValue(UNSHARPEN_PARAMETER, true);
+    return parameterIntValue(RVImageProcessorBackgroundImage::ourUnsharpenParameter, true);
 }
 
 int RVImageProcessorBackgroundImageImpl::whiteRatio() const
 {
-    return parameterIntValue(WHITE_RATIO_PARAMETER, true);
+    return parameterIntValue(RVImageProcessorBackgroundImage::ourWhiteRatioParameter, true);
 }
 
 int RVImageProcessorBackgroundImageImpl::unsharpenStrengthDenormalized() const
@@ -72,9 +68,7 @@ QImage RVImageProcessorBackgroundImageImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorBackgroundImageImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorBackgroundImage>(theSource);
-    processor->setBlurParameters(whiteRatio(), unsharpenStrength(), saturationStrength());
-    return processor;
+    return std::make_unique<RVImageProcessorBackgroundImage>(theSource);
 }
 
 QString RVImageProcessorBackgroundImageImpl::progressLabel() const

@@ -3,6 +3,15 @@
 #include "imageprocessing/decoration/RVShadowConfig.h"
 #include "imageprocessing/effects/composite/RVImageProcessorDropShadowImpl.h"
 
+const QString RVImageProcessorDropShadow::ourDistanceParameter = QStringLiteral("Distance");
+const QString RVImageProcessorDropShadow::ourAngleParameter = QStringLiteral("Angle");
+const QString RVImageProcessorDropShadow::ourIntensityParameter = QStringLiteral("Intensity");
+const QString RVImageProcessorDropShadow::ourBlurParameter = QStringLiteral("Blur");
+const QString RVImageProcessorDropShadow::ourSizeParameter = QStringLiteral("Size");
+const QString RVImageProcessorDropShadow::ourBackgroundParameter = QStringLiteral("AbBackgroundColor");
+const QString RVImageProcessorDropShadow::ourGreyOnlyParameter = QStringLiteral("AaGreyOnly");
+const QString RVImageProcessorDropShadow::ourAbsoluteBlurParameter = QStringLiteral("UseAbsoluteBlurFlag");
+
 RVImageProcessorDropShadow::RVImageProcessorDropShadow()
     : RVImageProcessor(new RVImageProcessorDropShadowImpl(QImage()))
 {
@@ -26,7 +35,7 @@ void RVImageProcessorDropShadow::setDistance(double theDistance)
 
 void RVImageProcessorDropShadow::setAngle(double theAngle)
 {
-    implementation<RVImageProcessorDropShadowImpl>()->parameters().setValue(QStringLiteral("Angle"), theAngle);
+    implementation<RVImageProcessorDropShadowImpl>()->parameters().setValue(ourAngleParameter, theAngle);
 }
 
 void RVImageProcessorDropShadow::setIntensity(double theIntensity)

@@ -28,6 +28,16 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorDropShadow : public RVImageProces
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourDistanceParameter;
+    static const QString ourAngleParameter;
+    static const QString ourIntensityParameter;
+    static const QString ourBlurParameter;
+    static const QString ourSizeParameter;
+    static const QString ourBackgroundParameter;
+    static const QString ourGreyOnlyParameter;
+    static const QString ourAbsoluteBlurParameter;
+
     RVImageProcessorDropShadow();
     explicit RVImageProcessorDropShadow(const QImage &theSource);
     ~RVImageProcessorDropShadow() override;

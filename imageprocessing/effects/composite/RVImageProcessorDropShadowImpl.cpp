@@ -13,15 +13,6 @@
 #include <cmath>
 
 namespace {
-const QString DISTANCE_PARAMETER = QStringLiteral("Distance");
-const QString ANGLE_PARAMETER = QStringLiteral("Angle");
-const QString INTENSITY_PARAMETER = QStringLiteral("Intensity");
-const QString BLUR_PARAMETER = QStringLiteral("Blur");
-const QString SIZE_PARAMETER = QStringLiteral("Size");
-const QString BACKGROUND_PARAMETER = QStringLiteral("AbBackgroundColor");
-const QString GREY_ONLY_PARAMETER = QStringLiteral("AaGreyOnly");
-const QString ABSOLUTE_BLUR_PARAMETER = QStringLiteral("UseAbsoluteBlurFlag");
-const QString ENABLED_PARAMETER = QStringLiteral("ImageProcessorEnabled");
 
 // An absolute blur beyond this many pixels only makes the canvas and the kernel huge.
 constexpr double MAXIMUM_ABSOLUTE_BLUR = 200.0;
@@ -47,51 +38,58 @@ void RVImageProcessorDropShadowImpl::createParameterDescriptions()
     const auto add = [this](const QSharedPointer<RVParameterDescriptionAbstract> &theParameter) {
         addParameter(theParameter, parameters().nextFreeRow(), 0);
     };
-    add(Maker::number(DISTANCE_PARAMETER, tr("Abstand"), 5, 0, 100));
-    add(Maker::number(ANGLE_PARAMETER, tr("Winkel"), 0, 0, 360));
+    add(Maker::number(RVImageProcessorDropShadow::ourDistanceParameter, tr("Abstand"), 5, 0, 100));
+    add(Maker::number(RVImageProcessorDropShadow::ourAngleParameter, tr("Winkel"), 0, 0, 360));
     QSharedPointer<RVParameterDescriptionNumber> intensity =
-        Maker::number(INTENSITY_PARAMETER, tr("Intensität"), 128, 0, 255);
+        Maker::number(RVImageProcessorDropShadow::ourIntensityParameter, tr("Intensität"), 128, 0, 255);
     intensity->setUserVisibleRange(0, 100);
     add(intensity);
-    add(Maker::number(BLUR_PARAMETER, tr("Unschärfe"), 5, 0, 8));
-    add(Maker::number(SIZE_PARAMETER, tr("Größe"), 100, 50, 200));
-    add(Maker::plain(BACKGROUND_PARAMETER, tr("Hintergrundfarbe"), QColor(Qt::transparent)));
-    QSharedPointer<RVParameterDescription> greyOnly = Maker::plain(GREY_ONLY_PARAMETER, tr("Nur graue Schatten"), true);
+    add(Maker::number(RVImageProcessorDropShadow::ourBlurParameter, tr("Unschärfe"), 5, 0, 8));
+    add(Maker::number(RVImageProcessorDropShadow::ourSizeParameter, tr("Größe"), 100, 50, 200));
+    add(Maker::plain(RVImageProcessorDropShadow::ourBackgroundParameter, tr("Hintergrundfarbe"),
+                     QColor(Qt::transparent)));
+    QSharedPointer<RVParameterDescription> greyOnly =
+        Maker::plain(RVImageProcessorDropShadow::ourGreyOnlyParameter, tr("Nur graue Schatten"), true);
     greyOnly->setCheckable(false);
     add(greyOnly);
-    QSharedPointer<RVParameterDescription> absolute = Maker::plain(ABSOLUTE_BLUR_PARAMETER, QString(), false);
+    QSharedPointer<RVParameterDescription> absolute =
+        Maker::plain(RVImageProcessorDropShadow::ourAbsoluteBlurParameter, QString(), false);
     absolute->setUIVisiblity(false);
     add(absolute);
 }
 
 int RVImageProcessorDropShadowImpl::distancePercent() const
 {
-    return std::clamp(parameterIntValue(DISTANCE_PARAMETER, false), 0, 100);
+    return std::clamp(parameterIntValue(RVImageProcessorDropShadow::ourDistanceParameter, false), 0, 100);
 }
 
 double RVImageProcessorDropShadowImpl::intensity() const
 {
-    return bounded(parameterContainer().value(INTENSITY_PARAMETER).toDouble(), 0.0, 255.0) / 255.0;
+    return bounded(parameterContainer().value(RVImageProcessorDropShadow::ourIntensityParameter).toDouble(), 0.0,
+                   255.0) /
+        255.0;
 }
 
 double RVImageProcessorDropShadowImpl::blur() const
 {
-    return boundedBlur(parameterContainer().value(BLUR_PARAMETER).toDouble(), absoluteBlur());
+    return boundedBlur(parameterContainer().value(RVImageProcessorDropShadow::ourBlurParameter).toDouble(),
+                       absoluteBlur());
 }
 
 double RVImageProcessorDropShadowImpl::scale() const
 {
-    return bounded(parameterContainer().value(SIZE_PARAMETER).toDouble(), 50.0, 200.0) / 100.0;
+    return bounded(parameterContainer().value(RVImageProcessorDropShadow::ourSizeParameter).toDouble(), 50.0, 200.0) /
+        100.0;
 }
 
 bool RVImageProcessorDropShadowImpl::absoluteBlur() const
 {
-    return parameterContainer().value(ABSOLUTE_BLUR_PARAMETER).toBool();
+    return parameterContainer().value(RVImageProcessorDropShadow::ourAbsoluteBlurParameter).toBool();
 }
 
 bool RVImageProcessorDropShadowImpl::greyOnly() const
 {
-    return parameterContainer().value(GREY_ONLY_PARAMETER).toBool();
+    return parameterContainer().value(RVImageProcessorDropShadow::ourGreyOnlyParameter).toBool();
 }
 
 double RVImageProcessorDropShadowImpl::boundedBlur(double theBlur, bool theAbsoluteFlag)
@@ -156,11 +154,11 @@ QRect RVImageProcessorDropShadowImpl::centredRect(const QPoint &theCentre, const
 void RVImageProcessorDropShadowImpl::adjustFromShadowConfig(const RVShadowConfig &theConfig)
 {
     RVParameterDescriptionContainer &container = parameters();
-    container.setValue(ANGLE_PARAMETER, theConfig.angle());
-    container.setValue(INTENSITY_PARAMETER, theConfig.intensity());
-    container.setValue(BLUR_PARAMETER, theConfig.blur());
-    container.setValue(SIZE_PARAMETER, 100);
-    container.setValue(DISTANCE_PARAMETER, theConfig.distance() / 10.0);
+    container.setValue(RVImageProcessorDropShadow::ourAngleParameter, theConfig.angle());
+    container.setValue(RVImageProcessorDropShadow::ourIntensityParameter, theConfig.intensity());
+    container.setValue(RVImageProcessorDropShadow::ourBlurParameter, theConfig.blur());
+    container.setValue(RVImageProcessorDropShadow::ourSizeParameter, 100);
+    container.setValue(RVImageProcessorDropShadow::ourDistanceParameter, theConfig.distance() / 10.0);
     setEnabled(theConfig.enabled());
 }
 
@@ -168,19 +166,22 @@ void RVImageProcessorDropShadowImpl::adjustShadowConfig(RVShadowConfig &theConfi
 {
     // As stored, not bounded: the setting keeps what its editor produced.
     const RVParameterDescriptionContainer container = parameterContainer();
-    theConfig.setDistance(RVMath::truncateToInt(parameterIntValue(DISTANCE_PARAMETER, false) * 10.0));
-    theConfig.setAngle(RVMath::truncateToInt(container.value(ANGLE_PARAMETER).toDouble()));
-    theConfig.setIntensityInPercent(
-        RVMath::truncateToInt(container.value(INTENSITY_PARAMETER).toDouble() / 255.0 * 100.0));
-    theConfig.setBlur(container.value(BLUR_PARAMETER).toDouble());
-    theConfig.setEnabled(container.value(ENABLED_PARAMETER).toBool());
+    theConfig.setDistance(
+        RVMath::truncateToInt(parameterIntValue(RVImageProcessorDropShadow::ourDistanceParameter, false) * 10.0));
+    theConfig.setAngle(
+        RVMath::truncateToInt(container.value(RVImageProcessorDropShadow::ourAngleParameter).toDouble()));
+    theConfig.setIntensityInPercent(RVMath::truncateToInt(
+        container.value(RVImageProcessorDropShadow::ourIntensityParameter).toDouble() / 255.0 * 100.0));
+    theConfig.setBlur(container.value(RVImageProcessorDropShadow::ourBlurParameter).toDouble());
+    theConfig.setEnabled(container.value(enabledParameterName()).toBool());
 }
 
 RVImageProcessorDropShadowImpl::Geometry RVImageProcessorDropShadowImpl::geometry() const
 {
     const QSize size = sourceImage().size();
     const int distance = int(distancePercent() * size.width() / 100.0);
-    const double angle = RVMath::degreeToRadiant(parameterContainer().value(ANGLE_PARAMETER).toDouble());
+    const double angle =
+        RVMath::degreeToRadiant(parameterContainer().value(RVImageProcessorDropShadow::ourAngleParameter).toDouble());
     // sin and cos of an infinite angle are NaN, which gives no shift.
     const QPoint shift(RVMath::truncateToInt(distance * std::sin(angle)),
                        RVMath::truncateToInt(distance * std::cos(angle)));
@@ -219,7 +220,7 @@ QImage RVImageProcessorDropShadowImpl::result()
 void RVImageProcessorDropShadowImpl::paint(QImage &theCanvas, const Geometry &theParts)
 {
     const QPoint origin = theParts.myCanvas.topLeft();
-    theCanvas.fill(parameterContainer().value(BACKGROUND_PARAMETER).value<QColor>());
+    theCanvas.fill(parameterContainer().value(RVImageProcessorDropShadow::ourBackgroundParameter).value<QColor>());
     if (greyOnly()) {
         const QImage shadow = greyShadow(theParts);
         QPainter painter(&theCanvas);
@@ -242,5 +243,5 @@ void RVImageProcessorDropShadowImpl::paint(QImage &theCanvas, const Geometry &th
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorDropShadowImpl::previewProcessor(const QImage &theSource) const
 {
-    return previewWithParameters<RVImageProcessorDropShadow>(theSource);
+    return std::make_unique<RVImageProcessorDropShadow>(theSource);
 }

@@ -2,6 +2,15 @@
 
 #include "imageprocessing/effects/composite/RVImageProcessorFotoCollageImpl.h"
 
+const QString RVImageProcessorFotoCollage::ourColumnsParameter = QStringLiteral("ANumberOfColumns");
+const QString RVImageProcessorFotoCollage::ourRowsParameter = QStringLiteral("BNumberOfRows");
+const QString RVImageProcessorFotoCollage::ourOutlineWidthParameter = QStringLiteral("COutlineWidth");
+const QString RVImageProcessorFotoCollage::ourShadowWidthParameter = QStringLiteral("DShadowWidth");
+const QString RVImageProcessorFotoCollage::ourMaxAngleParameter = QStringLiteral("EMaxAngle");
+const QString RVImageProcessorFotoCollage::ourBgColorParameter = QStringLiteral("AABgColor");
+const QString RVImageProcessorFotoCollage::ourOutlineColorParameter = QStringLiteral("ABOutlineColor");
+const QString RVImageProcessorFotoCollage::ourShadowColorParameter = QStringLiteral("ACShadowColor");
+
 RVImageProcessorFotoCollage::RVImageProcessorFotoCollage()
     : RVImageProcessorFotoCollage(QImage())
 {

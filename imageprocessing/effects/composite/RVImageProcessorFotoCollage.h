@@ -22,6 +22,16 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorFotoCollage : public RVImageProce
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourColumnsParameter;
+    static const QString ourRowsParameter;
+    static const QString ourOutlineWidthParameter;
+    static const QString ourShadowWidthParameter;
+    static const QString ourMaxAngleParameter;
+    static const QString ourBgColorParameter;
+    static const QString ourOutlineColorParameter;
+    static const QString ourShadowColorParameter;
+
     // Of type int: a caller may pass any number, which gives a null background.
     enum BackGroundMode : int {
         BgColor = 0,

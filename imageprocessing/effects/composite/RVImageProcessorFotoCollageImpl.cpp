@@ -1,6 +1,7 @@
 #include "imageprocessing/effects/composite/RVImageProcessorFotoCollageImpl.h"
 
 #include "guiwidgets/parameters/RVParameterDescription.h"
+#include "imageprocessing/effects/composite/RVImageProcessorFotoCollage.h"
 #include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <QPainter>
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace {
-const QString COLUMNS_PARAMETER = QStringLiteral("ANumberOfColumns");
-const QString ROWS_PARAMETER = QStringLiteral("BNumberOfRows");
-const QString OUTLINE_WIDTH_PARAMETER = QStringLiteral("COutlineWidth");
-const QString SHADOW_WIDTH_PARAMETER = QStringLiteral("DShadowWidth");
-const QString MAX_ANGLE_PARAMETER = QStringLiteral("EMaxAngle");
-const QString BG_COLOR_PARAMETER = QStringLiteral("AABgColor");
-const QString OUTLINE_COLOR_PARAMETER = QStringLiteral("ABOutlineColor");
-const QString SHADOW_COLOR_PARAMETER = QStringLiteral("ACShadowColor");
 
 // Three box passes of radius 3 each way spread the shadow over about 10 pixels, close to a
 // Gaussian of that radius.
@@ -66,11 +59,16 @@ struct NumberParameter
 };
 
 const NumberParameter NUMBER_PARAMETERS[] = {
-    {COLUMNS_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Spalten"), 1, 20, 5},
-    {ROWS_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Zeilen"), 1, 20, 5},
-    {OUTLINE_WIDTH_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Breite des Randes"), 0, 100, 5},
-    {SHADOW_WIDTH_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Größe des Schattens"), 0, 100, 5},
-    {MAX_ANGLE_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Maximaler Drehwinkel"), 0, 90, 10},
+    {RVImageProcessorFotoCollage::ourColumnsParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Spalten"), 1, 20, 5},
+    {RVImageProcessorFotoCollage::ourRowsParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Anzahl der Zeilen"), 1, 20, 5},
+    {RVImageProcessorFotoCollage::ourOutlineWidthParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Breite des Randes"), 0, 100, 5},
+    {RVImageProcessorFotoCollage::ourShadowWidthParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Größe des Schattens"), 0, 100, 5},
+    {RVImageProcessorFotoCollage::ourMaxAngleParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Maximaler Drehwinkel"), 0, 90, 10},
 };
 
 const struct
@@ -78,9 +76,12 @@ const struct
     const QString &name;
     const char *visibleName;
 } theColorParameters[] = {
-    {BG_COLOR_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Hintergrundfarbe")},
-    {OUTLINE_COLOR_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe der Ränder")},
-    {SHADOW_COLOR_PARAMETER, QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe des Schattens")},
+    {RVImageProcessorFotoCollage::ourBgColorParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Hintergrundfarbe")},
+    {RVImageProcessorFotoCollage::ourOutlineColorParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe der Ränder")},
+    {RVImageProcessorFotoCollage::ourShadowColorParameter,
+     QT_TRANSLATE_NOOP("RVImageProcessorFotoCollageImpl", "Farbe des Schattens")},
 };
 
 const NumberParameter &numberParameter(const QString &theName)
@@ -135,14 +136,14 @@ void RVImageProcessorFotoCollageImpl::setColorParameters(int theRows, int theCol
                                                          int theShadowWidth, int theMaxAngle, const QColor &theBgColor,
                                                          const QColor &theOutlineColor, const QColor &theShadowColor)
 {
-    setParameterValue(ROWS_PARAMETER, theRows);
-    setParameterValue(COLUMNS_PARAMETER, theColumns);
-    setParameterValue(OUTLINE_WIDTH_PARAMETER, theOutlineWidth);
-    setParameterValue(SHADOW_WIDTH_PARAMETER, theShadowWidth);
-    setParameterValue(MAX_ANGLE_PARAMETER, theMaxAngle);
-    parameters().setValue(BG_COLOR_PARAMETER, QVariant::fromValue(theBgColor));
-    parameters().setValue(OUTLINE_COLOR_PARAMETER, QVariant::fromValue(theOutlineColor));
-    parameters().setValue(SHADOW_COLOR_PARAMETER, QVariant::fromValue(theShadowColor));
+    setParameterValue(RVImageProcessorFotoCollage::ourRowsParameter, theRows);
+    setParameterValue(RVImageProcessorFotoCollage::ourColumnsParameter, theColumns);
+    setParameterValue(RVImageProcessorFotoCollage::ourOutlineWidthParameter, theOutlineWidth);
+    setParameterValue(RVImageProcessorFotoCollage::ourShadowWidthParameter, theShadowWidth);
+    setParameterValue(RVImageProcessorFotoCollage::ourMaxAngleParameter, theMaxAngle);
+    parameters().setValue(RVImageProcessorFotoCollage::ourBgColorParameter, QVariant::fromValue(theBgColor));
+    parameters().setValue(RVImageProcessorFotoCollage::ourOutlineColorParameter, QVariant::fromValue(theOutlineColor));
+    parameters().setValue(RVImageProcessorFotoCollage::ourShadowColorParameter, QVariant::fromValue(theShadowColor));
 }
 
 namespace {
@@ -157,27 +158,27 @@ int withinRange(const RVImageProcessorFotoCollageImpl &theEffect, const QString 
 
 int RVImageProcessorFotoCollageImpl::numberOfColumns() const
 {
-    return withinRange(*this, COLUMNS_PARAMETER);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourColumnsParameter);
 }
 
 int RVImageProcessorFotoCollageImpl::numberOfRows() const
 {
-    return withinRange(*this, ROWS_PARAMETER);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourRowsParameter);
 }
 
 int RVImageProcessorFotoCollageImpl::outlineWidth() const
 {
-    return withinRange(*this, OUTLINE_WIDTH_PARAMETER);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourOutlineWidthParameter);
 }
 
 int RVImageProcessorFotoCollageImpl::shadowWidth() const
 {
-    return withinRange(*this, SHADOW_WIDTH_PARAMETER);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourShadowWidthParameter);
 }
 
 int RVImageProcessorFotoCollageImpl::maxAngle() const
 {
-    return withinRange(*this, MAX_ANGLE_PARAMETER);
+    return withinRange(*this, RVImageProcessorFotoCollage::ourMaxAngleParameter);
 }
 
 QColor RVImageProcessorFotoCollageImpl::colorParameter(const QString &theName) const
@@ -188,17 +189,17 @@ QColor RVImageProcessorFotoCollageImpl::colorParameter(const QString &theName) c
 
 QColor RVImageProcessorFotoCollageImpl::bgColor() const
 {
-    return colorParameter(BG_COLOR_PARAMETER);
+    return colorParameter(RVImageProcessorFotoCollage::ourBgColorParameter);
 }
 
 QColor RVImageProcessorFotoCollageImpl::outlineColor() const
 {
-    return colorParameter(OUTLINE_COLOR_PARAMETER);
+    return colorParameter(RVImageProcessorFotoCollage::ourOutlineColorParameter);
 }
 
 QColor RVImageProcessorFotoCollageImpl::shadowColor() const
 {
-    return colorParameter(SHADOW_COLOR_PARAMETER);
+    return colorParameter(RVImageProcessorFotoCollage::ourShadowColorParameter);
 }
 
 QRect RVImageProcessorFotoCollageImpl::getRectWithAspectRatio(const QRect &theRect, const QSize &theSize)
@@ -320,8 +321,5 @@ QImage RVImageProcessorFotoCollageImpl::prepareBackGround() const
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorFotoCollageImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorFotoCollage>(theSource);
-    processor->setColorParameters(numberOfRows(), numberOfColumns(), outlineWidth(), shadowWidth(), maxAngle(),
-                                  bgColor(), outlineColor(), shadowColor());
-    return processor;
+    return std::make_unique<RVImageProcessorFotoCollage>(theSource);
 }

@@ -2,6 +2,20 @@
 
 #include "imageprocessing/effects/composite/RVImageProcessorImageGridImpl.h"
 
+const QString RVImageProcessorImageGrid::ourGridDistanceParameter = QStringLiteral("GridDistance");
+const QString RVImageProcessorImageGrid::ourBackgroundColorParameter = QStringLiteral("BackgroundColor");
+const QString RVImageProcessorImageGrid::ourRoundnessParameter = QStringLiteral("RoundnessHole");
+const QString RVImageProcessorImageGrid::ourHoleRatioParameter = QStringLiteral("HoleToDistanceRatio");
+const QString RVImageProcessorImageGrid::ourHoleHeightParameter = QStringLiteral("HoleHeight");
+const QString RVImageProcessorImageGrid::ourNumberOfHolesParameter = QStringLiteral("NumberOfHoles");
+const QString RVImageProcessorImageGrid::ourLeftMarginParameter = QStringLiteral("LeftMargin");
+const QString RVImageProcessorImageGrid::ourRightMarginParameter = QStringLiteral("RightMargin");
+const QString RVImageProcessorImageGrid::ourBottomMarginParameter = QStringLiteral("BottomMargin");
+const QString RVImageProcessorImageGrid::ourTopMarginParameter = QStringLiteral("TopMargin");
+const QString RVImageProcessorImageGrid::ourHorizontalParameter = QStringLiteral("IsHorizontal");
+const QString RVImageProcessorImageGrid::ourShowStripParameter = QStringLiteral("ShowStrip");
+const QString RVImageProcessorImageGrid::ourGridSizeParameter = QStringLiteral("GridSize");
+
 RVImageProcessorImageGrid::RVImageProcessorImageGrid()
     : RVImageProcessorImageGrid(QList<QImage>())
 {

@@ -26,6 +26,21 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorImageGrid : public RVImageProcess
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourGridDistanceParameter;
+    static const QString ourBackgroundColorParameter;
+    static const QString ourRoundnessParameter;
+    static const QString ourHoleRatioParameter;
+    static const QString ourHoleHeightParameter;
+    static const QString ourNumberOfHolesParameter;
+    static const QString ourLeftMarginParameter;
+    static const QString ourRightMarginParameter;
+    static const QString ourBottomMarginParameter;
+    static const QString ourTopMarginParameter;
+    static const QString ourHorizontalParameter;
+    static const QString ourShowStripParameter;
+    static const QString ourGridSizeParameter;
+
     RVImageProcessorImageGrid();
     explicit RVImageProcessorImageGrid(const QList<QImage> &theImages);
     /// theImage is the source image and the one image of the list.

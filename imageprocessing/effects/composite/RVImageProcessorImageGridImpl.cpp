@@ -16,19 +16,6 @@
 #include <cmath>
 
 namespace {
-const QString GRID_DISTANCE_PARAMETER = QStringLiteral("GridDistance");
-const QString BACKGROUND_COLOR_PARAMETER = QStringLiteral("BackgroundColor");
-const QString ROUNDNESS_PARAMETER = QStringLiteral("RoundnessHole");
-const QString HOLE_RATIO_PARAMETER = QStringLiteral("HoleToDistanceRatio");
-const QString HOLE_HEIGHT_PARAMETER = QStringLiteral("HoleHeight");
-const QString NUMBER_OF_HOLES_PARAMETER = QStringLiteral("NumberOfHoles");
-const QString LEFT_MARGIN_PARAMETER = QStringLiteral("LeftMargin");
-const QString RIGHT_MARGIN_PARAMETER = QStringLiteral("RightMargin");
-const QString BOTTOM_MARGIN_PARAMETER = QStringLiteral("BottomMargin");
-const QString TOP_MARGIN_PARAMETER = QStringLiteral("TopMargin");
-const QString HORIZONTAL_PARAMETER = QStringLiteral("IsHorizontal");
-const QString SHOW_STRIP_PARAMETER = QStringLiteral("ShowStrip");
-const QString GRID_SIZE_PARAMETER = QStringLiteral("GridSize");
 
 // Far above any real strip (20 full-HD frames are about 41 megapixels).
 constexpr qint64 MAXIMUM_CELLS = 400;
@@ -94,23 +81,35 @@ void RVImageProcessorImageGridImpl::createParameterDescriptions()
     using Maker = RVParameterDescriptionMaker;
     parameters().setXMLTagName(QStringLiteral("RVImageProcessorImageGridParameters"));
     const int row = parameters().nextFreeRow();
-    addParameter(fraction(GRID_DISTANCE_PARAMETER, tr("Gitterabstand"), 0.1), row, 0);
-    addParameter(Maker::plain(BACKGROUND_COLOR_PARAMETER, tr("Hintergrundfarbe"), QColor(Qt::black)), row + 1, 0);
-    addParameter(Maker::number(ROUNDNESS_PARAMETER, tr("Abrundung der Löcher"), 25, 0, 100), row, 1);
-    addParameter(fraction(HOLE_RATIO_PARAMETER, tr("Loch/Streifen Verhältnis"), 0.44), row + 1, 1);
-    addParameter(fraction(HOLE_HEIGHT_PARAMETER, tr("Höhe der Löcher"), 0.56), row, 2);
-    addParameter(Maker::number(NUMBER_OF_HOLES_PARAMETER, tr("Lochzahl pro Frame"), 7, 1, 10), row + 1, 2);
-    addParameter(Maker::number(LEFT_MARGIN_PARAMETER, tr("Linker Rand"), 8, 0, 100), row, 3);
+    addParameter(fraction(RVImageProcessorImageGrid::ourGridDistanceParameter, tr("Gitterabstand"), 0.1), row, 0);
+    addParameter(
+        Maker::plain(RVImageProcessorImageGrid::ourBackgroundColorParameter, tr("Hintergrundfarbe"), QColor(Qt::black)),
+        row + 1, 0);
+    addParameter(
+        Maker::number(RVImageProcessorImageGrid::ourRoundnessParameter, tr("Abrundung der Löcher"), 25, 0, 100), row,
+        1);
+    addParameter(fraction(RVImageProcessorImageGrid::ourHoleRatioParameter, tr("Loch/Streifen Verhältnis"), 0.44),
+                 row + 1, 1);
+    addParameter(fraction(RVImageProcessorImageGrid::ourHoleHeightParameter, tr("Höhe der Löcher"), 0.56), row, 2);
+    addParameter(
+        Maker::number(RVImageProcessorImageGrid::ourNumberOfHolesParameter, tr("Lochzahl pro Frame"), 7, 1, 10),
+        row + 1, 2);
+    addParameter(Maker::number(RVImageProcessorImageGrid::ourLeftMarginParameter, tr("Linker Rand"), 8, 0, 100), row,
+                 3);
     QSharedPointer<RVParameterDescriptionNumber> right =
-        Maker::number(RIGHT_MARGIN_PARAMETER, tr("Rechter Rand"), 2, 0, 100);
+        Maker::number(RVImageProcessorImageGrid::ourRightMarginParameter, tr("Rechter Rand"), 2, 0, 100);
     // Stored configurations rely on this pair: a reset gives 2, a new grid 8.
     right->setValue(8);
     addParameter(right, row + 1, 3);
-    addParameter(Maker::number(BOTTOM_MARGIN_PARAMETER, tr("Unterer Rand"), 15, 0, 100), row, 4);
-    addParameter(Maker::number(TOP_MARGIN_PARAMETER, tr("Oberer Rand"), 15, 0, 100), row + 1, 4);
-    addParameter(Maker::plain(HORIZONTAL_PARAMETER, tr("Horizontal"), true), row + 2, 0);
-    addParameter(Maker::plain(SHOW_STRIP_PARAMETER, tr("Filmstreifen einzeichnen"), true), row + 2, 1);
-    QSharedPointer<RVParameterDescription> gridSize = Maker::plain(GRID_SIZE_PARAMETER, tr("Gittergröße"), QSize(0, 0));
+    addParameter(Maker::number(RVImageProcessorImageGrid::ourBottomMarginParameter, tr("Unterer Rand"), 15, 0, 100),
+                 row, 4);
+    addParameter(Maker::number(RVImageProcessorImageGrid::ourTopMarginParameter, tr("Oberer Rand"), 15, 0, 100),
+                 row + 1, 4);
+    addParameter(Maker::plain(RVImageProcessorImageGrid::ourHorizontalParameter, tr("Horizontal"), true), row + 2, 0);
+    addParameter(Maker::plain(RVImageProcessorImageGrid::ourShowStripParameter, tr("Filmstreifen einzeichnen"), true),
+                 row + 2, 1);
+    QSharedPointer<RVParameterDescription> gridSize =
+        Maker::plain(RVImageProcessorImageGrid::ourGridSizeParameter, tr("Gittergröße"), QSize(0, 0));
     gridSize->setUIVisiblity(false);
     addParameter(gridSize, -1, -1);
 }
@@ -132,22 +131,22 @@ int RVImageProcessorImageGridImpl::selectedIndex() const
 
 bool RVImageProcessorImageGridImpl::isHorizontal() const
 {
-    return parameterContainer().value(HORIZONTAL_PARAMETER).toBool();
+    return parameterContainer().value(RVImageProcessorImageGrid::ourHorizontalParameter).toBool();
 }
 
 bool RVImageProcessorImageGridImpl::showStrip() const
 {
-    return parameterContainer().value(SHOW_STRIP_PARAMETER).toBool();
+    return parameterContainer().value(RVImageProcessorImageGrid::ourShowStripParameter).toBool();
 }
 
 int RVImageProcessorImageGridImpl::numberOfHoles() const
 {
-    return std::clamp(parameterContainer().value(NUMBER_OF_HOLES_PARAMETER).toInt(), 1, 10);
+    return std::clamp(parameterContainer().value(RVImageProcessorImageGrid::ourNumberOfHolesParameter).toInt(), 1, 10);
 }
 
 void RVImageProcessorImageGridImpl::gridSize(qint64 &theColumns, qint64 &theRows) const
 {
-    const QSize size = parameterContainer().value(GRID_SIZE_PARAMETER).toSize();
+    const QSize size = parameterContainer().value(RVImageProcessorImageGrid::ourGridSizeParameter).toSize();
     theColumns = size.width();
     theRows = size.height();
     if (theColumns < 1 || theRows < 1) {
@@ -177,17 +176,18 @@ RVImageProcessorImageGridImpl::Layout RVImageProcessorImageGridImpl::layout() co
         layout.myCellHeight = std::max(layout.myCellHeight, double(image.height()));
     }
     const bool strip = showStrip();
-    const double distance = strip ? container.value(GRID_DISTANCE_PARAMETER).toDouble() : 0.0;
+    const double distance =
+        strip ? container.value(RVImageProcessorImageGrid::ourGridDistanceParameter).toDouble() : 0.0;
     layout.myDistance = std::trunc(distance * std::max(layout.myCellWidth, layout.myCellHeight));
     // Every margin is a share of the first image's width.
     const double firstWidth = myImages.isEmpty() ? 0.0 : myImages.first().width();
     const auto margin = [&](const QString &theName) {
         return strip ? std::trunc(firstWidth * 0.01 * container.value(theName).toInt()) : 0.0;
     };
-    layout.myLeft = margin(LEFT_MARGIN_PARAMETER);
-    layout.myRight = margin(RIGHT_MARGIN_PARAMETER);
-    layout.myTop = margin(TOP_MARGIN_PARAMETER);
-    layout.myBottom = margin(BOTTOM_MARGIN_PARAMETER);
+    layout.myLeft = margin(RVImageProcessorImageGrid::ourLeftMarginParameter);
+    layout.myRight = margin(RVImageProcessorImageGrid::ourRightMarginParameter);
+    layout.myTop = margin(RVImageProcessorImageGrid::ourTopMarginParameter);
+    layout.myBottom = margin(RVImageProcessorImageGrid::ourBottomMarginParameter);
     layout.myWidth = layout.myLeft + layout.myRight + double(layout.myColumns) * layout.myCellWidth +
         double(layout.myColumns - 1) * layout.myDistance;
     layout.myHeight = layout.myTop + layout.myBottom + double(layout.myRows) * layout.myCellHeight +
@@ -216,7 +216,7 @@ QImage RVImageProcessorImageGridImpl::result()
                        << cells.myHeight << "pixels";
     }
     if (!canvas.isNull()) {
-        canvas.fill(parameterContainer().value(BACKGROUND_COLOR_PARAMETER).value<QColor>());
+        canvas.fill(parameterContainer().value(RVImageProcessorImageGrid::ourBackgroundColorParameter).value<QColor>());
         QPainter painter(&canvas);
         painter.setPen(whitePen(cells.myHeight, 0.01));
         painter.drawRect(canvas.rect());
@@ -256,8 +256,8 @@ void RVImageProcessorImageGridImpl::cutHoles(QPainter &thePainter, const Layout 
     if (!(pitch >= 1.0))
         return;
     const RVParameterDescriptionContainer container = parameterContainer();
-    const double ratio = container.value(HOLE_RATIO_PARAMETER).toDouble();
-    const double holeShare = container.value(HOLE_HEIGHT_PARAMETER).toDouble();
+    const double ratio = container.value(RVImageProcessorImageGrid::ourHoleRatioParameter).toDouble();
+    const double holeShare = container.value(RVImageProcessorImageGrid::ourHoleHeightParameter).toDouble();
     const double length = ratio * pitch;
     // The holes sit centred across the margins on both sides of the strip.
     const double firstMargin = horizontal ? theLayout.myTop : theLayout.myLeft;
@@ -268,7 +268,8 @@ void RVImageProcessorImageGridImpl::cutHoles(QPainter &thePainter, const Layout 
                          holeShare * secondMargin);
     QPainterPath holes;
     addHoleRows(holes, horizontal, -0.5 * length, length + (1.0 - ratio) * pitch, length, stripLength,
-                maximumHoleCount(stripLength, pitch), first, second, container.value(ROUNDNESS_PARAMETER).toDouble());
+                maximumHoleCount(stripLength, pitch), first, second,
+                container.value(RVImageProcessorImageGrid::ourRoundnessParameter).toDouble());
     paintHoles(thePainter, holes, theLayout.myHeight);
 }
 
@@ -287,4 +288,9 @@ void RVImageProcessorImageGridImpl::paintHoles(QPainter &thePainter, const QPain
 std::unique_ptr<RVImageProcessor> RVImageProcessorImageGridImpl::previewProcessor(const QImage &theSource) const
 {
     return std::make_unique<RVImageProcessorImageGrid>(theSource);
+}
+
+bool RVImageProcessorImageGridImpl::previewTakesParameters() const
+{
+    return false;
 }

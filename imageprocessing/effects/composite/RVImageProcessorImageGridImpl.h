@@ -29,6 +29,8 @@ public slots:
 
 protected:
     std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+    /// False: the grid's preview has always shown the default grid.
+    bool previewTakesParameters() const override;
 
 private:
     // Sizes in pixels, as doubles: stored settings may ask for anything, and only a layout

@@ -144,7 +144,10 @@ bool RVImageProcessorRedEyeRemovalImpl::removeRedEyes(QImage &theImage, QImage &
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorRedEyeRemovalImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorRedEyeRemoval>(theSource);
-    processor->setEyeParameters(theSource.rect(), false);
-    return processor;
+    return std::make_unique<RVImageProcessorRedEyeRemoval>(theSource);
+}
+
+void RVImageProcessorRedEyeRemovalImpl::adjustPreview(RVImageProcessorImpl &thePreview, const QImage &theSource) const
+{
+    static_cast<RVImageProcessorRedEyeRemovalImpl &>(thePreview).setEyeParameters(theSource.rect(), false);
 }

@@ -26,6 +26,7 @@ public slots:
 protected:
     /// A region search over the whole of theSource.
     std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+    void adjustPreview(RVImageProcessorImpl &thePreview, const QImage &theSource) const override;
 
 private:
     /// Searches theReduced and corrects theImage in place; true when an eye was corrected.

@@ -2,6 +2,11 @@
 
 #include "imageprocessing/effects/distort/RVImageProcessorArcImpl.h"
 
+const QString RVImageProcessorArc::ourArcAngleParameter = QStringLiteral("AArcAngle");
+const QString RVImageProcessorArc::ourRotateAngleParameter = QStringLiteral("BRotateAngle");
+const QString RVImageProcessorArc::ourInnerRadiusParameter = QStringLiteral("CInnerRadius");
+const QString RVImageProcessorArc::ourOuterRadiusParameter = QStringLiteral("DOuterRadius");
+
 RVImageProcessorArc::RVImageProcessorArc()
     : RVImageProcessorArc(QImage())
 {

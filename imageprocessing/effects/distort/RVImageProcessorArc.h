@@ -13,6 +13,12 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorArc : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourArcAngleParameter;
+    static const QString ourRotateAngleParameter;
+    static const QString ourInnerRadiusParameter;
+    static const QString ourOuterRadiusParameter;
+
     RVImageProcessorArc();
     explicit RVImageProcessorArc(const QImage &theSource);
     ~RVImageProcessorArc() override;

@@ -5,21 +5,22 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString ARC_ANGLE = QStringLiteral("AArcAngle");
-const QString ROTATE_ANGLE = QStringLiteral("BRotateAngle");
-const QString INNER_RADIUS = QStringLiteral("CInnerRadius");
-const QString OUTER_RADIUS = QStringLiteral("DOuterRadius");
-} // namespace
-
 RVImageProcessorArcImpl::RVImageProcessorArcImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kreisbogen"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(ARC_ANGLE, tr("Größe des Kreisbogens"), 180, 0, 360), row, 0);
-    addParameter(RVEffectImageTools::intParameter(ROTATE_ANGLE, tr("Rotationswinkel"), 0, 0, 360), row + 1, 0);
-    addParameter(RVEffectImageTools::intParameter(INNER_RADIUS, tr("Innenradius"), 25, 0, 100), row + 2, 0);
-    addParameter(RVEffectImageTools::intParameter(OUTER_RADIUS, tr("Außenradius"), 75, 0, 100), row + 3, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorArc::ourArcAngleParameter,
+                                                  tr("Größe des Kreisbogens"), 180, 0, 360),
+                 row, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorArc::ourRotateAngleParameter, tr("Rotationswinkel"),
+                                                  0, 0, 360),
+                 row + 1, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorArc::ourInnerRadiusParameter, tr("Innenradius"), 25, 0, 100),
+        row + 2, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorArc::ourOuterRadiusParameter, tr("Außenradius"), 75, 0, 100),
+        row + 3, 0);
 }
 
 RVImageProcessorArcImpl::~RVImageProcessorArcImpl() = default;
@@ -27,30 +28,30 @@ RVImageProcessorArcImpl::~RVImageProcessorArcImpl() = default;
 void RVImageProcessorArcImpl::setAngleParameters(int theArcAngleValue, int theRotateAngleValue,
                                                  double theInnerRadiusValue, double theOuterRadiusValue)
 {
-    setParameterValue(ARC_ANGLE, theArcAngleValue);
-    setParameterValue(ROTATE_ANGLE, theRotateAngleValue);
-    setParameterValue(INNER_RADIUS, RVMath::truncateToInt(theInnerRadiusValue));
-    setParameterValue(OUTER_RADIUS, RVMath::truncateToInt(theOuterRadiusValue));
+    setParameterValue(RVImageProcessorArc::ourArcAngleParameter, theArcAngleValue);
+    setParameterValue(RVImageProcessorArc::ourRotateAngleParameter, theRotateAngleValue);
+    setParameterValue(RVImageProcessorArc::ourInnerRadiusParameter, RVMath::truncateToInt(theInnerRadiusValue));
+    setParameterValue(RVImageProcessorArc::ourOuterRadiusParameter, RVMath::truncateToInt(theOuterRadiusValue));
 }
 
 int RVImageProcessorArcImpl::arcAngle() const
 {
-    return parameterIntValue(ARC_ANGLE, false);
+    return parameterIntValue(RVImageProcessorArc::ourArcAngleParameter, false);
 }
 
 int RVImageProcessorArcImpl::rotateAngle() const
 {
-    return parameterIntValue(ROTATE_ANGLE, false);
+    return parameterIntValue(RVImageProcessorArc::ourRotateAngleParameter, false);
 }
 
 int RVImageProcessorArcImpl::innerRadius() const
 {
-    return parameterIntValue(INNER_RADIUS, false);
+    return parameterIntValue(RVImageProcessorArc::ourInnerRadiusParameter, false);
 }
 
 int RVImageProcessorArcImpl::outerRadius() const
 {
-    return parameterIntValue(OUTER_RADIUS, false);
+    return parameterIntValue(RVImageProcessorArc::ourOuterRadiusParameter, false);
 }
 
 QImage RVImageProcessorArcImpl::result()
@@ -65,9 +66,7 @@ QImage RVImageProcessorArcImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorArcImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorArc>(theSource);
-    processor->setAngleParameters(arcAngle(), rotateAngle(), innerRadius(), outerRadius());
-    return processor;
+    return std::make_unique<RVImageProcessorArc>(theSource);
 }
 
 QString RVImageProcessorArcImpl::progressLabel() const

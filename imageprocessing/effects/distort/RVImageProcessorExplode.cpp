@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/distort/RVImageProcessorExplodeImpl.h"
 
+const QString RVImageProcessorExplode::ourStrengthParameter = QStringLiteral("Strength");
+
 RVImageProcessorExplode::RVImageProcessorExplode()
     : RVImageProcessorExplode(QImage())
 {

@@ -11,6 +11,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorExplode : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourStrengthParameter;
+
     RVImageProcessorExplode();
     explicit RVImageProcessorExplode(const QImage &theSource);
     ~RVImageProcessorExplode() override;

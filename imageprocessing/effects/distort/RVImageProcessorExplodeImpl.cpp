@@ -5,27 +5,24 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString STRENGTH_PARAMETER = QStringLiteral("Strength");
-} // namespace
-
 RVImageProcessorExplodeImpl::RVImageProcessorExplodeImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Explosion"))
 {
-    addParameter(RVEffectImageTools::intParameter(STRENGTH_PARAMETER, tr("Stärke"), 0, 0, 100),
-                 parameters().nextFreeRow(), 1);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorExplode::ourStrengthParameter, tr("Stärke"), 0, 0, 100),
+        parameters().nextFreeRow(), 1);
 }
 
 RVImageProcessorExplodeImpl::~RVImageProcessorExplodeImpl() = default;
 
 void RVImageProcessorExplodeImpl::setStrength(double theStrength)
 {
-    setParameterValue(STRENGTH_PARAMETER, RVMath::truncateToInt(theStrength));
+    setParameterValue(RVImageProcessorExplode::ourStrengthParameter, RVMath::truncateToInt(theStrength));
 }
 
 int RVImageProcessorExplodeImpl::strength() const
 {
-    return parameterIntValue(STRENGTH_PARAMETER, false);
+    return parameterIntValue(RVImageProcessorExplode::ourStrengthParameter, false);
 }
 
 QImage RVImageProcessorExplodeImpl::result()
@@ -39,9 +36,7 @@ QImage RVImageProcessorExplodeImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorExplodeImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorExplode>(theSource);
-    processor->setStrength(strength());
-    return processor;
+    return std::make_unique<RVImageProcessorExplode>(theSource);
 }
 
 QString RVImageProcessorExplodeImpl::progressLabel() const

@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/distort/RVImageProcessorIllusionImpl.h"
 
+const QString RVImageProcessorIllusion::ourSectionCountParameter = QStringLiteral("ASectionCount");
+
 RVImageProcessorIllusion::RVImageProcessorIllusion()
     : RVImageProcessorIllusion(QImage())
 {

@@ -14,6 +14,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorIllusion : public RVImageProcesso
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourSectionCountParameter;
+
     RVImageProcessorIllusion();
     explicit RVImageProcessorIllusion(const QImage &theSource);
     ~RVImageProcessorIllusion() override;

@@ -7,13 +7,13 @@
 #include <cmath>
 
 namespace {
-const QString SECTION_COUNT_PARAMETER = QStringLiteral("ASectionCount");
 }
 
 RVImageProcessorIllusionImpl::RVImageProcessorIllusionImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Prismenlinsen"))
 {
-    addParameter(RVEffectImageTools::intParameter(SECTION_COUNT_PARAMETER, tr("Anzahl der Teilstücke"), 3, 0, 360),
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorIllusion::ourSectionCountParameter,
+                                                  tr("Anzahl der Teilstücke"), 3, 0, 360),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -21,12 +21,12 @@ RVImageProcessorIllusionImpl::~RVImageProcessorIllusionImpl() = default;
 
 void RVImageProcessorIllusionImpl::setSectionCount(int theCount)
 {
-    setParameterValue(SECTION_COUNT_PARAMETER, theCount);
+    setParameterValue(RVImageProcessorIllusion::ourSectionCountParameter, theCount);
 }
 
 int RVImageProcessorIllusionImpl::sectionCount() const
 {
-    return parameterIntValue(SECTION_COUNT_PARAMETER, false);
+    return parameterIntValue(RVImageProcessorIllusion::ourSectionCountParameter, false);
 }
 
 void RVImageProcessorIllusionImpl::processPixel(const QImage &theSource, int theX, int theY, unsigned int *theRow) const
@@ -73,7 +73,5 @@ QImage RVImageProcessorIllusionImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorIllusionImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorIllusion>(theSource);
-    processor->setSectionCount(sectionCount());
-    return processor;
+    return std::make_unique<RVImageProcessorIllusion>(theSource);
 }

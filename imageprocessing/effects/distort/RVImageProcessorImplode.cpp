@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/distort/RVImageProcessorImplodeImpl.h"
 
+const QString RVImageProcessorImplode::ourStrengthParameter = QStringLiteral("Strength");
+
 RVImageProcessorImplode::RVImageProcessorImplode()
     : RVImageProcessorImplode(QImage())
 {

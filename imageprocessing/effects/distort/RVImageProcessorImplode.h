@@ -11,6 +11,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorImplode : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourStrengthParameter;
+
     RVImageProcessorImplode();
     explicit RVImageProcessorImplode(const QImage &theSource);
     ~RVImageProcessorImplode() override;

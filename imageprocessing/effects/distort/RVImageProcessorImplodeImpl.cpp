@@ -5,27 +5,24 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString STRENGTH_PARAMETER = QStringLiteral("Strength");
-} // namespace
-
 RVImageProcessorImplodeImpl::RVImageProcessorImplodeImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Implosion"))
 {
-    addParameter(RVEffectImageTools::intParameter(STRENGTH_PARAMETER, tr("Stärke"), 0, 0, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorImplode::ourStrengthParameter, tr("Stärke"), 0, 0, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorImplodeImpl::~RVImageProcessorImplodeImpl() = default;
 
 void RVImageProcessorImplodeImpl::setStrength(double theStrength)
 {
-    setParameterValue(STRENGTH_PARAMETER, RVMath::truncateToInt(theStrength));
+    setParameterValue(RVImageProcessorImplode::ourStrengthParameter, RVMath::truncateToInt(theStrength));
 }
 
 int RVImageProcessorImplodeImpl::strength() const
 {
-    return parameterIntValue(STRENGTH_PARAMETER, false);
+    return parameterIntValue(RVImageProcessorImplode::ourStrengthParameter, false);
 }
 
 QImage RVImageProcessorImplodeImpl::result()
@@ -39,9 +36,7 @@ QImage RVImageProcessorImplodeImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorImplodeImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorImplode>(theSource);
-    processor->setStrength(strength());
-    return processor;
+    return std::make_unique<RVImageProcessorImplode>(theSource);
 }
 
 QString RVImageProcessorImplodeImpl::progressLabel() const

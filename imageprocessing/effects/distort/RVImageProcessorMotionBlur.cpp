@@ -2,6 +2,9 @@
 
 #include "imageprocessing/effects/distort/RVImageProcessorMotionBlurImpl.h"
 
+const QString RVImageProcessorMotionBlur::ourAngleParameter = QStringLiteral("Angle");
+const QString RVImageProcessorMotionBlur::ourSigmaParameter = QStringLiteral("Sigma");
+
 RVImageProcessorMotionBlur::RVImageProcessorMotionBlur()
     : RVImageProcessorMotionBlur(QImage())
 {

@@ -11,6 +11,10 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorMotionBlur : public RVImageProces
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourAngleParameter;
+    static const QString ourSigmaParameter;
+
     RVImageProcessorMotionBlur();
     explicit RVImageProcessorMotionBlur(const QImage &theSource);
     ~RVImageProcessorMotionBlur() override;

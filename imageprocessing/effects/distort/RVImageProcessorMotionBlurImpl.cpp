@@ -4,25 +4,24 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString ANGLE_PARAMETER = QStringLiteral("Angle");
-const QString SIGMA_PARAMETER = QStringLiteral("Sigma");
-} // namespace
-
 RVImageProcessorMotionBlurImpl::RVImageProcessorMotionBlurImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Bewegungsunschärfe"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(ANGLE_PARAMETER, tr("Winkel"), 0, 0, 360), row, 0);
-    addParameter(RVEffectImageTools::intParameter(SIGMA_PARAMETER, tr("Stärke"), 1, 1, 10), row + 1, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorMotionBlur::ourAngleParameter, tr("Winkel"), 0, 0, 360), row,
+        0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorMotionBlur::ourSigmaParameter, tr("Stärke"), 1, 1, 10),
+        row + 1, 0);
 }
 
 RVImageProcessorMotionBlurImpl::~RVImageProcessorMotionBlurImpl() = default;
 
 QImage RVImageProcessorMotionBlurImpl::result()
 {
-    const double sigma = parameterContainer().value(SIGMA_PARAMETER).toDouble();
-    const double angle = parameterContainer().value(ANGLE_PARAMETER).toDouble();
+    const double sigma = parameterContainer().value(RVImageProcessorMotionBlur::ourSigmaParameter).toDouble();
+    const double angle = parameterContainer().value(RVImageProcessorMotionBlur::ourAngleParameter).toDouble();
     connectProgressSignalizer();
     const QImage image = createMagickWandWrapper().motionBlur(sourceImage(), sigma, angle);
     disconnectProgressSignalizer();
@@ -32,7 +31,7 @@ QImage RVImageProcessorMotionBlurImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorMotionBlurImpl::previewProcessor(const QImage &theSource) const
 {
-    return previewWithParameters<RVImageProcessorMotionBlur>(theSource);
+    return std::make_unique<RVImageProcessorMotionBlur>(theSource);
 }
 
 QString RVImageProcessorMotionBlurImpl::progressLabel() const

@@ -2,6 +2,9 @@
 
 #include "imageprocessing/effects/distort/RVImageProcessorRippleImpl.h"
 
+const QString RVImageProcessorRipple::ourWaveLengthParameter = QStringLiteral("AWaveLength");
+const QString RVImageProcessorRipple::ourAmplitudeParameter = QStringLiteral("BAmplitude");
+
 RVImageProcessorRipple::RVImageProcessorRipple()
     : RVImageProcessorRipple(QImage())
 {

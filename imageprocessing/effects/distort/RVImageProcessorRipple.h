@@ -14,6 +14,10 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorRipple : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourWaveLengthParameter;
+    static const QString ourAmplitudeParameter;
+
     RVImageProcessorRipple();
     explicit RVImageProcessorRipple(const QImage &theSource);
     ~RVImageProcessorRipple() override;

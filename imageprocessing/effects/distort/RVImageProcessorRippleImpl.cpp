@@ -8,8 +8,6 @@
 #include <cmath>
 
 namespace {
-const QString WAVE_LENGTH_PARAMETER = QStringLiteral("AWaveLength");
-const QString AMPLITUDE_PARAMETER = QStringLiteral("BAmplitude");
 const QRgb OUTSIDE = 0x00FFFFFF;
 
 int longerSide(const QImage &theImage)
@@ -29,8 +27,12 @@ RVImageProcessorRippleImpl::RVImageProcessorRippleImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Wasserringe"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(WAVE_LENGTH_PARAMETER, tr("Wellenlänge"), 1, 0, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(AMPLITUDE_PARAMETER, tr("Amplitude"), 1, 1, 100), row + 1, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorRipple::ourWaveLengthParameter, tr("Wellenlänge"), 1, 0, 100),
+        row, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorRipple::ourAmplitudeParameter, tr("Amplitude"), 1, 1, 100),
+        row + 1, 0);
     updateAmplitude();
     updateWavelength();
 }
@@ -39,8 +41,8 @@ RVImageProcessorRippleImpl::~RVImageProcessorRippleImpl() = default;
 
 void RVImageProcessorRippleImpl::setWaveParameters(int theWaveLength, int theAmplitude)
 {
-    setParameterValue(WAVE_LENGTH_PARAMETER, theWaveLength);
-    setParameterValue(AMPLITUDE_PARAMETER, theAmplitude);
+    setParameterValue(RVImageProcessorRipple::ourWaveLengthParameter, theWaveLength);
+    setParameterValue(RVImageProcessorRipple::ourAmplitudeParameter, theAmplitude);
     updateAmplitude();
     updateWavelength();
 }
@@ -57,15 +59,17 @@ int RVImageProcessorRippleImpl::amplitude() const
 
 void RVImageProcessorRippleImpl::updateAmplitude()
 {
-    myAmplitude =
-        RVMath::truncateToInt(parameterIntValue(AMPLITUDE_PARAMETER, false) * (longerSide(sourceImage()) * 0.01));
+    myAmplitude = RVMath::truncateToInt(parameterIntValue(RVImageProcessorRipple::ourAmplitudeParameter, false) *
+                                        (longerSide(sourceImage()) * 0.01));
 }
 
 void RVImageProcessorRippleImpl::updateWavelength()
 {
     // A wave length of 0 would make every sine NaN and the whole photo one colour.
-    myWaveLength = std::max(
-        1, RVMath::truncateToInt(parameterIntValue(WAVE_LENGTH_PARAMETER, false) * (longerSide(sourceImage()) * 0.01)));
+    myWaveLength =
+        std::max(1,
+                 RVMath::truncateToInt(parameterIntValue(RVImageProcessorRipple::ourWaveLengthParameter, false) *
+                                       (longerSide(sourceImage()) * 0.01)));
 }
 
 QRgb RVImageProcessorRippleImpl::bilinearSample(const QImage &theImage, double theX, double theY)
@@ -142,8 +146,5 @@ QImage RVImageProcessorRippleImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorRippleImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorRipple>(theSource);
-    processor->setWaveParameters(parameterIntValue(WAVE_LENGTH_PARAMETER, false),
-                                 parameterIntValue(AMPLITUDE_PARAMETER, false));
-    return processor;
+    return std::make_unique<RVImageProcessorRipple>(theSource);
 }

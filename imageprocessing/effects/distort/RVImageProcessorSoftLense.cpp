@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/distort/RVImageProcessorSoftLenseImpl.h"
 
+const QString RVImageProcessorSoftLense::ourSoftnessParameter = QStringLiteral("ASoftness");
+
 RVImageProcessorSoftLense::RVImageProcessorSoftLense()
     : RVImageProcessorSoftLense(QImage())
 {

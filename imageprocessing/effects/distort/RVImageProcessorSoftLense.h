@@ -13,6 +13,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorSoftLense : public RVImageProcess
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourSoftnessParameter;
+
     RVImageProcessorSoftLense();
     explicit RVImageProcessorSoftLense(const QImage &theSource);
     ~RVImageProcessorSoftLense() override;

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-const QString SOFTNESS_PARAMETER = QStringLiteral("ASoftness");
 // Beyond the editor's range ImageMagick's kernel grows without bound.
 const int LARGEST_SOFTNESS = 100;
 } // namespace
@@ -19,20 +18,21 @@ const int LARGEST_SOFTNESS = 100;
 RVImageProcessorSoftLenseImpl::RVImageProcessorSoftLenseImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Radialer Weichzeichner"))
 {
-    addParameter(RVEffectImageTools::intParameter(SOFTNESS_PARAMETER, tr("Stärke"), 10, 1, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorSoftLense::ourSoftnessParameter, tr("Stärke"), 10, 1, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorSoftLenseImpl::~RVImageProcessorSoftLenseImpl() = default;
 
 void RVImageProcessorSoftLenseImpl::setLenseParameters(int theSoftness)
 {
-    setParameterValue(SOFTNESS_PARAMETER, theSoftness);
+    setParameterValue(RVImageProcessorSoftLense::ourSoftnessParameter, theSoftness);
 }
 
 int RVImageProcessorSoftLenseImpl::softness() const
 {
-    return parameterIntValue(SOFTNESS_PARAMETER, false);
+    return parameterIntValue(RVImageProcessorSoftLense::ourSoftnessParameter, false);
 }
 
 QImage RVImageProcessorSoftLenseImpl::result()
@@ -93,7 +93,5 @@ QImage RVImageProcessorSoftLenseImpl::generatePreview(QSize theTargetSize)
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorSoftLenseImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorSoftLense>(theSource);
-    processor->setLenseParameters(softness());
-    return processor;
+    return std::make_unique<RVImageProcessorSoftLense>(theSource);
 }

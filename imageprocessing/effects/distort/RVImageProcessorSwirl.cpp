@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/distort/RVImageProcessorSwirlImpl.h"
 
+const QString RVImageProcessorSwirl::ourAngleParameter = QStringLiteral("Angle");
+
 RVImageProcessorSwirl::RVImageProcessorSwirl()
     : RVImageProcessorSwirl(QImage())
 {

@@ -8,6 +8,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorSwirl : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourAngleParameter;
+
     RVImageProcessorSwirl();
     explicit RVImageProcessorSwirl(const QImage &theSource);
     ~RVImageProcessorSwirl() override;

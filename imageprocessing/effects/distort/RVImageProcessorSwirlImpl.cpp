@@ -4,14 +4,10 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString ANGLE_PARAMETER = QStringLiteral("Angle");
-} // namespace
-
 RVImageProcessorSwirlImpl::RVImageProcessorSwirlImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Verwirbeln"))
 {
-    addParameter(RVEffectImageTools::intParameter(ANGLE_PARAMETER, tr("Winkel"), 15, 0, 359),
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorSwirl::ourAngleParameter, tr("Winkel"), 15, 0, 359),
                  parameters().nextFreeRow(), 0);
 }
 
@@ -19,12 +15,12 @@ RVImageProcessorSwirlImpl::~RVImageProcessorSwirlImpl() = default;
 
 void RVImageProcessorSwirlImpl::setAngle(double theAngle)
 {
-    parameters().setValue(ANGLE_PARAMETER, theAngle);
+    parameters().setValue(RVImageProcessorSwirl::ourAngleParameter, theAngle);
 }
 
 int RVImageProcessorSwirlImpl::angle() const
 {
-    return parameterContainer().value(ANGLE_PARAMETER).toInt();
+    return parameterContainer().value(RVImageProcessorSwirl::ourAngleParameter).toInt();
 }
 
 QImage RVImageProcessorSwirlImpl::result()
@@ -38,9 +34,7 @@ QImage RVImageProcessorSwirlImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorSwirlImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorSwirl>(theSource);
-    processor->setAngle(angle());
-    return processor;
+    return std::make_unique<RVImageProcessorSwirl>(theSource);
 }
 
 QString RVImageProcessorSwirlImpl::progressLabel() const

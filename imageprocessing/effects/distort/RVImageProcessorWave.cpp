@@ -2,6 +2,9 @@
 
 #include "imageprocessing/effects/distort/RVImageProcessorWaveImpl.h"
 
+const QString RVImageProcessorWave::ourMaximaParameter = QStringLiteral("NumberOfMaxima");
+const QString RVImageProcessorWave::ourAmplitudeParameter = QStringLiteral("Amplitude");
+
 RVImageProcessorWave::RVImageProcessorWave()
     : RVImageProcessorWave(QImage())
 {

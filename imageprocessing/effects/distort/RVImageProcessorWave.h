@@ -13,6 +13,10 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorWave : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourMaximaParameter;
+    static const QString ourAmplitudeParameter;
+
     RVImageProcessorWave();
     explicit RVImageProcessorWave(const QImage &theSource);
     ~RVImageProcessorWave() override;

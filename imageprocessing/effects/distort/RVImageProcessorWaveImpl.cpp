@@ -7,35 +7,34 @@
 
 #include <algorithm>
 
-namespace {
-const QString MAXIMA_PARAMETER = QStringLiteral("NumberOfMaxima");
-const QString AMPLITUDE_PARAMETER = QStringLiteral("Amplitude");
-} // namespace
-
 RVImageProcessorWaveImpl::RVImageProcessorWaveImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Welle"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(MAXIMA_PARAMETER, tr("Wellenlänge"), 1, 1, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(AMPLITUDE_PARAMETER, tr("Amplitude"), 1, 1, 100), row + 1, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorWave::ourMaximaParameter, tr("Wellenlänge"), 1, 1, 100), row,
+        0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorWave::ourAmplitudeParameter, tr("Amplitude"), 1, 1, 100),
+        row + 1, 0);
 }
 
 RVImageProcessorWaveImpl::~RVImageProcessorWaveImpl() = default;
 
 void RVImageProcessorWaveImpl::setWaveParameters(int theNumberOfMaxima, double theAmplitude)
 {
-    parameters().setValue(MAXIMA_PARAMETER, theNumberOfMaxima);
-    parameters().setValue(AMPLITUDE_PARAMETER, RVMath::truncateToInt(theAmplitude));
+    parameters().setValue(RVImageProcessorWave::ourMaximaParameter, theNumberOfMaxima);
+    parameters().setValue(RVImageProcessorWave::ourAmplitudeParameter, RVMath::truncateToInt(theAmplitude));
 }
 
 int RVImageProcessorWaveImpl::numOfMaxima() const
 {
-    return parameterContainer().value(MAXIMA_PARAMETER).toInt();
+    return parameterContainer().value(RVImageProcessorWave::ourMaximaParameter).toInt();
 }
 
 double RVImageProcessorWaveImpl::amplitude() const
 {
-    return parameterContainer().value(AMPLITUDE_PARAMETER).toInt();
+    return parameterContainer().value(RVImageProcessorWave::ourAmplitudeParameter).toInt();
 }
 
 QImage RVImageProcessorWaveImpl::result()
@@ -59,9 +58,7 @@ QImage RVImageProcessorWaveImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorWaveImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorWave>(theSource);
-    processor->setWaveParameters(numOfMaxima(), amplitude());
-    return processor;
+    return std::make_unique<RVImageProcessorWave>(theSource);
 }
 
 QString RVImageProcessorWaveImpl::progressLabel() const

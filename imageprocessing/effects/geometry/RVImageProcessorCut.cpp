@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/geometry/RVImageProcessorCutImpl.h"
 
+const QString RVImageProcessorCut::ourRectParameter = QStringLiteral("Rect");
+
 RVImageProcessorCut::RVImageProcessorCut()
     : RVImageProcessorCut(QImage())
 {

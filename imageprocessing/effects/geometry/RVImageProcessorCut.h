@@ -15,6 +15,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorCut : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourRectParameter;
+
     RVImageProcessorCut();
     explicit RVImageProcessorCut(const QImage &theSource);
     ~RVImageProcessorCut() override;

@@ -4,14 +4,13 @@
 #include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
 
 namespace {
-const QString RECT_PARAMETER = QStringLiteral("Rect");
 }
 
 RVImageProcessorCutImpl::RVImageProcessorCutImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Ausschneiden"))
 {
     QSharedPointer<RVParameterDescriptionAbstract> rect(new RVParameterDescription);
-    rect->setParameterName(RECT_PARAMETER);
+    rect->setParameterName(RVImageProcessorCut::ourRectParameter);
     rect->setVisibleName(tr("Rechteck"));
     rect->setDefaultValue(QRectF());
     rect->setValue(QRectF());
@@ -23,12 +22,12 @@ RVImageProcessorCutImpl::~RVImageProcessorCutImpl() = default;
 
 void RVImageProcessorCutImpl::setRect(const QRectF &theRect)
 {
-    parameters().setValue(RECT_PARAMETER, theRect);
+    parameters().setValue(RVImageProcessorCut::ourRectParameter, theRect);
 }
 
 QRectF RVImageProcessorCutImpl::rect() const
 {
-    return parameterContainer().value(RECT_PARAMETER).toRectF();
+    return parameterContainer().value(RVImageProcessorCut::ourRectParameter).toRectF();
 }
 
 QImage RVImageProcessorCutImpl::result()
@@ -44,14 +43,21 @@ QImage RVImageProcessorCutImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorCutImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorCut>(theSource);
+    return std::make_unique<RVImageProcessorCut>(theSource);
+}
+
+void RVImageProcessorCutImpl::adjustPreview(RVImageProcessorImpl &thePreview, const QImage &theSource) const
+{
+    auto &preview = static_cast<RVImageProcessorCutImpl &>(thePreview);
     const QImage source = sourceImage();
-    if (source.isNull())
-        return processor;
+    // Without a source the preview keeps the rectangle's default, as it always has.
+    if (source.isNull()) {
+        preview.parameters().setValueToDefault(RVImageProcessorCut::ourRectParameter);
+        return;
+    }
     const double horizontal = double(theSource.width()) / source.width();
     const double vertical = double(theSource.height()) / source.height();
     const QRectF area = rect();
-    processor->setRect(QRectF(QPointF(horizontal * area.left(), vertical * area.top()),
-                              QPointF(horizontal * area.right(), vertical * area.bottom())));
-    return processor;
+    preview.setRect(QRectF(QPointF(horizontal * area.left(), vertical * area.top()),
+                           QPointF(horizontal * area.right(), vertical * area.bottom())));
 }

@@ -22,4 +22,5 @@ public slots:
 protected:
     /// The rectangle scaled by theSource's size over the full source's, per axis.
     std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+    void adjustPreview(RVImageProcessorImpl &thePreview, const QImage &theSource) const override;
 };

@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/geometry/RVImageProcessorRotateImpl.h"
 
+const QString RVImageProcessorRotate::ourDegreesParameter = QStringLiteral("Degrees");
+
 RVImageProcessorRotate::RVImageProcessorRotate()
     : RVImageProcessorRotate(QImage())
 {

@@ -13,6 +13,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorRotate : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourDegreesParameter;
+
     RVImageProcessorRotate();
     explicit RVImageProcessorRotate(const QImage &theSource);
     ~RVImageProcessorRotate() override;

@@ -6,14 +6,13 @@
 #include <QTransform>
 
 namespace {
-const QString DEGREES_PARAMETER = QStringLiteral("Degrees");
 }
 
 RVImageProcessorRotateImpl::RVImageProcessorRotateImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Rotieren"))
 {
     QSharedPointer<RVParameterDescriptionNumber> degrees(new RVParameterDescriptionNumber);
-    degrees->setParameterName(DEGREES_PARAMETER);
+    degrees->setParameterName(RVImageProcessorRotate::ourDegreesParameter);
     degrees->setVisibleName(tr("Grad"));
     degrees->setDefaultValue(0);
     degrees->setValue(0);
@@ -26,12 +25,12 @@ RVImageProcessorRotateImpl::~RVImageProcessorRotateImpl() = default;
 
 void RVImageProcessorRotateImpl::setDegrees(double theDegrees)
 {
-    parameters().setValue(DEGREES_PARAMETER, theDegrees);
+    parameters().setValue(RVImageProcessorRotate::ourDegreesParameter, theDegrees);
 }
 
 double RVImageProcessorRotateImpl::degrees() const
 {
-    return parameterContainer().value(DEGREES_PARAMETER).toDouble();
+    return parameterContainer().value(RVImageProcessorRotate::ourDegreesParameter).toDouble();
 }
 
 QImage RVImageProcessorRotateImpl::result()
@@ -45,7 +44,5 @@ QImage RVImageProcessorRotateImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorRotateImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorRotate>(theSource);
-    processor->setDegrees(degrees());
-    return processor;
+    return std::make_unique<RVImageProcessorRotate>(theSource);
 }

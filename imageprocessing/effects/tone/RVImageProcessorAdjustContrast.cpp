@@ -2,6 +2,9 @@
 
 #include "imageprocessing/effects/tone/RVImageProcessorAdjustContrastImpl.h"
 
+const QString RVImageProcessorAdjustContrast::ourStrengthParameter = QStringLiteral("Strength");
+const QString RVImageProcessorAdjustContrast::ourGammaParameter = QStringLiteral("Gamma");
+
 RVImageProcessorAdjustContrast::RVImageProcessorAdjustContrast()
     : RVImageProcessorAdjustContrast(QImage())
 {

@@ -12,6 +12,10 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorAdjustContrast : public RVImagePr
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourStrengthParameter;
+    static const QString ourGammaParameter;
+
     RVImageProcessorAdjustContrast();
     explicit RVImageProcessorAdjustContrast(const QImage &theSource);
     ~RVImageProcessorAdjustContrast() override;

@@ -5,37 +5,36 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString STRENGTH_PARAMETER = QStringLiteral("Strength");
-const QString GAMMA_PARAMETER = QStringLiteral("Gamma");
-} // namespace
-
 RVImageProcessorAdjustContrastImpl::RVImageProcessorAdjustContrastImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Kontrast und Helligkeit"))
 {
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(STRENGTH_PARAMETER, tr("Kontrast"), 0, -100, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(GAMMA_PARAMETER, tr("Helligkeit"), 100, 0, 240), row + 1, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorAdjustContrast::ourStrengthParameter, tr("Kontrast"),
+                                                  0, -100, 100),
+                 row, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorAdjustContrast::ourGammaParameter, tr("Helligkeit"),
+                                                  100, 0, 240),
+                 row + 1, 0);
 }
 
 RVImageProcessorAdjustContrastImpl::~RVImageProcessorAdjustContrastImpl() = default;
 
 void RVImageProcessorAdjustContrastImpl::setGammaAndStrength(double theStrength, double theGamma)
 {
-    setParameterValue(STRENGTH_PARAMETER, RVMath::truncateToInt(theStrength));
-    setParameterDefaultValue(STRENGTH_PARAMETER, RVMath::truncateToInt(theStrength));
-    setParameterValue(GAMMA_PARAMETER, RVMath::truncateToInt(theGamma * 100));
-    setParameterDefaultValue(GAMMA_PARAMETER, RVMath::truncateToInt(theGamma * 100));
+    setParameterValue(RVImageProcessorAdjustContrast::ourStrengthParameter, RVMath::truncateToInt(theStrength));
+    setParameterDefaultValue(RVImageProcessorAdjustContrast::ourStrengthParameter, RVMath::truncateToInt(theStrength));
+    setParameterValue(RVImageProcessorAdjustContrast::ourGammaParameter, RVMath::truncateToInt(theGamma * 100));
+    setParameterDefaultValue(RVImageProcessorAdjustContrast::ourGammaParameter, RVMath::truncateToInt(theGamma * 100));
 }
 
 int RVImageProcessorAdjustContrastImpl::strength() const
 {
-    return parameterIntValue(STRENGTH_PARAMETER, false);
+    return parameterIntValue(RVImageProcessorAdjustContrast::ourStrengthParameter, false);
 }
 
 double RVImageProcessorAdjustContrastImpl::gamma() const
 {
-    return parameterIntValue(GAMMA_PARAMETER, false) / 100.0;
+    return parameterIntValue(RVImageProcessorAdjustContrast::ourGammaParameter, false) / 100.0;
 }
 
 QImage RVImageProcessorAdjustContrastImpl::result()
@@ -50,15 +49,13 @@ QImage RVImageProcessorAdjustContrastImpl::result()
 QImage RVImageProcessorAdjustContrastImpl::generatePreview(QSize theTargetSize)
 {
     const std::unique_ptr<RVImageProcessor> processor =
-        previewProcessor(sourceImage().scaled(theTargetSize, Qt::KeepAspectRatio, Qt::FastTransformation));
+        preparedPreview(sourceImage().scaled(theTargetSize, Qt::KeepAspectRatio, Qt::FastTransformation));
     return processor->result();
 }
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorAdjustContrastImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorAdjustContrast>(theSource);
-    processor->setGammaAndStrength(strength(), gamma());
-    return processor;
+    return std::make_unique<RVImageProcessorAdjustContrast>(theSource);
 }
 
 QString RVImageProcessorAdjustContrastImpl::progressLabel() const

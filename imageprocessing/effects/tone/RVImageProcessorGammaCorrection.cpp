@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/tone/RVImageProcessorGammaCorrectionImpl.h"
 
+const QString RVImageProcessorGammaCorrection::ourGammaParameter = QStringLiteral("Gamma");
+
 RVImageProcessorGammaCorrection::RVImageProcessorGammaCorrection()
     : RVImageProcessorGammaCorrection(QImage())
 {

@@ -9,6 +9,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorGammaCorrection : public RVImageP
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourGammaParameter;
+
     RVImageProcessorGammaCorrection();
     explicit RVImageProcessorGammaCorrection(const QImage &theSource);
     ~RVImageProcessorGammaCorrection() override;

@@ -5,27 +5,24 @@
 #include "imageprocessing/framework/RVEffectImageTools.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
-namespace {
-const QString GAMMA_PARAMETER = QStringLiteral("Gamma");
-} // namespace
-
 RVImageProcessorGammaCorrectionImpl::RVImageProcessorGammaCorrectionImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Gammakorrektur"))
 {
-    addParameter(RVEffectImageTools::intParameter(GAMMA_PARAMETER, tr("Gamma"), 100, 1, 100),
-                 parameters().nextFreeRow(), 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorGammaCorrection::ourGammaParameter, tr("Gamma"), 100, 1, 100),
+        parameters().nextFreeRow(), 0);
 }
 
 RVImageProcessorGammaCorrectionImpl::~RVImageProcessorGammaCorrectionImpl() = default;
 
 void RVImageProcessorGammaCorrectionImpl::setGamma(double theGamma)
 {
-    parameters().setValue(GAMMA_PARAMETER, RVMath::truncateToInt(theGamma * 100));
+    parameters().setValue(RVImageProcessorGammaCorrection::ourGammaParameter, RVMath::truncateToInt(theGamma * 100));
 }
 
 double RVImageProcessorGammaCorrectionImpl::gamma() const
 {
-    return parameterContainer().value(GAMMA_PARAMETER).toInt() / 100.0;
+    return parameterContainer().value(RVImageProcessorGammaCorrection::ourGammaParameter).toInt() / 100.0;
 }
 
 QImage RVImageProcessorGammaCorrectionImpl::result()
@@ -39,9 +36,7 @@ QImage RVImageProcessorGammaCorrectionImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorGammaCorrectionImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorGammaCorrection>(theSource);
-    processor->setGamma(gamma());
-    return processor;
+    return std::make_unique<RVImageProcessorGammaCorrection>(theSource);
 }
 
 QString RVImageProcessorGammaCorrectionImpl::progressLabel() const

@@ -54,9 +54,12 @@ QImage RVImageProcessorGrayscaleImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorGrayscaleImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorGrayscale>(theSource);
-    processor->setImageParamters(myImageFormat);
-    return processor;
+    return std::make_unique<RVImageProcessorGrayscale>(theSource);
+}
+
+void RVImageProcessorGrayscaleImpl::adjustPreview(RVImageProcessorImpl &thePreview, const QImage &) const
+{
+    static_cast<RVImageProcessorGrayscaleImpl &>(thePreview).setImageParameters(myImageFormat);
 }
 
 QString RVImageProcessorGrayscaleImpl::progressLabel() const

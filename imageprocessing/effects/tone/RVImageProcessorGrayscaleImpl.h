@@ -23,6 +23,7 @@ public slots:
 
 protected:
     std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+    void adjustPreview(RVImageProcessorImpl &thePreview, const QImage &theSource) const override;
     QString progressLabel() const override;
 
 private:

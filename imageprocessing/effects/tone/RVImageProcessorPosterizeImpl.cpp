@@ -27,9 +27,12 @@ QImage RVImageProcessorPosterizeImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorPosterizeImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorPosterize>(theSource);
-    processor->setDitherParameters(myLevels, myDither);
-    return processor;
+    return std::make_unique<RVImageProcessorPosterize>(theSource);
+}
+
+void RVImageProcessorPosterizeImpl::adjustPreview(RVImageProcessorImpl &thePreview, const QImage &) const
+{
+    static_cast<RVImageProcessorPosterizeImpl &>(thePreview).setDitherParameters(myLevels, myDither);
 }
 
 QString RVImageProcessorPosterizeImpl::progressLabel() const

@@ -2,6 +2,8 @@
 
 #include "imageprocessing/effects/tone/RVImageProcessorSepiaImpl.h"
 
+const QString RVImageProcessorSepia::ourStrengthParameter = QStringLiteral("Strength");
+
 RVImageProcessorSepia::RVImageProcessorSepia()
     : RVImageProcessorSepia(QImage())
 {

@@ -12,6 +12,9 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorSepia : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourStrengthParameter;
+
     RVImageProcessorSepia();
     explicit RVImageProcessorSepia(const QImage &theSource);
     ~RVImageProcessorSepia() override;

@@ -10,14 +10,13 @@
 #include <algorithm>
 
 namespace {
-const QString STRENGTH_PARAMETER = QStringLiteral("Strength");
 }
 
 RVImageProcessorSepiaImpl::RVImageProcessorSepiaImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Sepia"))
 {
     QSharedPointer<RVParameterDescriptionNumber> strength(new RVParameterDescriptionNumber);
-    strength->setParameterName(STRENGTH_PARAMETER);
+    strength->setParameterName(RVImageProcessorSepia::ourStrengthParameter);
     strength->setVisibleName(tr("Stärke"));
     strength->setDefaultValue(50);
     strength->setValue(50);
@@ -29,7 +28,7 @@ RVImageProcessorSepiaImpl::~RVImageProcessorSepiaImpl() = default;
 
 void RVImageProcessorSepiaImpl::setStrength(double theStrength)
 {
-    parameters().setValue(STRENGTH_PARAMETER, theStrength);
+    parameters().setValue(RVImageProcessorSepia::ourStrengthParameter, theStrength);
 }
 
 QImage RVImageProcessorSepiaImpl::result()
@@ -38,7 +37,7 @@ QImage RVImageProcessorSepiaImpl::result()
     grey.setImageParamters(QImage::Format_Indexed8);
     QImage image = grey.result();
     // Kept within 0..100: QColor refuses saturations beyond 255.
-    const int strength = std::clamp(parameterIntValue(STRENGTH_PARAMETER, false), 0, 100);
+    const int strength = std::clamp(parameterIntValue(RVImageProcessorSepia::ourStrengthParameter, false), 0, 100);
     const int saturation = int(strength * 2.55);
     QVector<QRgb> palette = image.colorTable();
     for (int i = 0; i < palette.size(); ++i)
@@ -50,7 +49,5 @@ QImage RVImageProcessorSepiaImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorSepiaImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorSepia>(theSource);
-    processor->setStrength(parameterIntValue(STRENGTH_PARAMETER, false));
-    return processor;
+    return std::make_unique<RVImageProcessorSepia>(theSource);
 }

@@ -2,6 +2,9 @@
 
 #include "imageprocessing/effects/tone/RVImageProcessorTintImpl.h"
 
+const QString RVImageProcessorTint::ourSaturationParameter = QStringLiteral("Saturation");
+const QString RVImageProcessorTint::ourHueParameter = QStringLiteral("Hue");
+
 RVImageProcessorTint::RVImageProcessorTint()
     : RVImageProcessorTint(QImage())
 {

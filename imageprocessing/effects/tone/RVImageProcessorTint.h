@@ -13,6 +13,10 @@ class RVIMAGEPROCESSING_EXPORT RVImageProcessorTint : public RVImageProcessor
     Q_OBJECT
 
 public:
+    /// The names of its parameters.
+    static const QString ourSaturationParameter;
+    static const QString ourHueParameter;
+
     RVImageProcessorTint();
     explicit RVImageProcessorTint(const QImage &theSource);
     ~RVImageProcessorTint() override;

@@ -9,36 +9,35 @@
 
 #include <algorithm>
 
-namespace {
-const QString SATURATION_PARAMETER = QStringLiteral("Saturation");
-const QString HUE_PARAMETER = QStringLiteral("Hue");
-} // namespace
-
 RVImageProcessorTintImpl::RVImageProcessorTintImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Einfärben"))
 {
     // Both start at 0, below their ranges: the photo stays as it is until a value is chosen.
     const int row = parameters().nextFreeRow();
-    addParameter(RVEffectImageTools::intParameter(SATURATION_PARAMETER, tr("Farbfilter"), 0, 1, 100), row, 0);
-    addParameter(RVEffectImageTools::intParameter(HUE_PARAMETER, tr("Farbton"), 0, 1, 359), row + 1, 0);
+    addParameter(
+        RVEffectImageTools::intParameter(RVImageProcessorTint::ourSaturationParameter, tr("Farbfilter"), 0, 1, 100),
+        row, 0);
+    addParameter(RVEffectImageTools::intParameter(RVImageProcessorTint::ourHueParameter, tr("Farbton"), 0, 1, 359),
+                 row + 1, 0);
 }
 
 RVImageProcessorTintImpl::~RVImageProcessorTintImpl() = default;
 
 void RVImageProcessorTintImpl::setHSVParameters(double theHue, double theSaturationFactor)
 {
-    parameters().setValue(HUE_PARAMETER, RVMath::truncateToInt(theHue));
-    parameters().setValue(SATURATION_PARAMETER, RVMath::truncateToInt(theSaturationFactor * 100));
+    parameters().setValue(RVImageProcessorTint::ourHueParameter, RVMath::truncateToInt(theHue));
+    parameters().setValue(RVImageProcessorTint::ourSaturationParameter,
+                          RVMath::truncateToInt(theSaturationFactor * 100));
 }
 
 double RVImageProcessorTintImpl::hue() const
 {
-    return parameterContainer().value(HUE_PARAMETER).toInt();
+    return parameterContainer().value(RVImageProcessorTint::ourHueParameter).toInt();
 }
 
 double RVImageProcessorTintImpl::saturation() const
 {
-    return parameterContainer().value(SATURATION_PARAMETER).toInt() / 100.0;
+    return parameterContainer().value(RVImageProcessorTint::ourSaturationParameter).toInt() / 100.0;
 }
 
 int RVImageProcessorTintImpl::normalizeRGB(int theValue)
@@ -97,7 +96,5 @@ QImage RVImageProcessorTintImpl::result()
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorTintImpl::previewProcessor(const QImage &theSource) const
 {
-    auto processor = std::make_unique<RVImageProcessorTint>(theSource);
-    processor->setHSVParameters(hue(), saturation());
-    return processor;
+    return std::make_unique<RVImageProcessorTint>(theSource);
 }
