@@ -1,12 +1,20 @@
 #include "enums/tests/EnumHelperTestTables.h"
 
-#include <QElapsedTimer>
-
+#include <ctime>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
 namespace {
+
+/// The CPU time the calling thread has used, in milliseconds: a loaded machine stretches the
+/// wall clock of one run and not of another, this far less.
+qint64 threadCpuMilliseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 // The reference model of decode: split at ",", trim, upper-case, look each part up and
 // OR the values (default for a miss). Splitting first keeps QString::toUpper, which is
@@ -64,15 +72,14 @@ TEST(EnumHelperFuzz, HugeInputsRunInLinearTime)
     const QString megabyte = randomText(random, 1 << 20);
     EXPECT_EQ(EnumHelper::decodeTestMediaFormat(megabyte), referenceDecode(megabyte));
 
-    // Twice the text must cost about twice the time, not four times. The best of three
-    // runs keeps a loaded machine from deciding the outcome.
+    // Twice the text must cost about twice the time, not four times. Counted in the thread's
+    // CPU time, the best of three runs keeps a loaded machine from deciding the outcome.
     const auto bestMs = [](const QString &theText) {
         qint64 best = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 3; ++run) {
-            QElapsedTimer timer;
-            timer.start();
+            const qint64 start = threadCpuMilliseconds();
             (void)EnumHelper::decodeTestMediaFormat(theText);
-            best = qMin(best, timer.elapsed());
+            best = qMin(best, threadCpuMilliseconds() - start);
         }
         return best;
     };
