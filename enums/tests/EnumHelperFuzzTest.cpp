@@ -1,20 +1,11 @@
 #include "enums/tests/EnumHelperTestTables.h"
+#include "testsupport/RVCpuTime.h"
 
-#include <ctime>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
 namespace {
-
-/// The CPU time the calling thread has used, in milliseconds: a loaded machine stretches the
-/// wall clock of one run and not of another, this far less.
-qint64 threadCpuMilliseconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
 
 // The reference model of decode: split at ",", trim, upper-case, look each part up and
 // OR the values (default for a miss). Splitting first keeps QString::toUpper, which is
@@ -77,9 +68,9 @@ TEST(EnumHelperFuzz, HugeInputsRunInLinearTime)
     const auto bestMs = [](const QString &theText) {
         qint64 best = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 3; ++run) {
-            const qint64 start = threadCpuMilliseconds();
+            const qint64 start = rvThreadCpuMilliseconds();
             (void)EnumHelper::decodeTestMediaFormat(theText);
-            best = qMin(best, threadCpuMilliseconds() - start);
+            best = qMin(best, rvThreadCpuMilliseconds() - start);
         }
         return best;
     };
