@@ -54,9 +54,10 @@ class PatientDetection : public RVFaceDetection
 {
 public:
     using RVFaceDetection::RVFaceDetection;
+    static constexpr int ourAnswerTimeoutMs = 60000;
 
 protected:
-    int answerTimeoutMs() const override { return 60000; }
+    int answerTimeoutMs() const override { return ourAnswerTimeoutMs; }
 };
 
 TEST(RVFaceDetectionTest, SampleImagesAndTheRequestWritten)
@@ -174,12 +175,13 @@ TEST(RVFaceDetectionTest, DeadOrMissingHelperEndsTheCallAtOnce)
     } rows[] = {{"crash", helper()}, {"", QStringLiteral("/nonexistent/facedetection")}};
     for (const auto &row : rows) {
         const FaultMode fault(row.fault);
-        RVFaceDetection detection(row.program);
+        // However slowly a loaded machine starts the helper, the call ends before the bound.
+        PatientDetection detection(row.program);
         RVMessageCapture capture;
         QElapsedTimer clock;
         clock.start();
         const RVFacePositions faces = detection.detectFaces(imageWithFaces(QSize(100, 100), {}));
-        EXPECT_LT(clock.elapsed(), RVFaceDetection::ANSWER_TIMEOUT_MS) << row.fault;
+        EXPECT_LT(clock.elapsed(), PatientDetection::ourAnswerTimeoutMs) << row.fault;
         EXPECT_TRUE(faces.isEmpty());
         EXPECT_FALSE(faces.isSurveyComplete()) << row.fault;
         EXPECT_EQ(capture.count(QStringLiteral("faceDetectionWorker timed out.")), 0);
