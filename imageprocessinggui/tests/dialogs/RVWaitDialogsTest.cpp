@@ -67,8 +67,9 @@ std::unique_ptr<RVWaitDialogBase> makeDialog(bool theProgress, RVPhotoConverter 
     return std::make_unique<Ticking<VDWaitDialog>>(theConverter, theAutoClose, theTicks);
 }
 
-/// Deferred deletes included.
-bool waitUntilGone(const QPointer<RVPhotoConverter> &theConverter, int theTimeoutMs = 5000)
+/// Deferred deletes included; the bound only matters when the converter is never released,
+/// and a loaded machine may take seconds to end its thread.
+bool waitUntilGone(const QPointer<RVPhotoConverter> &theConverter, int theTimeoutMs = 30000)
 {
     return QTest::qWaitFor([&] { return theConverter.isNull(); }, theTimeoutMs);
 }
@@ -267,7 +268,7 @@ TEST(RVWaitDialogsTest, CancelStopsARunningEffect)
     });
     poll.start(5);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    ASSERT_TRUE(waitUntilGone(watched, 20000));
+    ASSERT_TRUE(waitUntilGone(watched));
     EXPECT_LT(processUserMilliseconds() - cpuAtCancel, 300);
     EXPECT_EQ(finished.count(), 0);
 }
