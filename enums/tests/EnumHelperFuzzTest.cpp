@@ -1,6 +1,5 @@
 #include "enums/tests/EnumHelperTestTables.h"
-
-#include <QElapsedTimer>
+#include "testsupport/RVCpuTime.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -64,15 +63,14 @@ TEST(EnumHelperFuzz, HugeInputsRunInLinearTime)
     const QString megabyte = randomText(random, 1 << 20);
     EXPECT_EQ(EnumHelper::decodeTestMediaFormat(megabyte), referenceDecode(megabyte));
 
-    // Twice the text must cost about twice the time, not four times. The best of three
-    // runs keeps a loaded machine from deciding the outcome.
+    // Twice the text must cost about twice the time, not four times. Counted in the thread's
+    // CPU time, the best of three runs keeps a loaded machine from deciding the outcome.
     const auto bestMs = [](const QString &theText) {
         qint64 best = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 3; ++run) {
-            QElapsedTimer timer;
-            timer.start();
+            const qint64 start = rvThreadCpuMilliseconds();
             (void)EnumHelper::decodeTestMediaFormat(theText);
-            best = qMin(best, timer.elapsed());
+            best = qMin(best, rvThreadCpuMilliseconds() - start);
         }
         return best;
     };

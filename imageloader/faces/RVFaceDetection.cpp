@@ -79,7 +79,7 @@ RVFacePositions RVFaceDetection::detectFaces(const QImage &theImage)
     auto *worker = new RVFaceDetectionWorker(this, sample, process);
     worker->start(QThread::InheritPriority);
 
-    const bool answered = worker->waitForFinished(ANSWER_TIMEOUT_MS);
+    const bool answered = worker->waitForFinished(answerTimeoutMs());
     if (!answered)
         qWarning() << "faceDetectionWorker timed out.";
     if (answered && process->isReady()) {
@@ -103,6 +103,11 @@ RVFacePositions RVFaceDetection::detectFaces(const QImage &theImage)
     releaseWorkerProcess(process);
     myPermits.release();
     return result;
+}
+
+int RVFaceDetection::answerTimeoutMs() const
+{
+    return ANSWER_TIMEOUT_MS;
 }
 
 void RVFaceDetection::reapAbandonedWorkers(bool theWait)

@@ -67,6 +67,8 @@ public:
     RVFacePositions readResult(RVWorkerProcess *theProcess, const QSize &theSampleSize);
     /// One request and its answer; runs in the worker thread.
     virtual RVFacePositions useFaceDetectionProcess(RVWorkerProcess *theProcess, const QImage &theSample);
+    /// The wait for an answer: ANSWER_TIMEOUT_MS.
+    virtual int answerTimeoutMs() const;
 
     /// Owned; nothing waits on it.
     QWaitCondition *waitingForResults() { return &myWaitingForResults; }

@@ -15,17 +15,34 @@ QJsonDocument readAndDelete(QNetworkReply *theReply)
 
 } // namespace
 
+RVJsonRequests::~RVJsonRequests() = default;
+
 QJsonObject RVJsonRequests::syncronGetJsonObject(const QUrl &theUrl)
 {
-    if (!theUrl.isValid())
-        return QJsonObject();
-    return readAndDelete(RVNetworkAccessManager::instance()->syncronGet(theUrl, ourTimeoutSeconds)).object();
+    return RVJsonRequests().getJsonObject(theUrl);
 }
 
 QJsonArray RVJsonRequests::syncronPostJsonArray(const QUrl &theUrl, const QString &theText)
 {
+    return RVJsonRequests().postJsonArray(theUrl, theText);
+}
+
+int RVJsonRequests::timeoutSeconds() const
+{
+    return ourTimeoutSeconds;
+}
+
+QJsonObject RVJsonRequests::getJsonObject(const QUrl &theUrl) const
+{
+    if (!theUrl.isValid())
+        return QJsonObject();
+    return readAndDelete(RVNetworkAccessManager::instance()->syncronGet(theUrl, timeoutSeconds())).object();
+}
+
+QJsonArray RVJsonRequests::postJsonArray(const QUrl &theUrl, const QString &theText) const
+{
     return readAndDelete(
                RVNetworkAccessManager::instance()->syncronPost(
-                   theUrl, theText.toUtf8(), QStringLiteral("application/x-www-form-urlencoded"), ourTimeoutSeconds))
+                   theUrl, theText.toUtf8(), QStringLiteral("application/x-www-form-urlencoded"), timeoutSeconds()))
         .array();
 }

@@ -13,6 +13,9 @@
  * the GET, a transport error, the time-out, a body that is no JSON or of the other top-level
  * type) gives an empty object or array; the manager's log holds the details. A JSON body
  * with an HTTP error status is returned like any other. Any thread; each call blocks it.
+ *
+ * The static calls run with the time-out ourTimeoutSeconds; a subclass may bound its own
+ * calls (getJsonObject, postJsonArray) by another timeoutSeconds().
  */
 class RVNETWORKING_EXPORT RVJsonRequests
 {
@@ -21,7 +24,16 @@ public:
     /// waits, so the bound is short.
     static constexpr int ourTimeoutSeconds = 120;
 
+    virtual ~RVJsonRequests();
+
     static QJsonObject syncronGetJsonObject(const QUrl &theUrl);
     /// Posts theText as a form-encoded body.
     static QJsonArray syncronPostJsonArray(const QUrl &theUrl, const QString &theText);
+
+protected:
+    /// The bound of each call of this object: ourTimeoutSeconds.
+    virtual int timeoutSeconds() const;
+
+    QJsonObject getJsonObject(const QUrl &theUrl) const;
+    QJsonArray postJsonArray(const QUrl &theUrl, const QString &theText) const;
 };

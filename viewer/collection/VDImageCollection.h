@@ -106,6 +106,10 @@ public:
     /// (VDImageCollection_dates.cpp).
     DateShiftOutcome shiftDateTimeOriginalQuietly(const QString &theListName, qint64 theOffsetSeconds,
                                                   bool theShowProgress);
+    /// How long a date shift with progress runs before its dialog shows; from then on the
+    /// dialog processes events at every photo. Qt's 4000 ms unless a test shortens it.
+    void setDateProgressDelay(int theMilliseconds) { myDateProgressDelay = theMilliseconds; }
+    int dateProgressDelay() const { return myDateProgressDelay; }
     void replaceImageInVKH(const VDPhoto *thePhoto);
 
     // Forwarders, so that views and lists reach a photo through one object.
@@ -226,4 +230,5 @@ private:
     VDPhotoListsLink *myLists;
     // Bumped by every addition and removal, so an import knows when its path index is stale.
     quint64 myGeneration = 0;
+    int myDateProgressDelay = 4000;
 };

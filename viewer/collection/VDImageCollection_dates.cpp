@@ -14,6 +14,7 @@ void VDImageCollection::forEachPhotoWithDateProgress(const QString &theListName,
         photos.append(mutablePhoto(photo));
     QProgressDialog progress(tr("Aufnahmedaten anpassen ..."), tr("Abbrechen"), 0, photos.size());
     progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(myDateProgressDelay);
     if (theShowProgress)
         progress.setWindowModality(Qt::WindowModal);
     int done = 0;

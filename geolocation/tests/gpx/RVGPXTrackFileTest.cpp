@@ -1,9 +1,9 @@
 #include "geolocation/gpx/RVGPXTrackFile.h"
 
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTextCodec>
@@ -288,8 +288,8 @@ TEST(RVGPXTrackFileTest, ALargeTrackParsesQuickly)
     body += "</trkseg></trk>";
     const QString path = tree.write(QStringLiteral("large.gpx"), gpx(body));
 
-    QElapsedTimer clock;
-    clock.start();
+    // Counted in CPU time, which a loaded machine does not stretch.
+    const qint64 start = rvThreadCpuMilliseconds();
     const RVGPXTrackFile file {QFileInfo(path)};
     ASSERT_EQ(file.tracks().size(), 1);
     const RVGPXTrack track = file.tracks().at(0);
@@ -298,7 +298,7 @@ TEST(RVGPXTrackFileTest, ALargeTrackParsesQuickly)
     EXPECT_DOUBLE_EQ(track.maxLatitude(), expected[1]);
     EXPECT_DOUBLE_EQ(track.minLongitude(), expected[2]);
     EXPECT_DOUBLE_EQ(track.maxLongitude(), expected[3]);
-    EXPECT_LT(clock.elapsed(), 30000);
+    EXPECT_LT(rvThreadCpuMilliseconds() - start, 30000);
 }
 
 // Mangled files never crash and never give a point without a valid position.

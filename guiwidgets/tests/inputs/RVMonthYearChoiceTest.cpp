@@ -149,9 +149,10 @@ struct Held : Box
     using Box::initStyleOption;
 };
 
-/// Holds the mouse button on the up arrow for a second; the steps taken.
+/// Holds the mouse button on the up arrow until the box has stepped twice or theMilliseconds
+/// have passed; the steps taken.
 template <typename Box>
-int stepsWhileHeld()
+int stepsWhileHeld(int theMilliseconds)
 {
     Held<Box> box(nullptr);
     box.setRange(0, 100);
@@ -162,7 +163,8 @@ int stepsWhileHeld()
     const QPoint up = box.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, &box).center();
     QMouseEvent press(QEvent::MouseButtonPress, up, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &press);
-    QTest::qWait(1000);
+    // Whether it stepped again is what the caller checks.
+    (void)QTest::qWaitFor([&box] { return box.value() > 1; }, theMilliseconds);
     QMouseEvent release(QEvent::MouseButtonRelease, up, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &release);
     return box.value();
@@ -172,6 +174,7 @@ int stepsWhileHeld()
 
 TEST(RVSecureSpinBoxTest, HoldingTheArrowStepsOnce)
 {
-    EXPECT_GT(stepsWhileHeld<QSpinBox>(), 1); // what a plain spin box does
-    EXPECT_EQ(stepsWhileHeld<RVSecureSpinBox>(), 1);
+    EXPECT_GT(stepsWhileHeld<QSpinBox>(10000), 1); // what a plain spin box does
+    // Held for a whole second without a second step; the wait is the check.
+    EXPECT_EQ(stepsWhileHeld<RVSecureSpinBox>(1000), 1);
 }

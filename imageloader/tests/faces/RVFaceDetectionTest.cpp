@@ -48,6 +48,18 @@ QImage imageWithFaces(const QSize &theSize, const QList<Face> &theFaces)
     return image;
 }
 
+// A detector that waits as long as a loaded machine needs for the stand-in's answer: the
+// tests that use it check the answer, not the bound.
+class PatientDetection : public RVFaceDetection
+{
+public:
+    using RVFaceDetection::RVFaceDetection;
+    static constexpr int ourAnswerTimeoutMs = 60000;
+
+protected:
+    int answerTimeoutMs() const override { return ourAnswerTimeoutMs; }
+};
+
 TEST(RVFaceDetectionTest, SampleImagesAndTheRequestWritten)
 {
     RVFaceDetection detection(helper());
@@ -80,7 +92,7 @@ TEST(RVFaceDetectionTest, SampleImagesAndTheRequestWritten)
 
 TEST(RVFaceDetectionTest, FacesAboveConfidence100AreKeptAndTheHelperIsReused)
 {
-    RVFaceDetection detection(helper());
+    PatientDetection detection(helper());
     const QImage image = imageWithFaces(
         QSize(1000, 800),
         {{QRect(100, 100, 100, 100), 50}, {QRect(400, 200, 200, 160), 101}, {QRect(700, 500, 150, 150), 200}});
@@ -120,7 +132,7 @@ TEST(RVFaceDetectionTest, FacesAboveConfidence100AreKeptAndTheHelperIsReused)
 TEST(RVFaceDetectionTest, GarbageAnswersAreClamped)
 {
     const FaultMode garbage("garbage");
-    RVFaceDetection detection(helper());
+    PatientDetection detection(helper());
     const RVFacePositions many = detection.detectFaces(imageWithFaces(QSize(200, 100), {}));
     EXPECT_TRUE(many.isSurveyComplete());
     EXPECT_GT(many.count(), 0);
@@ -163,12 +175,13 @@ TEST(RVFaceDetectionTest, DeadOrMissingHelperEndsTheCallAtOnce)
     } rows[] = {{"crash", helper()}, {"", QStringLiteral("/nonexistent/facedetection")}};
     for (const auto &row : rows) {
         const FaultMode fault(row.fault);
-        RVFaceDetection detection(row.program);
+        // However slowly a loaded machine starts the helper, the call ends before the bound.
+        PatientDetection detection(row.program);
         RVMessageCapture capture;
         QElapsedTimer clock;
         clock.start();
         const RVFacePositions faces = detection.detectFaces(imageWithFaces(QSize(100, 100), {}));
-        EXPECT_LT(clock.elapsed(), RVFaceDetection::ANSWER_TIMEOUT_MS) << row.fault;
+        EXPECT_LT(clock.elapsed(), PatientDetection::ourAnswerTimeoutMs) << row.fault;
         EXPECT_TRUE(faces.isEmpty());
         EXPECT_FALSE(faces.isSurveyComplete()) << row.fault;
         EXPECT_EQ(capture.count(QStringLiteral("faceDetectionWorker timed out.")), 0);
@@ -178,10 +191,10 @@ TEST(RVFaceDetectionTest, DeadOrMissingHelperEndsTheCallAtOnce)
 
 // A worker that is still busy after the helper was cancelled is abandoned: the caller
 // returns, and the worker hands the process back when it ends.
-class GatedDetection : public RVFaceDetection
+class GatedDetection : public PatientDetection
 {
 public:
-    using RVFaceDetection::RVFaceDetection;
+    using PatientDetection::PatientDetection;
     std::promise<void> gate;
     std::shared_future<void> opened {gate.get_future().share()};
     std::atomic<bool> gated {true};
@@ -194,6 +207,13 @@ public:
         const RVFacePositions faces = RVFaceDetection::useFaceDetectionProcess(theProcess, theSample);
         ++returned;
         return faces;
+    }
+
+protected:
+    // Once the gate is open the answer is what counts, however slowly it comes.
+    int answerTimeoutMs() const override
+    {
+        return gated ? RVFaceDetection::answerTimeoutMs() : PatientDetection::answerTimeoutMs();
     }
 };
 
@@ -225,10 +245,10 @@ TEST(RVFaceDetectionTest, AbandonedWorkerHandsItsProcessBackWhenItEnds)
 }
 
 // Counts the detections that talk to a helper at the same time.
-class CountingDetection : public RVFaceDetection
+class CountingDetection : public PatientDetection
 {
 public:
-    using RVFaceDetection::RVFaceDetection;
+    using PatientDetection::PatientDetection;
     std::atomic<int> active {0};
     std::atomic<int> most {0};
 

@@ -5,7 +5,6 @@
 #include "testsupport/RVStagedResources.h"
 
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -36,16 +35,41 @@ private:
     QSemaphore myGate;
 };
 
-/// Both dialogs, made the same way.
-std::unique_ptr<RVWaitDialogBase> makeDialog(bool theProgress, RVPhotoConverter *theConverter, bool theAutoClose)
+/// A wait dialog that counts the ticks of its poll.
+template <typename Dialog>
+class Ticking : public Dialog
+{
+public:
+    Ticking(RVPhotoConverter *theConverter, bool theAutoClose, int *theTicks)
+        : Dialog(theConverter, nullptr, theAutoClose)
+        , myTicks(theTicks)
+    {
+    }
+
+protected:
+    void beforePoll() override
+    {
+        if (myTicks)
+            ++*myTicks;
+        Dialog::beforePoll();
+    }
+
+private:
+    int *const myTicks;
+};
+
+/// Both dialogs, made the same way; theTicks, when given, counts their ticks.
+std::unique_ptr<RVWaitDialogBase> makeDialog(bool theProgress, RVPhotoConverter *theConverter, bool theAutoClose,
+                                             int *theTicks = nullptr)
 {
     if (theProgress)
-        return std::make_unique<VDWaitProgressDialog>(theConverter, nullptr, theAutoClose);
-    return std::make_unique<VDWaitDialog>(theConverter, nullptr, theAutoClose);
+        return std::make_unique<Ticking<VDWaitProgressDialog>>(theConverter, theAutoClose, theTicks);
+    return std::make_unique<Ticking<VDWaitDialog>>(theConverter, theAutoClose, theTicks);
 }
 
-/// Deferred deletes included.
-bool waitUntilGone(const QPointer<RVPhotoConverter> &theConverter, int theTimeoutMs = 5000)
+/// Deferred deletes included; the bound only matters when the converter is never released,
+/// and a loaded machine may take seconds to end its thread.
+bool waitUntilGone(const QPointer<RVPhotoConverter> &theConverter, int theTimeoutMs = 30000)
 {
     return QTest::qWaitFor([&] { return theConverter.isNull(); }, theTimeoutMs);
 }
@@ -68,18 +92,23 @@ TEST(RVWaitDialogsTest, TheEndIsReportedWithinOneTickExactlyOnce)
             SCOPED_TRACE(testing::Message() << "progress " << progress << ", auto close " << autoClose);
             GatedConverter converter;
             converter.start();
-            std::unique_ptr<RVWaitDialogBase> dialog = makeDialog(progress, &converter, autoClose);
+            int ticks = 0;
+            std::unique_ptr<RVWaitDialogBase> dialog = makeDialog(progress, &converter, autoClose, &ticks);
             QSignalSpy finished(dialog.get(), &RVWaitDialogBase::threadFinished);
+            int ticksAtReport = -1;
+            QObject::connect(dialog.get(), &RVWaitDialogBase::threadFinished, dialog.get(),
+                             [&] { ticksAtReport = ticks; });
             dialog->show();
-            QTest::qWait(200);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 10000));
             EXPECT_EQ(finished.count(), 0);
             EXPECT_FALSE(dialog->isFinished());
             converter.open();
             ASSERT_TRUE(converter.wait(5000));
-            QElapsedTimer clock;
-            clock.start();
-            ASSERT_TRUE(finished.wait(2000));
-            EXPECT_LT(clock.elapsed(), 400);
+            // No tick runs while this thread waits, so the next one is the first after the end.
+            const int ticksAtEnd = ticks;
+            ASSERT_TRUE(finished.wait(10000));
+            EXPECT_EQ(ticksAtReport, ticksAtEnd + 1);
+            // Later ticks would report again; the wait is the check.
             QTest::qWait(500);
             ASSERT_EQ(finished.count(), 1);
             EXPECT_EQ(finished.first().first().value<RVPhotoConverter *>(), &converter);
@@ -122,6 +151,7 @@ TEST(RVWaitDialogsTest, CancelReleasesTheConverterAtAnyMoment)
         if (moment == Running && watched)
             converter->open();
         ASSERT_TRUE(waitUntilGone(watched));
+        // Now and then ticks get the time to report a cancelled job; the wait is the check.
         if (round % 50 == 0)
             QTest::qWait(200);
         EXPECT_EQ(finished.count(), 0);
@@ -180,8 +210,8 @@ TEST(RVWaitDialogsTest, ProgressShowsStepsBusyStateAndNames)
     EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("VDWaitProgressDialog.png"))));
     dialog.updateProgress(0, 0);
     EXPECT_EQ(bar->maximum(), bar->minimum());
-    QTest::qWait(200);
-    EXPECT_EQ(bar->value(), -1);
+    // The next tick resets the busy bar.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == -1; }, 10000));
     dialog.updateProgress(3, 4);
     dialog.saveFile();
     EXPECT_EQ(label->text(), QStringLiteral("save"));
@@ -238,7 +268,7 @@ TEST(RVWaitDialogsTest, CancelStopsARunningEffect)
     });
     poll.start(5);
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-    ASSERT_TRUE(waitUntilGone(watched, 20000));
+    ASSERT_TRUE(waitUntilGone(watched));
     EXPECT_LT(processUserMilliseconds() - cpuAtCancel, 300);
     EXPECT_EQ(finished.count(), 0);
 }

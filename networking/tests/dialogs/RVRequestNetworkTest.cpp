@@ -152,6 +152,7 @@ TEST_F(RVRequestNetworkTest, invalidAddressShowsNothing)
     });
     watch.start(5);
     EXPECT_FALSE(request->handleNetworkError(error(RVNetworkingAddressInvalid)));
+    // No box may follow later either; the wait is the check.
     QTest::qWait(20);
     EXPECT_EQ(shown, nullptr);
     EXPECT_EQ(settingsWanted.count(), 0);

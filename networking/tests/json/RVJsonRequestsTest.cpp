@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using Answer = RVLoopbackHttpServer::Answer;
@@ -49,18 +50,54 @@ TEST(RVJsonRequestsTest, anInvalidAddressSendsNothing)
     EXPECT_TRUE(server.receivedRequests().isEmpty());
 }
 
-// Takes the whole bound: a server that never answers ends in an empty object, not in a
-// request that holds the process-wide lock for hours.
+namespace {
+
+/// The calls of one object, with the bound it gives them in reach.
+class RVExposedJsonRequests : public RVJsonRequests
+{
+public:
+    using RVJsonRequests::getJsonObject;
+    using RVJsonRequests::postJsonArray;
+    using RVJsonRequests::timeoutSeconds;
+};
+
+/// Calls bounded by a second, so that a test sees the bound end a hang.
+class RVShortJsonRequests : public RVExposedJsonRequests
+{
+public:
+    int timeoutSeconds() const override { return 1; }
+};
+
+} // namespace
+
+// A server that never answers ends in an empty result at the bound, not in a request that
+// holds the process-wide lock for hours. The static calls keep the long bound.
 TEST(RVJsonRequestsTest, aHangEndsWithinTheBound)
 {
-    RVLoopbackHttpServer server(5, (RVJsonRequests::ourTimeoutSeconds + 30) * 1000);
+    EXPECT_EQ(RVJsonRequests::ourTimeoutSeconds, 120);
+    EXPECT_EQ(RVExposedJsonRequests().timeoutSeconds(), RVJsonRequests::ourTimeoutSeconds);
+
+    const RVShortJsonRequests requests;
+    const int bound = requests.timeoutSeconds();
+    RVLoopbackHttpServer server(5, (bound + 30) * 1000);
     Answer hang;
     hang.behaviour = RVLoopbackHttpServer::Behaviour::Hang;
     server.route("/haengt", hang);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(RVJsonRequests::syncronGetJsonObject(server.url("/haengt")).isEmpty());
-    // A coarse timer may fire up to 5 % early.
-    EXPECT_GE(clock.elapsed(), RVJsonRequests::ourTimeoutSeconds * 1000 * 95 / 100);
-    EXPECT_LT(clock.elapsed(), (RVJsonRequests::ourTimeoutSeconds + 10) * 1000);
+    const struct
+    {
+        const char *name;
+        std::function<bool()> callGivesNothing;
+    } calls[] = {
+        {"get", [&] { return requests.getJsonObject(server.url("/haengt")).isEmpty(); }},
+        {"post", [&] { return requests.postJsonArray(server.url("/haengt"), QStringLiteral("a=1")).isEmpty(); }},
+    };
+    for (const auto &call : calls) {
+        SCOPED_TRACE(call.name);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(call.callGivesNothing());
+        // A coarse timer may fire up to 5 % early.
+        EXPECT_GE(clock.elapsed(), bound * 1000 * 95 / 100);
+        EXPECT_LT(clock.elapsed(), (bound + 10) * 1000);
+    }
 }

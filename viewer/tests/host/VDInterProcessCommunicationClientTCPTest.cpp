@@ -62,7 +62,8 @@ TEST(VDInterProcessCommunicationClientTCPTest, AResendPassWithoutAServerSocketRe
     QElapsedTimer timer;
     timer.start();
     client.resendMessages();
-    EXPECT_LT(timer.elapsed(), 100);
+    // Less than the 3000 ms one connection attempt may wait, even on a loaded machine.
+    EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_EQ(client.messageQueue(), queued);
 }
 

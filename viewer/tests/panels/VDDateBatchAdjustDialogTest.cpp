@@ -27,7 +27,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolTip>
@@ -485,6 +484,9 @@ protected:
         RVImageLoader::clearMetaDataCache();
         VDImageCollection *collection = VDImageCollection::instance();
         collection->clearCollection();
+        // The progress shows at once instead of after seconds of work.
+        mySavedProgressDelay = collection->dateProgressDelay();
+        collection->setDateProgressDelay(0);
         QObject::connect(myLink, &VDCommunicationWithVKH::clearCollection, &myWiring,
                          [collection] { collection->clearCollection(); });
         QObject::connect(myLink, &VDCommunicationWithVKH::showDirectory, &myWiring,
@@ -492,9 +494,14 @@ protected:
                              collection->importPhotosFromDirectory(QDir(thePath), {}, QString());
                          });
     }
-    void TearDown() override { VDImageCollection::instance()->clearCollection(); }
+    void TearDown() override
+    {
+        VDImageCollection::instance()->clearCollection();
+        VDImageCollection::instance()->setDateProgressDelay(mySavedProgressDelay);
+    }
 
     QObject myWiring;
+    int mySavedProgressDelay = 0;
 };
 
 // The host shows another folder while Apply's progress dialog processes events: the
@@ -520,8 +527,8 @@ TEST_F(VDDateBatchAdjustDialogHostTest, HostEmptiesTheCollectionDuringApply)
     const VDPhoto *first = listNamed(ourTarget)->photoList().first();
     listNamed(ourTarget)->setCurrentPhotoTo(first);
     ASSERT_EQ(dialog.offsetInSeconds(), 2 * 3600 - 5);
-    // The second photo takes 4 s and has the host's command on its way meanwhile: the progress
-    // dialog shows at the end of that photo and processes events from the next one on.
+    // The second photo has the host's command on its way: the progress dialog shows at the
+    // end of that photo and processes events from the next one on.
     bool sent = false;
     QObject::connect(
         listNamed(ourTarget)->photoList().at(1)->vdMetaData(), &VDMetaData::dataChanged, &myWiring,
@@ -533,7 +540,6 @@ TEST_F(VDDateBatchAdjustDialogHostTest, HostEmptiesTheCollectionDuringApply)
                 QStringLiteral("ShowDirectory"),
                 VDFakeHost::command(QStringLiteral("DirectoryPath"), other.path()) +
                     VDFakeHost::command(QStringLiteral("MarkForOrderMode"), QStringLiteral("MARK_FOR_ORDER"))));
-            QThread::msleep(4100);
         });
 
     dialog.applyChanges();

@@ -187,6 +187,7 @@ TEST_F(VDActionWiringTest, sketchAcceptedAtOnceLeavesThePhotoAlone)
         modal.thenOn("RVWaitDialogBase", [](QWidget *theWidget) { qobject_cast<QDialog *>(theWidget)->accept(); });
         actions()->sketch()->trigger();
     }
+    // The late result has time to come back and must change nothing; the wait is the check.
     QTest::qWait(500);
     EXPECT_EQ(VDImageCollection::instance()->photos().size(), before);
     EXPECT_EQ(mainList()->currentPhoto(), shown);

@@ -144,7 +144,7 @@ TEST(RVMTMainWindowDialogTest, HostEditsImagesThroughTheModalDialog)
     // Screenshots of the dialog with a photo.
     dialog->resize(1000, 750);
     dialog->show();
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     const QImage shot = dialog->grab().toImage();
     EXPECT_TRUE(shot.save(RVStagedResources::screenshotPath(QStringLiteral("RVMTMainWindowDialog.png"))));
     EXPECT_EQ(shot.size(), dialog->size() * shot.devicePixelRatio());

@@ -39,6 +39,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&myWindow));
     }
 
+    /// Sets theImage and waits for the window to fit it, which it does through a queued call.
+    void showImage(const QImage &theImage)
+    {
+        QSignalSpy zoom(&myWindow, &RVMTMainWindow::zoomChanged);
+        myWindow.setImage(theImage);
+        ASSERT_TRUE(QTest::qWaitFor([&zoom] { return !zoom.isEmpty(); }, 10000));
+    }
+
     /// Drags across the middle of the view.
     void drag()
     {
@@ -83,8 +91,7 @@ TEST_F(RVMTMainWindowTest, PointsAreTurnedIntoPixelsOfTheCurrentImage)
 
 TEST_F(RVMTMainWindowTest, CropDockSwitchesRectangleSelectionWithItsRatio)
 {
-    myWindow.setImage(testImage(600, 400));
-    QTest::qWait(50);
+    showImage(testImage(600, 400));
     RVRotateFlipScaleImageWidget *dock = RVMTDockWidgetRegistry::instance(QString())->rotateFlipScaleImageWidget();
     QSignalSpy cuts(&myWindow, qOverload<const QRect &>(&RVMTMainWindow::cut));
 
@@ -93,7 +100,6 @@ TEST_F(RVMTMainWindowTest, CropDockSwitchesRectangleSelectionWithItsRatio)
     myActions->toggleRotateFlipScaleWidget()->trigger();
     ASSERT_TRUE(dock->isVisible());
     EXPECT_NE(myWindow.singleImageView()->dragMode(), QGraphicsView::ScrollHandDrag);
-    QTest::qWait(50);
     // A single click leaves no region: nothing to crop.
     QTest::mouseClick(myWindow.singleImageView()->viewport(), Qt::LeftButton);
     myWindow.cut();
@@ -172,6 +178,7 @@ TEST_F(RVMTMainWindowTest, DockSignalsTriggerTheirActionsOnce)
     QTest::keyClick(&myWindow, Qt::Key_Escape);
     EXPECT_EQ(escape.count(), 1);
     myActions->sketch()->trigger();
+    // No dialog may open later either; the wait is the check.
     QTest::qWait(200);
     EXPECT_EQ(QApplication::activeModalWidget(), &myWindow) << "a dialog was opened";
     EXPECT_EQ(myWindow.currentImage(), before);
@@ -181,10 +188,9 @@ TEST_F(RVMTMainWindowTest, ScreenshotShowsThePhotoDocksAndBars)
 {
     QImage photo(800, 600, QImage::Format_ARGB32);
     photo.fill(qRgb(20, 160, 40));
-    myWindow.setImage(photo);
+    showImage(photo);
     myActions->openEffectWidget()->setChecked(false);
     myActions->openEffectWidget()->trigger();
-    QTest::qWait(200);
     const QImage shot = myWindow.grab().toImage();
     ASSERT_TRUE(shot.save(RVStagedResources::screenshotPath(QStringLiteral("RVMTMainWindow.png"))));
     RVSingleImageView *view = myWindow.singleImageView();

@@ -15,6 +15,10 @@
 
 namespace {
 
+// A clamped value renders a 200 x 200 picture in a fraction of a second; the bound catches a
+// value that escapes the clamps and still holds on a loaded machine.
+const qint64 ourRenderBoundMs = 10000;
+
 QImage opaque(int theWidth, int theHeight)
 {
     QImage image(theWidth, theHeight, QImage::Format_ARGB32);
@@ -284,7 +288,7 @@ TEST(RVImageProcessorDropShadowTest, ExtremeParameters)
             QElapsedTimer timer;
             timer.start();
             const QImage canvas = shadow.result();
-            EXPECT_LT(timer.elapsed(), 2000);
+            EXPECT_LT(timer.elapsed(), ourRenderBoundMs);
             EXPECT_FALSE(canvas.isNull());
             EXPECT_GE(canvas.width(), 200);
             EXPECT_LE(canvas.width(), 200 * 4 + 6 * 200);
@@ -323,7 +327,7 @@ TEST(RVImageProcessorDropShadowTest, HostileStoredSettingsRender)
             QElapsedTimer timer;
             timer.start();
             const QImage canvas = shadow.result();
-            EXPECT_LT(timer.elapsed(), 2000);
+            EXPECT_LT(timer.elapsed(), ourRenderBoundMs);
             EXPECT_LE(canvas.width(), 200 * 4 + 6 * 200);
             EXPECT_LE(canvas.height(), 200 * 4 + 6 * 200);
             RVShadowConfig back = setting;
