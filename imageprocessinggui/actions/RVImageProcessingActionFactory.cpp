@@ -34,6 +34,7 @@
 #include "imageprocessing/effects/tone/RVImageProcessorPosterize.h"
 #include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
 #include "imageprocessing/effects/tone/RVImageProcessorTint.h"
+#include "imageprocessinggui/log/RVImageProcessingGUILog.h"
 
 #include <QAction>
 #include <QDebug>
@@ -121,14 +122,15 @@ void RVImageProcessingActionFactory::createActions()
     for (const std::unique_ptr<RVImageProcessor> &processor : myProcessors) {
         const QString name = processor->effectName();
         if (myActions.contains(name)) {
-            qWarning().noquote() << "void RVImageProcessingActionFactory::createActions()"
-                                 << QStringLiteral("Effektnamen ist nicht eindeutig : %1 bereits vorhanden.").arg(name);
+            qCWarning(rvImageProcessingGuiLog).noquote()
+                << "void RVImageProcessingActionFactory::createActions()"
+                << QStringLiteral("Effektnamen ist nicht eindeutig : %1 bereits vorhanden.").arg(name);
             continue;
         }
         auto *action = new QAction(nullptr);
         setExtentedTooltip(action, processor->property("ToolTip").toString(), QString());
         const QString iconName = processor->property("IconName").toString();
-        qDebug() << "IconName : " << iconName;
+        qCDebug(rvImageProcessingGuiLog) << "IconName : " << iconName;
         // The ":marenta/" pictures are resources of the viewer program.
         action->setIcon(iconName.startsWith(QLatin1String(":marenta")) ? QIcon(iconName)
                                                                        : RVGUIWidgetsConfig::loadIconById(iconName));
