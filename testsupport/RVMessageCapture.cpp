@@ -54,9 +54,22 @@ int RVMessageCapture::count(const QString &thePart) const
     return messages().filter(thePart).size();
 }
 
-void RVMessageCapture::handle(QtMsgType theType, const QMessageLogContext &, const QString &theMessage)
+void RVMessageCapture::handle(QtMsgType theType, const QMessageLogContext &theContext, const QString &theMessage)
 {
-    const std::lock_guard<std::mutex> lock(ourMutex);
-    if (ourCurrent && rank(theType) >= rank(ourCurrent->myMinimum))
-        ourCurrent->myMessages.append(theMessage);
+    QtMessageHandler passOn = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(ourMutex);
+        if (!ourCurrent)
+            return;
+        if (theType != QtFatalMsg && rank(theType) >= rank(ourCurrent->myMinimum)) {
+            ourCurrent->myMessages.append(theMessage);
+            return;
+        }
+        const RVMessageCapture *outermost = ourCurrent;
+        while (outermost->myOuter)
+            outermost = outermost->myOuter;
+        passOn = outermost->myPrevious;
+    }
+    // Outside the lock: the handler before the captures may log or end the process.
+    passOn(theType, theContext, theMessage);
 }

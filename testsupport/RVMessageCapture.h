@@ -6,8 +6,10 @@
 
 /*
  * Collects the log messages of its lifetime (at or above a level) instead of printing
- * them. Messages from any thread are taken; a capture made inside another one collects
- * until it ends, then the outer one collects again.
+ * them, whatever category they come from. Messages from any thread are taken; a capture
+ * made inside another one collects until it ends, then the outer one collects again.
+ * Messages below the level, and fatal ones, go on to the handler installed before the
+ * captures (in a test, RVTestLog's).
  */
 class RVMessageCapture
 {

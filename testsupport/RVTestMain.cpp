@@ -1,6 +1,7 @@
 #include "core/jobs/RVBackgroundJobManager.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestLog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,11 +14,12 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-// Every test executable starts here: a sandboxed home, the offscreen platform and a
-// QApplication, then GoogleTest.
+// Every test executable starts here: a sandboxed home, the offscreen platform, the
+// project's messages held back unless a test fails, and a QApplication, then GoogleTest.
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
+    RVTestLog::install();
 
     QTemporaryDir sandbox(RVTestChild::sandboxFolder() + QStringLiteral("/rvtest-XXXXXX"));
     if (!sandbox.isValid())

@@ -1,6 +1,7 @@
 #include "core/cmdline/RVCommandLineOption.h"
 
 #include "core/kernel/RVMetaTypeCoreRegistry.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QDebug>
 
@@ -75,8 +76,8 @@ bool RVCommandLineOption::setCommandLineArguments(const QStringList &theWords)
             myArguments.insert(name, argument);
             remaining = rest;
         } else {
-            qWarning() << "Konnte Argument " << argument.name() << " nicht richtig initialisieren.\n"
-                       << argument.error();
+            qCWarning(rvCoreLog) << "Konnte Argument " << argument.name() << " nicht richtig initialisieren.\n"
+                                 << argument.error();
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "core/cmdline/RVCommandLineOptionArgument.h"
 
 #include "core/kernel/RVMetaTypeCoreRegistry.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -97,8 +98,9 @@ bool RVCommandLineOptionArgument::parseParameters(const QStringList &theWords, Q
         const QString &word = theWords.at(count);
         QVariant value;
         if (!convert(word, value)) {
-            qWarning() << "RVCommandLineOptionArgument::parseParameters(const QStringList&, QStringList&)";
-            qWarning() << "Konnte String :" << word << " nicht in QVariant vom Typ " << myType << " umwandeln";
+            qCWarning(rvCoreLog) << "RVCommandLineOptionArgument::parseParameters(const QStringList&, QStringList&)";
+            qCWarning(rvCoreLog) << "Konnte String :" << word << " nicht in QVariant vom Typ " << myType
+                                 << " umwandeln";
             break;
         }
         values.append(value);

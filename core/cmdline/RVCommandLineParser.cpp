@@ -1,5 +1,7 @@
 #include "core/cmdline/RVCommandLineParser.h"
 
+#include "core/log/RVCoreLog.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QFont>
@@ -25,7 +27,7 @@ void RVCommandLineParser::addOptionPrefix(const QString &thePrefix)
 {
     // The empty prefix would make every word an option word and remove nothing.
     if (thePrefix.isEmpty()) {
-        qWarning() << "RVCommandLineParser::addOptionPrefix -- the empty prefix is ignored";
+        qCWarning(rvCoreLog) << "RVCommandLineParser::addOptionPrefix -- the empty prefix is ignored";
         return;
     }
     myPrefixes.append(thePrefix);
@@ -35,7 +37,7 @@ void RVCommandLineParser::addOption(const RVCommandLineOption &theOption)
 {
     for (const RVCommandLineOption &registered : qAsConst(myRegisteredOptions)) {
         if (registered.name() == theOption.name())
-            qWarning() << "Option mit gleichem Namen bereits vorhanden : " << theOption.name();
+            qCWarning(rvCoreLog) << "Option mit gleichem Namen bereits vorhanden : " << theOption.name();
     }
     myRegisteredOptions.append(theOption);
 }
@@ -54,16 +56,16 @@ void RVCommandLineParser::setCommandLine(const QStringList &theCommandLine)
 {
     initAliasMap();
     myCommandLine = theCommandLine;
-    qDebug() << "RVCommandLineParser::setCommandLine(const QStringList&), theCommandLine : " << myCommandLine;
+    qCDebug(rvCoreLog) << "RVCommandLineParser::setCommandLine(const QStringList&), theCommandLine : " << myCommandLine;
     myFoundOptions = splitIntoOptions(myCommandLine);
-    qDebug() << "Found Options with Arguments : " << myFoundOptions << "\n";
+    qCDebug(rvCoreLog) << "Found Options with Arguments : " << myFoundOptions << "\n";
     myKnownOptions = findKnownOptions(myFoundOptions, myUnknownOptions);
-    qDebug() << "Known Options with Arguments : " << myKnownOptions << "\n";
+    qCDebug(rvCoreLog) << "Known Options with Arguments : " << myKnownOptions << "\n";
     myInitializedOptions = initializeOptions(myKnownOptions, myFailedOptions);
-    qDebug() << "Known Options with initialized Arguments : " << myInitializedOptions << "\n";
+    qCDebug(rvCoreLog) << "Known Options with initialized Arguments : " << myInitializedOptions << "\n";
     // The help option is the first registered; its name may have been translated.
     if (myInitializedOptions.contains(myRegisteredOptions.first().name())) {
-        qDebug() << helpText();
+        qCDebug(rvCoreLog) << helpText();
         showHelp();
     }
 }
@@ -97,7 +99,8 @@ void RVCommandLineParser::initAliasMap()
     for (const RVCommandLineOption &option : qAsConst(myRegisteredOptions)) {
         for (const QString &alias : option.aliases()) {
             if (myAliases.contains(alias))
-                qWarning() << "RVCommandLineParser::initAliasMap(), alias " << alias << " ist bereits vorhanden !";
+                qCWarning(rvCoreLog) << "RVCommandLineParser::initAliasMap(), alias " << alias
+                                     << " ist bereits vorhanden !";
             myAliases.insert(alias, option.name());
         }
     }
@@ -122,7 +125,7 @@ QMultiMap<QString, QStringList> RVCommandLineParser::splitIntoOptions(const QStr
     }
     if (inOption)
         found.insert(key, parameters);
-    qDebug() << "RVCommandLineParser::splitIntoOptions(const QStringList& theCommandLine)";
+    qCDebug(rvCoreLog) << "RVCommandLineParser::splitIntoOptions(const QStringList& theCommandLine)";
     return found;
 }
 
@@ -160,8 +163,8 @@ RVCommandLineParser::initializeOptions(const QMultiMap<RVCommandLineOption, QStr
         if (option.setCommandLineArguments(words)) {
             initialized.insert(option.name(), option);
         } else {
-            qDebug() << "Konnte Option " << option.name()
-                     << "mit den folgenden Argumenten nicht richtig initialisieren : " << words;
+            qCDebug(rvCoreLog) << "Konnte Option " << option.name()
+                               << "mit den folgenden Argumenten nicht richtig initialisieren : " << words;
             theFailed.insert(option, words);
         }
     }
@@ -189,7 +192,7 @@ QString RVCommandLineParser::removePrefix(const QString &theWord) const
 void RVCommandLineParser::showHelp() const
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        qWarning() << "RVCommandLineParser::showHelp -- no QApplication, the help window cannot open";
+        qCWarning(rvCoreLog) << "RVCommandLineParser::showHelp -- no QApplication, the help window cannot open";
         return;
     }
     auto *browser = new QTextBrowser;

@@ -2,6 +2,7 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -32,7 +33,7 @@ bool hasApplication(const char *theFunction)
 {
     if (QCoreApplication::instance())
         return true;
-    qWarning() << theFunction << "-- no application object, no translation installed";
+    qCWarning(rvCoreLog) << theFunction << "-- no application object, no translation installed";
     return false;
 }
 
@@ -65,7 +66,7 @@ QMultiMap<QString, QLocale::Language> RVTranslationInit::readLanguageMapXML()
     const QString fileName = languageMapPath();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Konnte Datei : " << fileName << " nicht oeffnen.";
+        qCDebug(rvCoreLog) << "Konnte Datei : " << fileName << " nicht oeffnen.";
         return {};
     }
 
@@ -102,11 +103,11 @@ QMultiMap<QString, QLocale::Language> RVTranslationInit::readLanguageMapXML()
         }
     }
     if (xml.hasError()) {
-        qDebug() << "setContent fuer : " << fileName << " fehlgeschlagen";
+        qCDebug(rvCoreLog) << "setContent fuer : " << fileName << " fehlgeschlagen";
         return {};
     }
     if (mapDepth < 0) {
-        qDebug() << "Kein Knoten fuer Tag \"languageMap\" gefunden.";
+        qCDebug(rvCoreLog) << "Kein Knoten fuer Tag \"languageMap\" gefunden.";
         return {};
     }
 
@@ -135,7 +136,7 @@ void RVTranslationInit::getTranslators(QMap<QLocale::Language, QTranslator *> &t
         auto *translator = new QTranslator(QCoreApplication::instance());
         translator->load(file.absoluteFilePath());
         const QLocale::Language language = theLanguageMap.value(baseName);
-        qDebug() << "Datei : " << baseName << "\t:\tSprache" << QLocale::languageToString(language);
+        qCDebug(rvCoreLog) << "Datei : " << baseName << "\t:\tSprache" << QLocale::languageToString(language);
         // A later file of the same language replaces the earlier one.
         delete theTranslators.value(language);
         theTranslators.insert(language, translator);

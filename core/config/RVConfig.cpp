@@ -1,6 +1,7 @@
 #include "core/config/RVConfig.h"
 
 #include "core/files/RVPrivateFile.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -89,10 +90,11 @@ void RVConfig::endSettings()
     case QSettings::NoError:
         break;
     case QSettings::AccessError:
-        qWarning() << "RVConfig::endSettings() -- could not write the settings store" << mySettings->fileName();
+        qCWarning(rvCoreLog) << "RVConfig::endSettings() -- could not write the settings store"
+                             << mySettings->fileName();
         break;
     case QSettings::FormatError:
-        qWarning() << "RVConfig::endSettings() -- the settings store is malformed" << mySettings->fileName();
+        qCWarning(rvCoreLog) << "RVConfig::endSettings() -- the settings store is malformed" << mySettings->fileName();
         break;
     }
     delete mySettings;
@@ -161,9 +163,10 @@ int RVConfig::readNumEntry(const QString &theKey, int theDefault) const
     const int number = mySettings->value(theKey, theDefault).toInt(&ok);
     if (ok)
         return number;
-    qWarning().noquote() << QStringLiteral("RVConfig::readNumEntry could not parse the value of %1. Using %2 instead")
-                                .arg(theKey)
-                                .arg(theDefault);
+    qCWarning(rvCoreLog).noquote() << QStringLiteral(
+                                          "RVConfig::readNumEntry could not parse the value of %1. Using %2 instead")
+                                          .arg(theKey)
+                                          .arg(theDefault);
     return theDefault;
 }
 
@@ -175,9 +178,9 @@ double RVConfig::readDoubleEntry(const QString &theKey, double theDefault) const
     const double number = mySettings->value(theKey, theDefault).toDouble(&ok);
     if (ok)
         return number;
-    qWarning().noquote() << QStringLiteral(
-                                "RVConfig::readDoubleEntry could not parse the value of %1. Using %2 instead")
-                                .arg(theKey, formatDouble(theDefault));
+    qCWarning(rvCoreLog).noquote() << QStringLiteral(
+                                          "RVConfig::readDoubleEntry could not parse the value of %1. Using %2 instead")
+                                          .arg(theKey, formatDouble(theDefault));
     return theDefault;
 }
 
@@ -213,7 +216,7 @@ QByteArray RVConfig::readByteArrayEntry(const QString &theKey) const
 void RVConfig::store(const QString &theKey, const QVariant &theValue)
 {
     if (!mySettings) {
-        qWarning() << "RVConfig::writeEntry() -- no open settings session, not stored:" << theKey;
+        qCWarning(rvCoreLog) << "RVConfig::writeEntry() -- no open settings session, not stored:" << theKey;
         return;
     }
     mySettings->setValue(theKey, theValue);

@@ -2,6 +2,7 @@
 
 #include "core/config/RVVersionConfig.h"
 #include "core/files/RVFileHandler.h"
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformIndependent.h"
 
 #include <QDebug>
@@ -32,7 +33,7 @@ RVConfigBasic::RVConfigBasic() = default;
 QString RVConfigBasic::temporaryDirectory() const
 {
     if (!RVFileHandler::mkPath(myTemporaryDirectory)) {
-        qWarning().noquote()
+        qCWarning(rvCoreLog).noquote()
             << QString::fromUtf8(
                    "RVConfigBasic::temporaryDirectory() -- Temporäres Verzeichnis '%1' konnte nicht angelegt werden.")
                    .arg(myTemporaryDirectory);

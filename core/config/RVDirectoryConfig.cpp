@@ -1,6 +1,7 @@
 #include "core/config/RVDirectoryConfig.h"
 
 #include "core/config/RVKeyAccount.h"
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformIndependent.h"
 
 #include <QAtomicInteger>
@@ -91,7 +92,7 @@ void RVDirectoryConfig::setApplicationPath(const QString &thePath)
 bool RVDirectoryConfig::setResourcePath(const QString &thePath)
 {
     if (QDir::isRelativePath(thePath) || !QFileInfo(thePath).isDir()) {
-        qWarning() << "RVDirectoryConfig::setResourcePath() --" << thePath << "does not exist";
+        qCWarning(rvCoreLog) << "RVDirectoryConfig::setResourcePath() --" << thePath << "does not exist";
         return false;
     }
     ourResourcePath = QDir::cleanPath(thePath);
@@ -103,15 +104,16 @@ bool RVDirectoryConfig::setWriteableResourcePath(const QString &thePath)
     // A relative path would let the folder the program was started in override the
     // shipped configuration.
     if (QDir::isRelativePath(thePath)) {
-        qWarning() << "RVDirectoryConfig::setWritableResourcePath() --" << thePath << "is not an absolute path";
+        qCWarning(rvCoreLog) << "RVDirectoryConfig::setWritableResourcePath() --" << thePath
+                             << "is not an absolute path";
         return false;
     }
     if (!QDir().mkpath(thePath)) {
-        qWarning() << "RVDirectoryConfig::setWritableResourcePath() --" << thePath << "could not be create";
+        qCWarning(rvCoreLog) << "RVDirectoryConfig::setWritableResourcePath() --" << thePath << "could not be create";
         return false;
     }
     ourWriteableResourcePath = QDir::cleanPath(thePath);
-    qDebug() << "RVDirectoryConfig::setWritableResourcePath() -- " << ourWriteableResourcePath;
+    qCDebug(rvCoreLog) << "RVDirectoryConfig::setWritableResourcePath() -- " << ourWriteableResourcePath;
     return true;
 }
 
@@ -129,7 +131,7 @@ QString RVDirectoryConfig::resource(const QString &theName, bool theWritable) co
 {
     const quint64 count = ourResourceCalls.fetchAndAddRelaxed(1) + 1;
     if (count % 10000 == 0)
-        qDebug() << QStringLiteral("RVDirectoryConfig_resource") << QStringLiteral(" counts ") << count;
+        qCDebug(rvCoreLog) << QStringLiteral("RVDirectoryConfig_resource") << QStringLiteral(" counts ") << count;
     const QChar separator = QLatin1Char('/');
     if (!myUseWriteableResources)
         return ourResourcePath + separator + theName;

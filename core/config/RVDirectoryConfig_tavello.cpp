@@ -1,4 +1,5 @@
 #include "core/config/RVDirectoryConfig.h"
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformIndependent.h"
 
 #include <QAtomicInteger>
@@ -174,7 +175,8 @@ QFileInfo RVDirectoryConfig::tavelloThematicTranslationFile(const QString &theFi
 QList<QDir> RVDirectoryConfig::allTavelloDirectories()
 {
     const quint64 count = ourAllTavelloCalls.fetchAndAddRelaxed(1) + 1;
-    qDebug() << QStringLiteral("RVDirectoryConfig_allTavelloDirectories") << QStringLiteral(" counts ") << count;
+    qCDebug(rvCoreLog) << QStringLiteral("RVDirectoryConfig_allTavelloDirectories") << QStringLiteral(" counts ")
+                       << count;
     const std::lock_guard<std::mutex> lock(ourMutex);
     if (myTavelloDirectories.isEmpty()) {
         myTavelloDirectories.append(tavelloDirectory(QString(), false).path());

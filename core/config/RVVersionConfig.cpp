@@ -1,5 +1,7 @@
 #include "core/config/RVVersionConfig.h"
 
+#include "core/log/RVCoreLog.h"
+
 #include <QDebug>
 
 #include <climits>
@@ -45,8 +47,8 @@ QString RVVersionConfig::version() const
     if (configured == MINIMUM_VERSION)
         return configured;
     if (versionAsInt(configured) < versionAsInt(MINIMUM_VERSION)) {
-        qWarning() << "Versions auf " << qPrintable(MINIMUM_VERSION) << "gesetzt, konfigurierte Version war"
-                   << configured;
+        qCWarning(rvCoreLog) << "Versions auf " << qPrintable(MINIMUM_VERSION) << "gesetzt, konfigurierte Version war"
+                             << configured;
         return MINIMUM_VERSION;
     }
     return configured;

@@ -2,6 +2,7 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QDebug>
 
@@ -18,7 +19,7 @@ bool RVXMLConfig::loadXML(const QString &theFileName)
     const QString path = RVDirectoryConfig::instance()->resource(theFileName, false);
     myDocumentElement = RVXMLLoader::loadDocumentElement(QFileInfo(path));
     if (myDocumentElement.isNull()) {
-        qWarning() << QStringLiteral("RVXMLConfig::loadXML() -- Could not open config file: %1").arg(path);
+        qCWarning(rvCoreLog) << QStringLiteral("RVXMLConfig::loadXML() -- Could not open config file: %1").arg(path);
         return false;
     }
     return true;
@@ -126,9 +127,9 @@ QList<int> RVXMLConfig::getIntValuesOfElements(const QString &theName, const QDo
         if (ok)
             values.append(value);
         else
-            qWarning().noquote() << QStringLiteral(
-                                        "RVXMLConfig::getIntValuesOfElements could not parse value %1 of element %2")
-                                        .arg(text, theName);
+            qCWarning(rvCoreLog).noquote()
+                << QStringLiteral("RVXMLConfig::getIntValuesOfElements could not parse value %1 of element %2")
+                       .arg(text, theName);
     }
     return values;
 }

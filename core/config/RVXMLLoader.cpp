@@ -1,5 +1,7 @@
 #include "core/config/RVXMLLoader.h"
 
+#include "core/log/RVCoreLog.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QHash>
@@ -193,24 +195,26 @@ QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo)
     const QString path = theFileInfo.absoluteFilePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("RVXMLLoader::loadDomDocument() -- unable to open file: %s", qPrintable(path));
+        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- unable to open file: %s", qPrintable(path));
         return document;
     }
     if (file.size() > ourMaximumFileSize) {
-        qWarning("RVXMLLoader::loadDomDocument() -- file too large (%lld bytes): %s", file.size(), qPrintable(path));
+        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large (%lld bytes): %s", file.size(),
+                  qPrintable(path));
         return document;
     }
     const QByteArray data = file.read(ourMaximumFileSize + 1);
     file.close();
     if (data.size() > ourMaximumFileSize) {
-        qWarning("RVXMLLoader::loadDomDocument() -- file too large: %s", qPrintable(path));
+        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large: %s", qPrintable(path));
         return document;
     }
 
     const qint64 invalid = firstInvalidUtf8(data);
     if (invalid >= 0) {
-        qWarning("RVXMLLoader::loadDomDocument() -- %s is not UTF-8, line %d: read with replacement characters",
-                 qPrintable(path), int(data.left(int(invalid)).count('\n')) + 1);
+        qCWarning(rvCoreLog,
+                  "RVXMLLoader::loadDomDocument() -- %s is not UTF-8, line %d: read with replacement characters",
+                  qPrintable(path), int(data.left(int(invalid)).count('\n')) + 1);
     }
     parse(QTextCodec::codecForName("UTF-8")->toUnicode(data), path, &document);
     return document;
@@ -234,8 +238,8 @@ bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QD
             *theDocument = document;
     }
     if (!parsed) {
-        qWarning("RVXMLLoader::loadDomDocument() -- error parsing %s, line %d, column %d: %s",
-                 qPrintable(theSourceName), failure.line, failure.column, qPrintable(failure.message));
+        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- error parsing %s, line %d, column %d: %s",
+                  qPrintable(theSourceName), failure.line, failure.column, qPrintable(failure.message));
     }
     return parsed;
 }

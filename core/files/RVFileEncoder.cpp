@@ -2,6 +2,7 @@
 
 #include "core/files/RVFileHandler.h"
 #include "core/geometry/RVMath.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,8 +87,9 @@ QByteArray RVFileEncoder::encodeAndCopyCLP(const QFileInfo &theSvgFile)
     // Two names can map to one protected name (Fotolia_1.svg and art_1.svg); a drawing
     // already stored there is never replaced by another one.
     if (clp.exists() && (!clpReadable || !stored.isEmpty())) {
-        qWarning().noquote() << QStringLiteral("RVFileEncoder::encodeAndCopyCLP -- %1 holds another drawing, %2 stays")
-                                    .arg(clp.absoluteFilePath(), svg.absoluteFilePath());
+        qCWarning(rvCoreLog).noquote() << QStringLiteral(
+                                              "RVFileEncoder::encodeAndCopyCLP -- %1 holds another drawing, %2 stays")
+                                              .arg(clp.absoluteFilePath(), svg.absoluteFilePath());
         return plain;
     }
     if (writeVerified(clp, svg, plain))

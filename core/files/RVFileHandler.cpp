@@ -1,6 +1,7 @@
 #include "core/files/RVFileHandler.h"
 
 #include "core/files/RVErrorHistory.h"
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformIndependent.h"
 
 #include <QCoreApplication>
@@ -114,7 +115,7 @@ bool RVFileHandler::copyFile(const QFileInfo &theSource, const QFileInfo &theTar
     if (theTryHardLink &&
         link(QFile::encodeName(theSource.filePath()).constData(),
              QFile::encodeName(theTarget.filePath()).constData()) == 0) {
-        qWarning().noquote()
+        qCWarning(rvCoreLog).noquote()
             << QStringLiteral("RVFileHandler::copyFile -- generated hard link from %1 to %2").arg(source, target);
         return true;
     }
@@ -133,11 +134,12 @@ bool RVFileHandler::copyFile(const QFileInfo &theSource, const QFileInfo &theTar
                 theHistory->appendCouldNotDeleteFile(theTarget);
             return false;
         } else {
-            qDebug().noquote() << QStringLiteral("RVFileHandler::copyFile kopiert %1 >>> %2").arg(source, target);
+            qCDebug(rvCoreLog).noquote()
+                << QStringLiteral("RVFileHandler::copyFile kopiert %1 >>> %2").arg(source, target);
             return true;
         }
     }
-    qWarning().noquote() << QStringLiteral("RVFileHandler::copyFile %1 >>> %2 failed.").arg(source, target);
+    qCWarning(rvCoreLog).noquote() << QStringLiteral("RVFileHandler::copyFile %1 >>> %2 failed.").arg(source, target);
     return false;
 }
 
@@ -229,7 +231,7 @@ QStringList RVFileHandler::readTextFile(const QFileInfo &theFile)
 {
     QFile file(theFile.absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote()
+        qCWarning(rvCoreLog).noquote()
             << QStringLiteral("RVFileHandler::readTextFile -- Could not open file %1").arg(theFile.absoluteFilePath());
         return QStringList();
     }
@@ -254,8 +256,9 @@ QByteArray RVFileHandler::readBinaryFile(const QFileInfo &theFile)
 {
     QFile file(theFile.absoluteFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("RVFileHandler::readBinaryFile Konnte Datei nicht öffnen: \"%1\" \"%2\"")
-                                    .arg(theFile.absoluteFilePath(), file.errorString());
+        qCWarning(rvCoreLog).noquote() << QStringLiteral(
+                                              "RVFileHandler::readBinaryFile Konnte Datei nicht öffnen: \"%1\" \"%2\"")
+                                              .arg(theFile.absoluteFilePath(), file.errorString());
         return QByteArray();
     }
     return file.readAll();

@@ -1,5 +1,7 @@
 #include "core/files/RVZIP.h"
 
+#include "core/log/RVCoreLog.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +50,7 @@ CopyResult copyEntry(QuaZipFile &theEntry, const QuaZipFileInfo64 &theInfo, cons
     const int descriptor =
         ::open(QFile::encodeName(thePath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) {
-        qWarning() << "RVZIP::unzipToDir() -- cannot write" << thePath << "--" << qt_error_string(errno);
+        qCWarning(rvCoreLog) << "RVZIP::unzipToDir() -- cannot write" << thePath << "--" << qt_error_string(errno);
         return CopyResult::Skipped;
     }
     QFile target;
@@ -82,11 +84,11 @@ CopyResult copyEntry(QuaZipFile &theEntry, const QuaZipFileInfo64 &theInfo, cons
         (theEntry.getZipError() != UNZ_OK || quint64(written) != theInfo.uncompressedSize || crc != theInfo.crc))
         result = CopyResult::Damaged;
     if (result != CopyResult::Written) {
-        qWarning() << "RVZIP::unzipToDir() --"
-                   << (result == CopyResult::TooLarge      ? "entry too large:"
-                           : result == CopyResult::Damaged ? "damaged entry (size or checksum) for"
-                                                           : "cannot write entry for")
-                   << thePath;
+        qCWarning(rvCoreLog) << "RVZIP::unzipToDir() --"
+                             << (result == CopyResult::TooLarge      ? "entry too large:"
+                                     : result == CopyResult::Damaged ? "damaged entry (size or checksum) for"
+                                                                     : "cannot write entry for")
+                             << thePath;
         QFile::remove(thePath);
     }
     return result;
@@ -122,11 +124,12 @@ void RVZIP::setMaximumTotalSize(qint64 theBytes)
 
 bool RVZIP::unzipToDir(const QString &theZipFilePath, const QDir &theTargetDir, QStringList *theExtractedFiles)
 {
-    qDebug() << "RVZIP::unzipToDir() -- extract file" << theZipFilePath << "to dir" << theTargetDir.absolutePath();
+    qCDebug(rvCoreLog) << "RVZIP::unzipToDir() -- extract file" << theZipFilePath << "to dir"
+                       << theTargetDir.absolutePath();
     QuaZip archive(theZipFilePath);
     if (!archive.open(QuaZip::mdUnzip)) {
-        qWarning("RVZIP::unzipToDir() -- could not open %s. QuaZip error: %d", theZipFilePath.toLatin1().constData(),
-                 archive.getZipError());
+        qCWarning(rvCoreLog, "RVZIP::unzipToDir() -- could not open %s. QuaZip error: %d",
+                  theZipFilePath.toLatin1().constData(), archive.getZipError());
         return false;
     }
     const qint64 total = archive.getEntriesCount();
@@ -135,12 +138,12 @@ bool RVZIP::unzipToDir(const QString &theZipFilePath, const QDir &theTargetDir, 
         archive.close();
         if (error == UNZ_OK)
             return true;
-        qWarning("RVZIP::unzipToDir() -- broken central directory in %s. QuaZip error: %d",
-                 theZipFilePath.toLatin1().constData(), error);
+        qCWarning(rvCoreLog, "RVZIP::unzipToDir() -- broken central directory in %s. QuaZip error: %d",
+                  theZipFilePath.toLatin1().constData(), error);
         return false;
     }
     if (!QDir().mkpath(theTargetDir.absolutePath())) {
-        qWarning() << "RVZIP::unzipToDir() -- cannot make" << theTargetDir.absolutePath();
+        qCWarning(rvCoreLog) << "RVZIP::unzipToDir() -- cannot make" << theTargetDir.absolutePath();
         archive.close();
         return false;
     }
@@ -156,23 +159,24 @@ bool RVZIP::unzipToDir(const QString &theZipFilePath, const QDir &theTargetDir, 
         archive.getCurrentFileInfo(&info);
         const QString relative = relativeEntryPath(entryName);
         if (relative.isEmpty() || info.isSymbolicLink() || info.isEncrypted()) {
-            qWarning() << "RVZIP::unzipToDir() -- skipped entry" << entryName
-                       << (relative.isEmpty()          ? "(outside the target)"
-                               : info.isSymbolicLink() ? "(link)"
-                                                       : "(encrypted)");
+            qCWarning(rvCoreLog) << "RVZIP::unzipToDir() -- skipped entry" << entryName
+                                 << (relative.isEmpty()          ? "(outside the target)"
+                                         : info.isSymbolicLink() ? "(link)"
+                                                                 : "(encrypted)");
             continue;
         }
         const bool isFolder = entryName.endsWith(QLatin1Char('/')) || entryName.endsWith(QLatin1Char('\\'));
         const QString targetPath = theTargetDir.absolutePath() + QLatin1Char('/') + relative;
         const QString folder = isFolder ? targetPath : QFileInfo(targetPath).path();
         if (!QDir().mkpath(folder)) {
-            qWarning() << "RVZIP::unzipToDir() -- cannot make" << folder;
+            qCWarning(rvCoreLog) << "RVZIP::unzipToDir() -- cannot make" << folder;
             walked = false;
             break;
         }
         // A link already in the target may lead the folder elsewhere.
         if (!liesBelow(QFileInfo(folder).canonicalFilePath(), root)) {
-            qWarning() << "RVZIP::unzipToDir() -- skipped entry" << entryName << "(folder leads outside the target)";
+            qCWarning(rvCoreLog) << "RVZIP::unzipToDir() -- skipped entry" << entryName
+                                 << "(folder leads outside the target)";
             continue;
         }
         if (isFolder) {
@@ -182,13 +186,13 @@ bool RVZIP::unzipToDir(const QString &theZipFilePath, const QDir &theTargetDir, 
         }
         const qint64 declared = qint64(info.uncompressedSize);
         if (declared > myMaximumEntrySize || declared > budget) {
-            qWarning() << "RVZIP::unzipToDir() -- entry too large:" << entryName << declared;
+            qCWarning(rvCoreLog) << "RVZIP::unzipToDir() -- entry too large:" << entryName << declared;
             walked = false;
             break;
         }
         QuaZipFile entry(&archive);
         if (!entry.open(QIODevice::ReadOnly)) {
-            qWarning() << "RVZIP::unzipToDir() -- cannot read entry" << entryName;
+            qCWarning(rvCoreLog) << "RVZIP::unzipToDir() -- cannot read entry" << entryName;
             continue;
         }
         const qint64 limit = qMin(myMaximumEntrySize, budget);
@@ -208,8 +212,8 @@ bool RVZIP::unzipToDir(const QString &theZipFilePath, const QDir &theTargetDir, 
             theExtractedFiles->append(targetPath);
     } while (archive.goToNextFile());
     if (walked && archive.getZipError() != UNZ_OK) {
-        qWarning("RVZIP::unzipToDir() -- broken central directory in %s. QuaZip error: %d",
-                 theZipFilePath.toLatin1().constData(), archive.getZipError());
+        qCWarning(rvCoreLog, "RVZIP::unzipToDir() -- broken central directory in %s. QuaZip error: %d",
+                  theZipFilePath.toLatin1().constData(), archive.getZipError());
         walked = false;
     }
     archive.close();

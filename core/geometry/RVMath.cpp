@@ -1,5 +1,7 @@
 #include "core/geometry/RVMath.h"
 
+#include "core/log/RVCoreLog.h"
+
 #include <QDebug>
 #include <QImage>
 #include <QTime>
@@ -224,9 +226,9 @@ bool RVMath::swapsSides(int theAngle, const char *theFunction, bool *theValid)
 {
     *theValid = theAngle % 90 == 0;
     if (!*theValid) {
-        qWarning().noquote() << QStringLiteral("Fehler RVMath::%1( %2 ): Winkel ist ungültig")
-                                    .arg(QLatin1String(theFunction))
-                                    .arg(theAngle);
+        qCWarning(rvCoreLog).noquote() << QStringLiteral("Fehler RVMath::%1( %2 ): Winkel ist ungültig")
+                                              .arg(QLatin1String(theFunction))
+                                              .arg(theAngle);
         return false;
     }
     // One swap per quarter turn, in either direction.

@@ -1,6 +1,7 @@
 #include "core/geometry/RVRectangle.h"
 
 #include "core/geometry/RVMath.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QDebug>
 #include <QDebugStateSaver>
@@ -18,8 +19,8 @@ bool isCornerOrWarn(const RVRectangleVertex &theVertex, const char *theFunction)
 {
     if (theVertex.isCorner())
         return true;
-    qWarning().noquote() << QStringLiteral("RVRectangle::%1, default case branch should never be executed !")
-                                .arg(QLatin1String(theFunction));
+    qCWarning(rvCoreLog).noquote() << QStringLiteral("RVRectangle::%1, default case branch should never be executed !")
+                                          .arg(QLatin1String(theFunction));
     return false;
 }
 

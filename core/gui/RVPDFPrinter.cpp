@@ -1,6 +1,7 @@
 #include "core/gui/RVPDFPrinter.h"
 
 #include "core/geometry/RVMath.h"
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformIndependent.h"
 
 #include <QDebug>
@@ -50,8 +51,8 @@ void RVPDFPrinter::releasePrinter()
 {
     const std::lock_guard<std::mutex> lock(myMutex);
     if (!myLent) {
-        qWarning() << "RVPDFPrinter::releasePrinter --"
-                   << "no printer is lent";
+        qCWarning(rvCoreLog) << "RVPDFPrinter::releasePrinter --"
+                             << "no printer is lent";
         return;
     }
     delete myPrinter;

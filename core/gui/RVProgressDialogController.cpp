@@ -1,6 +1,7 @@
 #include "core/gui/RVProgressDialogController.h"
 
 #include "core/gui/RVMainWindowHandle.h"
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformIndependent.h"
 
 #include <QCoreApplication>
@@ -143,8 +144,8 @@ void RVProgressDialogController::increaseProgress(int theSteps)
 {
     const std::lock_guard<std::recursive_mutex> lock(myMutex);
     if (qint64(myCurrentStep) + theSteps > myMaximumSteps) {
-        qDebug() << "RVProgressDialogController::increaseProgress (myCurrentStep (" << myCurrentStep
-                 << ") >= myMaximumSteps(" << myMaximumSteps << ")) steps (" << theSteps << ")";
+        qCDebug(rvCoreLog) << "RVProgressDialogController::increaseProgress (myCurrentStep (" << myCurrentStep
+                           << ") >= myMaximumSteps(" << myMaximumSteps << ")) steps (" << theSteps << ")";
         myCurrentStep = 0;
         myMaximumSteps = 0;
     }

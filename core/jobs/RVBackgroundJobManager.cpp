@@ -4,6 +4,7 @@
 #include "core/jobs/RVBackgroundJobTerminate.h"
 #include "core/jobs/RVBackgroundJobThread.h"
 #include "core/jobs/RVRecyclingMemory_p.h"
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformIndependent.h"
 
 #include <QAtomicPointer>
@@ -68,8 +69,8 @@ QVarLengthArray<RVResourceKey, 4> keysOf(const RVResourceIDSet &theResources)
 void warnIfOutOfRange(RVBackgroundJobPriority thePriority)
 {
     if (thePriority < 0 || thePriority >= LEVELS) {
-        qWarning() << "RVBackgroundJobManager::scheduleJob --"
-                   << "priority" << int(thePriority) << "is outside 0 to 4, clamped";
+        qCWarning(rvCoreLog) << "RVBackgroundJobManager::scheduleJob --"
+                             << "priority" << int(thePriority) << "is outside 0 to 4, clamped";
     }
 }
 
@@ -200,7 +201,7 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     if (ourPoolSize.loadRelaxed() <= 0)
         ourPoolSize.storeRelaxed(2 * RVPlatformIndependent::instance()->numberOfCores());
     const int size = ourPoolSize.loadRelaxed();
-    qDebug() << QStringLiteral("RVBackgroundJobManager::createThreads() %1 threads").arg(size);
+    qCDebug(rvCoreLog) << QStringLiteral("RVBackgroundJobManager::createThreads() %1 threads").arg(size);
     for (int i = 0; i < size; ++i) {
         auto *thread = new RVBackgroundJobThread(this);
         myThreads.append(thread);
@@ -293,8 +294,8 @@ void RVBackgroundJobManager::scheduleJob(RVBackgroundJob *theJob)
     if (!theJob)
         return;
     if (!theJob->myQueueManager.testAndSetOrdered(nullptr, this)) {
-        qWarning() << "RVBackgroundJobManager::scheduleJob --"
-                   << "job already waiting";
+        qCWarning(rvCoreLog) << "RVBackgroundJobManager::scheduleJob --"
+                             << "job already waiting";
         return;
     }
     warnIfOutOfRange(theJob->priority());
@@ -917,8 +918,8 @@ void RVBackgroundJobManager::resumeQueue()
     std::unique_lock<std::mutex> lock(classMutex());
     if (mySuspensions == 0 || mySuspender != std::this_thread::get_id()) {
         lock.unlock();
-        qWarning() << "RVBackgroundJobManager::resumeQueue --"
-                   << "the queue was not suspended by this thread";
+        qCWarning(rvCoreLog) << "RVBackgroundJobManager::resumeQueue --"
+                             << "the queue was not suspended by this thread";
         return;
     }
     if (--mySuspensions == 0) {

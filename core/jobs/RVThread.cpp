@@ -1,5 +1,7 @@
 #include "core/jobs/RVThread.h"
 
+#include "core/log/RVCoreLog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 
@@ -30,7 +32,7 @@ bool RVThread::cancelled() const
 
 void RVThread::cancel()
 {
-    qWarning() << "#### RVThread::cancel() ####";
+    qCWarning(rvCoreLog) << "#### RVThread::cancel() ####";
     {
         const std::lock_guard<std::mutex> lock(myMutex);
         myCancelled = true;

@@ -2,6 +2,7 @@
 
 #include "core/jobs/RVWorkerProcessOwner_p.h"
 #include "core/jobs/RVWorkerProtocol.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -118,16 +119,17 @@ void RVWorkerProcess::start(const QString &theProgram)
             myRunning = true;
             reniceProcess();
         } else {
-            qWarning() << "Konnte den Worker Prozess nicht starten" << theProgram;
+            qCWarning(rvCoreLog) << "Konnte den Worker Prozess nicht starten" << theProgram;
         }
     });
 }
 
 void RVWorkerProcess::logResourceFailure() const
 {
-    qWarning() << "Kein Worker Prozess gestartet:"
-               << "Mem; " << mySharedMemory->error() << "Attached:" << (mySharedMemory->isAttached() ? "true" : "false")
-               << "SigGo: " << myJobSemaphore->error() << "sigRes: " << myResultSemaphore->error();
+    qCWarning(rvCoreLog) << "Kein Worker Prozess gestartet:"
+                         << "Mem; " << mySharedMemory->error()
+                         << "Attached:" << (mySharedMemory->isAttached() ? "true" : "false")
+                         << "SigGo: " << myJobSemaphore->error() << "sigRes: " << myResultSemaphore->error();
 }
 
 template <typename Work>
@@ -169,8 +171,8 @@ bool RVWorkerProcess::lockBlock() const
 
 void RVWorkerProcess::abandon() const
 {
-    qWarning() << "RVWorkerProcess -- the worker program kept the block's lock for" << LOCK_TIMEOUT_MS
-               << "ms; it is ended:" << myNames.value(0);
+    qCWarning(rvCoreLog) << "RVWorkerProcess -- the worker program kept the block's lock for" << LOCK_TIMEOUT_MS
+                         << "ms; it is ended:" << myNames.value(0);
     // Its death wakes a waiter in waitForResult().
     RVWorkerProcessOwner::instance()->run([this] {
         if (myProcess)
@@ -303,7 +305,7 @@ void RVWorkerProcess::reniceProcess()
 
 void RVWorkerProcess::reactOnProcessDeath(int theCode)
 {
-    qWarning() << "Process died: code: " << theCode;
+    qCWarning(rvCoreLog) << "Process died: code: " << theCode;
     const std::lock_guard<std::mutex> lock(myMutex);
     myRunning = false;
     myResultSemaphore->release();

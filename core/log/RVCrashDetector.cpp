@@ -1,6 +1,7 @@
 #include "core/log/RVCrashDetector.h"
 
 #include "core/files/RVUniqueFilenameMaker.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -72,7 +73,7 @@ RVCrashDetector::RVCrashDetector()
         if (!reported || (entry.hasSafeContainerDir() && entry.safeContainerDir().exists())) {
             myCrashes.insert(pid, entry);
         } else {
-            qWarning() << "RVCrashDetector::RVCrashDetector() removing" << pid << "from registry";
+            qCWarning(rvCoreLog) << "RVCrashDetector::RVCrashDetector() removing" << pid << "from registry";
             mySettings.remove(group);
         }
     }
@@ -156,8 +157,8 @@ RVCrashDetectorEntryList RVCrashDetector::findRecoverableDirectories() const
     RVCrashDetectorEntryList result;
     for (const RVCrashDetectorEntry &entry : myCrashes) {
         if (entry.hasCrashed() && entry.hasSafeContainerDir() && entry.safeContainerDir().exists()) {
-            qDebug() << "RVCrashDetector::findRecoverableDirectories found dir="
-                     << entry.safeContainerDir().absolutePath();
+            qCDebug(rvCoreLog) << "RVCrashDetector::findRecoverableDirectories found dir="
+                               << entry.safeContainerDir().absolutePath();
             result.append(entry);
         }
     }
@@ -182,7 +183,7 @@ QList<QDir> RVCrashDetector::findDeletableDirectories(const QDir &theParent) con
         const auto crash = myCrashes.constFind(pid);
         if (crash != myCrashes.constEnd() && crash->hasSafeContainerDir() && crash->safeContainerDir() == dir)
             continue;
-        qWarning() << "RVCrashDetector::findDeletableDirectories found dir=" << dir.absolutePath();
+        qCWarning(rvCoreLog) << "RVCrashDetector::findDeletableDirectories found dir=" << dir.absolutePath();
         result.append(dir);
     }
     return result;
@@ -205,8 +206,8 @@ QDir RVCrashDetector::renameDirToCurrentDirectoryPraefix(const QDir &theDir, boo
     if (parent.rename(theDir.dirName(), result.dirName())) {
         if (theRenamed)
             *theRenamed = true;
-        qWarning() << "RVCrashDetector::renameDirToCurrentDirectoryPraefix renamed" << theDir.absolutePath() << "to"
-                   << result.absolutePath();
+        qCWarning(rvCoreLog) << "RVCrashDetector::renameDirToCurrentDirectoryPraefix renamed" << theDir.absolutePath()
+                             << "to" << result.absolutePath();
     }
     return result;
 }
@@ -247,7 +248,7 @@ bool RVCrashDetector::isRunningInstance(qint64 thePid)
 QString RVCrashDetector::applicationID() const
 {
     const QString path = programFilePath();
-    qDebug() << "RVCrashDetector::applicationID()=" << path;
+    qCDebug(rvCoreLog) << "RVCrashDetector::applicationID()=" << path;
     return path;
 }
 

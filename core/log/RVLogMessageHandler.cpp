@@ -2,6 +2,7 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/files/RVPrivateFile.h"
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformIndependent.h"
 
 #include <QCoreApplication>
@@ -117,7 +118,7 @@ void RVLogMessageHandler::openLogFile(const QString &theFileName)
         ::close(descriptor);
     replaceFile(file);
     if (!file)
-        qWarning() << "RVLogMessageHandler::setVerbose() -- failed to open log file" << theFileName;
+        qCWarning(rvCoreLog) << "RVLogMessageHandler::setVerbose() -- failed to open log file" << theFileName;
 }
 
 void RVLogMessageHandler::closeLogFile()
@@ -139,11 +140,11 @@ void RVLogMessageHandler::replaceFile(FILE *theFile)
 
 void RVLogMessageHandler::writeLogHeader()
 {
-    qDebug() << "+Compiled:" << __DATE__ << __TIME__;
+    qCDebug(rvCoreLog) << "+Compiled:" << __DATE__ << __TIME__;
     RVPlatformIndependent::instance()->dumpSystemInfo();
-    qDebug() << "+Application path:" << RVDirectoryConfig::instance()->applicationPath();
-    qDebug() << "+Resource path:" << RVDirectoryConfig::instance()->resourcePath();
-    qDebug() << "+Plugins Path:\n\t" << QCoreApplication::libraryPaths().join(QStringLiteral("\n\t"));
+    qCDebug(rvCoreLog) << "+Application path:" << RVDirectoryConfig::instance()->applicationPath();
+    qCDebug(rvCoreLog) << "+Resource path:" << RVDirectoryConfig::instance()->resourcePath();
+    qCDebug(rvCoreLog) << "+Plugins Path:\n\t" << QCoreApplication::libraryPaths().join(QStringLiteral("\n\t"));
 }
 
 void RVLogMessageHandler::handleLogFileNameChanged(const QString &theFileName)

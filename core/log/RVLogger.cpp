@@ -3,6 +3,7 @@
 #include "core/config/RVConfig.h"
 #include "core/config/RVConfigBasic.h"
 #include "core/files/RVPrivateFile.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QAction>
 #include <QDataStream>
@@ -108,7 +109,7 @@ bool RVLogger::openFile()
     if (opened) {
         writeToStream(QStringLiteral("\npqd start: %1\n").arg(currentTime()));
     } else {
-        qWarning().noquote()
+        qCWarning(rvCoreLog).noquote()
             << QStringLiteral("RVLogger::openFile() -- Log file open error: %1").arg(QFileDevice::OpenError);
         myFilePath.clear();
     }
@@ -228,7 +229,7 @@ void RVLogger::decodeLog()
     const QString targetPath = temporaryFilePath(DECODED_LOG_FILE_NAME);
     QFile target;
     if (!openPrivate(&target, targetPath, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly)) {
-        qWarning() << "RVLogger::decodeLog() -- cannot write" << targetPath;
+        qCWarning(rvCoreLog) << "RVLogger::decodeLog() -- cannot write" << targetPath;
         return;
     }
     QDataStream stream(&target);
@@ -264,6 +265,6 @@ void RVLogger::moveLogTo(const QFileInfo &theTarget)
     if (myFilePath.isEmpty())
         return;
     if (!QFile::rename(myFilePath, theTarget.absoluteFilePath()))
-        qWarning() << "RVLogger::moveLogTo() -- cannot move the log to" << theTarget.absoluteFilePath();
+        qCWarning(rvCoreLog) << "RVLogger::moveLogTo() -- cannot move the log to" << theTarget.absoluteFilePath();
     myFilePath.clear();
 }

@@ -1,5 +1,7 @@
 #include "core/platform/RVKeychainCredentialStore.h"
 
+#include "core/log/RVCoreLog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
@@ -15,7 +17,7 @@ QString service()
 
 void logFailure(const QKeychain::Job &theJob, const QString &theKey)
 {
-    qWarning() << "RVKeychainCredentialStore -- entry" << theKey << "failed:" << theJob.errorString();
+    qCWarning(rvCoreLog) << "RVKeychainCredentialStore -- entry" << theKey << "failed:" << theJob.errorString();
 }
 
 } // namespace
@@ -38,8 +40,8 @@ bool RVKeychainCredentialStore::run(QKeychain::Job *theJob, const QString &theKe
     timer.start(ourTimeoutSeconds * 1000);
     loop.exec();
     if (!finished)
-        qWarning() << "RVKeychainCredentialStore -- entry" << theKey << "timed out after" << ourTimeoutSeconds
-                   << "seconds";
+        qCWarning(rvCoreLog) << "RVKeychainCredentialStore -- entry" << theKey << "timed out after" << ourTimeoutSeconds
+                             << "seconds";
     return finished;
 }
 

@@ -1,5 +1,6 @@
 #include "core/platform/RVPlatformIndependent.h"
 
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformLinux.h"
 
 #include <QApplication>
@@ -20,10 +21,11 @@ std::atomic<void (*)(QMessageBox *)> ourMessageBoxHook {nullptr};
 
 void warnUnknownItem(const char *theMethod, RVSpecialFolderItem theItem)
 {
-    qWarning().noquote() << QStringLiteral("RVPlatformIndependent::%1 -- unknown special folder %2, default case "
-                                           "branch should never be executed !")
-                                .arg(QLatin1String(theMethod))
-                                .arg(qint32(theItem));
+    qCWarning(rvCoreLog).noquote() << QStringLiteral(
+                                          "RVPlatformIndependent::%1 -- unknown special folder %2, default case "
+                                          "branch should never be executed !")
+                                          .arg(QLatin1String(theMethod))
+                                          .arg(qint32(theItem));
 }
 } // namespace
 
@@ -105,21 +107,21 @@ bool RVPlatformIndependent::isWritableFileName(const QFileInfo &theFile) const
 void RVPlatformIndependent::dumpSystemInfo() const
 {
     const QString home = QDir::homePath();
-    qDebug().noquote() << QStringLiteral("+OSVersion       : %1").arg(OSVersion());
-    qDebug().noquote() << QStringLiteral("+RAM total       : %1 MB").arg(memoryPhysicalKbTotal() / 1024);
-    qDebug().noquote() << QStringLiteral("+SWAP total      : %1 MB").arg(memoryPageFileKbTotal() / 1024);
-    qDebug().noquote() << QStringLiteral("+SWAP free       : %1 MB").arg(memoryPageFileKbAvailable() / 1024);
-    qDebug().noquote() << QStringLiteral("+Processor Name  : %1").arg(processorName());
-    qDebug().noquote() << QStringLiteral("+Processor Speed : %1 MHz").arg(processorSpeed());
-    qDebug().noquote() << QStringLiteral("+Processor Cores : %1").arg(numberOfCores());
-    qDebug().noquote() << QStringLiteral("+Available Disk Space on home directory %1 is %2 MB")
-                              .arg(home)
-                              .arg(diskSpaceAvailableMB(QDir(home)));
+    qCDebug(rvCoreLog).noquote() << QStringLiteral("+OSVersion       : %1").arg(OSVersion());
+    qCDebug(rvCoreLog).noquote() << QStringLiteral("+RAM total       : %1 MB").arg(memoryPhysicalKbTotal() / 1024);
+    qCDebug(rvCoreLog).noquote() << QStringLiteral("+SWAP total      : %1 MB").arg(memoryPageFileKbTotal() / 1024);
+    qCDebug(rvCoreLog).noquote() << QStringLiteral("+SWAP free       : %1 MB").arg(memoryPageFileKbAvailable() / 1024);
+    qCDebug(rvCoreLog).noquote() << QStringLiteral("+Processor Name  : %1").arg(processorName());
+    qCDebug(rvCoreLog).noquote() << QStringLiteral("+Processor Speed : %1 MHz").arg(processorSpeed());
+    qCDebug(rvCoreLog).noquote() << QStringLiteral("+Processor Cores : %1").arg(numberOfCores());
+    qCDebug(rvCoreLog).noquote() << QStringLiteral("+Available Disk Space on home directory %1 is %2 MB")
+                                        .arg(home)
+                                        .arg(diskSpaceAvailableMB(QDir(home)));
     QString screens = QStringLiteral("+Screens:");
     for (const QScreen *screen : QGuiApplication::screens())
         screens += QStringLiteral(" [%1x%2]").arg(screen->geometry().width()).arg(screen->geometry().height());
-    qDebug().noquote() << screens;
-    qDebug().noquote() << systemDescriptionString();
+    qCDebug(rvCoreLog).noquote() << screens;
+    qCDebug(rvCoreLog).noquote() << systemDescriptionString();
 }
 
 void RVPlatformIndependent::sleep(unsigned int theSeconds) const
@@ -371,7 +373,7 @@ void RVPlatformIndependent::showNoReadWriteAccessMessage(const QDir &theDir) con
 {
     const QString text = tr("Keine Zugriffsrechte auf das Verzeichnis: '%1' zum Lesen / Schreiben von Dateien !")
                              .arg(theDir.absolutePath());
-    qWarning().noquote() << QStringLiteral("RVPlatformIndependent::showNoReadWriteAccessMessage -- ") + text;
+    qCWarning(rvCoreLog).noquote() << QStringLiteral("RVPlatformIndependent::showNoReadWriteAccessMessage -- ") + text;
     QMessageBox box(QMessageBox::Critical, tr("Achtung"), text, QMessageBox::Ok);
     // The folder name is outside text: never let it read as markup.
     box.setTextFormat(Qt::PlainText);

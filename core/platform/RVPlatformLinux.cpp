@@ -1,5 +1,6 @@
 #include "core/platform/RVPlatformLinux.h"
 
+#include "core/log/RVCoreLog.h"
 #include "core/platform/RVInternalMoveToTrash.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ void RVPlatformLinux::setupPluginPaths(const QString &theProgramPath)
     QDir dir = QFileInfo(theProgramPath).absoluteDir();
     if (!dir.cdUp() || !dir.cd(QStringLiteral("PlugIns")))
         return;
-    qDebug().noquote()
+    qCDebug(rvCoreLog).noquote()
         << QStringLiteral("RVPlatformLinux::setupPluginPaths -- switch plugin path to \"%1\"").arg(dir.absolutePath());
     QCoreApplication::addLibraryPath(dir.absolutePath());
 }
@@ -149,9 +150,10 @@ QString RVPlatformLinux::findSystemPicturesHome() const
 
 bool RVPlatformLinux::runProgramUpdate(const QString &thePath, bool) const
 {
-    qWarning().noquote() << QStringLiteral("RVPlatformLinux::runProgramUpdate -- not opening \"%1\": updates come "
-                                           "from the package manager")
-                                .arg(thePath);
+    qCWarning(rvCoreLog).noquote() << QStringLiteral(
+                                          "RVPlatformLinux::runProgramUpdate -- not opening \"%1\": updates come "
+                                          "from the package manager")
+                                          .arg(thePath);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "core/platform/RVPlatformUnix.h"
 
+#include "core/log/RVCoreLog.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMimeDatabase>
@@ -149,11 +151,12 @@ void RVPlatformUnix::startBrowser(const QString &url)
 {
     const QUrl target = openableUrl(url);
     if (!target.isValid()) {
-        qWarning().noquote() << QStringLiteral("RVPlatformUnix::startBrowser() -- refused to open \"%1\"").arg(url);
+        qCWarning(rvCoreLog).noquote()
+            << QStringLiteral("RVPlatformUnix::startBrowser() -- refused to open \"%1\"").arg(url);
         Q_EMIT linkCouldNotBeOpened(url);
         return;
     }
-    qDebug().noquote() << QStringLiteral("RVPlatformUnix::startBrowser() -- \"%1\"").arg(target.toString());
+    qCDebug(rvCoreLog).noquote() << QStringLiteral("RVPlatformUnix::startBrowser() -- \"%1\"").arg(target.toString());
     if (!QDesktopServices::openUrl(target))
         Q_EMIT linkCouldNotBeOpened(url);
 }

@@ -1,6 +1,7 @@
 #include "core/text/RVEncoder.h"
 
 #include "core/geometry/RVMath.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QDebug>
 #include <QVector>
@@ -45,8 +46,8 @@ RVEncoder::RVEncoder() = default;
 QString RVEncoder::encodeString(const QString &theText)
 {
     if (theText.size() > MAXIMUM_LENGTH) {
-        qWarning() << "RVEncoder::encodeString -- text of" << theText.size()
-                   << "characters is longer than the form allows (999); nothing encoded";
+        qCWarning(rvCoreLog) << "RVEncoder::encodeString -- text of" << theText.size()
+                             << "characters is longer than the form allows (999); nothing encoded";
         return QString();
     }
     const int pairs = qMax(theText.size(), MINIMUM_PAIRS);

@@ -1,6 +1,7 @@
 #include "core/text/RVStringHelper.h"
 
 #include "core/files/RVFileHandler.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -94,18 +95,19 @@ bool RVStringHelper::writeUTF8File(const QString &theFilePath, const QString &th
         // Devices and pipes cannot be replaced; they are written in place.
         QFile file(theFilePath);
         if (!file.open(QIODevice::WriteOnly)) {
-            qWarning() << "RVStringHelper::writeUTF8File -- cannot open" << theFilePath << file.errorString();
+            qCWarning(rvCoreLog) << "RVStringHelper::writeUTF8File -- cannot open" << theFilePath << file.errorString();
             return false;
         }
         const bool written = writeAll(file, data) && file.flush();
         if (!written)
-            qWarning() << "RVStringHelper::writeUTF8File -- cannot write" << theFilePath << file.errorString();
+            qCWarning(rvCoreLog) << "RVStringHelper::writeUTF8File -- cannot write" << theFilePath
+                                 << file.errorString();
         return written;
     }
     // Written beside the target and renamed over it, so a failure keeps the old content.
     QString error;
     if (!RVFileHandler::saveFile(theFilePath, data, &error)) {
-        qWarning() << "RVStringHelper::writeUTF8File -- cannot save" << theFilePath << error;
+        qCWarning(rvCoreLog) << "RVStringHelper::writeUTF8File -- cannot save" << theFilePath << error;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/files/RVFileHandler.h"
+#include "core/log/RVCoreLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -34,7 +35,7 @@ bool RVStringListFileRegistry::isValidListName(const QString &theListName)
 RVStringSet *RVStringListFileRegistry::getSet(const QString &theListName) const
 {
     if (!isValidListName(theListName)) {
-        qWarning() << "RVStringListFileRegistry -- rejected list name" << theListName;
+        qCWarning(rvCoreLog) << "RVStringListFileRegistry -- rejected list name" << theListName;
         return nullptr;
     }
     RVStringSet *&set = myStringSets[theListName];
@@ -92,7 +93,7 @@ void RVStringListFileRegistry::writeListToDisk(const QString &theListName)
     const QString path = fileName(theListName);
     if (set->isEmpty()) {
         if (QFile::exists(path) && !QFile::remove(path))
-            qWarning() << "RVStringListFileRegistry::writeListToDisk() -- cannot remove" << path;
+            qCWarning(rvCoreLog) << "RVStringListFileRegistry::writeListToDisk() -- cannot remove" << path;
         return;
     }
     QByteArray content;
@@ -103,7 +104,7 @@ void RVStringListFileRegistry::writeListToDisk(const QString &theListName)
     // Through a temporary file: a crash or a full disk leaves the old list, never a partial one.
     QString error;
     if (!RVFileHandler::saveFile(path, content, &error))
-        qWarning() << "RVStringListFileRegistry::writeListToDisk() -- cannot write" << path << error;
+        qCWarning(rvCoreLog) << "RVStringListFileRegistry::writeListToDisk() -- cannot write" << path << error;
 }
 
 void RVStringListFileRegistry::clear(const QString &theListName)

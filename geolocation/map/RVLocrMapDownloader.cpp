@@ -2,6 +2,7 @@
 
 #include "core/files/RVErrorHistory.h"
 #include "core/files/RVFileHandler.h"
+#include "geolocation/log/RVGeoLocationLog.h"
 #include "networking/errors/RVNetworkingError.h"
 #include "networking/http/RVNetworkAccessManager.h"
 
@@ -78,8 +79,8 @@ bool RVLocrMapDownloader::isMapAddress(const QUrl &theUrl)
 bool RVLocrMapDownloader::fetch(const QUrl &theUrl, QByteArray *theBody, QNetworkReply::NetworkError *theError)
 {
     if (!isMapAddress(theUrl)) {
-        qWarning("RVLocrMapDownloader -- refused to fetch %s: not on the map host",
-                 qPrintable(theUrl.toDisplayString(QUrl::RemovePassword)));
+        qCWarning(rvGeoLocationLog, "RVLocrMapDownloader -- refused to fetch %s: not on the map host",
+                  qPrintable(theUrl.toDisplayString(QUrl::RemovePassword)));
         *theError = QNetworkReply::ContentAccessDenied;
         return false;
     }

@@ -5,6 +5,7 @@
 #include "guiwidgets/controls/RVVideoHelpButton.h"
 #include "guiwidgets/controls/RVWebLinks.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 
 #include <QCursor>
 #include <QGridLayout>
@@ -114,7 +115,8 @@ void RVHelpButton::setHtml(const QString &theHelpText, const QString &theHelpVid
 void RVHelpButton::setUrl(const QUrl &theUrl, QNetworkAccessManager *theNetworkAccessManager)
 {
     if (!RVWebLinks::isWebAddress(theUrl)) {
-        qWarning() << "RVHelpButton::setUrl -- refusing an address that is no web page:" << theUrl.toString();
+        qCWarning(rvGuiWidgetsLog) << "RVHelpButton::setUrl -- refusing an address that is no web page:"
+                                   << theUrl.toString();
         return;
     }
     d->clearContent();

@@ -1,5 +1,7 @@
 #include "guiwidgets/controls/RVMenu.h"
 
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
+
 #include <QApplication>
 #include <QtDebug>
 
@@ -38,5 +40,6 @@ void RVMenu::someActionIsTriggered(QAction *theAction)
     if (info.exists())
         Q_EMIT fileInfoTriggered(info);
     else
-        qWarning() << "RVMenu::someActionIsTriggered --  File did not exist:" << info.absoluteFilePath();
+        qCWarning(rvGuiWidgetsLog) << "RVMenu::someActionIsTriggered --  File did not exist:"
+                                   << info.absoluteFilePath();
 }

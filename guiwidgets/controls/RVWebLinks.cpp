@@ -1,5 +1,7 @@
 #include "guiwidgets/controls/RVWebLinks.h"
 
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,7 +16,8 @@ bool RVWebLinks::isWebAddress(const QUrl &theUrl)
 bool RVWebLinks::open(const QUrl &theUrl)
 {
     if (!isWebAddress(theUrl)) {
-        qWarning() << "RVWebLinks::open -- ignoring a link that is no web address:" << theUrl.toString();
+        qCWarning(rvGuiWidgetsLog) << "RVWebLinks::open -- ignoring a link that is no web address:"
+                                   << theUrl.toString();
         return false;
     }
     return QDesktopServices::openUrl(theUrl);

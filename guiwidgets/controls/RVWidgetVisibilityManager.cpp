@@ -1,5 +1,7 @@
 #include "guiwidgets/controls/RVWidgetVisibilityManager.h"
 
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
+
 #include <QDebug>
 #include <QList>
 #include <QPointer>
@@ -22,7 +24,7 @@ RVWidgetVisibilityManager::~RVWidgetVisibilityManager() = default;
 void RVWidgetVisibilityManager::addWidget(QWidget *theWidget)
 {
     if (!theWidget) {
-        qWarning() << "RVWidgetVisibilityManager::addWidget -- no widget";
+        qCWarning(rvGuiWidgetsLog) << "RVWidgetVisibilityManager::addWidget -- no widget";
         return;
     }
     d->myWidgets.append(theWidget);

@@ -1,6 +1,7 @@
 #include "guiwidgets/dialogs/RVAutoCloseDialog.h"
 
 #include "guiwidgets/controls/RVWebLinks.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -22,7 +23,8 @@ RVAutoCloseDialog::RVAutoCloseDialog(const QString &theTitle, const QString &the
     setEscapeButton(theEscapeButton);
     myDefaultButton = button(theDefaultButton);
     if (!myDefaultButton)
-        qWarning() << "RVAutoCloseDialog::RVAutoCloseDialog -- the default button is not among the buttons";
+        qCWarning(rvGuiWidgetsLog)
+            << "RVAutoCloseDialog::RVAutoCloseDialog -- the default button is not among the buttons";
     myDefaultButtonText = myDefaultButton ? myDefaultButton->text() : QString();
     updateRemainingTime(theSeconds);
 }

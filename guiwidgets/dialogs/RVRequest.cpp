@@ -6,6 +6,7 @@
 #include "guiwidgets/dialogs/RVChooseFotoDialog.h"
 #include "guiwidgets/dialogs/RVDecisionDialog.h"
 #include "guiwidgets/dialogs/RVExclusiveChoiceDialog.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,7 +25,7 @@ int RVRequest::messageBox(const QString &theTitle, const QString &theText, const
                           const QString &theButtonText0, const QString &theButtonText1, const QString &theButtonText2,
                           const QString &theObjectName) const
 {
-    qDebug() << QStringLiteral("RVRequest::messageBox(%1,%2)").arg(theTitle, theText);
+    qCDebug(rvGuiWidgetsLog) << QStringLiteral("RVRequest::messageBox(%1,%2)").arg(theTitle, theText);
     QWidget *parent = theParent ? theParent : QApplication::activeModalWidget();
     auto *box = new QMessageBox(theIcon, theTitle, theText, QMessageBox::NoButton, parent,
                                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

@@ -2,6 +2,7 @@
 
 #include "core/files/RVErrorHistory.h"
 #include "core/platform/RVPlatformIndependent.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -207,8 +208,9 @@ bool RVRequestDiskAccess::askSave(bool *theContinue) const
     const int answer =
         messageBox(attentionString(), tr("<qt>Wollen Sie Ihre Änderungen speichern?</qt>"), QString(),
                    QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::No);
-    qDebug() << QStringLiteral("RVRequestDiskAccess::askSave() answer=%1")
-                    .arg(answer == QMessageBox::Yes ? QStringLiteral("YES") : QStringLiteral("no or Cancel"));
+    qCDebug(rvGuiWidgetsLog) << QStringLiteral("RVRequestDiskAccess::askSave() answer=%1")
+                                    .arg(answer == QMessageBox::Yes ? QStringLiteral("YES")
+                                                                    : QStringLiteral("no or Cancel"));
     if (theContinue)
         *theContinue = answer != QMessageBox::Cancel;
     return answer == QMessageBox::Yes;

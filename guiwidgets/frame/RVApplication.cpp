@@ -2,6 +2,7 @@
 
 #include "guiwidgets/dialogs/RVFileDialogSidebar.h"
 #include "guiwidgets/frame/RVProxyStyle.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 
 #include <QDebug>
 #include <QFileOpenEvent>
@@ -17,7 +18,7 @@ void RVApplication::installProxyStyle()
 {
     QStyle *base = QStyleFactory::create(QStringLiteral("Plastique"));
     if (!base) {
-        qDebug() << "Hier wurde kein Plastique-Style installiert!!!";
+        qCDebug(rvGuiWidgetsLog) << "Hier wurde kein Plastique-Style installiert!!!";
         base = QStyleFactory::create(QApplication::style()->objectName());
     }
     QApplication::setStyle(new RVProxyStyle(base));

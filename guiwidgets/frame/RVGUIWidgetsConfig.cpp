@@ -2,6 +2,7 @@
 
 #include "core/config/RVXMLLoader.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfigImpl.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 
 #include <QDir>
 #include <QHash>
@@ -56,7 +57,7 @@ bool RVGUIWidgetsConfig::loadIconList(const QString &thePath)
 {
     const QFileInfo info(thePath);
     if (!info.exists()) {
-        qWarning()
+        qCWarning(rvGuiWidgetsLog)
             << QStringLiteral("RVGUIWidgetsConfigImpl::loadIconList %1 does not exist").arg(info.absoluteFilePath());
         return false;
     }
@@ -80,7 +81,7 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
 {
     const QDomElement entry = RVGUIWidgetsConfigImpl::iconElementById(theId);
     if (entry.isNull()) {
-        qWarning() << QStringLiteral("RVGUIWidgetsConfig::loadIconById could not find %1").arg(theId);
+        qCWarning(rvGuiWidgetsLog) << QStringLiteral("RVGUIWidgetsConfig::loadIconById could not find %1").arg(theId);
         return QIcon();
     }
     QIcon icon;
@@ -95,7 +96,7 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
             if (QFileInfo::exists(path)) {
                 picture.load(path);
             } else {
-                qWarning()
+                qCWarning(rvGuiWidgetsLog)
                     << QStringLiteral("RVGUIWidgetsConfig::loadIconById(%1) could not find file %2").arg(theId, path);
                 picture = QPixmap(21, 21);
                 picture.fill(Qt::red);
@@ -117,10 +118,12 @@ QString RVGUIWidgetsConfig::resourceForIconById(const QString &theId, char theVa
 {
     const QDomElement entry = RVGUIWidgetsConfigImpl::iconElementById(theId);
     if (entry.isNull())
-        qWarning() << QStringLiteral("RVGUIWidgetsConfig::resourceForIconById could not find %1").arg(theId);
+        qCWarning(rvGuiWidgetsLog)
+            << QStringLiteral("RVGUIWidgetsConfig::resourceForIconById could not find %1").arg(theId);
     const QString fileName = entry.attribute(letterName(theVariant));
     if (fileName.isEmpty()) {
-        qWarning().nospace() << "RVGUIWidgetsConfig::resourceForIconById could not find iconID: " << theId;
+        qCWarning(rvGuiWidgetsLog).nospace()
+            << "RVGUIWidgetsConfig::resourceForIconById could not find iconID: " << theId;
         return QString();
     }
     return iconPath(fileName);

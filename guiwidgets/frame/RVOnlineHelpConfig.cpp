@@ -1,6 +1,7 @@
 #include "guiwidgets/frame/RVOnlineHelpConfig.h"
 
 #include "guiwidgets/frame/RVOnlineHelpConfigRetriever.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 
 #include <QUrlQuery>
 #include <QtDebug>
@@ -28,7 +29,7 @@ void RVOnlineHelpConfig::setRetriever(RVOnlineHelpConfigRetriever *theRetriever)
 QUrl RVOnlineHelpConfig::videoIdToUrl(const QString &theVideoId) const
 {
     if (!myRetriever) {
-        qWarning() << "RVOnlineHelpConfig::videoIdToUrl() -- no RVOnlineHelpConfigRetriever available";
+        qCWarning(rvGuiWidgetsLog) << "RVOnlineHelpConfig::videoIdToUrl() -- no RVOnlineHelpConfigRetriever available";
         return QUrl();
     }
     if (!myRetriever->hasVideoHelp(theVideoId))

@@ -3,6 +3,7 @@
 #include "core/config/RVVersionConfig.h"
 #include "guiwidgets/frame/RVAppearanceConfig.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 
 #include <QBitmap>
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ void RVSplashScreenController::init()
 {
     QPixmap picture = RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("Splash_01"), 'a');
     if (picture.isNull())
-        qWarning() << "RVSplashScreenController::init() no splashscreen graphics found.";
+        qCWarning(rvGuiWidgetsLog) << "RVSplashScreenController::init() no splashscreen graphics found.";
     paintVersionNumberOnSplashscreen(&picture);
     auto *splash = new QSplashScreen(picture, Qt::SplashScreen);
     splash->setObjectName(QStringLiteral("VKHSplashScreen"));

@@ -4,6 +4,7 @@
 #include "guiwidgets/controls/RVToolButton.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 #include "guiwidgets/inputs/RVRatingEdit.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 #include "guiwidgets/navigation/RVNavBarImpl.h"
 #include "guiwidgets/navigation/RVZoomSlider.h"
 
@@ -125,8 +126,8 @@ QWidget *RVNavBar::existingButton(const NavButtonName &theName, const char *theO
 {
     QWidget *button = d->button(theName);
     if (!button)
-        qWarning().noquote() << QStringLiteral("RVNavBar::%1 -- no button for").arg(QLatin1String(theOperation))
-                             << theName;
+        qCWarning(rvGuiWidgetsLog).noquote()
+            << QStringLiteral("RVNavBar::%1 -- no button for").arg(QLatin1String(theOperation)) << theName;
     return button;
 }
 
@@ -195,12 +196,13 @@ bool RVNavBar::isNavButtonEnabled(const NavButtonName &theName) const
 bool RVNavBar::addWidgetAction(QWidgetAction *theAction)
 {
     if (!theAction) {
-        qWarning() << "RVNavBar::addWidgetAction has a NULL QWidgetAction";
+        qCWarning(rvGuiWidgetsLog) << "RVNavBar::addWidgetAction has a NULL QWidgetAction";
         return false;
     }
     QWidget *widget = theAction->requestWidget(this);
     if (!widget) {
-        qWarning() << "RVNavBar::addWidgetAction -- the action makes no widget for the bar:" << theAction->objectName();
+        qCWarning(rvGuiWidgetsLog) << "RVNavBar::addWidgetAction -- the action makes no widget for the bar:"
+                                   << theAction->objectName();
         return false;
     }
     layout()->addWidget(widget);
@@ -282,7 +284,7 @@ void RVNavBar::clickNavButton(const NavButtonName &theName)
     if (RVPixmapButton *button = d->pixmapButton(theName))
         button->click();
     else
-        qWarning() << "RVNavBar::clickNavButton -- no pixmap button for" << theName;
+        qCWarning(rvGuiWidgetsLog) << "RVNavBar::clickNavButton -- no pixmap button for" << theName;
 }
 
 void RVNavBar::setNavButtonVisible(const NavButtonName &theName, bool theVisibleFlag)

@@ -2,6 +2,7 @@
 
 #include "guiwidgets/controls/RVPixmapButton.h"
 #include "guiwidgets/controls/RVToolButton.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 
 #include <QDebug>
 
@@ -63,6 +64,6 @@ std::optional<RVNavBar::NavButtonName> RVNavBarImpl::buttonName(QWidget *theWidg
         return pixmapButtonName(pixmap);
     if (auto *tool = qobject_cast<RVToolButton *>(theWidget))
         return toolButtonName(tool);
-    qWarning() << "RVNavBarImpl::buttonName widget is not pixmapButton nor toolButton" << theWidget;
+    qCWarning(rvGuiWidgetsLog) << "RVNavBarImpl::buttonName widget is not pixmapButton nor toolButton" << theWidget;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "guiwidgets/navigation/RVNavigationPane.h"
 
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 #include "guiwidgets/navigation/RVNavigationPaneItem.h"
 
 #include <QActionGroup>
@@ -67,13 +68,13 @@ void RVNavigationPane::createNavigationPane()
 void RVNavigationPane::addAction(QWidgetAction *theAction)
 {
     if (!theAction) {
-        qWarning() << "RVNavigationPane::addAction -- no action";
+        qCWarning(rvGuiWidgetsLog) << "RVNavigationPane::addAction -- no action";
         return;
     }
     auto *item = new RVNavigationPaneItem(theAction, this);
     if (!item->largeButton()) {
-        qWarning() << "RVNavigationPane::addAction -- refusing an action that makes no QPushButton:"
-                   << theAction->objectName();
+        qCWarning(rvGuiWidgetsLog) << "RVNavigationPane::addAction -- refusing an action that makes no QPushButton:"
+                                   << theAction->objectName();
         delete item;
         return;
     }

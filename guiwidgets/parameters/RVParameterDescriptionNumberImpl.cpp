@@ -1,6 +1,7 @@
 #include "guiwidgets/parameters/RVParameterDescriptionNumberImpl.h"
 
 #include "core/geometry/RVMath.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 #include "guiwidgets/parameters/RVHorizontalSlider.h"
 #include "guiwidgets/parameters/RVParameterDescriptionWidgetItem.h"
 
@@ -86,7 +87,7 @@ QVariant RVParameterDescriptionNumberImpl::defaultUIValue() const
 
 RVParameterDescriptionWidgetItem *RVParameterDescriptionNumberImpl::inputWidget() const
 {
-    qDebug().nospace() << "Creating input widget for : " << myParameterName;
+    qCDebug(rvGuiWidgetsLog).nospace() << "Creating input widget for : " << myParameterName;
     auto *item = new RVParameterDescriptionWidgetItem;
     QGroupBox *box = createGroupBox(item);
     auto *boxLayout = new QVBoxLayout(box);
@@ -104,7 +105,8 @@ bool RVParameterDescriptionNumberImpl::equals(const RVParameterDescriptionImpl *
 {
     const auto *other = dynamic_cast<const RVParameterDescriptionNumberImpl *>(theOther);
     if (!other) {
-        qWarning("RVParameterDescriptionNumberImpl::Comparing RVParameterDescriptions of different types ?");
+        qCWarning(rvGuiWidgetsLog,
+                  "RVParameterDescriptionNumberImpl::Comparing RVParameterDescriptions of different types ?");
         return false;
     }
     return myMinimum == other->myMinimum && myMaximum == other->myMaximum &&

@@ -1,5 +1,6 @@
 #include "guiwidgets/web/RVWebPage.h"
 
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 #include "guiwidgets/web/RVBrowserDialog.h"
 
 #include <QDebug>
@@ -64,8 +65,9 @@ void RVWebPage::setProgress(int theProgress)
 void RVWebPage::loadFinished()
 {
     if (myProgress != 100)
-        qWarning().noquote() << "RVWebPage::loadFinished() -- received finished signal while progress is still:"
-                             << myProgress << "Url:" << loggableUrl(mainFrame()->url());
+        qCWarning(rvGuiWidgetsLog).noquote()
+            << "RVWebPage::loadFinished() -- received finished signal while progress is still:" << myProgress
+            << "Url:" << loggableUrl(mainFrame()->url());
     myProgress = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "guiwidgets/wizard/RVWizard.h"
 
 #include "core/gui/RVMainWindowHandle.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
 #include "guiwidgets/wizard/RVWizardScreen.h"
 
 #include <QDebug>
@@ -49,8 +50,8 @@ bool RVWizard::appropriate(QWidget *thePage) const
 {
     if (RVWizardScreen *screen = findWizardScreen(thePage))
         return screen->appropriate();
-    qWarning().noquote() << QStringLiteral("RVWizard::appropriate()  widget \"%1\" has no screen!?")
-                                .arg(thePage ? thePage->objectName() : QString());
+    qCWarning(rvGuiWidgetsLog).noquote() << QStringLiteral("RVWizard::appropriate()  widget \"%1\" has no screen!?")
+                                                .arg(thePage ? thePage->objectName() : QString());
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "imageloader/color/RVColorProfileConverter.h"
 
 #include "core/config/RVDirectoryConfig.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -175,8 +176,9 @@ CIccProfile *RVColorProfileConverter::sRGBProfile() const
                              QStringLiteral("/sRGB_Color_Space_Profile.icc"));
         mySRGBProfile = readProfileFromFile(file.absoluteFilePath());
         if (!mySRGBProfile) {
-            qWarning().noquote() << QStringLiteral("RVColorProfileConverter::sRGBProfile could not load file: %1")
-                                        .arg(file.absoluteFilePath());
+            qCWarning(rvImageLoaderLog).noquote()
+                << QStringLiteral("RVColorProfileConverter::sRGBProfile could not load file: %1")
+                       .arg(file.absoluteFilePath());
             return nullptr;
         }
     }
@@ -187,21 +189,22 @@ CIccProfile *RVColorProfileConverter::readProfileFromFile(const QString &theFile
 {
     QFile file(theFilePath);
     if (!file.exists()) {
-        qWarning().noquote()
+        qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("RVColorProfileConverter::readProfileFromFile file %1 does not exist").arg(theFilePath);
         return nullptr;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote()
+        qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("RVColorProfileConverter::readProfileFromFile Unable to open file %1").arg(theFilePath);
         return nullptr;
     }
     const QByteArray data = file.readAll();
     if (data.isNull()) {
-        qWarning().noquote() << QStringLiteral("RVColorProfileConverter::readProfileFromFile Unable to readAll() from "
-                                               "file %1. QByteArray is NULL. fileSize=%2")
-                                    .arg(theFilePath)
-                                    .arg(file.size());
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVColorProfileConverter::readProfileFromFile Unable to readAll() from "
+                              "file %1. QByteArray is NULL. fileSize=%2")
+                   .arg(theFilePath)
+                   .arg(file.size());
         return nullptr;
     }
     file.close();

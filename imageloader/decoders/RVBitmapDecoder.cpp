@@ -1,5 +1,7 @@
 #include "imageloader/decoders/RVBitmapDecoder.h"
 
+#include "imageloader/log/RVImageLoaderLog.h"
+
 #include <QDebug>
 #include <QIODevice>
 
@@ -37,7 +39,7 @@ QImage RVBitmapDecoder::fitted(const QImage &theImage, const QSize &theSize, con
 {
     const QImage image = theImage.scaled(theSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (image.isNull())
-        qWarning("%s Skalieren auf %dx%d gescheitert", theCaller, theSize.width(), theSize.height());
+        qCWarning(rvImageLoaderLog, "%s Skalieren auf %dx%d gescheitert", theCaller, theSize.width(), theSize.height());
     return image;
 }
 
@@ -45,7 +47,7 @@ bool RVBitmapDecoder::openForReading(QIODevice *theDevice, const char *theCaller
 {
     if (theDevice->open(QIODevice::ReadOnly))
         return true;
-    qWarning().noquote() << QStringLiteral("%1 could not open theIODevice \"%2\"")
-                                .arg(QLatin1String(theCaller), theDevice->errorString());
+    qCWarning(rvImageLoaderLog).noquote() << QStringLiteral("%1 could not open theIODevice \"%2\"")
+                                                 .arg(QLatin1String(theCaller), theDevice->errorString());
     return false;
 }

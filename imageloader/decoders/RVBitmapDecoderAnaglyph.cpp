@@ -1,6 +1,7 @@
 #include "imageloader/decoders/RVBitmapDecoderAnaglyph.h"
 
 #include "imageloader/decoders/RVBitmapDecoderQt.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 #include "imageloader/stereo/TK_3D2anaglyphImpl.h"
 
 #include <QBuffer>
@@ -43,15 +44,15 @@ QImage RVBitmapDecoderAnaglyph::createAnaglyphImage(const QByteArray &theData, t
     const std::unique_ptr<unsigned char[]> buffer(
         new (std::nothrow) unsigned char[qMax(1u, converter.GetRequiredBufferLength())]);
     if (!buffer) {
-        qWarning("RVBitmapDecoderAnaglyph::createAnaglyphImage kein Speicher fuer %u Bytes",
-                 converter.GetRequiredBufferLength());
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderAnaglyph::createAnaglyphImage kein Speicher fuer %u Bytes",
+                  converter.GetRequiredBufferLength());
         return QImage();
     }
     unsigned int width = 0;
     unsigned int height = 0;
     const int result = converter.Convert(buffer.get(), width, height);
     if (result != 0) {
-        qWarning("RVBitmapDecoderAnaglyph::createAnaglyphImage gescheitert: result = %d", result);
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderAnaglyph::createAnaglyphImage gescheitert: result = %d", result);
         return QImage();
     }
     return copyAnaglyph2Image(buffer.get(), width, height);
@@ -62,7 +63,8 @@ QImage RVBitmapDecoderAnaglyph::copyAnaglyph2Image(const unsigned char *theBuffe
 {
     QImage image(int(theWidth), int(theHeight), QImage::Format_RGB888);
     if (image.isNull()) {
-        qWarning("RVBitmapDecoderAnaglyph::copyAnaglyph2Image kein Bild von %ux%u Pixeln", theWidth, theHeight);
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderAnaglyph::copyAnaglyph2Image kein Bild von %ux%u Pixeln", theWidth,
+                  theHeight);
         return image;
     }
     const quint64 rowBytes = TK_3D2anaglyphImpl::AlignedRow(quint64(theWidth) * 3);
@@ -78,7 +80,8 @@ QImage RVBitmapDecoderAnaglyph::firstPicture(const QByteArray &theData)
         return picture;
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull())
-        qWarning("RVBitmapDecoderAnaglyph::firstPicture kein Bild von %dx%d Pixeln", picture.width(), picture.height());
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderAnaglyph::firstPicture kein Bild von %dx%d Pixeln", picture.width(),
+                  picture.height());
     return rgb;
 }
 
@@ -107,7 +110,8 @@ QImage RVBitmapDecoderAnaglyph::extractSingleImage(const QByteArray &theData, in
     const int half = picture.width() / 2;
     const QImage view = picture.copy(theVariant == 2 ? 0 : half, 0, half, picture.height());
     if (view.isNull())
-        qWarning("RVBitmapDecoderAnaglyph::extractSingleImage kein Bild von %dx%d Pixeln", half, picture.height());
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderAnaglyph::extractSingleImage kein Bild von %dx%d Pixeln", half,
+                  picture.height());
     return view;
 }
 
@@ -150,7 +154,7 @@ QSize RVBitmapDecoderAnaglyph::size(QIODevice *theDevice, const QByteArray &theF
         return QSize(-1, -1);
     const qint64 length = theDevice->size();
     if (length > ourMaximumDeviceSize) {
-        qWarning("RVBitmapDecoderAnaglyph::size size of theIODevice too large: %lld", length);
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderAnaglyph::size size of theIODevice too large: %lld", length);
         theDevice->close();
         return QSize(-1, -1);
     }

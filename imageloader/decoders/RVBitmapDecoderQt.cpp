@@ -2,6 +2,7 @@
 
 #include "core/files/RVFileHandler.h"
 #include "enums/RVMediaFormatEnum.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -79,9 +80,10 @@ QImage RVBitmapDecoderQt::decode(const QByteArray &theData, const QByteArray &th
     const bool scales = fits && hasNoNegativeSide(sourceSize) && reader.supportsOption(QImageIOHandler::ScaledSize);
     const QSize scaledSize = scales ? calculateRealTargetSize(theSize, sourceSize) : QSize();
     if (sourceSize.isValid() && !readFitsTheBudget(theFormat, sourceSize, scaledSize)) {
-        qWarning().noquote() << QStringLiteral("RVBitmapDecoderQt::decode Bild Laden abgelehnt ( zu gross ): %1x%2")
-                                    .arg(sourceSize.width())
-                                    .arg(sourceSize.height());
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVBitmapDecoderQt::decode Bild Laden abgelehnt ( zu gross ): %1x%2")
+                   .arg(sourceSize.width())
+                   .arg(sourceSize.height());
         return QImage();
     }
 
@@ -100,14 +102,15 @@ QImage RVBitmapDecoderQt::decode(const QByteArray &theData, const QByteArray &th
         reader.setScaledSize(calculateRealTargetSize(theSize, sourceSize));
     QImage image = reader.read();
     if (reader.error() != QImageReader::UnknownError) {
-        qWarning().noquote()
+        qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("RVBitmapDecoderQt::decode Bild Laden gescheitert ( Fehler im ImageReader ): \"%1\"")
                    .arg(reader.errorString());
         return QImage();
     }
     if (image.isNull()) {
-        qWarning().noquote() << QStringLiteral("RVBitmapDecoderQt::decode Bild Laden gescheitert ( Bild leer ): \"%1\"")
-                                    .arg(reader.errorString());
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVBitmapDecoderQt::decode Bild Laden gescheitert ( Bild leer ): \"%1\"")
+                   .arg(reader.errorString());
         return image;
     }
     if (fits && (!scales || (image.width() != theSize.width() && image.height() != theSize.height())))
@@ -125,7 +128,7 @@ bool RVBitmapDecoderQt::save(const QFileInfo &theFileInfo, const RVDrawable &the
     if (!save(&buffer, format, theDrawable.image()))
         return false;
     if (encoded.isEmpty() || !RVFileHandler::writeBinaryFile(theFileInfo, encoded)) {
-        qWarning().noquote()
+        qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("RVBitmapDecoderQt::save failed to save %1").arg(theFileInfo.absoluteFilePath());
         return false;
     }

@@ -3,6 +3,7 @@
 #include "imageloader/decoders/RVBitmapDecoderAnaglyph.h"
 #include "imageloader/decoders/RVBitmapDecoderQt.h"
 #include "imageloader/decoders/RVBitmapDecoderSVG.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 
 #include <QDebug>
 
@@ -16,7 +17,7 @@ RVBitmapDecoder *primaryOf(const QList<RVBitmapDecoder *> &theList, const RVMedi
     QString message = QStringLiteral("Kein %1 für Format").arg(QLatin1String(theKind));
     if (!extensions.isEmpty())
         message += QStringLiteral(" \"%1\"").arg(extensions.first());
-    qWarning().noquote() << message;
+    qCWarning(rvImageLoaderLog).noquote() << message;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileHandler.h"
 #include "imageloader/drawables/RVDrawableInterfaceQImage.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -47,7 +48,7 @@ QByteArray guardedDocument(const QByteArray &theData, const QString &theCaller)
     if (theData.startsWith("\x1f\x8b")) {
         document = inflated(theData);
         if (document.isNull()) {
-            qWarning().noquote() << theCaller + QStringLiteral(" svgz-Daten defekt oder zu gross");
+            qCWarning(rvImageLoaderLog).noquote() << theCaller + QStringLiteral(" svgz-Daten defekt oder zu gross");
             return QByteArray();
         }
     }
@@ -95,9 +96,9 @@ QImage RVBitmapDecoderSVG::decode(const QByteArray &theData, const QByteArray &,
     if (isWithinPixelBudget(target))
         image = QImage(target, QImage::Format_ARGB32);
     if (image.isNull()) {
-        qWarning().noquote() << QStringLiteral("RVBitmapDecoderSVG::decode kein Bild von %1x%2 Pixeln")
-                                    .arg(target.width())
-                                    .arg(target.height());
+        qCWarning(rvImageLoaderLog).noquote() << QStringLiteral("RVBitmapDecoderSVG::decode kein Bild von %1x%2 Pixeln")
+                                                     .arg(target.width())
+                                                     .arg(target.height());
         return QImage();
     }
     image.fill(0);

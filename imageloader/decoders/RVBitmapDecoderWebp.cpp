@@ -1,5 +1,7 @@
 #include "imageloader/decoders/RVBitmapDecoderWebp.h"
 
+#include "imageloader/log/RVImageLoaderLog.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -23,13 +25,13 @@ QImage RVBitmapDecoderWebp::createWebPImage(const QByteArray &theData)
 {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config)) {
-        qWarning("RVBitmapDecoderWebp: Library version mismatch!");
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderWebp: Library version mismatch!");
         return QImage();
     }
     const auto *data = reinterpret_cast<const uint8_t *>(theData.constData());
     const size_t length = size_t(theData.size());
     if (WebPGetFeatures(data, length, &config.input) != VP8_STATUS_OK) {
-        qWarning("RVBitmapDecoderWebp: Cannot get features!");
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderWebp: Cannot get features!");
         return QImage();
     }
     const bool alpha = config.input.has_alpha;
@@ -37,7 +39,8 @@ QImage RVBitmapDecoderWebp::createWebPImage(const QByteArray &theData)
     if (isWithinPixelBudget(config.input.width, config.input.height))
         image = QImage(config.input.width, config.input.height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
     if (image.isNull()) {
-        qWarning("RVBitmapDecoderWebp: no image of %dx%d pixels", config.input.width, config.input.height);
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderWebp: no image of %dx%d pixels", config.input.width,
+                  config.input.height);
         return QImage();
     }
 
@@ -52,7 +55,7 @@ QImage RVBitmapDecoderWebp::createWebPImage(const QByteArray &theData)
     const VP8StatusCode status = WebPDecode(data, length, &config);
     WebPFreeDecBuffer(&config.output);
     if (status != VP8_STATUS_OK) {
-        qWarning("RVBitmapDecoderWebp: Decode failed!");
+        qCWarning(rvImageLoaderLog, "RVBitmapDecoderWebp: Decode failed!");
         return QImage();
     }
     return image;

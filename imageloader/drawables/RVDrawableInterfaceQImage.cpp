@@ -1,5 +1,7 @@
 #include "imageloader/drawables/RVDrawableInterfaceQImage.h"
 
+#include "imageloader/log/RVImageLoaderLog.h"
+
 #include <QBuffer>
 #include <QDebug>
 #include <QPainter>
@@ -65,7 +67,7 @@ bool RVDrawableInterfaceQImage::draw(QPainter *thePainter, const QRectF &theSour
     if (part.format() == QImage::Format_ARGB32_Premultiplied)
         part = part.convertToFormat(QImage::Format_ARGB32);
     if (part.isNull()) {
-        qWarning() << "RVDrawableInterfaceQImage::draw() out of memory on any operation";
+        qCWarning(rvImageLoaderLog) << "RVDrawableInterfaceQImage::draw() out of memory on any operation";
         return false;
     }
     thePainter->save();

@@ -3,6 +3,7 @@
 #include "core/jobs/RVWorkerProcess.h"
 #include "core/jobs/RVWorkerProtocol.h"
 #include "imageloader/faces/RVFaceDetectionWorker.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -81,13 +82,13 @@ RVFacePositions RVFaceDetection::detectFaces(const QImage &theImage)
 
     const bool answered = worker->waitForFinished(answerTimeoutMs());
     if (!answered)
-        qWarning() << "faceDetectionWorker timed out.";
+        qCWarning(rvImageLoaderLog) << "faceDetectionWorker timed out.";
     if (answered && process->isReady()) {
         result = worker->results();
     } else {
         process->cancel();
         if (!worker->waitForFinished(CANCEL_TIMEOUT_MS)) {
-            qWarning() << "Facedetection timeout.";
+            qCWarning(rvImageLoaderLog) << "Facedetection timeout.";
             if (worker->cancel()) {
                 {
                     const std::lock_guard<std::mutex> lock(myAbandonedMutex);
@@ -179,13 +180,13 @@ RVFacePositions RVFaceDetection::readResult(RVWorkerProcess *theProcess, const Q
         return none;
 
     const int count = qBound(0, word(answer, 0), MAX_DETECTED_FACES);
-    qDebug() << "Wir haben " << count << " Gesichter. ";
+    qCDebug(rvImageLoaderLog) << "Wir haben " << count << " Gesichter. ";
     QList<QRect> faces;
     QList<RVFaceDetectionEngineType> engines;
     for (int i = 0; i < count; ++i) {
         const int face = FACES_OFFSET + 16 * i;
         const qint32 confidence = word(answer, CONFIDENCES_OFFSET + 4 * i);
-        qDebug() << "RVFaceDetection::readResult confidence=" << confidence;
+        qCDebug(rvImageLoaderLog) << "RVFaceDetection::readResult confidence=" << confidence;
         if (confidence <= MIN_CONFIDENCE)
             continue;
         const QRect rect = clampedFace(word(answer, face), word(answer, face + 4), word(answer, face + 8),

@@ -1,5 +1,7 @@
 #include "imageloader/formats/RVMediaFormat.h"
 
+#include "imageloader/log/RVImageLoaderLog.h"
+
 #include <QDebug>
 
 namespace {
@@ -130,7 +132,8 @@ RVMediaFormatEnum RVMediaFormat::fromFileExtension(const QString &theText) const
 {
     const RVMediaFormatEnum format = EnumHelper::decodeMediaFormatEnum(QString(theText).remove(STR_ANY_FILENAME));
     if (format == MEDIA_FORMAT_NONE)
-        qWarning().noquote() << QStringLiteral("RVMediaFormat no RVMediaFormat for \"%1\"").arg(theText);
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVMediaFormat no RVMediaFormat for \"%1\"").arg(theText);
     return format;
 }
 

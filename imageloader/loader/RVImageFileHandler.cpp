@@ -4,6 +4,7 @@
 #include "core/platform/RVPlatformIndependent.h"
 #include "imageloader/loader/RVImageLoader.h"
 #include "imageloader/loader/RVMediaLoader.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 #include "imageloader/metadata/RVMetaData.h"
 #include "imageloader/video/RVVideoLoader.h"
 
@@ -82,9 +83,9 @@ bool RVImageFileHandler::saveQImageAsPNG(const QImage &theImage, const QFileInfo
             .arg(theImage.width())
             .arg(theImage.height())
             .arg(theFileInfo.absoluteFilePath());
-    qDebug().noquote() << description;
+    qCDebug(rvImageLoaderLog).noquote() << description;
     if (!RVMediaLoader::instance()->save(descriptorOf(theFileInfo), RVDrawable(theImage))) {
-        qWarning().noquote() << description + QStringLiteral(" failed");
+        qCWarning(rvImageLoaderLog).noquote() << description + QStringLiteral(" failed");
         return false;
     }
     return true;
@@ -99,13 +100,13 @@ bool RVImageFileHandler::saveQImageAsJPEG(const QImage &theImage, const QFileInf
         ? save8BitJPG(theFileInfo, theImage)
         : RVMediaLoader::instance()->save(descriptorOf(theFileInfo), RVDrawable(theImage), theMetaData);
     if (!saved) {
-        qWarning().noquote() << QStringLiteral(
-                                    "RVImageFileHandler::saveQImageAsJPEG size %1x%2 pixels saving as file=%3 failed, "
-                                    "force8bit=%4")
-                                    .arg(theImage.width())
-                                    .arg(theImage.height())
-                                    .arg(theFileInfo.absoluteFilePath())
-                                    .arg(theForce8Bit ? 1 : 0);
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVImageFileHandler::saveQImageAsJPEG size %1x%2 pixels saving as file=%3 failed, "
+                              "force8bit=%4")
+                   .arg(theImage.width())
+                   .arg(theImage.height())
+                   .arg(theFileInfo.absoluteFilePath())
+                   .arg(theForce8Bit ? 1 : 0);
     }
     return saved;
 }

@@ -1,5 +1,6 @@
 #include "imageloader/loader/RVImageLoader.h"
 
+#include "imageloader/log/RVImageLoaderLog.h"
 #include "imageloader/metadata/RVExiv2Toolkit.h"
 
 #include <QDebug>
@@ -27,8 +28,8 @@ void RVImageLoader::setFlag(ImageLoaderFlags theFlag, bool theOn)
 void RVImageLoader::dumpSupportedFormats() const
 {
     const RVMediaFormatList formats = supportedMediaFormats();
-    qDebug().noquote() << QStringLiteral("RVImageLoader::RVImageLoader supported formats: %1")
-                              .arg(formats.fileExtensions().join(QLatin1Char(',')));
+    qCDebug(rvImageLoaderLog).noquote() << QStringLiteral("RVImageLoader::RVImageLoader supported formats: %1")
+                                               .arg(formats.fileExtensions().join(QLatin1Char(',')));
     for (const RVMediaFormat &format : formats) {
         const QList<RVBitmapDecoder *> all = decoders(format);
         const QString primary = all.isEmpty() ? QString() : all.first()->name();
@@ -37,9 +38,9 @@ void RVImageLoader::dumpSupportedFormats() const
             if (decoder->name() != primary)
                 others.append(decoder->name());
         }
-        qDebug().noquote() << QStringLiteral("format %1 - primary decoder: %2, other decoders: %3")
-                                  .arg(format.fileExtensionList().join(QLatin1Char(',')), primary,
-                                       others.join(QLatin1Char(',')));
+        qCDebug(rvImageLoaderLog).noquote()
+            << QStringLiteral("format %1 - primary decoder: %2, other decoders: %3")
+                   .arg(format.fileExtensionList().join(QLatin1Char(',')), primary, others.join(QLatin1Char(',')));
     }
 }
 
@@ -105,8 +106,9 @@ QSize RVImageLoader::firstKnownSize(const RVMediaDescriptor &theDescriptor, Ask 
         if (size.width() >= 0 && size.height() >= 0)
             return size;
     }
-    qWarning().noquote() << QStringLiteral("RVImageLoader::unrotatedSize Groesse nicht bekannt bei \"%1\"")
-                                .arg(theDescriptor.absoluteFilePath());
+    qCWarning(rvImageLoaderLog).noquote()
+        << QStringLiteral("RVImageLoader::unrotatedSize Groesse nicht bekannt bei \"%1\"")
+               .arg(theDescriptor.absoluteFilePath());
     return size;
 }
 

@@ -1,4 +1,5 @@
 #include "imageloader/loader/RVImageLoader.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 
 #include <QDebug>
 
@@ -59,8 +60,8 @@ QSize RVImageLoader::size(const RVMediaDescriptor &theDescriptor) const
 {
     const QSize size = metaData(theDescriptor)->size();
     if (size.width() < 0 || size.height() < 0) {
-        qWarning().noquote() << QStringLiteral("RVImageLoader::size Groesse nicht bekannt bei \"%1\"")
-                                    .arg(theDescriptor.absoluteFilePath());
+        qCWarning(rvImageLoaderLog).noquote() << QStringLiteral("RVImageLoader::size Groesse nicht bekannt bei \"%1\"")
+                                                     .arg(theDescriptor.absoluteFilePath());
         return size;
     }
     return imageIsTiltedByMetadata(theDescriptor) ? size.transposed() : size;

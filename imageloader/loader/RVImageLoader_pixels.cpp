@@ -2,6 +2,7 @@
 #include "imageloader/color/RVColorProfileConverter.h"
 #include "imageloader/loader/RVImageLoader.h"
 #include "imageloader/loader/RVImageRotator.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 
 #include <QDebug>
 
@@ -73,7 +74,8 @@ RVDrawable RVImageLoader::decodeBigDrawable(const RVMediaDescriptor &theDescript
     const QByteArray format = graphicsFormat(theDescriptor);
     RVDrawable result = tryAllDecoders(theData, format, theSize, theDescriptor.variantIndex());
     if (result.isNull()) {
-        qWarning().noquote() << QStringLiteral(" could not decode \"%1\"").arg(theDescriptor.absoluteFilePath());
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral(" could not decode \"%1\"").arg(theDescriptor.absoluteFilePath());
         RVColorProfileConverter *converter = RVColorProfileConverter::instance();
         if (converter->isCacheAllowed()) {
             // The colour lookup table is the one large block to give back before giving up.

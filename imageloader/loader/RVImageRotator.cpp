@@ -1,5 +1,7 @@
 #include "imageloader/loader/RVImageRotator.h"
 
+#include "imageloader/log/RVImageLoaderLog.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -153,9 +155,9 @@ bool RVImageRotator::allocationRefused()
 void RVImageRotator::warnAllocationFailed(const char *theStep, const QSize &theTarget, const QSize &theSource,
                                           const QSize &theCreated)
 {
-    qWarning().noquote()
+    qCWarning(rvImageLoaderLog).noquote()
         << QStringLiteral("Fehler in RVImageRotator::%1 (const QImage & source)").arg(QLatin1String(theStep));
-    qWarning().nospace() << "Target Size : " << theTarget;
-    qWarning().nospace() << "Source Size : " << theSource;
-    qWarning().nospace() << "Size of created Target Image : " << theCreated;
+    qCWarning(rvImageLoaderLog).nospace() << "Target Size : " << theTarget;
+    qCWarning(rvImageLoaderLog).nospace() << "Source Size : " << theSource;
+    qCWarning(rvImageLoaderLog).nospace() << "Size of created Target Image : " << theCreated;
 }

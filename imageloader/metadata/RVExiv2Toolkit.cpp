@@ -1,5 +1,7 @@
 #include "imageloader/metadata/RVExiv2Toolkit.h"
 
+#include "imageloader/log/RVImageLoaderLog.h"
+
 #include <QtGlobal>
 
 #include <exception>
@@ -32,11 +34,12 @@ void RVExiv2Toolkit::initialize()
     static std::once_flag once;
     std::call_once(once, [] {
         if (!Exiv2::XmpParser::initialize(lockUnlock, &xmpMutex()))
-            qWarning("RVExiv2Toolkit::initialize -- the XMP toolkit could not be initialised");
+            qCWarning(rvImageLoaderLog, "RVExiv2Toolkit::initialize -- the XMP toolkit could not be initialised");
         try {
             Exiv2::XmpProperties::registerNs(ourRumaNamespace, ourRumaPrefix);
         } catch (const std::exception &theError) {
-            qWarning("RVExiv2Toolkit::initialize -- namespace %s not registered: %s", ourRumaPrefix, theError.what());
+            qCWarning(rvImageLoaderLog, "RVExiv2Toolkit::initialize -- namespace %s not registered: %s", ourRumaPrefix,
+                      theError.what());
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "imageloader/metadata/RVExiv2WrapperImpl.h"
 
 #include "imageloader/decoders/RVBitmapDecoder.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 #include "imageloader/metadata/RVExiv2Toolkit.h"
 
 #include <QBuffer>
@@ -126,7 +127,7 @@ RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QString &theFilename, const char *t
     } catch (const Exiv2::AnyError &theError) {
         describeError(theContext, theError);
     } catch (...) {
-        qWarning().noquote()
+        qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("No Exiv Data in this file: \"%1\"").arg(QDir::toNativeSeparators(theFilename));
     }
     hackJpsAndMpo(theType);
@@ -207,9 +208,9 @@ void RVExiv2WrapperImpl::describeError(const char *theContext, const Exiv2::AnyE
 {
     if (theError.code() == 11)
         return;
-    qWarning().noquote() << QStringLiteral("%3 caught exception with errorCode=%1 msg=%2")
-                                .arg(theError.code())
-                                .arg(QString::fromUtf8(theError.what()), QLatin1String(theContext));
+    qCWarning(rvImageLoaderLog).noquote() << QStringLiteral("%3 caught exception with errorCode=%1 msg=%2")
+                                                 .arg(theError.code())
+                                                 .arg(QString::fromUtf8(theError.what()), QLatin1String(theContext));
 }
 
 QImage RVExiv2WrapperImpl::decodeThumbnail(const QByteArray &theData)
@@ -361,8 +362,8 @@ RVGeoArc RVExiv2WrapperImpl::getGPSArc(const char *theValueKey, const char *theR
             reference.startsWith(QLatin1Char('S')) || reference.startsWith(QLatin1Char('W')) ? -1.0 : 1.0;
         return RVGeoArc(int(sign * std::trunc(degrees)), int(sign * std::trunc(minutes)), sign * seconds);
     } catch (const Exiv2::AnyError &theError) {
-        qWarning().noquote() << QStringLiteral("Cannot get Exif GPS tag using Exiv2 due to error : %1")
-                                    .arg(QString::fromUtf8(theError.what()));
+        qCWarning(rvImageLoaderLog).noquote() << QStringLiteral("Cannot get Exif GPS tag using Exiv2 due to error : %1")
+                                                     .arg(QString::fromUtf8(theError.what()));
     }
     return RVGeoArc();
 }

@@ -1,4 +1,5 @@
 #include "core/files/RVFileHandler.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 #include "imageloader/metadata/RVExiv2Toolkit.h"
 #include "imageloader/metadata/RVExiv2WrapperImpl.h"
 
@@ -59,10 +60,10 @@ QByteArray allBytes(Exiv2::BasicIo &theIo)
 
 void warnFailedWrite(const char *theContext, const Exiv2::AnyError &theError)
 {
-    qWarning().noquote() << QStringLiteral("%1 catched exception with errorCode=%2 msg=%3")
-                                .arg(QLatin1String(theContext))
-                                .arg(theError.code())
-                                .arg(QString::fromUtf8(theError.what()));
+    qCWarning(rvImageLoaderLog).noquote() << QStringLiteral("%1 catched exception with errorCode=%2 msg=%3")
+                                                 .arg(QLatin1String(theContext))
+                                                 .arg(theError.code())
+                                                 .arg(QString::fromUtf8(theError.what()));
 }
 
 Exiv2::Image::AutoPtr openInMemory(const QByteArray &theData)
@@ -223,7 +224,7 @@ Exiv2::ExifData RVExiv2WrapperImpl::makeSureExifDataIsLessThan64k(const Exiv2::E
     std::lock_guard<std::recursive_mutex> lock(myMutex);
     Exiv2::ExifData copy = theData;
     const auto warn = [](const std::string &theKey) {
-        qWarning().noquote()
+        qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral(
                    "RVMetaDataImpl::makeSureExifDataIsLessThan64k exifData is to large. Deleting the exifData key%1")
                    .arg(QString::fromStdString(theKey));
@@ -253,7 +254,7 @@ Exiv2::XmpData RVExiv2WrapperImpl::makeSureXmpDataIsLessThan64k(const Exiv2::Xmp
     Exiv2::XmpData copy = theData;
     while (!copy.empty() && xmpDataSize(copy) > LARGEST_XMP_PACKET) {
         const auto largest = largestEntry(copy);
-        qWarning().noquote()
+        qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral(
                    "RVMetaDataImpl::makeSureXmpDataIsLessThan64k xmpData is to large. Deleting the xmpData key%1")
                    .arg(QString::fromStdString(largest->key()));
@@ -280,15 +281,17 @@ bool RVExiv2WrapperImpl::keepsUnreadKinds(Exiv2::Image &theImage, int *theKept) 
         own |= KindIcc;
     *theKept = unread & own;
     if (*theKept & myChangedKinds) {
-        qWarning().noquote() << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- metadata that was not read "
-                                               "completely was changed; the image keeps its own, nothing written");
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- metadata that was not read "
+                              "completely was changed; the image keeps its own, nothing written");
         return false;
     }
     // A kept XMP packet is written as it was read, whatever exiv2 made of it; the other
     // kinds exiv2 encodes again from what it read.
     if (*theKept & targetLosses & ~KindXmp) {
-        qWarning().noquote() << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- the image's own metadata cannot "
-                                               "be read completely to keep it; nothing written");
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- the image's own metadata cannot "
+                              "be read completely to keep it; nothing written");
         return false;
     }
     return true;
@@ -342,13 +345,13 @@ bool RVExiv2WrapperImpl::writeIntoImage(Exiv2::Image &theImage, const QString &t
         theImage.writeMetadata();
         return true;
     } catch (const Exiv2::AnyError &theError) {
-        qWarning().noquote() << QLatin1String(context) +
+        qCWarning(rvImageLoaderLog).noquote() << QLatin1String(context) +
                 QStringLiteral(" catched exception with errorCode=%1 msg=%2 image=%3")
                     .arg(theError.code())
                     .arg(QString::fromUtf8(theError.what()), theTarget);
     } catch (...) {
-        qWarning().noquote() << QLatin1String(context) +
-                QStringLiteral(" catched unknown exception image=%1").arg(theTarget);
+        qCWarning(rvImageLoaderLog).noquote()
+            << QLatin1String(context) + QStringLiteral(" catched unknown exception image=%1").arg(theTarget);
     }
     return false;
 }
@@ -357,8 +360,9 @@ bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename) const
 {
     QFile file(theFilename);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- cannot read \"%1\": %2")
-                                    .arg(theFilename, file.errorString());
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- cannot read \"%1\": %2")
+                   .arg(theFilename, file.errorString());
         return false;
     }
     const QByteArray original = file.readAll();
@@ -376,7 +380,7 @@ bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename) const
         return false;
     }
     if (!RVFileHandler::writeBinaryFile(QFileInfo(theFilename), rewritten)) {
-        qWarning().noquote()
+        qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- cannot replace \"%1\"").arg(theFilename);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "imageloader/metadata/RVFacePosition.h"
 
+#include "imageloader/log/RVImageLoaderLog.h"
+
 #include <QDebug>
 #include <QStringList>
 
@@ -36,7 +38,7 @@ RVFacePosition::RVFacePosition(const QString &theText)
 {
     const QStringList parts = theText.split(QLatin1Char(','));
     if (parts.size() != 5) {
-        qWarning() << "RVFacePosition::RVFacePosition - Fehler beim deserialisieren.";
+        qCWarning(rvImageLoaderLog) << "RVFacePosition::RVFacePosition - Fehler beim deserialisieren.";
         return;
     }
     double values[4];

@@ -3,6 +3,7 @@
 #include "core/geometry/RVMath.h"
 #include "imageloader/loader/RVImageLoader.h"
 #include "imageloader/loader/RVImageRotator.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 #include "imageloader/metadata/RVExiv2WrapperImpl.h"
 #include "imageloader/metadata/RVMetaDataImpl.h"
 
@@ -442,10 +443,10 @@ void RVMetaData::setThumbnail(const QImage &theThumbnail)
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     if (!QImageWriter(&buffer, "jpg").write(theThumbnail)) {
-        qWarning().noquote() << QStringLiteral(
-                                    "RVMetaDataImpl::setThumbnail could not set thumbnail of source size %1x%2 pixels")
-                                    .arg(theThumbnail.width())
-                                    .arg(theThumbnail.height());
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVMetaDataImpl::setThumbnail could not set thumbnail of source size %1x%2 pixels")
+                   .arg(theThumbnail.width())
+                   .arg(theThumbnail.height());
         data.clear();
     }
     d->setThumbnailData(data);

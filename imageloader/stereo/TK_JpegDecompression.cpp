@@ -1,6 +1,7 @@
 #include "imageloader/stereo/TK_JpegDecompression.h"
 
 #include "imageloader/decoders/RVBitmapDecoder.h"
+#include "imageloader/log/RVImageLoaderLog.h"
 
 #include <QtGlobal>
 
@@ -17,7 +18,7 @@ void JpegErrorHandler(j_common_ptr theInfo)
 {
     char message[JMSG_LENGTH_MAX];
     (*theInfo->err->format_message)(theInfo, message);
-    qDebug("TK_3D2anaglyph libjpeg: %s", message);
+    qCDebug(rvImageLoaderLog, "TK_3D2anaglyph libjpeg: %s", message);
     // myManager is the first member, so the manager's address is the structure's.
     std::longjmp(reinterpret_cast<TK_JpegErrorManager *>(theInfo->err)->myJump, 1);
 }

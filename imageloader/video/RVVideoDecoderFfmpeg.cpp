@@ -1,5 +1,6 @@
 #include "imageloader/video/RVVideoDecoderFfmpeg.h"
 
+#include "imageloader/log/RVImageLoaderLog.h"
 #include "imageloader/video/RVFfmpegBridge.h"
 #include "imageloader/video/RVFfmpegBridgeLame.h"
 
@@ -50,7 +51,7 @@ void RVVideoDecoderFfmpeg::memFix() const
 {
     if (myBridges.size() <= MAX_OPEN_BRIDGES)
         return;
-    qWarning() << "RVVideoDecoderFfmpeg::memFix closing videos";
+    qCWarning(rvImageLoaderLog) << "RVVideoDecoderFfmpeg::memFix closing videos";
     qDeleteAll(myBridges);
     myBridges.clear();
 }

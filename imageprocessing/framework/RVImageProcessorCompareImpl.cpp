@@ -1,6 +1,7 @@
 #include "imageprocessing/framework/RVImageProcessorCompareImpl.h"
 
 #include "imageprocessing/framework/RVImageProcessorCompare.h"
+#include "imageprocessing/log/RVImageProcessingLog.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <QDebug>
@@ -43,8 +44,9 @@ QImage RVImageProcessorCompareImpl::result()
         image = createMagickWandWrapper().compare(source, mySecondImage, myAbsoluteError, myMeanAbsoluteError,
                                                   myPeakAbsoluteError);
     } else {
-        qDebug() << "RVImageProcessorCompareImpl Image sizes differ :"
-                 << "Source Image : " << source.size() << "Second Image : " << mySecondImage.size();
+        qCDebug(rvImageProcessingLog) << "RVImageProcessorCompareImpl Image sizes differ :"
+                                      << "Source Image : " << source.size()
+                                      << "Second Image : " << mySecondImage.size();
         myAbsoluteError = myMeanAbsoluteError = myPeakAbsoluteError = std::numeric_limits<float>::max();
         image = source;
         image.fill(Qt::red);

@@ -1,6 +1,7 @@
 #include "imageprocessing/helpers/RVConvolution.h"
 
 #include "imageprocessing/framework/RVEffectImageTools.h"
+#include "imageprocessing/log/RVImageProcessingLog.h"
 
 #include <QColor>
 #include <QPainter>
@@ -340,7 +341,7 @@ unsigned int RVConvolution::averageSobel(const QImage &theImage, int theDivisor)
             sobel(above, line, below, x, 16, gx, gy);
             sum += quint32(sobelEnergy(gx) + sobelEnergy(gy));
             if (sum > 2000000000u) {
-                qWarning("Sobel sprengt Integerbereich, fallback used Zeile %d", y);
+                qCWarning(rvImageProcessingLog, "Sobel sprengt Integerbereich, fallback used Zeile %d", y);
                 return sum / unsigned(w) / unsigned(y);
             }
         }
@@ -382,7 +383,7 @@ unsigned int RVConvolution::averageColorSobel(const QImage &theImage, int theDiv
                 sum += ex * ex + ey * ey;
             }
             if (sum > limit) {
-                qWarning("Sobel sprengt Integerbereich64, fallback used Zeile %d", y);
+                qCWarning(rvImageProcessingLog, "Sobel sprengt Integerbereich64, fallback used Zeile %d", y);
                 return unsigned(sum / w / y);
             }
         }

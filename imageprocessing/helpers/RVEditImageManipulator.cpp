@@ -1,5 +1,7 @@
 #include "imageprocessing/helpers/RVEditImageManipulator.h"
 
+#include "imageprocessing/log/RVImageProcessingLog.h"
+
 #include <QDebug>
 #include <QPainter>
 
@@ -364,15 +366,16 @@ QImage RVEditImageManipulator::scaleToMaxProductWidth(const QImage &theImage, co
 void RVEditImageManipulator::combineBlackWhiteAlphaImageWithRGBAImage(const QImage *theMask, QImage *theImage)
 {
     if (!theMask || !theImage) {
-        qWarning() << "RVDecorationFading::combineBlackWhiteAlphaImageWithRGBAImage image is NULL";
+        qCWarning(rvImageProcessingLog) << "RVDecorationFading::combineBlackWhiteAlphaImageWithRGBAImage image is NULL";
         return;
     }
     if (theMask->size() != theImage->size()) {
-        qWarning() << "RVDecorationFading::combineBlackWhiteAlphaImageWithRGBAImage size mismatch";
+        qCWarning(rvImageProcessingLog) << "RVDecorationFading::combineBlackWhiteAlphaImageWithRGBAImage size mismatch";
         return;
     }
     if (theMask->format() != QImage::Format_ARGB32 || theImage->format() != QImage::Format_ARGB32) {
-        qWarning() << "RVDecorationFading::combineBlackWhiteAlphaImageWithRGBAImage not in Format_ARGB32";
+        qCWarning(rvImageProcessingLog)
+            << "RVDecorationFading::combineBlackWhiteAlphaImageWithRGBAImage not in Format_ARGB32";
         return;
     }
     const std::array<QRgb, 65536> &table = maskTable();
@@ -387,18 +390,18 @@ void RVEditImageManipulator::combineBlackWhiteAlphaImageWithRGBAImage(const QIma
 void RVEditImageManipulator::convertAlphamask2ShadowImage(QImage *theImage, double theFactor)
 {
     if (!theImage) {
-        qWarning() << "RVDecorationFading::convertAlphamask2ShadowImage theImage is NULL";
+        qCWarning(rvImageProcessingLog) << "RVDecorationFading::convertAlphamask2ShadowImage theImage is NULL";
         return;
     }
     if (theImage->isNull()) {
-        qWarning() << "RVDecorationFading::convertAlphamask2ShadowImage theImage->isNull()==true";
+        qCWarning(rvImageProcessingLog) << "RVDecorationFading::convertAlphamask2ShadowImage theImage->isNull()==true";
         return;
     }
     if (theImage->format() != QImage::Format_ARGB32) {
-        qWarning().noquote() << QStringLiteral(
-                                    "RVDecorationFading::convertAlphamask2ShadowImage theImage not in Format_ARGB32 "
-                                    "but format %1")
-                                    .arg(int(theImage->format()));
+        qCWarning(rvImageProcessingLog).noquote()
+            << QStringLiteral("RVDecorationFading::convertAlphamask2ShadowImage theImage not in Format_ARGB32 "
+                              "but format %1")
+                   .arg(int(theImage->format()));
         return;
     }
     QRgb shadows[256];

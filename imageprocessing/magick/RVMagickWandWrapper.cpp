@@ -2,6 +2,7 @@
 
 #include "core/geometry/RVMath.h"
 #include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/log/RVImageProcessingLog.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -40,9 +41,9 @@ QString exceptionText(const ExceptionInfo &theException)
 
 void warn(const char *theOperation, const QString &theText)
 {
-    qWarning().noquote() << QStringLiteral("RVMagickWandWrapper::%1 -- ImageMagick failed: %2")
-                                .arg(QLatin1String(theOperation),
-                                     theText.isEmpty() ? QStringLiteral("no reason given") : theText);
+    qCWarning(rvImageProcessingLog).noquote()
+        << QStringLiteral("RVMagickWandWrapper::%1 -- ImageMagick failed: %2")
+               .arg(QLatin1String(theOperation), theText.isEmpty() ? QStringLiteral("no reason given") : theText);
 }
 
 // The threads ImageMagick may use; its cache views hold one slot per thread.
@@ -157,7 +158,7 @@ MagickWand *RVMagickWandWrapper::createWand(const QPixmap &thePixmap) const
 bool RVMagickWandWrapper::toMagickWand(const QImage &theImage, MagickWand *theWand) const
 {
     if (theImage.isNull()) {
-        qDebug() << "RVMagickWandWrapper::toMagickWand -- no image";
+        qCDebug(rvImageProcessingLog) << "RVMagickWandWrapper::toMagickWand -- no image";
         return false;
     }
     const QImage pixels = theImage.convertToFormat(QImage::Format_ARGB32);
@@ -252,7 +253,7 @@ MagickBooleanType MarentaMagickProgressMonitor(const char *theText, MagickOffset
 {
     auto *signalizer = static_cast<RVProgressSignalizer *>(theClientData);
     if (!signalizer) {
-        qWarning() << "MarentaMagickProgressMonitor, cast to RVProgressSignalizer failed.";
+        qCWarning(rvImageProcessingLog) << "MarentaMagickProgressMonitor, cast to RVProgressSignalizer failed.";
         return MagickTrue;
     }
     if (signalizer->isNewReport(theText, theOffset, qint64(theExtent))) {

@@ -1,6 +1,7 @@
 // The effect operations of the bridge: each one the fixed ImageMagick calls on a wand made
 // from the image.
 #include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/log/RVImageProcessingLog.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <QDebug>
@@ -280,12 +281,12 @@ QImage RVMagickWandWrapper::compare(const QImage &theFirst, const QImage &theSec
     theDistortion = theMeanAbsoluteError = thePeakAbsoluteError = -1.0;
     // ImageMagick would compare the overlap of images of different sizes.
     if (theFirst.size() != theSecond.size()) {
-        qWarning().noquote() << QStringLiteral(
-                                    "RVMagickWandWrapper::compare -- images of different sizes: %1 x %2 and %3 x %4")
-                                    .arg(theFirst.width())
-                                    .arg(theFirst.height())
-                                    .arg(theSecond.width())
-                                    .arg(theSecond.height());
+        qCWarning(rvImageProcessingLog).noquote()
+            << QStringLiteral("RVMagickWandWrapper::compare -- images of different sizes: %1 x %2 and %3 x %4")
+                   .arg(theFirst.width())
+                   .arg(theFirst.height())
+                   .arg(theSecond.width())
+                   .arg(theSecond.height());
         return QImage();
     }
     MagickWand *first = createWand(theFirst);

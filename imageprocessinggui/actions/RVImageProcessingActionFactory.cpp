@@ -1,6 +1,7 @@
 #include "imageprocessinggui/actions/RVImageProcessingActionFactory.h"
 
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "imageprocessinggui/log/RVImageProcessingGUILog.h"
 
 #include <QAction>
 #include <QDebug>
@@ -55,13 +56,14 @@ void RVImageProcessingActionFactory::createActions()
     for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
         const QString &name = entry.effectName;
         if (myActions.contains(name)) {
-            qWarning().noquote() << "void RVImageProcessingActionFactory::createActions()"
-                                 << QStringLiteral("Effektnamen ist nicht eindeutig : %1 bereits vorhanden.").arg(name);
+            qCWarning(rvImageProcessingGuiLog).noquote()
+                << "void RVImageProcessingActionFactory::createActions()"
+                << QStringLiteral("Effektnamen ist nicht eindeutig : %1 bereits vorhanden.").arg(name);
             continue;
         }
         auto *action = new QAction(nullptr);
         setExtentedTooltip(action, entry.toolTip, QString());
-        qDebug() << "IconName : " << entry.iconId;
+        qCDebug(rvImageProcessingGuiLog) << "IconName : " << entry.iconId;
         // The ":marenta/" pictures are resources of the viewer program.
         action->setIcon(entry.iconId.startsWith(QLatin1String(":marenta"))
                             ? QIcon(entry.iconId)

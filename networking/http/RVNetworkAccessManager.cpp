@@ -3,6 +3,7 @@
 #include "core/files/RVUrlHelper.h"
 #include "networking/http/RVNetworkAccessManagerSignalDispatcher.h"
 #include "networking/log/RVNetworkLog.h"
+#include "networking/log/RVNetworkingLog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -90,7 +91,8 @@ RVNetworkAccessManager::RVNetworkAccessManager()
     connect(this, &QNetworkAccessManager::proxyAuthenticationRequired, this,
             &RVNetworkAccessManager::handleProxyAuthenticationRequest);
     connect(this, &QNetworkAccessManager::sslErrors, this, &RVNetworkAccessManager::handleSslErrors);
-    qDebug() << "RVNetworkAccessManager::RVNetworkAccessManager() -- using:" << QSslSocket::sslLibraryVersionString();
+    qCDebug(rvNetworkingLog) << "RVNetworkAccessManager::RVNetworkAccessManager() -- using:"
+                             << QSslSocket::sslLibraryVersionString();
 }
 
 RVNetworkAccessManager::~RVNetworkAccessManager()
@@ -305,26 +307,28 @@ void RVNetworkAccessManager::waitForRequest(QNetworkReply *theReply, int theTime
         connect(theReply, &QNetworkReply::uploadProgress, &inactivity, progressed);
         inactivity.start(theInactivitySeconds * 1000);
     }
-    qDebug().noquote() << "RVNetworkAccessManager::waitForRequest() --" << '"' + describe(theReply->operation()) + '"'
-                       << ":" << '"' + RVNetworkLog::url(theReply->url()) + '"';
+    qCDebug(rvNetworkingLog).noquote() << "RVNetworkAccessManager::waitForRequest() --"
+                                       << '"' + describe(theReply->operation()) + '"' << ":"
+                                       << '"' + RVNetworkLog::url(theReply->url()) + '"';
     timer.start(theTimeoutSeconds * 1000);
     if (!theReply->isFinished())
         loop.exec();
     if (!theReply->isFinished()) {
         if (timer.isActive())
-            qWarning() << "RVNetworkAccessManager::waitForRequest() -- Request aborted: no progress for"
-                       << theInactivitySeconds << "seconds";
+            qCWarning(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request aborted: no progress for"
+                                       << theInactivitySeconds << "seconds";
         else
-            qWarning() << "RVNetworkAccessManager::waitForRequest() -- Request aborted: TIMEOUT after"
-                       << theTimeoutSeconds << "seconds";
+            qCWarning(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request aborted: TIMEOUT after"
+                                       << theTimeoutSeconds << "seconds";
         theReply->abort();
     }
     timer.stop();
     inactivity.stop();
     if (theReply->error() != QNetworkReply::NoError)
-        qDebug() << "RVNetworkAccessManager::waitForRequest() -- Request failed:" << int(theReply->error());
+        qCDebug(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request failed:"
+                                 << int(theReply->error());
     else
-        qDebug() << "RVNetworkAccessManager::waitForRequest() -- Request complete";
+        qCDebug(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request complete";
 }
 
 void RVNetworkAccessManager::connectRequest(QNetworkReply *theReply, const QObject *theReceiver, const char *theSlot)

@@ -1,5 +1,7 @@
 #include "networking/http/RVNetworkAccessManagerSignalDispatcher.h"
 
+#include "networking/log/RVNetworkingLog.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
@@ -48,8 +50,8 @@ bool RVNetworkAccessManagerSignalDispatcher::ask(Question theQuestion)
     std::unique_lock<std::mutex> lock(hand->mutex);
     if (hand->answered.wait_for(lock, std::chrono::seconds(ourQuestionTimeoutSeconds), [&hand] { return hand->done; }))
         return true;
-    qWarning() << "RVNetworkAccessManagerSignalDispatcher -- no answer within" << ourQuestionTimeoutSeconds
-               << "seconds, the question is declined";
+    qCWarning(rvNetworkingLog) << "RVNetworkAccessManagerSignalDispatcher -- no answer within"
+                               << ourQuestionTimeoutSeconds << "seconds, the question is declined";
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "core/config/RVDirectoryConfig.h"
 #include "networking/http/RVNetworkAccessManager.h"
+#include "networking/log/RVNetworkingLog.h"
 #include "networking/proxy/RVProxyFactory.h"
 
 #include <QCryptographicHash>
@@ -103,7 +104,7 @@ void RVNetworkAccessManager::handleSslErrors(QNetworkReply *theReply, const QLis
     const QByteArray digest = certificate.isNull() ? QByteArray() : certificate.digest(QCryptographicHash::Sha256);
     RVTrustedCertificates &trusted = RVTrustedCertificates::instance();
     if (!digest.isEmpty() && trusted.contains(key, digest)) {
-        qWarning().noquote()
+        qCWarning(rvNetworkingLog).noquote()
             << QStringLiteral("RVNetworkAccessManager::handleSslErrors() -- Errors to %1 already ignored").arg(key);
         theReply->ignoreSslErrors(theErrors);
         return;
@@ -111,7 +112,7 @@ void RVNetworkAccessManager::handleSslErrors(QNetworkReply *theReply, const QLis
     QStringList texts;
     for (const QSslError &error : theErrors) {
         texts.append(error.errorString());
-        qDebug() << "RVNetworkAccessManager::handleSslErrors() --" << error.errorString();
+        qCDebug(rvNetworkingLog) << "RVNetworkAccessManager::handleSslErrors() --" << error.errorString();
         printSslCertificate(error.certificate());
     }
     bool answer = false;
@@ -132,7 +133,7 @@ void RVNetworkAccessManager::printSslCertificate(const QSslCertificate &theCerti
         QLatin1Char('\n');
     text += QStringLiteral("\n\tIssuer info:\n") + describeName(theCertificate, true);
     text += QStringLiteral("\n\tSubject info:\n") + describeName(theCertificate, false);
-    qDebug().noquote() << text;
+    qCDebug(rvNetworkingLog).noquote() << text;
 }
 
 void RVNetworkAccessManager::handleAuthenticationRequest(QNetworkReply *theReply, QAuthenticator *theAuthenticator)

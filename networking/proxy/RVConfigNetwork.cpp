@@ -4,6 +4,7 @@
 #include "core/platform/RVPlatformIndependent.h"
 #include "core/text/RVEncoder.h"
 #include "networking/log/RVNetworkLog.h"
+#include "networking/log/RVNetworkingLog.h"
 
 #include <QDebug>
 
@@ -91,8 +92,9 @@ bool RVConfigNetwork::saveSettings()
     if (stored)
         deleteEntry(PASSWORD_KEY);
     else
-        qWarning() << "RVConfigNetwork::saveSettings() -- the credential store did not take the proxy password; "
-                      "the stored one stays";
+        qCWarning(rvNetworkingLog)
+            << "RVConfigNetwork::saveSettings() -- the credential store did not take the proxy password; "
+               "the stored one stays";
     writeEntry(TYPE_KEY, int(saved.httpProxyType));
     endSettings();
     return stored;
@@ -191,8 +193,9 @@ QNetworkProxy RVConfigNetwork::networkProxy(const QNetworkProxyQuery &theQuery) 
             proxy.setPassword(current.httpProxyPassword);
         }
     }
-    qDebug().noquote() << "RVConfigNetwork::networkProxy() -- Proxy for url"
-                       << '"' + RVNetworkLog::url(theQuery.url()) + '"' << "is:" << '"' + proxyAsString(proxy) + '"';
+    qCDebug(rvNetworkingLog).noquote() << "RVConfigNetwork::networkProxy() -- Proxy for url"
+                                       << '"' + RVNetworkLog::url(theQuery.url()) + '"'
+                                       << "is:" << '"' + proxyAsString(proxy) + '"';
     return proxy;
 }
 

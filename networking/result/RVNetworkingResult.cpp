@@ -4,6 +4,7 @@
 #include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileHandler.h"
 #include "core/platform/RVPlatformIndependent.h"
+#include "networking/log/RVNetworkingLog.h"
 
 #include <QDebug>
 #include <QTextStream>
@@ -85,8 +86,8 @@ void RVNetworkingResult::saveContentToFile(const QFileInfo &theTarget)
     content.save(stream, 1);
     stream.flush();
     if (!RVFileHandler::writeBinaryFile(file, bytes)) {
-        qWarning() << QStringLiteral("RVNetworkingResult::writeXMLResource: could not write to file %1")
-                          .arg(file.absoluteFilePath());
+        qCWarning(rvNetworkingLog) << QStringLiteral("RVNetworkingResult::writeXMLResource: could not write to file %1")
+                                          .arg(file.absoluteFilePath());
         raiseError(RVNetworkingCannotWriteFile);
         return;
     }

@@ -1,5 +1,7 @@
 #include "networking/ssl/RVSslRsaImpl.h"
 
+#include "networking/log/RVNetworkingLog.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -62,7 +64,7 @@ RVSslRsaImpl::~RVSslRsaImpl() = default;
 bool RVSslRsaImpl::loadPublicRSAPEMKey(const QString &thePath)
 {
     const QString path = QDir::toNativeSeparators(thePath);
-    qDebug() << "RVSslRsaImpl::loadPublicRSAPEMKey() --" << path;
+    qCDebug(rvNetworkingLog) << "RVSslRsaImpl::loadPublicRSAPEMKey() --" << path;
     myPublicKey.reset();
 
     BIO *file = BIO_new_file(QFile::encodeName(path).constData(), "r");
@@ -76,12 +78,12 @@ bool RVSslRsaImpl::loadPublicRSAPEMKey(const QString &thePath)
     if (!key)
         return false;
     if (EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) {
-        qWarning() << "RVSslRsaImpl::loadPublicRSAPEMKey() -- not an RSA key:" << path;
+        qCWarning(rvNetworkingLog) << "RVSslRsaImpl::loadPublicRSAPEMKey() -- not an RSA key:" << path;
         return false;
     }
     if (EVP_PKEY_get_bits(key.get()) != SERVER_KEY_BITS)
-        qWarning() << "RVSslRsaImpl::loadPublicRSAPEMKey() --" << EVP_PKEY_get_bits(key.get())
-                   << "bit key; the order servers expect" << SERVER_KEY_BITS << "bits:" << path;
+        qCWarning(rvNetworkingLog) << "RVSslRsaImpl::loadPublicRSAPEMKey() --" << EVP_PKEY_get_bits(key.get())
+                                   << "bit key; the order servers expect" << SERVER_KEY_BITS << "bits:" << path;
     myPublicKey = std::move(key);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "networking/errors/RVNetworkingError.h"
 #include "networking/http/RVNetworkAccessManager.h"
 #include "networking/log/RVNetworkLog.h"
+#include "networking/log/RVNetworkingLog.h"
 #include "networking/transfer/RVMultipartDevice.h"
 
 #include <QDebug>
@@ -89,7 +90,8 @@ void RVNetworkConnection::dropReply()
 RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, int theTimeoutSeconds)
 {
     myResult.clear();
-    qDebug().noquote() << "RVNetworkConnection::postString() -- sending to:" << '"' + RVNetworkLog::url(myUrl) + '"';
+    qCDebug(rvNetworkingLog).noquote() << "RVNetworkConnection::postString() -- sending to:"
+                                       << '"' + RVNetworkLog::url(myUrl) + '"';
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postString() -- sending:\n"
                                           << '"' + RVNetworkLog::mask(theText) + '"';
     const QByteArray text = theText.toUtf8();
@@ -99,7 +101,7 @@ RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, in
     const RVNetworkingErrorCode code = readReply(reply);
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postString() -- received:\n"
                                           << RVNetworkLog::mask(QString::fromUtf8(myResult));
-    qDebug() << "RVNetworkConnection::postString() -- returning: " << code;
+    qCDebug(rvNetworkingLog) << "RVNetworkConnection::postString() -- returning: " << code;
     dropReply();
     return code;
 }
@@ -135,7 +137,7 @@ RVNetworkingErrorCode RVNetworkConnection::postMultipart(const QList<QPair<QStri
     const QByteArray tail = LINE_END + delimiter + "--" + LINE_END;
     RVMultipartDevice body(head, theFile.file(), tail);
     if (!body.open(QIODevice::ReadOnly)) {
-        qWarning() << "RVNetworkConnection::postMultipart() -- cannot read" << theFile.file();
+        qCWarning(rvNetworkingLog) << "RVNetworkConnection::postMultipart() -- cannot read" << theFile.file();
         return RVNetworkingErrorCode(5004);
     }
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postMultipart() -- posting multipart: \n"
@@ -147,7 +149,7 @@ RVNetworkingErrorCode RVNetworkConnection::postMultipart(const QList<QPair<QStri
     dropReply();
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postMultipart() -- received: \n"
                                           << RVNetworkLog::mask(QString::fromUtf8(myResult));
-    qDebug() << "RVNetworkConnection::postMultipart() -- returning: " << code;
+    qCDebug(rvNetworkingLog) << "RVNetworkConnection::postMultipart() -- returning: " << code;
     return code;
 }
 
@@ -168,7 +170,7 @@ QDomDocument RVNetworkConnection::xmlResult() const
 
 void RVNetworkConnection::cancel()
 {
-    qDebug() << "RVNetworkConnection::cancel()";
+    qCDebug(rvNetworkingLog) << "RVNetworkConnection::cancel()";
     myCancelled = true;
     if (myReply && myReply->isRunning())
         myReply->abort();

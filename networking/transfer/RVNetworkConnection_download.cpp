@@ -1,6 +1,7 @@
 #include "core/files/RVFileHandler.h"
 #include "networking/http/RVNetworkAccessManager.h"
 #include "networking/log/RVNetworkLog.h"
+#include "networking/log/RVNetworkingLog.h"
 #include "networking/transfer/RVNetworkConnection.h"
 
 #include <QDebug>
@@ -31,13 +32,14 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
 {
     const QFileInfo target(theTarget.absoluteFilePath());
     if (!target.dir().exists() || target.isDir() || (target.exists() && !target.isWritable())) {
-        qWarning() << "RVNetworkConnection::downloadFile() -- öffnen fehlgeschlagen" << target.absoluteFilePath();
+        qCWarning(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- öffnen fehlgeschlagen"
+                                   << target.absoluteFilePath();
         return RVNetworkingErrorCode(5004);
     }
     RVNetworkingErrorCode code = RVNetworkingNoError;
     for (int hops = 0;; ++hops) {
-        qDebug().noquote() << "RVNetworkConnection::downloadFile() -- loading starting syncronGet"
-                           << RVNetworkLog::url(myUrl);
+        qCDebug(rvNetworkingLog).noquote()
+            << "RVNetworkConnection::downloadFile() -- loading starting syncronGet" << RVNetworkLog::url(myUrl);
         QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
             return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT);
         });
@@ -45,26 +47,27 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
         const QUrl next = myUrl.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         dropReply();
         if (code != RVNetworkingNoError) {
-            qWarning() << "RVNetworkConnection::downloadFile() -- Fehler aufgetreten:" << code;
+            qCWarning(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- Fehler aufgetreten:" << code;
             return code;
         }
         if (!isRedirection(myHttpCode))
             break;
         if (hops == ourMaximumRedirections || !mayFollow(myHttpCode, myUrl, next)) {
-            qWarning().noquote() << "RVNetworkConnection::downloadFile() -- redirection not followed:" << myHttpCode
-                                 << RVNetworkLog::url(next);
+            qCWarning(rvNetworkingLog).noquote()
+                << "RVNetworkConnection::downloadFile() -- redirection not followed:" << myHttpCode
+                << RVNetworkLog::url(next);
             return RVNetworkingErrorCode(RVNetworkingHttpErrorBase + myHttpCode);
         }
         myUrl = next;
-        qDebug().noquote() << "RVNetworkConnection::downloadFile() -- detected redirection to "
-                           << RVNetworkLog::url(myUrl);
+        qCDebug(rvNetworkingLog).noquote()
+            << "RVNetworkConnection::downloadFile() -- detected redirection to " << RVNetworkLog::url(myUrl);
     }
     if (!RVFileHandler::writeBinaryFile(target, myResult)) {
-        qWarning() << "RVNetworkConnection::downloadFile() -- schreiben der Datei ist fehlgeschlagen"
-                   << target.absoluteFilePath() << "byteArraySize" << myResult.size();
+        qCWarning(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- schreiben der Datei ist fehlgeschlagen"
+                                   << target.absoluteFilePath() << "byteArraySize" << myResult.size();
         return RVNetworkingCannotWriteFile;
     }
-    qDebug() << "RVNetworkConnection::downloadFile() -- Speichern erfolgreich.";
+    qCDebug(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- Speichern erfolgreich.";
     return code;
 }
 
@@ -88,16 +91,18 @@ QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *t
         }
         complete = complete && file->flush() && file->size() == written;
         if (complete) {
-            qDebug() << "RVNetworkConnection::downloadFile() -- Temporäre Datei" << file->fileName() << "mit der Größe"
-                     << written << "erstellt.";
+            qCDebug(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- Temporäre Datei" << file->fileName()
+                                     << "mit der Größe" << written << "erstellt.";
             result = file.release();
         } else {
-            qWarning() << "RVNetworkConnection::downloadFile() -- schreiben der Datei ist fehlgeschlagen"
-                       << file->fileName() << "myReply->size" << written << "vs. writeSize" << file->size();
+            qCWarning(rvNetworkingLog)
+                << "RVNetworkConnection::downloadFile() -- schreiben der Datei ist fehlgeschlagen" << file->fileName()
+                << "myReply->size" << written << "vs. writeSize" << file->size();
         }
     } else {
-        qWarning() << "RVNetworkConnection::downloadFile() -- Download Fehler, oder temporäre Datei ließ sich nicht "
-                      "öffnen.";
+        qCWarning(rvNetworkingLog)
+            << "RVNetworkConnection::downloadFile() -- Download Fehler, oder temporäre Datei ließ sich nicht "
+               "öffnen.";
         qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::downloadFile() -- result"
                                               << RVNetworkLog::mask(QString::fromUtf8(reply->readAll()));
     }

@@ -3,6 +3,7 @@
 #include "core/text/RVStringListFileRegistry.h"
 #include "viewer/collection/VDImageCollection.h"
 #include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "viewer/photos/VDMetaData.h"
 
 #include <QAction>
@@ -142,7 +143,7 @@ void VDPhotoList::invalidatePhotos(const QList<const VDPhoto *> &thePhotos)
     QList<const void *> addresses;
     for (const VDPhoto *photo : thePhotos)
         addresses.append(photo);
-    qDebug() << "Invalidating Fotos : " << addresses;
+    qCDebug(vdMarentaLog) << "Invalidating Fotos : " << addresses;
     const VDPhoto *current = currentPhoto();
     const VDPhoto *keep = thePhotos.contains(current) ? nullptr : current;
     QList<const VDPhoto *> remaining = myPhotoList;
@@ -428,7 +429,7 @@ void VDPhotoList::addKeyword(QString theKeyword)
     const VDPhoto *current = currentPhoto();
     if (!current)
         return;
-    qDebug().noquote() << QStringLiteral("VDPhotoList::addKeyword : \"%1\"").arg(theKeyword);
+    qCDebug(vdMarentaLog).noquote() << QStringLiteral("VDPhotoList::addKeyword : \"%1\"").arg(theKeyword);
     collection()->metaData(current)->addKeyword(theKeyword);
     collection()->requestSaveMetaDataAsOriginal(current);
 }

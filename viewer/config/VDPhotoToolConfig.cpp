@@ -2,6 +2,7 @@
 
 #include "imageloader/formats/RVMediaFormatList.h"
 #include "imageloader/loader/RVImageLoader.h"
+#include "viewer/log/VDMarentaLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -62,11 +63,11 @@ bool VDPhotoToolConfig::qStringToBool(const QString &theText)
         return true;
     if (lower == QLatin1String("false") || lower == QLatin1String("0"))
         return false;
-    qDebug().noquote() << QStringLiteral("Warnung : ");
-    qDebug().noquote() << QStringLiteral("bool VDPhotoToolConfig::qStringToBool(const QString& string) :");
-    qDebug().noquote() << QStringLiteral(
-                              "Konnte QString : \"%1\" nicht als boolschen Wert interpretieren. Verwende false.")
-                              .arg(theText);
+    qCDebug(vdMarentaLog).noquote() << QStringLiteral("Warnung : ");
+    qCDebug(vdMarentaLog).noquote() << QStringLiteral("bool VDPhotoToolConfig::qStringToBool(const QString& string) :");
+    qCDebug(vdMarentaLog).noquote()
+        << QStringLiteral("Konnte QString : \"%1\" nicht als boolschen Wert interpretieren. Verwende false.")
+               .arg(theText);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "core/config/RVXMLLoader.h"
 #include "core/platform/RVPlatformIndependent.h"
 #include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/log/VDMarentaLog.h"
 
 #include <QDebug>
 #include <QDomElement>
@@ -17,7 +18,7 @@ const qint64 MAX_RESOURCE_FILE_SIZE = 1024 * 1024;
 
 void logMissingElement(const QString &theTag)
 {
-    qDebug().noquote() << QStringLiteral("Kein Knoten fuer Tag \"%1\" gefunden.").arg(theTag);
+    qCDebug(vdMarentaLog).noquote() << QStringLiteral("Kein Knoten fuer Tag \"%1\" gefunden.").arg(theTag);
 }
 
 QDomElement firstElement(const QDomDocument &theDocument, const QString &theTag)
@@ -54,13 +55,13 @@ bool VDPhotoToolConfig::loadResource(const QString &theFileName, QDomDocument *t
     const QString path = RVDirectoryConfig::instance()->resourcePath() + QLatin1Char('/') + theFileName;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << QStringLiteral("Konnte Datei : \"%1\" nicht oeffnen.").arg(path);
+        qCDebug(vdMarentaLog).noquote() << QStringLiteral("Konnte Datei : \"%1\" nicht oeffnen.").arg(path);
         return false;
     }
     const QByteArray data = file.read(MAX_RESOURCE_FILE_SIZE + 1);
     file.close();
     if (data.size() > MAX_RESOURCE_FILE_SIZE || !RVXMLLoader::parse(data, path, theDocument)) {
-        qDebug().noquote() << QStringLiteral("setContent fuer : \"%1\" fehlgeschlagen").arg(path);
+        qCDebug(vdMarentaLog).noquote() << QStringLiteral("setContent fuer : \"%1\" fehlgeschlagen").arg(path);
         return false;
     }
     return true;
@@ -133,9 +134,9 @@ void VDPhotoToolConfig::readAppearanceXML()
     const QString color = QStringLiteral("color");
     for (int i = 0; i < colorLists.size(); ++i) {
         const QDomElement colors = colorLists.item(i).toElement();
-        qDebug().noquote() << QStringLiteral("nodeName : \"%1\"").arg(colors.nodeName());
+        qCDebug(vdMarentaLog).noquote() << QStringLiteral("nodeName : \"%1\"").arg(colors.nodeName());
         for (QDomNode child = colors.firstChild(); !child.isNull(); child = child.nextSibling()) {
-            qDebug().noquote() << QStringLiteral("childName : \"%1\"").arg(child.nodeName());
+            qCDebug(vdMarentaLog).noquote() << QStringLiteral("childName : \"%1\"").arg(child.nodeName());
             const QDomElement entry = child.toElement();
             if (entry.hasAttribute(role) && entry.hasAttribute(color)) {
                 QColor value;
@@ -178,7 +179,7 @@ void VDPhotoToolConfig::createVelisaImagePath()
     if (!temp.exists(folder))
         temp.mkdir(folder);
     myVelarraImagePath = temp.absoluteFilePath(folder);
-    qDebug().noquote() << QStringLiteral("myVelarraImagePath : \"%1\"").arg(myVelarraImagePath);
+    qCDebug(vdMarentaLog).noquote() << QStringLiteral("myVelarraImagePath : \"%1\"").arg(myVelarraImagePath);
 }
 
 QString VDPhotoToolConfig::findSystemPicturesHome()
@@ -194,6 +195,6 @@ QString VDPhotoToolConfig::velisaImagePath() const
 QString VDPhotoToolConfig::startFileNameWithPath() const
 {
     const QString path = myStartDirectory + QLatin1Char('/') + myStartFileName;
-    qDebug().noquote() << QStringLiteral("startFileNameWithPath() : \"%1\"").arg(path);
+    qCDebug(vdMarentaLog).noquote() << QStringLiteral("startFileNameWithPath() : \"%1\"").arg(path);
     return path;
 }

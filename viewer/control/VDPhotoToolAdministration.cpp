@@ -11,6 +11,7 @@
 #include "viewer/control/VDProgrammCleanup.h"
 #include "viewer/editing/VDImageEditingInterface.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "viewer/photos/VDMetaDataQuery.h"
 #include "viewer/photos/VDPhoto.h"
 #include "viewer/window/VDActionRegistry.h"
@@ -268,7 +269,7 @@ void VDPhotoToolAdministration::reimportDirectory(QDir theDirectory)
     RVImageLoader::instance()->clearMetaDataCache();
     VDImageCollection::instance()->clearCollection();
     importDirectory(theDirectory, false, QString());
-    qDebug() << "reimportDirectory took" << clock.elapsed() << "ms";
+    qCDebug(vdMarentaLog) << "reimportDirectory took" << clock.elapsed() << "ms";
 }
 
 void VDPhotoToolAdministration::clearCollection()

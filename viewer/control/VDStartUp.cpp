@@ -6,6 +6,7 @@
 #include "viewer/control/VDProgrammCleanup.h"
 #include "viewer/control/VDVelarraInit.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "viewer/photos/VDPixelMap.h"
 #include "viewer/window/VDMainWindow.h"
 
@@ -76,6 +77,6 @@ void VDStartUp::touchApp()
     const QString bundle = bundleFolder(QCoreApplication::applicationDirPath());
     if (bundle.isEmpty())
         return;
-    qDebug() << bundle;
+    qCDebug(vdMarentaLog) << bundle;
     utimes(QDir::toNativeSeparators(bundle).toLocal8Bit().constData(), nullptr);
 }

@@ -24,6 +24,7 @@
 #include "viewer/collection/VDPhotoListManager.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "viewer/photos/VDMetaData.h"
 #include "viewer/photos/VDPhoto.h"
 #include "viewer/photos/VDPixelMap.h"
@@ -179,7 +180,7 @@ bool VDImageEditingInterface::applyEffectAndAddToImageCollection(RVPhotoConverte
         emit restoreTransform();
     if (myResultOnDisk)
         reportToHost(currentPhoto());
-    qDebug() << "Total Time for applyEffectAndAddToImageCollection : " << clock.elapsed();
+    qCDebug(vdMarentaLog) << "Total Time for applyEffectAndAddToImageCollection : " << clock.elapsed();
     return true;
 }
 

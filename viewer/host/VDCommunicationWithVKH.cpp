@@ -3,6 +3,7 @@
 #include "core/text/RVStringListFileRegistry.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/host/VDInterApplicationMessageHandler.h"
+#include "viewer/log/VDMarentaLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -315,7 +316,7 @@ bool VDCommunicationWithVKH::hasConnection()
 
 void VDCommunicationWithVKH::writeDebug(const QString &theText) const
 {
-    qDebug().noquote() << theText;
+    qCDebug(vdMarentaLog).noquote() << theText;
 }
 
 void VDCommunicationWithVKH::writeDebug(const QString &theText, const QStringList &theEntries) const

@@ -1,5 +1,7 @@
 #include "viewer/host/VDInterApplicationMessageHandler.h"
 
+#include "viewer/log/VDMarentaLog.h"
+
 #include <QDateTime>
 #include <QDebug>
 
@@ -54,5 +56,5 @@ void VDInterApplicationMessageHandler::handleServerMessages(QString message)
 
 void VDInterApplicationMessageHandler::writeDebug(const QString &theText) const
 {
-    qDebug().noquote() << theText;
+    qCDebug(vdMarentaLog).noquote() << theText;
 }

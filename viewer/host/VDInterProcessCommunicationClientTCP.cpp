@@ -1,6 +1,7 @@
 #include "viewer/host/VDInterProcessCommunicationClientTCP.h"
 
 #include "viewer/host/VDPeerCredentials.h"
+#include "viewer/log/VDMarentaLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -169,5 +170,5 @@ void VDInterProcessCommunicationClientTCP::displayError(QLocalSocket::LocalSocke
 
 void VDInterProcessCommunicationClientTCP::writeDebug(const QString &theText) const
 {
-    qDebug().noquote() << theText;
+    qCDebug(vdMarentaLog).noquote() << theText;
 }

@@ -1,6 +1,7 @@
 #include "viewer/host/VDInterProcessCommunicationServerTCP.h"
 
 #include "viewer/host/VDPeerCredentials.h"
+#include "viewer/log/VDMarentaLog.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -147,5 +148,5 @@ void VDInterProcessCommunicationServerTCP::deleteConnectionLater()
 
 void VDInterProcessCommunicationServerTCP::writeDebug(const QString &theText) const
 {
-    qDebug().noquote() << theText;
+    qCDebug(vdMarentaLog).noquote() << theText;
 }

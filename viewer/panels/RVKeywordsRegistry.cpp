@@ -3,6 +3,7 @@
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
 #include "core/files/RVErrorHistory.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "xml/dom/RVXMLBuilder.h"
 #include "xml/dom/RVXMLParser.h"
 
@@ -112,7 +113,7 @@ void RVKeywordsRegistry::clear(const QString &theListName)
     set->clear();
     const QString path = filePath(theListName);
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        qWarning() << "RVKeywordsRegistry::clear -- cannot remove" << path;
+        qCWarning(vdMarentaLog) << "RVKeywordsRegistry::clear -- cannot remove" << path;
     for (const QString &entry : former)
         emit statusChanged(entry);
 }
@@ -136,8 +137,8 @@ void RVKeywordsRegistry::writeListToDisk(const QString &theListName)
     QDir().mkpath(file.absolutePath());
     RVErrorHistory errors;
     if (!RVXMLBuilder::saveUTF8(document, file, &errors))
-        qWarning().noquote() << QStringLiteral("RVKeywordsRegistry::writeListToDisk -- cannot save %1: %2")
-                                    .arg(file.absoluteFilePath(), errors.toString());
+        qCWarning(vdMarentaLog).noquote() << QStringLiteral("RVKeywordsRegistry::writeListToDisk -- cannot save %1: %2")
+                                                 .arg(file.absoluteFilePath(), errors.toString());
 }
 
 bool RVKeywordsRegistry::readListFromDisk(const QString &theListName)
@@ -168,12 +169,13 @@ void RVKeywordsRegistry::keepAside(const QString &thePath)
     for (int i = 1; QFileInfo::exists(aside); ++i)
         aside = stem + QLatin1Char('-') + QString::number(i);
     if (QFile::rename(thePath, aside))
-        qWarning().noquote() << QStringLiteral("RVKeywordsRegistry::readListFromDisk -- cannot read %1, kept it as %2")
-                                    .arg(thePath, aside);
+        qCWarning(vdMarentaLog).noquote()
+            << QStringLiteral("RVKeywordsRegistry::readListFromDisk -- cannot read %1, kept it as %2")
+                   .arg(thePath, aside);
     else
-        qWarning().noquote() << QStringLiteral(
-                                    "RVKeywordsRegistry::readListFromDisk -- cannot read %1 nor rename it to %2")
-                                    .arg(thePath, aside);
+        qCWarning(vdMarentaLog).noquote()
+            << QStringLiteral("RVKeywordsRegistry::readListFromDisk -- cannot read %1 nor rename it to %2")
+                   .arg(thePath, aside);
 }
 
 void RVKeywordsRegistry::initStringList(const QString &theListName, bool theWriteDefaults)

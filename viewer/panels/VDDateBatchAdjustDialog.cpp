@@ -8,6 +8,7 @@
 #include "viewer/collection/VDImageCollection.h"
 #include "viewer/collection/VDPhotoList.h"
 #include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "viewer/photos/VDMetaData.h"
 #include "viewer/photos/VDMetaDataQuery.h"
 #include "viewer/photos/VDPhoto.h"
@@ -176,13 +177,13 @@ qint64 VDDateBatchAdjustDialog::offsetInSeconds() const
 
 void VDDateBatchAdjustDialog::handleSourceDirectoryChanged(const QString &thePath)
 {
-    qDebug() << "VDDateBatchAdjustDialog::handleSourceDirectoryChanged(const QString&)))" << thePath;
+    qCDebug(vdMarentaLog) << "VDDateBatchAdjustDialog::handleSourceDirectoryChanged(const QString&)))" << thePath;
     changeDirectory(*mySource, thePath);
 }
 
 void VDDateBatchAdjustDialog::handleTargetDirectoryChanged(const QString &thePath)
 {
-    qDebug() << "VDDateBatchAdjustDialog::handleTargetDirectoryChanged(const QString&)))" << thePath;
+    qCDebug(vdMarentaLog) << "VDDateBatchAdjustDialog::handleTargetDirectoryChanged(const QString&)))" << thePath;
     changeDirectory(*myTarget, thePath);
 }
 

@@ -1,5 +1,7 @@
 #include "viewer/photos/VDMetaDataQuery.h"
 
+#include "viewer/log/VDMarentaLog.h"
+
 #include <QDebug>
 #include <QFileInfo>
 
@@ -115,7 +117,7 @@ bool VDMetaDataQuery::matchesSearchTexts(VDMetaData &thePhoto) const
         } else if (key == VDMetaData::MODEL) {
             const QString wanted = mySearchDescription.cameraModel().simplified();
             const bool differ = value.simplified() != wanted;
-            qDebug() << value.simplified() << " != " << wanted << (differ ? "true" : "false");
+            qCDebug(vdMarentaLog) << value.simplified() << " != " << wanted << (differ ? "true" : "false");
             if (differ)
                 return false;
         } else if (!value.contains(text, Qt::CaseInsensitive)) {

@@ -6,6 +6,7 @@
 #include "imageloader/loader/RVImageLoader.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "viewer/photos/VDMetaData.h"
 #include "viewer/photos/VDPhotoID.h"
 #include "viewer/photos/VDPixelMap.h"
@@ -49,7 +50,7 @@ VDPhoto &VDPhoto::operator=(const VDPhoto &theOther)
 
 VDPhoto::~VDPhoto()
 {
-    qDebug() << "Deleting : " << this;
+    qCDebug(vdMarentaLog) << "Deleting : " << this;
     emit dying();
     delete myMetaData;
     delete myPixelMap;

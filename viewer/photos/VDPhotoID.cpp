@@ -1,5 +1,7 @@
 #include "viewer/photos/VDPhotoID.h"
 
+#include "viewer/log/VDMarentaLog.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -38,7 +40,7 @@ unsigned int VDPhotoID::getNewID(bool &theOk)
     if (batch.size() == BATCH_SIZE)
         return myFreePool.takeAt(TAKEN_POSITION);
 
-    qDebug() << "Warning : You have far to many images, can not aquire new ID's.";
+    qCDebug(vdMarentaLog) << "Warning : You have far to many images, can not aquire new ID's.";
     theOk = false;
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "viewer/collection/VDImageCollection.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "viewer/photos/VDMetaData.h"
 #include "viewer/photos/VDPhoto.h"
 #include "viewer/photos/VDPixelMap.h"
@@ -194,7 +195,7 @@ bool VDPhoto::saveMetaData()
 {
     const QFileInfo file(myMetaData->absoluteFilePath());
     if (file.suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
-        qWarning() << "Fuer bmps koennen keine Metadaten gespeichert werden: " << file.absoluteFilePath();
+        qCWarning(vdMarentaLog) << "Fuer bmps koennen keine Metadaten gespeichert werden: " << file.absoluteFilePath();
         return true;
     }
     const bool saved =

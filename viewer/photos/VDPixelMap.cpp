@@ -5,6 +5,7 @@
 #include "imageloader/loader/RVImageLoader.h"
 #include "imageprocessing/helpers/RVEditImageManipulator.h"
 #include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/log/VDMarentaLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -243,7 +244,7 @@ void VDPixelMap::printSizesInCache()
     for (const QImage &copy : qAsConst(myCachedCopies)) {
         const int index = standardIndex(copy);
         if (index >= 0)
-            qDebug() << "Cached standard size" << index;
+            qCDebug(vdMarentaLog) << "Cached standard size" << index;
     }
 }
 
@@ -459,7 +460,7 @@ QImage VDPixelMap::loadImageWithExceptionHandling(const QSize &theSize, Locker &
                 image = decode(box);
             } catch (...) {
                 markAsDefect();
-                qDebug() << "Unable to allocate Memory for " << myFile.fileName();
+                qCDebug(vdMarentaLog) << "Unable to allocate Memory for " << myFile.fileName();
                 return myOriginal;
             }
         }

@@ -6,6 +6,7 @@
 #include "viewer/config/RVSTLAdaptors.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "viewer/window/RVDockWidgetRegistry.h"
 #include "viewercomponent/actions/RVMTActionRegistry.h"
 
@@ -42,7 +43,7 @@ RVDockWidgetRegistry *VDActionRegistry::dockWidgetRegistry()
 {
     if (!RVDockWidgetRegistry::exists()) {
         Q_ASSERT_X(false, "VDActionRegistry", "the dock registry must be created first, with the start dock");
-        qWarning() << "VDActionRegistry: created before the dock registry, so no dock starts visible";
+        qCWarning(vdMarentaLog) << "VDActionRegistry: created before the dock registry, so no dock starts visible";
     }
     return RVDockWidgetRegistry::instance(QString());
 }

@@ -1,5 +1,7 @@
 #include "xml/calendar/RVCalendariumHoliday.h"
 
+#include "xml/log/RVXMLLog.h"
+
 #include <QDebug>
 
 RVCalendariumHoliday::RVCalendariumHoliday(const QDate &theDate, HolidayType theTag)
@@ -24,5 +26,6 @@ bool RVCalendariumHoliday::operator==(const RVCalendariumHoliday &theOther) cons
 
 void RVCalendariumHoliday::dump() const
 {
-    qDebug().nospace() << "Tag: " << myDate.toString(Qt::ISODate) << ": " << myDescription << " : " << int(myTag);
+    qCDebug(rvXmlLog).nospace() << "Tag: " << myDate.toString(Qt::ISODate) << ": " << myDescription << " : "
+                                << int(myTag);
 }

@@ -3,6 +3,7 @@
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
 #include "xml/dom/RVXMLParser.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -247,7 +248,7 @@ RVCalendariumHolidayList RVCalendariumHolidayCalculator::vacationDays(const QLis
         if (!start.isValid() || !end.isValid() || end < start) {
             // Unfilled data carries these placeholders; they are no error.
             if (vacation.start != QLatin1String("2010-") && vacation.start != QLatin1String("2011-")) {
-                qWarning().nospace()
+                qCWarning(rvXmlLog).nospace()
                     << "RVCalendariumHolidayCalculator::readSchoolVacations -- Something is wrong with "
                     << vacation.name << "; from " << vacation.start << " to " << vacation.end;
             }
@@ -255,8 +256,8 @@ RVCalendariumHolidayList RVCalendariumHolidayCalculator::vacationDays(const QLis
         }
         const qint64 length = start.daysTo(end);
         if (length > LONGEST_PLAUSIBLE_VACATION) {
-            qWarning().nospace() << "RVCalendariumHolidayCalculator::readSchoolVacations -- " << vacation.name << " is "
-                                 << length << " days long.";
+            qCWarning(rvXmlLog).nospace() << "RVCalendariumHolidayCalculator::readSchoolVacations -- " << vacation.name
+                                          << " is " << length << " days long.";
         }
         // Only the part inside the year is walked, so absurd spans cost nothing.
         if (!firstOfYear.isValid())

@@ -4,6 +4,7 @@
 #include "core/config/RVXMLLoader.h"
 #include "core/files/RVErrorHistory.h"
 #include "xml/dom/RVXMLBuilder.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -53,7 +54,7 @@ bool RVCalendariumHolidayConfigDefault::save() const
     QDir().mkpath(myFile.absolutePath());
     if (RVXMLBuilder::saveUTF8(document, myFile, &errors))
         return true;
-    qWarning().noquote() << "RVCalendariumHolidayConfigDefault::save --" << errors.toString();
+    qCWarning(rvXmlLog).noquote() << "RVCalendariumHolidayConfigDefault::save --" << errors.toString();
     return false;
 }
 

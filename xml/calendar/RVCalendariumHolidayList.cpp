@@ -1,5 +1,7 @@
 #include "xml/calendar/RVCalendariumHolidayList.h"
 
+#include "xml/log/RVXMLLog.h"
+
 #include <QDebug>
 
 RVCalendariumHolidayList::~RVCalendariumHolidayList() = default;
@@ -32,8 +34,8 @@ RVCalendariumHolidayList RVCalendariumHolidayList::filterAway(RVCalendariumHolid
 
 void RVCalendariumHolidayList::dump() const
 {
-    qDebug() << "RVCalendariumHolidayList::dump() start";
+    qCDebug(rvXmlLog) << "RVCalendariumHolidayList::dump() start";
     for (const RVCalendariumHoliday &holiday : *this)
         holiday.dump();
-    qDebug() << "RVCalendariumHolidayList::dump() end";
+    qCDebug(rvXmlLog) << "RVCalendariumHolidayList::dump() end";
 }

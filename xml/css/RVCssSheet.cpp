@@ -1,6 +1,7 @@
 #include "xml/css/RVCssSheet.h"
 
 #include "xml/css/RVCssSheetParser.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -44,7 +45,7 @@ QString RVCssSheet::readCssFromFile() const
         return QStringLiteral("");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("RVCssSheet::css -- unable to open file: %s", qPrintable(path));
+        qCWarning(rvXmlLog, "RVCssSheet::css -- unable to open file: %s", qPrintable(path));
         return QString();
     }
     QString css = QString::fromUtf8(file.readAll());

@@ -5,6 +5,7 @@
 #include "xml/css/RVCssSheetParser.h"
 #include "xml/css/RVCssSheetRegistry.h"
 #include "xml/css/RVDefaultCssSheetFactory.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 
@@ -59,7 +60,7 @@ RVCssSheetTitleIdMap RVCssSheetCache::styleSheetsIn(const QFileInfo &theFile, co
     }
     const QDomDocument document = RVXMLLoader::loadDocument(theFile);
     if (document.isNull()) {
-        qWarning()
+        qCWarning(rvXmlLog)
             << QStringLiteral("RVCssSheetCache::evaluateStylesInclude: include fails: file %1 not found!").arg(path);
         return RVCssSheetTitleIdMap();
     }

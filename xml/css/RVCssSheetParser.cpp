@@ -3,6 +3,7 @@
 #include "core/files/RVFileHandler.h"
 #include "xml/css/RVCssSheetCache.h"
 #include "xml/dom/RVDesignContentPath.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -44,8 +45,8 @@ void RVCssSheetParser::evaluateStyleSheet(const QString &theData, const QFileInf
 {
     const PseudoAttributes attributes = parseTitleAndFileInfo(theData, theSvgFile.absoluteDir());
     if (attributes.file.filePath().isEmpty() || !attributes.file.isFile()) {
-        qDebug() << "Not inserted (file not found or no title):" << attributes.title
-                 << attributes.file.absoluteFilePath();
+        qCDebug(rvXmlLog) << "Not inserted (file not found or no title):" << attributes.title
+                          << attributes.file.absoluteFilePath();
         return;
     }
     const RVCssSheetId id = RVFileHandler::makeCategoriesPathRelative(attributes.file.absoluteFilePath());
@@ -69,7 +70,7 @@ void RVCssSheetParser::evaluateStylesInclude(const QString &theData, const QFile
     // Designs may come from outside: an include never reads a file beyond the design content.
     if (!file.isFile() || !RVDesignContentPath::contains(file.absoluteFilePath()) ||
         theIncludeChain.contains(file.absoluteFilePath()) || theIncludeChain.size() >= ourMaximumIncludeDepth) {
-        qWarning() << "RVCssSheetParser::evaluateStylesInclude: failing to include " << theData;
+        qCWarning(rvXmlLog) << "RVCssSheetParser::evaluateStylesInclude: failing to include " << theData;
         return;
     }
     theMap->merge(RVCssSheetCache::instance()->styleSheetsIn(file, theIncludeChain));

@@ -3,6 +3,7 @@
 #include "core/config/RVDirectoryConfig.h"
 #include "core/jobs/RVLockOrder.h"
 #include "xml/css/RVDefaultCssSheetFactory.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 
@@ -32,7 +33,7 @@ RVCssSheet RVCssSheetRegistry::document(const RVCssSheetId &theId)
     // findInTavelloDirs refuses absolute paths and paths that climb out of the folders.
     const QFileInfo file = RVDirectoryConfig::instance()->findInTavelloDirs(theId);
     if (file.filePath().isEmpty() || !file.exists()) {
-        qWarning() << QStringLiteral("RVCssSheetRegistry::document file with CSSId=%1 not found").arg(theId);
+        qCWarning(rvXmlLog) << QStringLiteral("RVCssSheetRegistry::document file with CSSId=%1 not found").arg(theId);
         return RVCssSheet();
     }
     const RVCssSheet sheet(file);

@@ -1,6 +1,7 @@
 #include "xml/css/RVCssSheetTitleIdMap.h"
 
 #include "xml/dom/RVXMLBuilder.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 
@@ -21,7 +22,7 @@ RVCssSheetTitleIdMap::RVCssSheetTitleIdMap() = default;
 RVCssSheetTitleIdMap::RVCssSheetTitleIdMap(const QDomElement &theElement)
 {
     if (theElement.isNull()) {
-        qWarning() << "RVCssSheetTitleIdMap::RVCssSheetTitleIdMap could not find element cssSheetTitleIdMap";
+        qCWarning(rvXmlLog) << "RVCssSheetTitleIdMap::RVCssSheetTitleIdMap could not find element cssSheetTitleIdMap";
         return;
     }
     for (QDomElement entry = theElement.firstChildElement(STR_ENTRY); !entry.isNull();

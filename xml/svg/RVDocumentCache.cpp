@@ -1,6 +1,7 @@
 #include "xml/svg/RVDocumentCache.h"
 
 #include "core/jobs/RVLockOrder.h"
+#include "xml/log/RVXMLLog.h"
 #include "xml/svg/RVDocumentCacheItem.h"
 
 #include <QDebug>
@@ -23,7 +24,7 @@ RVDocumentCache *RVDocumentCache::instance()
 QDomDocument RVDocumentCache::document(RVDocumentCacheItem *theItem)
 {
     if (!theItem) {
-        qWarning() << "RVDocumentCache::document has theSVG==NULL";
+        qCWarning(rvXmlLog) << "RVDocumentCache::document has theSVG==NULL";
         return QDomDocument();
     }
     const RVLockOrder::Scope order(RVLockOrder::DOCUMENT_CACHE);

@@ -5,6 +5,7 @@
 #include "xml/dom/RVDomWalk.h"
 #include "xml/dom/RVXMLBuilder.h"
 #include "xml/dom/RVXMLParser.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -134,7 +135,7 @@ void RVSVGCompiler::applyInstructions()
 void RVSVGCompiler::applyInstructions(QDomElement *theElement)
 {
     if (myInstructions.isEmpty()) {
-        qWarning() << "RVSVGCompiler::applyInstructions() : void instruction set";
+        qCWarning(rvXmlLog) << "RVSVGCompiler::applyInstructions() : void instruction set";
         return;
     }
     if (theElement->isNull())

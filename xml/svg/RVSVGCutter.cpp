@@ -1,6 +1,7 @@
 #include "xml/svg/RVSVGCutter.h"
 
 #include "xml/dom/RVDomWalk.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -26,7 +27,7 @@ QString RVSVGCutter::cutValue() const
 
 RVSVGSnippetList RVSVGCutter::cut(const QDomElement &theSvg) const
 {
-    qDebug() << QStringLiteral("RVSVGCutter::cut theSVG=%1").arg(theSvg.nodeName());
+    qCDebug(rvXmlLog) << QStringLiteral("RVSVGCutter::cut theSVG=%1").arg(theSvg.nodeName());
     const QList<QDomElement> marks = findCutMarks(theSvg);
     // The renderer measures a copy, in UTF-8, so the caller's tree stays where it is and
     // no text is lost to a local encoding.
@@ -38,7 +39,7 @@ RVSVGSnippetList RVSVGCutter::cut(const QDomElement &theSvg) const
         const QString id = mark.attribute(QStringLiteral("id"));
         snippets.append(RVSVGSnippet(createSubTree(mark), id, renderer.boundsOnElement(id),
                                      renderer.transformForElement(id).toAffine()));
-        qDebug() << "Name: " << mark.nodeName() << " id: " << id;
+        qCDebug(rvXmlLog) << "Name: " << mark.nodeName() << " id: " << id;
     }
     return snippets;
 }

@@ -1,5 +1,6 @@
 #include "xml/svg/RVSVGImageCacheLoadingJob.h"
 
+#include "xml/log/RVXMLLog.h"
 #include "xml/svg/RVSVGImageRendererCache.h"
 #include "xml/svg/RVSVGRendererFactory.h"
 
@@ -22,9 +23,9 @@ void RVSVGImageCacheLoadingJob::doStuff()
     const quint64 generation = myOptions == PUT_INTO_CACHE ? cache->currentGeneration() : 0;
     QSvgRenderer *renderer = RVSVGRendererFactory::instance()->createRenderer(myComposition);
     if (!renderer->isValid())
-        qWarning().noquote() << QStringLiteral(
-                                    "RVSVGImageCacheLoadingJob::doStuff(). result is not valid. myCacheKey=%1")
-                                    .arg(myComposition.debugName());
+        qCWarning(rvXmlLog).noquote() << QStringLiteral(
+                                             "RVSVGImageCacheLoadingJob::doStuff(). result is not valid. myCacheKey=%1")
+                                             .arg(myComposition.debugName());
     switch (myOptions) {
     case PUT_INTO_CACHE:
         // The cache's thread owns what it holds.
@@ -35,11 +36,11 @@ void RVSVGImageCacheLoadingJob::doStuff()
         myResult = renderer;
         break;
     default:
-        qWarning().noquote() << QStringLiteral(
-                                    "RVSVGImageCacheLoadingJob::doStuff(). myOptions is not PUT_INTO_CACHE or "
-                                    "MAKE_RESULT_AVAILABLE but =%1. myCacheKey=%2")
-                                    .arg(int(myOptions))
-                                    .arg(myComposition.debugName());
+        qCWarning(rvXmlLog).noquote() << QStringLiteral(
+                                             "RVSVGImageCacheLoadingJob::doStuff(). myOptions is not PUT_INTO_CACHE or "
+                                             "MAKE_RESULT_AVAILABLE but =%1. myCacheKey=%2")
+                                             .arg(int(myOptions))
+                                             .arg(myComposition.debugName());
         delete renderer;
         break;
     }

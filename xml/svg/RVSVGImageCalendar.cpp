@@ -2,6 +2,7 @@
 
 #include "core/config/RVXMLLoader.h"
 #include "xml/dom/RVXMLBuilder.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 #include <QHash>
@@ -18,7 +19,7 @@ RVSVGImageCalendar::RVSVGImageCalendar(const QDomElement &theElement)
 {
     const QDomElement text = theElement.firstChildElement(QStringLiteral("svgDocument"));
     if (text.isNull()) {
-        qWarning() << "RVSVGImageCalendar::RVSVGImageCalendar could not find element svgDocument";
+        qCWarning(rvXmlLog) << "RVSVGImageCalendar::RVSVGImageCalendar could not find element svgDocument";
         return;
     }
     RVXMLLoader::parse(text.text(), QStringLiteral("the stored calendar design"), &myDocument);

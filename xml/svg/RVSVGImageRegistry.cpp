@@ -1,5 +1,6 @@
 #include "xml/svg/RVSVGImageRegistry.h"
 
+#include "xml/log/RVXMLLog.h"
 #include "xml/svg/RVSVGImage.h"
 #include "xml/svg/RVSVGImageCalendar.h"
 
@@ -18,7 +19,7 @@ RVSVGImageAbstract *RVSVGImageRegistry::findOrInsert(RVSVGImageAbstract *theImag
     if (!theImage)
         return nullptr;
     if (!theImage->isValid()) {
-        qWarning() << "this is not a valid SVG:" << theImage->document().toString(1);
+        qCWarning(rvXmlLog) << "this is not a valid SVG:" << theImage->document().toString(1);
         delete theImage;
         return nullptr;
     }

@@ -3,6 +3,7 @@
 #include "core/config/RVDirectoryConfig.h"
 #include "core/jobs/RVOrderedLocker.h"
 #include "xml/dom/RVXMLParser.h"
+#include "xml/log/RVXMLLog.h"
 #include "xml/svg/RVSVGImageCacheLoadingJob.h"
 #include "xml/svg/RVSVGRendererFactory.h"
 
@@ -194,7 +195,7 @@ void RVSVGImageRendererCache::updateCacheData(const RVSVGComposition &theComposi
 {
     if (!theRenderer->isValid()) {
         delete theRenderer;
-        qWarning().noquote() << QStringLiteral("RVSVGImageRendererCache konnte QSvgRenderer für key ") +
+        qCWarning(rvXmlLog).noquote() << QStringLiteral("RVSVGImageRendererCache konnte QSvgRenderer für key ") +
                 theComposition.debugName() + QStringLiteral(" nicht erzeugen (SVG defekt!)");
         return;
     }

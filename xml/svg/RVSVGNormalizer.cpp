@@ -3,6 +3,7 @@
 #include "xml/dom/RVDesignContentPath.h"
 #include "xml/dom/RVDomWalk.h"
 #include "xml/dom/RVXMLParser.h"
+#include "xml/log/RVXMLLog.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -211,8 +212,9 @@ void RVSVGNormalizer::makeAbsoluteHRefs(QDomNode theNode, const QDir &theDirecto
             if (RVDesignContentPath::contains(path)) {
                 element.setAttribute(STR_XLINK_HREF, path);
             } else {
-                qWarning() << "RVSVGNormalizer::makeAbsoluteHRefs -- reference outside the design content removed:"
-                           << reference;
+                qCWarning(rvXmlLog)
+                    << "RVSVGNormalizer::makeAbsoluteHRefs -- reference outside the design content removed:"
+                    << reference;
                 element.removeAttribute(STR_XLINK_HREF);
             }
         }

@@ -4,6 +4,7 @@
 #include "imageprocessing/decoration/RVShadowConfig.h"
 #include "imageprocessing/effects/composite/RVImageProcessorDropShadow.h"
 #include "imageprocessing/framework/RVParameterDescriptionMaker.h"
+#include "imageprocessing/log/RVImageProcessingLog.h"
 
 #include <QColor>
 #include <QDebug>
@@ -208,7 +209,8 @@ QImage RVImageProcessorDropShadowImpl::result()
     if (!source.isNull()) {
         canvas = QImage(parts.myCanvas.size(), QImage::Format_ARGB32);
         if (canvas.isNull())
-            qWarning() << "RVImageProcessorDropShadowImpl::result, no memory for a canvas of" << parts.myCanvas.size();
+            qCWarning(rvImageProcessingLog)
+                << "RVImageProcessorDropShadowImpl::result, no memory for a canvas of" << parts.myCanvas.size();
         else
             paint(canvas, parts);
     }

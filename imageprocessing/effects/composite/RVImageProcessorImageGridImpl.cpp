@@ -4,6 +4,7 @@
 #include "imageprocessing/effects/composite/RVImageProcessorImageGrid.h"
 #include "imageprocessing/framework/RVParameterDescriptionMaker.h"
 #include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/log/RVImageProcessingLog.h"
 
 #include <QColor>
 #include <QDebug>
@@ -207,13 +208,14 @@ QImage RVImageProcessorImageGridImpl::result()
     // The negated test also refuses NaN.
     if (cells.myColumns * cells.myRows > MAXIMUM_CELLS || !(cells.myWidth >= 1.0 && cells.myHeight >= 1.0) ||
         !(cells.myWidth * cells.myHeight <= MAXIMUM_PIXELS)) {
-        qWarning() << "RVImageProcessorImageGridImpl::result, layout refused:" << cells.myColumns << "x" << cells.myRows
-                   << "cells," << cells.myWidth << "x" << cells.myHeight << "pixels";
+        qCWarning(rvImageProcessingLog) << "RVImageProcessorImageGridImpl::result, layout refused:" << cells.myColumns
+                                        << "x" << cells.myRows << "cells," << cells.myWidth << "x" << cells.myHeight
+                                        << "pixels";
     } else {
         canvas = QImage(int(cells.myWidth), int(cells.myHeight), QImage::Format_ARGB32);
         if (canvas.isNull())
-            qWarning() << "RVImageProcessorImageGridImpl::result, no memory for" << cells.myWidth << "x"
-                       << cells.myHeight << "pixels";
+            qCWarning(rvImageProcessingLog) << "RVImageProcessorImageGridImpl::result, no memory for" << cells.myWidth
+                                            << "x" << cells.myHeight << "pixels";
     }
     if (!canvas.isNull()) {
         canvas.fill(parameterContainer().value(RVImageProcessorImageGrid::ourBackgroundColorParameter).value<QColor>());

@@ -1,0 +1,3 @@
+#include "core/log/RVCoreLog.h"
+
+Q_LOGGING_CATEGORY(rvCoreLog, "rv.core")

@@ -1,0 +1,3 @@
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
+
+Q_LOGGING_CATEGORY(rvGuiWidgetsLog, "rv.guiwidgets")

@@ -1,0 +1,3 @@
+#include "imageloader/log/RVImageLoaderLog.h"
+
+Q_LOGGING_CATEGORY(rvImageLoaderLog, "rv.imageloader")

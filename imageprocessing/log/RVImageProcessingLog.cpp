@@ -1,0 +1,3 @@
+#include "imageprocessing/log/RVImageProcessingLog.h"
+
+Q_LOGGING_CATEGORY(rvImageProcessingLog, "rv.imageprocessing")

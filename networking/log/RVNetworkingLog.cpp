@@ -1,0 +1,3 @@
+#include "networking/log/RVNetworkingLog.h"
+
+Q_LOGGING_CATEGORY(rvNetworkingLog, "rv.networking")

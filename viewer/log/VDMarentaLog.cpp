@@ -1,0 +1,3 @@
+#include "viewer/log/VDMarentaLog.h"
+
+Q_LOGGING_CATEGORY(vdMarentaLog, "rv.marenta")
