@@ -196,7 +196,7 @@ bool RVWorkerProcess::acquire()
 {
     bool taken = false;
     underBlockLock([this, &taken] {
-        if (myRunning && myData[0] == STATE_READY) {
+        if (myRunning && !myCancelled && myData[0] == STATE_READY) {
             myData[0] = STATE_TAKEN;
             taken = true;
         }
@@ -213,8 +213,9 @@ qint32 RVWorkerProcess::state() const
 
 bool RVWorkerProcess::isReady() const
 {
-    // A worker program that set the word and died before its answer is not ready.
-    return myRunning && state() == STATE_READY;
+    // A worker program that set the word and died before its answer is not ready, nor is
+    // one that answered after a cancel.
+    return myRunning && !myCancelled && state() == STATE_READY;
 }
 
 void RVWorkerProcess::sendJobSignal()
@@ -241,9 +242,9 @@ void RVWorkerProcess::waitForResult()
 
 void RVWorkerProcess::cancel()
 {
+    myCancelled = true;
     underBlockLock([this] { myData[0] = STATE_CANCEL; });
     const std::lock_guard<std::mutex> lock(myMutex);
-    myCancelled = true;
     myJobSemaphore->release();
     myResultSemaphore->release();
 }

@@ -114,7 +114,9 @@ private:
     QTimer *myWatchdog = nullptr;
     std::atomic<bool> myTimedOut {false};
     std::atomic<bool> myRunning {false};
-    bool myCancelled = false;
+    // Read without the mutex by acquire() and isReady(): a worker that answers after the
+    // cancel writes its ready word over the cancel word.
+    std::atomic<bool> myCancelled {false};
     mutable std::atomic<bool> myAbandoned {false};
     qint64 myPid = 0;
 };

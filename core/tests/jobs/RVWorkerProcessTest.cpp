@@ -152,6 +152,21 @@ TEST(RVWorkerProcessTest, CancelWakesAWaiterAndTheProcessIsNotKept)
     EXPECT_EQ(pool.idleCount(), 0);
 }
 
+// A worker that was slow to start under load may write its ready word over the cancel
+// word; the process stays cancelled and the pool does not keep it.
+TEST(RVWorkerProcessTest, AnAnswerAfterTheCancelLeavesTheProcessCancelled)
+{
+    RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+    RVWorkerProcess *process = pool.aquireProcess();
+    ASSERT_TRUE(runRequest(process, 2, 2, 1));
+    process->cancel();
+    ASSERT_TRUE(process->writeBlock(STATE_OFFSET, words({STATE_READY})));
+    EXPECT_FALSE(process->isReady());
+    EXPECT_FALSE(process->acquire());
+    pool.releaseProcess(process);
+    EXPECT_EQ(pool.idleCount(), 0);
+}
+
 TEST(RVWorkerProcessTest, FaultyWorkersEndTheRequestWithinItsTimeLimit)
 {
     struct Row
