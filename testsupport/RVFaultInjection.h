@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -27,6 +28,24 @@ namespace RVFaultInjection {
 inline QStringList filesIn(const QString &theFolder)
 {
     return QDir(theFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+/// After a kill during a save over theName in theFolder: whether every other file there is a
+/// whole copy of the new content (theIsWholeNew), as QSaveFile leaves one when the kill falls
+/// between its link of the finished file under "<theName>.XXXXXX" and the rename over the
+/// photo. Any other file, a part of a photo among them, fails.
+inline bool onlyWholeCopiesBeside(const QString &theFolder, const QString &theName,
+                                  const std::function<bool(const QByteArray &)> &theIsWholeNew)
+{
+    const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(theName) +
+                                       QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    for (const QString &file : filesIn(theFolder)) {
+        if (file != theName &&
+            (!temporary.match(file).hasMatch() ||
+             !theIsWholeNew(RVTestEnvironment::readFile(theFolder + QLatin1Char('/') + file))))
+            return false;
+    }
+    return filesIn(theFolder).contains(theName);
 }
 
 /// In the child: the folder that fails.

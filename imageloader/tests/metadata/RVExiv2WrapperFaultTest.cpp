@@ -45,7 +45,7 @@ TEST(RVExiv2WrapperFaultTest, FailedWritesLeaveThePhotoAsItWas)
 }
 
 // A kill at any moment of a save leaves either the old photo or the new one, whole, and
-// no temporary file.
+// no part of one beside it.
 TEST(RVExiv2WrapperFaultTest, KillDuringSavesLeavesAWholePhoto)
 {
     if (RVTestChild::isChild()) {
@@ -68,7 +68,9 @@ TEST(RVExiv2WrapperFaultTest, KillDuringSavesLeavesAWholePhoto)
     RVFaultInjection::killWhileSaving(tree.path(), [&] {
         const QByteArray now = RVTestEnvironment::readFile(path);
         EXPECT_TRUE(now == original || now == edited) << now.size();
-        EXPECT_EQ(RVFaultInjection::filesIn(tree.path()), QStringList {QStringLiteral("photo.jpg")});
+        EXPECT_TRUE(RVFaultInjection::onlyWholeCopiesBeside(
+            tree.path(), QStringLiteral("photo.jpg"), [&](const QByteArray &theCopy) { return theCopy == edited; }))
+            << RVFaultInjection::filesIn(tree.path()).join(QLatin1Char(' ')).toStdString();
     });
 }
 
