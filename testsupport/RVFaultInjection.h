@@ -39,13 +39,14 @@ inline bool onlyWholeCopiesBeside(const QString &theFolder, const QString &theNa
 {
     const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(theName) +
                                        QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    for (const QString &file : filesIn(theFolder)) {
+    const QStringList files = filesIn(theFolder);
+    for (const QString &file : files) {
         if (file != theName &&
             (!temporary.match(file).hasMatch() ||
              !theIsWholeNew(RVTestEnvironment::readFile(theFolder + QLatin1Char('/') + file))))
             return false;
     }
-    return filesIn(theFolder).contains(theName);
+    return files.contains(theName);
 }
 
 /// In the child: the folder that fails.
