@@ -145,6 +145,10 @@ TEST(RVWaitDialogsTest, CancelReleasesTheConverterAtAnyMoment)
             converter->wait();
             QCoreApplication::processEvents();
         }
+        // On a loaded machine a tick may fall due inside processEvents and report the end
+        // before the cancel; what the cancel must never bring is a report after it.
+        const int reportedBeforeCancel = finished.count();
+        EXPECT_LE(reportedBeforeCancel, moment == AfterTheEnd ? 1 : 0);
         dialog->reject();
         EXPECT_TRUE(dialog->isFinished());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -154,7 +158,7 @@ TEST(RVWaitDialogsTest, CancelReleasesTheConverterAtAnyMoment)
         // Now and then ticks get the time to report a cancelled job; the wait is the check.
         if (round % 50 == 0)
             QTest::qWait(200);
-        EXPECT_EQ(finished.count(), 0);
+        EXPECT_EQ(finished.count(), reportedBeforeCancel);
     }
 }
 
