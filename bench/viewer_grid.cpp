@@ -69,9 +69,22 @@ QSize gridThumbnail()
 /// The rows theGrid shows.
 QList<int> rowsOnScreen(const VDGridView &theGrid)
 {
+    const QRect shown = theGrid.viewport()->rect();
+    const int count = theGrid.model()->rowCount();
+    const auto rect = [&theGrid](int theRow) { return theGrid.visualRect(theGrid.model()->index(theRow, 0)); };
+    // The rows run left to right and top to bottom, so the first one shown is found by halving:
+    // asking every row at each turn of the event loop would slow the GUI thread being measured.
+    int first = 0;
+    for (int last = count; first < last;) {
+        const int middle = (first + last) / 2;
+        if (rect(middle).bottom() < shown.top())
+            first = middle + 1;
+        else
+            last = middle;
+    }
     QList<int> rows;
-    for (int row = 0; row < theGrid.model()->rowCount(); ++row) {
-        if (theGrid.visualRect(theGrid.model()->index(row, 0)).intersects(theGrid.viewport()->rect()))
+    for (int row = first; row < count && rect(row).top() <= shown.bottom(); ++row) {
+        if (rect(row).intersects(shown))
             rows.append(row);
     }
     return rows;
