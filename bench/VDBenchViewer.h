@@ -40,16 +40,39 @@ inline void saveTwelveMegapixelJpeg(const QString &theSource, const QString &the
     image.save(thePath, "jpg", 90);
 }
 
-/// The peak resident set of this process (VmHWM), in kilobytes; -1 when unknown.
-inline qint64 peakKilobytes()
+/// The field theField (such as "VmRSS:") of this process's status, in kilobytes; -1 when unknown.
+inline qint64 statusKilobytes(const QByteArray &theField)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(theField))
+            return line.mid(theField.size()).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+/// The peak resident set of this process (VmHWM), in kilobytes; -1 when unknown.
+inline qint64 peakKilobytes()
+{
+    return statusKilobytes("VmHWM:");
+}
+
+/// The resident set of this process now (VmRSS), in kilobytes; -1 when unknown.
+inline qint64 residentKilobytes()
+{
+    return statusKilobytes("VmRSS:");
+}
+
+/// theNames names "photo0000.jpg", ... in theFolder: hard links to theSources in turn.
+inline void linkPhotos(const QString &theFolder, const QStringList &theSources, int theNames)
+{
+    for (int i = 0; i < theNames; ++i) {
+        const QByteArray source = QFile::encodeName(theSources.at(i % theSources.size()));
+        const QByteArray name =
+            QFile::encodeName(theFolder + QStringLiteral("/photo%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        ::link(source.constData(), name.constData());
+    }
 }
 
 /// theNames JPEG names "photo0000.jpg", ... in theFolder: hard links to theDistinct 12 MP
@@ -57,18 +80,14 @@ inline qint64 peakKilobytes()
 inline void makeHardLinkedFolder(const QString &theFolder, const QString &theSources, int theDistinct, int theNames)
 {
     const QStringList sources = QDir(theSources).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    QStringList made;
     for (int i = 0; i < theDistinct; ++i) {
-        saveTwelveMegapixelJpeg(theSources + QLatin1Char('/') + sources.at(i % sources.size()),
-                                theFolder + QStringLiteral("/source%1.jpg").arg(i), i);
+        made.append(theFolder + QStringLiteral("/source%1.jpg").arg(i));
+        saveTwelveMegapixelJpeg(theSources + QLatin1Char('/') + sources.at(i % sources.size()), made.last(), i);
     }
-    for (int i = 0; i < theNames; ++i) {
-        const QByteArray source = QFile::encodeName(theFolder + QStringLiteral("/source%1.jpg").arg(i % theDistinct));
-        const QByteArray name =
-            QFile::encodeName(theFolder + QStringLiteral("/photo%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
-        ::link(source.constData(), name.constData());
-    }
-    for (int i = 0; i < theDistinct; ++i)
-        QFile::remove(theFolder + QStringLiteral("/source%1.jpg").arg(i));
+    linkPhotos(theFolder, made, theNames);
+    for (const QString &source : made)
+        QFile::remove(source);
 }
 
 /// What theProgram printed, run as a child with theArguments.
