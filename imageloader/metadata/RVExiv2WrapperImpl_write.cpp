@@ -39,6 +39,14 @@ void assign(Exiv2::Metadatum &theDatum, const QString &theText)
         throw Exiv2::Error(Exiv2::kerValueNotSet);
 }
 
+// IPTC texts are written as UTF-8; without the envelope's coded character set (ESC % G)
+// other readers take them for Latin-1. operator[] sets the first marker or adds one.
+void assignIptcText(Exiv2::IptcData &theIptc, const char *theKey, const QString &theText)
+{
+    assign(theIptc["Iptc.Envelope.CharacterSet"], QStringLiteral("\x1b%G"));
+    assign(theIptc[theKey], theText);
+}
+
 // The last of the largest entries.
 template <typename Data>
 typename Data::iterator largestEntry(Data &theData)
@@ -102,7 +110,9 @@ void RVExiv2WrapperImpl::setExifString(const char *theKey, const QString &theVal
 void RVExiv2WrapperImpl::setIptcString(const char *theKey, const QString &theValue)
 {
     change("RVExiv2WrapperImpl::setIptcString", KindIptc,
-           [&](Exiv2::ExifData &, Exiv2::IptcData &theIptc, Exiv2::XmpData &) { assign(theIptc[theKey], theValue); });
+           [&](Exiv2::ExifData &, Exiv2::IptcData &theIptc, Exiv2::XmpData &) {
+               assignIptcText(theIptc, theKey, theValue);
+           });
 }
 
 void RVExiv2WrapperImpl::setXmpString(const char *theKey, const QString &theValue)
@@ -161,7 +171,8 @@ void RVExiv2WrapperImpl::setIptcStringWithLocale(const char *theKey, const QStri
            [&](Exiv2::ExifData &, Exiv2::IptcData &theIptc, Exiv2::XmpData &) {
                Exiv2::LangAltValue value;
                value.read(utf8(theValue));
-               assign(theIptc[theKey], QString::fromStdString(static_cast<const Exiv2::Value &>(value).toString()));
+               assignIptcText(theIptc, theKey,
+                              QString::fromStdString(static_cast<const Exiv2::Value &>(value).toString()));
            });
 }
 

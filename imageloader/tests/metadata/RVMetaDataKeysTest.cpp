@@ -6,6 +6,7 @@
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QJsonArray>
+#include <QProcess>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -157,6 +158,50 @@ TEST(RVMetaDataKeysTest, EveryFieldRoundTripsThroughItsKeys)
     EXPECT_TRUE(reread.aboProhibited());
     EXPECT_EQ(reread.exifRotation(), 6);
     EXPECT_NEAR(reread.geoPosition().longitude().decimalGrad(), -(0.5 + 0.5 / 3600.0), 1e-9);
+}
+
+/// exiftool's names of every coded character set in the file's IPTC block, one per dataset.
+QStringList codedCharacterSets(const QString &thePath)
+{
+    QProcess process;
+    process.start(QStringLiteral(RV_EXIFTOOL),
+                  {QStringLiteral("-a"), QStringLiteral("-s3"), QStringLiteral("-IPTC:CodedCharacterSet"), thePath});
+    if (!process.waitForFinished(60000))
+        return {QStringLiteral("exiftool failed")};
+    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// IPTC texts are UTF-8, and the block says so once, so that other readers do not take
+// them for Latin-1: on a photo without IPTC, one whose IPTC has no mark and one with it.
+TEST(RVMetaDataKeysTest, IptcTextsAreMarkedAsUtf8)
+{
+    RVTestTree tree;
+    const QString word = QStringLiteral("Größe");
+    for (const QString &photo :
+         {QStringLiteral("Canon_40D.jpg"), QStringLiteral("xmp/BlueSquare.jpg"), QStringLiteral("xmp/no_exif.jpg")}) {
+        SCOPED_TRACE(photo.toStdString());
+        const QString path = copyPhoto(tree, photo);
+        RVMetaData value {QFileInfo(path)};
+        value.setKeywords(QStringList {word});
+        ASSERT_TRUE(value.save(QFileInfo(path)));
+        const QJsonObject tool = exiftool(path);
+        // The one text goes into the first keywords dataset; later ones of the photo stay.
+        EXPECT_EQ(RVExiftoolDump::texts(tool.value(QStringLiteral("IPTC:Keywords"))).value(0), word);
+        EXPECT_EQ(tool.value(QStringLiteral("XMP-dc:Subject")), QJsonValue(word));
+        EXPECT_EQ(codedCharacterSets(path), QStringList {QStringLiteral("UTF8")});
+        // A second save of the file read back adds no second mark.
+        RVMetaData reread {QFileInfo(path)};
+        EXPECT_EQ(reread.keywords(), QStringList {word});
+        reread.setPictureTaken(QDateTime(QDate(2013, 7, 14), QTime(18, 30, 5)));
+        ASSERT_TRUE(reread.save(QFileInfo(path)));
+        EXPECT_EQ(codedCharacterSets(path), QStringList {QStringLiteral("UTF8")});
+    }
+    // A text in the language-alternative form is an IPTC text too.
+    const QString plain = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"));
+    RVExiv2Wrapper wrapper {plain};
+    wrapper.setIptcStringWithLocale("Iptc.Application2.Caption", word);
+    ASSERT_TRUE(wrapper.writeIntoExiv2(plain));
+    EXPECT_EQ(codedCharacterSets(plain), QStringList {QStringLiteral("UTF8")});
 }
 
 } // namespace

@@ -1,11 +1,17 @@
+#include "core/platform/RVPlatformIndependent.h"
 #include "imageprocessinggui/docks/RVEffectsWidget.h"
 #include "imageprocessinggui/docks/RVRedEyeWidget.h"
 #include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
 #include "imageprocessinggui/docks/RVSaveImageOptionsWidget.h"
+#include "imageprocessinggui/tests/actions/RVStagedFactory.h"
 #include "testsupport/RVStagedResources.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -69,6 +75,66 @@ QString closeButtonToolTip(const QDockWidget &theDock)
 {
     auto *button = theDock.findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
     return button ? button->toolTip() : QString();
+}
+
+/// The viewer's style sheet from the staged resources, installed while it lives.
+class StagedStyleSheet
+{
+public:
+    StagedStyleSheet() { RVPlatformIndependent::instance()->initStyleSheets(QStringLiteral("pzwoDefault.qss")); }
+    ~StagedStyleSheet() { qApp->setStyleSheet(QString()); }
+    StagedStyleSheet(const StagedStyleSheet &) = delete;
+    StagedStyleSheet &operator=(const StagedStyleSheet &) = delete;
+};
+
+/// Whether thePicture lies in the middle of theFace: each of its opaque pixels is there.
+bool showsPicture(const QImage &theFace, const QImage &thePicture)
+{
+    const QPoint origin((theFace.width() - thePicture.width()) / 2, (theFace.height() - thePicture.height()) / 2);
+    const auto near = [](int theShown, int theWanted) { return qAbs(theShown - theWanted) <= 2; };
+    int opaque = 0;
+    for (int y = 0; y < thePicture.height(); ++y) {
+        for (int x = 0; x < thePicture.width(); ++x) {
+            const QRgb wanted = thePicture.pixel(x, y);
+            if (qAlpha(wanted) < 255)
+                continue;
+            ++opaque;
+            const QRgb shown = theFace.pixel(origin + QPoint(x, y));
+            if (!near(qRed(shown), qRed(wanted)) || !near(qGreen(shown), qGreen(wanted)) ||
+                !near(qBlue(shown), qBlue(wanted)))
+                return false;
+        }
+    }
+    return opaque > 0;
+}
+
+/// Whether theImage holds more than one colour.
+bool isPainted(const QImage &theImage)
+{
+    for (int y = 0; y < theImage.height(); ++y) {
+        for (int x = 0; x < theImage.width(); ++x) {
+            if (theImage.pixel(x, y) != theImage.pixel(0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The caption under theTile: the nearest visible label below it across its middle.
+const QLabel *captionOf(const QToolButton &theTile)
+{
+    const QWidget *cell = theTile.parentWidget();
+    const QRect tile = theTile.geometry();
+    const QLabel *caption = nullptr;
+    for (const QLabel *label : cell->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect area = label->geometry();
+        if (!label->isVisibleTo(cell) || area.top() <= tile.bottom() || area.left() > tile.center().x() ||
+            area.right() < tile.center().x())
+            continue;
+        if (!caption || area.top() < caption->geometry().top())
+            caption = label;
+    }
+    return caption;
 }
 
 } // namespace
@@ -175,6 +241,59 @@ TEST(RVEditingDocksTest, EffectButtonsTriggerTheirBoundActions)
     EXPECT_EQ(visibleToolButtons(*tabs), 12);
     EXPECT_FALSE(dock.findChild<QToolButton *>(QStringLiteral("collageToolButton"))->isVisibleTo(&dock));
     EXPECT_FALSE(dock.findChild<QToolButton *>(QStringLiteral("toolButtonSketch"))->isVisibleTo(&dock));
+}
+
+// Binding clears a tile's text and icon; under the viewer's style sheet every visible tile
+// shows its effect's picture, and the caption under it names the effect.
+TEST(RVEditingDocksTest, EffectTilesShowTheirPicturesUnderTheApplicationStyleSheet)
+{
+    const RVStagedResources resources;
+    RVImageProcessingActionFactory *factory = RVStagedFactory::get().factory;
+    RVEffectsWidget dock;
+    // The effect's own icon; tinting has none, the colour wheel stands for it.
+    QHash<const QToolButton *, QString> pictures;
+    for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
+        if (!entry.has(RVEffectCatalogue::DockButton))
+            continue;
+        dock.setEffectAction(entry.id, factory->getAction(entry.effectName));
+        pictures.insert(dock.effectButton(entry.id),
+                        entry.iconId.isEmpty() ? QStringLiteral("ico_selectcolor") : entry.iconId);
+    }
+    // The background picture is an action of the editing registry, with an icon of its own.
+    QAction background(RVGUIWidgetsConfig::loadIconById(QStringLiteral("ico_bg_image")),
+                       QStringLiteral("Hintergrundbild"), nullptr);
+    dock.setCreateBackgroundImageAction(&background);
+    pictures.insert(dock.findChild<QToolButton *>(QStringLiteral("createBackgroundToolButton")),
+                    QStringLiteral("ico_bg_image"));
+
+    const StagedStyleSheet sheet;
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    dock.resize(320, 688);
+    dock.show();
+    auto *tabs = dock.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    int tiles = 0;
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QImage shot = dock.grab().toImage();
+        EXPECT_TRUE(
+            shot.save(RVStagedResources::screenshotPath(QStringLiteral("RVEffectsWidgetStyled%1.png").arg(page))));
+        for (const QToolButton *tile : tabs->widget(page)->findChildren<QToolButton *>()) {
+            if (!tile->isVisibleTo(&dock))
+                continue;
+            SCOPED_TRACE(tile->objectName().toStdString());
+            ++tiles;
+            ASSERT_TRUE(pictures.contains(tile));
+            const QIcon picture = RVGUIWidgetsConfig::loadIconById(pictures.value(tile));
+            EXPECT_TRUE(showsPicture(shot.copy(QRect(tile->mapTo(&dock, QPoint()), tile->size())),
+                                     picture.pixmap(tile->size()).toImage()));
+            const QLabel *caption = captionOf(*tile);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_FALSE(caption->text().trimmed().isEmpty());
+            EXPECT_TRUE(isPainted(shot.copy(QRect(caption->mapTo(&dock, QPoint()), caption->size()))));
+        }
+    }
+    EXPECT_EQ(tiles, 2 + 7 + 12 + 5);
 }
 
 TEST(RVEditingDocksTest, RotateDockKeepsTheCropRatio)

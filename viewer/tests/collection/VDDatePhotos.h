@@ -81,15 +81,16 @@ inline QString shifted(const QString &theExifText, qint64 theSeconds)
 
 /// Every tag exiftool reads from thePath but those that a capture-date write changes by
 /// nature: the file system's, the capture date itself and its other forms (the IPTC
-/// creation date the metadata library keeps beside it, exiftool's composites and digest),
-/// and the marks of exiv2 serialising the XMP packet anew (its toolkit name, a namespace
-/// URI it mends).
+/// creation date the metadata library keeps beside it with the block's UTF-8 mark,
+/// exiftool's composites and digest), and the marks of exiv2 serialising the XMP packet
+/// anew (its toolkit name, a namespace URI it mends).
 inline QJsonObject tagsBesideCaptureDate(const QString &thePath)
 {
     const QStringList byNature = {QStringLiteral("SourceFile"),
                                   QStringLiteral("ExifIFD:DateTimeOriginal"),
                                   QStringLiteral("IPTC:DateCreated"),
                                   QStringLiteral("IPTC:TimeCreated"),
+                                  QStringLiteral("IPTC:CodedCharacterSet"),
                                   QStringLiteral("File:CurrentIPTCDigest"),
                                   QStringLiteral("XMP-x:XMPToolkit"),
                                   QStringLiteral("ExifTool:Warning")};

@@ -167,8 +167,10 @@ TEST_F(VDMetaDataPanelsExiftoolTest, EditsThroughThePanelsReachTheFilesAndNothin
     for (const VDPhoto *listed : list->photoList())
         VDImageCollection::instance()->saveMetaDataAsOriginal(listed);
 
+    // IPTC texts come with the block's mark that they are UTF-8.
     const QStringList batch = {QStringLiteral("IFD0:Artist"), QStringLiteral("IFD0:Copyright"),
-                               QStringLiteral("IPTC:Keywords"), QStringLiteral("XMP-dc:Subject")};
+                               QStringLiteral("IPTC:Keywords"), QStringLiteral("IPTC:CodedCharacterSet"),
+                               QStringLiteral("XMP-dc:Subject")};
     for (const QString &name : ourPhotos) {
         SCOPED_TRACE(name.toStdString());
         const QJsonObject after = RVExiftool::json(path(name), {QStringLiteral("-a")});
