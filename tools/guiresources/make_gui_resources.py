@@ -1,15 +1,46 @@
 #!/usr/bin/env python3
 """Draws the pictures of the GUI resource folder (icons, frame pieces, logos, splash,
-cursor bitmaps) and writes icons-liste.xml. Run from the repository root; the output
-is checked in under resources/."""
+cursor bitmaps) and writes icons-liste.xml. The icons named in theme_icons.txt are
+rendered from the Breeze icon theme (Debian's breeze-icon-theme, through rsvg-convert of
+librsvg2-bin), whose licence is copied beside them. Run from the repository root; the
+output is checked in under resources/, so that neither the build nor a checkout needs
+the theme."""
 import math
 import os
+import re
+import shutil
 import struct
+import subprocess
 import zlib
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..', 'resources')
 GUI = os.path.join(ROOT, 'guiwidgets')
 ICONS = os.path.join(GUI, 'icons')
+
+BREEZE = '/usr/share/icons/breeze'
+BREEZE_LICENCES = (('/usr/share/doc/breeze-icon-theme/copyright', 'Breeze-icons-copyright.txt'),
+                   ('/usr/share/common-licenses/LGPL-3', 'LGPL-3.txt'),
+                   # The LGPL-3 is a set of permissions added to the GPL-3, which it asks to accompany it.
+                   ('/usr/share/common-licenses/GPL-3', 'GPL-3.txt'))
+THEME_TABLE = os.path.join(os.path.dirname(__file__), 'theme_icons.txt')
+THEME_SIZES = (32, 22, 16)  # the designs of Breeze's action icons, largest first
+BREEZE_TEXT, BREEZE_LIGHT_TEXT = '#232629', '#fcfcfc'  # its text colour on light and on dark backgrounds
+
+
+def read_theme_table():
+    """Icon id -> (Breeze action icon, or None to keep the lettered disc; face colour or None)."""
+    table = {}
+    with open(THEME_TABLE, encoding='utf-8') as f:
+        for line in f:
+            words = line.split()
+            if not words or words[0].startswith('#'):
+                continue
+            face = tuple(int(words[2][i:i + 2], 16) for i in (0, 2, 4)) if len(words) > 2 else None
+            table[words[0]] = (None if words[1] == '-' else words[1], face)
+    return table
+
+
+THEME = read_theme_table()
 
 FONT = {  # 5x7 capitals and digits, rows top to bottom
     'A': ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
@@ -83,14 +114,85 @@ class Canvas:
                         self.rect(x + col * scale, y + row * scale, scale, scale, rgba)
             x += 6 * scale
 
-    def png(self, path):
+    def png(self, path, source=None):
+        """Writes the picture; a source is kept in the file as its "Source" text."""
         raw = b''.join(b'\x00' + bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p)
                        for y in range(self.h))
         def chunk(kind, data):
             return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+        text = chunk(b'tEXt', b'Source\x00' + source.encode('latin-1')) if source else b''
         with open(path, 'wb') as f:
             f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', self.w, self.h, 8, 6, 0, 0, 0))
-                    + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+                    + text + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def decode_png(data):
+    """The pixels of an 8-bit RGBA PNG without interlacing, as rsvg-convert writes it."""
+    pos, idat = 8, b''
+    while pos < len(data):
+        length, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR':
+            w, h, depth, colour_type, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            assert (depth, colour_type, interlace) == (8, 6, 0), 'unexpected PNG format'
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + length
+    raw, stride = zlib.decompress(idat), w * 4
+    c, prev = Canvas(w, h), bytearray(stride)
+    for y in range(h):
+        start = y * (stride + 1)
+        kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a, b, ab = (row[i - 4], prev[i], prev[i - 4]) if i >= 4 else (0, prev[i], 0)
+            if kind == 1:
+                row[i] = (row[i] + a) & 255
+            elif kind == 2:
+                row[i] = (row[i] + b) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - ab
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - ab)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else ab)) & 255
+        c.px[y * w:(y + 1) * w] = [list(row[x * 4:x * 4 + 4]) for x in range(w)]
+        prev = row
+    return c
+
+
+def theme_svg(name, most):
+    """The size to draw an action icon at and the file of its Breeze design: the largest
+    design up to most pixels at its own size, where its lines are sharpest, unless that
+    leaves more than a quarter of the room empty; then it is drawn filling the room."""
+    for size in THEME_SIZES:
+        path = os.path.join(BREEZE, 'actions', str(size), name + '.svg')
+        if size <= most and os.path.exists(path):
+            return (size if size >= 0.75 * most else most), path
+    raise SystemExit('Breeze has no action icon %s of at most %d pixels (package breeze-icon-theme)' % (name, most))
+
+
+def theme_picture(name, w, h, face):
+    """A Breeze icon centred in w x h pixels; with a face colour, in Breeze's light colour
+    on a round face of that colour."""
+    side = min(w, h)
+    size, path = theme_svg(name, side - 4 if face else side)
+    with open(path, encoding='utf-8') as f:
+        svg = f.read()
+    if face:
+        svg = re.sub(BREEZE_TEXT, BREEZE_LIGHT_TEXT, svg, flags=re.IGNORECASE)
+    rendered = subprocess.run(['rsvg-convert', '--width', str(size), '--height', str(size),
+                               '--page-width', str(w), '--page-height', str(h),
+                               '--left', str((w - size) // 2), '--top', str((h - size) // 2)],
+                              input=svg.encode('utf-8'), stdout=subprocess.PIPE, check=True).stdout
+    glyph, source = decode_png(rendered), 'Breeze icon theme (LGPL-3+), %s' % os.path.relpath(path, BREEZE)
+    if not face:
+        return glyph, source
+    c = Canvas(w, h)
+    c.disc(w / 2, h / 2, side / 2 - 1, face + (255,))
+    for y in range(h):
+        for x in range(w):
+            c.put(x, y, glyph.px[y * w + x])
+    return c, source
 
 
 def text_width(s, scale=1):
@@ -102,8 +204,14 @@ VARIANTS = {}  # icon id -> [(variant letter, file name)] beside its "a" picture
 
 
 def icon(icon_id, canvas):
+    """Writes the picture of an id: from the theme when theme_icons.txt names an icon for
+    it, else the one drawn here, at the drawn one's size."""
     name = icon_id + '.png'
-    canvas.png(os.path.join(ICONS, name))
+    theme_name, face = THEME.get(icon_id, (None, None))
+    source = None
+    if theme_name:
+        canvas, source = theme_picture(theme_name, canvas.w, canvas.h, face)
+    canvas.png(os.path.join(ICONS, name), source)
     ENTRIES.append((icon_id, name))
 
 
@@ -543,6 +651,7 @@ def main():
     logo('Logo_MainDia_FbAssi_01', 'ASSI', (170, 80, 40), 80, 32)
     logo('Logo_MainDia_diaAutoLay', 'AUTO', (40, 130, 90), 80, 32)
     button('ico_info', 'I', (40, 110, 190), 18)
+    button('ico_print', 'D', (40, 110, 190), 24)
     button('ico_show_video', 'V', (190, 50, 50), 24)
     grip = Canvas(10, 16)
     for y in range(2, 15, 3):
@@ -588,6 +697,12 @@ def main():
             extra = ''.join(' %s="%s"' % pair for pair in VARIANTS.get(icon_id, []))
             f.write('    <icon id="%s" a="%s"%s/>\n' % (icon_id, name, extra))
         f.write('</icons>\n')
+
+    unknown = set(THEME) - {icon_id for icon_id, _ in ENTRIES}
+    if unknown:
+        raise SystemExit('theme_icons.txt names ids drawn nowhere: ' + ', '.join(sorted(unknown)))
+    for source, name in BREEZE_LICENCES:
+        shutil.copyfile(source, os.path.join(ICONS, name))
 
     write_cursors()
 
