@@ -87,25 +87,34 @@ public:
     StagedStyleSheet &operator=(const StagedStyleSheet &) = delete;
 };
 
-/// Whether thePicture lies in the middle of theFace: each of its opaque pixels is there.
+/// Whether thePicture lies in the middle of theFace: each of its pixels is there, blended
+/// over the face's background (the pixel just above the picture's corner), since theme icons
+/// are drawn with soft, partly transparent strokes.
 bool showsPicture(const QImage &theFace, const QImage &thePicture)
 {
-    const QPoint origin((theFace.width() - thePicture.width()) / 2, (theFace.height() - thePicture.height()) / 2);
-    const auto near = [](int theShown, int theWanted) { return qAbs(theShown - theWanted) <= 2; };
-    int opaque = 0;
-    for (int y = 0; y < thePicture.height(); ++y) {
-        for (int x = 0; x < thePicture.width(); ++x) {
-            const QRgb wanted = thePicture.pixel(x, y);
-            if (qAlpha(wanted) < 255)
+    const QImage picture = thePicture.convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin((theFace.width() - picture.width()) / 2, (theFace.height() - picture.height()) / 2);
+    const QRgb background = theFace.pixel(origin - QPoint(1, 1));
+    const auto near = [](int theShown, int theWanted, int theBehind, int theAlpha) {
+        return qAbs(theShown - (theWanted * theAlpha + theBehind * (255 - theAlpha)) / 255) <= 3;
+    };
+    int strong = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb wanted = picture.pixel(x, y);
+            const int alpha = qAlpha(wanted);
+            if (alpha == 0)
                 continue;
-            ++opaque;
+            if (alpha >= 128)
+                ++strong;
             const QRgb shown = theFace.pixel(origin + QPoint(x, y));
-            if (!near(qRed(shown), qRed(wanted)) || !near(qGreen(shown), qGreen(wanted)) ||
-                !near(qBlue(shown), qBlue(wanted)))
+            if (!near(qRed(shown), qRed(wanted), qRed(background), alpha) ||
+                !near(qGreen(shown), qGreen(wanted), qGreen(background), alpha) ||
+                !near(qBlue(shown), qBlue(wanted), qBlue(background), alpha))
                 return false;
         }
     }
-    return opaque > 0;
+    return strong > 0;
 }
 
 /// Whether theImage holds more than one colour.
