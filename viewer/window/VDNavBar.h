@@ -2,7 +2,10 @@
 
 #include "viewer/host/VDCommunicationWithVKH.h"
 
+#include <QPalette>
 #include <QWidget>
+
+#include <optional>
 
 class QHBoxLayout;
 class QPushButton;
@@ -119,4 +122,7 @@ private:
     VDCommunicationWithVKH::VDPhotoToolStartMode myCurrentMode = VDCommunicationWithVKH::MARK_FOR_ORDER;
     VDCommunicationWithVKH::VDPhotoToolStartMode myPreviousMode = VDCommunicationWithVKH::MARK_FOR_ORDER;
     QSpinBox *mySpinBox = nullptr;
+    /// The palette to restore when full-screen mode ends; a default palette when the bar had
+    /// none of its own and inherits its parent's. Empty outside full-screen mode.
+    std::optional<QPalette> myWindowedPalette;
 };

@@ -173,10 +173,18 @@ void VDNavBar::setBackgroundOn(bool theOn)
     }
     if (theOn) {
         setAutoFillBackground(false);
+        // The children inherit the black, so the window palette must come back with it.
+        if (myWindowedPalette) {
+            setPalette(*myWindowedPalette);
+            myWindowedPalette.reset();
+        }
         return;
     }
     setAutoFillBackground(true);
     setWindowOpacity(1.0);
+    // Only the first switch sees the windowed palette; a repeated one would keep the black.
+    if (!myWindowedPalette)
+        myWindowedPalette = testAttribute(Qt::WA_SetPalette) ? palette() : QPalette();
     QPalette black = palette();
     black.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::black));
     setPalette(black);

@@ -28,6 +28,16 @@ bool filmStripShown(VDMainWindow *theWindow)
     return theWindow->listViewDock()->isVisible();
 }
 
+/// The class names of theWidget's children whose window brush is black.
+QStringList blackWidgets(const QWidget &theWidget)
+{
+    QStringList black;
+    for (const QWidget *child : theWidget.findChildren<QWidget *>())
+        if (child->palette().color(QPalette::Window) == Qt::black)
+            black.append(QString::fromLatin1(child->metaObject()->className()));
+    return black;
+}
+
 TEST_F(Fixture, viewModesFullScreenAndFilmStripFromEveryStart)
 {
     // From each mode, with the film strip shown or hidden and the directory dock open: the
@@ -113,6 +123,22 @@ TEST_F(Fixture, fullScreenInsideGridViewKeepsTheFlagsAndRestoresNoDock)
     EXPECT_EQ(myWindow->listViewRemembered(), remembered);
     EXPECT_FALSE(dirView->isVisible());
     EXPECT_EQ(myWindow->currentViewMode(), VDMainWindow::GRID_VIEW);
+}
+
+// Full screen blackens the navigation bar, whose buttons inherit its palette; back in the
+// window nothing of the bar is black.
+TEST_F(Fixture, leavingFullScreenLeavesNoBlackInTheNavigationBar)
+{
+    VDNavBar *bar = myWindow->navigationBar();
+    const QPalette windowed = bar->palette();
+    ASSERT_NE(windowed.color(QPalette::Window), QColor(Qt::black));
+    myWindow->enterFullscreenMode();
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(Qt::black));
+    myWindow->leaveFullscreenMode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->palette(), windowed);
+    EXPECT_EQ(blackWidgets(*bar), QStringList());
+    EXPECT_TRUE(myWindow->grab().save(VDScreenshot::path(QStringLiteral("mainwindow-after-fullscreen.png"))));
 }
 
 TEST_F(Fixture, showingASecondLeftDockHidesTheFirstAndLaysOutAgain)
