@@ -107,6 +107,8 @@ private:
     static int zoomToSliderPos(double thePercent);
     /// Full screen on while the parent is windowed, off while it is full screen.
     void showFullScreenButtonsByParent();
+    /// The basket of the navigation control, when theWanted and the order action is enabled.
+    void showBasket(bool theWanted);
 
     RVPixmapButton *myOrderPushButton = nullptr;
     QPushButton *myApplyPushButton = nullptr;

@@ -292,7 +292,8 @@ TEST_F(VDNavBarTest, startModesDecideButtonsAndActions)
          "VDNavBar_markForOrder.png"},
         {VDCommunicationWithVKH::ORDER_IMAGE, true, false, true, true, false, true, true, true, true, true,
          "VDNavBar_orderImage.png"},
-        {VDCommunicationWithVKH::EDIT_IMAGE, false, true, false, false, true, false, false, false, true, false,
+        // The basket stays hidden where its action is off, whatever the setting asks.
+        {VDCommunicationWithVKH::EDIT_IMAGE, false, true, false, false, true, false, false, false, false, false,
          "VDNavBar_editImage.png"},
     };
     for (const Row &row : rows) {
