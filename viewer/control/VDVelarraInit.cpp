@@ -24,9 +24,20 @@ void VDVelarraInit::setImageCollection(VDPhotoToolAdministration *theAdministrat
 
 bool VDVelarraInit::eventFilter(QObject *theObject, QEvent *theEvent)
 {
-    if (myHasBeenInitialized || theEvent->type() != QEvent::WindowActivate || !myAdministration ||
-        theObject != myAdministration->getMainWindow())
+    if (myHasBeenInitialized || !myAdministration || theObject != myAdministration->getMainWindow())
         return QObject::eventFilter(theObject, theEvent);
+    if (theEvent->type() == QEvent::WindowActivate && loadOnce())
+        return true;
+    // The show event comes before the window is on the screen: load from the event loop.
+    if (theEvent->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, &VDVelarraInit::loadOnce, Qt::QueuedConnection);
+    return QObject::eventFilter(theObject, theEvent);
+}
+
+bool VDVelarraInit::loadOnce()
+{
+    if (myHasBeenInitialized || !myAdministration)
+        return false;
     myHasBeenInitialized = true;
     initVelarra();
     myAdministration->getMainWindow()->update();

@@ -5,11 +5,13 @@
 class VDPhotoToolAdministration;
 
 /*
- * Loads the start folder and the start photo when the main window is activated for the
- * first time, so that the window is on the screen before the import runs. Installed as the
- * main window's event filter; the first activation is taken and never reaches the window,
- * every other event passes. A process-wide object, created by the first instance() call
- * and never deleted. GUI thread only.
+ * Loads the start folder and the start photo once, on the main window's first show or
+ * first activation, whichever comes first: without a window manager (a bare X server, a
+ * kiosk, a virtual display) no window is ever activated. The load after a show waits for
+ * the event loop, so that the window is on the screen (and in edit mode, when started so)
+ * before the import runs. Installed as the main window's event filter; an activation that
+ * loads is taken and never reaches the window, every other event passes. A process-wide
+ * object, created by the first instance() call and never deleted. GUI thread only.
  */
 class VDVelarraInit : public QObject
 {
@@ -34,7 +36,11 @@ private slots:
 private:
     VDVelarraInit() = default;
 
+    /// Runs the first-show loading unless it ran already; true when it ran now.
+    bool loadOnce();
+
     VDPhotoToolAdministration *myAdministration = nullptr;
-    /// Set before the loading starts: an activation during its event processing passes.
+    /// Set before the loading starts: a show or an activation during its event processing
+    /// passes.
     bool myHasBeenInitialized = false;
 };

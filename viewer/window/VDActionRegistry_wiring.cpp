@@ -29,11 +29,15 @@ VDPhotoList *mainList()
     return VDPhotoListManager::instance()->photoList(QStringLiteral("MainSelection"));
 }
 
-/// theSignal of theSender triggers theAction.
+/// theSignal of theSender triggers theAction while it is enabled. QAction::trigger() fires a
+/// disabled action too, so a button would run a command that menu and keys refuse.
 template <class Sender, class Signal>
 void triggerOn(Sender *theSender, Signal theSignal, QAction *theAction)
 {
-    QObject::connect(theSender, theSignal, theAction, &QAction::trigger);
+    QObject::connect(theSender, theSignal, theAction, [theAction] {
+        if (theAction->isEnabled())
+            theAction->trigger();
+    });
 }
 
 /// The dock's three save buttons: save as, discard, and save (without request unless stated).

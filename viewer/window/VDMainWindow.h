@@ -31,7 +31,8 @@ class VDToolbar;
  *
  * Four view modes: the thumbnail grid and three single-image modes (original size, fit
  * in window, fill window). Two flags decide the film strip: "wanted" sets its visibility
- * at every layout, "remembered" keeps it across grid view and full screen.
+ * at every layout, "remembered" keeps it across grid view and full screen. Every switch of
+ * the mode, the film strip or full screen gives the keyboard focus to the view shown.
  *
  * The controller creates exactly one, without parent, and never deletes it: the docks of
  * the dock registry become its children. GUI thread only.
@@ -143,6 +144,8 @@ private:
     static const VDPhoto *currentPhoto();
 
     void setViewMode(viewMode theMode);
+    /// The view that the mode shows takes the keyboard focus.
+    void focusShownView();
     void adjustToSingleImageView();
     void updateWindowTitle();
     bool showMarkForOrderInfoIfNecessary();

@@ -38,6 +38,15 @@ void VDMainWindow::setViewMode(viewMode theMode)
 {
     myViewMode = theMode;
     adjustView();
+    focusShownView();
+}
+
+void VDMainWindow::focusShownView()
+{
+    // A hidden view hands its focus on along the chain, into the navigation bar's spin box,
+    // which keeps the letters, arrows, Home and End from their shortcuts.
+    QWidget *shown = myViewMode == GRID_VIEW ? static_cast<QWidget *>(myGridView) : mySingleImageView;
+    shown->setFocus(Qt::OtherFocusReason);
 }
 
 void VDMainWindow::viewModeFitInWindow()
@@ -157,6 +166,7 @@ void VDMainWindow::toggleListView()
     myListViewDock->setVisible(!myListViewDock->isVisible());
     QCoreApplication::processEvents();
     adjustView();
+    focusShownView();
 }
 
 void VDMainWindow::showListView()
@@ -195,6 +205,8 @@ void VDMainWindow::toggleFullscreen()
     }
     VDActionRegistry::instance()->toggleFullscreen()->setChecked(myFullscreen);
     adjustView();
+    // The docks that full screen hides may have held the focus.
+    focusShownView();
 }
 
 void VDMainWindow::enterFullscreenMode()

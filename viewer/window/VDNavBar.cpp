@@ -82,7 +82,7 @@ void VDNavBar::initNavBar()
     myNavBar->setStopSlideshowVisible(false);
     myNavBar->setPauseSlideShowVisible(false);
     myNavBar->setPlaySlideShowVisible(false);
-    myNavBar->setMarkForOrderVisible(VDPhotoToolConfig::instance()->showMarkForOrderButtonInNavbar());
+    showBasket(VDPhotoToolConfig::instance()->showMarkForOrderButtonInNavbar());
 
     VDActionRegistry *actions = VDActionRegistry::instance();
     const std::pair<RVNavBar::NavButtonName, QAction *> toolTips[] = {

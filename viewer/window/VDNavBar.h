@@ -2,7 +2,10 @@
 
 #include "viewer/host/VDCommunicationWithVKH.h"
 
+#include <QPalette>
 #include <QWidget>
+
+#include <optional>
 
 class QHBoxLayout;
 class QPushButton;
@@ -104,6 +107,8 @@ private:
     static int zoomToSliderPos(double thePercent);
     /// Full screen on while the parent is windowed, off while it is full screen.
     void showFullScreenButtonsByParent();
+    /// The basket of the navigation control, when theWanted and the order action is enabled.
+    void showBasket(bool theWanted);
 
     RVPixmapButton *myOrderPushButton = nullptr;
     QPushButton *myApplyPushButton = nullptr;
@@ -119,4 +124,7 @@ private:
     VDCommunicationWithVKH::VDPhotoToolStartMode myCurrentMode = VDCommunicationWithVKH::MARK_FOR_ORDER;
     VDCommunicationWithVKH::VDPhotoToolStartMode myPreviousMode = VDCommunicationWithVKH::MARK_FOR_ORDER;
     QSpinBox *mySpinBox = nullptr;
+    /// The palette to restore when full-screen mode ends; a default palette when the bar had
+    /// none of its own and inherits its parent's. Empty outside full-screen mode.
+    std::optional<QPalette> myWindowedPalette;
 };

@@ -23,16 +23,19 @@ void VDNavBar::showMarkForOrderButton(VDCommunicationWithVKH::VDPhotoToolStartMo
         myPreviousMode = myCurrentMode;
     myCurrentMode = theMode;
     VDPhotoToolConfig::instance()->setShowMarkForOrderButton(theMode);
-    adjustNavBar();
-
-    if (theMode != VDCommunicationWithVKH::MARK_FOR_ORDER && theMode != VDCommunicationWithVKH::ORDER_IMAGE &&
-        theMode != VDCommunicationWithVKH::EDIT_IMAGE)
-        return;
+    const bool known = theMode == VDCommunicationWithVKH::MARK_FOR_ORDER ||
+        theMode == VDCommunicationWithVKH::ORDER_IMAGE || theMode == VDCommunicationWithVKH::EDIT_IMAGE;
     const bool ordering = theMode == VDCommunicationWithVKH::ORDER_IMAGE;
     const bool editing = theMode == VDCommunicationWithVKH::EDIT_IMAGE;
-    VDActionRegistry *actions = VDActionRegistry::instance();
-    actions->orderImage()->setEnabled(ordering);
-    actions->applyImageChanges()->setEnabled(editing);
+    // Before the bar is arranged: the basket follows the order action.
+    if (known) {
+        VDActionRegistry *actions = VDActionRegistry::instance();
+        actions->orderImage()->setEnabled(ordering);
+        actions->applyImageChanges()->setEnabled(editing);
+    }
+    adjustNavBar();
+    if (!known)
+        return;
     myOrderPushButton->hide();
     myApplyPushButton->setVisible(editing);
     myCancelPushButton->setVisible(editing);
@@ -76,6 +79,12 @@ void VDNavBar::showFullScreenButtonsByParent()
     myNavBar->setMinimizeVisible(fullScreen);
 }
 
+void VDNavBar::showBasket(bool theWanted)
+{
+    // Where ordering is off the basket would only mark the photo behind a greyed command.
+    myNavBar->setMarkForOrderVisible(theWanted && VDActionRegistry::instance()->orderImage()->isEnabled());
+}
+
 void VDNavBar::adjustNavBar()
 {
     VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
@@ -93,8 +102,8 @@ void VDNavBar::adjustNavBar()
     myNavBar->setZoomVisible(true);
     myNavBar->setRotateClockwiseVisible(true);
     myNavBar->setRotateCounterClockwiseVisible(true);
-    myNavBar->setMarkForOrderVisible(editing ? config->showMarkForOrderButtonInNavbar()
-                                             : config->showMarkForOrderButton() == VDCommunicationWithVKH::ORDER_IMAGE);
+    showBasket(editing ? config->showMarkForOrderButtonInNavbar()
+                       : config->showMarkForOrderButton() == VDCommunicationWithVKH::ORDER_IMAGE);
     myNavBar->setThumbnailViewVisible(!editing);
     myNavBar->setStopSlideshowVisible(false);
     myNavBar->setPlaySlideShowVisible(false);
@@ -154,8 +163,8 @@ void VDNavBar::stopSlideShow()
     myNavBar->setRatingVisible(true);
     myNavBar->setDeleteImageVisible(true);
     myNavBar->setZoomVisible(true);
-    // Unlike a mode switch, the setting alone decides here.
-    myNavBar->setMarkForOrderVisible(VDPhotoToolConfig::instance()->showMarkForOrderButtonInNavbar());
+    // Unlike a mode switch, the setting decides here, not the mode.
+    showBasket(VDPhotoToolConfig::instance()->showMarkForOrderButtonInNavbar());
     myNavBar->setRotateClockwiseVisible(true);
     myNavBar->setRotateCounterClockwiseVisible(true);
     myNavBar->setThumbnailViewVisible(true);
@@ -173,10 +182,18 @@ void VDNavBar::setBackgroundOn(bool theOn)
     }
     if (theOn) {
         setAutoFillBackground(false);
+        // The children inherit the black, so the window palette must come back with it.
+        if (myWindowedPalette) {
+            setPalette(*myWindowedPalette);
+            myWindowedPalette.reset();
+        }
         return;
     }
     setAutoFillBackground(true);
     setWindowOpacity(1.0);
+    // Only the first switch sees the windowed palette; a repeated one would keep the black.
+    if (!myWindowedPalette)
+        myWindowedPalette = testAttribute(Qt::WA_SetPalette) ? palette() : QPalette();
     QPalette black = palette();
     black.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::black));
     setPalette(black);

@@ -8,7 +8,9 @@
 #include "viewer/window/VDGridView.h"
 #include "viewer/window/VDMainWindow.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QEvent>
 #include <QEventLoop>
 #include <QImageReader>
 #include <QTimer>
@@ -16,6 +18,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+/// What a display without a window manager gives the viewer: no activation of any window.
+/// An application filter, so that it sees the events before the window's own filters.
+class VDNoActivations : public QObject
+{
+public:
+    VDNoActivations() { QCoreApplication::instance()->installEventFilter(this); }
+    ~VDNoActivations() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *theEvent) override { return theEvent->type() == QEvent::WindowActivate; }
+};
 
 /*
  * The program's start as main() runs it, with the controller of the tests and a fake host
@@ -122,7 +135,7 @@ TEST_F(VDStartUpFlowTest, EditModeComesFirstAndOnlyTheFirstActivationLoads)
 
     VDStartUp::showMainWindow(VDControllerFixture::administration());
     EXPECT_FALSE(outsideEditing->isEnabled()) << "edit mode before the event loop";
-    // The platform activates the shown window.
+    // The show, or the platform's activation of the shown window, loads.
     ASSERT_TRUE(VDFakeHost::waitFor([&start] { return currentPath() == start; }));
     EXPECT_EQ(VDControllerFixture::collection()->photos().size(), 2);
     ASSERT_FALSE(editModeAtLoading.isEmpty());
@@ -138,6 +151,56 @@ TEST_F(VDStartUpFlowTest, EditModeComesFirstAndOnlyTheFirstActivationLoads)
     EXPECT_EQ(currentPath(), other);
     ASSERT_EQ(VDControllerFixture::collection()->photos().size(), 1);
     EXPECT_EQ(VDControllerFixture::collection()->photos().first()->fileInfo().absoluteFilePath(), other);
+}
+
+// Without a window manager the window is shown but never activated: the show alone loads the
+// start folder and file, once. An activation that comes at last loads nothing again.
+TEST_F(VDStartUpFlowTest, ShownButNeverActivatedWindowLoadsTheStartFolderOnce)
+{
+    if (!inFreshProcess())
+        return;
+    const QString start =
+        startWith(QStringLiteral("bare"), {QStringLiteral("Nikon_D70.jpg"), QStringLiteral("Canon_40D.jpg")},
+                  QStringLiteral("Nikon_D70.jpg"));
+    const QString other = myTree.path(QStringLiteral("bare/Canon_40D.jpg"));
+    VDMainWindow *window = VDControllerFixture::administration()->getMainWindow();
+    {
+        const VDNoActivations bareDisplay;
+        VDStartUp::showMainWindow(VDControllerFixture::administration());
+        ASSERT_TRUE(VDFakeHost::waitFor([&start] { return currentPath() == start; }));
+        EXPECT_EQ(VDControllerFixture::collection()->photos().size(), 2);
+        EXPECT_EQ(window->windowTitle().count(QStringLiteral("Nikon_D70.jpg")), 1) << "the window shows the photo";
+        // The user moves on and drops the start photo; a second load would bring it back.
+        ASSERT_TRUE(VDControllerFixture::administration()->setCurrentImageToFile(other));
+        VDControllerFixture::collection()->removePhoto(QFileInfo(start));
+        QCoreApplication::processEvents();
+    }
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activation);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(currentPath(), other);
+    EXPECT_EQ(VDControllerFixture::collection()->photos().size(), 1);
+}
+
+// An activation that comes before the event loop has turned once loads at once; the load the
+// show asked for finds it done.
+TEST_F(VDStartUpFlowTest, ActivationRightAfterTheShowLoadsOnce)
+{
+    if (!inFreshProcess())
+        return;
+    const QString start =
+        startWith(QStringLiteral("early"), {QStringLiteral("Nikon_D70.jpg"), QStringLiteral("Canon_40D.jpg")},
+                  QStringLiteral("Nikon_D70.jpg"));
+    const QString other = myTree.path(QStringLiteral("early/Canon_40D.jpg"));
+    VDStartUp::showMainWindow(VDControllerFixture::administration());
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(VDControllerFixture::administration()->getMainWindow(), &activation);
+    ASSERT_EQ(currentPath(), start);
+    ASSERT_TRUE(VDControllerFixture::administration()->setCurrentImageToFile(other));
+    VDControllerFixture::collection()->removePhoto(QFileInfo(start));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(currentPath(), other);
+    EXPECT_EQ(VDControllerFixture::collection()->photos().size(), 1);
 }
 
 // Cancelling the save question of the quit action keeps the viewer as it is: no window

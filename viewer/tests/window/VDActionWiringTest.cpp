@@ -4,6 +4,7 @@
 #include "imageprocessinggui/docks/RVRotateFlipScaleImageWidget.h"
 #include "imageprocessinggui/views/RVSingleImageView.h"
 #include "testsupport/RVModalAnswer.h"
+#include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/editing/VDImageEditingInterface.h"
 #include "viewer/panels/VDDefaultKeywordsWidget.h"
 #include "viewer/panels/VDMetaDataSearchWidget.h"
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -214,6 +216,45 @@ TEST_F(VDActionWiringTest, deleteGoesToTheFocusedKeywordListBeforeThePhoto)
     myWindow->singleImageView()->setFocus();
     QTest::keyClick(myWindow->singleImageView(), Qt::Key_Delete);
     EXPECT_EQ(deletes.count(), 1);
+}
+
+// The basket and the basket push button order the current photo only in the start mode whose
+// order action is on; in the others, where the menu greys the command, both do nothing, and a
+// slide show does not bring the basket back.
+TEST_F(VDActionWiringTest, theBasketOrdersAndShowsOnlyWhileItsActionIsOn)
+{
+    const QStringList photos = copyPhotos(1);
+    showPhotos(photos, photos.first());
+    VDPhotoToolConfig *config = VDPhotoToolConfig::instance();
+    const bool basketSetting = config->showMarkForOrderButtonInNavbar();
+    // The setting asks for the basket in every mode; no info box stands in the way.
+    config->setShowMarkForOrderButtonInNavbar(VDCommunicationWithVKH::ORDER_IMAGE);
+    config->setShowMarkForOrderInfoBox(false);
+    VDNavBar *bar = myWindow->navigationBar();
+    RVNavBar *navigation = bar->findChild<RVNavBar *>();
+    auto *basketButton = bar->findChild<QPushButton *>(QStringLiteral("myShoppingCardPushButton"));
+    ASSERT_TRUE(navigation && basketButton);
+    for (const auto mode : {VDCommunicationWithVKH::MARK_FOR_ORDER, VDCommunicationWithVKH::EDIT_IMAGE,
+                            VDCommunicationWithVKH::ORDER_IMAGE}) {
+        SCOPED_TRACE(mode);
+        const bool ordering = mode == VDCommunicationWithVKH::ORDER_IMAGE;
+        bar->showMarkForOrderButton(mode);
+        ASSERT_EQ(actions()->orderImage()->isEnabled(), ordering);
+        EXPECT_EQ(navigation->isMarkForOrderVisible(), ordering);
+        myWindow->startSlideShow();
+        myWindow->stopSlideShow();
+        EXPECT_EQ(navigation->isMarkForOrderVisible(), ordering) << "after the slide show";
+
+        myHost.marks.clear();
+        QSignalSpy orders(actions()->orderImage(), &QAction::triggered);
+        navigation->clickNavButton(RVNavBar::MarkForOrder);
+        basketButton->click();
+        EXPECT_EQ(orders.count(), ordering ? 2 : 0);
+        EXPECT_EQ(myHost.marks.size(), ordering ? 2 : 0);
+    }
+    bar->showMarkForOrderButton(VDCommunicationWithVKH::MARK_FOR_ORDER);
+    config->setShowMarkForOrderButtonInNavbar(basketSetting ? VDCommunicationWithVKH::ORDER_IMAGE
+                                                            : VDCommunicationWithVKH::MARK_FOR_ORDER);
 }
 
 TEST_F(VDActionWiringTest, toolbarFillingHasTheDateCorrectionAndTwoSeparators)

@@ -12,10 +12,14 @@
 #include "viewer/window/VDGridView.h"
 #include "viewer/window/VDNavBar.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 
@@ -26,6 +30,16 @@ using Fixture = VDMainWindowFixture;
 bool filmStripShown(VDMainWindow *theWindow)
 {
     return theWindow->listViewDock()->isVisible();
+}
+
+/// The class names of theWidget's children whose window brush is black.
+QStringList blackWidgets(const QWidget &theWidget)
+{
+    QStringList black;
+    for (const QWidget *child : theWidget.findChildren<QWidget *>())
+        if (child->palette().color(QPalette::Window) == Qt::black)
+            black.append(QString::fromLatin1(child->metaObject()->className()));
+    return black;
 }
 
 TEST_F(Fixture, viewModesFullScreenAndFilmStripFromEveryStart)
@@ -113,6 +127,88 @@ TEST_F(Fixture, fullScreenInsideGridViewKeepsTheFlagsAndRestoresNoDock)
     EXPECT_EQ(myWindow->listViewRemembered(), remembered);
     EXPECT_FALSE(dirView->isVisible());
     EXPECT_EQ(myWindow->currentViewMode(), VDMainWindow::GRID_VIEW);
+}
+
+// Full screen blackens the navigation bar, whose buttons inherit its palette; back in the
+// window nothing of the bar is black.
+TEST_F(Fixture, leavingFullScreenLeavesNoBlackInTheNavigationBar)
+{
+    VDNavBar *bar = myWindow->navigationBar();
+    const QPalette windowed = bar->palette();
+    ASSERT_NE(windowed.color(QPalette::Window), QColor(Qt::black));
+    myWindow->enterFullscreenMode();
+    EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(Qt::black));
+    myWindow->leaveFullscreenMode();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->palette(), windowed);
+    EXPECT_EQ(blackWidgets(*bar), QStringList());
+    EXPECT_TRUE(myWindow->grab().save(VDScreenshot::path(QStringLiteral("mainwindow-after-fullscreen.png"))));
+}
+
+// After a click on the photo, each switch of the view, the film strip or full screen hands
+// the keyboard focus to the view shown, where the keys act: End and Home go to the last and
+// the first photo, T goes from the photo to the grid and back.
+TEST_F(Fixture, theShownViewTakesTheFocusAndTheKeysOnEverySwitch)
+{
+    const QStringList photos = copyPhotos(4);
+    showPhotos(photos, photos.at(1));
+    QApplication::setActiveWindow(myWindow);
+    QWidget *single = myWindow->singleImageView();
+    QWidget *grid = myWindow->gridView();
+    QAbstractItemView *strip = myWindow->listViewDock()->findChild<QListView *>();
+    VDDirViewWidget *dirView = docks()->dirViewWidget();
+    QAbstractItemView *folders = dirView->findChild<QAbstractItemView *>();
+    ASSERT_TRUE(strip && folders);
+    const auto type = [](Qt::Key theKey) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, theKey);
+    };
+    const auto position = [] { return mainList()->photoList().indexOf(mainList()->currentPhoto()); };
+    QTest::mouseClick(myWindow->singleImageView()->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), single);
+
+    struct Switch
+    {
+        const char *name;
+        std::function<void()> run;
+        QWidget *shown;
+    };
+    const Switch switches[] = {
+        {"T to the grid", [&type] { type(Qt::Key_T); }, grid},
+        {"T back to the photo", [&type] { type(Qt::Key_T); }, single},
+        {"grid from the menu", [] { actions()->gridViewMode()->trigger(); }, grid},
+        {"original size from the grid", [] { actions()->originalSizeViewMode()->trigger(); }, single},
+        {"film strip off while it has the focus",
+         [strip] {
+             strip->setFocus();
+             actions()->toggleListView()->trigger();
+         },
+         single},
+        {"film strip on", [] { actions()->toggleListView()->trigger(); }, single},
+        {"full screen while a dock has the focus",
+         [dirView, folders] {
+             dirView->show();
+             QCoreApplication::processEvents();
+             folders->setFocus();
+             actions()->toggleFullscreen()->trigger();
+         },
+         single},
+        {"full screen left", [] { actions()->toggleFullscreen()->trigger(); }, single},
+    };
+    for (const Switch &change : switches) {
+        SCOPED_TRACE(change.name);
+        change.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), change.shown)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        ASSERT_TRUE(change.shown->isVisible());
+        type(Qt::Key_End);
+        EXPECT_EQ(position(), photos.size() - 1);
+        type(Qt::Key_Home);
+        EXPECT_EQ(position(), 0);
+    }
+    dirView->hide();
 }
 
 TEST_F(Fixture, showingASecondLeftDockHidesTheFirstAndLaysOutAgain)

@@ -292,7 +292,8 @@ TEST_F(VDNavBarTest, startModesDecideButtonsAndActions)
          "VDNavBar_markForOrder.png"},
         {VDCommunicationWithVKH::ORDER_IMAGE, true, false, true, true, false, true, true, true, true, true,
          "VDNavBar_orderImage.png"},
-        {VDCommunicationWithVKH::EDIT_IMAGE, false, true, false, false, true, false, false, false, true, false,
+        // The basket stays hidden where its action is off, whatever the setting asks.
+        {VDCommunicationWithVKH::EDIT_IMAGE, false, true, false, false, true, false, false, false, false, false,
          "VDNavBar_editImage.png"},
     };
     for (const Row &row : rows) {
@@ -389,6 +390,44 @@ TEST_F(VDNavBarTest, slideShowLayout)
     bar->setBackgroundOn(true);
     EXPECT_TRUE(navigation->isMaximizeVisible());
     EXPECT_FALSE(bar->autoFillBackground());
+}
+
+// Full screen blackens the bar's window brush, which its buttons inherit. Back in the window
+// the bar has the palette it had before (its own, or its parent's again), however often
+// either switch came.
+TEST_F(VDNavBarTest, windowModeGivesBackThePaletteThatFullScreenBlackened)
+{
+    for (const bool ownPalette : {false, true}) {
+        SCOPED_TRACE(ownPalette);
+        const auto bar = shownBar();
+        if (ownPalette) {
+            QPalette own = bar->palette();
+            own.setColor(QPalette::Window, QColor(40, 90, 160));
+            bar->setPalette(own);
+        }
+        const QPalette windowed = bar->palette();
+        const QColor button = nav(*bar)->palette().color(QPalette::Window);
+        ASSERT_NE(button, QColor(Qt::black));
+        for (const bool twice : {false, true}) {
+            bar->setBackgroundOn(false);
+            if (twice)
+                bar->setBackgroundOn(false);
+            EXPECT_EQ(nav(*bar)->palette().color(QPalette::Window), QColor(Qt::black));
+            bar->setBackgroundOn(true);
+            if (twice)
+                bar->setBackgroundOn(true);
+            EXPECT_EQ(bar->palette(), windowed) << twice;
+            EXPECT_EQ(bar->testAttribute(Qt::WA_SetPalette), ownPalette) << twice;
+            EXPECT_FALSE(bar->autoFillBackground()) << twice;
+            QStringList black;
+            for (const QWidget *child : bar->findChildren<QWidget *>())
+                if (child->palette().color(QPalette::Window) == Qt::black)
+                    black.append(QString::fromLatin1(child->metaObject()->className()));
+            EXPECT_EQ(black, QStringList()) << twice;
+            EXPECT_EQ(nav(*bar)->palette().color(QPalette::Window), button) << twice;
+        }
+        save(*bar, QStringLiteral("VDNavBar_afterFullScreen%1.png").arg(ownPalette));
+    }
 }
 
 TEST_F(VDNavBarTest, spinBoxShowsThePositionWithoutEchoingIt)
