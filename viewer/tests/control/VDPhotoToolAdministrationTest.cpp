@@ -1,6 +1,7 @@
 #include "viewer/control/VDPhotoToolAdministration.h"
 
 #include "core/text/RVStringListFileRegistry.h"
+#include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVModalAnswer.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
@@ -51,6 +52,30 @@ TEST_F(VDPhotoToolAdministrationTest, FirstImportRunsARepeatDoesNothingAReimport
     administration()->importDirectory(myTree.path(QStringLiteral("missing")));
     administration()->importDirectory(QDir(myTree.path(QStringLiteral("missing"))));
     EXPECT_EQ(collection()->photos().size(), 2);
+}
+
+// A folder import names each file it leaves out, and why, once; the photos and the files of
+// subfolders that a flat import does not look at go unmentioned.
+TEST_F(VDPhotoToolAdministrationTest, FolderImportNamesTheFilesItSkips)
+{
+    const QString folder = folderWith({QStringLiteral("Nikon_D70.jpg")});
+    // The start of an HEIC file: a format the viewer cannot read.
+    const QByteArray heic = QByteArray::fromHex("0000001866747970686569630000000068656963");
+    const QString skipped = myTree.write(QStringLiteral("photos/IMG_0001.HEIC"), heic);
+    const QString inner = myTree.write(QStringLiteral("photos/inner/IMG_0002.heic"), heic);
+
+    const RVMessageCapture flat(QtInfoMsg);
+    administration()->importDirectory(QDir(folder));
+    EXPECT_EQ(collectionPaths(), QStringList {folder + QStringLiteral("/Nikon_D70.jpg")});
+    EXPECT_EQ(flat.count(skipped), 1) << flat.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(flat.count(QStringLiteral("unsupported format")), 1);
+    EXPECT_EQ(flat.count(QStringLiteral("Nikon_D70.jpg")), 0);
+    EXPECT_EQ(flat.count(inner), 0);
+
+    const RVMessageCapture deep(QtInfoMsg);
+    administration()->importDirectory(QDir(myTree.path()), true);
+    EXPECT_EQ(deep.count(skipped), 1);
+    EXPECT_EQ(deep.count(inner), 1);
 }
 
 TEST_F(VDPhotoToolAdministrationTest, FileOfAnotherFolderSwitchesAndBecomesCurrent)
