@@ -230,7 +230,11 @@ void VDPhotoToolAdministration::setCurrentImageToFirstValidFile(const QStringLis
 
 void VDPhotoToolAdministration::adjustViewToNewImageCollection(const VDPhoto *theNewCurrentPhoto)
 {
-    VDPhotoListManager::instance()->reloadList(MAIN_SELECTION, theNewCurrentPhoto);
+    // Without a photo of its own the change keeps the one shown where it is still listed: a
+    // sorted list would otherwise start again at its first photo whenever a folder import
+    // (of the capture-date dialog, say) adds nothing to it.
+    const VDPhoto *keep = theNewCurrentPhoto ? theNewCurrentPhoto : mainList()->currentPhoto();
+    VDPhotoListManager::instance()->reloadList(MAIN_SELECTION, keep);
 }
 
 void VDPhotoToolAdministration::importDirectory()

@@ -5,13 +5,16 @@
 #include "testsupport/RVModalAnswer.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/photos/VDMetaData.h"
 #include "viewer/tests/control/VDControllerFixture.h"
+#include "viewer/window/VDMainWindow.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -229,6 +232,60 @@ TEST_F(VDPhotoToolAdministrationTest, SaveDialogOffersAnEditUnderItsOriginalsFor
     EXPECT_EQ(folder, original->fileInfo().absolutePath());
     ASSERT_EQ(proposal.size(), 1);
     EXPECT_EQ(QFileInfo(proposal.first()).fileName(), edited->fileInfo().completeBaseName() + QStringLiteral(".jpg"));
+}
+
+// The capture-date dialog imports the shown folder for both of its sides, and Apply rewrites
+// photos of it: the main window, its list sorted as the film strip's sort boxes leave it,
+// stays on its photo whether the dialog is cancelled or used.
+TEST_F(VDPhotoToolAdministrationTest, DateDialogKeepsTheCurrentPhoto)
+{
+    const QString folder = folderWith(
+        {QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("gps/DSCN0012.jpg"), QStringLiteral("gps/DSCN0021.jpg")});
+    administration()->importDirectory(QDir(folder));
+    VDPhotoListManager::instance()->sortByFileName();
+    ASSERT_TRUE(administration()->setCurrentImageToFile(folder + QStringLiteral("/DSCN0012.jpg")));
+    const VDPhoto *shown = current();
+    const int index = mainList()->photoList().indexOf(shown);
+    ASSERT_EQ(index, 1);
+    const QString title = administration()->getMainWindow()->windowTitle();
+    ASSERT_TRUE(title.contains(QStringLiteral("Foto   2/3"))) << title.toStdString();
+
+    struct Use
+    {
+        const char *name;
+        RVModalAnswer::Step step;
+        bool apply;
+    };
+    const QList<Use> uses = {
+        {"cancelled", [](QWidget *theDialog) { qobject_cast<QDialog *>(theDialog)->reject(); }, false},
+        {"applied",
+         [](QWidget *theDialog) {
+             auto *time = theDialog->findChild<QTimeEdit *>(QStringLiteral("timeEditResult"));
+             time->setTime(time->time().addSecs(3600));
+             RVModalAnswer::pressButton(theDialog, QDialogButtonBox::Apply);
+             qobject_cast<QDialog *>(theDialog)->reject();
+         },
+         true},
+    };
+    for (const Use &use : uses) {
+        SCOPED_TRACE(use.name);
+        const QDateTime taken = shown->vdMetaData()->dateTimeOriginal();
+        RVModalAnswer answers;
+        answers.thenOn("VDDateBatchAdjustDialog", use.step);
+        // Both sides show the same folder, so the reference photo moves along: Yes.
+        if (use.apply)
+            answers.thenOn("QMessageBox",
+                           [](QWidget *theBox) { RVModalAnswer::pressButton(theBox, QMessageBox::Yes); });
+        administration()->startSyncronizeDateDialog();
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(answers.done());
+        EXPECT_EQ(shown->vdMetaData()->dateTimeOriginal(), use.apply ? taken.addSecs(3600) : taken);
+        EXPECT_EQ(current(), shown);
+        EXPECT_EQ(mainList()->photoList().indexOf(shown), index);
+        EXPECT_EQ(administration()->getMainWindow()->windowTitle(), title);
+    }
+    VDPhotoListManager::instance()->doNotSort();
 }
 
 /// What the user sees of every dialog that shows up while it lives, one text per sight: the
