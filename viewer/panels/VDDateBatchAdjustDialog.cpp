@@ -257,11 +257,18 @@ void VDDateBatchAdjustDialog::showPhotoTime(Side &theSide, const VDPhoto *thePho
 {
     if (!thePhoto)
         return;
+    showCaptureTime(theSide, thePhoto);
+    updateAdjustedDate();
+}
+
+void VDDateBatchAdjustDialog::showCaptureTime(Side &theSide, const VDPhoto *thePhoto)
+{
+    if (!thePhoto)
+        return;
     // The fields ignore the invalid parts of a missing or unreadable date and keep theirs.
     const QDateTime taken = thePhoto->vdMetaData()->dateTimeOriginal();
     theSide.date->setDate(taken.date());
     theSide.time->setTime(taken.time());
-    updateAdjustedDate();
 }
 
 void VDDateBatchAdjustDialog::updateAdjustedDate()
@@ -324,7 +331,10 @@ void VDDateBatchAdjustDialog::applyChanges()
         VDImageCollection::instance()->shiftDateTimeOriginalQuietly(TARGET_LIST, offset, true);
     if (!outcome.isEmpty())
         reportUnchangedPhotos(outcome.withoutValidDate, outcome.notSaved);
+    // The new time is preset from the reference time as it was right; a reference photo that
+    // moved along shows its moved time but is no reference for the photos just corrected.
     handleNewTargetPhoto(myTarget->list()->currentPhoto());
+    showCaptureTime(*mySource, mySource->list()->currentPhoto());
     myForm->listViewSource->update();
     myForm->listViewTarget->update();
 }

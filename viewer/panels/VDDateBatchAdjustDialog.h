@@ -59,7 +59,8 @@ public slots:
     void handleNewCameraMakeTarget(int theMakeIndex);
     /// Moves every photo of "TargetList" by offsetInSeconds() and writes it; nothing for an
     /// offset of 0. Asks first when the reference photo would move along, and reports once
-    /// the photos that kept their date.
+    /// the photos that kept their date. Both sides then show their photos' dates, and the new
+    /// time is the reference time from before the move.
     void applyChanges();
 
 protected:
@@ -81,7 +82,10 @@ private:
     void changeDirectory(Side &theSide, const QString &thePath);
     void applyFilter(Side &theSide);
     void resetFilter(Side &theSide);
+    /// The side's fields show thePhoto's capture date-time, then the new time is preset.
     void showPhotoTime(Side &theSide, const VDPhoto *thePhoto);
+    /// The side's fields show thePhoto's capture date-time; nothing for a null photo.
+    void showCaptureTime(Side &theSide, const VDPhoto *thePhoto);
     /// The make box from the side's camera names, then the model box for all makes.
     void updateCameraMakeAndModel(Side &theSide);
     void updateCameraModels(Side &theSide, int theMakeIndex);

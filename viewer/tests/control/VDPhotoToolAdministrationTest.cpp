@@ -1,16 +1,20 @@
 #include "viewer/control/VDPhotoToolAdministration.h"
 
 #include "core/text/RVStringListFileRegistry.h"
+#include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVModalAnswer.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/photos/VDMetaData.h"
 #include "viewer/tests/control/VDControllerFixture.h"
+#include "viewer/window/VDMainWindow.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -51,6 +55,30 @@ TEST_F(VDPhotoToolAdministrationTest, FirstImportRunsARepeatDoesNothingAReimport
     administration()->importDirectory(myTree.path(QStringLiteral("missing")));
     administration()->importDirectory(QDir(myTree.path(QStringLiteral("missing"))));
     EXPECT_EQ(collection()->photos().size(), 2);
+}
+
+// A folder import names each file it leaves out, and why, once; the photos and the files of
+// subfolders that a flat import does not look at go unmentioned.
+TEST_F(VDPhotoToolAdministrationTest, FolderImportNamesTheFilesItSkips)
+{
+    const QString folder = folderWith({QStringLiteral("Nikon_D70.jpg")});
+    // The start of an HEIC file: a format the viewer cannot read.
+    const QByteArray heic = QByteArray::fromHex("0000001866747970686569630000000068656963");
+    const QString skipped = myTree.write(QStringLiteral("photos/IMG_0001.HEIC"), heic);
+    const QString inner = myTree.write(QStringLiteral("photos/inner/IMG_0002.heic"), heic);
+
+    const RVMessageCapture flat(QtInfoMsg);
+    administration()->importDirectory(QDir(folder));
+    EXPECT_EQ(collectionPaths(), QStringList {folder + QStringLiteral("/Nikon_D70.jpg")});
+    EXPECT_EQ(flat.count(skipped), 1) << flat.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(flat.count(QStringLiteral("unsupported format")), 1);
+    EXPECT_EQ(flat.count(QStringLiteral("Nikon_D70.jpg")), 0);
+    EXPECT_EQ(flat.count(inner), 0);
+
+    const RVMessageCapture deep(QtInfoMsg);
+    administration()->importDirectory(QDir(myTree.path()), true);
+    EXPECT_EQ(deep.count(skipped), 1);
+    EXPECT_EQ(deep.count(inner), 1);
 }
 
 TEST_F(VDPhotoToolAdministrationTest, FileOfAnotherFolderSwitchesAndBecomesCurrent)
@@ -204,6 +232,60 @@ TEST_F(VDPhotoToolAdministrationTest, SaveDialogOffersAnEditUnderItsOriginalsFor
     EXPECT_EQ(folder, original->fileInfo().absolutePath());
     ASSERT_EQ(proposal.size(), 1);
     EXPECT_EQ(QFileInfo(proposal.first()).fileName(), edited->fileInfo().completeBaseName() + QStringLiteral(".jpg"));
+}
+
+// The capture-date dialog imports the shown folder for both of its sides, and Apply rewrites
+// photos of it: the main window, its list sorted as the film strip's sort boxes leave it,
+// stays on its photo whether the dialog is cancelled or used.
+TEST_F(VDPhotoToolAdministrationTest, DateDialogKeepsTheCurrentPhoto)
+{
+    const QString folder = folderWith(
+        {QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("gps/DSCN0012.jpg"), QStringLiteral("gps/DSCN0021.jpg")});
+    administration()->importDirectory(QDir(folder));
+    VDPhotoListManager::instance()->sortByFileName();
+    ASSERT_TRUE(administration()->setCurrentImageToFile(folder + QStringLiteral("/DSCN0012.jpg")));
+    const VDPhoto *shown = current();
+    const int index = mainList()->photoList().indexOf(shown);
+    ASSERT_EQ(index, 1);
+    const QString title = administration()->getMainWindow()->windowTitle();
+    ASSERT_TRUE(title.contains(QStringLiteral("Foto   2/3"))) << title.toStdString();
+
+    struct Use
+    {
+        const char *name;
+        RVModalAnswer::Step step;
+        bool apply;
+    };
+    const QList<Use> uses = {
+        {"cancelled", [](QWidget *theDialog) { qobject_cast<QDialog *>(theDialog)->reject(); }, false},
+        {"applied",
+         [](QWidget *theDialog) {
+             auto *time = theDialog->findChild<QTimeEdit *>(QStringLiteral("timeEditResult"));
+             time->setTime(time->time().addSecs(3600));
+             RVModalAnswer::pressButton(theDialog, QDialogButtonBox::Apply);
+             qobject_cast<QDialog *>(theDialog)->reject();
+         },
+         true},
+    };
+    for (const Use &use : uses) {
+        SCOPED_TRACE(use.name);
+        const QDateTime taken = shown->vdMetaData()->dateTimeOriginal();
+        RVModalAnswer answers;
+        answers.thenOn("VDDateBatchAdjustDialog", use.step);
+        // Both sides show the same folder, so the reference photo moves along: Yes.
+        if (use.apply)
+            answers.thenOn("QMessageBox",
+                           [](QWidget *theBox) { RVModalAnswer::pressButton(theBox, QMessageBox::Yes); });
+        administration()->startSyncronizeDateDialog();
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(answers.done());
+        EXPECT_EQ(shown->vdMetaData()->dateTimeOriginal(), use.apply ? taken.addSecs(3600) : taken);
+        EXPECT_EQ(current(), shown);
+        EXPECT_EQ(mainList()->photoList().indexOf(shown), index);
+        EXPECT_EQ(administration()->getMainWindow()->windowTitle(), title);
+    }
+    VDPhotoListManager::instance()->doNotSort();
 }
 
 /// What the user sees of every dialog that shows up while it lives, one text per sight: the

@@ -285,6 +285,56 @@ TEST_F(VDDateBatchAdjustDialogTest, MovingTheReferencePhotoAsksFirst)
     EXPECT_EQ(VDDatePhotos::dateTimeOriginal(reference), QStringLiteral("2014:05:01 12:00:00"));
 }
 
+// After Apply both sides show what their photos now hold, and the new time stays the one just
+// applied, also when the reference photo moved along: a second Apply has nothing to do.
+TEST_F(VDDateBatchAdjustDialogTest, ApplyRefreshesBothSides)
+{
+    struct Case
+    {
+        const char *name;
+        bool referenceMoves;
+        QTime referenceAfter;
+    };
+    const QList<Case> cases = {
+        {"reference outside the moved photos", false, QTime(12, 0)},
+        {"reference among the moved photos", true, QTime(13, 30)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RVTestTree referenceFolder;
+        RVTestTree targetFolder;
+        const QString targets = c.referenceMoves ? referenceFolder.path() : targetFolder.path();
+        const QString reference =
+            datedPhoto(referenceFolder.path(), QStringLiteral("ref.jpg"), QStringLiteral("2014:05:01 12:00:00"));
+        const QString shown = datedPhoto(targets, QStringLiteral("shown.jpg"), QStringLiteral("2014:05:01 10:30:00"));
+        VDDateBatchAdjustDialog dialog(nullptr);
+        dialog.handleSourceDirectoryChanged(referenceFolder.path());
+        dialog.handleTargetDirectoryChanged(targets);
+        listNamed(ourSource)->setCurrentPhotoTo(photoAt(reference));
+        listNamed(ourTarget)->setCurrentPhotoTo(photoAt(shown));
+        ASSERT_EQ(dialog.offsetInSeconds(), 5400);
+
+        RVModalAnswer answer;
+        if (c.referenceMoves)
+            answer.press(QMessageBox::Yes);
+        dialog.applyChanges();
+        QTRY_VERIFY(answer.done());
+
+        EXPECT_EQ(VDDatePhotos::dateTimeOriginal(shown), QStringLiteral("2014:05:01 12:00:00"));
+        EXPECT_EQ(child<QTimeEdit>(dialog, "timeEditSource")->time(), c.referenceAfter);
+        EXPECT_EQ(child<QTimeEdit>(dialog, "timeEditTarget")->time(), QTime(12, 0));
+        EXPECT_EQ(child<QTimeEdit>(dialog, "timeEditResult")->time(), QTime(12, 0));
+        EXPECT_EQ(dialog.offsetInSeconds(), 0);
+
+        const QByteArray bytes = RVTestEnvironment::readFile(shown);
+        dialog.applyChanges();
+        EXPECT_EQ(RVTestEnvironment::readFile(shown), bytes);
+        EXPECT_EQ(VDDatePhotos::dateTimeOriginal(reference),
+                  c.referenceMoves ? QStringLiteral("2014:05:01 13:30:00") : QStringLiteral("2014:05:01 12:00:00"));
+        VDImageCollection::instance()->clearCollection();
+    }
+}
+
 // "Alle" comes first, unnamed makes and models add nothing, a single name is preselected
 // without filtering, a make restricts the models, and Reset refills the boxes.
 TEST_F(VDDateBatchAdjustDialogTest, MakeAndModelBoxes)
