@@ -8,12 +8,14 @@
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
 const char ourChildVariable[] = "RV_TEST_CHILD";
 const char ourSharedVariable[] = "RV_TEST_CHILD_SHARES_FOLDERS";
 const char ourSandboxVariable[] = "RV_TEST_CHILD_SANDBOX";
+const char ourMemoryLimitVariable[] = "RV_TEST_CHILD_MEMORY_LIMIT_MIB";
 const QByteArray ourReportBegin = QByteArrayLiteral("<<<");
 const QByteArray ourReportEnd = QByteArrayLiteral(">>>");
 
@@ -68,6 +70,23 @@ void RVTestChild::shareFolders()
     mySharesFolders = true;
 }
 
+void RVTestChild::setMemoryLimit(int theMiB)
+{
+    myMemoryLimitMiB = theMiB;
+}
+
+void RVTestChild::applyMemoryLimit()
+{
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    const qint64 limit = qEnvironmentVariableIntValue(ourMemoryLimitVariable);
+    if (!isChild() || limit <= 0)
+        return;
+    rlimit space {};
+    space.rlim_cur = space.rlim_max = rlim_t(limit) * 1024 * 1024;
+    setrlimit(RLIMIT_AS, &space);
+#endif
+}
+
 void RVTestChild::start(const QHash<QString, QString> &theEnvironment)
 {
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -81,6 +100,21 @@ void RVTestChild::start(const QHash<QString, QString> &theEnvironment)
     environment.insert(QString::fromLatin1(ourChildVariable), QStringLiteral("1"));
     if (mySharesFolders)
         environment.insert(QString::fromLatin1(ourSharedVariable), QStringLiteral("1"));
+    if (myMemoryLimitMiB > 0) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__)
+        const QString options = QStringLiteral("ASAN_OPTIONS");
+#else
+        const QString options = QStringLiteral("TSAN_OPTIONS");
+#endif
+        const QString previous = environment.value(options);
+        environment.insert(options,
+                           (previous.isEmpty() ? QString() : previous + QLatin1Char(':')) +
+                               QStringLiteral("hard_rss_limit_mb=%1").arg(myMemoryLimitMiB));
+#else
+        environment.insert(QString::fromLatin1(ourMemoryLimitVariable), QString::number(myMemoryLimitMiB));
+#endif
+    }
     environment.insert(QString::fromLatin1(ourSandboxVariable), RVTestEnvironment::sandboxPath());
     myProcess.setProcessEnvironment(environment);
     myProcess.start(myProgram.isEmpty() ? QCoreApplication::applicationFilePath() : myProgram,

@@ -50,6 +50,14 @@ public:
     /// The child keeps this process's home and XDG folders, for stores both must see.
     void shareFolders();
 
+    /// The child ends as crashed when its resident memory passes theMiB, so that a runaway
+    /// allocation fails the test instead of taking the machine. The sanitizers reserve far
+    /// more address space than they use, so under them their own watch of the resident
+    /// memory does it (hard_rss_limit_mb); otherwise the child's address space is bounded.
+    void setMemoryLimit(int theMiB);
+    /// In the child: applies the parent's setMemoryLimit where the sanitizers do not (the test main asks).
+    static void applyMemoryLimit();
+
     /// Starts the child with theEnvironment added to this process's own; a null value
     /// removes the variable.
     void start(const QHash<QString, QString> &theEnvironment = {});
@@ -80,6 +88,7 @@ private:
     QProcess myProcess;
     QString myProgram;
     bool mySharesFolders = false;
+    int myMemoryLimitMiB = 0;
     QByteArray myOutput;
     QByteArray myErrors;
     int myReportPosition = 0;

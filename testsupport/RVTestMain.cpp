@@ -20,6 +20,7 @@ int main(int argc, char **argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
     RVTestLog::install();
+    RVTestChild::applyMemoryLimit();
 
     QTemporaryDir sandbox(RVTestChild::sandboxFolder() + QStringLiteral("/rvtest-XXXXXX"));
     if (!sandbox.isValid())

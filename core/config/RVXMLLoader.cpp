@@ -145,11 +145,12 @@ struct ParseFailure
 
 // Reads the text through without building anything: nesting and entity expansion are
 // bounded here, before a DOM could take the stack or the memory.
-bool scan(const QString &theText, ParseFailure *theFailure)
+bool scan(const QString &theText, int theMaximumElements, ParseFailure *theFailure)
 {
     QXmlStreamReader reader(theText);
     configure(&reader);
     int depth = 0;
+    int elements = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
@@ -162,6 +163,8 @@ bool scan(const QString &theText, ParseFailure *theFailure)
             if (++depth > RVXMLLoader::ourMaximumDepth)
                 reader.raiseError(
                     QStringLiteral("refused: elements nested deeper than %1 levels").arg(RVXMLLoader::ourMaximumDepth));
+            else if (++elements > theMaximumElements)
+                reader.raiseError(QStringLiteral("refused: more than %1 elements").arg(theMaximumElements));
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -225,10 +228,11 @@ QDomElement RVXMLLoader::loadDocumentElement(const QFileInfo &theFileInfo)
     return loadDocument(theFileInfo).documentElement();
 }
 
-bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QDomDocument *theDocument)
+bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QDomDocument *theDocument,
+                        int theMaximumElements)
 {
     ParseFailure failure;
-    bool parsed = scan(theText, &failure);
+    bool parsed = scan(theText, theMaximumElements, &failure);
     if (parsed && theDocument) {
         QXmlStreamReader reader(theText);
         configure(&reader);
@@ -244,7 +248,8 @@ bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QD
     return parsed;
 }
 
-bool RVXMLLoader::parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument)
+bool RVXMLLoader::parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument,
+                        int theMaximumElements)
 {
-    return parse(decodedText(theData), theSourceName, theDocument);
+    return parse(decodedText(theData), theSourceName, theDocument, theMaximumElements);
 }

@@ -15,7 +15,8 @@
  * parser's message.
  *
  * Outside XML is scanned before any DOM is built: elements nested deeper than
- * ourMaximumDepth, and entity references whose replacement texts add up to more than
+ * ourMaximumDepth, more elements than a bound (ourMaximumElements unless the reader asks
+ * for fewer), and entity references whose replacement texts add up to more than
  * ourMaximumEntityExpansion characters (a few hundred bytes can otherwise expand to
  * gigabytes), are refused with a warning naming the source. Keeps no state; any thread.
  */
@@ -29,6 +30,9 @@ public:
     static constexpr int ourMaximumDepth = 256;
     /// The characters all entity references of one document may expand into together.
     static constexpr int ourMaximumEntityExpansion = 1024 * 1024;
+    /// More elements are refused: a few bytes each (a compressed file of 40 KB holds two
+    /// million), and every reader spends time and memory on each. Long GPX tracks stay far below.
+    static constexpr int ourMaximumElements = 1000 * 1000;
 
     /// An empty document when the file cannot be opened or parsed.
     static QDomDocument loadDocument(const QFileInfo &theFileInfo);
@@ -39,10 +43,13 @@ public:
      * Parses XML that came from a file or the network into theDocument, without namespace
      * processing; false, with one warning naming theSourceName, when the text is malformed
      * or passes the bounds above. theDocument is left alone on failure. A null
-     * theDocument only checks the text, for readers that parse it themselves (QSvgRenderer).
+     * theDocument only checks the text, for readers that parse it themselves (QSvgRenderer);
+     * a reader that spends more on each element gives a smaller theMaximumElements.
      */
-    static bool parse(const QString &theText, const QString &theSourceName, QDomDocument *theDocument);
+    static bool parse(const QString &theText, const QString &theSourceName, QDomDocument *theDocument,
+                      int theMaximumElements = ourMaximumElements);
     /// The same for bytes in the encoding that their byte-order mark or declaration names
     /// (UTF-8 without either).
-    static bool parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument);
+    static bool parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument,
+                      int theMaximumElements = ourMaximumElements);
 };

@@ -4,13 +4,16 @@
 #include "rvimageloader_export.h"
 
 /*
- * Every format that Qt's image plug-ins read (less pbm, ppm and the SVG formats, which
- * have decoders of their own), written in the same formats. JPEG is read scaled while
- * decoding (libjpeg's DCT scaling), so a small picture of a large photo never holds the
- * full pixels. Qt's EXIF auto-transform stays off: the loader turns the pixels itself.
+ * The photo formats among Qt's image plug-ins (bmp, gif, ico, jpg, pgm, png, tga, tiff,
+ * webp, xbm, xpm), written in the same formats. Run-length-encoded TGA files, which Qt's
+ * plug-in does not read, are read through ImageMagick. JPEG is read scaled while decoding
+ * (libjpeg's DCT scaling), so a small picture of a large photo never holds the full
+ * pixels. Qt's EXIF auto-transform stays off: the loader turns the pixels itself.
  *
  * Headers are believed only within the pixel budget: a larger image is refused before
- * anything is allocated, unless a scaled JPEG read brings it under the budget.
+ * anything is allocated, unless a scaled read of a single-scan JPEG brings it under the
+ * budget. So are a picture whose header tells no size, an icon whose PNG picture is larger
+ * than its entry says, and a JPEG too short for the blocks its header claims.
  */
 class RVIMAGELOADER_EXPORT RVBitmapDecoderQt : public RVBitmapDecoder
 {
@@ -18,8 +21,8 @@ public:
     RVBitmapDecoderQt();
     ~RVBitmapDecoderQt() override;
 
-    /// Qt's readable formats as they were when first asked for: jpg and jpeg are one
-    /// format, and names outside the format table become format 0 (once, with a warning).
+    /// The photo formats that Qt's plug-ins read, as they were when first asked for; jpg and
+    /// jpeg are one format.
     RVMediaFormatList readableImageFileFormats() const override;
     /// The readable list.
     RVMediaFormatList writableImageFileFormats() const override;
@@ -35,10 +38,14 @@ public:
     /// false for a format that is not readable.
     bool save(QBuffer *theBuffer, const RVMediaFormat &theFormat, const QImage &theImage) const override;
     bool save(QBuffer *theBuffer, const RVMediaFormat &theFormat, const RVDrawable &theDrawable) const override;
-    /// The header's size where the plug-in tells it, else the size of the whole image read
-    /// ((0, 0) when that fails); (-1, -1) when the device cannot be opened. Closes the device.
+    /// The header's size; (-1, -1) when the plug-in does not tell it or the device cannot
+    /// be opened. Never decodes the picture. Closes the device.
     QSize size(QIODevice *theDevice, const QByteArray &theFormat) const override;
     QSize size(const QByteArray &theData, const QByteArray &theFormat) const override;
     QSize size(const QFileInfo &theFileInfo, const QByteArray &theFormat) const override;
     QString name() const override;
+
+private:
+    /// A run-length-encoded TGA through ImageMagick, fitted into theSize like the others.
+    static QImage decodeRunLengthTarga(const QByteArray &theData, const QSize &theSize);
 };

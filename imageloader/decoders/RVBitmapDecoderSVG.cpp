@@ -2,13 +2,16 @@
 
 #include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileHandler.h"
+#include "imageloader/decoders/RVBitmapDecoderQt.h"
 #include "imageloader/drawables/RVDrawableInterfaceQImage.h"
 #include "imageloader/log/RVImageLoaderLog.h"
 
 #include <QBuffer>
 #include <QDebug>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <zlib.h>
 
@@ -41,6 +44,51 @@ QByteArray inflated(const QByteArray &theData)
     return document;
 }
 
+// QtSvg spends far more on each element than an XML reader; a document of this many
+// already takes about half a second to parse.
+const int MAXIMUM_ELEMENTS = 100 * 1000;
+
+// Whether theHref is what QtSvg decodes in place of reading a file: a base64 data URL of a
+// photo format whose header stays within the pixel budget. QtSvg decodes it whole.
+bool isEmbeddedRasterWithinBudget(const QStringRef &theHref)
+{
+    const int base64 = theHref.lastIndexOf(QLatin1String("base64,"));
+    if (!theHref.startsWith(QLatin1String("data:")) || base64 < 0)
+        return false;
+    QByteArray raster = QByteArray::fromBase64(theHref.mid(base64 + 7).toLatin1());
+    QBuffer buffer(&raster);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    static const RVMediaFormatList photoFormats = RVBitmapDecoderQt().readableImageFileFormats();
+    return photoFormats.contains(RVMediaFormat(reader.format())) && RVBitmapDecoder::isWithinPixelBudget(reader.size());
+}
+
+// The href of the first <image> that QtSvg would read from elsewhere (a file by its path,
+// which may be any photo of the user's or a FIFO that never ends) or decode past the
+// budget; null when there is none.
+QString refusedImage(const QByteArray &theDocument)
+{
+    // Names are matched by their local part whatever the prefix: QtSvg reads namespaces, and
+    // a prefix that the document never declares must not hide an element here.
+    const auto isNamed = [](const QStringRef &theName, const QLatin1String &theLocalName) {
+        return theName == theLocalName || theName.endsWith(QLatin1Char(':') + theLocalName);
+    };
+    QXmlStreamReader reader(theDocument);
+    reader.setNamespaceProcessing(false);
+    reader.setEntityExpansionLimit(RVXMLLoader::ourMaximumEntityExpansion);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement ||
+            !isNamed(reader.qualifiedName(), QLatin1String("image")))
+            continue;
+        for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+            if (isNamed(attribute.qualifiedName(), QLatin1String("href")) &&
+                !isEmbeddedRasterWithinBudget(attribute.value()))
+                return attribute.value().left(80).toString();
+        }
+    }
+    return QString();
+}
+
 // The document that QtSvg may parse, or a null array, with a warning, when it is refused.
 QByteArray guardedDocument(const QByteArray &theData, const QString &theCaller)
 {
@@ -52,8 +100,14 @@ QByteArray guardedDocument(const QByteArray &theData, const QString &theCaller)
             return QByteArray();
         }
     }
-    if (!RVXMLLoader::parse(document, theCaller, nullptr))
+    if (!RVXMLLoader::parse(document, theCaller, nullptr, MAXIMUM_ELEMENTS))
         return QByteArray();
+    const QString image = refusedImage(document);
+    if (!image.isNull()) {
+        qCWarning(rvImageLoaderLog).noquote()
+            << theCaller + QStringLiteral(" <image> abgelehnt (nur eingebettete Bilder): \"%1\"").arg(image);
+        return QByteArray();
+    }
     return document;
 }
 
@@ -127,16 +181,14 @@ bool RVBitmapDecoderSVG::save(const QFileInfo &theFileInfo, const RVDrawable &th
 
 bool RVBitmapDecoderSVG::save(QBuffer *theBuffer, const RVMediaFormat &, const QImage &theImage) const
 {
-    writeInto(
+    return writeInto(
         theBuffer,
         RVDrawableInterfaceQImage::svgDocument(theImage, QStringLiteral("converted QImage of RVBitmapDecoderSVG")));
-    return true;
 }
 
 bool RVBitmapDecoderSVG::save(QBuffer *theBuffer, const RVMediaFormat &, const RVDrawable &theDrawable) const
 {
-    writeInto(theBuffer, theDrawable.svg());
-    return true;
+    return writeInto(theBuffer, theDrawable.svg());
 }
 
 QSize RVBitmapDecoderSVG::size(QIODevice *theDevice, const QByteArray &theFormat) const

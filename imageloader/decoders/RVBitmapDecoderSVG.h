@@ -8,8 +8,10 @@
 /*
  * SVG documents (also gzip-compressed ones, svgz) read and written through QtSvg; the one
  * decoder that hands out vector drawables. The documents come from outside, so they pass
- * the XML loader's guard first, which refuses entity floods and deep nesting with a
- * warning before QtSvg parses anything. theFormat and theVariant are not used.
+ * the XML loader's guard first, which refuses entity floods, deep nesting and more than
+ * 100000 elements with a warning before QtSvg parses anything; so is a document with an
+ * <image> that is no embedded photo within the pixel budget (QtSvg reads any other from
+ * its path). theFormat and theVariant are not used.
  */
 class RVIMAGELOADER_EXPORT RVBitmapDecoderSVG : public RVBitmapDecoder
 {
@@ -31,9 +33,10 @@ public:
     using RVBitmapDecoder::save;
     /// The drawable's SVG form, written whole or not at all.
     bool save(const QFileInfo &theFileInfo, const RVDrawable &theDrawable) const override;
-    /// A document holding the image, titled "converted QImage of RVBitmapDecoderSVG".
+    /// A document holding the image, titled "converted QImage of RVBitmapDecoderSVG"; false
+    /// when the buffer takes it not whole.
     bool save(QBuffer *theBuffer, const RVMediaFormat &theFormat, const QImage &theImage) const override;
-    /// The drawable's SVG form.
+    /// The drawable's SVG form; false when the buffer takes it not whole.
     bool save(QBuffer *theBuffer, const RVMediaFormat &theFormat, const RVDrawable &theDrawable) const override;
     /// The document's default size; (-1, -1) when it cannot be read. The device stays open.
     QSize size(QIODevice *theDevice, const QByteArray &theFormat) const override;

@@ -4,6 +4,8 @@
 #include "imageloader/drawables/RVDrawableInterfaceQImage.h"
 #include "imageloader/drawables/RVDrawableInterfaceQSvgRenderer.h"
 
+#include <limits>
+
 RVDrawable::RVDrawable()
     : d(new RVDrawableImpl(new RVDrawableInterfaceQImage(QImage())))
 {
@@ -67,8 +69,16 @@ QRectF RVDrawable::rectF() const
 
 QSize RVDrawable::size() const
 {
-    const QRectF rect = rectF();
-    return QSize(qRound(rect.width()), qRound(rect.height()));
+    return roundedSize(rectF().size());
+}
+
+QSize RVDrawable::roundedSize(const QSizeF &theSize)
+{
+    // A side from outside may be NaN, infinite or beyond int; rounding it would be undefined.
+    const auto rounded = [](qreal theSide) {
+        return theSide >= 0 && theSide <= std::numeric_limits<int>::max() - 1 ? qRound(theSide) : -1;
+    };
+    return QSize(rounded(theSize.width()), rounded(theSize.height()));
 }
 
 QImage RVDrawable::image() const

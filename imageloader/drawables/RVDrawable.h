@@ -50,6 +50,8 @@ public:
     qreal heightF() const { return rectF().height(); }
     /// The rounded size of rectF().
     QSize size() const;
+    /// theSize rounded; a side that is negative, not a number or beyond int is -1.
+    static QSize roundedSize(const QSizeF &theSize);
     int width() const { return size().width(); }
     int height() const { return size().height(); }
 

@@ -1,5 +1,10 @@
 #include "imageloader/drawables/RVDrawableInterfaceQSvgRenderer.h"
 
+#include "imageloader/decoders/RVBitmapDecoder.h"
+#include "imageloader/drawables/RVDrawable.h"
+#include "imageloader/log/RVImageLoaderLog.h"
+
+#include <QDebug>
 #include <QPainter>
 
 namespace {
@@ -14,14 +19,16 @@ bool isPositive(qreal theValue)
 
 RVDrawableInterfaceQSvgRenderer::RVDrawableInterfaceQSvgRenderer(const QByteArray &theSvg)
     : myData(theSvg)
-    , myRenderer(theSvg)
-    , myRect(QPointF(0, 0), myRenderer.viewBoxF().size())
+    , myRenderer(std::make_shared<Renderer>(theSvg))
+    , myRect(QPointF(0, 0), myRenderer->renderer.viewBoxF().size())
 {
 }
 
-RVDrawableInterfaceQSvgRenderer::RVDrawableInterfaceQSvgRenderer(const QByteArray &theSvg, const QRectF &theRect)
+RVDrawableInterfaceQSvgRenderer::RVDrawableInterfaceQSvgRenderer(const QByteArray &theSvg,
+                                                                 const std::shared_ptr<Renderer> &theRenderer,
+                                                                 const QRectF &theRect)
     : myData(theSvg)
-    , myRenderer(theSvg)
+    , myRenderer(theRenderer)
     , myRect(theRect)
 {
 }
@@ -30,7 +37,7 @@ RVDrawableInterfaceQSvgRenderer::~RVDrawableInterfaceQSvgRenderer() = default;
 
 RVDrawableInterface *RVDrawableInterfaceQSvgRenderer::clone() const
 {
-    return new RVDrawableInterfaceQSvgRenderer(myData, myRect);
+    return new RVDrawableInterfaceQSvgRenderer(myData, myRenderer, myRect);
 }
 
 RVDrawableInterface *RVDrawableInterfaceQSvgRenderer::scaled(const QSize &theSize) const
@@ -39,14 +46,24 @@ RVDrawableInterface *RVDrawableInterfaceQSvgRenderer::scaled(const QSize &theSiz
     const qreal kx = fitted.width() / myRect.width();
     const qreal ky = fitted.height() / myRect.height();
     return new RVDrawableInterfaceQSvgRenderer(
-        myData, QRectF(myRect.x() * kx, myRect.y() * ky, fitted.width(), fitted.height()));
+        myData, myRenderer, QRectF(myRect.x() * kx, myRect.y() * ky, fitted.width(), fitted.height()));
 }
 
 QImage RVDrawableInterfaceQSvgRenderer::image() const
 {
-    QImage image(qRound(myRect.width()), qRound(myRect.height()), QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
+    if (isNull())
+        return QImage();
+    const QSize size = RVDrawable::roundedSize(myRect.size());
+    QImage image;
+    if (RVBitmapDecoder::isWithinPixelBudget(size))
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVDrawableInterfaceQSvgRenderer::image kein Bild von %1x%2 Pixeln")
+                   .arg(size.width())
+                   .arg(size.height());
         return image;
+    }
     image.fill(0);
     QPainter painter(&image);
     render(&painter, myRect, QRectF(image.rect()));
@@ -68,9 +85,9 @@ bool RVDrawableInterfaceQSvgRenderer::render(QPainter *thePainter, const QRectF 
                                              const QRectF &theTarget) const
 {
     // Every length below is divided by; zero or NaN would hand infinities to the renderer.
-    if (!myRenderer.isValid() || !isPositive(myRect.width()) || !isPositive(myRect.height()))
+    if (isNull() || !isPositive(myRect.width()) || !isPositive(myRect.height()))
         return false;
-    const QRectF box = myRenderer.viewBoxF();
+    const QRectF box = myRenderer->renderer.viewBoxF();
     const qreal kx = box.width() / myRect.width();
     const qreal ky = box.height() / myRect.height();
     const qreal sx = box.x() + kx * theSource.x();
@@ -87,7 +104,10 @@ bool RVDrawableInterfaceQSvgRenderer::render(QPainter *thePainter, const QRectF 
                         box.width() * scaleX, box.height() * scaleY);
     thePainter->save();
     thePainter->setClipRect(theTarget, Qt::ReplaceClip);
-    myRenderer.render(thePainter, bounds);
+    {
+        std::lock_guard<std::mutex> lock(myRenderer->mutex);
+        myRenderer->renderer.render(thePainter, bounds);
+    }
     thePainter->restore();
     return true;
 }
@@ -99,7 +119,9 @@ QRectF RVDrawableInterfaceQSvgRenderer::rectF() const
 
 bool RVDrawableInterfaceQSvgRenderer::isNull() const
 {
-    return !myRenderer.isValid();
+    // A view box of 6E20 units has no size in pixels.
+    return !myRenderer->renderer.isValid() ||
+        !RVDrawable::roundedSize(myRenderer->renderer.viewBoxF().size()).isValid();
 }
 
 bool RVDrawableInterfaceQSvgRenderer::isVector() const

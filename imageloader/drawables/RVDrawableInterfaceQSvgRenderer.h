@@ -5,10 +5,14 @@
 
 #include <QSvgRenderer>
 
+#include <memory>
+#include <mutex>
+
 /*
  * Vector content: SVG bytes with their renderer. The rectangle starts as (0, 0, view box
- * size); a scaled copy shares the bytes and only refits the rectangle, so later draws and
- * image() come out at the new size without any rendering at scaling time.
+ * size); a scaled copy shares the bytes and the renderer and only refits the rectangle, so
+ * later draws and image() come out at the new size without parsing or rendering at scaling
+ * time. A view box whose size is not finite or beyond int makes the content null.
  */
 class RVIMAGELOADER_EXPORT RVDrawableInterfaceQSvgRenderer : public RVDrawableInterface
 {
@@ -18,7 +22,8 @@ public:
 
     RVDrawableInterface *clone() const override;
     RVDrawableInterface *scaled(const QSize &theSize) const override;
-    /// Rendered at the rectangle's size in premultiplied ARGB32 on transparent.
+    /// Rendered at the rectangle's size in premultiplied ARGB32 on transparent; a null image,
+    /// with a warning, past the decoders' pixel budget.
     QImage image() const override;
     QByteArray svg() const override;
     using RVDrawableInterface::draw;
@@ -34,11 +39,23 @@ public:
     int numBytes() const override;
 
 private:
-    RVDrawableInterfaceQSvgRenderer(const QByteArray &theSvg, const QRectF &theRect);
+    // One parse serves the content and all its copies; copies may render in other threads,
+    // and QSvgRenderer::render keeps state of its own while it draws.
+    struct Renderer
+    {
+        explicit Renderer(const QByteArray &theSvg)
+            : renderer(theSvg)
+        {
+        }
+        QSvgRenderer renderer;
+        std::mutex mutex;
+    };
+
+    RVDrawableInterfaceQSvgRenderer(const QByteArray &theSvg, const std::shared_ptr<Renderer> &theRenderer,
+                                    const QRectF &theRect);
     bool render(QPainter *thePainter, const QRectF &theSource, const QRectF &theTarget) const;
 
     const QByteArray myData;
-    // QSvgRenderer::render is not const, though rendering a static document changes nothing.
-    mutable QSvgRenderer myRenderer;
+    const std::shared_ptr<Renderer> myRenderer;
     QRectF myRect;
 };

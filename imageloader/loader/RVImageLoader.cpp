@@ -100,16 +100,15 @@ template <typename Ask>
 QSize RVImageLoader::firstKnownSize(const RVMediaDescriptor &theDescriptor, Ask theAsk) const
 {
     const QByteArray format = graphicsFormat(theDescriptor);
-    QSize size(-1, -1);
     for (const RVBitmapDecoder *decoder : decoders(RVMediaFormat(format))) {
-        size = theAsk(decoder, format);
+        const QSize size = theAsk(decoder, format);
         if (size.width() >= 0 && size.height() >= 0)
             return size;
     }
     qCWarning(rvImageLoaderLog).noquote()
         << QStringLiteral("RVImageLoader::unrotatedSize Groesse nicht bekannt bei \"%1\"")
                .arg(theDescriptor.absoluteFilePath());
-    return size;
+    return QSize(-1, -1);
 }
 
 QSize RVImageLoader::unrotatedSize(const RVMediaDescriptor &theDescriptor) const

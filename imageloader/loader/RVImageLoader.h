@@ -65,8 +65,7 @@ public:
     QList<QFileInfo> extractSupportedImageFiles(const QStringList &thePaths) const;
 
     /// The first size without a negative side that the format's decoders tell from the
-    /// file, in registry order; else, with a warning, the last answer ((-1, -1) when the
-    /// format has no decoder).
+    /// file, in registry order; else, with a warning, (-1, -1).
     QSize unrotatedSize(const RVMediaDescriptor &theDescriptor) const override;
     /// The same from the file's bytes.
     QSize unrotatedSize(const RVMediaDescriptor &theDescriptor, const QByteArray &theData) const;
@@ -113,8 +112,8 @@ public:
     bool imageIsTiltedByMetadata(const RVMediaDescriptor &theDescriptor) const;
     /// The time taken from the metadata, else the file's creation time.
     QDateTime recordingDate(const RVMediaDescriptor &theDescriptor) const override;
-    /// The metadata's pixel size, transposed when tilted (TIFF too); returned as it is, with
-    /// a warning, when a side is negative.
+    /// The metadata's pixel size, else the decoders' (unrotatedSize), transposed when tilted
+    /// (TIFF too); (-1, -1), with a warning, when neither tells it.
     QSize size(const RVMediaDescriptor &theDescriptor) const override;
 
     /// With metadata: false when the metadata cannot be written into a format that holds

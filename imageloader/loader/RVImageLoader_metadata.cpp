@@ -58,11 +58,15 @@ QDateTime RVImageLoader::recordingDate(const RVMediaDescriptor &theDescriptor) c
 
 QSize RVImageLoader::size(const RVMediaDescriptor &theDescriptor) const
 {
-    const QSize size = metaData(theDescriptor)->size();
+    QSize size = metaData(theDescriptor)->size();
+    // exiv2 tells no size for some formats (SVG) and a negative height for top-down BMPs;
+    // the decoders read it from the header then.
+    if (size.width() < 0 || size.height() < 0)
+        size = unrotatedSize(theDescriptor);
     if (size.width() < 0 || size.height() < 0) {
         qCWarning(rvImageLoaderLog).noquote() << QStringLiteral("RVImageLoader::size Groesse nicht bekannt bei \"%1\"")
                                                      .arg(theDescriptor.absoluteFilePath());
-        return size;
+        return QSize(-1, -1);
     }
     return imageIsTiltedByMetadata(theDescriptor) ? size.transposed() : size;
 }

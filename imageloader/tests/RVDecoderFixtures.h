@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 #include <webp/encode.h>
+#include <zlib.h>
 
 /// Images encoded at test time, and the memory a decode took.
 namespace RVDecoderFixtures {
@@ -51,6 +52,21 @@ inline QByteArray webp(const QImage &theImage, bool theAlpha, float theQuality =
     const QByteArray data(reinterpret_cast<const char *>(output), int(length));
     WebPFree(output);
     return data;
+}
+
+/// A PNG whose header claims theWidth x theHeight, its checksum kept valid.
+inline QByteArray pngClaiming(int theWidth, int theHeight)
+{
+    QByteArray png = encoded(gradient(16, 16), "png");
+    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4).
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(quint32(theWidth) >> (24 - 8 * i));
+        png[20 + i] = char(quint32(theHeight) >> (24 - 8 * i));
+    }
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17));
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = char(crc >> (24 - 8 * i));
+    return png;
 }
 
 /// The peak resident memory of this process so far, in MiB.

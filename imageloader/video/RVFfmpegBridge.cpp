@@ -1,6 +1,9 @@
 #include "imageloader/video/RVFfmpegBridge.h"
 
+#include "core/files/RVFileHandler.h"
+
 #include <QDebug>
+#include <QDir>
 
 #include <climits>
 #include <cmath>
@@ -153,16 +156,95 @@ QSize RVFfmpegBridge::displaySize(const QSize &theSource, int theSarNum, int the
 {
     if (theSarNum <= 1 || theSarDen <= 1 || theSource.width() <= 0 || theSource.height() <= 0)
         return theSource;
-    int darNum = 0;
-    int darDen = 0;
-    av_reduce(&darNum, &darDen, int64_t(theSource.width()) * theSarNum, int64_t(theSource.height()) * theSarDen,
-              1048576);
+    const QPair<int, int> dar = displayAspectRatio(theSource, theSarNum, theSarDen);
+    const int darNum = dar.first;
+    const int darDen = dar.second;
     if (darNum == 0 || darDen == 0 || (darNum == theSarNum && darDen == theSarDen))
         return theSource;
     const double width = std::round(double(theSource.height()) * darNum / darDen);
     if (!(width >= 1.0 && width <= 65536.0))
         return theSource;
     return QSize(int(width), theSource.height());
+}
+
+QPair<int, int> RVFfmpegBridge::displayAspectRatio(const QSize &theSource, int theSarNum, int theSarDen)
+{
+    int darNum = 0;
+    int darDen = 1;
+    av_reduce(&darNum, &darDen, int64_t(theSource.width()) * theSarNum, int64_t(theSource.height()) * theSarDen,
+              1048576);
+    return qMakePair(darNum, darDen);
+}
+
+QPair<int, int> RVFfmpegBridge::sourceAspectRatio()
+{
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
+    if (!myOpen)
+        return qMakePair(0, 1);
+    return qMakePair(myCodecContext->sample_aspect_ratio.num, myCodecContext->sample_aspect_ratio.den);
+}
+
+QPair<int, int> RVFfmpegBridge::displayAspectRatio()
+{
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
+    if (!myOpen)
+        return qMakePair(0, 1);
+    return displayAspectRatio(mySourceSize, myCodecContext->sample_aspect_ratio.num,
+                              myCodecContext->sample_aspect_ratio.den);
+}
+
+void RVFfmpegBridge::dumpFormat(bool theIsOutput, FILE *theStream)
+{
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
+    if (!myOpen)
+        return;
+    std::fprintf(theStream, "%s #0, %s, %s '%s':\n", theIsOutput ? "Output" : "Input", myFormatContext->iformat->name,
+                 theIsOutput ? "to" : "from", myFormatContext->url);
+    std::fprintf(theStream, "  Duration: ");
+    const int64_t duration = myFormatContext->duration;
+    if (duration == AV_NOPTS_VALUE || duration < 0) {
+        std::fprintf(theStream, "N/A");
+    } else {
+        const int64_t centiseconds = duration / (AV_TIME_BASE / 100);
+        std::fprintf(theStream, "%02lld:%02lld:%02lld.%02lld", (long long)(centiseconds / 360000),
+                     (long long)(centiseconds / 6000 % 60), (long long)(centiseconds / 100 % 60),
+                     (long long)(centiseconds % 100));
+    }
+    if (myFormatContext->start_time != AV_NOPTS_VALUE)
+        std::fprintf(theStream, ", start: %.6f", double(myFormatContext->start_time) / AV_TIME_BASE);
+    if (myFormatContext->bit_rate > 0)
+        std::fprintf(theStream, ", bitrate: %lld kb/s\n", (long long)(myFormatContext->bit_rate / 1000));
+    else
+        std::fprintf(theStream, ", bitrate: N/A\n");
+}
+
+void RVFfmpegBridge::supportedVideoFormats(FILE *theStream)
+{
+    void *state = nullptr;
+    while (const AVInputFormat *format = av_demuxer_iterate(&state))
+        std::fprintf(theStream, "%s: %s\n", format->name, format->long_name ? format->long_name : "");
+}
+
+void RVFfmpegBridge::supportedCodecs(FILE *theStream)
+{
+    void *state = nullptr;
+    while (const AVCodec *codec = av_codec_iterate(&state)) {
+        const char *kind = av_get_media_type_string(codec->type);
+        std::fprintf(theStream, "%s (%s, %s): %s\n", codec->name, kind ? kind : "unknown",
+                     av_codec_is_decoder(codec) ? "decoder" : "encoder", codec->long_name ? codec->long_name : "");
+    }
+}
+
+bool RVFfmpegBridge::saveFramePPM(int theFrame, const QString &theFolder)
+{
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
+    if (myImage.isNull())
+        return false;
+    QByteArray ppm = QByteArrayLiteral("P6\n") + QByteArray::number(myImage.width()) + ' ' +
+        QByteArray::number(myImage.height()) + QByteArrayLiteral("\n255\n");
+    for (int y = 0; y < myImage.height(); ++y)
+        ppm.append(reinterpret_cast<const char *>(myImage.constScanLine(y)), myImage.width() * 3);
+    return RVFileHandler::writeBinaryFile(QFileInfo(QDir(theFolder), QString::asprintf("frame%d.ppm", theFrame)), ppm);
 }
 
 double RVFfmpegBridge::timeScale() const

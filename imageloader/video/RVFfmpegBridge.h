@@ -4,10 +4,12 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPair>
 #include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 
 struct AVCodec;
@@ -57,6 +59,11 @@ public:
     QSize videoSize() { return effectiveVideoSize(); }
     QSize effectiveVideoSize();
     QSize sourceVideoSize();
+    /// The codec's sample aspect ratio (numerator, denominator); FFmpeg's unknown, (0, 1),
+    /// while closed.
+    QPair<int, int> sourceAspectRatio();
+    /// The source size times the sample aspect ratio, reduced; (0, 1) while closed.
+    QPair<int, int> displayAspectRatio();
     /// The container's "creation_time" tag; null without one.
     QDateTime creationTime();
 
@@ -67,6 +74,21 @@ public:
     static int framesPerSecond(int theRateNum, int theRateDen);
     /// round(height × display aspect ratio) when the sample aspect ratio is not square.
     static QSize displaySize(const QSize &theSource, int theSarNum, int theSarDen);
+    /// theSource's width × theSarNum over its height × theSarDen, reduced with terms of at
+    /// most 1048576.
+    static QPair<int, int> displayAspectRatio(const QSize &theSource, int theSarNum, int theSarDen);
+
+    // Diagnostics for a developer at a terminal.
+    /// The open file's container, duration, start and bit rate, worded as FFmpeg's input
+    /// or output description; nothing while closed.
+    void dumpFormat(bool theIsOutput = false, FILE *theStream = stdout);
+    /// The containers FFmpeg reads, one a line.
+    static void supportedVideoFormats(FILE *theStream = stdout);
+    /// The codecs FFmpeg has, one a line with its kind and whether it decodes and encodes.
+    static void supportedCodecs(FILE *theStream = stdout);
+    /// The last decoded picture at the source size as a binary PPM (P6) named
+    /// "frame<theFrame>.ppm" in theFolder; false without a picture or when the write fails.
+    bool saveFramePPM(int theFrame, const QString &theFolder);
 
 protected:
     /// Ticks per frame of the open stream (real frame rate, else average); 0 without a rate.

@@ -21,6 +21,8 @@ public:
     QImage decodeFrame(long long theFrame, bool *theDecoded = nullptr) override;
 
     long long lastFrameNumber() const { return myLastFrameNumber; }
+    /// How many pictures the cache holds.
+    int cachedFrames() const { return myFrameCache.size(); }
 
 protected:
     /// Reads on (after a reopen when theFrame lies behind) up to theFrame and caches it.

@@ -158,6 +158,27 @@ TEST_F(RVXMLLoaderTest, BoundsLetOrdinaryDocumentsThrough)
               QStringLiteral("http://www.w3.org/2000/svg|http://www.w3.org/2000/svg"));
 }
 
+// Two million elements fit in 40 KB of svgz; the bound stops the count, a reader that
+// spends more on each element asks for a smaller one.
+TEST_F(RVXMLLoaderTest, MoreElementsThanTheBoundAreRefused)
+{
+    const auto elements = [](int theCount) { return "<r>" + QByteArray("<a/>").repeated(theCount - 1) + "</r>"; };
+    RVMessageCapture capture;
+    EXPECT_TRUE(RVXMLLoader::parse(elements(RVXMLLoader::ourMaximumElements), QStringLiteral("at-bound"), nullptr));
+    EXPECT_FALSE(
+        RVXMLLoader::parse(elements(RVXMLLoader::ourMaximumElements + 1), QStringLiteral("past-bound"), nullptr));
+    QDomDocument document;
+    EXPECT_TRUE(RVXMLLoader::parse(elements(10), QStringLiteral("ten"), &document, 10));
+    EXPECT_EQ(document.documentElement().childNodes().size(), 9);
+    EXPECT_FALSE(RVXMLLoader::parse(elements(11), QStringLiteral("eleven"), &document, 10));
+    EXPECT_EQ(document.documentElement().childNodes().size(), 9);
+    ASSERT_EQ(capture.messages().size(), 2);
+    EXPECT_THAT(
+        capture.messages().at(0).toStdString(),
+        ::testing::AllOf(::testing::HasSubstr("past-bound"), ::testing::HasSubstr("more than 1000000 elements")));
+    EXPECT_THAT(capture.messages().at(1).toStdString(), ::testing::HasSubstr("more than 10 elements"));
+}
+
 TEST_F(RVXMLLoaderTest, ParseTakesBytesInTheirDeclaredEncodingAndChecksWithoutADocument)
 {
     QDomDocument document;

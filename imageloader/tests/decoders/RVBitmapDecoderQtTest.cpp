@@ -1,5 +1,6 @@
 #include "imageloader/decoders/RVBitmapDecoderQt.h"
 
+#include "imageloader/tests/RVBoundedChild.h"
 #include "imageloader/tests/RVDecoderFixtures.h"
 #include "imageloader/tests/RVStereoFixtures.h"
 #include "testsupport/RVMessageCapture.h"
@@ -13,7 +14,6 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <zlib.h>
 
 using namespace RVDecoderFixtures;
 
@@ -38,19 +38,82 @@ private:
     qint64 myBytesRead = 0;
 };
 
-// A PNG whose header claims theWidth x theHeight, its checksum kept valid.
-QByteArray pngClaiming(int theWidth, int theHeight)
+// theJpeg with the size in its frame header (baseline or progressive) set.
+QByteArray jpegClaiming(QByteArray theJpeg, int theWidth, int theHeight)
 {
-    QByteArray png = encoded(gradient(16, 16), "png");
-    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4).
+    int frame = theJpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        frame = theJpeg.indexOf(QByteArray("\xFF\xC2", 2));
+    if (frame < 0)
+        return QByteArray();
+    // FF Cn, length (2), precision (1), height (2), width (2).
+    theJpeg[frame + 5] = char(theHeight >> 8);
+    theJpeg[frame + 6] = char(theHeight);
+    theJpeg[frame + 7] = char(theWidth >> 8);
+    theJpeg[frame + 8] = char(theWidth);
+    return theJpeg;
+}
+
+// A JPEG with optimised Huffman tables (a short header), progressive when theProgressive.
+QByteArray optimisedJpeg(const QImage &theImage, bool theProgressive)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setOptimizedWrite(true);
+    writer.setProgressiveScanWrite(theProgressive);
+    writer.write(theImage);
+    return data;
+}
+
+QByteArray progressiveJpeg(const QImage &theImage)
+{
+    return optimisedJpeg(theImage, true);
+}
+
+// theJpeg with comment segments of theBytes in all after its start-of-image marker.
+QByteArray paddedWithComments(const QByteArray &theJpeg, int theBytes)
+{
+    QByteArray comments;
+    for (int left = theBytes; left > 0; left -= 65000)
+        comments += QByteArray("\xFF\xFE\xFD\xE8", 4) + QByteArray(65000 - 2, 'c');
+    return theJpeg.left(2) + comments + theJpeg.mid(2);
+}
+
+// An icon with one entry that says 256 x 256 (the 0 bytes) and holds thePicture.
+QByteArray iconHolding(const QByteArray &thePicture)
+{
+    QByteArray icon("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, '\0');
+    entry[4] = 1;
+    entry[6] = 32;
     for (int i = 0; i < 4; ++i) {
-        png[16 + i] = char(quint32(theWidth) >> (24 - 8 * i));
-        png[20 + i] = char(quint32(theHeight) >> (24 - 8 * i));
+        entry[8 + i] = char(quint32(thePicture.size()) >> (8 * i));
+        entry[12 + i] = char(quint32(22) >> (8 * i));
     }
-    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17));
-    for (int i = 0; i < 4; ++i)
-        png[29 + i] = char(crc >> (24 - 8 * i));
-    return png;
+    return icon + entry + thePicture;
+}
+
+// A run-length-encoded TGA (image type 10, 24 bits, top-left origin) of one colour, a packet
+// of theWidth pixels a row.
+QByteArray runLengthTarga(int theWidth, int theHeight, QRgb theColour)
+{
+    QByteArray tga(18, '\0');
+    tga[2] = 10;
+    tga[12] = char(theWidth);
+    tga[13] = char(theWidth >> 8);
+    tga[14] = char(theHeight);
+    tga[15] = char(theHeight >> 8);
+    tga[16] = 24;
+    tga[17] = 0x20;
+    for (int y = 0; y < theHeight; ++y) {
+        tga += char(0x80 | (theWidth - 1));
+        tga += char(qBlue(theColour));
+        tga += char(qGreen(theColour));
+        tga += char(qRed(theColour));
+    }
+    return tga;
 }
 
 TEST(RVBitmapDecoderQtTest, TargetSizesNeverHaveAZeroSide)
@@ -107,8 +170,10 @@ TEST(RVBitmapDecoderQtTest, HeadersBeyondThePixelBudgetAreRefusedUnlessAScaledJp
 {
     const RVBitmapDecoderQt decoder;
     const QByteArray hugeJpeg = RVStereoFixtures::withFrameSize(encoded(gradient(64, 64), "jpg"), 65500, 65500);
-    // 20000 x 10000 is beyond the budget; read at 1/8 per side it fits.
-    const QByteArray wideJpeg = RVStereoFixtures::withFrameSize(encoded(gradient(64, 64), "jpg"), 20000, 10000);
+    // 20000 x 10000 is beyond the budget; read at 1/8 per side it fits. The comments give
+    // the file the bytes its blocks need.
+    const QByteArray wideJpeg =
+        paddedWithComments(RVStereoFixtures::withFrameSize(encoded(gradient(64, 64), "jpg"), 20000, 10000), 400 * 1024);
     struct Row
     {
         QByteArray data;
@@ -257,6 +322,113 @@ TEST(RVBitmapDecoderQtTest, EveryTestPhotoDecodesOrFailsCleanlyInBoundedTime)
         EXPECT_LT(timer.elapsed(), 5000) << path.toStdString();
     }
     EXPECT_GE(files, 39);
+}
+
+// Each file below once took gigabytes or seconds; the decoder refuses it from its header.
+TEST(RVBitmapDecoderQtTest, HostileHeadersAreRefusedWithinASecondAndSmall)
+{
+    const auto refused = [](const QByteArray &theData, const char *theFormat, const QSize &theRequest) {
+        return [=] {
+            RVMessageCapture capture;
+            return RVBitmapDecoderQt().decode(theData, theFormat, theRequest, 0).isNull() &&
+                capture.count(QStringLiteral("RVBitmapDecoderQt::decode Bild Laden abgelehnt")) == 1;
+        };
+    };
+    const QByteArray progressive = jpegClaiming(progressiveJpeg(gradient(64, 64)), 60000, 60000);
+    ASSERT_LT(progressive.size(), 2048);
+    // A baseline file of 535 bytes cut short, whose 60000 x 60000 would fit a scaled read.
+    const QByteArray whole = jpegClaiming(optimisedJpeg(gradient(400, 400), false), 60000, 60000);
+    ASSERT_LT(whole.indexOf(QByteArray("\xFF\xDA", 2)), 500);
+    ASSERT_GT(whole.size(), 600);
+    const QByteArray truncated = whole.left(535);
+    RVBoundedChild::expectBounded(QStringLiteral("progressive"), refused(progressive, "jpg", QSize(400, 400)));
+    RVBoundedChild::expectBounded(QStringLiteral("truncated"), refused(truncated, "jpg", QSize(160, 160)));
+    RVBoundedChild::expectBounded(QStringLiteral("icon"),
+                                  refused(iconHolding(pngClaiming(14000, 14000)), "ico", QSize(-1, -1)));
+}
+
+TEST(RVBitmapDecoderQtTest, ScaledReadsOfSeveralScansAreBudgetedByTheirFullSize)
+{
+    // 16000 x 10000 passes the budget only at 1/8 per side; libjpeg keeps the coefficients
+    // of a progressive file whole. The comments give the file the bytes its blocks need.
+    const RVBitmapDecoderQt decoder;
+    const QByteArray progressive =
+        paddedWithComments(jpegClaiming(progressiveJpeg(gradient(64, 64)), 16000, 10000), 320 * 1024);
+    RVMessageCapture capture;
+    EXPECT_TRUE(decoder.decode(progressive, "jpg", QSize(160, 160), 0).isNull());
+    EXPECT_EQ(capture.count(QStringLiteral("Bild Laden abgelehnt ( zu gross ): 16000x10000")), 1);
+
+    const QByteArray baseline =
+        paddedWithComments(jpegClaiming(encoded(gradient(64, 64), "jpg"), 16000, 10000), 320 * 1024);
+    EXPECT_EQ(decoder.decode(baseline, "jpg", QSize(160, 160), 0).size(), QSize(160, 100));
+    // Without the padding the file cannot hold 2.5 million blocks.
+    EXPECT_TRUE(decoder.decode(jpegClaiming(encoded(gradient(64, 64), "jpg"), 16000, 10000), "jpg", QSize(160, 160), 0)
+                    .isNull());
+    // A real progressive photo still decodes, scaled or not.
+    const QByteArray photo = progressiveJpeg(gradient(800, 600));
+    EXPECT_EQ(decoder.decode(photo, "jpg", QSize(200, 200), 0).size(), QSize(200, 150));
+    EXPECT_EQ(decoder.decode(photo, "jpg", QSize(-1, -1), 0).size(), QSize(800, 600));
+}
+
+TEST(RVBitmapDecoderQtTest, IconsAreBudgetedByThePngTheyHold)
+{
+    const RVBitmapDecoderQt decoder;
+    RVMessageCapture capture;
+    EXPECT_TRUE(decoder.decode(iconHolding(pngClaiming(20000, 10000)), "ico", QSize(32, 32), 0).isNull());
+    EXPECT_EQ(capture.count(QStringLiteral("Bild Laden abgelehnt ( zu gross )")), 1);
+    // An icon with a PNG picture of its own size decodes.
+    EXPECT_EQ(decoder.decode(iconHolding(encoded(gradient(48, 48), "png")), "ico", QSize(-1, -1), 0).size(),
+              QSize(48, 48));
+}
+
+// A size is the header's or unknown; nothing is decoded to learn it, and a picture of
+// unknown size is not decoded at all.
+TEST(RVBitmapDecoderQtTest, FormatsWithoutASizeInTheHeaderAreNeitherSizedNorDecoded)
+{
+    const RVBitmapDecoderQt decoder;
+    const QByteArray icns = encoded(gradient(64, 64), "icns");
+    ASSERT_FALSE(icns.isEmpty());
+    CountingBuffer device(icns);
+    EXPECT_EQ(decoder.size(&device, "icns"), QSize(-1, -1));
+    EXPECT_LT(device.bytesRead(), icns.size());
+    RVMessageCapture capture;
+    EXPECT_TRUE(decoder.decode(icns, "icns", QSize(-1, -1), 0).isNull());
+    EXPECT_EQ(capture.count(QStringLiteral("Bild Laden abgelehnt ( zu gross ): -1x-1")), 1);
+}
+
+TEST(RVBitmapDecoderQtTest, ATopDownBitmapHasAPositiveHeight)
+{
+    QByteArray bmp = encoded(gradient(16, 12), "bmp");
+    const qint32 height = -12;
+    // BITMAPFILEHEADER (14), then the info header's size (4), width (4), height (4).
+    for (int i = 0; i < 4; ++i)
+        bmp[22 + i] = char(quint32(height) >> (8 * i));
+    const RVBitmapDecoderQt decoder;
+    EXPECT_EQ(decoder.size(bmp, "bmp"), QSize(16, 12));
+    EXPECT_EQ(decoder.decode(bmp, "bmp", QSize(-1, -1), 0).size(), QSize(16, 12));
+    EXPECT_EQ(decoder.decode(bmp, "bmp", QSize(8, 8), 0).size(), QSize(8, 6));
+}
+
+// Qt's TGA plug-in reads only uncompressed files; run-length-encoded ones, which paint
+// programs write, are read through ImageMagick within the same bounds.
+TEST(RVBitmapDecoderQtTest, RunLengthEncodedTargaFilesAreRead)
+{
+    const RVBitmapDecoderQt decoder;
+    const QByteArray tga = runLengthTarga(40, 30, qRgb(200, 40, 10));
+    EXPECT_EQ(decoder.size(tga, "tga"), QSize(40, 30));
+    const QImage image = decoder.decode(tga, "tga", QSize(-1, -1), 0);
+    ASSERT_EQ(image.size(), QSize(40, 30));
+    EXPECT_FALSE(image.hasAlphaChannel());
+    EXPECT_EQ(image.pixel(20, 15), qRgb(200, 40, 10));
+    EXPECT_EQ(decoder.decode(tga, "tga", QSize(20, 20), 0).size(), QSize(20, 15));
+
+    // 65535 x 65535 in a few bytes, and a file cut short of its packets.
+    QByteArray huge = tga;
+    huge[12] = huge[13] = huge[14] = huge[15] = char(0xFF);
+    RVMessageCapture capture;
+    EXPECT_TRUE(decoder.decode(huge, "tga", QSize(100, 100), 0).isNull());
+    EXPECT_TRUE(decoder.decode(runLengthTarga(100, 3000, qRgb(1, 2, 3)).left(100), "tga", QSize(-1, -1), 0).isNull());
+    EXPECT_EQ(capture.count(QStringLiteral("Bild Laden abgelehnt ( zu gross )")), 2);
 }
 
 } // namespace

@@ -65,9 +65,9 @@ TEST(RVBitmapDecoderRegistryTest, SupportedAndWritableListsAreInFormatOrder)
     EXPECT_FALSE(writable.contains(MEDIA_FORMAT_JPS));
 }
 
-// Qt's names outside the format table ("cur", "icns", "wbmp") become one format 0, each
-// with the format's warning, once per process.
-TEST(RVBitmapDecoderRegistryTest, QtNamesOutsideTheFormatTableBecomeFormatZero)
+// Qt's plug-ins are taken by an allow-list, so names outside the format table ("cur",
+// "icns", "wbmp") and MNG stay out without a warning; the list is made once per process.
+TEST(RVBitmapDecoderRegistryTest, OnlyThePhotoFormatsOfQtsPluginsAreTaken)
 {
     if (RVTestChild::isChild()) {
         RVMessageCapture capture;
@@ -75,20 +75,21 @@ TEST(RVBitmapDecoderRegistryTest, QtNamesOutsideTheFormatTableBecomeFormatZero)
         const RVMediaFormatList second = RVBitmapDecoderQt().readableImageFileFormats();
         RVTestChild::report(QStringLiteral("%1 %2 %3 %4")
                                 .arg(first.count(MEDIA_FORMAT_NONE))
-                                .arg(capture.count(QStringLiteral("RVMediaFormat no RVMediaFormat for \"cur\"")))
+                                .arg(first.count(MEDIA_FORMAT_MNG))
                                 .arg(capture.messages().size())
                                 .arg(first == second));
         return;
     }
     RVTestChild child;
     child.start();
-    EXPECT_EQ(child.waitForReport(), QStringLiteral("1 1 3 1"));
+    EXPECT_EQ(child.waitForReport(), QStringLiteral("0 0 0 1"));
     EXPECT_TRUE(child.waitForFinished());
 
     const RVMediaFormatList formats = RVBitmapDecoderQt().readableImageFileFormats();
     EXPECT_EQ(formats.count(MEDIA_FORMAT_JPG), 1);
     EXPECT_FALSE(formats.contains(MEDIA_FORMAT_SVG));
     EXPECT_EQ(RVBitmapDecoderQt().writableImageFileFormats(), formats);
+    EXPECT_TRUE(RVBitmapDecoderRegistry::instance()->listOfDecoders(MEDIA_FORMAT_MNG).isEmpty());
 }
 
 } // namespace

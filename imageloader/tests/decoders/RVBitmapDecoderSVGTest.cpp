@@ -1,13 +1,17 @@
 #include "imageloader/decoders/RVBitmapDecoderSVG.h"
 
+#include "imageloader/tests/RVBoundedChild.h"
+#include "imageloader/tests/RVDecoderFixtures.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QUrl>
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 #include <zlib.h>
@@ -52,6 +56,27 @@ QByteArray deeplyNested()
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">" + QByteArray("<g>").repeated(5000) +
         QByteArray("</g>").repeated(5000) + "</svg>";
+}
+
+QByteArray rects(int theCount)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">" +
+        QByteArray("<rect/>").repeated(theCount) + "</svg>";
+}
+
+// A 20 x 20 document whose one <image> covers it, referenced by theAttribute.
+QByteArray imageDocument(const QString &theHref, const char *theAttribute = "xlink:href")
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                          "xmlns:l=\"http://www.w3.org/1999/xlink\" width=\"20\" height=\"20\">"
+                          "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" %1=\"%2\"/></svg>")
+        .arg(QLatin1String(theAttribute), theHref)
+        .toUtf8();
+}
+
+QString embedded(const QByteArray &theRaster, const char *theType = "image/png")
+{
+    return QStringLiteral("data:%1;base64,").arg(QLatin1String(theType)) + QString::fromLatin1(theRaster.toBase64());
 }
 
 TEST(RVBitmapDecoderSVGTest, DecodesFittedOnTransparentOrAtItsNaturalSize)
@@ -163,6 +188,99 @@ TEST(RVBitmapDecoderSVGTest, DecodesFromManyThreadsAtOnce)
     for (std::thread &thread : threads)
         thread.join();
     EXPECT_EQ(failures, 0);
+}
+
+TEST(RVBitmapDecoderSVGTest, HostileDocumentsAreRefusedWithinASecondAndSmall)
+{
+    // 105 bytes asking for 40000 x 40000 pixels, which the viewer asks for at the natural size.
+    const QByteArray huge = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40000\" height=\"40000\">"
+                            "<rect width=\"9\" height=\"9\"/></svg>";
+    RVBoundedChild::expectBounded(QStringLiteral("huge"), [&] {
+        RVMessageCapture capture;
+        const RVDrawable drawable = RVBitmapDecoderSVG().decodeDrawable(huge, "svg", QSize(-1, -1), 0);
+        return !drawable.isNull() && drawable.image().isNull() &&
+            RVBitmapDecoderSVG().decode(huge, "svg", QSize(-1, -1), 0).isNull() &&
+            capture.count(QStringLiteral("kein Bild von 40000x40000 Pixeln")) == 2;
+    });
+    // Two million elements, 40 KB compressed.
+    const QByteArray bomb = gzipped(rects(2000000));
+    ASSERT_LT(bomb.size(), 64 * 1024);
+    RVBoundedChild::expectBounded(QStringLiteral("elements"), [&] {
+        RVMessageCapture capture;
+        return RVBitmapDecoderSVG().decodeDrawable(bomb, "svgz", QSize(400, 400), 0).isNull() &&
+            capture.count(QStringLiteral("refused: more than 100000 elements")) == 1;
+    });
+    // QtSvg would open a FIFO named by an <image> and wait for a writer for ever.
+    RVBoundedChild::expectBounded(QStringLiteral("fifo"), [] {
+        const QString fifo = RVTestEnvironment::sandboxPath() + QStringLiteral("/pipe.png");
+        RVMessageCapture capture;
+        return mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 &&
+            RVBitmapDecoderSVG().decode(imageDocument(fifo), "svg", QSize(-1, -1), 0).isNull() &&
+            capture.count(QStringLiteral("<image> abgelehnt")) == 1;
+    });
+}
+
+TEST(RVBitmapDecoderSVGTest, ElementsUpToTheBoundAreRendered)
+{
+    const RVBitmapDecoderSVG decoder;
+    // The root and its rectangles.
+    EXPECT_EQ(decoder.size(rects(99999), "svg"), QSize(10, 10));
+    RVMessageCapture capture;
+    const QByteArray past = rects(100000);
+    EXPECT_TRUE(decoder.decode(past, "svg", QSize(-1, -1), 0).isNull());
+    EXPECT_EQ(decoder.size(past, "svg"), QSize(-1, -1));
+    EXPECT_EQ(capture.count(QStringLiteral("refused: more than 100000 elements")), 2);
+}
+
+// QtSvg reads an <image> by its path: an outside document would show any local picture
+// (and carry it into a print). Only photos embedded within the pixel budget are drawn.
+TEST(RVBitmapDecoderSVGTest, ImagesOtherThanEmbeddedPhotosWithinTheBudgetAreRefused)
+{
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    RVTestTree tree;
+    const QString local = tree.write(QStringLiteral("private.png"), RVDecoderFixtures::encoded(red, "png"));
+    const struct
+    {
+        const char *name;
+        QByteArray document;
+    } refused[] = {
+        {"path", imageDocument(local)},
+        {"file url", imageDocument(QUrl::fromLocalFile(local).toString())},
+        {"plain href", imageDocument(local, "href")},
+        {"other prefix", imageDocument(local, "l:href")},
+        {"upper-case scheme",
+         imageDocument(embedded(RVDecoderFixtures::encoded(blue, "png")).replace(0, 4, QStringLiteral("DATA")))},
+        {"not base64", imageDocument(QStringLiteral("data:image/png,") + local)},
+        {"past the budget", imageDocument(embedded(RVDecoderFixtures::pngClaiming(14000, 14000)))},
+        {"embedded svg", imageDocument(embedded(ourDocument, "image/svg+xml"))},
+        {"embedded mng", imageDocument(embedded(QByteArray("\x8aMNG\r\n\x1a\n", 8), "video/x-mng"))},
+    };
+    const RVBitmapDecoderSVG decoder;
+    for (const auto &row : refused) {
+        SCOPED_TRACE(row.name);
+        RVMessageCapture capture;
+        EXPECT_TRUE(decoder.decode(row.document, "svg", QSize(-1, -1), 0).isNull());
+        EXPECT_TRUE(decoder.decodeDrawable(row.document, "svg", QSize(-1, -1), 0).isNull());
+        EXPECT_EQ(capture.count(QStringLiteral("<image> abgelehnt")), 2);
+    }
+    const QImage drawn =
+        decoder.decode(imageDocument(embedded(RVDecoderFixtures::encoded(blue, "png"))), "svg", QSize(-1, -1), 0);
+    ASSERT_EQ(drawn.size(), QSize(20, 20));
+    EXPECT_EQ(drawn.pixel(10, 10), qRgb(0, 0, 255));
+}
+
+TEST(RVBitmapDecoderSVGTest, BufferSavesReportAFailedWrite)
+{
+    const RVBitmapDecoderSVG decoder;
+    QByteArray kept = "kept";
+    QBuffer readOnly(&kept);
+    readOnly.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(decoder.save(&readOnly, RVMediaFormat(MEDIA_FORMAT_SVG), RVDrawable(ourDocument)));
+    EXPECT_FALSE(decoder.save(&readOnly, RVMediaFormat(MEDIA_FORMAT_SVG), RVDecoderFixtures::gradient(4, 4)));
+    EXPECT_EQ(kept, QByteArray("kept"));
 }
 
 } // namespace

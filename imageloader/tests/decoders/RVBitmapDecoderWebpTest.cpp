@@ -1,5 +1,6 @@
 #include "imageloader/decoders/RVBitmapDecoderWebp.h"
 
+#include "imageloader/tests/RVBoundedChild.h"
 #include "imageloader/tests/RVDecoderFixtures.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
@@ -8,15 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 
-#include <atomic>
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizers' runtime offers allocation hooks; GCC ships no header that declares them.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*theMalloc)(const volatile void *, size_t),
-                                                         void (*theFree)(const volatile void *));
-#define RV_MALLOC_HOOKS 1
-#endif
 
 using namespace RVDecoderFixtures;
 
@@ -36,20 +29,6 @@ QByteArray claimingTheLargestSize()
     }
     return data;
 }
-
-std::atomic<size_t> largestAllocation {0};
-
-#ifdef RV_MALLOC_HOOKS
-void recordAllocation(const volatile void *, size_t theSize)
-{
-    size_t largest = largestAllocation.load();
-    while (theSize > largest && !largestAllocation.compare_exchange_weak(largest, theSize)) { }
-}
-
-void ignoreFree(const volatile void *)
-{
-}
-#endif
 
 TEST(RVBitmapDecoderWebpTest, AlphaGivesArgb32AndNoAlphaRgb888)
 {
@@ -104,15 +83,13 @@ TEST(RVBitmapDecoderWebpTest, AHeaderClaimingTheLargestSizeIsRefusedBeforeAlloca
     if (RVTestChild::isChild()) {
         const QByteArray data = claimingTheLargestSize();
         const long before = peakResidentMiB();
-#ifdef RV_MALLOC_HOOKS
-        __sanitizer_install_malloc_and_free_hooks(recordAllocation, ignoreFree);
-#endif
+        RVBoundedChild::watchAllocations();
         RVMessageCapture capture;
         const bool refused = !data.isEmpty() && RVBitmapDecoderWebp().decode(data, "webp", QSize(-1, -1), 0).isNull();
         RVTestChild::report(QStringLiteral("%1 %2 %3 %4")
                                 .arg(refused)
                                 .arg(capture.count(QStringLiteral("RVBitmapDecoderWebp: no image of 16383x16383")))
-                                .arg(qulonglong(largestAllocation.load()))
+                                .arg(qulonglong(RVBoundedChild::largestAllocation().load()))
                                 .arg(peakResidentMiB() - before));
         return;
     }

@@ -1,10 +1,13 @@
 #include "imageloader/drawables/RVDrawable.h"
 
 #include "imageloader/drawables/RVDrawableImpl.h"
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVMessageCapture.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -271,6 +274,60 @@ TEST(RVDrawableTest, RasterDrawOfAnEmptySourceWarns)
     EXPECT_EQ(capture.messages(),
               QStringList {QStringLiteral("RVDrawableInterfaceQImage::draw() out of memory on any operation")});
     EXPECT_EQ(image, canvas(10, 10));
+}
+
+// A view box from outside may be wider than any int; its size must not be rounded into one.
+TEST(RVDrawableTest, AViewBoxBeyondIntMakesANullVector)
+{
+    for (const char *box : {"0 0 6E20 540", "0 0 540 1E10", "0 0 3E9 3E9"}) {
+        SCOPED_TRACE(box);
+        const RVDrawable drawable(
+            QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"27\" viewBox=\"") + box +
+            "\"><rect width=\"30\" height=\"27\"/></svg>");
+        EXPECT_TRUE(drawable.isNull());
+        const QSize size = drawable.size();
+        EXPECT_TRUE(size.width() == -1 || size.height() == -1) << size.width() << "x" << size.height();
+        RVMessageCapture capture;
+        EXPECT_TRUE(drawable.image().isNull());
+        EXPECT_TRUE(drawable.scaled(QSize(100, 100)).image().isNull());
+    }
+    EXPECT_EQ(RVDrawable::roundedSize(QSizeF(qQNaN(), 2.5)), QSize(-1, 3));
+    EXPECT_EQ(RVDrawable::roundedSize(QSizeF(-3, qInf())), QSize(-1, -1));
+}
+
+// The viewer asks for a size, then draws copies; a document is parsed once for all of them,
+// and copies in other threads render through it one at a time.
+TEST(RVDrawableTest, ScaledCopiesShareOneParse)
+{
+    QByteArray document = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">";
+    for (int i = 0; i < 40000; ++i)
+        document += "<rect x=\"" + QByteArray::number(i % 200) + "\" width=\"1\" height=\"1\"/>";
+    document += theQuadrants.mid(theQuadrants.indexOf("<rect"));
+    qint64 start = rvThreadCpuMilliseconds();
+    ASSERT_TRUE(QSvgRenderer(document).isValid());
+    const qint64 oneParse = rvThreadCpuMilliseconds() - start;
+
+    start = rvThreadCpuMilliseconds();
+    RVDrawable drawable(document);
+    const RVDrawable small = drawable.scaled(QSize(50, 50));
+    const RVDrawable smaller = small.scaled(QSize(20, 20));
+    const RVDrawable detached(&drawable);
+    const qint64 copies = rvThreadCpuMilliseconds() - start;
+    EXPECT_LT(copies, 2 * oneParse + 20) << "one parse " << oneParse << " ms";
+    EXPECT_EQ(smaller.size(), QSize(20, 10));
+
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong {0};
+    for (const RVDrawable &copy : {small, smaller, detached, small}) {
+        threads.emplace_back([copy, &wrong] {
+            const QImage image = copy.image();
+            if (image.isNull() || image.pixel(image.width() / 4, image.height() * 3 / 4) != theBlue)
+                ++wrong;
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "imageloader/loader/RVImageLoader.h"
 
+#include "imageloader/tests/RVDecoderFixtures.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -102,6 +103,28 @@ TEST(RVImageLoaderTest, AFormatWithoutDecoderHasNoSize)
     EXPECT_EQ(loader->unrotatedSize(descriptorOf(path)), QSize(-1, -1));
     EXPECT_EQ(capture.messages(),
               QStringList(QStringLiteral("RVImageLoader::unrotatedSize Groesse nicht bekannt bei \"%1\"").arg(path)));
+}
+
+// exiv2 tells a top-down BMP's height negative and no size of an SVG; the decoders read
+// both from the header.
+TEST(RVImageLoaderTest, SizesWhereTheMetadataTellsNoneOrANegativeOneComeFromTheHeader)
+{
+    QByteArray bmp = RVDecoderFixtures::encoded(RVDecoderFixtures::gradient(16, 12), "bmp");
+    // BITMAPFILEHEADER (14), then the info header's size (4), width (4), height (4).
+    for (int i = 0; i < 4; ++i)
+        bmp[22 + i] = char(quint32(-12) >> (8 * i));
+    RVTestTree tree;
+    const QString topDown = tree.write(QStringLiteral("top-down.bmp"), bmp);
+    const QString drawing = tree.write(QStringLiteral("drawing.svg"),
+                                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\"/>");
+    const QString broken = tree.write(QStringLiteral("broken.png"), "no picture");
+    const RVImageLoader *loader = RVImageLoader::instance();
+    EXPECT_EQ(loader->size(descriptorOf(topDown)), QSize(16, 12));
+    EXPECT_EQ(loader->unrotatedSize(descriptorOf(topDown)), QSize(16, 12));
+    EXPECT_EQ(loader->size(descriptorOf(drawing)), QSize(400, 200));
+    RVMessageCapture capture;
+    EXPECT_EQ(loader->size(descriptorOf(broken)), QSize(-1, -1));
+    EXPECT_EQ(capture.count(QStringLiteral("RVImageLoader::size Groesse nicht bekannt bei \"%1\"").arg(broken)), 1);
 }
 
 TEST(RVImageLoaderTest, SupportedFilesHaveTheirSuffixInLowerOrUpperCase)

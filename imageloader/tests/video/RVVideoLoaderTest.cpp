@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -179,6 +181,68 @@ TEST(RVFfmpegBridgeTest, DisplaySizeOfNonSquarePixels)
     EXPECT_EQ(RVFfmpegBridge::displaySize(QSize(-1, -1), 16, 15), QSize(-1, -1));
 }
 
+// What theWrite puts into a stream.
+QByteArray written(const std::function<void(FILE *)> &theWrite)
+{
+    FILE *stream = std::tmpfile();
+    theWrite(stream);
+    std::rewind(stream);
+    QByteArray text;
+    char chunk[4096];
+    for (size_t read = 0; (read = std::fread(chunk, 1, sizeof(chunk), stream)) > 0;)
+        text.append(chunk, int(read));
+    std::fclose(stream);
+    return text;
+}
+
+TEST_F(RVVideoLoaderTest, AspectRatiosOfTheSourceAndTheDisplay)
+{
+    RVClipSettings wide = settings("mp4", "libx264");
+    wide.sarNum = 4;
+    wide.sarDen = 3;
+    RVFfmpegBridge bridge(clip(QStringLiteral("wide.mp4"), wide));
+    ASSERT_TRUE(bridge.isOpenFile());
+    EXPECT_EQ(bridge.sourceAspectRatio(), qMakePair(4, 3));
+    // 160 x 4 over 120 x 3.
+    EXPECT_EQ(bridge.displayAspectRatio(), qMakePair(16, 9));
+    EXPECT_EQ(bridge.effectiveVideoSize(), QSize(213, 120));
+    EXPECT_EQ(RVFfmpegBridge::displayAspectRatio(QSize(720, 576), 16, 15), qMakePair(4, 3));
+
+    RVFfmpegBridge closed(QStringLiteral("/none/missing.mp4"));
+    EXPECT_EQ(closed.sourceAspectRatio(), qMakePair(0, 1));
+    EXPECT_EQ(closed.displayAspectRatio(), qMakePair(0, 1));
+}
+
+TEST_F(RVVideoLoaderTest, DiagnosticsDescribeTheFileFfmpegAndAFrame)
+{
+    const QString path = clip(QStringLiteral("h264.mp4"), settings("mp4", "libx264"));
+    RVFfmpegBridge bridge(path);
+    ASSERT_TRUE(bridge.isOpenFile());
+    const QByteArray input = written([&](FILE *theStream) { bridge.dumpFormat(false, theStream); });
+    EXPECT_TRUE(input.startsWith("Input #0, mov,mp4,m4a,3gp,3g2,mj2, from '" + path.toUtf8() + "':\n"))
+        << input.constData();
+    EXPECT_TRUE(input.contains("  Duration: 00:00:02.40, start: ")) << input.constData();
+    EXPECT_TRUE(input.contains(" kb/s\n")) << input.constData();
+    EXPECT_TRUE(written([&](FILE *theStream) { bridge.dumpFormat(true, theStream); }).startsWith("Output #0, "));
+
+    EXPECT_TRUE(
+        written(&RVFfmpegBridge::supportedVideoFormats).contains("\nmpegts: MPEG-TS (MPEG-2 Transport Stream)\n"));
+    EXPECT_TRUE(written(&RVFfmpegBridge::supportedCodecs).contains("\nh264 (video, decoder): "));
+
+    RVTestTree tree;
+    EXPECT_FALSE(bridge.saveFramePPM(3, tree.path()));
+    EXPECT_EQ(RVVideoClips::frameNumber(bridge.decodeFrame(3)), 3);
+    ASSERT_TRUE(bridge.saveFramePPM(3, tree.path()));
+    const QByteArray ppm = RVTestEnvironment::readFile(tree.path(QStringLiteral("frame3.ppm")));
+    const QByteArray header = "P6\n160 120\n255\n";
+    EXPECT_TRUE(ppm.startsWith(header));
+    EXPECT_EQ(ppm.size(), header.size() + 160 * 120 * 3);
+    EXPECT_EQ(RVVideoClips::frameNumber(QImage::fromData(ppm, "ppm")), 3);
+
+    RVFfmpegBridge closed(QStringLiteral("/none/missing.mp4"));
+    EXPECT_TRUE(written([&](FILE *theStream) { closed.dumpFormat(false, theStream); }).isEmpty());
+}
+
 // Counts the frames the forward-only bridge really decodes, and the reopens.
 class CountingBridge : public RVFfmpegBridgeLame
 {
@@ -216,6 +280,28 @@ TEST_F(RVVideoLoaderTest, ForwardOnlyBridgeCachesOnTheWayAndReopensToGoBack)
         EXPECT_EQ(bridge.decoded, step.decodes) << "asking " << step.frame;
     }
     EXPECT_EQ(bridge.reopened, QList<long long> {40});
+}
+
+// Stepping on keeps the pictures of the last 21 frames at most: the earlier ones are
+// decoded again (after a reopen) when asked for.
+TEST_F(RVVideoLoaderTest, ForwardOnlyBridgeKeepsAWindowOfFramesWhileSteppingOn)
+{
+    RVClipSettings camera = settings("mpegts", "libx264");
+    camera.startSeconds = 24000.0;
+    CountingBridge bridge(clip(QStringLiteral("forward.mts"), camera));
+    ASSERT_TRUE(bridge.isOpenFile());
+    int largest = 0;
+    for (long long frame = 0; frame <= 30; ++frame) {
+        EXPECT_EQ(RVVideoClips::frameNumber(bridge.decodeFrame(frame)), frame);
+        largest = qMax(largest, bridge.cachedFrames());
+    }
+    EXPECT_EQ(largest, 21);
+    EXPECT_EQ(bridge.cachedFrames(), 20);
+    bridge.decoded.clear();
+    EXPECT_EQ(RVVideoClips::frameNumber(bridge.decodeFrame(11)), 11);
+    EXPECT_EQ(RVVideoClips::frameNumber(bridge.decodeFrame(10)), 10);
+    EXPECT_EQ(bridge.decoded, QList<long long> {10});
+    EXPECT_EQ(bridge.reopened, QList<long long> {10});
 }
 
 TEST_F(RVVideoLoaderTest, FramesBeyondTheEndKeepTheLastPictureButSaySo)
