@@ -18,6 +18,25 @@ namespace {
 
 VDPhotoToolAdministration::TrashProbe ourTrashProbe;
 
+/// Bounds the search for a free name; a folder this full gets the proposal as it is.
+constexpr int MAX_NAME_ATTEMPTS = 10000;
+
+/// theFile when it does not exist, else the first free "<base>_<n>.<suffix>" beside it, so
+/// that Enter in the save dialog never lands on an overwrite question.
+QString freeFileName(const QFileInfo &theFile)
+{
+    if (!theFile.exists())
+        return theFile.fileName();
+    const QDir folder = theFile.absoluteDir();
+    const QString suffix = theFile.suffix().isEmpty() ? QString() : QLatin1Char('.') + theFile.suffix();
+    for (int number = 1; number <= MAX_NAME_ATTEMPTS; ++number) {
+        const QString name = theFile.completeBaseName() + QLatin1Char('_') + QString::number(number) + suffix;
+        if (!folder.exists(name))
+            return name;
+    }
+    return theFile.fileName();
+}
+
 } // namespace
 
 void VDPhotoToolAdministration::setTrashProbe(const TrashProbe &theProbe)
@@ -48,7 +67,7 @@ QStringList VDPhotoToolAdministration::getSaveAsFileName(const VDPhoto *thePhoto
     QFileInfo proposal = thePhoto->fileInfo();
     if (!parent.suffix().isEmpty())
         VDPhoto::replaceFileSuffix(proposal, parent.suffix());
-    dialog.selectFile(proposal.fileName());
+    dialog.selectFile(freeFileName(QFileInfo(parent.absoluteDir(), proposal.fileName())));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setLabelText(QFileDialog::Accept, tr("Speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -231,7 +231,30 @@ TEST_F(VDPhotoToolAdministrationTest, SaveDialogOffersAnEditUnderItsOriginalsFor
     EXPECT_TRUE(administration()->getSaveAsFileName(edited).isEmpty());
     EXPECT_EQ(folder, original->fileInfo().absolutePath());
     ASSERT_EQ(proposal.size(), 1);
-    EXPECT_EQ(QFileInfo(proposal.first()).fileName(), edited->fileInfo().completeBaseName() + QStringLiteral(".jpg"));
+    // The original's own name is taken by the original.
+    EXPECT_EQ(QFileInfo(proposal.first()).fileName(), edited->fileInfo().completeBaseName() + QStringLiteral("_1.jpg"));
+}
+
+// An unedited photo would be proposed under its own name, so that Enter in the dialog meant
+// overwriting it: the proposal takes the first free name beside it instead.
+TEST_F(VDPhotoToolAdministrationTest, SaveDialogProposesANameThatIsFree)
+{
+    const VDPhoto *photo = showCopies({QStringLiteral("Nikon_D70.jpg")});
+    const QDir folder = photo->fileInfo().absoluteDir();
+    const auto proposal = [photo] {
+        QStringList selected;
+        RVModalAnswer answers;
+        answers.then([&selected](QWidget *theWidget) {
+            auto *dialog = qobject_cast<QFileDialog *>(theWidget);
+            selected = dialog->selectedFiles();
+            dialog->reject();
+        });
+        EXPECT_TRUE(administration()->getSaveAsFileName(photo).isEmpty());
+        return selected.size() == 1 ? QFileInfo(selected.first()).fileName() : QString();
+    };
+    EXPECT_EQ(proposal(), QStringLiteral("Nikon_D70_1.jpg"));
+    ASSERT_TRUE(QFile::copy(photo->fileInfo().absoluteFilePath(), folder.filePath(QStringLiteral("Nikon_D70_1.jpg"))));
+    EXPECT_EQ(proposal(), QStringLiteral("Nikon_D70_2.jpg"));
 }
 
 // The capture-date dialog imports the shown folder for both of its sides, and Apply rewrites
