@@ -25,4 +25,17 @@ inline QJsonObject json(const QString &thePath, const QStringList &theOptions = 
     return QJsonDocument::fromJson(process.readAllStandardOutput()).array().at(0).toObject();
 }
 
+/// exiftool's warnings about the file, with its checks of the structure (-validate), one
+/// text each; empty when exiftool failed or found nothing.
+inline QStringList warnings(const QString &thePath)
+{
+    QProcess process;
+    process.start(QStringLiteral(RV_EXIFTOOL),
+                  {QStringLiteral("-a"), QStringLiteral("-validate"), QStringLiteral("-warning"), QStringLiteral("-s3"),
+                   thePath});
+    if (!process.waitForFinished(60000))
+        return QStringList();
+    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace RVExiftool

@@ -270,6 +270,11 @@ bool RVExiv2Wrapper::writeIntoExiv2(QString theFilename) const
     return d->writeIntoFile(theFilename);
 }
 
+bool RVExiv2Wrapper::writeChangesIntoExiv2(const QFileInfo &theFileInfo) const
+{
+    return d->writeIntoFile(theFileInfo.absoluteFilePath(), true);
+}
+
 bool RVExiv2Wrapper::writeIntoExiv2(QBuffer *theBuffer) const
 {
     return d->writeIntoBuffer(theBuffer);

@@ -28,9 +28,12 @@ class RVExiv2WrapperImpl;
  *
  * A write replaces every kind of metadata the wrapper read completely by its own block.
  * A kind it did not read completely (a failed or partial read, or no read at all) keeps
- * the target's own block; a write that would have to change such a block fails. Files
- * are rewritten in memory and replaced in one step, so a failed write leaves them as
- * they were.
+ * the target's own block; a write that would have to change such a block fails. The
+ * target's JPEG comment, which the wrapper does not hold, stays. A target without EXIF of
+ * its own (new pixels) gets no maker note: laid out anew it may point at bytes of the old
+ * file. Only still images of the types the loader reads are opened; other content (videos
+ * under a photo's name) gives an empty wrapper and one warning. Files are rewritten in
+ * memory and replaced in one step, so a failed write leaves them as they were.
  *
  * One wrapper's data may be read and changed from several threads; a wrapper object
  * itself that two threads change needs outside locking.
@@ -121,11 +124,16 @@ public:
     /// JPEG bytes at 72 dpi; empty bytes erase the thumbnail.
     void writeThumbnail(const QByteArray &theJpeg);
 
-    // Writing. EXIF and XMP blocks of a JPEG are cut to 65534 bytes each, largest entries
-    // first (for EXIF the profile entries before all others). False: nothing was written.
+    // Writing. The EXIF block of a JPEG is cut to 65534 bytes and its XMP packet to 65504
+    // (its segment holds a 29-byte header too, and exiv2 refuses a larger packet), largest
+    // entries first (for EXIF the profile entries before all others). False: nothing was
+    // written.
 
     bool writeIntoExiv2(const QFileInfo &theFileInfo) const;
     bool writeIntoExiv2(QString theFilename) const;
+    /// For a file that is no longer the one the metadata was read from: only the entries
+    /// set since the read go onto the file's own metadata, the rest of it stays.
+    bool writeChangesIntoExiv2(const QFileInfo &theFileInfo) const;
     /// The buffer, holding an image file, receives the rewritten file and is left closed.
     bool writeIntoExiv2(QBuffer *theBuffer) const;
 

@@ -10,7 +10,12 @@
 #include <QRegExp>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <exiv2/exiv2.hpp>
+#include <exiv2/webpimage.hpp>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -103,6 +108,22 @@ bool rationalAt(const Exiv2::Value &theValue, long theIndex, double *theResult)
     return true;
 }
 
+// The still types whose metadata the loader reads. exiv2 knows more, videos among them,
+// whose readers are no place for a file that merely carries a photo's name.
+bool isReadStill(int theType)
+{
+    static const int stills[] = {Exiv2::ImageType::jpeg, Exiv2::ImageType::tiff, Exiv2::ImageType::png,
+                                 Exiv2::ImageType::webp, Exiv2::ImageType::gif,  Exiv2::ImageType::bmp,
+                                 Exiv2::ImageType::jp2,  Exiv2::ImageType::tga};
+    return std::find(std::begin(stills), std::end(stills), theType) != std::end(stills);
+}
+
+// A side as exiv2 reads it from the header: a top-down bitmap stores its height negated.
+int pixelExtent(int theSide)
+{
+    return theSide == std::numeric_limits<int>::min() ? 0 : std::abs(theSide);
+}
+
 bool fitsAnInt(double theValue)
 {
     return std::isfinite(theValue) && std::fabs(theValue) < double(std::numeric_limits<int>::max());
@@ -122,8 +143,10 @@ RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QString &theFilename, const char *t
     : RVExiv2WrapperImpl()
 {
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(exiv2Path(theFilename));
-        readFromExiv2(*image);
+        Exiv2::Image::AutoPtr image =
+            openStill(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(exiv2Path(theFilename))), theFilename);
+        if (image.get())
+            readFromExiv2(*image);
     } catch (const Exiv2::AnyError &theError) {
         describeError(theContext, theError);
     } catch (...) {
@@ -138,8 +161,11 @@ RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray &theData)
 {
     try {
         Exiv2::Image::AutoPtr image =
-            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(theData.constData()), long(theData.size()));
-        readFromExiv2(*image);
+            openStill(Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(
+                          reinterpret_cast<const Exiv2::byte *>(theData.constData()), long(theData.size()))),
+                      QStringLiteral("QByteArray"));
+        if (image.get())
+            readFromExiv2(*image);
     } catch (const Exiv2::AnyError &theError) {
         describeError("RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray & ba)", theError);
     } catch (...) {
@@ -158,9 +184,25 @@ RVExiv2WrapperImpl::RVExiv2WrapperImpl(const RVExiv2WrapperImpl &theOther)
     mySize = theOther.mySize;
     myCompleteKinds = theOther.myCompleteKinds;
     myChangedKinds = theOther.myChangedKinds;
+    myChangedKeys = theOther.myChangedKeys;
 }
 
 RVExiv2WrapperImpl::~RVExiv2WrapperImpl() = default;
+
+Exiv2::Image::AutoPtr RVExiv2WrapperImpl::openStill(Exiv2::BasicIo::AutoPtr theIo, const QString &theName)
+{
+    initializeExiv2();
+    const int type = Exiv2::ImageFactory::getType(*theIo);
+    if (type != Exiv2::ImageType::none && !isReadStill(type)) {
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVExiv2WrapperImpl::openStill -- \"%1\" holds no still image (exiv2 type %2); "
+                              "its metadata is left alone")
+                   .arg(QDir::toNativeSeparators(theName))
+                   .arg(type);
+        return Exiv2::Image::AutoPtr();
+    }
+    return Exiv2::ImageFactory::open(theIo);
+}
 
 int RVExiv2WrapperImpl::readMetadataReportingLosses(Exiv2::Image &theImage)
 {
@@ -185,7 +227,7 @@ void RVExiv2WrapperImpl::readFromExiv2(Exiv2::Image &theImage)
     if (!theImage.good())
         return;
     const int losses = readMetadataReportingLosses(theImage);
-    mySize = QSize(theImage.pixelWidth(), theImage.pixelHeight());
+    mySize = QSize(pixelExtent(theImage.pixelWidth()), pixelExtent(theImage.pixelHeight()));
     myExifData = theImage.exifData();
     myIptcData = theImage.iptcData();
     myXmpData = theImage.xmpData();

@@ -20,6 +20,8 @@
 #include <exiv2/iptc.hpp>
 #include <exiv2/xmp_exiv2.hpp>
 #include <mutex>
+#include <set>
+#include <string>
 
 class QBuffer;
 
@@ -75,9 +77,15 @@ public:
     void eraseThumbnail();
     void writeThumbnail(const QByteArray &theJpeg);
 
-    bool writeIntoFile(const QString &theFilename) const;
+    /// theChangesOnly: the file is not the one the blocks were read from any more; only the
+    /// entries changed since the read go onto its own metadata.
+    bool writeIntoFile(const QString &theFilename, bool theChangesOnly = false) const;
     bool writeIntoBuffer(QBuffer *theBuffer) const;
 
+    /// Opens theIo for exiv2 when it holds a still image of a type the loader reads; other
+    /// content (exiv2 would hand videos to its video readers) gives null and one warning
+    /// naming theName. Content of no known type throws as exiv2's open does.
+    static Exiv2::Image::AutoPtr openStill(Exiv2::BasicIo::AutoPtr theIo, const QString &theName);
     /// Decodes thumbnail bytes, refusing a header beyond the decoders' pixel budget.
     static QImage decodeThumbnail(const QByteArray &theData);
     /// Logs an exiv2 error with theContext; an unknown image type (code 11) is not logged.
@@ -107,8 +115,11 @@ private:
     void change(const char *theContext, int theKind, Change theChange);
 
     /// The common write into an opened image; theTarget names it in log lines.
-    bool writeIntoImage(Exiv2::Image &theImage, const QString &theTarget) const;
+    bool writeIntoImage(Exiv2::Image &theImage, const QString &theTarget, bool theChangesOnly) const;
     bool keepsUnreadKinds(Exiv2::Image &theImage, int *theKept) const;
+    /// Reads the target's own metadata to put the changed entries onto; false (logged) when
+    /// a kind with changes cannot be read completely.
+    bool readsTargetForChanges(Exiv2::Image &theImage) const;
     /// Drops the wrapper's own EXIF entries without a value, which exiv2 cannot encode.
     void dropEmptyExifEntries() const;
     Exiv2::ExifData makeSureExifDataIsLessThan64k(const Exiv2::ExifData &theData) const;
@@ -127,6 +138,8 @@ private:
     int myCompleteKinds;
     /// The kinds a setter changed since.
     int myChangedKinds;
+    /// The keys whose entries a setter changed since.
+    std::set<std::string> myChangedKeys;
     // Recursive: readers and setters call one another (getGPSArc calls exifString).
     mutable std::recursive_mutex myMutex;
 };

@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QtDebug>
 
+#include <cstring>
 #include <exiv2/jpgimage.hpp>
 #include <exiv2/value.hpp>
 #include <iterator>
+#include <map>
+#include <vector>
 
 std::atomic<void (*)()> RVExiv2WrapperImpl::ourBeforeWriteSeam {nullptr};
 
@@ -59,6 +62,72 @@ typename Data::iterator largestEntry(Data &theData)
     return largest;
 }
 
+// An entry as far as a change can tell: its type, its text and, for EXIF, the data it
+// points to (a thumbnail's bytes).
+std::string signature(const Exiv2::Metadatum &theDatum)
+{
+    return std::to_string(theDatum.typeId()) + ':' + theDatum.toString();
+}
+
+std::string signature(const Exiv2::Exifdatum &theDatum)
+{
+    const Exiv2::DataBuf area = theDatum.dataArea();
+    return signature(static_cast<const Exiv2::Metadatum &>(theDatum)) +
+        std::string(reinterpret_cast<const char *>(area.pData_), size_t(area.size_));
+}
+
+template <typename Data>
+std::map<std::string, std::vector<std::string>> signaturesByKey(const Data &theData)
+{
+    std::map<std::string, std::vector<std::string>> signatures;
+    for (const auto &datum : theData)
+        signatures[datum.key()].push_back(signature(datum));
+    return signatures;
+}
+
+// Adds the keys whose entries differ between the two blocks.
+template <typename Data>
+void noteChangedKeys(const Data &theBefore, const Data &theAfter, std::set<std::string> &theKeys)
+{
+    const auto before = signaturesByKey(theBefore);
+    const auto after = signaturesByKey(theAfter);
+    for (const auto &entries : before) {
+        const auto other = after.find(entries.first);
+        if (other == after.end() || other->second != entries.second)
+            theKeys.insert(entries.first);
+    }
+    for (const auto &entries : after) {
+        if (before.find(entries.first) == before.end())
+            theKeys.insert(entries.first);
+    }
+}
+
+// Drops the maker note with every entry exiv2 decoded from it.
+void dropMakerNote(Exiv2::ExifData &theData)
+{
+    for (auto it = theData.begin(); it != theData.end();) {
+        const bool note = it->key() == "Exif.Photo.MakerNote" || Exiv2::ExifTags::isMakerGroup(it->groupName());
+        it = note ? theData.erase(it) : std::next(it);
+    }
+}
+
+// theTarget with the entries of theChanged keys (of its own family) taken from theOwn.
+template <typename Data>
+Data withChanges(Data theTarget, const Data &theOwn, const std::set<std::string> &theChanged, const char *theFamily)
+{
+    for (const std::string &key : theChanged) {
+        if (key.compare(0, std::strlen(theFamily), theFamily) != 0)
+            continue;
+        for (auto it = theTarget.begin(); it != theTarget.end();)
+            it = it->key() == key ? theTarget.erase(it) : std::next(it);
+        for (const auto &datum : theOwn) {
+            if (datum.key() == key)
+                theTarget.add(datum);
+        }
+    }
+    return theTarget;
+}
+
 QByteArray allBytes(Exiv2::BasicIo &theIo)
 {
     theIo.seek(0, Exiv2::BasicIo::beg);
@@ -74,9 +143,12 @@ void warnFailedWrite(const char *theContext, const Exiv2::AnyError &theError)
                                                  .arg(QString::fromUtf8(theError.what()));
 }
 
-Exiv2::Image::AutoPtr openInMemory(const QByteArray &theData)
+Exiv2::Image::AutoPtr openInMemory(const QByteArray &theData, const QString &theName)
 {
-    return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(theData.constData()), long(theData.size()));
+    return RVExiv2WrapperImpl::openStill(
+        Exiv2::BasicIo::AutoPtr(
+            new Exiv2::MemIo(reinterpret_cast<const Exiv2::byte *>(theData.constData()), long(theData.size()))),
+        theName);
 }
 
 } // namespace
@@ -95,6 +167,12 @@ void RVExiv2WrapperImpl::change(const char *theContext, int theKind, Change theC
         describeError(theContext, theError);
         return;
     }
+    if (theKind & KindExif)
+        noteChangedKeys(myExifData, exif, myChangedKeys);
+    if (theKind & KindIptc)
+        noteChangedKeys(myIptcData, iptc, myChangedKeys);
+    if (theKind & KindXmp)
+        noteChangedKeys(myXmpData, xmp, myChangedKeys);
     myExifData = std::move(exif);
     myIptcData = std::move(iptc);
     myXmpData = std::move(xmp);
@@ -278,8 +356,16 @@ bool RVExiv2WrapperImpl::keepsUnreadKinds(Exiv2::Image &theImage, int *theKept) 
 {
     *theKept = 0;
     const int unread = AllKinds & ~myCompleteKinds;
-    if (unread == 0)
+    if (unread == 0) {
+        // Every block of the target is replaced. It is read all the same: for its comment,
+        // which the wrapper does not hold, and for whether it has EXIF of its own. A target
+        // that cannot be read is written over whole.
+        try {
+            readMetadataReportingLosses(theImage);
+        } catch (const Exiv2::AnyError &) {
+        }
         return true;
+    }
     const int targetLosses = readMetadataReportingLosses(theImage);
     int own = targetLosses;
     if (!theImage.exifData().empty())
@@ -308,37 +394,60 @@ bool RVExiv2WrapperImpl::keepsUnreadKinds(Exiv2::Image &theImage, int *theKept) 
     return true;
 }
 
-bool RVExiv2WrapperImpl::writeIntoImage(Exiv2::Image &theImage, const QString &theTarget) const
+bool RVExiv2WrapperImpl::readsTargetForChanges(Exiv2::Image &theImage) const
+{
+    const int losses = readMetadataReportingLosses(theImage);
+    if (losses & myChangedKinds & (KindExif | KindIptc | KindXmp)) {
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- the image's own metadata cannot "
+                              "be read completely to keep it; nothing written");
+        return false;
+    }
+    return true;
+}
+
+bool RVExiv2WrapperImpl::writeIntoImage(Exiv2::Image &theImage, const QString &theTarget, bool theChangesOnly) const
 {
     std::lock_guard<std::recursive_mutex> lock(myMutex);
     const char *const context = "RVExiv2WrapperImpl::writeIntoExiv2(const Exiv2::Image::AutoPtr & theImage) const";
     int kept = 0;
-    if (!keepsUnreadKinds(theImage, &kept))
+    if (theChangesOnly ? !readsTargetForChanges(theImage) : !keepsUnreadKinds(theImage, &kept))
         return false;
     if (!(kept & KindExif))
         dropEmptyExifEntries();
+    Exiv2::ExifData exif =
+        theChangesOnly ? withChanges(theImage.exifData(), myExifData, myChangedKeys, "Exif.") : myExifData;
+    // A target without EXIF of its own (new pixels) gets the block laid out anew, and a
+    // maker note laid out anew may point at what lay beside it in the old file (Nikon
+    // keeps a directory after its note); it describes the old pixels, too.
+    if (theImage.exifData().empty())
+        dropMakerNote(exif);
+    const Exiv2::IptcData iptc =
+        theChangesOnly ? withChanges(theImage.iptcData(), myIptcData, myChangedKeys, "Iptc.") : myIptcData;
+    const Exiv2::XmpData xmp =
+        theChangesOnly ? withChanges(theImage.xmpData(), myXmpData, myChangedKeys, "Xmp.") : myXmpData;
     // The segment limit belongs to JPEG (JPS and MPO are JPEG files too); other formats
     // take the blocks whole.
     const bool jpeg = theImage.imageType() == Exiv2::ImageType::jpeg;
     bool written = false;
     if (exiv2Supports(theImage, Exiv2::mdExif, Exiv2::amWrite)) {
         if (!(kept & KindExif))
-            theImage.setExifData(jpeg ? makeSureExifDataIsLessThan64k(myExifData) : myExifData);
+            theImage.setExifData(jpeg ? makeSureExifDataIsLessThan64k(exif) : exif);
         written = true;
     }
     if (exiv2Supports(theImage, Exiv2::mdIptc, Exiv2::amWrite)) {
         if (!(kept & KindIptc))
-            theImage.setIptcData(myIptcData);
+            theImage.setIptcData(iptc);
         written = true;
     }
     if (exiv2Supports(theImage, Exiv2::mdXmp, Exiv2::amWrite)) {
         if (kept & KindXmp)
             theImage.writeXmpFromPacket(true);
         else
-            theImage.setXmpData(jpeg ? makeSureXmpDataIsLessThan64k(myXmpData) : myXmpData);
+            theImage.setXmpData(jpeg ? makeSureXmpDataIsLessThan64k(xmp) : xmp);
         written = true;
     }
-    if (!(kept & KindIcc)) {
+    if (theChangesOnly ? (myChangedKinds & KindIcc) != 0 : !(kept & KindIcc)) {
         if (myIccProfile.isEmpty()) {
             theImage.clearIccProfile();
         } else {
@@ -367,7 +476,7 @@ bool RVExiv2WrapperImpl::writeIntoImage(Exiv2::Image &theImage, const QString &t
     return false;
 }
 
-bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename) const
+bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename, bool theChangesOnly) const
 {
     QFile file(theFilename);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -382,8 +491,8 @@ bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename) const
     try {
         // exiv2 rewrites a file in place; it works on a copy in memory instead, which then
         // replaces the file in one step.
-        Exiv2::Image::AutoPtr image = openInMemory(original);
-        if (!writeIntoImage(*image, theFilename))
+        Exiv2::Image::AutoPtr image = openInMemory(original, theFilename);
+        if (!image.get() || !writeIntoImage(*image, theFilename, theChangesOnly))
             return false;
         rewritten = allBytes(image->io());
     } catch (const Exiv2::AnyError &theError) {
@@ -402,8 +511,10 @@ bool RVExiv2WrapperImpl::writeIntoBuffer(QBuffer *theBuffer) const
 {
     bool result = false;
     try {
-        Exiv2::Image::AutoPtr image = openInMemory(theBuffer->data());
-        result = writeIntoImage(*image, QStringLiteral("QBuffer"));
+        Exiv2::Image::AutoPtr image = openInMemory(theBuffer->data(), QStringLiteral("QBuffer"));
+        if (!image.get())
+            return false;
+        result = writeIntoImage(*image, QStringLiteral("QBuffer"), false);
         const QByteArray rewritten = allBytes(image->io());
         theBuffer->close();
         theBuffer->setData(rewritten);

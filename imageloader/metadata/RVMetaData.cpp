@@ -82,6 +82,7 @@ RVMetaData::RVMetaData()
 RVMetaData::RVMetaData(const QFileInfo &theFileInfo)
     : d(new RVMetaDataImpl)
 {
+    d->setOrigin(theFileInfo);
     d->myHolder = RVExiv2Wrapper(theFileInfo);
     d->mySize = d->myHolder.size();
     if (d->mySize == QSize(0, 0))
@@ -93,6 +94,8 @@ RVMetaData::RVMetaData(const QFileInfo &theFileInfo)
 RVMetaData::RVMetaData(const QFileInfo &theFileInfo, const QByteArray &theData)
     : d(new RVMetaDataImpl)
 {
+    // The bytes were read from the file just before.
+    d->setOrigin(theFileInfo);
     d->myHolder = RVExiv2Wrapper(theData);
     d->mySize = d->myHolder.size();
     const QString suffix = theFileInfo.suffix().toLower();
@@ -111,7 +114,14 @@ RVMetaData::~RVMetaData() = default;
 bool RVMetaData::save(const QFileInfo &theFileInfo) const
 {
     std::lock_guard<std::recursive_mutex> lock(RVMetaDataImpl::theGlobalMutex);
-    return d->myHolder.writeIntoExiv2(theFileInfo);
+    // Another program replaced the file since the value was read from it: its blocks
+    // belong to the old file, only what was set here goes onto the new one.
+    if (d->originChanged(theFileInfo))
+        return d->myHolder.writeChangesIntoExiv2(theFileInfo);
+    const bool written = d->myHolder.writeIntoExiv2(theFileInfo);
+    if (written)
+        d->originWritten(theFileInfo);
+    return written;
 }
 
 bool RVMetaData::save(QBuffer *theBuffer) const

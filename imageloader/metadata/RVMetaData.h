@@ -44,7 +44,9 @@ public:
     RVMetaData &operator=(const RVMetaData &theOther);
     ~RVMetaData();
 
-    /// Writes the held metadata into the file; false when nothing usable was written.
+    /// Writes the held metadata into the file; false when nothing usable was written. A
+    /// file that changed since the value was read from it keeps its own metadata but for
+    /// what was set since.
     bool save(const QFileInfo &theFileInfo) const;
     /// The same into a buffer holding an encoded image; the buffer is left closed.
     bool save(QBuffer *theBuffer) const;

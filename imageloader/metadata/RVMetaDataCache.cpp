@@ -21,63 +21,89 @@ QString RVMetaDataCache::key(const QFileInfo &theFileInfo) const
     return theFileInfo.absoluteFilePath();
 }
 
-QSharedPointer<const RVMetaData> RVMetaDataCache::retrieve(const QString &theKey) const
-{
-    return myEntries.isEmpty() ? QSharedPointer<const RVMetaData>() : myEntries.value(theKey);
-}
-
 template <typename Read>
-QSharedPointer<const RVMetaData> RVMetaDataCache::lookup(const QFileInfo &theFileInfo, Read theRead)
+RVMetaDataCache::Entry RVMetaDataCache::lookup(const QFileInfo &theFileInfo, Read theRead)
 {
     const QString path = key(theFileInfo);
-    // The file is read under the lock, so that threads asking for one file read it once.
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    QSharedPointer<const RVMetaData> value = retrieve(path);
-    if (!value) {
-        value = QSharedPointer<const RVMetaData>::create(theRead());
-        ++myValuesRead;
-        myEntries.insert(path, value);
+    const RVFileStamp stamp = RVFileStamp::of(path);
+    std::unique_lock<std::mutex> lock(myMutex);
+    for (;;) {
+        const auto found = myEntries.constFind(path);
+        if (found != myEntries.constEnd() && found->stamp == stamp)
+            return *found;
+        const auto reading = myReading.constFind(path);
+        if (reading == myReading.constEnd())
+            break;
+        if (*reading == std::this_thread::get_id()) {
+            // Asked again from within its own read (the loader's size of the same file):
+            // a value of its own, kept nowhere.
+            lock.unlock();
+            return Entry {QSharedPointer<const RVMetaData>::create(theRead()), stamp};
+        }
+        myReadEnded.wait(lock);
     }
-    return value;
+    myReading.insert(path, std::this_thread::get_id());
+    lock.unlock();
+    Entry entry {QSharedPointer<const RVMetaData>(), stamp};
+    try {
+        entry.value = QSharedPointer<const RVMetaData>::create(theRead());
+    } catch (...) {
+        lock.lock();
+        myReading.remove(path);
+        myReadEnded.notify_all();
+        throw;
+    }
+    lock.lock();
+    myReading.remove(path);
+    ++myValuesRead;
+    myEntries.insert(path, entry);
+    myReadEnded.notify_all();
+    return entry;
 }
 
 QSharedPointer<const RVMetaData> RVMetaDataCache::metaData(const QFileInfo &theFileInfo)
 {
-    return lookup(theFileInfo, [&theFileInfo] { return RVMetaData(theFileInfo); });
+    return lookup(theFileInfo, [&theFileInfo] { return RVMetaData(theFileInfo); }).value;
 }
 
 QSharedPointer<const RVMetaData> RVMetaDataCache::metaData(const QFileInfo &theFileInfo, const QByteArray &theData)
 {
-    return lookup(theFileInfo, [&theFileInfo, &theData] { return RVMetaData(theFileInfo, theData); });
+    return lookup(theFileInfo, [&theFileInfo, &theData] { return RVMetaData(theFileInfo, theData); }).value;
 }
 
 QSharedPointer<const RVMetaData> RVMetaDataCache::change(const QFileInfo &theFileInfo,
                                                          const std::function<void(RVMetaData &)> &theChange)
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    RVMetaData changed = *metaData(theFileInfo);
+    const QString path = key(theFileInfo);
+    Entry entry = lookup(theFileInfo, [&theFileInfo] { return RVMetaData(theFileInfo); });
+    std::lock_guard<std::mutex> lock(myMutex);
+    // A change by another thread since the lookup is built on, not lost.
+    const auto found = myEntries.constFind(path);
+    if (found != myEntries.constEnd() && found->stamp == entry.stamp)
+        entry = *found;
+    RVMetaData changed = *entry.value;
     theChange(changed);
-    const auto value = QSharedPointer<const RVMetaData>::create(changed);
-    myEntries.insert(key(theFileInfo), value);
-    return value;
+    entry.value = QSharedPointer<const RVMetaData>::create(changed);
+    myEntries.insert(path, entry);
+    return entry.value;
 }
 
 bool RVMetaDataCache::contains(const QFileInfo &theFileInfo) const
 {
     const QString path = key(theFileInfo);
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     return myEntries.contains(path);
 }
 
 void RVMetaDataCache::invalidate(const QFileInfo &theFileInfo)
 {
     const QString path = key(theFileInfo);
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    std::lock_guard<std::mutex> lock(myMutex);
     myEntries.remove(path);
 }
 
 void RVMetaDataCache::clear()
 {
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    myEntries = QHash<QString, QSharedPointer<const RVMetaData>>();
+    std::lock_guard<std::mutex> lock(myMutex);
+    myEntries = QHash<QString, Entry>();
 }

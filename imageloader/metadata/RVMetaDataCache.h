@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imageloader/metadata/RVFileStamp.h"
 #include "imageloader/metadata/RVMetaData.h"
 #include "rvimageloader_export.h"
 
@@ -10,12 +11,18 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 /*
- * The metadata of every file the image loader touched, read once per process: one value
- * per absolute path until that path is invalidated or the cache cleared. It never evicts.
+ * The metadata of every file the image loader touched, read once per version of the file:
+ * one value per absolute path until that path is invalidated, the cache cleared, or the
+ * file's size or modification time differs from when it was read. It never evicts.
+ *
+ * Files are read outside the cache's lock, so a slow or blocking file holds up only the
+ * requests of its own path: they wait for the one read instead of reading again.
  *
  * Values are handed out as shared pointers to constant values, so a value stays valid and
  * unchanged for its holder after invalidate() and clear(), while other threads read it.
@@ -50,12 +57,21 @@ protected:
     int valuesRead() const { return myValuesRead; }
 
 private:
-    template <typename Read>
-    QSharedPointer<const RVMetaData> lookup(const QFileInfo &theFileInfo, Read theRead);
-    QSharedPointer<const RVMetaData> retrieve(const QString &theKey) const;
+    struct Entry
+    {
+        QSharedPointer<const RVMetaData> value;
+        /// The file as it was when the value was read.
+        RVFileStamp stamp;
+    };
 
-    // Recursive: reading a value on a miss may ask the image loader, which looks values up here.
-    mutable std::recursive_mutex myMutex;
-    QHash<QString, QSharedPointer<const RVMetaData>> myEntries;
+    template <typename Read>
+    Entry lookup(const QFileInfo &theFileInfo, Read theRead);
+
+    mutable std::mutex myMutex;
+    /// Signalled whenever a read ends, for the requests that wait for it.
+    std::condition_variable myReadEnded;
+    QHash<QString, Entry> myEntries;
+    /// The paths being read, with the thread that reads each.
+    QHash<QString, std::thread::id> myReading;
     std::atomic<int> myValuesRead {0};
 };

@@ -14,8 +14,37 @@ RVMetaDataImpl::RVMetaDataImpl(const RVMetaDataImpl &theOther)
     , myThumbnailData(theOther.myThumbnailData)
     , myAlphaChannel(theOther.myAlphaChannel)
 {
+    {
+        std::lock_guard<std::mutex> lock(theOther.myOriginMutex);
+        myOriginPath = theOther.myOriginPath;
+        myOrigin = theOther.myOrigin;
+    }
     std::lock_guard<std::mutex> lock(theOther.myPictureTakenMutex);
     myPictureTaken = theOther.myPictureTaken;
+}
+
+void RVMetaDataImpl::setOrigin(const QFileInfo &theFileInfo)
+{
+    const QString path = theFileInfo.absoluteFilePath();
+    const RVFileStamp stamp = RVFileStamp::of(path);
+    std::lock_guard<std::mutex> lock(myOriginMutex);
+    myOriginPath = path;
+    myOrigin = stamp;
+}
+
+bool RVMetaDataImpl::originChanged(const QFileInfo &theFileInfo) const
+{
+    const QString path = theFileInfo.absoluteFilePath();
+    std::lock_guard<std::mutex> lock(myOriginMutex);
+    return !myOriginPath.isEmpty() && path == myOriginPath && RVFileStamp::of(path) != myOrigin;
+}
+
+void RVMetaDataImpl::originWritten(const QFileInfo &theFileInfo) const
+{
+    const QString path = theFileInfo.absoluteFilePath();
+    std::lock_guard<std::mutex> lock(myOriginMutex);
+    if (path == myOriginPath)
+        myOrigin = RVFileStamp::of(path);
 }
 
 RVMetaDataImpl::~RVMetaDataImpl() = default;

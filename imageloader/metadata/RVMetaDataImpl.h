@@ -2,9 +2,11 @@
 
 #include "core/config/RVCachedValue.h"
 #include "imageloader/metadata/RVExiv2Wrapper.h"
+#include "imageloader/metadata/RVFileStamp.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSharedData>
 #include <QSize>
 #include <QStringList>
@@ -26,6 +28,13 @@ public:
     /// Hands the kept bytes to the holder, under theGlobalMutex.
     void writeThumbnail();
 
+    /// Notes the file the value is read from, as it is now.
+    void setOrigin(const QFileInfo &theFileInfo);
+    /// Whether theFileInfo is the file the value was read from but has changed since.
+    bool originChanged(const QFileInfo &theFileInfo) const;
+    /// After a write of the whole value into the file it was read from: the file as it is now.
+    void originWritten(const QFileInfo &theFileInfo) const;
+
     /// The capture date, found once and kept.
     QDateTime pictureTaken() const;
     void setPictureTaken(const QDateTime &theDateTime);
@@ -40,6 +49,10 @@ public:
     RVCachedValue<bool> myAlphaChannel;
 
 private:
+    // Guards the origin, which a save through any copy of shared data renews.
+    mutable std::mutex myOriginMutex;
+    QString myOriginPath;
+    mutable RVFileStamp myOrigin;
     // Guards the kept capture date, which the first reader of shared data fills.
     mutable std::mutex myPictureTakenMutex;
     mutable QDateTime myPictureTaken;

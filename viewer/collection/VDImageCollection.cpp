@@ -4,6 +4,7 @@
 #include "imageloader/loader/RVImageFileHandler.h"
 #include "viewer/collection/VDPhotoListsLink.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
+#include "viewer/log/VDMarentaLog.h"
 #include "viewer/photos/VDImageLoadingQueue.h"
 #include "viewer/photos/VDMetaData.h"
 #include "viewer/photos/VDMetaDataQuery.h"
@@ -11,8 +12,11 @@
 #include "viewer/photos/VDPixelMap.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSet>
+
+#include <dirent.h>
 
 namespace {
 
@@ -27,6 +31,36 @@ typename List::iterator findByPath(List &theList, const QString &thePath)
 {
     return std::find_if(theList.begin(), theList.end(),
                         [&thePath](const VDPhoto *thePhoto) { return thePhoto->absoluteFilePathsAreEqual(thePath); });
+}
+
+// Qt's listings leave out the names that the system's encoding cannot decode, and no
+// path in a QString reaches those files: the photos among them are reported, each once,
+// so that the user learns why they are missing. Links to folders are not followed, as
+// in the import's own listing.
+void reportUndecodableNames(const QByteArray &theFolder, const QStringList &theFilters, bool theRecursive)
+{
+    DIR *const folder = opendir(theFolder.constData());
+    if (!folder)
+        return;
+    while (const dirent *entry = readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = theFolder + '/' + name;
+        const QString decoded = QFile::decodeName(name);
+        if (QFile::encodeName(decoded) != name) {
+            if (QDir::match(theFilters, decoded))
+                qCWarning(vdMarentaLog).noquote()
+                    << QStringLiteral("VDImageCollection::importPhotosFromDirectory -- file name not valid in the "
+                                      "system's encoding, photo left out: \"%1\"")
+                           .arg(QFile::decodeName(path));
+        } else if (theRecursive) {
+            const QFileInfo info(QFile::decodeName(path));
+            if (info.isDir() && !info.isSymLink())
+                reportUndecodableNames(path, theFilters, true);
+        }
+    }
+    closedir(folder);
 }
 
 } // namespace
@@ -113,6 +147,8 @@ void VDImageCollection::importPhotos(const QStringList &thePaths, const QString 
 void VDImageCollection::importPhotosFromDirectory(const QDir &theDir, QDirIterator::IteratorFlags theFlags,
                                                   const QString &theCurrentPath)
 {
+    reportUndecodableNames(QFile::encodeName(theDir.absolutePath()), RVImageFileHandler::fileExtensions(true, false),
+                           theFlags.testFlag(QDirIterator::Subdirectories));
     importPhotos(getAllReadableFilesInDirectory(theDir, theFlags), theCurrentPath);
 }
 

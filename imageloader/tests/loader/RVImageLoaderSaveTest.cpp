@@ -158,6 +158,36 @@ TEST(RVImageLoaderSaveTest, ABufferSaveFailsWhenItsMetadataIsLost)
     EXPECT_EQ(RVMetaData(QFileInfo(QStringLiteral("x.jpg")), data).model(), metaData.model());
 }
 
+// New pixels get their EXIF block laid out anew, and a Nikon maker note keeps a directory
+// after its own end: the pixel save leaves the note out rather than write it broken,
+// while a keyword save keeps every value of it.
+TEST(RVImageLoaderSaveTest, ANikonMakerNoteIsNeverWrittenBroken)
+{
+    RVTestTree tree;
+    const QString pixels = copyPhoto(tree, QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("pixels.jpg"));
+    const QString keywords = copyPhoto(tree, QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("keywords.jpg"));
+    const auto nikonWarnings = [](const QString &thePath) {
+        return RVExiftool::warnings(thePath).filter(QStringLiteral("Nikon"));
+    };
+    ASSERT_EQ(nikonWarnings(pixels), QStringList());
+    const QJsonObject original = exiftool(pixels);
+    ASSERT_TRUE(original.contains(QStringLiteral("Nikon:ISO")));
+
+    const RVMetaData metaData = loader()->copyMetaData(descriptorOf(pixels));
+    ASSERT_TRUE(loader()->save(descriptorOf(pixels), RVDrawable(filled({64, 48}, qRgb(10, 200, 30))), metaData));
+    EXPECT_EQ(nikonWarnings(pixels), QStringList());
+    const auto saved = exiv2Entries(pixels);
+    EXPECT_EQ(saved.value(QStringLiteral("Exif.Image.Model")).second, QStringLiteral("COOLPIX P6000"));
+    EXPECT_EQ(saved.value(QStringLiteral("Exif.Photo.DateTimeOriginal")).second, QStringLiteral("2008:10:22 16:28:39"));
+    EXPECT_FALSE(saved.contains(QStringLiteral("Exif.Photo.MakerNote")));
+
+    RVMetaData tagged = loader()->copyMetaData(descriptorOf(keywords));
+    tagged.setKeywords(QStringList {QStringLiteral("Urlaub")});
+    ASSERT_TRUE(loader()->save(descriptorOf(keywords), tagged));
+    EXPECT_EQ(nikonWarnings(keywords), QStringList());
+    EXPECT_EQ(changedKeys(original, exiftool(keywords)).filter(QStringLiteral("Nikon")), QStringList());
+}
+
 TEST(RVImageLoaderSaveTest, SoftRotationTouchesOnlyTheTag)
 {
     RVTestTree tree;

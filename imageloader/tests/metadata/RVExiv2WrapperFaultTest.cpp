@@ -1,3 +1,4 @@
+#include "imageloader/metadata/RVExiv2Wrapper.h"
 #include "imageloader/metadata/RVMetaData.h"
 #include "imageloader/tests/metadata/RVMetadataFixtures.h"
 #include "testsupport/RVFaultInjection.h"
@@ -6,7 +7,12 @@
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
+#include <QtEndian>
 
+#include <exiv2/exiv2.hpp>
+#include <exiv2/matroskavideo.hpp>
+#include <exiv2/quicktimevideo.hpp>
+#include <exiv2/riffvideo.hpp>
 #include <gtest/gtest.h>
 
 using namespace RVMetadataFixtures;
@@ -87,6 +93,73 @@ TEST(RVExiv2WrapperFaultTest, FileTruncatedBetweenReadAndWrite)
     RVMessageCapture capture;
     EXPECT_FALSE(value.save(QFileInfo(path)));
     EXPECT_EQ(RVTestEnvironment::readFile(path), truncated);
+}
+
+// Exiv2::ImageType::asf, whose header does not build on its own.
+constexpr int ASF_TYPE = 24;
+
+QByteArray box(const char *theType, const QByteArray &theContent)
+{
+    QByteArray size(4, '\0');
+    qToBigEndian(quint32(8 + theContent.size()), size.data());
+    return size + theType + theContent;
+}
+
+QByteArray chunk(const char *theType, const QByteArray &theContent)
+{
+    QByteArray size(4, '\0');
+    qToLittleEndian(quint32(theContent.size()), size.data());
+    return theType + size + theContent;
+}
+
+// Videos named like photos never reach exiv2's video readers, which crash or loop for
+// ever on damaged files: their metadata is empty with one warning, and a save leaves
+// them as they are. The headers are the ones exiv2 takes for each video type.
+TEST(RVExiv2WrapperFaultTest, VideosNamedLikePhotosAreNotParsed)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const struct
+    {
+        const char *name;
+        int type;
+        QByteArray content;
+    } rows[] = {
+        {"mp4", Exiv2::ImageType::qtime,
+         box("ftyp", QByteArray("isom\0\0\x02\0isommp41", 16)) + box("moov", box("mvhd", QByteArray(100, '\0'))) +
+             box("mdat", QByteArray(64, '\x55'))},
+        {"avi", Exiv2::ImageType::riff,
+         chunk("RIFF",
+               "AVI " + chunk("LIST", "hdrl" + chunk("avih", QByteArray(56, '\0'))) +
+                   chunk("LIST", "movi" + chunk("00dc", QByteArray(64, '\x55'))))},
+        {"mkv", Exiv2::ImageType::mkv,
+         QByteArray("\x1a\x45\xdf\xa3\x9f\x42\x82\x88matroska", 16) + QByteArray(64, '\0')},
+        {"asf", ASF_TYPE,
+         QByteArray("\x30\x26\xb2\x75\x8e\x66\xcf\x11\xa6\xd9\x00\xaa\x00\x62\xce\x6c", 16) + QByteArray(64, '\0')},
+    };
+    RVTestTree tree;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(Exiv2::ImageFactory::getType(reinterpret_cast<const Exiv2::byte *>(row.content.constData()),
+                                               long(row.content.size())),
+                  row.type);
+        const QString path = tree.write(QStringLiteral("%1.jpg").arg(QLatin1String(row.name)), row.content);
+        RVMessageCapture capture;
+        const RVExiv2Wrapper fromFile(path);
+        EXPECT_EQ(fromFile.size(), QSize(-1, -1));
+        EXPECT_TRUE(fromFile.exifString("Exif.Image.Make").isNull());
+        EXPECT_EQ(capture.messages().size(), 1);
+        EXPECT_EQ(capture.count(QStringLiteral("holds no still image")), 1);
+        EXPECT_EQ(RVExiv2Wrapper(row.content).size(), QSize(-1, -1));
+        EXPECT_EQ(capture.count(QStringLiteral("holds no still image")), 2);
+
+        RVMetaData value {QFileInfo(path)};
+        EXPECT_TRUE(value.cameraMake().isEmpty());
+        value.setTitle(QStringLiteral("Kein Foto"));
+        EXPECT_FALSE(value.save(QFileInfo(path)));
+        EXPECT_EQ(RVTestEnvironment::readFile(path), row.content);
+        EXPECT_EQ(capture.count(QStringLiteral("holds no still image")), 4);
+    }
 }
 
 // The replacement keeps the photo's permissions and writes through a symbolic link.

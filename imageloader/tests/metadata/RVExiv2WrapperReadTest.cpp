@@ -5,9 +5,11 @@
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QtEndian>
 #include <QtMath>
 
 #include <exiv2/exiv2.hpp>
@@ -304,6 +306,22 @@ TEST(RVExiv2WrapperReadTest, StereoFilesByTheirSuffix)
         EXPECT_EQ(data, thumbnail);
         EXPECT_EQ(RVMetaData(QFileInfo(path), RVTestEnvironment::readFile(path)).thumbnail().isNull(), !keepsThumbnail);
     }
+}
+
+// A bitmap stored top-down gives its height negated in the header; sizes are never negative.
+TEST(RVExiv2WrapperReadTest, TopDownBitmapHasItsPositiveSize)
+{
+    RVTestTree tree;
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    ASSERT_TRUE(RVStereoFixtures::filled(QSize(16, 12), Qt::blue).save(&buffer, "BMP"));
+    ASSERT_EQ(qFromLittleEndian<qint32>(bitmap.constData() + 22), 12);
+    qToLittleEndian<qint32>(-12, bitmap.data() + 22);
+    const QString path = tree.write(QStringLiteral("topdown.bmp"), bitmap);
+    EXPECT_EQ(RVExiv2Wrapper(path).size(), QSize(16, 12));
+    EXPECT_EQ(RVExiv2Wrapper(bitmap).size(), QSize(16, 12));
+    EXPECT_EQ(RVMetaData(QFileInfo(path)).size(), QSize(16, 12));
+    EXPECT_EQ(RVMetaData(QFileInfo(path), bitmap).size(), QSize(16, 12));
 }
 
 TEST(RVExiv2WrapperReadTest, DebugOutputListsEntriesAndTotals)

@@ -128,7 +128,75 @@ TEST(RVExiv2WrapperWriteTest, IccProfileKeptEmptiedOrStored)
     EXPECT_EQ(RVMetaData(QFileInfo(tiff)).title(), QStringLiteral("Utah"));
 }
 
-// The Part's text setters with their stored forms.
+// Another program replaced the photo after its value was read: a save of the value, edited,
+// puts only its edits onto the new file, which keeps its own camera, date and thumbnail,
+// and so does the next save of that value.
+TEST(RVExiv2WrapperWriteTest, AValueSavedOverAReplacedPhotoCarriesOnlyItsEdits)
+{
+    RVTestTree tree;
+    const QString path = copyPhoto(tree, QStringLiteral("orientation/landscape_6.jpg"), QStringLiteral("photo.jpg"));
+    const QString newPhoto = RVTestEnvironment::photoPath(QStringLiteral("gps/DSCN0010.jpg"));
+    RVMetaData edited {QFileInfo(path)};
+    ASSERT_EQ(edited.exifRotation(), 6);
+    ASSERT_FALSE(
+        RVTestEnvironment::writeFile(tree.path(), QStringLiteral("photo.jpg"), RVTestEnvironment::readFile(newPhoto))
+            .isEmpty());
+    edited.setKeywords(QStringList {QStringLiteral("Urlaub")});
+    ASSERT_TRUE(edited.save(QFileInfo(path)));
+
+    const RVMetaData written {QFileInfo(path)};
+    const RVMetaData expected {QFileInfo(newPhoto)};
+    EXPECT_EQ(written.keywords(), QStringList {QStringLiteral("Urlaub")});
+    EXPECT_EQ(written.cameraMake(), expected.cameraMake());
+    EXPECT_EQ(written.model(), expected.model());
+    EXPECT_EQ(written.pictureTaken(), expected.pictureTaken());
+    EXPECT_EQ(written.exifRotation(), 1);
+    QByteArray writtenThumbnail;
+    QByteArray expectedThumbnail;
+    ASSERT_TRUE(RVExiv2Wrapper(path).extractThumbnailData(writtenThumbnail));
+    ASSERT_TRUE(RVExiv2Wrapper(newPhoto).extractThumbnailData(expectedThumbnail));
+    EXPECT_EQ(writtenThumbnail, expectedThumbnail);
+    EXPECT_EQ(changedKeys(exiftool(newPhoto), exiftool(path)).filter(QStringLiteral("Nikon")), QStringList());
+
+    edited.setTitle(QStringLiteral("Strand"));
+    ASSERT_TRUE(edited.save(QFileInfo(path)));
+    const RVMetaData again {QFileInfo(path)};
+    EXPECT_EQ(again.cameraMake(), expected.cameraMake());
+    EXPECT_EQ(again.title(), QStringLiteral("Strand"));
+    EXPECT_EQ(again.keywords(), QStringList {QStringLiteral("Urlaub")});
+}
+
+// The wrapper holds no JPEG comment; every kind of save keeps the photo's own.
+TEST(RVExiv2WrapperWriteTest, EverySaveKeepsTheJpegComment)
+{
+    const QString comment = QStringLiteral("comment in GIMP 2.4.5");
+    const struct
+    {
+        const char *name;
+        std::function<void(RVMetaData &)> edit;
+    } rows[] = {
+        {"rating", [](RVMetaData &theValue) { theValue.setAdobeRating(4); }},
+        {"keywords", [](RVMetaData &theValue) { theValue.setKeywords(QStringList {QStringLiteral("Meer")}); }},
+        {"title", [](RVMetaData &theValue) { theValue.setTitle(QStringLiteral("Am Meer")); }},
+        {"date",
+         [](RVMetaData &theValue) { theValue.setPictureTaken(QDateTime(QDate(2013, 7, 14), QTime(18, 30, 5))); }},
+        {"orientation", [](RVMetaData &theValue) { theValue.rotate(true); }},
+    };
+    RVTestTree tree;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"), QLatin1String(row.name) + ".jpg");
+        ASSERT_EQ(exiftool(path).value(QStringLiteral("File:Comment")).toString(), comment);
+        RVMetaData value {QFileInfo(path)};
+        row.edit(value);
+        ASSERT_TRUE(value.save(QFileInfo(path)));
+        const QJsonObject written = exiftool(path);
+        EXPECT_EQ(written.value(QStringLiteral("File:Comment")).toString(), comment);
+        EXPECT_EQ(written.value(QStringLiteral("IFD0:Model")).toString(), QStringLiteral("NIKON D70"));
+    }
+}
+
+// The text setters with the forms they store.
 TEST(RVExiv2WrapperWriteTest, SettersStoreTheirTexts)
 {
     RVExiv2Wrapper wrapper;

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +218,37 @@ TEST(RVFacePositionsTest, SeriousOverlap)
     EXPECT_FALSE(big.isSeriouslyOverlapping(face(0.6, 0.6, 0.1, 0.1)));
     EXPECT_DOUBLE_EQ(big.coveredArea(), 0.25);
     EXPECT_FALSE(RVFacePosition().isValid());
+}
+
+// Overlap counts as serious only above three quarters of either face's area; the shares
+// are exact in binary, so the bound itself is tested too.
+TEST(RVFacePositionsTest, SeriousOverlapBeginsAboveThreeQuarters)
+{
+    const RVFacePosition big = face(0, 0, 0.5, 0.5);
+    const struct
+    {
+        RVFacePosition other;
+        double share;
+        bool serious;
+    } rows[] = {
+        // Shifted copies of the big face: the share of each is 1 - 2 × shift.
+        {face(0.0625, 0, 0.5, 0.5), 0.875, true},
+        {face(0.1, 0, 0.5, 0.5), 0.8, true},
+        {face(0.125, 0, 0.5, 0.5), 0.75, false},
+        {face(0.15, 0, 0.5, 0.5), 0.7, false},
+        {face(0.1875, 0, 0.5, 0.5), 0.625, false},
+        {face(0.25, 0, 0.5, 0.5), 0.5, false},
+        // A small face at the big one's corner: the small face's share decides.
+        {face(0.3, 0.3, 0.25, 0.25), 0.64, false},
+        {face(0.275, 0.275, 0.25, 0.25), 0.81, true},
+        {face(0.3125, 0.3125, 0.25, 0.25), 0.5625, false},
+    };
+    for (const auto &row : rows) {
+        const double shared = big.area(big.rect().intersected(row.other.rect()));
+        EXPECT_NEAR(shared / std::min(big.coveredArea(), row.other.coveredArea()), row.share, 1e-12);
+        EXPECT_EQ(big.isSeriouslyOverlapping(row.other), row.serious) << row.share;
+        EXPECT_EQ(row.other.isSeriouslyOverlapping(big), row.serious) << row.share;
+    }
 }
 
 } // namespace

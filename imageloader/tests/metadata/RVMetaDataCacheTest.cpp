@@ -1,11 +1,21 @@
 #include "imageloader/metadata/RVMetaDataCache.h"
 
 #include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
+#include <QFile>
+
 #include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace RVMetadataFixtures;
@@ -38,11 +48,12 @@ TEST(RVMetaDataCacheTest, OneValuePerPathUntilInvalidated)
     probe = *changed;
     EXPECT_FALSE(probe.setJPSLayout(true));
 
-    // After invalidate the next lookup reads the file as it is now.
+    // A file written since its value was read is read again; so is every file after
+    // invalidate.
     RVMetaData onDisk {file};
     onDisk.setModel(QStringLiteral("Neu"));
     ASSERT_TRUE(onDisk.save(file));
-    EXPECT_EQ(cache.metaData(file)->model(), QStringLiteral("Canon EOS 40D"));
+    EXPECT_EQ(cache.metaData(file)->model(), QStringLiteral("Neu"));
     cache.invalidate(file);
     EXPECT_FALSE(cache.contains(file));
     const auto fresh = cache.metaData(file);
@@ -53,6 +64,69 @@ TEST(RVMetaDataCacheTest, OneValuePerPathUntilInvalidated)
     cache.clear();
     EXPECT_FALSE(cache.contains(file));
     EXPECT_EQ(fresh->model(), QStringLiteral("Neu"));
+    EXPECT_EQ(cache.valuesRead(), 3);
+}
+
+// Another program replaces a photo: the next lookup, and a change through the cache,
+// see the new file.
+TEST(RVMetaDataCacheTest, AReplacedPhotoIsReadAgain)
+{
+    RVTestTree tree;
+    const QString path = copyPhoto(tree, QStringLiteral("orientation/landscape_6.jpg"), QStringLiteral("photo.jpg"));
+    const QFileInfo file(path);
+    Cache cache;
+    const auto old = cache.metaData(file);
+    ASSERT_EQ(old->exifRotation(), 6);
+    ASSERT_TRUE(old->cameraMake().isEmpty());
+    const QString replacement = copyPhoto(tree, QStringLiteral("gps/DSCN0010.jpg"));
+    ASSERT_EQ(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
+
+    const auto fresh = cache.metaData(file);
+    EXPECT_EQ(fresh->exifRotation(), 1);
+    EXPECT_EQ(fresh->cameraMake(), QStringLiteral("NIKON"));
+    EXPECT_EQ(cache.metaData(file), fresh);
+    EXPECT_EQ(cache.change(file, [](RVMetaData &theValue) { theValue.rotate(true); })->exifRotation(), 6);
+    EXPECT_EQ(cache.valuesRead(), 2);
+    EXPECT_EQ(old->exifRotation(), 6);
+}
+
+// A file that blocks its reader (a FIFO named like a photo) holds up the requests of its
+// own path only: another path is answered meanwhile, and the blocked one is read once.
+TEST(RVMetaDataCacheTest, ABlockedReadHoldsUpOnlyItsOwnPath)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    // The releasing writer may find its reader gone.
+    std::signal(SIGPIPE, SIG_IGN);
+    RVTestTree tree;
+    const QByteArray fifo = QFile::encodeName(tree.path(QStringLiteral("blocked.jpg")));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    const QFileInfo photo(copyPhoto(tree, QStringLiteral("Canon_40D.jpg")));
+    Cache cache;
+    std::vector<std::thread> blocked;
+    for (int i = 0; i < 2; ++i)
+        blocked.emplace_back([&] { cache.metaData(QFileInfo(QFile::decodeName(fifo))); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto other = std::async(std::launch::async, [&] { return cache.metaData(photo)->cameraMake(); });
+    EXPECT_EQ(other.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+
+    // Writers that open, write and close until the readers are done.
+    std::atomic<bool> done {false};
+    std::thread writer([&] {
+        while (!done) {
+            const int descriptor = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (descriptor >= 0) {
+                EXPECT_GE(::write(descriptor, "junk", 4), -1);
+                ::close(descriptor);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    for (std::thread &thread : blocked)
+        thread.join();
+    done = true;
+    writer.join();
+    EXPECT_EQ(other.get(), QStringLiteral("Canon"));
     EXPECT_EQ(cache.valuesRead(), 2);
 }
 

@@ -1,3 +1,4 @@
+#include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "viewer/photos/VDMetaDataQuery.h"
 #include "viewer/tests/VDOtherUser.h"
@@ -6,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTextCodec>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -98,6 +101,27 @@ TEST_F(VDImageCollectionTest, ExpandsEveryFolder)
 
     myCollection.importPhotosFromDirectory(QDir(a), QDirIterator::NoIteratorFlags, y);
     EXPECT_EQ(pathsOf(myCollection.photos()), (QStringList {x, y}));
+}
+
+// Qt lists no name that is not valid in the system's encoding (UTF-8), and no path in a
+// QString reaches such a file: each such photo of the folder is reported, the others
+// imported.
+TEST_F(VDImageCollectionTest, UndecodableFileNamesAreReported)
+{
+    QTextCodec *const previous = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    const QString a = file(QStringLiteral("a.jpg"));
+    for (const char *name : {"/caf\xe9.jpg", "/\xff\xfe.jpg"}) {
+        std::FILE *undecodable = std::fopen((QFile::encodeName(myTree.path()) + name).constData(), "wb");
+        ASSERT_NE(undecodable, nullptr);
+        std::fclose(undecodable);
+    }
+    RVMessageCapture capture;
+    myCollection.importPhotosFromDirectory(QDir(myTree.path()), QDirIterator::NoIteratorFlags, QString());
+    QTextCodec::setCodecForLocale(previous);
+    EXPECT_EQ(pathsOf(myCollection.photos()), QStringList {a});
+    EXPECT_EQ(capture.count(QStringLiteral("photo left out")), 2) << capture.messages().join('\n').toStdString();
+    EXPECT_EQ(capture.count(QStringLiteral("/caf")), 1);
 }
 
 TEST_F(VDImageCollectionTest, LookupsAndQueries)
