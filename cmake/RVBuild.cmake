@@ -303,6 +303,7 @@ function(rv_stage_resources)
     if(EXISTS "${CMAKE_SOURCE_DIR}/resources")
         add_custom_target(RVResources ALL
             COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/resources" "${RV_STAGE}/Resources"
+            COMMAND ${CMAKE_COMMAND} -E copy "${RV_QT_GERMAN_CATALOGUE}" "${RV_STAGE}/Resources/international"
             COMMENT "Staging resources")
     endif()
 endfunction()

@@ -28,6 +28,15 @@ get_filename_component(rv_qt_imageformats "${rv_qt_jpeg_plugin}" DIRECTORY)
 if(NOT EXISTS "${rv_qt_imageformats}/libqtiff.so")
     message(FATAL_ERROR "Qt's TIFF image plug-in not found in ${rv_qt_imageformats}: install the Debian package 'qt5-image-formats-plugins' (scripts/install-deps does that).")
 endif()
+# Qt's own texts (standard buttons, file dialogs, questions) come from its German catalogue,
+# which the build stages into the translation folder.
+get_target_property(rv_qmake Qt5::qmake IMPORTED_LOCATION)
+execute_process(COMMAND "${rv_qmake}" -query QT_INSTALL_TRANSLATIONS
+    OUTPUT_VARIABLE rv_qt_translations OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(RV_QT_GERMAN_CATALOGUE "${rv_qt_translations}/qtbase_de.qm")
+if(NOT EXISTS "${RV_QT_GERMAN_CATALOGUE}")
+    message(FATAL_ERROR "Qt's German catalogue ${RV_QT_GERMAN_CATALOGUE} not found: install the Debian package 'qttranslations5-l10n' (scripts/install-deps does that).")
+endif()
 rv_require_package(Qt5WebKitWidgets libqt5webkit5-dev)
 rv_require_package(QuaZip-Qt5 libquazip1-qt5-dev)
 rv_require_package(ZLIB zlib1g-dev)

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 QString &theSandbox()
@@ -39,9 +39,12 @@ QString fixturePath(const QString &theRelativePath)
 QString photoPath(const QString &theRelativePath)
 {
     const QString root = QStringLiteral(RV_TEST_PHOTOS_DIR);
-    if (!QFileInfo(root).isDir())
-        ADD_FAILURE() << "The test photos are missing: " << root.toStdString();
-    return theRelativePath.isEmpty() ? root : root + QLatin1Char('/') + theRelativePath;
+    const QString path = theRelativePath.isEmpty() ? root : root + QLatin1Char('/') + theRelativePath;
+    // A test that went on without its photo could wait for a picture that never comes:
+    // GoogleTest ends it here and reports the message as its failure.
+    if (!QFileInfo::exists(path))
+        throw std::runtime_error("The test photos are missing: " + QFile::encodeName(path).toStdString());
+    return path;
 }
 
 QString writeFile(const QString &theRoot, const QString &theRelativePath, const QByteArray &theContent)

@@ -22,7 +22,7 @@ QString fixturePath(const QString &theRelativePath = QString());
 
 /// A real camera photo below the shared test photos ("orientation/landscape_6.jpg"), or
 /// the folder itself. Tests only read these; anything that writes works on a copy. A
-/// missing folder fails the calling test with its path.
+/// missing photo or folder ends the calling test at once, failed with its path.
 QString photoPath(const QString &theRelativePath = QString());
 
 /// Writes theContent to theRoot/theRelativePath, creating the folders on the way.

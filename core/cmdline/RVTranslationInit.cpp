@@ -58,7 +58,9 @@ QString RVTranslationInit::languageMapPath()
     const QString inResources = RVDirectoryConfig::instance()->resourcePath() + QLatin1Char('/') + LANGUAGE_MAP_FILE;
     if (QFileInfo::exists(inResources))
         return inResources;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Resources/") + LANGUAGE_MAP_FILE;
+    // The resources lie beside the program's folder, as the translation directory does.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/") +
+                           LANGUAGE_MAP_FILE);
 }
 
 QMultiMap<QString, QLocale::Language> RVTranslationInit::readLanguageMapXML()

@@ -41,6 +41,6 @@ public:
     static void installTranslatorForSystemLocale(QMap<QLocale::Language, QTranslator *> theTranslators);
     static void installAllTranslatorFiles();
 
-    /// The language map in the resource folder, or beside the program in "Resources".
+    /// The language map in the resource folder, or in "Resources" beside the program's folder.
     static QString languageMapPath();
 };

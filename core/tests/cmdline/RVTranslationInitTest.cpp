@@ -3,13 +3,18 @@
 #include "core/config/RVDirectoryConfig.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVQtPrinters.h"
+#include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTranslator>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -150,11 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
                         QByteArray(),
                         {"probe_en_eins", "probe_en_zwei", "probe_fr", "qt_probe"},
                         "Qt|One|Two"},
-        TranslationRow {"mapBesideTheProgram",
+        // The resources lie beside bin/, never in it: a map there is no map.
+        TranslationRow {"mapInTheProgramFolderIsNotRead",
                         "fr_FR.UTF-8",
                         languageMap("<English><f name=\"probe_en\"/></English>"),
                         {"probe_en", "qt_probe"},
-                        "Hello|Eins|Zwei",
+                        "Qt|Eins|Zwei",
                         true},
         TranslationRow {"malformedMapInstallsAll",
                         "fr_FR.UTF-8",
@@ -213,4 +219,57 @@ TEST(RVTranslationInitMapTest, readsLanguagesByTheirQtNames)
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(capture.count(QStringLiteral("entity references expand")), 1);
     ASSERT_TRUE(directories->setResourcePath(resources));
+}
+
+// The map that the build stages, found in the stage's Resources beside the program's folder,
+// also when the resource folder points elsewhere.
+TEST(RVTranslationInitMapTest, mapPathNamesTheStagedFile)
+{
+    const QFileInfo staged(QStringLiteral(RV_STAGE_DIR "/Resources/languageMap.xml"));
+    ASSERT_TRUE(staged.isFile()) << staged.filePath().toStdString();
+    EXPECT_EQ(QFileInfo(RVTranslationInit::languageMapPath()).canonicalFilePath(), staged.canonicalFilePath());
+
+    const RVTestTree elsewhere;
+    const RVResourceOverride override;
+    ASSERT_TRUE(override.point(elsewhere.path()));
+    EXPECT_EQ(QFileInfo(RVTranslationInit::languageMapPath()).canonicalFilePath(), staged.canonicalFilePath());
+}
+
+/*
+ * The staged program's set-up, run in this process: the tests live in the stage, so the
+ * staged map and translation folder are the program's own. The translators it installs are
+ * removed again afterwards.
+ */
+class RVTranslationInitStagedTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        for (QTranslator *translator : installedTranslators()) {
+            if (!myEarlierTranslators.contains(translator))
+                delete translator;
+        }
+    }
+
+    static QList<QTranslator *> installedTranslators()
+    {
+        return QCoreApplication::instance()->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    const QList<QTranslator *> myEarlierTranslators = installedTranslators();
+};
+
+// The user interface is German whatever the system language: Qt's own texts too.
+TEST_F(RVTranslationInitStagedTest, qtTextsAreGerman)
+{
+    RVTranslationInit::initTranslation();
+
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Verzeichnis suchen"));
+    EXPECT_EQ(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Suchen in:"));
 }

@@ -321,7 +321,7 @@ TEST(RVBitmapDecoderQtTest, EveryTestPhotoDecodesOrFailsCleanlyInBoundedTime)
         EXPECT_TRUE(size.width() >= 0 && size.height() >= 0) << path.toStdString();
         EXPECT_LT(timer.elapsed(), 5000) << path.toStdString();
     }
-    EXPECT_GE(files, 39);
+    EXPECT_GE(files, 39) << RVTestEnvironment::photoPath().toStdString();
 }
 
 // Each file below once took gigabytes or seconds; the decoder refuses it from its header.

@@ -8,8 +8,6 @@
 #include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 #include "testsupport/RVTestEnvironment.h"
 
-#include <QDir>
-
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -111,9 +109,8 @@ TEST(RVBlocksFuzzTest, EveryBlockOnEverySizeAndFormat)
 
 TEST(RVBlocksFuzzTest, CameraPhotosInEveryFormat)
 {
-    const QDir photos(RVTestEnvironment::photoPath());
     for (const QString &name : {QStringLiteral("Canon_40D.jpg"), QStringLiteral("Nikon_D70.jpg")}) {
-        const QImage photo(photos.filePath(name));
+        const QImage photo(RVTestEnvironment::photoPath(name));
         ASSERT_FALSE(photo.isNull()) << name.toStdString();
         for (const Block &block : blocks())
             for (const QImage::Format format : theFormats) {

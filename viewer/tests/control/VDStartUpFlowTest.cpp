@@ -250,8 +250,7 @@ TEST_F(VDStartUpFlowTest, CancelledSaveQuestionOfTheQuitKeepsTheWindowsAndTellsT
 TEST_F(VDStartUpFlowTest, StagedSamplesShowTheUndecodableOnesAsDefekt)
 {
     const QDir staged(QStringLiteral(RV_STAGE_DIR "/Resources/samples"));
-    if (!staged.exists())
-        GTEST_SKIP() << "needs the staged samples";
+    ASSERT_TRUE(staged.exists()) << "The staged samples are missing: " << staged.path().toStdString();
     // A copy, as the viewer may write beside its photos.
     QDirIterator files(staged.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
