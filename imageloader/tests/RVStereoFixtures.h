@@ -75,13 +75,16 @@ inline QByteArray mpo(const QList<QImage> &thePictures, int theQuality = 95)
     return data;
 }
 
-/// theJpeg with the width and height of its baseline frame header (SOF0) replaced.
+/// theJpeg with the width and height of its frame header (baseline SOF0 or progressive SOF2)
+/// replaced.
 inline QByteArray withFrameSize(QByteArray theJpeg, int theWidth, int theHeight)
 {
-    const int frame = theJpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    int frame = theJpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0)
+        frame = theJpeg.indexOf(QByteArray("\xFF\xC2", 2));
     if (frame < 0)
         return QByteArray();
-    // FF C0, length (2), precision (1), height (2), width (2).
+    // FF Cn, length (2), precision (1), height (2), width (2).
     theJpeg[frame + 5] = char(theHeight >> 8);
     theJpeg[frame + 6] = char(theHeight);
     theJpeg[frame + 7] = char(theWidth >> 8);

@@ -38,22 +38,6 @@ private:
     qint64 myBytesRead = 0;
 };
 
-// theJpeg with the size in its frame header (baseline or progressive) set.
-QByteArray jpegClaiming(QByteArray theJpeg, int theWidth, int theHeight)
-{
-    int frame = theJpeg.indexOf(QByteArray("\xFF\xC0", 2));
-    if (frame < 0)
-        frame = theJpeg.indexOf(QByteArray("\xFF\xC2", 2));
-    if (frame < 0)
-        return QByteArray();
-    // FF Cn, length (2), precision (1), height (2), width (2).
-    theJpeg[frame + 5] = char(theHeight >> 8);
-    theJpeg[frame + 6] = char(theHeight);
-    theJpeg[frame + 7] = char(theWidth >> 8);
-    theJpeg[frame + 8] = char(theWidth);
-    return theJpeg;
-}
-
 // A JPEG with optimised Huffman tables (a short header), progressive when theProgressive.
 QByteArray optimisedJpeg(const QImage &theImage, bool theProgressive)
 {
@@ -334,10 +318,10 @@ TEST(RVBitmapDecoderQtTest, HostileHeadersAreRefusedWithinASecondAndSmall)
                 capture.count(QStringLiteral("RVBitmapDecoderQt::decode Bild Laden abgelehnt")) == 1;
         };
     };
-    const QByteArray progressive = jpegClaiming(progressiveJpeg(gradient(64, 64)), 60000, 60000);
+    const QByteArray progressive = RVStereoFixtures::withFrameSize(progressiveJpeg(gradient(64, 64)), 60000, 60000);
     ASSERT_LT(progressive.size(), 2048);
     // A baseline file of 535 bytes cut short, whose 60000 x 60000 would fit a scaled read.
-    const QByteArray whole = jpegClaiming(optimisedJpeg(gradient(400, 400), false), 60000, 60000);
+    const QByteArray whole = RVStereoFixtures::withFrameSize(optimisedJpeg(gradient(400, 400), false), 60000, 60000);
     ASSERT_LT(whole.indexOf(QByteArray("\xFF\xDA", 2)), 500);
     ASSERT_GT(whole.size(), 600);
     const QByteArray truncated = whole.left(535);
@@ -352,17 +336,19 @@ TEST(RVBitmapDecoderQtTest, ScaledReadsOfSeveralScansAreBudgetedByTheirFullSize)
     // 16000 x 10000 passes the budget only at 1/8 per side; libjpeg keeps the coefficients
     // of a progressive file whole. The comments give the file the bytes its blocks need.
     const RVBitmapDecoderQt decoder;
-    const QByteArray progressive =
-        paddedWithComments(jpegClaiming(progressiveJpeg(gradient(64, 64)), 16000, 10000), 320 * 1024);
+    const QByteArray progressive = paddedWithComments(
+        RVStereoFixtures::withFrameSize(progressiveJpeg(gradient(64, 64)), 16000, 10000), 320 * 1024);
     RVMessageCapture capture;
     EXPECT_TRUE(decoder.decode(progressive, "jpg", QSize(160, 160), 0).isNull());
     EXPECT_EQ(capture.count(QStringLiteral("Bild Laden abgelehnt ( zu gross ): 16000x10000")), 1);
 
     const QByteArray baseline =
-        paddedWithComments(jpegClaiming(encoded(gradient(64, 64), "jpg"), 16000, 10000), 320 * 1024);
+        paddedWithComments(RVStereoFixtures::withFrameSize(encoded(gradient(64, 64), "jpg"), 16000, 10000), 320 * 1024);
     EXPECT_EQ(decoder.decode(baseline, "jpg", QSize(160, 160), 0).size(), QSize(160, 100));
     // Without the padding the file cannot hold 2.5 million blocks.
-    EXPECT_TRUE(decoder.decode(jpegClaiming(encoded(gradient(64, 64), "jpg"), 16000, 10000), "jpg", QSize(160, 160), 0)
+    EXPECT_TRUE(decoder
+                    .decode(RVStereoFixtures::withFrameSize(encoded(gradient(64, 64), "jpg"), 16000, 10000), "jpg",
+                            QSize(160, 160), 0)
                     .isNull());
     // A real progressive photo still decodes, scaled or not.
     const QByteArray photo = progressiveJpeg(gradient(800, 600));
