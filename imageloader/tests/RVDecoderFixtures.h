@@ -35,6 +35,16 @@ inline QImage gradient(int theWidth, int theHeight)
     return image;
 }
 
+/// A BMP of theWidth x theHeight stored top-down: its header gives the height negated.
+inline QByteArray topDownBitmap(int theWidth, int theHeight)
+{
+    QByteArray bmp = encoded(gradient(theWidth, theHeight), "bmp");
+    // BITMAPFILEHEADER (14), then the info header's size (4), width (4), height (4).
+    for (int i = 0; i < 4; ++i)
+        bmp[22 + i] = char(quint32(-theHeight) >> (8 * i));
+    return bmp;
+}
+
 /// A lossy WebP of theImage, with its alpha channel when theAlpha (WebPEncodeRGBA), else
 /// without one (WebPEncodeRGB).
 inline QByteArray webp(const QImage &theImage, bool theAlpha, float theQuality = 90)

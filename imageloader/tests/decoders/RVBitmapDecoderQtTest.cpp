@@ -384,11 +384,7 @@ TEST(RVBitmapDecoderQtTest, FormatsWithoutASizeInTheHeaderAreNeitherSizedNorDeco
 
 TEST(RVBitmapDecoderQtTest, ATopDownBitmapHasAPositiveHeight)
 {
-    QByteArray bmp = encoded(gradient(16, 12), "bmp");
-    const qint32 height = -12;
-    // BITMAPFILEHEADER (14), then the info header's size (4), width (4), height (4).
-    for (int i = 0; i < 4; ++i)
-        bmp[22 + i] = char(quint32(height) >> (8 * i));
+    const QByteArray bmp = topDownBitmap(16, 12);
     const RVBitmapDecoderQt decoder;
     EXPECT_EQ(decoder.size(bmp, "bmp"), QSize(16, 12));
     EXPECT_EQ(decoder.decode(bmp, "bmp", QSize(-1, -1), 0).size(), QSize(16, 12));

@@ -1,5 +1,6 @@
 #include "imageloader/metadata/RVExiv2Wrapper.h"
 #include "imageloader/metadata/RVMetaData.h"
+#include "imageloader/tests/RVDecoderFixtures.h"
 #include "imageloader/tests/RVStereoFixtures.h"
 #include "imageloader/tests/metadata/RVMetadataFixtures.h"
 #include "testsupport/RVMessageCapture.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QtEndian>
 #include <QtMath>
 
 #include <exiv2/exiv2.hpp>
@@ -312,11 +312,7 @@ TEST(RVExiv2WrapperReadTest, StereoFilesByTheirSuffix)
 TEST(RVExiv2WrapperReadTest, TopDownBitmapHasItsPositiveSize)
 {
     RVTestTree tree;
-    QByteArray bitmap;
-    QBuffer buffer(&bitmap);
-    ASSERT_TRUE(RVStereoFixtures::filled(QSize(16, 12), Qt::blue).save(&buffer, "BMP"));
-    ASSERT_EQ(qFromLittleEndian<qint32>(bitmap.constData() + 22), 12);
-    qToLittleEndian<qint32>(-12, bitmap.data() + 22);
+    const QByteArray bitmap = RVDecoderFixtures::topDownBitmap(16, 12);
     const QString path = tree.write(QStringLiteral("topdown.bmp"), bitmap);
     EXPECT_EQ(RVExiv2Wrapper(path).size(), QSize(16, 12));
     EXPECT_EQ(RVExiv2Wrapper(bitmap).size(), QSize(16, 12));
