@@ -226,7 +226,8 @@ private:
         case Behaviour::Hang:
             return;
         case Behaviour::Answer:
-            theSocket->write(head(theAnswer, body.size()) + body);
+            theSocket->write(head(theAnswer, theAnswer.announcedLength >= 0 ? theAnswer.announcedLength : body.size()) +
+                             body);
             theSocket->disconnectFromHost();
             return;
         case Behaviour::WrongLength:

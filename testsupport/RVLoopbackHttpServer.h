@@ -55,6 +55,9 @@ public:
         int delayMs = 0;
         int dripIntervalMs = 100;
         int dripBytes = 1;
+        /// The Content-Length sent with Answer, when not negative: a larger one promises a
+        /// body that never comes whole.
+        qint64 announcedLength = -1;
     };
 
     struct Request

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The IANA number of UTF-8, as QTextCodec::mibEnum() gives it.
+constexpr int UTF8_MIB = 106;
+
 // Offset of the first byte that does not belong to a well-formed UTF-8 sequence, or -1.
 qint64 firstInvalidUtf8(const QByteArray &theData)
 {
@@ -213,6 +216,12 @@ QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo)
         return document;
     }
 
+    // A byte-order mark of UTF-16 or UTF-32 names the encoding (GPX exports of some devices).
+    const QTextCodec *marked = QTextCodec::codecForUtfText(data, nullptr);
+    if (marked && marked->mibEnum() != UTF8_MIB) {
+        parse(marked->toUnicode(data), path, &document);
+        return document;
+    }
     const qint64 invalid = firstInvalidUtf8(data);
     if (invalid >= 0) {
         qCWarning(rvCoreLog,

@@ -11,8 +11,8 @@
 /*
  * The one way in for XML from files or the network. Reads an XML file into a DOM
  * document and logs why it failed: an unreadable or too large file, text that is not
- * UTF-8 (read on with replacement characters), malformed XML with line, column and the
- * parser's message.
+ * UTF-8 (read on with replacement characters) nor UTF-16 or UTF-32 with a byte-order
+ * mark, malformed XML with line, column and the parser's message.
  *
  * Outside XML is scanned before any DOM is built: elements nested deeper than
  * ourMaximumDepth, more elements than a bound (ourMaximumElements unless the reader asks

@@ -82,7 +82,10 @@ bool RVLogger::isConfidentialKey(const QString &theKey)
     static const QRegularExpression confidential(
         QStringLiteral("login|pass|pwd|token|secret|auth|session|cookie|mail|customer|credential"),
         QRegularExpression::CaseInsensitiveOption);
-    return theKey.contains(confidential);
+    // Names too short or too common to match inside other names count only whole.
+    static const QRegularExpression confidentialWhole(QStringLiteral("^(pw|apikey|api_key)$"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+    return theKey.contains(confidential) || theKey.contains(confidentialWhole);
 }
 
 RVLogger::~RVLogger() = default;

@@ -13,7 +13,7 @@ RVGPXTrackFile::RVGPXTrackFile(const QFileInfo &theFile)
         if (!track.isValid())
             continue;
         if (track.name().isEmpty())
-            track.setName(QStringLiteral("%1 %2").arg(theFile.baseName()).arg(number));
+            track.setName(QStringLiteral("%1 %2").arg(theFile.baseName(), QString::number(number)));
         myTracks.append(track);
     }
 }

@@ -16,6 +16,15 @@ bool isFinite(const QPointF &thePoint)
     return std::isfinite(thePoint.x()) && std::isfinite(thePoint.y());
 }
 
+// The pen of a track: a width that is no number or negative takes the default size; a
+// pen wider than twice the image covers it whole anyway and only costs stroking time.
+double penWidth(double theWidth, const QSize &theImageSize)
+{
+    if (!std::isfinite(theWidth) || theWidth < 0.0)
+        return RVGPXConfiguredTrack::DEFAULT_PEN_SIZE;
+    return qMin(theWidth, 2.0 * qMax(theImageSize.width(), theImageSize.height()));
+}
+
 } // namespace
 
 RVGPXTrackRenderer::RVGPXTrackRenderer(const RVGPXTrackSelection &theSelection, const RVLocrMapConfig &theMapConfig,
@@ -24,6 +33,10 @@ RVGPXTrackRenderer::RVGPXTrackRenderer(const RVGPXTrackSelection &theSelection, 
     , myMapConfig(theMapConfig)
     , mySize(theSize)
     , myScale(theScale)
+    , myLongitudeMin(theMapConfig.longitudeMin())
+    , myLongitudeMax(theMapConfig.longitudeMax())
+    , myLatitudeMin(theMapConfig.latitudeMin())
+    , myLatitudeMax(theMapConfig.latitudeMax())
 {
 }
 
@@ -35,8 +48,7 @@ QImage RVGPXTrackRenderer::render() const
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
-    if (myMapConfig.longitudeMax() == myMapConfig.longitudeMin() ||
-        myMapConfig.latitudeMax() == myMapConfig.latitudeMin())
+    if (myLongitudeMax == myLongitudeMin || myLatitudeMax == myLatitudeMin)
         return image;
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::HighQualityAntialiasing);
@@ -48,15 +60,20 @@ QImage RVGPXTrackRenderer::render() const
 
 void RVGPXTrackRenderer::drawTrack(QPainter *thePainter, const RVGPXConfiguredTrack &theTrack) const
 {
-    QPen pen(QBrush(theTrack.color()), theTrack.penSize() * myScale, Qt::SolidLine);
+    QPen pen(QBrush(theTrack.color()), penWidth(theTrack.penSize() * myScale, mySize), Qt::SolidLine);
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     thePainter->setPen(pen);
 
+    // Consecutive points in one pixel draw nothing more: a dense track costs no more than
+    // the pixels it crosses.
     QVector<QPoint> pixels;
     for (const RVGPXTrackPoint &point : theTrack.track().allPoints()) {
-        if (isFinite(exactPixel(point.position())))
-            pixels.append(convert(point.position()));
+        if (!isFinite(exactPixel(point.position())))
+            continue;
+        const QPoint pixel = convert(point.position());
+        if (pixels.isEmpty() || pixels.last() != pixel)
+            pixels.append(pixel);
     }
     if (pixels.isEmpty())
         return;
@@ -76,10 +93,7 @@ QPoint RVGPXTrackRenderer::convert(const RVGeoPosition &thePosition) const
 
 QPointF RVGPXTrackRenderer::exactPixel(const RVGeoPosition &thePosition) const
 {
-    const double longitudeMin = myMapConfig.longitudeMin();
-    const double latitudeMax = myMapConfig.latitudeMax();
-    return QPointF((thePosition.longitude().decimalGrad() - longitudeMin) *
-                       (mySize.width() / (myMapConfig.longitudeMax() - longitudeMin)),
-                   (latitudeMax - thePosition.latitude().decimalGrad()) *
-                       (mySize.height() / (latitudeMax - myMapConfig.latitudeMin())));
+    return QPointF(
+        (thePosition.longitude().decimalGrad() - myLongitudeMin) * (mySize.width() / (myLongitudeMax - myLongitudeMin)),
+        (myLatitudeMax - thePosition.latitude().decimalGrad()) * (mySize.height() / (myLatitudeMax - myLatitudeMin)));
 }

@@ -40,4 +40,9 @@ private:
     RVLocrMapConfig myMapConfig;
     QSize mySize;
     double myScale;
+    // The box of the print address, read once: reading it parses the address's query.
+    double myLongitudeMin;
+    double myLongitudeMax;
+    double myLatitudeMin;
+    double myLatitudeMax;
 };

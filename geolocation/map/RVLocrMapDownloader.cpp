@@ -5,6 +5,7 @@
 #include "geolocation/log/RVGeoLocationLog.h"
 #include "networking/errors/RVNetworkingError.h"
 #include "networking/http/RVNetworkAccessManager.h"
+#include "networking/log/RVNetworkLog.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -25,7 +26,10 @@ bool isImage(const QByteArray &theBody)
 
 } // namespace
 
-RVLocrMapDownloader::RVLocrMapDownloader() = default;
+RVLocrMapDownloader::RVLocrMapDownloader(int theInactivitySeconds)
+    : myInactivitySeconds(theInactivitySeconds)
+{
+}
 
 bool RVLocrMapDownloader::downloadPrintMap(const RVLocrMapConfig &theConfig, const QFileInfo &theTarget,
                                            RVErrorHistory *theHistory) const
@@ -71,22 +75,28 @@ bool RVLocrMapDownloader::isMapAddress(const QUrl &theUrl)
     const QString scheme = theUrl.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return false;
-    const QString host = theUrl.host();
+    // The port too: another service on the map host must not be reached.
+    const auto sameService = [&theUrl](const QUrl &theMapUrl) {
+        const int defaultPort = theUrl.scheme() == QLatin1String("https") ? 443 : 80;
+        return theUrl.scheme() == theMapUrl.scheme() && theUrl.host() == theMapUrl.host() &&
+            theUrl.port(defaultPort) == theMapUrl.port(defaultPort);
+    };
     const RVLocrMapConfig defaults((QDomElement()));
-    return !host.isEmpty() && (host == defaults.printUrl().host() || host == defaults.previewUrl().host());
+    return !theUrl.host().isEmpty() && (sameService(defaults.printUrl()) || sameService(defaults.previewUrl()));
 }
 
-bool RVLocrMapDownloader::fetch(const QUrl &theUrl, QByteArray *theBody, QNetworkReply::NetworkError *theError)
+bool RVLocrMapDownloader::fetch(const QUrl &theUrl, QByteArray *theBody, QNetworkReply::NetworkError *theError) const
 {
     if (!isMapAddress(theUrl)) {
         qCWarning(rvGeoLocationLog, "RVLocrMapDownloader -- refused to fetch %s: not on the map host",
-                  qPrintable(theUrl.toDisplayString(QUrl::RemovePassword)));
+                  qPrintable(RVNetworkLog::url(theUrl)));
         *theError = QNetworkReply::ContentAccessDenied;
         return false;
     }
     const std::unique_ptr<QNetworkReply> reply(RVNetworkAccessManager::instance()->syncronGet(
-        theUrl, TIMEOUT_SECONDS, nullptr, nullptr, RVNetworkAccessManager::HeaderMap(), INACTIVITY_SECONDS));
-    *theError = reply->error();
+        theUrl, TIMEOUT_SECONDS, nullptr, nullptr, RVNetworkAccessManager::HeaderMap(), myInactivitySeconds,
+        RVNetworkAccessManager::ourMaximumImageBytes));
+    *theError = RVNetworkAccessManager::replyError(reply.get());
     if (*theError != QNetworkReply::NoError)
         return false;
     *theBody = reply->readAll();

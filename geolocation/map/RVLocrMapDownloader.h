@@ -28,7 +28,8 @@ public:
     /// A download without any progress for this long ends.
     static constexpr int INACTIVITY_SECONDS = 120;
 
-    RVLocrMapDownloader();
+    /// theInactivitySeconds: the bound without progress; shorter only in tests.
+    explicit RVLocrMapDownloader(int theInactivitySeconds = INACTIVITY_SECONDS);
 
     /**
      * Writes the print image to theTarget. On failure appends to theHistory, when given, an
@@ -53,7 +54,9 @@ private:
     /// Whether theUrl is an http or https address on the map host of "locr.xml".
     static bool isMapAddress(const QUrl &theUrl);
     /// The body of a GET of theUrl; false with *theError set when the request failed.
-    static bool fetch(const QUrl &theUrl, QByteArray *theBody, QNetworkReply::NetworkError *theError);
+    bool fetch(const QUrl &theUrl, QByteArray *theBody, QNetworkReply::NetworkError *theError) const;
     /// "Kartenmittelpunkt bei E <longitude> N <latitude>".
     static QString centreText(const RVLocrMapConfig &theConfig);
+
+    int myInactivitySeconds;
 };

@@ -25,11 +25,14 @@ namespace {
 const QByteArray USER_AGENT =
     QByteArrayLiteral("Mozilla/5.0 AppleWebKit/537.21 (KHTML, like Gecko) vkh Safari/537.21; Orlavo");
 const QByteArray CONNECTION = QByteArrayLiteral("disable-keep-alive");
+const QByteArray ACCEPT_ENCODING = QByteArrayLiteral("identity");
 // Requests to the map imagery service get their query decoded once more.
 const QString MAP_IMAGERY_DOMAIN = QStringLiteral("locr.com");
 const QByteArray WEB_DAV_BODY = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"utf-8\" ?><D:propfind xmlns:D=\"DAV:\"><D:allprop/></D:propfind>");
 constexpr int WEB_DAV_TIMEOUT_SECONDS = 120;
+// Set on a reply that passed its size cap.
+const char *const TOO_LARGE_PROPERTY = "rvReplyTooLarge";
 
 // The process-wide lock of the synchronous requests; recursive, because a request may
 // start another one from an event handled during its wait. The main thread takes it by
@@ -157,6 +160,9 @@ QNetworkRequest RVNetworkAccessManager::createRequest(const QUrl &theUrl, const 
     QNetworkRequest request(theUrl);
     request.setRawHeader("User-Agent", USER_AGENT);
     request.setRawHeader("Connection", CONNECTION);
+    // Qt would ask for gzip and deflate and inflate the reply without any bound on the
+    // ratio; a caller that wants a compressed reply says so in theHeaders.
+    request.setRawHeader("Accept-Encoding", ACCEPT_ENCODING);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     if (!theContentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, theContentType);
@@ -198,22 +204,23 @@ QNetworkReply *RVNetworkAccessManager::createRequest(Operation theOperation, con
 
 QNetworkReply *RVNetworkAccessManager::runSynchronously(const std::function<QNetworkReply *()> &theStart,
                                                         int theTimeoutSeconds, const QObject *theReceiver,
-                                                        const char *theSlot, int theInactivitySeconds)
+                                                        const char *theSlot, int theInactivitySeconds,
+                                                        qint64 theMaximumBytes)
 {
     const RVRequestLock lock;
     QNetworkReply *reply = theStart();
     connectRequest(reply, theReceiver, theSlot);
     emit requestStarted(reply, theReceiver);
-    waitForRequest(reply, theTimeoutSeconds, theInactivitySeconds);
+    waitForRequest(reply, theTimeoutSeconds, theInactivitySeconds, theMaximumBytes);
     return reply;
 }
 
 QNetworkReply *RVNetworkAccessManager::syncronGet(const QUrl &theUrl, int theTimeoutSeconds, const QObject *theReceiver,
                                                   const char *theSlot, const HeaderMap &theHeaders,
-                                                  int theInactivitySeconds)
+                                                  int theInactivitySeconds, qint64 theMaximumBytes)
 {
     return runSynchronously([&] { return get(createRequest(theUrl, QString(), 0, theHeaders)); }, theTimeoutSeconds,
-                            theReceiver, theSlot, theInactivitySeconds);
+                            theReceiver, theSlot, theInactivitySeconds, theMaximumBytes);
 }
 
 QNetworkReply *RVNetworkAccessManager::syncronHead(const QUrl &theUrl, int theTimeoutSeconds)
@@ -245,11 +252,11 @@ QNetworkReply *RVNetworkAccessManager::syncronPut(const QUrl &theUrl, QIODevice 
 QNetworkReply *RVNetworkAccessManager::syncronPost(const QUrl &theUrl, const QByteArray &theData,
                                                    const QString &theContentType, int theTimeoutSeconds,
                                                    const QObject *theReceiver, const char *theSlot,
-                                                   const HeaderMap &theHeaders)
+                                                   const HeaderMap &theHeaders, qint64 theMaximumBytes)
 {
     return runSynchronously(
         [&] { return post(createRequest(theUrl, theContentType, theData.size(), theHeaders), theData); },
-        theTimeoutSeconds, theReceiver, theSlot);
+        theTimeoutSeconds, theReceiver, theSlot, 0, theMaximumBytes);
 }
 
 QNetworkReply *RVNetworkAccessManager::syncronPost(const QUrl &theUrl, QIODevice *theData, qint64 theLength,
@@ -291,9 +298,28 @@ QNetworkReply *RVNetworkAccessManager::loadWebDAV(const QUrl &theUrl, const QStr
     return syncronRequest(request, QByteArrayLiteral("PROPFIND"), &body, WEB_DAV_TIMEOUT_SECONDS);
 }
 
-void RVNetworkAccessManager::waitForRequest(QNetworkReply *theReply, int theTimeoutSeconds, int theInactivitySeconds)
+QNetworkReply::NetworkError RVNetworkAccessManager::replyError(const QNetworkReply *theReply)
+{
+    return theReply->property(TOO_LARGE_PROPERTY).toBool() ? QNetworkReply::UnknownContentError : theReply->error();
+}
+
+void RVNetworkAccessManager::waitForRequest(QNetworkReply *theReply, int theTimeoutSeconds, int theInactivitySeconds,
+                                            qint64 theMaximumBytes)
 {
     QEventLoop loop;
+    // The announced length ends the request before the body comes; the bytes delivered
+    // (inflated ones, when the caller asked for compression) end it as they pass the cap.
+    bool tooLarge = false;
+    const auto checkSize = [&tooLarge, &loop, theMaximumBytes](qint64 theBytes) {
+        if (theBytes > theMaximumBytes && !tooLarge) {
+            tooLarge = true;
+            loop.quit();
+        }
+    };
+    connect(theReply, &QNetworkReply::metaDataChanged, &loop,
+            [&checkSize, theReply] { checkSize(theReply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(theReply, &QNetworkReply::downloadProgress, &loop,
+            [&checkSize](qint64 theReceived, qint64) { checkSize(theReceived); });
     QTimer timer;
     timer.setSingleShot(true);
     QTimer inactivity;
@@ -313,7 +339,15 @@ void RVNetworkAccessManager::waitForRequest(QNetworkReply *theReply, int theTime
     timer.start(theTimeoutSeconds * 1000);
     if (!theReply->isFinished())
         loop.exec();
-    if (!theReply->isFinished()) {
+    if (tooLarge) {
+        qCWarning(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request aborted: reply larger than"
+                                   << theMaximumBytes << "bytes";
+        theReply->setProperty(TOO_LARGE_PROPERTY, true);
+        theReply->abort();
+        // A reply that finished meanwhile is not aborted and still holds its body.
+        if (theReply->isOpen())
+            theReply->readAll();
+    } else if (!theReply->isFinished()) {
         if (timer.isActive())
             qCWarning(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request aborted: no progress for"
                                        << theInactivitySeconds << "seconds";
@@ -324,9 +358,9 @@ void RVNetworkAccessManager::waitForRequest(QNetworkReply *theReply, int theTime
     }
     timer.stop();
     inactivity.stop();
-    if (theReply->error() != QNetworkReply::NoError)
+    if (replyError(theReply) != QNetworkReply::NoError)
         qCDebug(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request failed:"
-                                 << int(theReply->error());
+                                 << int(replyError(theReply));
     else
         qCDebug(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request complete";
 }

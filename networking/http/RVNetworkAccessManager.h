@@ -37,9 +37,12 @@ class QIODevice;
  * The returned reply is finished or aborted and belongs to the caller, who reads its
  * error, status and body and deletes it. A time-out leaves it aborted with
  * QNetworkReply::OperationCanceledError, and so does a cancel through the reply that
- * requestStarted() made known.
+ * requestStarted() made known. Every reply has a size cap: one that announces a larger
+ * Content-Length, or brings more bytes (counted after any inflation), is aborted, closed
+ * and reports QNetworkReply::UnknownContentError through replyError().
  *
- * Every request carries the system's client identity ("User-Agent" and "Connection"), is
+ * Every request carries the system's client identity ("User-Agent" and "Connection") and
+ * "Accept-Encoding: identity" (a compressed reply would be inflated without bound), is
  * never served from a cache, and goes through the proxy of RVConfigNetwork. Requests to the
  * map imagery service get their query decoded once more. SSL errors and logins are put to
  * the main thread's handlers through RVNetworkAccessManagerSignalDispatcher; the user's yes
@@ -57,6 +60,17 @@ class RVNETWORKING_EXPORT RVNetworkAccessManager : public QNetworkAccessManager
 public:
     using HeaderMap = QMap<QString, QString>;
 
+    /// Size caps of replies, by what the caller does with them.
+    static constexpr qint64 ourMaximumJsonBytes = 16 * 1024 * 1024;
+    /// Replies parsed as XML (the XML loader's bound), and requests that name no cap.
+    static constexpr qint64 ourMaximumXmlBytes = 32 * 1024 * 1024;
+    static constexpr qint64 ourMaximumImageBytes = 64 * 1024 * 1024;
+    /// Downloads that go into a file as they come, never whole into memory.
+    static constexpr qint64 ourMaximumDownloadBytes = qint64(2) * 1024 * 1024 * 1024;
+
+    /// The reply's error; QNetworkReply::UnknownContentError when it passed its size cap.
+    static QNetworkReply::NetworkError replyError(const QNetworkReply *theReply);
+
     /// The calling thread's manager, created on its first call there.
     static RVNetworkAccessManager *instance();
     ~RVNetworkAccessManager() override;
@@ -64,7 +78,7 @@ public:
     /// With theInactivitySeconds > 0 the request also ends when no byte came for that long.
     QNetworkReply *syncronGet(const QUrl &theUrl, int theTimeoutSeconds, const QObject *theReceiver = nullptr,
                               const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap(),
-                              int theInactivitySeconds = 0);
+                              int theInactivitySeconds = 0, qint64 theMaximumBytes = ourMaximumXmlBytes);
     QNetworkReply *syncronHead(const QUrl &theUrl, int theTimeoutSeconds);
     QNetworkReply *syncronPut(const QUrl &theUrl, const QByteArray &theData, const QString &theContentType,
                               int theTimeoutSeconds, const QObject *theReceiver = nullptr,
@@ -76,7 +90,8 @@ public:
                               const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
     QNetworkReply *syncronPost(const QUrl &theUrl, const QByteArray &theData, const QString &theContentType,
                                int theTimeoutSeconds, const QObject *theReceiver = nullptr,
-                               const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
+                               const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap(),
+                               qint64 theMaximumBytes = ourMaximumXmlBytes);
     QNetworkReply *syncronPost(const QUrl &theUrl, QIODevice *theData, qint64 theLength, const QString &theContentType,
                                int theTimeoutSeconds, const QObject *theReceiver = nullptr,
                                const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
@@ -90,9 +105,11 @@ public:
     /// 120 seconds, outside the process-wide lock. The caller parses the multistatus reply.
     QNetworkReply *loadWebDAV(const QUrl &theUrl, const QString &theDepth);
 
-    /// The wait of every synchronous request: aborts the reply after theTimeoutSeconds, or
-    /// after theInactivitySeconds (when > 0) without any progress.
-    void waitForRequest(QNetworkReply *theReply, int theTimeoutSeconds, int theInactivitySeconds = 0);
+    /// The wait of every synchronous request: aborts the reply after theTimeoutSeconds,
+    /// after theInactivitySeconds (when > 0) without any progress, or when it passes
+    /// theMaximumBytes.
+    void waitForRequest(QNetworkReply *theReply, int theTimeoutSeconds, int theInactivitySeconds = 0,
+                        qint64 theMaximumBytes = ourMaximumXmlBytes);
 
     /// The fixed headers, then Content-Type when not empty, Content-Length when > 0, then
     /// theHeaders in key order (so they override the fixed ones).
@@ -132,7 +149,8 @@ private:
 
     /// Starts the request under the process-wide lock and waits for its end.
     QNetworkReply *runSynchronously(const std::function<QNetworkReply *()> &theStart, int theTimeoutSeconds,
-                                    const QObject *theReceiver, const char *theSlot, int theInactivitySeconds = 0);
+                                    const QObject *theReceiver, const char *theSlot, int theInactivitySeconds = 0,
+                                    qint64 theMaximumBytes = ourMaximumXmlBytes);
     /// A request of theLength bytes to stream from theData.
     QNetworkRequest createStreamingRequest(const QUrl &theUrl, QIODevice *theData, qint64 theLength,
                                            const QString &theContentType, const HeaderMap &theHeaders) const;

@@ -36,13 +36,17 @@ QJsonObject RVJsonRequests::getJsonObject(const QUrl &theUrl) const
 {
     if (!theUrl.isValid())
         return QJsonObject();
-    return readAndDelete(RVNetworkAccessManager::instance()->syncronGet(theUrl, timeoutSeconds())).object();
+    return readAndDelete(RVNetworkAccessManager::instance()->syncronGet(theUrl, timeoutSeconds(), nullptr, nullptr,
+                                                                        RVNetworkAccessManager::HeaderMap(), 0,
+                                                                        RVNetworkAccessManager::ourMaximumJsonBytes))
+        .object();
 }
 
 QJsonArray RVJsonRequests::postJsonArray(const QUrl &theUrl, const QString &theText) const
 {
-    return readAndDelete(
-               RVNetworkAccessManager::instance()->syncronPost(
-                   theUrl, theText.toUtf8(), QStringLiteral("application/x-www-form-urlencoded"), timeoutSeconds()))
+    return readAndDelete(RVNetworkAccessManager::instance()->syncronPost(
+                             theUrl, theText.toUtf8(), QStringLiteral("application/x-www-form-urlencoded"),
+                             timeoutSeconds(), nullptr, nullptr, RVNetworkAccessManager::HeaderMap(),
+                             RVNetworkAccessManager::ourMaximumJsonBytes))
         .array();
 }

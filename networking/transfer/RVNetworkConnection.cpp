@@ -53,16 +53,21 @@ RVNetworkConnection::~RVNetworkConnection()
     delete myReply;
 }
 
-QNetworkReply *RVNetworkConnection::exchange(const std::function<QNetworkReply *(RVNetworkAccessManager *)> &theRequest)
+QNetworkReply *RVNetworkConnection::exchange(const std::function<QNetworkReply *(RVNetworkAccessManager *)> &theRequest,
+                                             QIODevice *theSink)
 {
     RVNetworkAccessManager *manager = RVNetworkAccessManager::instance();
     myCancelled = false;
+    mySinkFailed = false;
     const QMetaObject::Connection started = connect(
         manager, &RVNetworkAccessManager::requestStarted, this,
-        [this](QNetworkReply *theReply, const QObject *theReceiver) {
+        [this, theSink](QNetworkReply *theReply, const QObject *theReceiver) {
             if (theReceiver != this)
                 return;
             myReply = theReply;
+            if (theSink)
+                connect(theReply, &QNetworkReply::readyRead, this,
+                        [this, theReply, theSink] { drain(theReply, theSink); });
             if (myCancelled)
                 theReply->abort();
         },
@@ -70,7 +75,20 @@ QNetworkReply *RVNetworkConnection::exchange(const std::function<QNetworkReply *
     QNetworkReply *reply = theRequest(manager);
     disconnect(started);
     myReply = reply;
+    if (theSink && reply->isOpen())
+        drain(reply, theSink);
     return reply;
+}
+
+void RVNetworkConnection::drain(QNetworkReply *theReply, QIODevice *theSink)
+{
+    const QByteArray piece = theReply->readAll();
+    if (mySinkFailed || piece.isEmpty())
+        return;
+    if (theSink->write(piece) != piece.size()) {
+        mySinkFailed = true;
+        theReply->abort();
+    }
 }
 
 RVNetworkingErrorCode RVNetworkConnection::readReply(QNetworkReply *theReply)
@@ -78,7 +96,7 @@ RVNetworkingErrorCode RVNetworkConnection::readReply(QNetworkReply *theReply)
     // An aborted reply is closed.
     myResult = theReply->isOpen() ? theReply->readAll() : QByteArray();
     myHttpCode = theReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();
-    return RVNetworkingError::qtNetworkErrorToNetworkingErrorCode(theReply->error());
+    return RVNetworkingError::qtNetworkErrorToNetworkingErrorCode(RVNetworkAccessManager::replyError(theReply));
 }
 
 void RVNetworkConnection::dropReply()

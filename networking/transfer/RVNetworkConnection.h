@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class QIODevice;
 class RVNetworkAccessManager;
 
 /*
@@ -31,8 +32,10 @@ class RVNetworkAccessManager;
  *   2000          a downloaded body could not be written whole
  *   10000 + s     a download answered with status s that is not followed
  *
- * A download replaces its target whole, only when every byte came, and follows 307 and 308
- * for up to five hops (never from https to http); any other redirection writes nothing.
+ * A download goes into a temporary file as it comes, at most
+ * RVNetworkAccessManager::ourMaximumDownloadBytes; it replaces its target whole, only when
+ * every byte came, and follows 307 and 308 for up to five hops, to http(s) only and never
+ * from https to http; any other redirection writes nothing.
  * Names and values of the multipart form are UTF-8; a '"', CR or LF in a name or file
  * name is percent-encoded, values are sent unchanged. Bodies are logged only masked, to
  * the body category of RVNetworkLog.
@@ -81,7 +84,13 @@ Q_SIGNALS:
 
 private:
     /// Runs one synchronous request and keeps its reply while it runs, for cancel().
-    QNetworkReply *exchange(const std::function<QNetworkReply *(RVNetworkAccessManager *)> &theRequest);
+    /// With theSink, the body goes there as it comes instead of staying in the reply; a
+    /// failed write aborts the exchange and sets mySinkFailed.
+    QNetworkReply *exchange(const std::function<QNetworkReply *(RVNetworkAccessManager *)> &theRequest,
+                            QIODevice *theSink = nullptr);
+    void drain(QNetworkReply *theReply, QIODevice *theSink);
+    /// A GET of the address for a download into a file.
+    QNetworkReply *streamingGet(RVNetworkAccessManager *theManager, int theTimeoutSeconds);
     /// Takes body and status of the reply and gives its code.
     RVNetworkingErrorCode readReply(QNetworkReply *theReply);
     void dropReply();
@@ -93,4 +102,5 @@ private:
     qint64 myHttpCode = -1;
     qint64 myProgress = 0;
     bool myCancelled = false;
+    bool mySinkFailed = false;
 };

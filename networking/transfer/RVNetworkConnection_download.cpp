@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr qint64 PIECE_SIZE = 1048576;
+// The start of a failed download that the body log shows.
+constexpr qint64 LOGGED_BODY_SIZE = 2000;
 const char *const PROGRESS_SLOT = SLOT(handleProgress(qint64, qint64));
 
 bool isRedirection(qint64 theStatus)
@@ -19,11 +20,14 @@ bool isRedirection(qint64 theStatus)
     return theStatus >= 300 && theStatus < 400;
 }
 
-// Only 307 and 308 keep the method and body; never from https down to http.
+// Only 307 and 308 keep the method and body; only to http(s), never from https down to
+// http: a server must not make the download copy a local file or a data address.
 bool mayFollow(qint64 theStatus, const QUrl &theFrom, const QUrl &theTo)
 {
-    return (theStatus == 307 || theStatus == 308) && theTo.isValid() &&
-        !(theFrom.scheme() == QLatin1String("https") && theTo.scheme() != QLatin1String("https"));
+    const QString scheme = theTo.scheme();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return (theStatus == 307 || theStatus == 308) && theTo.isValid() && web &&
+        !(theFrom.scheme() == QLatin1String("https") && scheme != QLatin1String("https"));
 }
 
 } // namespace
@@ -31,7 +35,8 @@ bool mayFollow(qint64 theStatus, const QUrl &theFrom, const QUrl &theTo)
 RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarget, int theTimeoutSeconds)
 {
     const QFileInfo target(theTarget.absoluteFilePath());
-    if (!target.dir().exists() || target.isDir() || (target.exists() && !target.isWritable())) {
+    QTemporaryFile body;
+    if (!target.dir().exists() || target.isDir() || (target.exists() && !target.isWritable()) || !body.open()) {
         qCWarning(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- öffnen fehlgeschlagen"
                                    << target.absoluteFilePath();
         return RVNetworkingErrorCode(5004);
@@ -40,12 +45,16 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
     for (int hops = 0;; ++hops) {
         qCDebug(rvNetworkingLog).noquote()
             << "RVNetworkConnection::downloadFile() -- loading starting syncronGet" << RVNetworkLog::url(myUrl);
-        QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-            return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT);
-        });
+        // Each hop starts the body afresh; only the last one's stays.
+        body.resize(0);
+        body.seek(0);
+        QNetworkReply *reply = exchange(
+            [&](RVNetworkAccessManager *theManager) { return streamingGet(theManager, theTimeoutSeconds); }, &body);
         code = readReply(reply);
         const QUrl next = myUrl.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         dropReply();
+        if (mySinkFailed || !body.flush())
+            code = RVNetworkingCannotWriteFile;
         if (code != RVNetworkingNoError) {
             qCWarning(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- Fehler aufgetreten:" << code;
             return code;
@@ -62,9 +71,9 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
         qCDebug(rvNetworkingLog).noquote()
             << "RVNetworkConnection::downloadFile() -- detected redirection to " << RVNetworkLog::url(myUrl);
     }
-    if (!RVFileHandler::writeBinaryFile(target, myResult)) {
+    if (!RVFileHandler::copyFile(QFileInfo(body.fileName()), target)) {
         qCWarning(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- schreiben der Datei ist fehlgeschlagen"
-                                   << target.absoluteFilePath() << "byteArraySize" << myResult.size();
+                                   << target.absoluteFilePath() << "byteArraySize" << body.size();
         return RVNetworkingCannotWriteFile;
     }
     qCDebug(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- Speichern erfolgreich.";
@@ -73,39 +82,38 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
 
 QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *theError, int theTimeoutSeconds)
 {
-    QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-        return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT);
-    });
-    auto file = std::make_unique<QTemporaryFile>();
     myResult.clear();
-    myHttpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();
-    *theError = reply->error();
-    QTemporaryFile *result = nullptr;
-    if (reply->error() == QNetworkReply::NoError && file->open()) {
-        qint64 written = 0;
-        bool complete = true;
-        for (QByteArray piece = reply->read(PIECE_SIZE); complete && !piece.isEmpty();
-             piece = reply->read(PIECE_SIZE)) {
-            complete = file->write(piece) == piece.size();
-            written += piece.size();
-        }
-        complete = complete && file->flush() && file->size() == written;
-        if (complete) {
-            qCDebug(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- Temporäre Datei" << file->fileName()
-                                     << "mit der Größe" << written << "erstellt.";
-            result = file.release();
-        } else {
-            qCWarning(rvNetworkingLog)
-                << "RVNetworkConnection::downloadFile() -- schreiben der Datei ist fehlgeschlagen" << file->fileName()
-                << "myReply->size" << written << "vs. writeSize" << file->size();
-        }
-    } else {
+    auto file = std::make_unique<QTemporaryFile>();
+    if (!file->open()) {
         qCWarning(rvNetworkingLog)
             << "RVNetworkConnection::downloadFile() -- Download Fehler, oder temporäre Datei ließ sich nicht "
                "öffnen.";
-        qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::downloadFile() -- result"
-                                              << RVNetworkLog::mask(QString::fromUtf8(reply->readAll()));
+        *theError = QNetworkReply::NoError;
+        return nullptr;
     }
+    QNetworkReply *reply = exchange(
+        [&](RVNetworkAccessManager *theManager) { return streamingGet(theManager, theTimeoutSeconds); }, file.get());
+    myHttpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();
+    *theError = RVNetworkAccessManager::replyError(reply);
     dropReply();
-    return result;
+    const bool complete = !mySinkFailed && file->flush();
+    if (*theError != QNetworkReply::NoError || !complete) {
+        qCWarning(rvNetworkingLog)
+            << "RVNetworkConnection::downloadFile() -- Download Fehler, oder temporäre Datei ließ sich nicht "
+               "öffnen."
+            << "schreiben der Datei ist fehlgeschlagen:" << !complete;
+        file->seek(0);
+        qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::downloadFile() -- result"
+                                              << RVNetworkLog::mask(QString::fromUtf8(file->read(LOGGED_BODY_SIZE)));
+        return nullptr;
+    }
+    qCDebug(rvNetworkingLog) << "RVNetworkConnection::downloadFile() -- Temporäre Datei" << file->fileName()
+                             << "mit der Größe" << file->size() << "erstellt.";
+    return file.release();
+}
+
+QNetworkReply *RVNetworkConnection::streamingGet(RVNetworkAccessManager *theManager, int theTimeoutSeconds)
+{
+    return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT, RVNetworkAccessManager::HeaderMap(), 0,
+                                  RVNetworkAccessManager::ourMaximumDownloadBytes);
 }

@@ -74,6 +74,12 @@ TEST(RVGPXTrackFileTest, TracksAreNamedCountedAndFiltered)
     EXPECT_EQ(file.tracks().at(1).description(), QStringLiteral("second"));
     EXPECT_EQ(file.tracks().at(1).segments().size(), 1);
 
+    // A placeholder in the file name stays as it is.
+    const RVGPXTrackFile placeholder =
+        read(tree, QStringLiteral("alps%1.gpx"), gpx("<trk><trkseg>" + point("47", "11") + "</trkseg></trk>"));
+    ASSERT_EQ(placeholder.tracks().size(), 1);
+    EXPECT_EQ(placeholder.tracks().at(0).name(), QStringLiteral("alps%1 1"));
+
     EXPECT_FALSE(RVGPXTrackFile(QFileInfo(tree.path(QStringLiteral("missing.gpx")))).isValid());
     EXPECT_FALSE(read(tree, QStringLiteral("broken.gpx"), "<gpx><trk>").isValid());
     EXPECT_FALSE(RVGPXTrackFile().isValid());
@@ -259,11 +265,17 @@ TEST(RVGPXTrackFileTest, ExtensionsTimeZonesAndUtf16)
     EXPECT_EQ(file.tracks().at(0).name(), QStringLiteral("Größe"));
     EXPECT_EQ(file.tracks().at(0).startDate(), utc("2024-05-01T10:00:00Z"));
 
-    QTextCodec *codec = QTextCodec::codecForName("UTF-16");
-    const RVGPXTrackFile wide =
-        read(tree, QStringLiteral("utf16.gpx"), codec->fromUnicode(text.arg(QStringLiteral("UTF-16"))));
-    for (const RVGPXTrack &track : wide.tracks())
-        EXPECT_TRUE(track.allPoints().at(0).position().isValid());
+    // With a byte-order mark, in either byte order.
+    const QString wideText = text.arg(QStringLiteral("UTF-16"));
+    QByteArray bigEndian = QTextCodec::codecForName("UTF-16BE")->fromUnicode(wideText);
+    bigEndian.prepend("\xFE\xFF", 2);
+    const QByteArray wideFiles[] = {QTextCodec::codecForName("UTF-16")->fromUnicode(wideText), bigEndian};
+    for (const QByteArray &content : wideFiles) {
+        const RVGPXTrackFile wide = read(tree, QStringLiteral("utf16.gpx"), content);
+        ASSERT_EQ(wide.tracks().size(), 1);
+        EXPECT_EQ(wide.tracks().at(0).name(), QStringLiteral("Größe"));
+        EXPECT_TRUE(wide.tracks().at(0).allPoints().at(0).position().isValid());
+    }
 }
 
 // A long recording parses in a few seconds and its bounds come from one pass.

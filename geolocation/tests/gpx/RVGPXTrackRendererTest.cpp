@@ -1,8 +1,14 @@
 #include "geolocation/gpx/RVGPXTrackRenderer.h"
 
-#include <QDomDocument>
+#include "testsupport/RVCpuTime.h"
 
+#include <QDomDocument>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -101,6 +107,115 @@ TEST(RVGPXTrackRendererTest, ABoxWithoutExtentGivesATransparentImage)
         EXPECT_TRUE(isTransparent(image)) << box.toStdString();
     }
     EXPECT_TRUE(RVGPXTrackRenderer(tracks, map(), QSize(0, 0), 1.0).render().isNull());
+}
+
+// A width that is no number takes the default pen of 10 pixels; a huge one covers the image
+// without stroking for long.
+TEST(RVGPXTrackRendererTest, PenWidthsAreBounded)
+{
+    const RVGPXTrackSelection dot = selection({"45 5"}, 10.0);
+    for (double scale : {std::nan(""), -std::numeric_limits<double>::infinity(), -3.0}) {
+        const QImage image = RVGPXTrackRenderer(dot, map(), QSize(200, 100), scale).render();
+        EXPECT_EQ(qAlpha(image.pixel(100 + 3, 50)), 255) << scale;
+        EXPECT_EQ(qAlpha(image.pixel(100 + 8, 50)), 0) << scale;
+    }
+    const qint64 start = rvThreadCpuMilliseconds();
+    const QImage covered =
+        RVGPXTrackRenderer(selection({"45 5;46 6;45 7"}, 10.0), map(), QSize(200, 100), 1e12).render();
+    EXPECT_LT(rvThreadCpuMilliseconds() - start, 5000);
+    EXPECT_EQ(qAlpha(covered.pixel(0, 0)), 255);
+    EXPECT_EQ(qAlpha(covered.pixel(199, 99)), 255);
+}
+
+// Counts the lines that a painter hands on, drawing nothing.
+class RVLineCountingEngine : public QPaintEngine
+{
+public:
+    RVLineCountingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawLines(const QLine *, int theCount) override { lines += theCount; }
+    void drawLines(const QLineF *, int theCount) override { lines += theCount; }
+    Type type() const override { return QPaintEngine::User; }
+
+    int lines = 0;
+};
+
+class RVLineCountingDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &myEngine; }
+    int lines() const { return myEngine.lines; }
+
+protected:
+    int metric(PaintDeviceMetric theMetric) const override
+    {
+        switch (theMetric) {
+        case PdmWidth:
+            return 200;
+        case PdmHeight:
+            return 100;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 32;
+        }
+    }
+
+private:
+    mutable RVLineCountingEngine myEngine;
+};
+
+// A dense recording, many points to each pixel, costs what the pixels cost.
+TEST(RVGPXTrackRendererTest, PointsInOnePixelAreDrawnOnce)
+{
+    // 200 000 points walking along 100 pixels, 2000 to each.
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("a"));
+    document.appendChild(root);
+    QDomElement configured = document.createElement(QStringLiteral("configuredTrack"));
+    root.appendChild(document.createElement(QStringLiteral("gpxtrack"))).appendChild(configured);
+    configured.appendChild(document.createElement(QStringLiteral("color")))
+        .appendChild(document.createTextNode(QStringLiteral("#ff0000")));
+    configured.appendChild(document.createElement(QStringLiteral("pensize")))
+        .appendChild(document.createTextNode(QStringLiteral("20")));
+    QDomElement segment = document.createElement(QStringLiteral("trkseg"));
+    configured.appendChild(document.createElement(QStringLiteral("trk"))).appendChild(segment);
+    constexpr int POINTS = 200000;
+    for (int i = 0; i < POINTS; ++i) {
+        QDomElement point = document.createElement(QStringLiteral("trkpt"));
+        point.setAttribute(QStringLiteral("lat"), QString::number(45.0 - (i % 2) * 0.0005, 'f', 6));
+        point.setAttribute(QStringLiteral("lon"), QString::number(2.5 + 5.0 * i / POINTS, 'f', 6));
+        segment.appendChild(point);
+    }
+    const RVGPXTrackSelection tracks(root);
+    ASSERT_EQ(tracks.tracks().at(0).track().allPoints().size(), POINTS);
+    const qint64 start = rvThreadCpuMilliseconds();
+    const QImage image = RVGPXTrackRenderer(tracks, map(), QSize(200, 100), 1.0).render();
+    EXPECT_LT(rvThreadCpuMilliseconds() - start, 1000);
+    EXPECT_EQ(qAlpha(image.pixel(100, 50)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(149, 50)), 255);
+    EXPECT_EQ(qAlpha(image.pixel(100, 20)), 0);
+
+    // One line for each pixel crossed, not for each point.
+    RVLineCountingDevice device;
+    QPainter painter(&device);
+    RVGPXTrackRenderer(tracks, map(), QSize(200, 100), 1.0).drawTrack(&painter, tracks.tracks().at(0));
+    painter.end();
+    EXPECT_GT(device.lines(), 0);
+    EXPECT_LE(device.lines(), 101);
 }
 
 } // namespace

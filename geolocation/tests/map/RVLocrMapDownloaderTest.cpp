@@ -3,7 +3,9 @@
 #include "core/files/RVErrorHistory.h"
 #include "geolocation/tests/map/RVLocrFolder.h"
 #include "networking/errors/RVNetworkingError.h"
+#include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVLoopbackHttpServer.h"
+#include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
@@ -225,8 +227,21 @@ TEST_F(RVLocrMapDownloaderTest, OnlyTheMapHostIsAsked)
     otherHost.setHost(QStringLiteral("localhost"));
     QUrl otherScheme = address("/map");
     otherScheme.setScheme(QStringLiteral("ftp"));
-    const QList<QUrl> refused = {QUrl::fromLocalFile(secret), QUrl(QStringLiteral("qrc:/icons/x.png")), otherHost,
-                                 otherScheme, QUrl()};
+    // Another service on the map host: an https address on the map's port, and the map's
+    // scheme on another port (one that the second server listens on, so it would answer).
+    QUrl otherWebScheme = address("/map");
+    otherWebScheme.setScheme(QStringLiteral("https"));
+    RVLoopbackHttpServer otherService(5, 20000);
+    otherService.page("/map", png());
+    QUrl otherPort = address("/map");
+    otherPort.setPort(otherService.port());
+    const QList<QUrl> refused = {QUrl::fromLocalFile(secret),
+                                 QUrl(QStringLiteral("qrc:/icons/x.png")),
+                                 otherHost,
+                                 otherScheme,
+                                 otherWebScheme,
+                                 otherPort,
+                                 QUrl()};
     for (const QUrl &url : refused) {
         SCOPED_TRACE(url.toString().toStdString());
         const QFileInfo print = target(QStringLiteral("print.png"));
@@ -241,12 +256,43 @@ TEST_F(RVLocrMapDownloaderTest, OnlyTheMapHostIsAsked)
         EXPECT_EQ(outcome.networkErrors, QList<int> {3701});
     }
     EXPECT_TRUE(myServer.requests().isEmpty());
+    EXPECT_TRUE(otherService.requests().isEmpty());
 }
 
-// A server that takes the request and never answers does not hold the download forever.
+// An image that announces more than the cap for map images is not fetched.
+TEST_F(RVLocrMapDownloaderTest, AnImagePastTheCapIsNotFetched)
+{
+    RVLoopbackHttpServer::Answer huge;
+    huge.body = png();
+    huge.contentType = "image/png";
+    huge.announcedLength = RVNetworkAccessManager::ourMaximumImageBytes + 1;
+    myServer.route("/map", huge);
+    const Preview outcome = preview(address("/map"), target(QStringLiteral("preview.png")));
+    EXPECT_FALSE(outcome.result);
+    EXPECT_EQ(outcome.networkErrors, QList<int> {3799});
+    EXPECT_EQ(RVTestEnvironment::readFile(myTree.path(QStringLiteral("preview.png"))), OLD_IMAGE);
+}
+
+// The refused address reaches the log without its credentials.
+TEST_F(RVLocrMapDownloaderTest, ARefusedAddressIsLoggedMasked)
+{
+    QUrl url = address("/map");
+    url.setHost(QStringLiteral("localhost"));
+    url.setQuery(QStringLiteral("access_token=geheim1&password=geheim2&pw=geheim3&apikey=geheim4&zoom=12"));
+    const RVMessageCapture capture;
+    RVErrorHistory history;
+    EXPECT_FALSE(RVLocrMapDownloader().downloadPrintMap(config(url), target(QStringLiteral("print.png")), &history));
+    const QString log = capture.messages().join(QLatin1Char('\n'));
+    EXPECT_EQ(capture.count(QStringLiteral("refused to fetch")), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains(QLatin1String("geheim"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("zoom=12"))) << log.toStdString();
+}
+
+// A server that takes the request and then stays silent, long past the bound without
+// progress (shortened here to 1 s), does not hold the download until the overall bound.
 TEST(RVLocrMapDownloaderHangTest, AHangingServerEndsAsAFailedDownload)
 {
-    RVLoopbackHttpServer server(5, 3000);
+    RVLoopbackHttpServer server(5, 60000);
     RVLoopbackHttpServer::Answer hang;
     hang.behaviour = RVLoopbackHttpServer::Behaviour::Hang;
     server.route("/hang", hang);
@@ -258,8 +304,9 @@ TEST(RVLocrMapDownloaderHangTest, AHangingServerEndsAsAFailedDownload)
     RVErrorHistory history;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(RVLocrMapDownloader().downloadPrintMap(config, print, &history));
-    EXPECT_LT(clock.elapsed(), (RVLocrMapDownloader::INACTIVITY_SECONDS + 10) * 1000);
+    EXPECT_FALSE(RVLocrMapDownloader(1).downloadPrintMap(config, print, &history));
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 10000);
     ASSERT_EQ(history.events().size(), 1);
     EXPECT_EQ(history.events().at(0).type(), RVErrorMapDownloadFailed);
     EXPECT_EQ(RVTestEnvironment::readFile(print.absoluteFilePath()), OLD_IMAGE);

@@ -1,5 +1,6 @@
 #include "networking/http/RVNetworkAccessManager.h"
 
+#include "networking/errors/RVNetworkingError.h"
 #include "networking/tests/RVNetworkTestHelpers.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVMessageCapture.h"
@@ -68,6 +69,72 @@ TEST(RVNetworkAccessManagerTest, everyRequestCarriesTheClientIdentityAndTheHeade
     // An empty body sends no Content-Type and no length of its own.
     EXPECT_TRUE(requests.at(2).header("Content-Type").isNull());
     EXPECT_EQ(requests.at(2).method, QByteArray("PUT"));
+}
+
+// A compressed reply is not inflated behind the caller's back: a few kilobytes of deflate
+// would otherwise become any size in memory.
+TEST(RVNetworkAccessManagerTest, repliesComeAsSentUnlessTheCallerAsksForCompression)
+{
+    RVLoopbackHttpServer server;
+    const QByteArray deflated = qCompress(QByteArray(4 * 1024 * 1024, '\0'), 9).mid(4);
+    Answer bomb;
+    bomb.body = deflated;
+    bomb.headers.append("Content-Encoding: deflate");
+    server.route("/bombe", bomb);
+    const Reply plain = take(manager()->syncronGet(server.url("/bombe"), 10));
+    EXPECT_EQ(plain.body.size(), deflated.size());
+    // Asked for, the compressed body comes as sent too, for the caller to inflate.
+    const Reply asked = take(manager()->syncronGet(server.url("/bombe"), 10, nullptr, nullptr,
+                                                   {{QStringLiteral("Accept-Encoding"), QStringLiteral("gzip")}}));
+    EXPECT_EQ(asked.body.size(), deflated.size());
+    const QList<RVLoopbackHttpServer::Request> requests = server.receivedRequests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.at(0).header("Accept-Encoding"), QByteArray("identity"));
+    EXPECT_EQ(requests.at(1).header("Accept-Encoding"), QByteArray("gzip"));
+}
+
+// A reply larger than its cap ends at once, announced or not, with a code of the error
+// table and without its body.
+TEST(RVNetworkAccessManagerTest, repliesEndAtTheirSizeCap)
+{
+    RVLoopbackHttpServer server;
+    Answer promise;
+    promise.body = QByteArray(100, 'p');
+    promise.announcedLength = qint64(10) * 1024 * 1024 * 1024;
+    server.route("/versprochen", promise);
+    server.page("/gross", QByteArray(5000, 'g'));
+    server.page("/passend", QByteArray(1000, 'k'));
+    const struct
+    {
+        const char *path;
+        qint64 cap;
+        bool refused;
+    } cases[] = {
+        {"/versprochen", RVNetworkAccessManager::ourMaximumDownloadBytes, true},
+        {"/gross", 4999, true},
+        {"/passend", 1000, false},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.path);
+        QElapsedTimer clock;
+        clock.start();
+        QNetworkReply *reply = manager()->syncronGet(server.url(row.path), 20, nullptr, nullptr,
+                                                     RVNetworkAccessManager::HeaderMap(), 0, row.cap);
+        const QNetworkReply::NetworkError error = RVNetworkAccessManager::replyError(reply);
+        const Reply taken = take(reply);
+        EXPECT_LT(clock.elapsed(), 10000);
+        if (row.refused) {
+            EXPECT_EQ(error, QNetworkReply::UnknownContentError);
+            EXPECT_TRUE(taken.body.isEmpty());
+        } else {
+            EXPECT_EQ(error, QNetworkReply::NoError);
+            EXPECT_FALSE(taken.body.isEmpty());
+        }
+    }
+    const RVNetworkingError tooLarge(QNetworkReply::UnknownContentError);
+    EXPECT_EQ(tooLarge.errorCode(), 3799);
+    EXPECT_TRUE(tooLarge.errorString().contains(
+        QStringLiteral("Ein unbekannter Fehler im Zusammenhang mit dem Inhalt ist aufgetreten.")));
 }
 
 TEST(RVNetworkAccessManagerTest, aHangIsAbortedAfterTheTimeOut)

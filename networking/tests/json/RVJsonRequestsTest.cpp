@@ -1,5 +1,6 @@
 #include "networking/json/RVJsonRequests.h"
 
+#include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 
 #include <QElapsedTimer>
@@ -100,4 +101,17 @@ TEST(RVJsonRequestsTest, aHangEndsWithinTheBound)
         EXPECT_GE(clock.elapsed(), bound * 1000 * 95 / 100);
         EXPECT_LT(clock.elapsed(), (bound + 10) * 1000);
     }
+}
+
+// A reply past the JSON cap is not read, however valid.
+TEST(RVJsonRequestsTest, aReplyPastItsCapGivesNothing)
+{
+    RVLoopbackHttpServer server;
+    const QByteArray filler(int(RVNetworkAccessManager::ourMaximumJsonBytes), 'x');
+    server.route("/objekt", json("{\"a\": \"" + filler + "\"}"));
+    server.route("/feld", json("[\"" + filler + "\"]"));
+    server.route("/klein", json("{\"a\": 1}"));
+    EXPECT_TRUE(RVJsonRequests::syncronGetJsonObject(server.url("/objekt")).isEmpty());
+    EXPECT_TRUE(RVJsonRequests::syncronPostJsonArray(server.url("/feld"), QStringLiteral("a=1")).isEmpty());
+    EXPECT_EQ(RVJsonRequests::syncronGetJsonObject(server.url("/klein")).value("a"), 1);
 }

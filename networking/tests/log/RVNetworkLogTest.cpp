@@ -21,6 +21,7 @@ TEST(RVNetworkLogTest, confidentialValuesAreMaskedInAnyCase)
         {"<menge>2</menge><leer/>", "<menge>2</menge><leer/>"},
         {"<pwd>ohne Ende", "<pwd>ohne Ende"},
         {"<sessionid/>", "<sessionid/>"},
+        {"?pw=a&apikey=b&API_KEY=c&pwidth=4&apikeys=5", "?pw=XXX&apikey=XXX&API_KEY=XXX&pwidth=4&apikeys=5"},
     };
     for (const auto &row : cases)
         EXPECT_EQ(RVNetworkLog::mask(QString::fromUtf8(row.text)).toStdString(), row.masked) << row.text;

@@ -1,3 +1,4 @@
+#include "networking/http/RVNetworkAccessManager.h"
 #include "networking/tests/RVNetworkTestHelpers.h"
 #include "networking/transfer/RVNetworkConnection.h"
 #include "testsupport/RVLoopbackHttpServer.h"
@@ -105,7 +106,7 @@ TEST_F(RVDownloadTest, temporaryAndPermanentRedirectionsAreFollowedUpToFiveHops)
     myServer.redirect("/kreis", "/kreis", 307);
     const int before = myServer.receivedRequests().size();
     EXPECT_EQ(download("/kreis"), 10307);
-    EXPECT_EQ(myServer.receivedRequests().size() - before, 1 + RVNetworkConnection::ourMaximumRedirections);
+    EXPECT_EQ(myServer.receivedRequests().size() - before, 1 + 5);
     EXPECT_EQ(readFile(myTarget), ourOldContent);
 }
 
@@ -120,6 +121,38 @@ TEST_F(RVDownloadTest, aRedirectionFromHttpsToHttpIsRefused)
     EXPECT_EQ(connection.downloadFile(QFileInfo(myTarget), 10), 10307);
     EXPECT_TRUE(myServer.receivedRequests().isEmpty());
     EXPECT_EQ(readFile(myTarget), ourOldContent);
+}
+
+// A server must not make the download copy a local file or a data address.
+TEST_F(RVDownloadTest, aRedirectionNeverLeavesTheWeb)
+{
+    const QString secret = myTree.write(QStringLiteral("geheim/passwd"), "root:x:0:0");
+    const QByteArray targets[] = {QUrl::fromLocalFile(secret).toEncoded(), "data:text/plain,untergeschoben",
+                                  "ftp://127.0.0.1/neu"};
+    for (const QByteArray &location : targets) {
+        SCOPED_TRACE(location.toStdString());
+        myServer.redirect("/weg", location, 307);
+        myServer.redirect("/fort", location, 308);
+        EXPECT_EQ(download("/weg"), 10307);
+        EXPECT_EQ(download("/fort"), 10308);
+        EXPECT_EQ(readFile(myTarget), ourOldContent);
+    }
+}
+
+// A download that announces more than the cap for files ends before its body, with the
+// code of the error table; the old target stays.
+TEST_F(RVDownloadTest, aDownloadPastTheCapEndsAtOnce)
+{
+    Answer promise;
+    promise.body = ourNewContent;
+    promise.announcedLength = RVNetworkAccessManager::ourMaximumDownloadBytes + 1;
+    myServer.route("/riesig", promise);
+    EXPECT_EQ(download("/riesig"), 3799);
+    EXPECT_EQ(readFile(myTarget), ourOldContent);
+    RVNetworkConnection connection(myServer.url("/riesig"));
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    EXPECT_EQ(connection.downloadFile(&error, 10), nullptr);
+    EXPECT_EQ(error, QNetworkReply::UnknownContentError);
 }
 
 TEST_F(RVDownloadTest, aTemporaryFileHoldsTheBodyOrIsNotThere)
