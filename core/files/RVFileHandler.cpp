@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProgressDialog>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -14,13 +15,18 @@
 #include <QTextStream>
 #include <QtDebug>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 const QString STR_CATEGORIES = QStringLiteral("categories");
 const QString STR_CVS = QStringLiteral("CVS");
 const qint64 COPY_CHUNK = 1 << 20;
+const int NEW_NAME_ATTEMPTS = 100;
 
 // Writes all of theData; false on any short or failed write.
 bool writeAll(QIODevice &theDevice, const char *theData, qint64 theSize)
@@ -64,6 +70,23 @@ bool replaceWith(QTemporaryFile &theTemporary, const QString &theTarget)
         return false;
     theTemporary.setAutoRemove(false);
     return true;
+}
+
+// Makes a free name "<target>.XXXXXX" through theCreate, which fails with EEXIST on a
+// taken one; the name, or empty when none was made.
+QByteArray createBeside(const QByteArray &theTarget, const std::function<bool(const char *)> &theCreate)
+{
+    static const char LETTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < NEW_NAME_ATTEMPTS; ++attempt) {
+        QByteArray name = theTarget + '.';
+        for (int i = 0; i < 6; ++i)
+            name += LETTERS[QRandomGenerator::global()->bounded(int(sizeof(LETTERS) - 1))];
+        if (theCreate(name.constData()))
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return QByteArray();
 }
 
 QString cleanAbsolute(const QString &thePath)
@@ -290,6 +313,54 @@ bool RVFileHandler::saveFile(const QString &thePath, const QByteArray &theData, 
     if (theError)
         *theError = file.errorString();
     file.cancelWriting();
+    return false;
+}
+
+bool RVFileHandler::replacePhotoFile(const QFileInfo &theFile, const QByteArray &theData)
+{
+    const QString path = theFile.absoluteFilePath();
+    const QByteArray target = QFile::encodeName(path);
+    struct stat entry;
+    const bool exists = ::lstat(target.constData(), &entry) == 0;
+    const bool regular = exists && S_ISREG(entry.st_mode);
+    if (exists && !regular && !S_ISLNK(entry.st_mode)) {
+        qCWarning(rvCoreLog).noquote()
+            << QStringLiteral("RVFileHandler::replacePhotoFile keine gewöhnliche Datei: \"%1\"").arg(path);
+        return false;
+    }
+    // A write-protected photo stays protected, although its folder would let it be replaced.
+    if (regular && faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return false;
+    // Unnamed until it is whole, so a kill leaves nothing beside the photo; a file system
+    // without unnamed files (FAT on a removable drive) gets a named one.
+    QByteArray named;
+    int descriptor =
+        ::open(QFile::encodeName(theFile.absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        named = createBeside(target, [&](const char *theName) {
+            descriptor = ::open(theName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return descriptor >= 0;
+        });
+    }
+    if (descriptor < 0)
+        return false;
+    QFile file;
+    bool written = file.open(descriptor, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
+        writeFlushed(file, theData) && fsync(descriptor) == 0 &&
+        (!regular || fchmod(descriptor, entry.st_mode & 0777) == 0);
+    file.close();
+    if (written && named.isEmpty()) {
+        const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(descriptor);
+        named = createBeside(target, [&](const char *theName) {
+            return linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, theName, AT_SYMLINK_FOLLOW) == 0;
+        });
+        written = !named.isEmpty();
+    }
+    ::close(descriptor);
+    if (written && std::rename(named.constData(), target.constData()) == 0)
+        return true;
+    if (!named.isEmpty())
+        ::unlink(named.constData());
     return false;
 }
 

@@ -82,6 +82,17 @@ public:
     static bool saveFile(const QString &thePath, const QByteArray &theData, QString *theError = nullptr);
 
     /**
+     * How photos and their metadata are written. A new file beside the target (exclusive
+     * create, with the permissions a new file gets) takes the data, is flushed and
+     * counted, then renamed over the path: nothing is ever opened at the path, so a pipe
+     * planted there cannot block, and a symbolic link there is replaced, never followed.
+     * A writable regular file there is replaced keeping its permissions; a write-protected
+     * one and any other entry (a pipe, a device, a folder) are refused. False keeps the old
+     * entry.
+     */
+    static bool replacePhotoFile(const QFileInfo &theFile, const QByteArray &theData);
+
+    /**
      * Replaces the entry at thePath, whatever it is, by a new file holding theData with
      * thePermissions. The file is created fresh beside it (exclusive create, never through
      * an existing name), flushed and counted, then renamed over thePath, so a symbolic

@@ -309,7 +309,7 @@ bool RVBitmapDecoderQt::save(const QFileInfo &theFileInfo, const RVDrawable &the
     QBuffer buffer(&encoded);
     if (!save(&buffer, format, theDrawable.image()))
         return false;
-    if (encoded.isEmpty() || !RVFileHandler::writeBinaryFile(theFileInfo, encoded)) {
+    if (encoded.isEmpty() || !RVFileHandler::replacePhotoFile(theFileInfo, encoded)) {
         qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("RVBitmapDecoderQt::save failed to save %1").arg(theFileInfo.absoluteFilePath());
         return false;

@@ -176,7 +176,7 @@ RVDrawable RVBitmapDecoderSVG::decodeDrawable(const QByteArray &theData, const Q
 
 bool RVBitmapDecoderSVG::save(const QFileInfo &theFileInfo, const RVDrawable &theDrawable) const
 {
-    return RVFileHandler::writeBinaryFile(theFileInfo, theDrawable.svg());
+    return RVFileHandler::replacePhotoFile(theFileInfo, theDrawable.svg());
 }
 
 bool RVBitmapDecoderSVG::save(QBuffer *theBuffer, const RVMediaFormat &, const QImage &theImage) const

@@ -120,5 +120,5 @@ bool RVImageFileHandler::save8BitJPG(const QFileInfo &theFileInfo, const QImage 
     writer.setQuality(75);
     if (!writer.write(theImage.convertToFormat(QImage::Format_Indexed8)) || encoded.isEmpty())
         return false;
-    return RVFileHandler::writeBinaryFile(theFileInfo, encoded);
+    return RVFileHandler::replacePhotoFile(theFileInfo, encoded);
 }

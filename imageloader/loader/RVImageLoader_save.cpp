@@ -69,5 +69,5 @@ bool RVImageLoader::save(const RVMediaDescriptor &theDescriptor, const RVDrawabl
     QBuffer buffer(&encoded);
     if (!save(&buffer, format, theDrawable, metaData) || encoded.isEmpty())
         return false;
-    return RVFileHandler::writeBinaryFile(theDescriptor.fileInfo(), encoded);
+    return RVFileHandler::replacePhotoFile(theDescriptor.fileInfo(), encoded);
 }

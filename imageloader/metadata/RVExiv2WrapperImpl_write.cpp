@@ -10,8 +10,11 @@
 #include <cstring>
 #include <exiv2/jpgimage.hpp>
 #include <exiv2/value.hpp>
+#include <fcntl.h>
 #include <iterator>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 std::atomic<void (*)()> RVExiv2WrapperImpl::ourBeforeWriteSeam {nullptr};
@@ -478,8 +481,16 @@ bool RVExiv2WrapperImpl::writeIntoImage(Exiv2::Image &theImage, const QString &t
 
 bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename, bool theChangesOnly) const
 {
-    QFile file(theFilename);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened without blocking and read only when it is a regular file: a pipe planted at
+    // the photo's path would stop the save until someone wrote into it.
+    QFile file;
+    const int descriptor = ::open(QFile::encodeName(theFilename).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info;
+    if (descriptor >= 0 && fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode))
+        file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    else if (descriptor >= 0)
+        ::close(descriptor);
+    if (!file.isOpen()) {
         qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- cannot read \"%1\": %2")
                    .arg(theFilename, file.errorString());
@@ -499,7 +510,7 @@ bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename, bool theChang
         warnFailedWrite("RVExiv2WrapperImpl::writeIntoExiv2(const QString theFilename)", theError);
         return false;
     }
-    if (!RVFileHandler::writeBinaryFile(QFileInfo(theFilename), rewritten)) {
+    if (!RVFileHandler::replacePhotoFile(QFileInfo(theFilename), rewritten)) {
         qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- cannot replace \"%1\"").arg(theFilename);
         return false;

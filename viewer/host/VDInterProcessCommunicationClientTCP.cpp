@@ -1,5 +1,6 @@
 #include "viewer/host/VDInterProcessCommunicationClientTCP.h"
 
+#include "viewer/host/VDLocalSocketPath.h"
 #include "viewer/host/VDPeerCredentials.h"
 #include "viewer/log/VDMarentaLog.h"
 
@@ -45,7 +46,7 @@ bool VDInterProcessCommunicationClientTCP::connectToServer()
         mySocket->abort();
     writeDebug(QStringLiteral("MT::Host : %1").arg(myHostName));
     myReadBuffer.clear();
-    mySocket->connectToServer(myHostName, QIODevice::ReadWrite);
+    mySocket->connectToServer(VDLocalSocketPath::of(myHostName), QIODevice::ReadWrite);
     if (!mySocket->waitForConnected(CONNECT_TIMEOUT)) {
         writeDebug(QStringLiteral("MT::Konnte Verbindung zum Server nicht herstellen."));
         return false;

@@ -10,10 +10,10 @@
 
 /*
  * The viewer's end of the host link that sends: a local socket to the host's server
- * ("vkhServer" until the host names another). sendMessage() frames a payload with the
- * next message id and writes it in one piece; when the server cannot be reached the
- * frame waits in a queue that a timer tries again every 5000 ms, in order, until it is
- * written or the queue is cleared.
+ * ("vkhServer" until the host names another, found through VDLocalSocketPath).
+ * sendMessage() frames a payload with the next message id and writes it in one piece; when the server cannot be reached
+ * the frame waits in a queue that a timer tries again every 5000 ms, in order, until it is written or the queue is
+ * cleared.
  *
  * A connection attempt blocks for at most 3000 ms, and only when a socket file exists
  * that does not answer. A server run by another user is refused. Confirmations and the

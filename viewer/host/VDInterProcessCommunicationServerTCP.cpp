@@ -1,5 +1,6 @@
 #include "viewer/host/VDInterProcessCommunicationServerTCP.h"
 
+#include "viewer/host/VDLocalSocketPath.h"
 #include "viewer/host/VDPeerCredentials.h"
 #include "viewer/log/VDMarentaLog.h"
 
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageBox>
 
 namespace {
 
@@ -38,10 +40,20 @@ VDInterProcessCommunicationServerTCP::VDInterProcessCommunicationServerTCP(QObje
     , myServer(new QLocalServer(this))
     , myHostName(QStringLiteral("marentaServer"))
 {
-    QLocalServer::removeServer(myHostName);
+    const QString path = VDLocalSocketPath::of(myHostName);
+    if (!path.isEmpty())
+        QLocalServer::removeServer(path);
     myServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!myServer->listen(myHostName)) {
-        writeDebug(QStringLiteral("MT::Konnte den TCP Server nicht starten : %1.").arg(myServer->errorString()));
+    if (path.isEmpty() || !myServer->listen(path)) {
+        const QString reason = path.isEmpty() ? tr("kein privater Ordner für %1").arg(myHostName)
+                                              : QStringLiteral("%1: %2").arg(path, myServer->errorString());
+        writeDebug(QStringLiteral("MT::Konnte den TCP Server nicht starten : %1.").arg(reason));
+        // Without the server the host editor cannot reach the viewer; the user must know.
+        QMessageBox::warning(nullptr, tr("Warnung"),
+                             tr("Die Verbindung zum Bestellprogramm kann nicht aufgebaut werden (%1). Fotos "
+                                "können nicht zur Bestellung übergeben werden.")
+                                 .arg(reason),
+                             QMessageBox::Ok);
         return;
     }
     connect(myServer, &QLocalServer::newConnection, this, &VDInterProcessCommunicationServerTCP::handleNewConnection);

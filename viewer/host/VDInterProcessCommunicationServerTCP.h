@@ -12,7 +12,8 @@ class QLocalSocket;
 
 /*
  * The viewer's end of the host link that receives: a local server listening under
- * "marentaServer" (a socket file in the temporary folder, owner-only). Every accepted
+ * "marentaServer" (a socket file in the user's private folder, VDLocalSocketPath,
+ * owner-only); when it cannot listen, the user is told. Every accepted
  * connection of the viewer's own user gets the greeting, and every whole frame received
  * on it is handed on with newMessageReceived() and then confirmed on that connection.
  *

@@ -62,6 +62,7 @@ void VDPhoto::copyStateFrom(const VDPhoto &theOther)
     myVKHAreaNumber = theOther.myVKHAreaNumber;
     myIsOriginalImage = theOther.myIsOriginalImage;
     myParentPhoto = theOther.myParentPhoto;
+    myParentIdentity = theOther.myParentIdentity;
     myOverwriteRequest = theOther.myOverwriteRequest;
     mySaveWithNameRequest = theOther.mySaveWithNameRequest;
     myMetaDataOverwriteRequest = theOther.myMetaDataOverwriteRequest;
@@ -85,6 +86,7 @@ void VDPhoto::setPixelMap(const QFileInfo &theFile)
 {
     myPixelMap->setPixmap(theFile);
     myParentPhoto = theFile;
+    myParentIdentity = RVFileIdentity(theFile.absoluteFilePath());
 }
 
 void VDPhoto::setPixelMapPath(const QString &thePath)

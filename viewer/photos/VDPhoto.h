@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/RVFileIdentity.h"
+
 #include <QFileInfo>
 #include <QObject>
 #include <QString>
@@ -171,6 +173,7 @@ public slots:
 private:
     saveResult runSaveDialog(bool theOfferCancel, bool theOfferDiscard, bool theMetaDataOnly);
     void copyStateFrom(const VDPhoto &theOther);
+    void rememberParentIfWritten(const QFileInfo &theWritten);
 
     VDPixelMap *myPixelMap;
     VDMetaData *myMetaData;
@@ -179,6 +182,8 @@ private:
     unsigned int myVKHAreaNumber = 0;
     bool myIsOriginalImage = false;
     QFileInfo myParentPhoto;
+    // The parent file as it was when the photo was opened or last written here.
+    RVFileIdentity myParentIdentity {QString()};
     bool myOverwriteRequest = false;
     bool mySaveWithNameRequest = false;
     bool myMetaDataOverwriteRequest = false;

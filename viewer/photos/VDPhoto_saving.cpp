@@ -43,6 +43,10 @@ RVMediaDescriptor descriptorOf(const QFileInfo &theFile)
 VDPhoto::saveResult VDPhoto::saveIfNecesarry(bool theOfferCancel, bool theOfferDiscard)
 {
     if (myOverwriteRequest) {
+        // Another program replaced or rewrote the file since it was opened: the old
+        // photo's edit must not overwrite it unasked.
+        if (RVFileIdentity(myParentIdentity).changed())
+            return saveFotoWithNameRequest(theOfferCancel, theOfferDiscard);
         if (saveOriginal(false))
             return PARENT_OVERWRITTEN;
         // Asking again must offer a new name or discarding, not the same failing write.
@@ -162,6 +166,7 @@ bool VDPhoto::save(QFileInfo theTarget, const QString &theFormat, int /*theQuali
     if (format != QLatin1String("jpg"))
         replaceFileSuffix(theTarget, format);
     myPixelMap->setFileInfo(theTarget);
+    rememberParentIfWritten(theTarget);
     if (theDeleteTemporaryFile)
         deleteFileIfPossible(temporaryPath);
     VDCommunicationWithVKH::instance()->sendMessageImageChanged(theTarget.absoluteFilePath());
@@ -204,6 +209,7 @@ bool VDPhoto::saveMetaData()
         warnFileCouldNotBeSaved(file.fileName());
         return false;
     }
+    rememberParentIfWritten(file);
     VDCommunicationWithVKH::instance()->sendMessageImageChanged(file.absoluteFilePath());
     myMetaDataOverwriteRequest = false;
     return true;
@@ -224,6 +230,7 @@ bool VDPhoto::adjustDateAndWrite(qint64 theSeconds)
     onDisk.setPictureTaken(shifted);
     const bool written = file.isWritable() && RVImageLoader::instance()->save(descriptorOf(file), onDisk);
     if (written) {
+        rememberParentIfWritten(file);
         VDCommunicationWithVKH::instance()->sendMessageImageChanged(file.absoluteFilePath());
     } else {
         myMetaData->setData(VDMetaData::DATE_TIME_ORIGINAL, before);
@@ -256,6 +263,7 @@ bool VDPhoto::saveAndDeleteTemporaryFile(const QString &thePath, const QString &
         VDCommunicationWithVKH::instance()->sendMessageReplaceImage(myVKHAreaNumber, myParentPhoto.absoluteFilePath());
     myIsOriginalImage = true;
     myParentPhoto = fileInfo();
+    rememberParentIfWritten(myParentPhoto);
     deleteFileIfPossibleAndRemoveTemporaryFlags(temporaryPath);
     return true;
 }
@@ -272,6 +280,12 @@ bool VDPhoto::saveMetaDataAndDeleteTemporaryFile(const QString &thePath)
     deleteFileIfPossibleAndRemoveTemporaryFlags(temporaryPath);
     myIsOriginalImage = true;
     return saved;
+}
+
+void VDPhoto::rememberParentIfWritten(const QFileInfo &theWritten)
+{
+    if (theWritten.absoluteFilePath() == myParentPhoto.absoluteFilePath())
+        myParentIdentity = RVFileIdentity(myParentPhoto.absoluteFilePath());
 }
 
 void VDPhoto::replaceFileSuffix(QFileInfo &theFile, const QString &theSuffix)

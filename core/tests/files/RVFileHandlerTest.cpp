@@ -11,6 +11,7 @@
 #include <QProgressDialog>
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -253,6 +254,69 @@ TEST(RVFileHandler, WriteBinaryFileThroughALinkKeepsTheLink)
     EXPECT_TRUE(RVFileHandler::writeBinaryFile(QFileInfo(link), "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(RVTestEnvironment::readFile(real), QByteArray("new"));
+}
+
+// Whatever stands at a photo's path, the save replaces it by a regular file or refuses it,
+// and never opens it: a pipe there would block a save that opens it, so this runs in a child.
+TEST(RVFileHandler, ReplacePhotoFileNeverWritesThroughThePath)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVTestTree tree;
+    const QString other = tree.write(QStringLiteral("other.bin"), "other");
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct Row
+    {
+        const char *name;
+        std::function<void(const QString &)> plant;
+        bool replaced;
+        mode_t mode; // of the file afterwards, when replaced
+    };
+    const QList<Row> rows = {
+        {"regular",
+         [&](const QString &thePath) {
+             tree.write(QFileInfo(thePath).fileName(), "old");
+             chmod(QFile::encodeName(thePath).constData(), 0604);
+         },
+         true, 0604},
+        {"write-protected",
+         [&](const QString &thePath) {
+             tree.write(QFileInfo(thePath).fileName(), "old");
+             chmod(QFile::encodeName(thePath).constData(), 0444);
+         },
+         // Root may write any file, as QFileInfo::isWritable() tells the viewer.
+         ::geteuid() == 0, 0444},
+        {"missing", [](const QString &) {}, true, mode_t(0666 & ~mask)},
+        {"link", [&](const QString &thePath) { QFile::link(other, thePath); }, true, mode_t(0666 & ~mask)},
+        {"dangling link", [&](const QString &thePath) { QFile::link(tree.path(QStringLiteral("gone")), thePath); },
+         true, mode_t(0666 & ~mask)},
+        {"pipe", [](const QString &thePath) { mkfifo(QFile::encodeName(thePath).constData(), 0600); }, false, 0},
+        {"folder", [](const QString &thePath) { QDir().mkdir(thePath); }, false, 0},
+    };
+    RVMessageCapture quiet;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        SCOPED_TRACE(row.name);
+        const QString path = tree.path(QStringLiteral("photo%1.jpg").arg(i));
+        row.plant(path);
+        struct stat before;
+        const bool existed = lstat(QFile::encodeName(path).constData(), &before) == 0;
+        EXPECT_EQ(RVFileHandler::replacePhotoFile(QFileInfo(path), "new"), row.replaced);
+        struct stat after;
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &after) == 0, existed || row.replaced);
+        if (row.replaced) {
+            EXPECT_TRUE(S_ISREG(after.st_mode));
+            EXPECT_EQ(after.st_mode & 07777, row.mode);
+            EXPECT_EQ(RVTestEnvironment::readFile(path), QByteArray("new"));
+        } else {
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+    }
+    EXPECT_EQ(RVTestEnvironment::readFile(other), QByteArray("other"));
+    EXPECT_FALSE(RVFileHandler::replacePhotoFile(QFileInfo(tree.path(QStringLiteral("missing/x.jpg"))), "new"));
+    EXPECT_EQ(entriesOf(tree.path()).size(), 1 + rows.size());
 }
 
 TEST(RVFileHandler, ReadingFiles)

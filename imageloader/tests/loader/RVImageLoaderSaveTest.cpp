@@ -13,6 +13,7 @@
 #include <QImageReader>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace RVLoaderFixtures;
 using namespace RVMetadataFixtures;
@@ -35,13 +36,15 @@ QByteArray entropyCoded(const QByteArray &theJpeg)
     return theJpeg.mid(theJpeg.lastIndexOf(QByteArray("\xFF\xDA", 2)));
 }
 
-// The ways the suite saves over a photo: pixels with metadata through the loader, PNG
-// and 8-bit JPEG through the file handler.
+// The ways the suite saves over a photo: pixels with metadata through the loader, the
+// metadata alone, PNG and 8-bit JPEG through the file handler.
 bool saveBy(const QString &theWay, const QString &thePath, const RVMetaData &theMetaData)
 {
     const QImage image = filled({64, 48}, qRgb(10, 200, 30));
     if (theWay == QLatin1String("loader"))
         return loader()->save(descriptorOf(thePath), RVDrawable(image), theMetaData);
+    if (theWay == QLatin1String("metadata"))
+        return loader()->save(descriptorOf(thePath), theMetaData);
     if (theWay == QLatin1String("png"))
         return RVImageFileHandler::saveQImageAsPNG(image, QFileInfo(thePath));
     return RVImageFileHandler::save8BitJPG(QFileInfo(thePath), image);
@@ -80,6 +83,53 @@ TEST(RVImageLoaderSaveTest, FailedSavesLeaveThePhotoAsItWas)
         EXPECT_EQ(RVTestEnvironment::readFile(path), bytes);
     }
     EXPECT_EQ(RVFaultInjection::filesIn(folder), before);
+}
+
+bool isOfType(const QString &thePath, mode_t theType)
+{
+    struct stat entry;
+    return ::lstat(QFile::encodeName(thePath).constData(), &entry) == 0 && (entry.st_mode & S_IFMT) == theType;
+}
+
+// Entries planted at a photo's path by someone who can write its folder: a pipe is refused
+// without blocking the save and stays; a link to another user's photo or to /dev/null is
+// replaced by the saved photo, and what it points to stays as it was. In a child, so a
+// save that blocks fails the test instead of hanging it.
+TEST(RVImageLoaderSaveTest, PlantedPipesAndLinksAreNeverWrittenThrough)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVTestTree tree;
+    const QString victim = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"), QStringLiteral("victim.jpg"));
+    const QByteArray victimBytes = RVTestEnvironment::readFile(victim);
+    RVMetaData metaData {QFileInfo(victim)};
+    metaData.setTitle(QStringLiteral("Gepflanzt"));
+    RVMessageCapture quiet;
+    for (const QString &way :
+         {QStringLiteral("loader"), QStringLiteral("metadata"), QStringLiteral("png"), QStringLiteral("8bit")}) {
+        SCOPED_TRACE(way.toStdString());
+        const QString suffix = way == QLatin1String("png") ? QStringLiteral(".png") : QStringLiteral(".jpg");
+        const QString pipe = tree.path(way + QStringLiteral("-pipe") + suffix);
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        EXPECT_FALSE(saveBy(way, pipe, metaData));
+        EXPECT_TRUE(isOfType(pipe, S_IFIFO));
+
+        // The metadata alone is read through the link, so only a photo can be its target.
+        QStringList targets = {victim};
+        if (way != QLatin1String("metadata"))
+            targets.append(QStringLiteral("/dev/null"));
+        for (const QString &target : targets) {
+            SCOPED_TRACE(target.toStdString());
+            const QString link = tree.path(way + QStringLiteral("-link-") + QFileInfo(target).baseName() + suffix);
+            ASSERT_TRUE(QFile::link(target, link));
+            EXPECT_TRUE(saveBy(way, link, metaData));
+            EXPECT_TRUE(isOfType(link, S_IFREG));
+            EXPECT_TRUE(QImageReader(link).canRead());
+        }
+        EXPECT_EQ(RVTestEnvironment::readFile(victim), victimBytes);
+        EXPECT_TRUE(isOfType(QStringLiteral("/dev/null"), S_IFCHR));
+    }
+    EXPECT_EQ(RVFaultInjection::filesIn(tree.path()).size(), 1 + 4 + 7);
 }
 
 // A kill at any moment of a save leaves the old photo or the new one, whole, and no part of

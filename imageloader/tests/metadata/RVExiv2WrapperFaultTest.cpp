@@ -162,23 +162,31 @@ TEST(RVExiv2WrapperFaultTest, VideosNamedLikePhotosAreNotParsed)
     }
 }
 
-// The replacement keeps the photo's permissions and writes through a symbolic link.
-TEST(RVExiv2WrapperFaultTest, SaveKeepsPermissionsAndLinks)
+// The replacement keeps the photo's permissions; a symbolic link at the path is replaced
+// by the saved photo, never written through, so the file it named stays as it was.
+TEST(RVExiv2WrapperFaultTest, SaveKeepsPermissionsAndReplacesLinks)
 {
     RVTestTree tree;
     const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
     const QFileDevice::Permissions permissions =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(path, permissions));
+    RVMetaData own {QFileInfo(path)};
+    own.setAdobeRating(3);
+    ASSERT_TRUE(own.save(QFileInfo(path)));
+    EXPECT_EQ(RVMetaData(QFileInfo(path)).adobeRating(), 3);
+    // Owner, group and others; the "user" flags repeat the owner's for the caller.
+    EXPECT_EQ(QFile::permissions(path) & QFileDevice::Permissions(0x7077), permissions);
+
+    const QByteArray target = RVTestEnvironment::readFile(path);
     const QString link = tree.path(QStringLiteral("link.jpg"));
     ASSERT_TRUE(QFile::link(path, link));
     RVMetaData value {QFileInfo(link)};
     value.setAdobeRating(2);
     ASSERT_TRUE(value.save(QFileInfo(link)));
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(RVMetaData(QFileInfo(path)).adobeRating(), 2);
-    // Owner, group and others; the "user" flags repeat the owner's for the caller.
-    EXPECT_EQ(QFile::permissions(path) & QFileDevice::Permissions(0x7077), permissions);
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(RVMetaData(QFileInfo(link)).adobeRating(), 2);
+    EXPECT_EQ(RVTestEnvironment::readFile(path), target);
 }
 
 } // namespace

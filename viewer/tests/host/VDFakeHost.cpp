@@ -1,5 +1,7 @@
 #include "viewer/tests/host/VDFakeHost.h"
 
+#include "viewer/host/VDLocalSocketPath.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocalServer>
@@ -57,8 +59,9 @@ VDFakeHost::~VDFakeHost()
 
 bool VDFakeHost::listen()
 {
-    QLocalServer::removeServer(myServerName);
-    return myServer->listen(myServerName);
+    const QString path = VDLocalSocketPath::of(myServerName);
+    QLocalServer::removeServer(path);
+    return myServer->listen(path);
 }
 
 bool VDFakeHost::connectToViewer()
@@ -67,7 +70,7 @@ bool VDFakeHost::connectToViewer()
         return true;
     myClient->abort();
     myClientBuffer.clear();
-    myClient->connectToServer(myViewerServerName);
+    myClient->connectToServer(VDLocalSocketPath::of(myViewerServerName));
     return myClient->waitForConnected(3000);
 }
 

@@ -15,6 +15,7 @@ class QLocalSocket;
  * A stand-in for the host editor VKH that speaks the host link's wire format over real
  * local sockets, for the viewer's tests and their end-to-end runs.
  *
+ *  - Both find server names as the viewer does (VDLocalSocketPath).
  *  - Its server (default name "vkhServer") greets every connection, records every frame
  *    and payload it receives and confirms each frame with its id text.
  *  - Its client connects to the viewer's server ("marentaServer", or the name the viewer

@@ -1,5 +1,6 @@
 #include "testsupport/RVTestEnvironment.h"
 #include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/host/VDLocalSocketPath.h"
 #include "viewer/tests/host/VDHostLinkFixture.h"
 
 #include <QCoreApplication>
@@ -90,7 +91,7 @@ protected:
         myLink->sendMessageMTIsClosing();
         if (myScript.waitForPayload(ourClosing)) {
             // The program closes its server as it ends; then the viewer sees its end too.
-            const QString socket = QDir::tempPath() + QStringLiteral("/vkhServer");
+            const QString socket = VDLocalSocketPath::of(QStringLiteral("vkhServer"));
             VDFakeHost::waitFor([&socket] { return !QFile::exists(socket); });
             VDFakeHost::waitFor([] { return false; }, 300);
         }

@@ -2,6 +2,7 @@
 
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "viewer/host/VDLocalSocketPath.h"
 #include "viewer/tests/host/VDFakeHost.h"
 
 #include <QElapsedTimer>
@@ -134,8 +135,9 @@ TEST(VDInterProcessCommunicationClientTCPTest, AServerThatDoesNotAnswerBlocksFor
 TEST(VDInterProcessCommunicationClientTCPTest, GreetingsAndConfirmationsMayArriveInPieces)
 {
     QLocalServer server;
-    QLocalServer::removeServer(QStringLiteral("pieces"));
-    ASSERT_TRUE(server.listen(QStringLiteral("pieces")));
+    const QString path = VDLocalSocketPath::of(QStringLiteral("pieces"));
+    QLocalServer::removeServer(path);
+    ASSERT_TRUE(server.listen(path));
     VDInterProcessCommunicationClientTCP client;
     QSignalSpy greeted(&client, &VDInterProcessCommunicationClientTCP::requestServerData);
     QSignalSpy confirmed(&client, &VDInterProcessCommunicationClientTCP::confirmationReceived);

@@ -16,7 +16,9 @@
 #include <QProcess>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -128,6 +130,56 @@ protected:
 };
 
 using VDPhotoSavingTest = VDPhotoSavingFixture;
+
+// A parent that another program replaced after it was opened, by another photo or by a
+// link to someone else's file, is not overwritten unasked: the save dialog comes, and
+// overwriting then writes a photo of its own at the path, leaving the link's target alone.
+TEST_F(VDPhotoSavingTest, AParentReplacedOnDiskIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    const QString victim = myTree.path(QStringLiteral("victim.jpg"));
+    ASSERT_TRUE(QFile::copy(RVTestEnvironment::photoPath(QStringLiteral("Nikon_D70.jpg")), victim));
+    const QByteArray victimBytes = contentOf(victim);
+    const QList<std::pair<const char *, std::function<void(const QString &)>>> replacements = {
+        {"another photo",
+         [&](const QString &theParent) {
+             const QString other = myTree.path(QStringLiteral("other.jpg"));
+             ASSERT_TRUE(QFile::copy(victim, other));
+             ASSERT_TRUE(QFile::remove(theParent));
+             ASSERT_TRUE(QFile::rename(other, theParent));
+         }},
+        {"a link",
+         [&](const QString &theParent) {
+             ASSERT_TRUE(QFile::remove(theParent));
+             ASSERT_TRUE(QFile::link(victim, theParent));
+         }},
+    };
+    for (const auto &replacement : replacements) {
+        SCOPED_TRACE(replacement.first);
+        std::unique_ptr<VDPhoto> copy = editedCopy();
+        copy->setSavePhotoAsOriginal(true);
+        replacement.second(myParent);
+        const QByteArray replaced = contentOf(myParent);
+        {
+            RVModalAnswer answer;
+            answer.reject();
+            EXPECT_EQ(copy->saveIfNecesarry(true, true), VDPhoto::CANCELLED);
+            EXPECT_TRUE(answer.done());
+        }
+        EXPECT_EQ(contentOf(myParent), replaced);
+        EXPECT_TRUE(copy->isTemporaryFile());
+        {
+            RVModalAnswer answer;
+            answer.then(chooseInDialog("overwriteOriginalRadioButton"));
+            EXPECT_EQ(copy->saveIfNecesarry(true, true), VDPhoto::PARENT_OVERWRITTEN);
+            EXPECT_TRUE(answer.done());
+        }
+        EXPECT_FALSE(QFileInfo(myParent).isSymLink());
+        EXPECT_NE(contentOf(myParent), replaced);
+        EXPECT_EQ(contentOf(victim), victimBytes);
+        EXPECT_TRUE(myWarnings.isEmpty());
+        myHost.clearRecords();
+    }
+}
 
 // Each save path: its answer, the flags and files afterwards and what the host hears.
 TEST_F(VDPhotoSavingTest, SavePaths)
