@@ -15,6 +15,7 @@
 #include "imageprocessing/effects/tone/RVImageProcessorAdjustContrast.h"
 #include "imageprocessing/effects/tone/RVImageProcessorGammaCorrection.h"
 #include "imageprocessing/effects/tone/RVImageProcessorPosterize.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
 #include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -410,9 +411,13 @@ TEST(RVMagickEffectsTest, WaveOnDegenerateSources)
         ASSERT_FALSE(result.isNull());
         EXPECT_EQ(result.width(), image.width());
     }
+    // The effect clamps the amplitude to the picture's height; the bridge refuses the canvas
+    // an unclamped one would ask for.
     RVImageProcessorWave huge(rvTestPicture(800, 600));
     setValue(huge, QStringLiteral("Amplitude"), 10000);
+    EXPECT_EQ(huge.result().size(), QSize(800, 1800));
+    RVProgressSignalizer signalizer;
     RVMessageCapture capture;
-    EXPECT_TRUE(huge.result().isNull());
+    EXPECT_TRUE(RVMagickWandWrapper(&signalizer).wave(rvTestPicture(800, 600), 1600, 60000).isNull());
     EXPECT_GE(capture.count(QStringLiteral("RVMagickWandWrapper::wave")), 1);
 }
