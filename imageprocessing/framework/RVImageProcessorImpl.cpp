@@ -2,9 +2,13 @@
 
 #include "core/geometry/RVMath.h"
 #include "guiwidgets/parameters/RVParameterDescription.h"
+#include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
 #include "imageprocessing/framework/RVImageProcessor.h"
 #include "imageprocessing/framework/RVProgressSignalizer.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QString ENABLED_PARAMETER = QStringLiteral("ImageProcessorEnabled");
@@ -30,11 +34,46 @@ RVImageProcessorImpl::~RVImageProcessorImpl() = default;
 
 QImage RVImageProcessorImpl::run()
 {
+    clampParameters();
     myProgressSignalizer->beginRun();
     const QImage image = result();
     myCancelled.store(false);
     myProgressSignalizer->finishRun();
     return image;
+}
+
+void RVImageProcessorImpl::clampParameters()
+{
+    for (const QSharedPointer<RVParameterDescriptionAbstract> &parameter : myParameters.parameters()) {
+        const auto *number = dynamic_cast<const RVParameterDescriptionNumber *>(parameter.data());
+        if (!number)
+            continue;
+        const QString name = number->parameterName();
+        bool isNumber = false;
+        const double value = number->value().toDouble(&isNumber);
+        if (!isNumber || std::isnan(value)) {
+            myParameters.setValueToDefault(name);
+            continue;
+        }
+        bool hasMinimum = false;
+        bool hasMaximum = false;
+        const double minimum = number->min().toDouble(&hasMinimum);
+        const double maximum = number->max().toDouble(&hasMaximum);
+        if (rangeBoundsOnlyEditor(name) || !hasMinimum || !hasMaximum || !(minimum <= maximum)) {
+            if (!std::isfinite(value))
+                myParameters.setValueToDefault(name);
+            continue;
+        }
+        // Some effects start from a default outside their range (a tint of 0 changes nothing),
+        // so the default counts as within it.
+        const QVariant fallback = parameter->defaultValue();
+        const double low = std::min(minimum, fallback.toDouble());
+        const double high = std::max(maximum, fallback.toDouble());
+        if (value < low)
+            myParameters.setValue(name, low == minimum ? number->min() : fallback);
+        else if (value > high)
+            myParameters.setValue(name, high == maximum ? number->max() : fallback);
+    }
 }
 
 void RVImageProcessorImpl::setSourceImage(const QImage &theImage)
@@ -262,6 +301,11 @@ QImage RVImageProcessorImpl::applySubProcessor(RVImageProcessor *theProcessor)
     const QImage image = theProcessor->result();
     disconnect(relay);
     return image;
+}
+
+bool RVImageProcessorImpl::rangeBoundsOnlyEditor(const QString &) const
+{
+    return false;
 }
 
 QString RVImageProcessorImpl::progressLabel() const

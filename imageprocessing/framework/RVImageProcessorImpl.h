@@ -29,7 +29,9 @@ class RVProgressSignalizer;
  * and its cancel flag. Each effect derives an implementation that adds result() and says
  * how a preview is made; its facade (RVImageProcessor) owns it.
  *
- * Runs: callers go through the facade, whose result() is run(): a cancel that arrives at
+ * Runs: callers go through the facade, whose result() is run(). It first clamps the number
+ * parameters into their ranges, since values from stored files reach the kernels unchecked
+ * otherwise. A cancel that arrives at
  * any moment of the run, or before it starts, ends that run; the flags are cleared when the
  * run returns. cancel() may come from any thread and returns at once. Previews run in the
  * caller's thread on a temporary processor.
@@ -130,12 +132,20 @@ protected:
     std::unique_ptr<RVImageProcessor> preparedPreview(const QImage &theSource) const;
     /// The first text of the progress that emitProgress sends; the effect name by default.
     virtual QString progressLabel() const;
+    /// Whether theName's range bounds only its editor, so that a finite value outside it is
+    /// used as it is; false by default.
+    virtual bool rangeBoundsOnlyEditor(const QString &theName) const;
 
 protected slots:
     /// progress(progressLabel(), the signalizer's step name, ...).
     void emitProgress(int theCurrentStep, int theTotalStepNumber);
 
 private:
+    /// Each number parameter's value within its range, widened to hold the default; a NaN
+    /// or a value that is no number becomes the default, and so does a value that is not
+    /// finite where the range bounds only the editor.
+    void clampParameters();
+
     RVParameterDescriptionContainer myParameters;
     const std::unique_ptr<RVProgressSignalizer> myProgressSignalizer;
     QImage mySourceImage;

@@ -90,9 +90,11 @@ QImage RVMagickWandWrapper::adjustContrast(const QImage &theImage, double theCon
 {
     return apply("adjustContrast", theImage, [&](MagickWand *theWand) {
         if (theContrast != 0.0) {
+            // ImageMagick ignores a negative alpha and takes the sign from the flag; a midpoint
+            // at half the quantum range keeps the photo's brightness.
             const bool sharpen = theContrast > 0;
-            const double alpha = theContrast / 10.0;
-            const double beta = theContrast / 20.0;
+            const double alpha = std::abs(theContrast) / 10.0;
+            const double beta = QuantumRange / 2.0;
             if (!step("MagickSigmoidalContrastImage", {sharpen, alpha, beta}, [&] {
                     return MagickSigmoidalContrastImage(theWand, sharpen ? MagickTrue : MagickFalse, alpha, beta);
                 }))

@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+namespace {
+// The enlarged working copy of a thin shadow stays below this many pixels on its larger side
+// (or that side's own length), so its pixel count stays that of a small photo.
+const double MAX_ENLARGED_SIDE = 1000.0;
+} // namespace
+
 QImage RVImageProcessorDropShadowImpl::shadowMask(const QSize &theSize) const
 {
     const QImage scaled = sourceImage()
@@ -105,9 +111,12 @@ QImage RVImageProcessorDropShadowImpl::blurShadow(const QImage &theImage)
     const int width = theImage.width();
     const int height = theImage.height();
     double factor = std::min(0.75, 10.0 / strength);
-    // Small pictures are enlarged until the smaller side has 100 pixels.
-    if (width * factor < 100.0 || height * factor < 100.0)
-        factor = std::max(100.0 / width, 100.0 / height);
+    // Small pictures are enlarged until the smaller side has 100 pixels, but a long thin one
+    // no further than its larger side or MAX_ENLARGED_SIDE allows.
+    if (width * factor < 100.0 || height * factor < 100.0) {
+        const double limit = std::max(1.0, MAX_ENLARGED_SIDE / std::max(width, height));
+        factor = std::min(std::max(100.0 / width, 100.0 / height), limit);
+    }
     const QSize workingSize(int(width * factor), int(height * factor));
     const QImage working = theImage.scaled(workingSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 

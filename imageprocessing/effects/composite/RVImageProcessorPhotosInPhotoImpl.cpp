@@ -1,9 +1,13 @@
 #include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhotoImpl.h"
 
 #include "core/geometry/RVMath.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
 #include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhoto.h"
 #include "imageprocessing/framework/RVEffectImageTools.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -30,12 +34,32 @@ QImage RVImageProcessorPhotosInPhotoImpl::result()
     return photosInPhoto(sourceImage(), myImageFiles, myBlockSize);
 }
 
+namespace {
+
+/// The photo, within the loader's pixel budget, at about the size that covers theBlock.
+QImage coveringPhoto(const QString &theFile, const QSize &theBlock)
+{
+    // Opening a pipe or a device would block the run until someone writes to it.
+    const QFileInfo file(theFile);
+    if (!file.isFile())
+        return QImage();
+    const RVMediaDescriptor medium(file, RVVideoFrameDescriptor(), 0);
+    const RVImageLoader *loader = RVImageLoader::instance();
+    const QSize size = loader->size(medium);
+    if (size.width() < 1 || size.height() < 1)
+        return QImage();
+    // The loader fits into the box it is given.
+    return loader->drawable(medium, size.scaled(theBlock, Qt::KeepAspectRatioByExpanding)).image();
+}
+
+} // namespace
+
 QImage RVImageProcessorPhotosInPhotoImpl::tile(const QString &theFile, const QSize &theBlock)
 {
     // Black first: the photo may not be readable, and a new image holds whatever memory held.
     QImage tile(theBlock, QImage::Format_RGB32);
     tile.fill(Qt::black);
-    const QImage photo(theFile);
+    const QImage photo = coveringPhoto(theFile, theBlock);
     if (photo.isNull() || tile.isNull())
         return tile;
     const QImage scaled = photo.scaled(theBlock, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);

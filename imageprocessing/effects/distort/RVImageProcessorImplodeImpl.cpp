@@ -28,7 +28,9 @@ int RVImageProcessorImplodeImpl::strength() const
 QImage RVImageProcessorImplodeImpl::result()
 {
     connectProgressSignalizer();
-    const QImage image = createMagickWandWrapper().implode(sourceImage(), double(strength()));
+    // ImageMagick's implode fails from an amount of about 6 on; the slider's 0..100 maps
+    // onto 0..1.
+    const QImage image = createMagickWandWrapper().implode(sourceImage(), strength() / 100.0);
     disconnectProgressSignalizer();
     emit finished(false);
     return image;

@@ -46,3 +46,8 @@ std::unique_ptr<RVImageProcessor> RVImageProcessorRotateImpl::previewProcessor(c
 {
     return std::make_unique<RVImageProcessorRotate>(theSource);
 }
+
+bool RVImageProcessorRotateImpl::rangeBoundsOnlyEditor(const QString &theName) const
+{
+    return theName == RVImageProcessorRotate::ourDegreesParameter;
+}

@@ -19,4 +19,6 @@ public slots:
 
 protected:
     std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+    /// The editor turns counter-clockwise with -90.
+    bool rangeBoundsOnlyEditor(const QString &theName) const override;
 };

@@ -98,3 +98,8 @@ std::unique_ptr<RVImageProcessor> RVImageProcessorTintImpl::previewProcessor(con
 {
     return std::make_unique<RVImageProcessorTint>(theSource);
 }
+
+bool RVImageProcessorTintImpl::rangeBoundsOnlyEditor(const QString &theName) const
+{
+    return theName == RVImageProcessorTint::ourHueParameter;
+}

@@ -27,4 +27,6 @@ public slots:
 
 protected:
     std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+    /// A hue is an angle: any finite one wraps.
+    bool rangeBoundsOnlyEditor(const QString &theName) const override;
 };

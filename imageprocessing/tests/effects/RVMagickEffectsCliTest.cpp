@@ -49,10 +49,10 @@ TEST(RVMagickEffectsCliTest, EveryEffectMatchesTheCommandLine)
         {"implode",
          [](const QImage &i) {
              auto *e = new RVImageProcessorImplode(i);
-             e->setStrength(1);
+             e->setStrength(50);
              return e;
          },
-         fixed(QStringLiteral("-implode 1"))},
+         fixed(QStringLiteral("-implode 0.5"))},
         {"explode",
          [](const QImage &i) {
              auto *e = new RVImageProcessorExplode(i);
@@ -90,7 +90,7 @@ TEST(RVMagickEffectsCliTest, EveryEffectMatchesTheCommandLine)
              e->setGammaAndStrength(30, 1.2);
              return e;
          },
-         fixed(QStringLiteral("-sigmoidal-contrast 3x1.5 -gamma 1.2"))},
+         fixed(QStringLiteral("-sigmoidal-contrast 3x50% -gamma 1.2"))},
         {"gamma",
          [](const QImage &i) {
              auto *e = new RVImageProcessorGammaCorrection(i);

@@ -15,6 +15,7 @@
 #include "imageprocessing/effects/tone/RVImageProcessorAdjustContrast.h"
 #include "imageprocessing/effects/tone/RVImageProcessorGammaCorrection.h"
 #include "imageprocessing/effects/tone/RVImageProcessorPosterize.h"
+#include "imageprocessing/framework/RVProgressSignalizer.h"
 #include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -22,6 +23,7 @@
 #include <QImageReader>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -59,7 +61,69 @@ bool hasNoColour(const QImage &theImage)
     return true;
 }
 
+/// Mean and standard deviation of the grey values.
+QPair<double, double> greyStatistics(const QImage &theImage)
+{
+    double sum = 0;
+    double squares = 0;
+    const double count = double(theImage.width()) * theImage.height();
+    for (int y = 0; y < theImage.height(); ++y) {
+        for (int x = 0; x < theImage.width(); ++x) {
+            const int grey = qGray(theImage.pixel(x, y));
+            sum += grey;
+            squares += double(grey) * grey;
+        }
+    }
+    const double mean = sum / count;
+    return {mean, std::sqrt(squares / count - mean * mean)};
+}
+
+QImage realPhoto(const QString &theName, const QSize &theSize)
+{
+    QImageReader reader(RVTestEnvironment::photoPath(theName));
+    return reader.read().scaled(theSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
+
+// ImageMagick's implode fails from an amount of about 6 on, so the whole slider must map
+// below that.
+TEST(RVMagickEffectsTest, ImplosionGivesAnImageOverTheWholeSlider)
+{
+    const QImage photo = realPhoto(QStringLiteral("Nikon_D70.jpg"), QSize(96, 64));
+    ASSERT_FALSE(photo.isNull());
+    RVImageProcessorImplode implode(photo);
+    for (int strength = 0; strength <= 100; ++strength) {
+        implode.setStrength(strength);
+        const QImage result = implode.result();
+        ASSERT_FALSE(result.isNull()) << strength;
+        EXPECT_EQ(result.size(), photo.size()) << strength;
+    }
+}
+
+// A positive contrast spreads the tones around the middle grey and keeps the brightness; a
+// negative one draws them together.
+TEST(RVMagickEffectsTest, ContrastSpreadsOrNarrowsTheTonesOfAPhoto)
+{
+    const QImage photo = realPhoto(QStringLiteral("gps/DSCN0038.jpg"), QSize(192, 128));
+    ASSERT_FALSE(photo.isNull());
+    const QPair<double, double> before = greyStatistics(photo);
+    const auto contrasted = [&photo](double theStrength) {
+        RVImageProcessorAdjustContrast contrast(photo);
+        contrast.setGammaAndStrength(theStrength, 1.0);
+        return greyStatistics(contrast.result());
+    };
+    for (const double strength : {20.0, 50.0}) {
+        const QPair<double, double> after = contrasted(strength);
+        EXPECT_GT(after.second, before.second + 2) << strength << " " << after.first;
+        EXPECT_NEAR(after.first, before.first, 6) << strength;
+    }
+    for (const double strength : {-20.0, -50.0}) {
+        const QPair<double, double> after = contrasted(strength);
+        EXPECT_LT(after.second, before.second - 2) << strength << " " << after.first;
+        EXPECT_NEAR(after.first, before.first, 6) << strength;
+    }
+}
 
 // What each effect hands ImageMagick, in result() and in its previews.
 TEST(RVMagickEffectsTest, ArgumentsReachImageMagick)
@@ -100,7 +164,7 @@ TEST(RVMagickEffectsTest, ArgumentsReachImageMagick)
         {"implode",
          result(make<RVImageProcessorImplode>(photo, [](auto &e) { e.setStrength(30); })),
          QStringLiteral("MagickImplodeImage"),
-         {30.0}},
+         {0.3}},
         {"explode",
          result(make<RVImageProcessorExplode>(photo, [](auto &e) { e.setStrength(30); })),
          QStringLiteral("MagickImplodeImage"),
@@ -108,7 +172,7 @@ TEST(RVMagickEffectsTest, ArgumentsReachImageMagick)
         {"implode preview",
          preview(make<RVImageProcessorImplode>(photo, [](auto &e) { e.setStrength(50); }), {40, 30}),
          QStringLiteral("MagickImplodeImage"),
-         {50.0}},
+         {0.5}},
         {"swirl",
          result(make<RVImageProcessorSwirl>(photo, [](auto &e) { e.setAngle(44.6); })),
          QStringLiteral("MagickSwirlImage"),
@@ -410,9 +474,13 @@ TEST(RVMagickEffectsTest, WaveOnDegenerateSources)
         ASSERT_FALSE(result.isNull());
         EXPECT_EQ(result.width(), image.width());
     }
+    // The effect clamps the amplitude to the picture's height; the bridge refuses the canvas
+    // an unclamped one would ask for.
     RVImageProcessorWave huge(rvTestPicture(800, 600));
     setValue(huge, QStringLiteral("Amplitude"), 10000);
+    EXPECT_EQ(huge.result().size(), QSize(800, 1800));
+    RVProgressSignalizer signalizer;
     RVMessageCapture capture;
-    EXPECT_TRUE(huge.result().isNull());
+    EXPECT_TRUE(RVMagickWandWrapper(&signalizer).wave(rvTestPicture(800, 600), 1600, 60000).isNull());
     EXPECT_GE(capture.count(QStringLiteral("RVMagickWandWrapper::wave")), 1);
 }

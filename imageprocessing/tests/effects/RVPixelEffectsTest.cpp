@@ -15,6 +15,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,43 @@ QImage coordinates(int theWidth, int theHeight)
             image.setPixel(x, y, qRgb(x, y, 77));
     }
     return image;
+}
+
+/// Steep channels, so that a sample mixed with the wrong weights is off by far more than a
+/// rounding step; no alpha channel.
+QImage steepPattern(int theWidth, int theHeight)
+{
+    QImage image(theWidth, theHeight, QImage::Format_RGB32);
+    for (int y = 0; y < theHeight; ++y) {
+        for (int x = 0; x < theWidth; ++x)
+            image.setPixel(x, y, qRgb((x * 53) % 256, (y * 31) % 256, ((x + 2 * y) * 17) % 256));
+    }
+    return image;
+}
+
+/// The bilinear mix of the four neighbours of (theX, theY) in an opaque image, with white
+/// beyond the right and bottom edges.
+QRgb expectedOpaqueSample(const QImage &theImage, double theX, double theY)
+{
+    const int x0 = int(theX);
+    const int y0 = int(theY);
+    const double fx = theX - x0;
+    const double fy = theY - y0;
+    const auto at = [&](int theColumn, int theRow) -> QRgb {
+        if (theColumn >= theImage.width() || theRow >= theImage.height())
+            return 0x00FFFFFFu;
+        return theImage.pixel(theColumn, theRow);
+    };
+    const QRgb p00 = at(x0, y0);
+    const QRgb p10 = at(x0 + 1, y0);
+    const QRgb p01 = at(x0, y0 + 1);
+    const QRgb p11 = at(x0 + 1, y0 + 1);
+    const auto mix = [&](int (*theChannel)(QRgb)) {
+        const double top = theChannel(p00) + (theChannel(p10) - theChannel(p00)) * fx;
+        const double bottom = theChannel(p01) + (theChannel(p11) - theChannel(p01)) * fx;
+        return int(top + (bottom - top) * fy) & 0xFF;
+    };
+    return qRgb(mix(qRed), mix(qGreen), mix(qBlue));
 }
 
 } // namespace
@@ -68,6 +106,40 @@ TEST(RVRippleTest, SamplesTheUnchangedSource)
         }
     }
     EXPECT_GT(moved, 100);
+}
+
+// The sample positions and their bilinear mix, worked out here, on a landscape and a portrait
+// picture: the longer side is the one whose offsets are not stretched.
+TEST(RVRippleTest, SamplesMixTheirNeighboursOnLandscapeAndPortrait)
+{
+    for (const QSize size : {QSize(60, 40), QSize(40, 60)}) {
+        const int w = size.width();
+        const int h = size.height();
+        const QImage source = steepPattern(w, h);
+        RVImageProcessorRipple effect(source);
+        effect.setWaveParameters(20, 10);
+        const QImage result = effect.result();
+        ASSERT_EQ(result.size(), size);
+        const double ax = w < h ? double(h) / w : 1.0;
+        const double ay = h < w ? double(w) / h : 1.0;
+        int mixed = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const double dx = (x - 0.5 * w) * ax;
+                const double dy = (y - 0.5 * h) * ay;
+                const double shift = 6 * std::sin(std::sqrt(dx * dx + dy * dy) * 6.283185307 / 12);
+                const double sx = std::clamp((dx + shift) / ax + 0.5 * w, 0.0, w - 1.0);
+                const double sy = std::clamp(0.5 * h + (shift + dy) / ay, 0.0, h - 1.0);
+                const QRgb expected = expectedOpaqueSample(source, sx, sy);
+                const QRgb actual = result.pixel(x, y);
+                mixed += std::abs(sx - std::round(sx)) > 0.1 && std::abs(sy - std::round(sy)) > 0.1 ? 1 : 0;
+                ASSERT_LE(std::abs(qRed(actual) - qRed(expected)), 1) << w << "x" << h << " " << x << ", " << y;
+                ASSERT_LE(std::abs(qGreen(actual) - qGreen(expected)), 1) << w << "x" << h << " " << x << ", " << y;
+                ASSERT_LE(std::abs(qBlue(actual) - qBlue(expected)), 1) << w << "x" << h << " " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(mixed, 100) << w << "x" << h;
+    }
 }
 
 TEST(RVRippleTest, WaveLengthZeroIsNotFlat)

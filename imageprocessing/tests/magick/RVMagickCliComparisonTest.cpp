@@ -48,7 +48,7 @@ TEST(RVMagickCliComparisonTest, EveryOperationMatchesTheCommandLine)
         {"adjustHSB", [](const auto &b, const QImage &i) { return b.adjustHSB(i, 120, 80, 110); },
          fixed(QStringLiteral("-modulate 110,80,120"))},
         {"adjustContrast", [](const auto &b, const QImage &i) { return b.adjustContrast(i, 30, 1.2); },
-         fixed(QStringLiteral("-sigmoidal-contrast 3x1.5 -gamma 1.2"))},
+         fixed(QStringLiteral("-sigmoidal-contrast 3x50% -gamma 1.2"))},
         {"blackWhite", [](const auto &b, const QImage &i) { return b.blackWhite(i); },
          fixed(QStringLiteral("-quantize gray -colors 2"))},
         {"wave", [](const auto &b, const QImage &i) { return b.wave(i, 30, 4); },

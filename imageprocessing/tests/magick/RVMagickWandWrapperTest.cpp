@@ -48,7 +48,7 @@ TEST(RVMagickWandWrapperTest, ArgumentsOfTheOperations)
     RVMagickCallRecorder::calls().clear();
     bridge.adjustContrast(image, -30, 0.8);
     ASSERT_EQ(RVMagickCallRecorder::calls().size(), 2);
-    EXPECT_EQ(RVMagickCallRecorder::calls().at(0).second, (QVariantList {false, -3.0, -1.5}));
+    EXPECT_EQ(RVMagickCallRecorder::calls().at(0).second, (QVariantList {false, 3.0, QuantumRange / 2.0}));
 
     struct Row
     {

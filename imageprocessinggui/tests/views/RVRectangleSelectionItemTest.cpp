@@ -111,6 +111,34 @@ TEST(RVRectangleSelectionItemTest, FixedRatioCornerDragFollowsTheLargerMovement)
     }
 }
 
+// Dragging the bottom-left corner keeps the top-right one fixed and the other way round: a
+// wide and a tall clipped rectangle show both coordinates of the fixed corner.
+TEST(RVRectangleSelectionItemTest, ClampedRatioKeepsTheCornerOppositeTheDraggedOne)
+{
+    RVRectangleSelectionItem item(Qt::yellow, Qt::red);
+    item.setRectangleSideRatio(1, QTransform(), false);
+    const QRectF image(0, 0, 1000, 1000);
+    const QRectF wide(800, 950, 300, 100);
+    const QRectF tall(-50, 100, 100, 300);
+    struct Case
+    {
+        RVRectangleSelectionItem::rectangleSelectionMode mode;
+        QRectF rect;
+        QRectF expected;
+    };
+    const Case cases[] = {
+        {RVRectangleSelectionItem::BOTTOM_LEFT, wide, QRectF(950, 950, 50, 50)},
+        {RVRectangleSelectionItem::BOTTOM_LEFT, tall, QRectF(0, 100, 50, 50)},
+        {RVRectangleSelectionItem::TOP_RIGHT, wide, QRectF(800, 950, 50, 50)},
+        {RVRectangleSelectionItem::TOP_RIGHT, tall, QRectF(0, 350, 50, 50)},
+    };
+    for (const Case &c : cases) {
+        item.setSelectionMode(c.mode);
+        EXPECT_EQ(item.forceRectIntoAnotherRectAndKeepAspectRatio(c.rect, image), c.expected)
+            << int(c.mode) << " " << c.rect.x();
+    }
+}
+
 TEST(RVRectangleSelectionItemTest, ForcedRatiosAndClamps)
 {
     RVRectangleSelectionItem item(Qt::yellow, Qt::red);

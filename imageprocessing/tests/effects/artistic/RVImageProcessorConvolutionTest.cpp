@@ -294,3 +294,32 @@ TEST(RVImageProcessorConvolutionTest, SeparableReportsEveryRowInEachPass)
     EXPECT_EQ(convolution.result().format(), QImage::Format_ARGB32);
     EXPECT_EQ(steps, (QList<int> {0, 1, 2, 3, 0, 1, 2, 3}));
 }
+
+// An even kernel has one more tap before the pixel than after it: a weight in its first tap
+// reads the pixel one up and to the left, one in its last tap the pixel itself.
+TEST(RVImageProcessorConvolutionTest, EvenKernelsReachOneMoreTapBackwards)
+{
+    const QImage colours = noise(6, 5);
+    const QImage backwards = separable(colours, {1, 0}, 1.0);
+    EXPECT_EQ(separable(colours, {0, 1}, 1.0), colours);
+    QImage indices(6, 5, QImage::Format_Indexed8);
+    indices.setColorTable(indexed(1, 1, 0).colorTable());
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            indices.setPixel(x, y, uint((x * 37 + y * 11) % 256));
+    const QImage indexBackwards = matrix(indices, {{1, 0}, {0, 0}});
+    EXPECT_EQ(matrix(indices, {{0, 0}, {0, 1}}), indices);
+    const QImage seven = rvTestPicture(7, 7, true);
+    const QImage colourBackwards = matrix(seven, {{1, 0}, {0, 0}});
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const int sx = std::max(x - 1, 0);
+            const int sy = std::max(y - 1, 0);
+            EXPECT_EQ(backwards.pixel(x, y), colours.pixel(sx, sy)) << x << "," << y;
+            EXPECT_EQ(indexBackwards.pixelIndex(x, y), indices.pixelIndex(sx, sy)) << x << "," << y;
+        }
+    // Inside the border the matrix spares on colours.
+    for (int y = 2; y < 5; ++y)
+        for (int x = 2; x < 5; ++x)
+            EXPECT_EQ(colourBackwards.pixel(x, y), seven.pixel(x - 1, y - 1) | 0xFF000000u) << x << "," << y;
+}

@@ -9,6 +9,7 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -195,6 +196,30 @@ TEST(RVImageProcessorDropShadowTest, SmallShadowsAreBlurredEnlarged)
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.first().second, 99);
     EXPECT_EQ(rows.size(), 200);
+}
+
+// A long thin picture is enlarged no further than its larger side: the blur's working copy
+// of 2000 x 20 keeps its 20 rows instead of growing to 10000 x 100, and 65535 x 1 no longer
+// grows to millions of pixels on a side.
+TEST(RVImageProcessorDropShadowTest, ThinPicturesAreNotBlownUp)
+{
+    const RVTestWatchdog watchdog(120);
+    for (const QSize size : {QSize(2000, 20), QSize(20, 2000), QSize(65535, 1)}) {
+        RVImageProcessorDropShadow shadow(opaque(size.width(), size.height()));
+        shadow.setBlur(1);
+        int largestTotal = 0;
+        QObject::connect(&shadow, &RVImageProcessor::progress, [&](QString theName, QString, int, int theTotal) {
+            if (theName == QStringLiteral("Faltung"))
+                largestTotal = std::max(largestTotal, theTotal);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        const QImage result = shadow.result();
+        EXPECT_LT(timer.elapsed(), ourRenderBoundMs) << size.width();
+        EXPECT_FALSE(result.isNull()) << size.width();
+        // The convolution reports the rows of its working copy.
+        EXPECT_LE(largestTotal + 1, std::max(size.width(), size.height()) + 2) << size.width();
+    }
 }
 
 TEST(RVImageProcessorDropShadowTest, ShadowSettingMapping)

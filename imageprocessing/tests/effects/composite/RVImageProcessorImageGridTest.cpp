@@ -172,10 +172,20 @@ TEST(RVImageProcessorImageGridTest, HugeLayoutsAreRefused)
     const QList<QImage> frame = {solid(160, 120, theFirst)};
     EXPECT_TRUE(refused([](RVImageProcessorImageGrid &grid) { grid.setGridSize(QSize(100000, 100000)); }, frame));
     EXPECT_TRUE(refused([](RVImageProcessorImageGrid &grid) { grid.setGridSize(QSize(2147483647, 2)); }, frame));
-    EXPECT_TRUE(refused([](RVImageProcessorImageGrid &grid) { grid.setLeftMargin(2000000000); }, frame));
-    EXPECT_TRUE(refused([](RVImageProcessorImageGrid &grid) { grid.setDistance(1e300); }, threeFrames()));
-    EXPECT_TRUE(refused([](RVImageProcessorImageGrid &grid) { grid.setDistance(qQNaN()); }, frame));
-    EXPECT_TRUE(refused([](RVImageProcessorImageGrid &grid) { grid.setLeftMargin(-1000); }, frame));
+    // Margins and distances are clamped into their ranges before the layout, so they render.
+    const std::function<void(RVImageProcessorImageGrid &)> clamped[] = {
+        [](RVImageProcessorImageGrid &grid) { grid.setLeftMargin(2000000000); },
+        [](RVImageProcessorImageGrid &grid) { grid.setDistance(1e300); },
+        [](RVImageProcessorImageGrid &grid) { grid.setDistance(qQNaN()); },
+        [](RVImageProcessorImageGrid &grid) { grid.setLeftMargin(-1000); },
+    };
+    for (const auto &setup : clamped) {
+        RVImageProcessorImageGrid grid(threeFrames());
+        setup(grid);
+        const QImage image = grid.result();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_LT(qint64(image.width()) * image.height(), qint64(10e6));
+    }
     // 400 cells of a 1920 x 1080 frame would be 830 megapixels.
     EXPECT_TRUE(refused([](RVImageProcessorImageGrid &grid) { grid.setGridSize(QSize(20, 20)); },
                         {QImage(1920, 1080, QImage::Format_ARGB32)}));

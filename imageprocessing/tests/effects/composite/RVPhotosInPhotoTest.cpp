@@ -4,6 +4,7 @@
 #include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 #include "imageprocessing/tests/effects/RVPixelEffectRows.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -133,6 +135,31 @@ TEST(RVPhotosInPhotoTest, UnreadableAndLargeTileFiles)
     big.setImageFileList({large, broken.first()});
     big.setBlockSize(QSize(20, 20));
     EXPECT_EQ(big.result().size(), source.size());
+}
+
+// A tile path that became a pipe gives a black tile at once instead of waiting for a writer;
+// a real photo among the tiles still shows.
+TEST(RVPhotosInPhotoTest, APipeAsTileFileDoesNotBlock)
+{
+    const RVTestWatchdog watchdog(60);
+    const RVTestTree tree;
+    const QString pipe = tree.path(QStringLiteral("tile.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    RVImageProcessorPhotosInPhoto black(theTransparentSource);
+    black.setImageFileList({pipe});
+    black.setBlockSize(QSize(8, 8));
+    const QImage result = black.result();
+    ASSERT_EQ(result.size(), theTransparentSource.size());
+    EXPECT_EQ(result.pixel(50, 50), 0xFF000000u);
+
+    RVImageProcessorPhotosInPhoto mixed(theTransparentSource);
+    mixed.setImageFileList({RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg")), pipe});
+    mixed.setBlockSize(QSize(10, 10));
+    const QImage tiles = mixed.result();
+    QSet<QRgb> colours;
+    for (int y = 0; y < 100; y += 3)
+        colours.insert(tiles.pixel(5, y));
+    EXPECT_GT(colours.size(), 2);
 }
 
 TEST(RVPhotosInPhotoTest, PreviewsUseTheFilesAndTheScaledBlock)
