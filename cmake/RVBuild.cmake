@@ -42,7 +42,7 @@ set(RV_LAYERS_RVGUIWidgets RVCore RVXML)
 set(RV_LAYERS_RVNetworking RVCore RVXML RVGUIWidgets)
 set(RV_LAYERS_RVGeoLocation RVCore RVXML RVGUIWidgets RVNetworking)
 set(RV_LAYERS_RVImageLoader RVCore RVXML RVGeoLocation)
-set(RV_LAYERS_RVImageProcessing RVCore RVXML RVGUIWidgets RVImageLoader)
+set(RV_LAYERS_RVImageProcessing RVCore RVXML RVGUIWidgets)
 set(RV_LAYERS_RVImageProcessingGUI RVCore RVXML RVGUIWidgets RVImageProcessing)
 set(RV_LAYERS_RVMarentaDLL RVCore RVXML RVGUIWidgets RVImageLoader RVImageProcessing RVImageProcessingGUI)
 set(RV_LAYERS_marenta RVCore RVXML RVGUIWidgets RVNetworking RVGeoLocation RVImageLoader RVImageProcessing

@@ -1,13 +1,11 @@
 #include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhotoImpl.h"
 
 #include "core/geometry/RVMath.h"
-#include "imageloader/formats/RVMediaDescriptor.h"
-#include "imageloader/formats/RVVideoFrameDescriptor.h"
-#include "imageloader/loader/RVImageLoader.h"
 #include "imageprocessing/effects/composite/RVImageProcessorPhotosInPhoto.h"
 #include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -36,20 +34,23 @@ QImage RVImageProcessorPhotosInPhotoImpl::result()
 
 namespace {
 
-/// The photo, within the loader's pixel budget, at about the size that covers theBlock.
+/// The most pixels a tile's photo may have: what a camera makes, with room to spare.
+constexpr qint64 MAX_TILE_PHOTO_PIXELS = 150 * 1000 * 1000;
+
+/// The photo at about the size that covers theBlock, read only when its header is within
+/// MAX_TILE_PHOTO_PIXELS; JPEGs are decoded scaled down.
 QImage coveringPhoto(const QString &theFile, const QSize &theBlock)
 {
     // Opening a pipe or a device would block the run until someone writes to it.
-    const QFileInfo file(theFile);
-    if (!file.isFile())
+    if (!QFileInfo(theFile).isFile())
         return QImage();
-    const RVMediaDescriptor medium(file, RVVideoFrameDescriptor(), 0);
-    const RVImageLoader *loader = RVImageLoader::instance();
-    const QSize size = loader->size(medium);
-    if (size.width() < 1 || size.height() < 1)
+    QImageReader reader(theFile);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.width() < 1 || size.height() < 1 || qint64(size.width()) * size.height() > MAX_TILE_PHOTO_PIXELS)
         return QImage();
-    // The loader fits into the box it is given.
-    return loader->drawable(medium, size.scaled(theBlock, Qt::KeepAspectRatioByExpanding)).image();
+    reader.setScaledSize(size.scaled(theBlock, Qt::KeepAspectRatioByExpanding).expandedTo(QSize(1, 1)));
+    return reader.read();
 }
 
 } // namespace

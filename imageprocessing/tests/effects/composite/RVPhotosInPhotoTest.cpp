@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,30 @@ QString savedImage(const RVTestTree &theTree, const QString &theName, const QIma
 
 // A transparent source leaves the grey mosaic as it is under the hard-light blend.
 const QImage theTransparentSource = rvFilledImage(100, 100, 0x00000000u);
+
+/// theImage as a PNG whose header claims theWidth x theHeight, its checksum made to match,
+/// as a hostile file would carry it.
+QByteArray pngClaiming(const QImage &theImage, quint32 theWidth, quint32 theHeight)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    theImage.save(&buffer, "PNG");
+    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), ..., CRC after 13 bytes.
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(theWidth >> (24 - 8 * i));
+        png[20 + i] = char(theHeight >> (24 - 8 * i));
+    }
+    quint32 crc = 0xFFFFFFFFu;
+    for (int i = 12; i < 12 + 4 + 13; ++i) {
+        crc ^= quint8(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = char(crc >> (24 - 8 * i));
+    return png;
+}
 
 } // namespace
 
@@ -160,6 +185,23 @@ TEST(RVPhotosInPhotoTest, APipeAsTileFileDoesNotBlock)
     for (int y = 0; y < 100; y += 3)
         colours.insert(tiles.pixel(5, y));
     EXPECT_GT(colours.size(), 2);
+}
+
+// A tile whose header claims more pixels than any camera makes is never decoded: its block
+// stays black, and the run stays small and quick.
+TEST(RVPhotosInPhotoTest, ATileClaimingTooManyPixelsIsNotRead)
+{
+    const RVTestWatchdog watchdog(60);
+    const RVTestTree tree;
+    const QString huge =
+        tree.write(QStringLiteral("huge.png"), pngClaiming(rvFilledImage(64, 64, qRgb(255, 0, 0)), 14000, 14000));
+    ASSERT_EQ(QImageReader(huge).size(), QSize(14000, 14000));
+    RVImageProcessorPhotosInPhoto effect(theTransparentSource);
+    effect.setImageFileList({huge});
+    effect.setBlockSize(QSize(8, 8));
+    const QImage result = effect.result();
+    ASSERT_EQ(result.size(), theTransparentSource.size());
+    EXPECT_EQ(result.pixel(50, 50), 0xFF000000u);
 }
 
 TEST(RVPhotosInPhotoTest, PreviewsUseTheFilesAndTheScaledBlock)
