@@ -3,6 +3,9 @@
 #include "guiwidgets/parameters/RVParameterDescription.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 }
 
@@ -33,7 +36,14 @@ QRectF RVImageProcessorCutImpl::rect() const
 QImage RVImageProcessorCutImpl::result()
 {
     connectProgressSignalizer();
-    const QRectF area = rect();
+    QRectF area = rect();
+    // A damaged project file may hold any number, and int() of NaN or of a number beyond int
+    // is undefined: such a rectangle counts as none, which keeps the whole photo.
+    const auto fitsInt = [](double theValue) {
+        return std::isfinite(theValue) && std::abs(theValue) <= double(std::numeric_limits<int>::max()) / 2;
+    };
+    if (!fitsInt(area.x()) || !fitsInt(area.y()) || !fitsInt(area.width()) || !fitsInt(area.height()))
+        area = QRectF();
     const QImage image =
         sectionOfSourceImage(QRect(int(area.x()), int(area.y()), int(area.width()), int(area.height())));
     disconnectProgressSignalizer();

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -69,6 +70,19 @@ TEST(RVRotateCutTest, CropTruncatesEachNumberAndDoesNotClip)
     EXPECT_EQ(outside.pixel(9, 9), source.pixel(399, 299));
     EXPECT_EQ(outside.pixel(10, 0), 0u);
     EXPECT_TRUE(cut(QImage(), QRectF(1, 1, 5, 5)).isNull());
+}
+
+// A rectangle of numbers no int holds (from a damaged project file) crops nothing.
+TEST(RVRotateCutTest, ARectangleOfUnusableNumbersKeepsThePhoto)
+{
+    const QImage source = rvTestPicture(40, 30, true);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const QRectF &rect : {QRectF(nan, 0, 10, 10), QRectF(0, 0, inf, 10), QRectF(0, -inf, 10, 10),
+                               QRectF(0, 0, 10, nan), QRectF(1e20, 0, 10, 10), QRectF(0, 0, 10, -1e12)}) {
+        SCOPED_TRACE(testing::Message() << rect.x() << " " << rect.y() << " " << rect.width() << " " << rect.height());
+        EXPECT_EQ(cut(source, rect), source);
+    }
 }
 
 TEST(RVRotateCutTest, PreviewsScaleTheCropRectangle)
