@@ -63,6 +63,23 @@ void reportUndecodableNames(const QByteArray &theFolder, const QStringList &theF
     closedir(folder);
 }
 
+/// Names each file of the folder that the import leaves out: a photo in a format the viewer
+/// cannot read would otherwise just be missing from the folder.
+void logSkippedFiles(const QDir &theDir, QDirIterator::IteratorFlags theFlags, const QStringList &theImported)
+{
+    const QSet<QString> imported(theImported.cbegin(), theImported.cend());
+    QStringList skipped;
+    QDirIterator files(theDir.absolutePath(), QDir::Files, theFlags);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (!imported.contains(path))
+            skipped.append(path);
+    }
+    skipped.sort();
+    for (const QString &path : qAsConst(skipped))
+        qCInfo(vdMarentaLog).noquote() << "Folder import skips" << path << "(unsupported format)";
+}
+
 } // namespace
 
 VDImageCollection::VDImageCollection()
@@ -149,7 +166,9 @@ void VDImageCollection::importPhotosFromDirectory(const QDir &theDir, QDirIterat
 {
     reportUndecodableNames(QFile::encodeName(theDir.absolutePath()), RVImageFileHandler::fileExtensions(true, false),
                            theFlags.testFlag(QDirIterator::Subdirectories));
-    importPhotos(getAllReadableFilesInDirectory(theDir, theFlags), theCurrentPath);
+    const QStringList files = getAllReadableFilesInDirectory(theDir, theFlags);
+    logSkippedFiles(theDir, theFlags, files);
+    importPhotos(files, theCurrentPath);
 }
 
 QStringList VDImageCollection::getAllReadableFiles(const QStringList &thePaths, QDirIterator::IteratorFlags theFlags,

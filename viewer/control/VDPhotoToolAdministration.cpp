@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDebug>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -29,7 +28,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 
 namespace {
 
@@ -55,23 +53,6 @@ QString chooseDirectory(QFileDialog &theDialog)
     if (theDialog.exec() != QDialog::Accepted || theDialog.selectedFiles().isEmpty())
         return QString();
     return theDialog.selectedFiles().first();
-}
-
-/// Names each file of the folder that the import leaves out: a photo in a format the viewer
-/// cannot read would otherwise just be missing from the folder.
-void logSkippedFiles(const QDir &theDir, QDirIterator::IteratorFlags theFlags, const QStringList &theImported)
-{
-    const QSet<QString> imported(theImported.cbegin(), theImported.cend());
-    QStringList skipped;
-    QDirIterator files(theDir.absolutePath(), QDir::Files, theFlags);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        if (!imported.contains(path))
-            skipped.append(path);
-    }
-    skipped.sort();
-    for (const QString &path : qAsConst(skipped))
-        qCInfo(vdMarentaLog).noquote() << "Folder import skips" << path << "(unsupported format)";
 }
 
 } // namespace
@@ -253,11 +234,9 @@ void VDPhotoToolAdministration::importDirectory(const QDir &theDir, bool theIncl
     VDMetaDataQuery query;
     query.setDirectories({theDir});
     VDPhotoListManager::instance()->setImageCollectionQuery(MAIN_SELECTION, query, false);
-    const QDirIterator::IteratorFlags flags =
-        theIncludeSubdirectories ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
-    const QStringList files = VDImageCollection::getAllReadableFilesInDirectory(theDir, flags);
-    logSkippedFiles(theDir, flags, files);
-    VDImageCollection::instance()->importPhotos(files, theNewCurrentPhoto);
+    VDImageCollection::instance()->importPhotosFromDirectory(
+        theDir, theIncludeSubdirectories ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags,
+        theNewCurrentPhoto);
     VDPhotoToolConfig::instance()->setCurrentDirectory(theDir.absolutePath());
     myLastDirectory = theDir;
 }
