@@ -17,7 +17,8 @@ const char ourSharedVariable[] = "RV_TEST_CHILD_SHARES_FOLDERS";
 const char ourSandboxVariable[] = "RV_TEST_CHILD_SANDBOX";
 const char ourMemoryLimitVariable[] = "RV_TEST_CHILD_MEMORY_LIMIT_MIB";
 const QByteArray ourReportBegin = QByteArrayLiteral("<<<");
-const QByteArray ourReportEnd = QByteArrayLiteral(">>>");
+// The line end belongs to the marker, so that a text ending in ">" keeps its last character.
+const QByteArray ourReportEnd = QByteArrayLiteral(">>>\n");
 
 } // namespace
 
@@ -51,7 +52,7 @@ QString RVTestChild::sandboxFolder()
 
 void RVTestChild::report(const QString &theText)
 {
-    std::printf("%s%s%s\n", ourReportBegin.constData(), theText.toUtf8().constData(), ourReportEnd.constData());
+    std::printf("%s%s%s", ourReportBegin.constData(), theText.toUtf8().constData(), ourReportEnd.constData());
     std::fflush(stdout);
 }
 
