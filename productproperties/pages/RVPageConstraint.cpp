@@ -15,7 +15,7 @@ template <typename T>
 QList<T> sorted(const QSet<T> &theSet)
 {
     QList<T> elements = theSet.values();
-    std::sort(elements.begin(), elements.end(), [](const T &a, const T &b) { return a < b; });
+    std::sort(elements.begin(), elements.end());
     return elements;
 }
 
