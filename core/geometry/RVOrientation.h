@@ -4,6 +4,7 @@
 #include "rvcore_export.h"
 
 #include <QCoreApplication>
+#include <QHashFunctions>
 #include <QSizeF>
 #include <QString>
 
@@ -52,3 +53,9 @@ public:
 private:
     int myValue;
 };
+
+/// Hashed sets of orientations compare whole flag sets: {1, 2} is another element than 1.
+inline uint qHash(const RVOrientation &theOrientation, uint theSeed = 0)
+{
+    return qHash(theOrientation.hashValue(), theSeed);
+}

@@ -1,91 +1,80 @@
 #!/usr/bin/env python3
-"""Writes enums/RVProductTypeEnum.h, the product code table and the format names, from the
-product range below.
+"""Writes enums/RVProductTypeEnum.h, the product code table and the format names, and
+productproperties/names/RVFrameNames.h, the display names of the frame models, from the
+product range in product_range.json beside this script.
 
-The header is committed and is what the build uses; run this script again after changing
+The headers are committed and are what the build uses; run this script again after changing
 the product range:
 
     python3 enums/tools/generate_product_types.py
 """
 
+import json
 import os
 
-BOOK_PREFIX = "ALB"
-CALENDAR_PREFIX = "CAL"
-FAMILY_402_PREFIX = "PSC"
-FAMILY_408_PREFIX = "LFP"
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "..")
 
-FAMILY_403_SUFFIX = "AG"
-FAMILY_404_SUFFIX = "AD"
-FAMILY_406_SUFFIX = "ADP"
-FAMILY_407_SUFFIX = "AGP"
-FAMILY_411_SUFFIX = "QNT"
-FAMILY_412_SUFFIX = "VLZ"
+# The product range is kept in one data file, which the tests read as well.
+with open(os.path.join(HERE, "product_range.json"), encoding="utf-8") as data_file:
+    RANGE = json.load(data_file)
+
+
+def pairs(rows):
+    return [tuple(row) for row in rows]
+
+
+def numbered(table):
+    return dict((int(number), value) for number, value in table.items())
+
+
+BOOK_PREFIX = RANGE["code_prefixes"]["book"]
+CALENDAR_PREFIX = RANGE["code_prefixes"]["calendar"]
+FAMILY_402_PREFIX = RANGE["code_prefixes"]["family_402"]
+FAMILY_408_PREFIX = RANGE["code_prefixes"]["family_408"]
+
+FAMILY_403_SUFFIX = RANGE["code_suffixes"]["family_403"]
+FAMILY_404_SUFFIX = RANGE["code_suffixes"]["family_404"]
+FAMILY_406_SUFFIX = RANGE["code_suffixes"]["family_406"]
+FAMILY_407_SUFFIX = RANGE["code_suffixes"]["family_407"]
+FAMILY_411_SUFFIX = RANGE["code_suffixes"]["family_411"]
+FAMILY_412_SUFFIX = RANGE["code_suffixes"]["family_412"]
 
 # Book formats: the code's number is the value, but for the two formats that replaced the
 # retired numbers 78 and 79.
-BOOK_VALUES = (list(range(6, 10)) + list(range(13, 20)) + list(range(28, 33)) + [35] + list(range(37, 43))
-               + list(range(44, 47)) + list(range(62, 65)) + [66, 67] + list(range(69, 80)) + list(range(82, 85))
-               + list(range(86, 90)))
-BOOK_NUMBER_OF_VALUE = {78: 80, 79: 81}
+BOOK_VALUES = RANGE["book_values"]
+BOOK_NUMBER_OF_VALUE = numbered(RANGE["book_number_of_value"])
 
-# Calendar formats: numbers 6 to 13 are 106 to 113; the later formats got the free values.
-CALENDARS = [(n, 100 + n) for n in range(6, 14)] + [
-    (1, 114), (2, 115), (3, 116), (4, 117),
-    (14, 120), (15, 121), (16, 122), (17, 123), (18, 124), (19, 125),
-    (24, 126), (25, 127), (26, 128), (27, 129),
-]
+# Calendar formats (number, value): numbers 6 to 13 are 106 to 113; the later formats got the
+# free values.
+CALENDARS = pairs(RANGE["calendars"])
 
-SMALL_PRINT_SIZES = [(10, 15), (13, 18)]
+SMALL_PRINT_SIZES = pairs(RANGE["small_print_sizes"])
 
 # The readable format names of the book and calendar values (size, binding, cover, paper).
-# The books 82 to 84 and the calendar 129 are known by their code alone.
-BOOK_FORMAT_NAMES = {
-    6: "A4-PORTRAIT_HARDCOVER", 7: "A4-LANDSCAPE_HARDCOVER", 8: "A5-PORTRAIT_HARDCOVER",
-    9: "A5-LANDSCAPE_HARDCOVER", 13: "A4-PORTRAIT_SOFTCOVER", 14: "A4-LANDSCAPE_SOFTCOVER",
-    15: "A5-PORTRAIT_SOFTCOVER", 16: "A5-LANDSCAPE_SOFTCOVER", 17: "SQUARE-20_HARDCOVER",
-    18: "SQUARE-30_HARDCOVER", 19: "SQUARE-20_SOFTCOVER", 28: "A4-PORTRAIT_HARDCOVER_GLOSSY",
-    29: "A4-LANDSCAPE_HARDCOVER_GLOSSY", 30: "SQUARE-30_HARDCOVER_GLOSSY", 31: "XL-LANDSCAPE_HARDCOVER_GLOSSY",
-    32: "XL-LANDSCAPE_HARDCOVER", 35: "A3-LANDSCAPE_HARDCOVER", 37: "A4-PORTRAIT_LAYFLAT_PHOTOPAPER",
-    38: "A4-LANDSCAPE_LAYFLAT_PHOTOPAPER", 39: "SQUARE-30_LAYFLAT_PHOTOPAPER",
-    40: "XL-LANDSCAPE_LAYFLAT_PHOTOPAPER", 41: "A3-LANDSCAPE_LAYFLAT_PHOTOPAPER",
-    42: "SQUARE-20_LAYFLAT_PHOTOPAPER", 44: "A5-PORTRAIT_SPIRAL", 45: "A4-PORTRAIT_SPIRAL",
-    46: "A4-LANDSCAPE_SPIRAL", 62: "MINI-SQUARE_SOFTCOVER", 63: "MINI-LANDSCAPE_SOFTCOVER",
-    64: "MINI-PORTRAIT_SOFTCOVER",
-}
-BOOKS_NAMED_BY_CODE = [82, 83, 84]
+# Some books and calendars are known by their code alone.
+BOOK_FORMAT_NAMES = numbered(RANGE["book_format_names"])
+BOOKS_NAMED_BY_CODE = RANGE["books_named_by_code"]
 
 # Three runs of three calendar values are one format each, in different start months.
-CALENDAR_FORMAT_NAMES = {
-    106: "WALL_A4-PORTRAIT", 107: "WALL_A4-LANDSCAPE", 108: "WALL_A3-PORTRAIT", 109: "WALL_A3-LANDSCAPE",
-    110: "WALL_A2-LANDSCAPE", 111: "DESK_A5-LANDSCAPE", 112: "DESK_SQUARE-15", 113: "PLANNER_A4-PORTRAIT",
-    114: "WALL_SQUARE-30", 115: "WALL_SQUARE-30", 116: "WALL_SQUARE-30", 117: "POSTER_A2-PORTRAIT",
-    120: "WALL_A4-PORTRAIT_PHOTOPAPER", 121: "WALL_A4-PORTRAIT_PHOTOPAPER", 122: "WALL_A4-PORTRAIT_PHOTOPAPER",
-    123: "WALL_A3-LANDSCAPE_PHOTOPAPER", 124: "WALL_A3-LANDSCAPE_PHOTOPAPER", 125: "WALL_A3-LANDSCAPE_PHOTOPAPER",
-    126: "DESK_A6-LANDSCAPE", 127: "WALL_XL-PANORAMA",
-}
-CALENDARS_NAMED_BY_CODE = [129]
+CALENDAR_FORMAT_NAMES = numbered(RANGE["calendar_format_names"])
+CALENDARS_NAMED_BY_CODE = RANGE["calendars_named_by_code"]
 
-FAMILY_402_NUMBERS = [101, 102, 103, 104, 105, 111, 112, 113, 114, 115,
-                      201, 202, 203, 211, 212, 301, 302, 311, 411, 421]
+FAMILY_402_NUMBERS = RANGE["family_402_numbers"]
 
 # The 2:3 formats that the framed families 403 and 404 come in.
-FRAMED_SIZES = [(20, 30), (30, 45), (40, 60), (50, 75)]
+FRAMED_SIZES = pairs(RANGE["framed_sizes"])
 
 # The formats of the families 406, 407, 411 and 412, by area.
-WALL_SIZES = sorted([
-    (20, 30), (30, 40), (30, 45), (40, 50), (40, 60), (45, 60), (50, 60), (50, 70), (50, 75), (60, 80),
-    (60, 90), (70, 100), (75, 100), (80, 100), (80, 120), (90, 120), (90, 135), (100, 120), (100, 140),
-    (100, 150),
-    (30, 30), (40, 40), (50, 50), (60, 60), (70, 70), (80, 80), (90, 90), (100, 100),
-], key=lambda size: (size[0] * size[1], size[0]))
+WALL_SIZES = sorted(pairs(RANGE["wall_sizes"]), key=lambda size: (size[0] * size[1], size[0]))
 
-# Numbers 121, 123, 127 and 128 were never issued; the value does not follow the number.
-FAMILY_408_VALUES = {
-    104: 409, 109: 409, 115: 409, 118: 409, 124: 409, 129: 409, 133: 409, 136: 409,
-    106: 410, 112: 410, 120: 410, 126: 410, 135: 410,
-}
-FAMILY_408_NUMBERS = [n for n in range(101, 138) if n not in (121, 123, 127, 128)]
+# Some numbers were never issued; the value does not follow the number.
+FAMILY_408_VALUES = numbered(RANGE["family_408_values"])
+FAMILY_408_NUMBERS = [n for n in range(RANGE["family_408_numbers"]["first"], RANGE["family_408_numbers"]["last"] + 1)
+                      if n not in RANGE["family_408_numbers"]["never_issued"]]
+
+# The display names of the frame and finish models: keys without umlauts, names as shown.
+FRAME_NAMES = [(entry["key"], entry["name"]) for entry in RANGE["frame_names"]]
 
 
 def size_codes(sizes, suffix, value):
@@ -112,9 +101,10 @@ def families():
 
 HEADER = '''#pragma once
 
-#include "EnumHelper.h"
+#include "enums/EnumHelper.h"
 
-// Generated by enums/tools/generate_product_types.py; change the product range there.
+// Generated by enums/tools/generate_product_types.py; change the product range in
+// enums/tools/product_range.json.
 
 /*
  * The numeric product type, decoded from a product code. Every code has one of four forms:
@@ -220,13 +210,56 @@ def format_names():
     return "\n".join('    case %d: return "%s";' % (value, names[value]) for value in sorted(names))
 
 
+FRAME_HEADER = '''#pragma once
+
+#include <QtGlobal>
+
+// Generated by enums/tools/generate_product_types.py; change the product range in
+// enums/tools/product_range.json.
+
+/*
+ * The display names of the frame and finish models of wall decor, by the model key that the
+ * design content uses (written without umlauts). The names are translated in the context
+ * RVHumanReadable.
+ */
+namespace RVFrameNames {
+
+struct Entry
+{
+    const char *key;
+    const char *name;
+};
+
+// clang-format off
+constexpr Entry ENTRIES[] = {
+%(ENTRIES)s
+};
+// clang-format on
+
+} // namespace RVFrameNames
+'''
+
+
+def c_string(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
+
+
+def frame_entries():
+    return "\n".join('    {%s, QT_TRANSLATE_NOOP("RVHumanReadable", %s)},' % (c_string(key), c_string(name))
+                     for key, name in FRAME_NAMES)
+
+
+def write(relative_path, text):
+    with open(os.path.join(ROOT, relative_path), "w", encoding="utf-8") as header:
+        header.write(text)
+
+
 def main():
     values = dict(globals())
     values["ROWS"] = rows()
     values["FORMAT_NAMES"] = format_names()
-    target = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "RVProductTypeEnum.h")
-    with open(target, "w", encoding="utf-8") as header:
-        header.write(HEADER % values)
+    write(os.path.join("enums", "RVProductTypeEnum.h"), HEADER % values)
+    write(os.path.join("productproperties", "names", "RVFrameNames.h"), FRAME_HEADER % {"ENTRIES": frame_entries()})
 
 
 if __name__ == "__main__":

@@ -1,0 +1,8 @@
+#include "productproperties/description/RVDefaultTemplateKey.h"
+
+#include "productproperties/description/RVDefaultTemplateMap.h"
+
+void RVDefaultTemplateKey::setDefaultTheme()
+{
+    myTheme = RVDefaultTemplateMap::ourDefaultTheme;
+}

@@ -1,0 +1,3 @@
+#include "productproperties/log/RVProductPropertiesLog.h"
+
+Q_LOGGING_CATEGORY(rvProductPropertiesLog, "rv.productproperties")
