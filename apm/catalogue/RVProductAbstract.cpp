@@ -45,8 +45,9 @@ RVProductAbstract::~RVProductAbstract() = default;
 
 RVProductAbstract *RVProductAbstract::nullProduct()
 {
-    static RVProductAbstract theNullProduct(QDomElement(), RVProductClass(0));
-    return &theNullProduct;
+    // Never deleted: the never-deleted registry hands it out while the process ends.
+    static RVProductAbstract *const theNullProduct = new RVProductAbstract(QDomElement(), RVProductClass(0));
+    return theNullProduct;
 }
 
 void RVProductAbstract::update(const QDomElement &theElement)
@@ -302,10 +303,12 @@ int RVProductAbstract::priceFor(const RVAPMPriceKey &theKey, int theCount, int t
 QDebug operator<<(QDebug theDebug, const RVProductAbstract &theProduct)
 {
     const QDebugStateSaver saver(theDebug);
-    theDebug.nospace() << "Name : " << theProduct.name() << " Full Qualified Name :" << theProduct.fullQualifiedName()
-                       << " Article ID : " << theProduct.articleID()
-                       << " Shipping Group ID : " << theProduct.shippingGroupId()
-                       << " Product Group : " << EnumHelper::encodeProductGroupEnum(theProduct.productGroup().value())
-                       << " Product Arrangement : " << EnumHelper::encodeProductArrangement(theProduct.arrangement());
+    theDebug.nospace().noquote() << "Name : " << theProduct.name()
+                                 << " Full Qualified Name :" << theProduct.fullQualifiedName()
+                                 << " Article ID : " << theProduct.articleID()
+                                 << " Shipping Group ID : " << theProduct.shippingGroupId() << " Product Group : "
+                                 << EnumHelper::encodeProductGroupEnum(theProduct.productGroup().value())
+                                 << " Product Arrangement : "
+                                 << EnumHelper::encodeProductArrangement(theProduct.arrangement());
     return theDebug;
 }

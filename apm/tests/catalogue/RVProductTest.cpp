@@ -135,6 +135,18 @@ TEST(RVProductKinds, NullProductIsAnEmptyDeprecatedProduct)
     EXPECT_EQ(product->toOrderTxt(), (QStringList {QString(), QStringLiteral("DESCRIPTION=")}));
 }
 
+TEST(RVProductKinds, DebugOutputNamesGroupAndArrangementByTheirKeys)
+{
+    RVArticleRecord record;
+    record.set("id", 31).set("name", text("Fotobuch")).set("group", 8).set("arrangement", text("photobook"));
+    const RVProductAbstract product(record.element(), PRODUCT_CLASS_BOOK);
+    QString written;
+    QDebug(&written) << product;
+    EXPECT_EQ(written.trimmed(),
+              QStringLiteral("Name : Fotobuch Full Qualified Name :Fotobuch Article ID : 31 Shipping Group ID : "
+                             "8 Product Group : BOOK Product Arrangement : PHOTOBOOK"));
+}
+
 struct ValueCase
 {
     const char *key;
