@@ -1,0 +1,18 @@
+#pragma once
+
+#include "apm/prices/RVDiscountLimit.h"
+#include "rvapm_export.h"
+
+#include <QList>
+
+/// A list of discount limits that can be put in their order.
+class RVAPM_EXPORT RVDiscountLimitList : public QList<RVDiscountLimit>
+{
+public:
+    RVDiscountLimitList() = default;
+    explicit RVDiscountLimitList(const QList<RVDiscountLimit> &theLimits);
+
+    /// By discount model, then lower limit, then upper limit, each ascending; equal limits
+    /// may come in any order.
+    void sort();
+};
