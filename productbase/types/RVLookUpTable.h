@@ -40,9 +40,6 @@ public:
     }
 
     int size() const { return myTable.size(); }
-    const QMap<K, V> &table() const { return myTable; }
-    const K &defaultKey() const { return myDefaultKey; }
-    const V &defaultValue() const { return myDefaultValue; }
 
 private:
     QMap<K, V> myTable;
