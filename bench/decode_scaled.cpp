@@ -103,6 +103,11 @@ int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // Encoding a picture can take longer than Google Benchmark's minimum time: made on first
+    // use, it would end the first benchmark using it after one iteration that timed it.
+    jpeg24();
+    tiff24();
+    mpo2x12();
     benchmark::RunSpecifiedBenchmarks();
 
     const double small = bestMilliseconds([] { theQt.decode(jpeg24(), "jpg", QSize(160, 160), 0); });

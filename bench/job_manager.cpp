@@ -1,8 +1,9 @@
-// The background job manager against a QThreadPool of the same thread count (1, 4, 16 and
-// the default pool), with tiny jobs (the cost per job is the overhead) and with jobs of
-// about 1 ms (a thumbnail step); where the time of a tiny job goes on one thread; the
-// per-job cost of schedule, take and finish with 100, 1k and 10k waiting jobs; and
-// RVResourceIDSet::intersects on ids whose hashes collide.
+// The background job manager against a QThreadPool of the same thread count (1, 2, 4, 8, 16
+// and the default pool) and against the pool at the thread count that suits it best, with
+// tiny jobs (the cost per job is the overhead) and with jobs of about 1 ms (a thumbnail
+// step); where the time of a tiny job goes on one thread; the per-job cost of schedule,
+// take and finish with 100, 1k and 10k waiting jobs; and RVResourceIDSet::intersects on
+// ids whose hashes collide.
 #include "bench/RVBenchTiming.h"
 #include "core/jobs/RVBackgroundJob.h"
 #include "core/jobs/RVBackgroundJobManager.h"
@@ -296,7 +297,16 @@ double worstMoreOverFewer(const std::vector<Comparison> &theRows, double Compari
     return worst;
 }
 
-// Compares a workload at every thread count and prints one line for each.
+// The row of theRows with the least time theTime.
+const Comparison &fastest(const std::vector<Comparison> &theRows, double Comparison::*theTime)
+{
+    return *std::min_element(theRows.begin(), theRows.end(),
+                             [theTime](const Comparison &a, const Comparison &b) { return a.*theTime < b.*theTime; });
+}
+
+// Compares a workload at every thread count and prints one line for each, then the manager
+// against the pool at the pool's best thread count: a caller free to size a pool would
+// take that one.
 std::vector<Comparison> compareAtEveryThreadCount(const Workload &theWorkload, const std::vector<int> &theThreadCounts)
 {
     std::printf("%d %s jobs (1-3 of 1000 files), fastest of %d:\n", theWorkload.jobs, theWorkload.name, theRounds);
@@ -312,6 +322,12 @@ std::vector<Comparison> compareAtEveryThreadCount(const Workload &theWorkload, c
     }
     std::printf("  more threads / fewer threads, worst pair: manager %.2f, QThreadPool %.2f\n",
                 worstMoreOverFewer(rows, &Comparison::managerNs), worstMoreOverFewer(rows, &Comparison::poolNs));
+    const Comparison &bestManager = fastest(rows, &Comparison::managerNs);
+    const Comparison &bestPool = fastest(rows, &Comparison::poolNs);
+    std::printf("  each at its best thread count: manager %.1f ms (%d threads), QThreadPool %.1f ms (%d threads); "
+                "manager / best pool: %.2f at its best, %.2f at the default %d threads\n",
+                bestManager.managerNs / 1e6, bestManager.threads, bestPool.poolNs / 1e6, bestPool.threads,
+                bestManager.managerNs / bestPool.poolNs, rows.back().managerNs / bestPool.poolNs, rows.back().threads);
     return rows;
 }
 
@@ -413,7 +429,8 @@ int main(int argc, char **argv)
                 at10k / at100);
 
     startManager(0);
-    const std::vector<int> threadCounts = {1, 4, 16, RVBackgroundJobManager::poolSize()};
+    // The default pool last, as the manager runs in the program.
+    const std::vector<int> threadCounts = {1, 2, 4, 8, 16, RVBackgroundJobManager::poolSize()};
     const Workload tinyJobs {"tiny", 10000, 64};
     const auto tiny = compareAtEveryThreadCount(tinyJobs, threadCounts);
     printOneThreadBreakdown(tinyJobs);

@@ -2,8 +2,9 @@
 // libvips' vips_thumbnail in the same run (one thread, operation cache off, so both sides
 // do the same single-threaded work), with libjpeg-turbo's 1/8 DCT-scaled decode as the
 // floor. The folder is 20 JPEGs of 24 MP made at start from the test photos scaled up with
-// grain (quality 90), or any folder named on the command line. The same run once more
-// with 160 x 120 EXIF thumbnails in the files: the loader's shortcut.
+// grain (quality 90), or the JPEGs of the folder that --photos=<folder> names (Google
+// Benchmark's own flags are taken as well, so scripts/bench may pass them). The same run
+// once more with 160 x 120 EXIF thumbnails in the files: the loader's shortcut.
 // Goal: loader / vips <= 1.0 on the decode path.
 #include "bench/RVBenchTiming.h"
 #include "imageloader/loader/RVImageLoader.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <jpeglib.h>
 #include <vips/vips.h>
@@ -149,11 +151,23 @@ void report(const char *theTitle, const QStringList &theFiles)
                 theTitle, ours / theirs, ours / least, ours / count, theirs / count, least / count);
 }
 
+const char PHOTOS_FLAG[] = "--photos=";
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QString photos;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrncmp(argv[i], PHOTOS_FLAG, qstrlen(PHOTOS_FLAG)) != 0) {
+            std::fprintf(stderr, "unknown argument %s; usage: %s [Google Benchmark flags] [%s<folder of JPEGs>]\n",
+                         argv[i], argv[0], PHOTOS_FLAG);
+            return 2;
+        }
+        photos = QString::fromLocal8Bit(argv[i] + qstrlen(PHOTOS_FLAG));
+    }
     if (VIPS_INIT(argv[0]) != 0)
         return 1;
     vips_concurrency_set(1);
@@ -162,15 +176,16 @@ int main(int argc, char **argv)
     QTemporaryDir made;
     QTemporaryDir thumbs;
     QStringList files;
-    if (argc > 1) {
-        const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!photos.isEmpty()) {
+        const QDir folder(photos);
         for (const QString &name : folder.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}, QDir::Files))
             files.append(folder.absoluteFilePath(name));
     } else {
         files = makeFolder(made.path());
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "no JPEG files\n");
+        std::fprintf(stderr, "no JPEG files in %s\n",
+                     qPrintable(photos.isEmpty() ? QStringLiteral(RV_BENCH_PHOTOS) : photos));
         return 1;
     }
     std::printf("%d JPEGs, first %lld bytes\n", int(files.size()), QFileInfo(files.first()).size());

@@ -4,6 +4,7 @@
 #if defined(__SANITIZE_THREAD__)
 
 #include "core/jobs/RVBackgroundJob.h"
+#include "core/tests/jobs/RVJobTestSupport.h"
 #include "testsupport/RVTestChild.h"
 
 #include <QObject>
@@ -24,32 +25,62 @@ std::string raceReportOfChild()
     return child.standardError().toStdString();
 }
 
-// Writes the word from a thread of the job manager's pool.
+// Two threads meet here before they race. Whatever each did before is ordered before what
+// the other does after, but nothing orders what both do after: the writes that follow stay
+// unordered in every run, whichever comes first.
+class MeetingPoint
+{
+public:
+    void meetFirst() { meet(myFirstArrived, mySecondArrived); }
+    void meetSecond() { meet(mySecondArrived, myFirstArrived); }
+
+private:
+    static void meet(RVTestSemaphore &theMine, RVTestSemaphore &theOther)
+    {
+        theMine.release();
+        theOther.acquire();
+    }
+
+    RVTestSemaphore myFirstArrived;
+    RVTestSemaphore mySecondArrived;
+};
+
+// Writes the word from a thread of the job manager's pool once the main thread has come.
 class RacingJob : public RVBackgroundJob
 {
 public:
-    explicit RacingJob(int *theWord)
+    RacingJob(int *theWord, MeetingPoint *theMeeting)
         : RVBackgroundJob(RVBackgroundJobPriorityLow)
         , myWord(theWord)
+        , myMeeting(theMeeting)
     {
     }
 
 protected:
-    void doStuff() override { *myWord = 2; }
+    void doStuff() override
+    {
+        myMeeting->meetSecond();
+        *myWord = 2;
+    }
 
 private:
     int *myWord;
+    MeetingPoint *myMeeting;
 };
 
 TEST(RVThreadSanitizerCanary, ARaceBetweenAJobAndTheMainThreadIsReported)
 {
     if (RVTestChild::isChild()) {
         int word = 0;
-        RacingJob job(&word);
+        MeetingPoint meeting;
+        RacingJob job(&word, &meeting);
         std::promise<void> finished;
         QObject::connect(&job, &RVBackgroundJob::jobFinished, [&finished] { finished.set_value(); });
         job.schedule();
-        // Unordered with the job's write: nothing between schedule() and here waits for it.
+        // Without the meeting the job could run to its end first, and the manager's atomics
+        // that the main thread reads on its way out of schedule() would order the two writes.
+        meeting.meetFirst();
+        // Unordered with the job's write: nothing after the meeting synchronises.
         word = 1;
         ASSERT_EQ(finished.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
         return;
