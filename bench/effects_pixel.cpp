@@ -1,8 +1,8 @@
 // The pixel effects on 12 MP and 24 MP ARGB32 pictures: result() in nanoseconds per pixel
 // and the ratio t(24 MP) / t(12 MP), which should be close to 2 (more points to per-pixel
 // pixel()/setPixel() calls or allocations); each 427 x 320 preview from 24 MP (goal under
-// 100 ms) with the share of its smooth downscale; and the soft lens through the bridge
-// against the same MagickBlurImageChannel on an image already in a wand (goal at most 1.2).
+// 100 ms); and the soft lens through the bridge against the same MagickBlurImageChannel on
+// an image already in a wand (goal at most 1.2).
 #include "bench/RVBenchPicture.h"
 #include "bench/RVBenchTiming.h"
 #include "imageprocessing/effects/artistic/RVImageProcessorMosaic.h"
@@ -86,20 +86,15 @@ int main(int argc, char **argv)
     const QImage twelve = rvBenchPicture(4000, 3000);
     const QImage twentyFour = rvBenchPicture(6000, 4000);
     const QSize previewSize(427, 320);
-    std::printf("%-16s %12s %12s %8s %12s %8s\n", "effect", "12 MP ns/px", "24 MP ns/px", "24 / 12", "preview ms",
-                "scaling");
+    std::printf("%-16s %12s %12s %8s %12s\n", "effect", "12 MP ns/px", "24 MP ns/px", "24 / 12", "preview ms");
     for (const Effect &effect : effects(tiles)) {
         const std::unique_ptr<RVImageProcessor> small(effect.make(twelve));
         const std::unique_ptr<RVImageProcessor> large(effect.make(twentyFour));
         const double smallTime = double(bestNanoseconds(2, [&] { small->result(); }));
         const double largeTime = double(bestNanoseconds(2, [&] { large->result(); }));
         const double preview = bestNanoseconds(3, [&] { large->generatePreview(previewSize); }) / 1e6;
-        // Measured beside each preview: the machine's load changes between effects.
-        const double scaling =
-            bestNanoseconds(3, [&] { twentyFour.scaled(previewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation); }) /
-            1e6;
-        std::printf("%-16s %12.2f %12.2f %8.2f %12.1f %7.0f%%\n", effect.name, smallTime / 12e6, largeTime / 24e6,
-                    largeTime / smallTime, preview, 100.0 * scaling / preview);
+        std::printf("%-16s %12.2f %12.2f %8.2f %12.1f\n", effect.name, smallTime / 12e6, largeTime / 24e6,
+                    largeTime / smallTime, preview);
     }
 
     // The soft lens against its blur alone, on an image already in a wand.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -48,6 +49,89 @@ void filterLine(const uchar *theLine, const uchar *theInput, uchar *theOutput, i
         for (int c = 0; c < Channels; ++c)
             theOutput[x * Channels + c] = toChannel(sums[c], theDivisor, Channels == 1);
     }
+}
+
+/// The weights of a square matrix, row after row.
+std::vector<int> flattened(const QVector<QVector<int>> &theKernel)
+{
+    std::vector<int> weights;
+    weights.reserve(size_t(theKernel.size()) * size_t(theKernel.size()));
+    for (const QVector<int> &row : theKernel)
+        weights.insert(weights.end(), row.cbegin(), row.cend());
+    return weights;
+}
+
+/// Whether every weighted sum of channel values (0 to 255) fits into an int.
+bool sumsFitInt(const std::vector<int> &theWeights)
+{
+    qint64 total = 0;
+    for (const int weight : theWeights)
+        total += std::abs(qint64(weight));
+    return total * 255 <= std::numeric_limits<int>::max();
+}
+
+/// theTap(i, j, weight) for every non-zero weight at row i and column j of the matrix.
+template <typename Tap>
+void forEachWeight(const std::vector<int> &theWeights, int theSize, Tap theTap)
+{
+    for (int i = 0; i < theSize; ++i)
+        for (int j = 0; j < theSize; ++j) {
+            const int weight = theWeights[size_t(i * theSize + j)];
+            if (weight != 0)
+                theTap(i, j, weight);
+        }
+}
+
+/// One row of indices: theLines are the matrix's rows of input with their edges repeated.
+template <typename Sum>
+void indexRow(const std::vector<const uchar *> &theLines, const std::vector<int> &theWeights, int theSize,
+              std::vector<Sum> &theSums, uchar *theOutput)
+{
+    const int width = int(theSums.size());
+    Sum *sums = theSums.data();
+    std::fill(sums, sums + width, Sum(0));
+    // One short loop per weight over the whole row, which the compiler vectorises.
+    forEachWeight(theWeights, theSize, [&](int i, int j, int theWeight) {
+        const uchar *values = theLines[size_t(i)] + j;
+        const Sum weight = theWeight;
+        for (int x = 0; x < width; ++x)
+            sums[x] += weight * values[x];
+    });
+    for (int x = 0; x < width; ++x) {
+        const Sum sum = theSums[size_t(x)];
+        theOutput[x] = uchar(std::min<Sum>(sum < 0 ? -sum : sum, 255));
+    }
+}
+
+/*
+ * The computed part of one row of colours, theSums holding red, green and blue of each of
+ * its pixels one after the other; theLines are the source rows under the matrix, each from
+ * the column under the matrix's left edge for the first computed pixel.
+ */
+template <typename Sum>
+void colourRow(const std::vector<const QRgb *> &theLines, const std::vector<int> &theWeights, int theSize,
+               std::vector<Sum> &theSums, QRgb *theOutput)
+{
+    const int count = int(theSums.size() / 3);
+    Sum *red = theSums.data();
+    Sum *green = red + count;
+    Sum *blue = green + count;
+    std::fill(theSums.begin(), theSums.end(), Sum(0));
+    forEachWeight(theWeights, theSize, [&](int i, int j, int theWeight) {
+        const QRgb *pixels = theLines[size_t(i)] + j;
+        const Sum weight = theWeight;
+        for (int x = 0; x < count; ++x) {
+            const QRgb pixel = pixels[x];
+            red[x] += weight * Sum((pixel >> 16) & 0xFF);
+            green[x] += weight * Sum((pixel >> 8) & 0xFF);
+            blue[x] += weight * Sum(pixel & 0xFF);
+        }
+    });
+    const auto inRange = [](Sum theSum) { return theSum >= 0 && theSum <= 255; };
+    for (int x = 0; x < count; ++x)
+        theOutput[x] = inRange(red[x]) && inRange(green[x]) && inRange(blue[x])
+            ? qRgb(int(red[x]), int(green[x]), int(blue[x]))
+            : qRgb(0, 0, 0);
 }
 } // namespace
 
@@ -185,24 +269,28 @@ QImage RVImageProcessorConvolutionImpl::applyMatrixToIndices(const QImage &theSo
     const int height = theSource.height();
     const int size = myMatrixKernel.size();
     const int half = size / 2;
+    const std::vector<int> weights = flattened(myMatrixKernel);
+    const bool narrowSums = sumsFitInt(weights);
     QImage image = theSource.copy();
-    std::vector<int> columns(size_t(std::max(width + size - 1, 0)));
-    for (size_t i = 0; i < columns.size(); ++i)
-        columns[i] = std::clamp(int(i) - half, 0, width - 1);
-    std::vector<const uchar *> rows(static_cast<size_t>(size));
+    // The input rows under the matrix, each with its edge pixels repeated before and after.
+    const size_t padded = size_t(width + size - 1);
+    std::vector<uchar> lines(padded * size_t(size));
+    std::vector<const uchar *> starts(static_cast<size_t>(size));
+    std::vector<int> sums(narrowSums ? size_t(width) : 0);
+    std::vector<qint64> wideSums(narrowSums ? 0 : size_t(width));
     for (int y = 0; y < height; ++y) {
-        for (int i = 0; i < size; ++i)
-            rows[size_t(i)] = theSource.constScanLine(std::clamp(y - half + i, 0, height - 1));
-        uchar *out = image.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            qint64 sum = 0;
-            for (int i = 0; i < size; ++i) {
-                const int *weights = myMatrixKernel[i].constData();
-                for (int j = 0; j < size; ++j)
-                    sum += qint64(weights[j]) * rows[size_t(i)][columns[size_t(x + j)]];
-            }
-            out[x] = uchar(std::min<qint64>(std::abs(sum), 255));
+        for (int i = 0; i < size; ++i) {
+            const uchar *input = theSource.constScanLine(std::clamp(y - half + i, 0, height - 1));
+            uchar *line = lines.data() + size_t(i) * padded;
+            std::memset(line, input[0], size_t(half));
+            std::memcpy(line + half, input, size_t(width));
+            std::memset(line + half + width, input[width - 1], size_t(size - 1 - half));
+            starts[size_t(i)] = line;
         }
+        if (narrowSums)
+            indexRow(starts, weights, size, sums, image.scanLine(y));
+        else
+            indexRow(starts, weights, size, wideSums, image.scanLine(y));
         if (rowDone(y, height))
             return QImage();
     }
@@ -215,27 +303,24 @@ QImage RVImageProcessorConvolutionImpl::applyMatrixToColours(const QImage &theSo
     const int height = theSource.height();
     const int size = myMatrixKernel.size();
     const int half = size / 2;
+    const std::vector<int> weights = flattened(myMatrixKernel);
+    const bool narrowSums = sumsFitInt(weights);
     QImage image = theSource.copy();
-    // A border as wide as the whole matrix keeps its pixels.
+    // A border as wide as the whole matrix keeps its pixels, so the matrix never reaches
+    // beyond the image.
+    const int count = std::max(width - 2 * size, 0);
+    std::vector<const QRgb *> lines(static_cast<size_t>(size));
+    std::vector<int> sums(narrowSums ? size_t(count) * 3 : 0);
+    std::vector<qint64> wideSums(narrowSums ? 0 : size_t(count) * 3);
     for (int y = size; y < height - size; ++y) {
-        QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = size; x < width - size; ++x) {
-            qint64 red = 0;
-            qint64 green = 0;
-            qint64 blue = 0;
-            for (int i = 0; i < size; ++i) {
-                const QRgb *row = reinterpret_cast<const QRgb *>(theSource.constScanLine(y - half + i));
-                const int *weights = myMatrixKernel[i].constData();
-                for (int j = 0; j < size; ++j) {
-                    const QRgb pixel = row[x - half + j];
-                    red += qint64(weights[j]) * qRed(pixel);
-                    green += qint64(weights[j]) * qGreen(pixel);
-                    blue += qint64(weights[j]) * qBlue(pixel);
-                }
-            }
-            const auto inRange = [](qint64 theSum) { return theSum >= 0 && theSum <= 255; };
-            out[x] =
-                inRange(red) && inRange(green) && inRange(blue) ? qRgb(int(red), int(green), int(blue)) : qRgb(0, 0, 0);
+        if (count > 0) {
+            for (int i = 0; i < size; ++i)
+                lines[size_t(i)] = reinterpret_cast<const QRgb *>(theSource.constScanLine(y - half + i)) + size - half;
+            QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(y)) + size;
+            if (narrowSums)
+                colourRow(lines, weights, size, sums, out);
+            else
+                colourRow(lines, weights, size, wideSums, out);
         }
         if (rowDone(y, height))
             return QImage();

@@ -101,7 +101,128 @@ int largestDifference(const QImage &theFirst, const QImage &theSecond)
     return largest;
 }
 
+/// Indices of no pattern.
+QImage randomIndices(int theWidth, int theHeight)
+{
+    QImage image = indexed(theWidth, theHeight, 0);
+    quint32 state = 777;
+    for (int y = 0; y < theHeight; ++y) {
+        uchar *row = image.scanLine(y);
+        for (int x = 0; x < theWidth; ++x) {
+            state = state * 1664525u + 1013904223u;
+            row[x] = uchar(state >> 24);
+        }
+    }
+    return image;
+}
+
+/// The matrix mode pixel by pixel: indices everywhere from repeated edges, |sum| up to 255;
+/// colours inside a border of the matrix size only, opaque, black when a sum leaves 0..255.
+QImage referenceMatrix(const QImage &theSource, const QVector<QVector<int>> &theKernel)
+{
+    const int n = theKernel.size();
+    const int w = theSource.width();
+    const int h = theSource.height();
+    const bool indices = theSource.format() == QImage::Format_Indexed8;
+    QImage result = theSource.copy();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!indices && (x < n || x >= w - n || y < n || y >= h - n))
+                continue;
+            qint64 sums[3] = {};
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const int sx = std::clamp(x - n / 2 + j, 0, w - 1);
+                    const int sy = std::clamp(y - n / 2 + i, 0, h - 1);
+                    const qint64 weight = theKernel[i][j];
+                    if (indices) {
+                        sums[0] += weight * theSource.pixelIndex(sx, sy);
+                    } else {
+                        const QRgb pixel = theSource.pixel(sx, sy);
+                        sums[0] += weight * qRed(pixel);
+                        sums[1] += weight * qGreen(pixel);
+                        sums[2] += weight * qBlue(pixel);
+                    }
+                }
+            if (indices) {
+                result.setPixel(x, y, uint(std::min<qint64>(std::abs(sums[0]), 255)));
+                continue;
+            }
+            const bool inRange =
+                std::all_of(sums, sums + 3, [](qint64 theSum) { return theSum >= 0 && theSum <= 255; });
+            result.setPixel(x, y, inRange ? qRgb(int(sums[0]), int(sums[1]), int(sums[2])) : qRgb(0, 0, 0));
+        }
+    return result;
+}
+
+/// A square matrix of theSize with weights from -theLimit to theLimit.
+QVector<QVector<int>> randomMatrix(int theSize, int theLimit, quint32 theSeed)
+{
+    QVector<QVector<int>> kernel(theSize, QVector<int>(theSize));
+    for (QVector<int> &row : kernel)
+        for (int &weight : row) {
+            theSeed = theSeed * 1664525u + 1013904223u;
+            weight = int(qint64(theSeed % (2 * quint32(theLimit) + 1)) - theLimit);
+        }
+    return kernel;
+}
+
 } // namespace
+
+// Kernels of one to seven rows, with weights small enough to stay in range and so large that
+// their sums leave 32 bits, on images smaller than the kernel up to odd sizes: pixel for pixel
+// as worked out above, in every format the block reads.
+TEST(RVImageProcessorConvolutionTest, MatrixPixelsAsWorkedOut)
+{
+    QVector<QVector<int>> sobel;
+    QVector<QVector<int>> laplace;
+    double divisor = 0.0;
+    RVConvolutionKernelGenerator::instance()->generateHorizontalSobel(sobel, divisor);
+    RVConvolutionKernelGenerator::instance()->generateLaplace(laplace, divisor);
+    const QVector<QVector<int>> kernels[] = {
+        {{1}},
+        {{-2}},
+        {{0, 1}, {-1, 2}},
+        sobel,
+        laplace,
+        theCentre,
+        QVector<QVector<int>>(3, QVector<int>(3, 1)),
+        randomMatrix(3, 2, 1),
+        randomMatrix(4, 3, 2),
+        randomMatrix(5, 1, 3),
+        randomMatrix(7, 2, 4),
+        randomMatrix(3, 1 << 30, 5),
+        randomMatrix(5, 2147483647, 6),
+        {{0, 0, 0}, {0, 2147483647, 0}, {0, 0, 0}},
+    };
+    const QSize sizes[] = {{1, 1}, {3, 2}, {2, 9}, {6, 6}, {7, 7}, {8, 5}, {15, 16}, {17, 13}, {40, 31}};
+    for (const QSize size : sizes) {
+        const QImage sources[] = {randomIndices(size.width(), size.height()),
+                                  noise(size.width(), size.height(), QImage::Format_RGB32),
+                                  noise(size.width(), size.height())};
+        for (const QImage &source : sources)
+            for (size_t k = 0; k < std::size(kernels); ++k) {
+                const QImage result = matrix(source, kernels[k]);
+                EXPECT_EQ(result, referenceMatrix(source, kernels[k]))
+                    << "kernel " << k << " on " << size.width() << "x" << size.height() << " format "
+                    << source.format();
+                EXPECT_EQ(result.colorTable(), source.colorTable());
+            }
+    }
+}
+
+// A grey image of four flat levels: most 3 x 3 sums of the sharpening kernel stay in range.
+TEST(RVImageProcessorConvolutionTest, MatrixKeepsColoursWhoseSumsStayInRange)
+{
+    QImage image(30, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            image.setPixel(x, y, qRgba(40 + 50 * (x / 8), 60 + 10 * (y / 5), 100, 17));
+    const QVector<QVector<int>> sharpen {{0, -1, 0}, {-1, 5, -1}, {0, -1, 0}};
+    const QImage result = matrix(image, sharpen);
+    EXPECT_EQ(result, referenceMatrix(image, sharpen));
+    EXPECT_EQ(result.pixel(5, 7), qRgb(40, 70, 100));
+}
 
 TEST(RVImageProcessorConvolutionTest, SeparableIdentityAndEdgeRepetition)
 {
