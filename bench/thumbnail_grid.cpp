@@ -190,6 +190,14 @@ void thumbnailGrid(const QString &theProgram)
     const qint64 bound = ourLimitMegabytes * 1024 + fullSizeKB;
     std::printf("limit %d MB: peak %.1f MB above an empty run, bound %.1f MB: %s\n", ourLimitMegabytes, used / 1024.0,
                 bound / 1024.0, used <= bound ? "within" : "ABOVE");
+    // Each loading thread holds the bytes of the file it decodes.
+    qint64 largestFileKB = 0;
+    for (const QString &path : firstPhotos(dir.path(), ourDistinct))
+        largestFileKB = std::max(largestFileKB, QFileInfo(path).size() / 1024);
+    const qint64 decoding = VDImageLoadingQueue::workerCount() * largestFileKB;
+    std::printf("with the %d files being decoded at once (%.1f MB) bound %.1f MB: %s\n",
+                VDImageLoadingQueue::workerCount(), decoding / 1024.0, (bound + decoding) / 1024.0,
+                used <= bound + decoding ? "within" : "ABOVE");
 }
 
 // The photos of theFolder (theCount hard links to the camera test photos), in the collection
