@@ -26,18 +26,25 @@ inline void startViewerCaches()
     VDPhotoToolConfig::instance();
 }
 
-/// theSource enlarged to 12 MP, with the grain of the bench pictures over it (mirrored by
+/// theSource enlarged to theSize, with the grain of the bench pictures over it (mirrored by
 /// theVariant) so that it compresses like a photo of that size, saved as a JPEG at thePath.
-inline void saveTwelveMegapixelJpeg(const QString &theSource, const QString &thePath, int theVariant = 0)
+inline void savePhotoLikeJpeg(const QString &theSource, const QString &thePath, const QSize &theSize,
+                              int theVariant = 0)
 {
     QImage image = QImage(theSource)
                        .convertToFormat(QImage::Format_RGB32)
-                       .scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                       .scaled(theSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter painter(&image);
     painter.setOpacity(0.25);
-    painter.drawImage(0, 0, benchPicture(4000, 3000).mirrored(theVariant % 2 == 1, theVariant % 3 == 1));
+    painter.drawImage(
+        0, 0, benchPicture(theSize.width(), theSize.height()).mirrored(theVariant % 2 == 1, theVariant % 3 == 1));
     painter.end();
     image.save(thePath, "jpg", 90);
+}
+
+inline void saveTwelveMegapixelJpeg(const QString &theSource, const QString &thePath, int theVariant = 0)
+{
+    savePhotoLikeJpeg(theSource, thePath, QSize(4000, 3000), theVariant);
 }
 
 /// The field theField (such as "VmRSS:") of this process's status, in kilobytes; -1 when unknown.

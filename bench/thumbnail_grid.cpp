@@ -1,14 +1,19 @@
 // The thumbnail grid over the 2,000-photo folder (hard links to 40 JPEGs of 12 MP) through
-// the real collection, "MainSelection", the list model and the loading thread, in an
+// the real collection, "MainSelection", the list model and the loading threads, in an
 // offscreen list view at the grid size: the time until the first screen is drawn from
 // loaded thumbnails, then page by page to the end of the grid until every thumbnail was
-// shown. Load requests per thumbnail should stay near 1.0 and the model should report row
-// updates, not resets. The run is a child process; its peak RSS less that of an empty run
-// must stay within the cache limit plus one full-size decode, as in viewer_memory.
+// shown. The same grid over 20 JPEGs of 24 MP, all of them on its first screen, gives the
+// time until 20 visible cells are loaded. Each time stands beside one thread decoding the
+// same photos in turn at the thumbnail size (for the 2,000, the 40 distinct ones, scaled up). Load requests per
+// thumbnail should stay near 1.0 and the model should report row updates, not resets. The run is a child process; its
+// peak RSS less that of an empty run must stay within the cache limit plus one full-size decode, as in viewer_memory.
 //
 // A second case sorts 5,000 photos (hard links to the camera test photos) by capture date,
 // first with no metadata loaded (cold), then again (warm), and reports the ratio.
 #include "bench/VDBenchViewer.h"
+#include "imageloader/formats/RVMediaDescriptor.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
+#include "imageloader/loader/RVImageLoader.h"
 #include "viewer/collection/VDImageCollection.h"
 #include "viewer/collection/VDPhotoList.h"
 #include "viewer/collection/VDPhotoListManager.h"
@@ -24,6 +29,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -32,6 +38,8 @@ namespace {
 const int ourDistinct = 40;
 const int ourNames = 2000;
 const int ourSortNames = 5000;
+const int ourCells = 20;
+const QSize ourCellPhoto(6000, 4000);
 const int ourGridLevel = 8;
 const int ourLimitMegabytes = 256;
 const QString ourMain = QStringLiteral("MainSelection");
@@ -108,6 +116,54 @@ int browseGrid(const QString &theFolder)
     return 0;
 }
 
+/// ourCells distinct JPEGs of 24 MP in theFolder.
+void makeCellsFolder(const QString &theFolder)
+{
+    const QDir sources(QStringLiteral(RV_BENCH_PHOTOS "/gps"));
+    const QStringList names = sources.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < ourCells; ++i)
+        savePhotoLikeJpeg(sources.filePath(names.at(i % names.size())),
+                          theFolder + QStringLiteral("/photo%1.jpg").arg(i, 4, 10, QLatin1Char('0')), ourCellPhoto, i);
+}
+
+/// The first theCount JPEGs of theFolder, by name.
+QStringList firstPhotos(const QString &theFolder, int theCount)
+{
+    const QDir dir(theFolder);
+    QStringList paths;
+    for (const QString &name : dir.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name).mid(0, theCount))
+        paths.append(dir.filePath(name));
+    return paths;
+}
+
+/// Milliseconds one thread takes to decode thePaths in turn at the grid's thumbnail size.
+qint64 oneThreadMilliseconds(const QStringList &thePaths)
+{
+    const QSize box = VDPixelMap::intToStandardSize(ourGridLevel);
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &path : thePaths)
+        RVImageLoader::instance()->bitmap(RVMediaDescriptor(QFileInfo(path), RVVideoFrameDescriptor(), 0), box);
+    return timer.elapsed();
+}
+
+void visibleCells(const QString &theProgram)
+{
+    const QTemporaryDir dir;
+    makeCellsFolder(dir.path());
+    const QList<QByteArray> figures = childOutput(theProgram, {QStringLiteral("--grid"), dir.path()}).split(' ');
+    if (figures.size() != 7 || figures.at(3).toInt() != ourCells) {
+        std::printf("visible cells: the child reported nothing usable\n");
+        return;
+    }
+    const qint64 oneThread = oneThreadMilliseconds(firstPhotos(dir.path(), ourCells));
+    const qint64 grid = figures.at(0).toLongLong();
+    std::printf("%d visible cells of %.0f MP photos, %d loading threads: loaded in %lld ms (goal: at most 600 ms); one "
+                "thread decoding them in turn %lld ms, grid / one thread %.2f\n",
+                ourCells, ourCellPhoto.width() * ourCellPhoto.height() / 1e6, VDImageLoadingQueue::workerCount(), grid,
+                oneThread, double(grid) / double(std::max<qint64>(1, oneThread)));
+}
+
 void thumbnailGrid(const QString &theProgram)
 {
     const QTemporaryDir dir;
@@ -119,10 +175,14 @@ void thumbnailGrid(const QString &theProgram)
         return;
     }
     const double photos = figures.at(3).toDouble();
-    std::printf("grid of %d photos at %dx%d: first screen %lld ms, all thumbnails %.1f s\n", figures.at(3).toInt(),
-                VDPixelMap::intToStandardSize(ourGridLevel).width(),
-                VDPixelMap::intToStandardSize(ourGridLevel).height(), figures.at(0).toLongLong(),
-                figures.at(1).toLongLong() / 1000.0);
+    const double all = figures.at(1).toDouble() / 1000.0;
+    const double oneThread =
+        oneThreadMilliseconds(firstPhotos(dir.path(), ourDistinct)) / 1000.0 / ourDistinct * photos;
+    std::printf("grid of %d photos at %dx%d, %d loading threads: first screen %lld ms, all thumbnails %.1f s (goal: at "
+                "most 10 s); one thread at the same decode time per photo %.1f s, grid / one thread %.2f\n",
+                figures.at(3).toInt(), VDPixelMap::intToStandardSize(ourGridLevel).width(),
+                VDPixelMap::intToStandardSize(ourGridLevel).height(), VDImageLoadingQueue::workerCount(),
+                figures.at(0).toLongLong(), all, oneThread, all / oneThread);
     std::printf("load requests per thumbnail %.3f (goal: near 1.0); model resets %lld, row updates %lld\n",
                 figures.at(2).toDouble() / photos, figures.at(4).toLongLong(), figures.at(5).toLongLong());
     const qint64 fullSizeKB = 4000 * 3000 * 4 / 1024;
@@ -130,6 +190,14 @@ void thumbnailGrid(const QString &theProgram)
     const qint64 bound = ourLimitMegabytes * 1024 + fullSizeKB;
     std::printf("limit %d MB: peak %.1f MB above an empty run, bound %.1f MB: %s\n", ourLimitMegabytes, used / 1024.0,
                 bound / 1024.0, used <= bound ? "within" : "ABOVE");
+    // Each loading thread holds the bytes of the file it decodes.
+    qint64 largestFileKB = 0;
+    for (const QString &path : firstPhotos(dir.path(), ourDistinct))
+        largestFileKB = std::max(largestFileKB, QFileInfo(path).size() / 1024);
+    const qint64 decoding = VDImageLoadingQueue::workerCount() * largestFileKB;
+    std::printf("with the %d files being decoded at once (%.1f MB) bound %.1f MB: %s\n",
+                VDImageLoadingQueue::workerCount(), decoding / 1024.0, (bound + decoding) / 1024.0,
+                used <= bound + decoding ? "within" : "ABOVE");
 }
 
 // The photos of theFolder (theCount hard links to the camera test photos), in the collection
@@ -177,6 +245,7 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments();
     if (arguments.size() >= 2 && arguments.at(1) == QLatin1String("--grid"))
         return browseGrid(arguments.value(2));
+    visibleCells(application.applicationFilePath());
     thumbnailGrid(application.applicationFilePath());
     sortByCaptureDate();
     return 0;

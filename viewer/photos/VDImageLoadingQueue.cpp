@@ -5,6 +5,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 std::mutex globalWaitMutex;
 std::condition_variable globalWaitForReady;
 
@@ -22,6 +26,11 @@ VDImageLoadingQueue *VDImageLoadingQueue::instance()
     return ourInstance;
 }
 
+int VDImageLoadingQueue::workerCount()
+{
+    return std::max(2, QThread::idealThreadCount() / 2);
+}
+
 void VDImageLoadingQueue::requestLoadImage(const VDPhoto *thePhoto, const QSize &theSize)
 {
     {
@@ -31,7 +40,7 @@ void VDImageLoadingQueue::requestLoadImage(const VDPhoto *thePhoto, const QSize 
         myRequests.prepend(Request(thePhoto, theSize));
     }
     myWork.notify_one();
-    // Requests come from the GUI thread only, so the worker is started once.
+    // Requests come from the GUI thread only, so the workers are started once.
     if (!isRunning())
         start(QThread::LowestPriority);
 }
@@ -46,7 +55,7 @@ void VDImageLoadingQueue::restart()
 {
     std::unique_lock<std::mutex> lock(myMutex);
     myRequests.clear();
-    myIdle.wait(lock, [this] { return !myBusy; });
+    myIdle.wait(lock, [this] { return myInProgress.isEmpty(); });
 }
 
 void VDImageLoadingQueue::shutDown()
@@ -82,12 +91,29 @@ void VDImageLoadingQueue::waitWhilePaused()
     globalWaitForReady.wait(lock, [this] { return !myPause || myStopping; });
 }
 
+QList<VDImageLoadingQueue::Request>::iterator VDImageLoadingQueue::nextRequest()
+{
+    return std::find_if(myRequests.begin(), myRequests.end(),
+                        [this](const Request &theRequest) { return !myInProgress.contains(theRequest); });
+}
+
 void VDImageLoadingQueue::run()
+{
+    // Started from this thread, the other workers take on its low priority.
+    std::vector<std::thread> workers;
+    for (int i = 1; i < workerCount(); ++i)
+        workers.emplace_back([this] { serveRequests(); });
+    serveRequests();
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
+void VDImageLoadingQueue::serveRequests()
 {
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(myMutex);
-            myWork.wait(lock, [this] { return myStopping || !myRequests.isEmpty(); });
+            myWork.wait(lock, [this] { return myStopping || nextRequest() != myRequests.end(); });
             if (myStopping)
                 return;
         }
@@ -98,17 +124,25 @@ void VDImageLoadingQueue::run()
             std::lock_guard<std::mutex> lock(myMutex);
             if (myStopping)
                 return;
-            if (myRequests.isEmpty())
+            const auto next = nextRequest();
+            if (next == myRequests.end())
                 continue;
-            request = myRequests.takeFirst();
-            myBusy = true;
+            request = *next;
+            myRequests.erase(next);
+            myInProgress.append(request);
         }
         request.first->vdPixelMap(false)->pixmap(request.second);
+        {
+            std::lock_guard<std::mutex> lock(myMutex);
+            // Identical requests that arrived during the load waited for it and are served.
+            // One that comes once the signal may have been seen waits until this worker is
+            // done, which then looks for work again, and is served anew.
+            myRequests.removeAll(request);
+        }
         emit imageReady(request.first);
         {
             std::lock_guard<std::mutex> lock(myMutex);
-            myRequests.removeAll(request);
-            myBusy = false;
+            myInProgress.removeOne(request);
         }
         myIdle.notify_all();
     }

@@ -12,22 +12,24 @@
 class VDPhoto;
 
 /// Held by the memory budget while it empties caches; with globalWaitForReady it pauses the
-/// loading thread between two loads. Never held together with a pixel map's or the
+/// loading threads between two loads. Never held together with a pixel map's or the
 /// request list's mutex.
 extern std::mutex globalWaitMutex;
 extern std::condition_variable globalWaitForReady;
 
 /*
- * The viewer's background image loader: one low-priority worker that loads the images the
- * views ask for into the photos' pixel caches, newest request first, and announces each
- * with imageReady(). Identical requests that arrive meanwhile are served once.
+ * The viewer's background image loader: low-priority workers (workerCount(): this thread and
+ * the ones it starts) that load the images the views ask for into the photos' pixel caches
+ * and announce each with imageReady(), emitted by the worker that loaded it. A worker that
+ * comes free takes the newest request that no other worker is serving; identical requests
+ * that arrive meanwhile are served once.
  *
  * Requests, discarding, restarting and pausing come from the GUI thread. A photo must stay
  * alive while a request for it is pending or served: call restart() before destroying
- * photos. At quit the worker is stopped and waited for. Created on first use, never deleted.
+ * photos. At quit the workers are stopped and waited for. Created on first use, never deleted.
  *
  * Pausing (the memory budget): startWaiting(), empty the caches, then under globalWaitMutex
- * stopWaiting() and notify_all on globalWaitForReady. A load in progress completes; no new
+ * stopWaiting() and notify_all on globalWaitForReady. Loads in progress complete; no new
  * one starts while paused.
  */
 class VDImageLoadingQueue : public QThread
@@ -36,15 +38,17 @@ class VDImageLoadingQueue : public QThread
 
 public:
     static VDImageLoadingQueue *instance();
+    /// How many images are loaded at a time: about half the cores, at least two.
+    static int workerCount();
 
-    /// Drops every pending request, then waits until the load in progress has finished.
+    /// Drops every pending request, then waits until the loads in progress have finished.
     void restart();
-    /// Drops every pending request and ends the worker after the load in progress; no later
-    /// request is served. The application's aboutToQuit calls it.
+    /// Drops every pending request and ends the workers after the loads in progress; no
+    /// later request is served. The application's aboutToQuit calls it.
     void shutDown();
 
 signals:
-    /// Emitted in the loading thread once a request for thePhoto was served; connect queued.
+    /// Emitted in a loading thread once a request for thePhoto was served; connect queued.
     void imageReady(const VDPhoto *thePhoto);
 
 public slots:
@@ -61,11 +65,15 @@ private:
     using Request = QPair<const VDPhoto *, QSize>;
 
     VDImageLoadingQueue();
+    /// One worker's loop, until shutDown().
+    void serveRequests();
     void waitWhilePaused();
+    /// The newest request that no worker is serving; under myMutex.
+    QList<Request>::iterator nextRequest();
 
     QList<Request> myRequests;
     bool myPause = false;
-    bool myBusy = false;
+    QList<Request> myInProgress;
     // Read under the global wait mutex as well, so it needs no lock of its own.
     std::atomic<bool> myStopping {false};
     std::mutex myMutex;

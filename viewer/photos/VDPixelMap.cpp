@@ -111,31 +111,37 @@ QImage VDPixelMap::pixmap(const QSize &theSize)
     QImage copy;
     {
         Locker lock(myMutex);
-        if (myDefect)
-            return brokenPlaceholder();
-        getOriginalSize();
-        myAccessTime = now();
-        int derived = 0;
-        copy = findDownscaledPixmap(theSize, derived);
-        if (!copy.isNull()) {
-            lock.unlock();
-            if (derived != 0)
-                emit memoryConsumptionChanged(derived);
-            return copy;
-        }
-        if (myOriginal.width() > 0 && myOriginal.height() > 0) {
-            copy = myOriginal.scaled(theSize, Qt::KeepAspectRatio, Qt::FastTransformation);
-            if (copy.isNull())
-                return myOriginal;
-        } else {
-            const QSize box = turnsOnItsSide(myRotationAngle) ? theSize.transposed() : theSize;
-            copy = loadImageWithExceptionHandling(box, lock);
+        for (;;) {
             if (myDefect)
                 return brokenPlaceholder();
-            copy = adjustRotation(copy);
-            // A halved decode, or a small file, would never fit the box and be asked for again.
-            if (!fitsInto(copy.size(), theSize))
-                copy = copy.scaled(theSize, Qt::KeepAspectRatio, VDPhotoToolConfig::instance()->transformationMode());
+            myAccessTime = now();
+            int derived = 0;
+            copy = findDownscaledPixmap(theSize, derived);
+            if (!copy.isNull()) {
+                lock.unlock();
+                if (derived != 0)
+                    emit memoryConsumptionChanged(derived);
+                return copy;
+            }
+            if (myOriginal.width() > 0 && myOriginal.height() > 0) {
+                copy = myOriginal.scaled(theSize, Qt::KeepAspectRatio, Qt::FastTransformation);
+                if (copy.isNull())
+                    return myOriginal;
+                break;
+            }
+            if (!readFile(theSize, lock, copy))
+                continue;
+            if (copy.isNull()) {
+                markAsDefect();
+                return brokenPlaceholder();
+            }
+            if (myDefect)
+                return brokenPlaceholder();
+            // Another thread may have cached this size meanwhile; its copy is kept.
+            const QImage cached = fittingCopy(theSize);
+            if (!cached.isNull())
+                return cached;
+            break;
         }
         myCachedCopies.append(copy);
         sortPixmapsBySize();
@@ -151,16 +157,22 @@ QImage VDPixelMap::getOriginalPixmap()
     int diff;
     {
         Locker lock(myMutex);
-        if (myDefect)
-            return brokenPlaceholder();
+        QImage decoded;
+        for (;;) {
+            if (myDefect)
+                return brokenPlaceholder();
+            myAccessTime = now();
+            if (!myOriginal.isNull())
+                return myOriginal;
+            if (readFile(QSize(), lock, decoded))
+                break;
+        }
         const unsigned int before = updateMemoryConsumption();
-        getOriginalSize();
-        myAccessTime = now();
-        if (!myOriginal.isNull())
-            return myOriginal;
-        const QImage decoded = loadImageWithExceptionHandling(mySizes.at(0), lock);
-        if (!myDefect) {
-            myOriginal = adjustRotation(decoded);
+        if (decoded.isNull())
+            markAsDefect();
+        else if (!myDefect && myOriginal.isNull()) {
+            // A full-size read that another thread published first is kept.
+            myOriginal = decoded;
             mySizes[0] = myOriginal.size();
         }
         diff = int(updateMemoryConsumption()) - int(before);
@@ -173,10 +185,7 @@ QImage VDPixelMap::getOriginalPixmap()
 bool VDPixelMap::sizeIsAlreadyPresent(const QSize &theSize)
 {
     Locker lock(myMutex);
-    if (myDefect)
-        return true;
-    return std::any_of(myCachedCopies.cbegin(), myCachedCopies.cend(),
-                       [this, &theSize](const QImage &theCopy) { return fitsInto(theCopy.size(), theSize); });
+    return myDefect || !fittingCopy(theSize).isNull();
 }
 
 bool VDPixelMap::containsAlpha()
@@ -205,6 +214,7 @@ void VDPixelMap::setPixmap(const QFileInfo &theFile)
     {
         Locker lock(myMutex);
         myFile = theFile;
+        ++myGeneration;
     }
     setPixmap(QImage());
 }
@@ -212,15 +222,14 @@ void VDPixelMap::setPixmap(const QFileInfo &theFile)
 void VDPixelMap::clearAll()
 {
     Locker lock(myMutex);
-    myCachedCopies.clear();
-    myOriginal = QImage();
-    mySizes[0] = QSize(0, 0);
+    dropImages();
 }
 
 void VDPixelMap::addRotation(int theDegrees)
 {
-    clearAll();
+    // Under one lock, so that no read in between is published for the old angle.
     Locker lock(myMutex);
+    dropImages();
     myRotationAngle = (myRotationAngle + theDegrees) % 360;
 }
 
@@ -252,12 +261,14 @@ void VDPixelMap::setFileInfo(const QFileInfo &theFile)
 {
     Locker lock(myMutex);
     myFile = theFile;
+    ++myGeneration;
 }
 
 void VDPixelMap::setPath(const QString &thePath)
 {
     Locker lock(myMutex);
     myFile.setFile(thePath);
+    ++myGeneration;
 }
 
 QFileInfo VDPixelMap::fileInfo() const
@@ -407,17 +418,11 @@ int VDPixelMap::standardIndex(const QImage &theImage) const
     return -1;
 }
 
-void VDPixelMap::getOriginalSize()
+QImage VDPixelMap::adjustRotation(const QImage &theImage, int theAngle)
 {
-    if (myFile.isFile() && mySizes.at(0) == QSize(0, 0))
-        mySizes[0] = RVImageLoader::instance()->size(RVMediaDescriptor(myFile, RVVideoFrameDescriptor(), 0));
-}
-
-QImage VDPixelMap::adjustRotation(const QImage &theImage) const
-{
-    if (myRotationAngle == 0)
+    if (theAngle == 0)
         return theImage;
-    return theImage.transformed(QTransform().rotate(myRotationAngle, Qt::ZAxis), Qt::SmoothTransformation);
+    return theImage.transformed(QTransform().rotate(theAngle, Qt::ZAxis), Qt::SmoothTransformation);
 }
 
 void VDPixelMap::sortPixmapsBySize()
@@ -427,12 +432,20 @@ void VDPixelMap::sortPixmapsBySize()
     });
 }
 
-QImage VDPixelMap::findDownscaledPixmap(const QSize &theSize, int &theReport)
+QImage VDPixelMap::fittingCopy(const QSize &theSize) const
 {
     for (const QImage &copy : qAsConst(myCachedCopies)) {
         if (fitsInto(copy.size(), theSize))
             return copy;
     }
+    return QImage();
+}
+
+QImage VDPixelMap::findDownscaledPixmap(const QSize &theSize, int &theReport)
+{
+    const QImage fitting = fittingCopy(theSize);
+    if (!fitting.isNull())
+        return fitting;
     for (const QImage &copy : qAsConst(myCachedCopies)) {
         if (copy.height() >= theSize.height() || copy.width() >= theSize.width()) {
             const QImage derived =
@@ -447,35 +460,67 @@ QImage VDPixelMap::findDownscaledPixmap(const QSize &theSize, int &theReport)
     return QImage();
 }
 
-QImage VDPixelMap::loadImageWithExceptionHandling(const QSize &theSize, Locker &theLocker)
+bool VDPixelMap::readFile(const QSize &theBox, Locker &theLocker, QImage &theImage)
+{
+    FileRead read;
+    read.file = myFile;
+    read.angle = myRotationAngle;
+    read.generation = myGeneration;
+    read.originalSize = mySizes.at(0);
+    theLocker.unlock();
+    decodeFile(read, theBox);
+    theLocker.lock();
+    if (read.generation != myGeneration)
+        return false;
+    if (mySizes.at(0) == QSize(0, 0))
+        mySizes[0] = read.originalSize;
+    theImage = read.image;
+    return true;
+}
+
+void VDPixelMap::decodeFile(FileRead &theRead, const QSize &theBox) const
+{
+    if (theRead.file.isFile() && theRead.originalSize == QSize(0, 0))
+        theRead.originalSize =
+            RVImageLoader::instance()->size(RVMediaDescriptor(theRead.file, RVVideoFrameDescriptor(), 0));
+    const bool fullSize = !theBox.isValid();
+    const QSize box = fullSize ? theRead.originalSize : turnsOnItsSide(theRead.angle) ? theBox.transposed() : theBox;
+    QImage image = loadImageWithExceptionHandling(theRead.file, box);
+    if (image.isNull())
+        return;
+    image = adjustRotation(image, theRead.angle);
+    // A halved decode, or a small file, would never fit the box and be asked for again.
+    if (!fullSize && !fitsInto(image.size(), theBox))
+        image = image.scaled(theBox, Qt::KeepAspectRatio, VDPhotoToolConfig::instance()->transformationMode());
+    theRead.image = image;
+}
+
+QImage VDPixelMap::loadImageWithExceptionHandling(const QFileInfo &theFile, const QSize &theSize)
 {
     QSize box = theSize;
     for (;;) {
         QImage image;
         try {
-            image = decode(box);
+            image = decode(theFile, box);
         } catch (...) {
-            emptyCollectionCaches(theLocker);
+            emptyCollectionCaches();
             try {
-                image = decode(box);
+                image = decode(theFile, box);
             } catch (...) {
-                markAsDefect();
-                qCDebug(vdMarentaLog) << "Unable to allocate Memory for " << myFile.fileName();
-                return myOriginal;
+                qCDebug(vdMarentaLog) << "Unable to allocate Memory for " << theFile.fileName();
+                return QImage();
             }
         }
         if (!image.isNull())
             return image;
         const QSize half(qRound(box.width() * 0.5), qRound(box.height() * 0.5));
         if (half.width() <= SMALLEST_RETRY_SIDE || half.height() <= SMALLEST_RETRY_SIDE)
-            break;
+            return QImage();
         box = half;
     }
-    markAsDefect();
-    return myOriginal;
 }
 
-QImage VDPixelMap::decode(const QSize &theSize) const
+QImage VDPixelMap::decode(const QFileInfo &theFile, const QSize &theSize)
 {
     Decoder decoder;
     {
@@ -483,14 +528,13 @@ QImage VDPixelMap::decode(const QSize &theSize) const
         decoder = ourDecoder;
     }
     if (decoder)
-        return decoder(myFile, theSize);
-    return RVImageLoader::instance()->bitmap(RVMediaDescriptor(myFile, RVVideoFrameDescriptor(), 0), theSize);
+        return decoder(theFile, theSize);
+    return RVImageLoader::instance()->bitmap(RVMediaDescriptor(theFile, RVVideoFrameDescriptor(), 0), theSize);
 }
 
-void VDPixelMap::emptyCollectionCaches(Locker &theLocker) const
+void VDPixelMap::emptyCollectionCaches()
 {
-    // The emptying takes every map's mutex, this one included.
-    theLocker.unlock();
+    // Called without this map's mutex: the emptying takes every map's mutex.
     if (const CacheClearer clearer = currentCacheClearer()) {
         QCoreApplication *application = QCoreApplication::instance();
         if (application && QThread::currentThread() != application->thread()) {
@@ -509,7 +553,6 @@ void VDPixelMap::emptyCollectionCaches(Locker &theLocker) const
             clearer(true);
         }
     }
-    theLocker.lock();
 }
 
 void VDPixelMap::markAsDefect()
@@ -519,12 +562,18 @@ void VDPixelMap::markAsDefect()
     myDefect = true;
 }
 
-void VDPixelMap::deleteAllPixmaps()
+void VDPixelMap::dropImages()
 {
     myCachedCopies.clear();
-    myMemoryConsumption = 0;
     myOriginal = QImage();
     mySizes[0] = QSize(0, 0);
+    ++myGeneration;
+}
+
+void VDPixelMap::deleteAllPixmaps()
+{
+    dropImages();
+    myMemoryConsumption = 0;
     updateMemoryConsumption();
     myDefect = false;
 }

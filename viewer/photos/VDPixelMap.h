@@ -18,8 +18,11 @@
  * angle. A file that cannot be decoded makes the map defective: it answers a 200 × 200
  * placeholder with the word "Defekt" and never reads the file again.
  *
- * Used from the GUI thread and the image-loading thread: every public operation holds the
+ * Used from the GUI thread and the image-loading threads: every public operation holds the
  * map's mutex, and memoryConsumptionChanged() is emitted only after the mutex is released.
+ * Reading the file is the one step done without it, so that asking what is cached never
+ * waits for a decode: the result is published under the mutex, unless the images, file or
+ * angle were replaced meanwhile, and a copy of the size that another thread cached first wins.
  */
 class VDPixelMap : public QObject
 {
@@ -107,18 +110,39 @@ signals:
 private:
     using Locker = std::unique_lock<std::mutex>;
 
+    /// A read of the file, taken under the mutex and done without it.
+    struct FileRead
+    {
+        QFileInfo file;
+        int angle = 0;
+        quint64 generation = 0;
+        /// Entry 0 of the sizes: 0 × 0 until known, then read with the file.
+        QSize originalSize;
+        /// Null when the file could not be decoded.
+        QImage image;
+    };
+
     static qint64 now();
     static unsigned int pixmapMemoryUse(const QImage &theImage);
     unsigned int updateMemoryConsumption();
     int standardIndex(const QImage &theImage) const;
-    void getOriginalSize();
-    QImage adjustRotation(const QImage &theImage) const;
+    static QImage adjustRotation(const QImage &theImage, int theAngle);
     void sortPixmapsBySize();
+    QImage fittingCopy(const QSize &theSize) const;
     QImage findDownscaledPixmap(const QSize &theSize, int &theReport);
-    QImage loadImageWithExceptionHandling(const QSize &theSize, Locker &theLocker);
-    QImage decode(const QSize &theSize) const;
-    void emptyCollectionCaches(Locker &theLocker) const;
+    /// Reads the file at theBox, an invalid one for the full size, without the mutex, which
+    /// theLocker holds on entry and on return; theImage is null when nothing could be
+    /// decoded. False when the read came too late: the images, file or angle were replaced
+    /// meanwhile.
+    bool readFile(const QSize &theBox, Locker &theLocker, QImage &theImage);
+    /// Touches no field, so it runs without the mutex.
+    void decodeFile(FileRead &theRead, const QSize &theBox) const;
+    static QImage loadImageWithExceptionHandling(const QFileInfo &theFile, const QSize &theSize);
+    static QImage decode(const QFileInfo &theFile, const QSize &theSize);
+    static void emptyCollectionCaches();
     void markAsDefect();
+    /// The cached copies and the full-size image, without recomputing the consumption.
+    void dropImages();
     void deleteAllPixmaps();
 
     QList<QImage> myCachedCopies;
@@ -128,5 +152,8 @@ private:
     QList<QSize> mySizes;
     qint64 myAccessTime;
     bool myDefect = false;
+    // Counts the replacements of images, file or angle, so that a read that began before
+    // one is not published.
+    quint64 myGeneration = 0;
     mutable std::mutex myMutex;
 };

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 /*
  * Shared by the photo tests: the standard sizes of a 1920-pixel screen, the access clock,
@@ -44,7 +45,10 @@ public:
     {
         VDPixelMap::setDecoder([this](const QFileInfo &theFile, const QSize &theBox) {
             ++myCalls;
-            myBoxes.append(theBox);
+            {
+                std::lock_guard<std::mutex> lock(myMutex);
+                myBoxes.append(theBox);
+            }
             return answer ? answer(theFile, theBox) : fitted(theBox);
         });
     }
@@ -62,13 +66,19 @@ public:
     }
 
     int calls() const { return myCalls; }
-    QList<QSize> boxes() const { return myBoxes; }
+    QList<QSize> boxes() const
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        return myBoxes;
+    }
 
     std::function<QImage(const QFileInfo &, const QSize &)> answer;
 
 private:
     QSize mySource;
     std::atomic<int> myCalls {0};
+    // Decodes run on several loading threads at once.
+    mutable std::mutex myMutex;
     QList<QSize> myBoxes;
 };
 

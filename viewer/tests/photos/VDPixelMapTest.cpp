@@ -7,11 +7,17 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <new>
+#include <thread>
 
 using VDPhotoFixtures::absentFile;
 using VDPhotoFixtures::CountingDecoder;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -334,6 +340,163 @@ TEST_F(VDPixelMapTest, ContainsAlphaOnlyForTransparentPixels)
     image.setPixel(1, 1, qRgba(0, 0, 0, 10));
     map.setPixmap(image);
     EXPECT_TRUE(map.containsAlpha());
+}
+
+// Decodes that wait here until opened; counts those that came.
+class DecodeGate
+{
+public:
+    /// Waits until opened, or at most theTimeout; answers whether it was opened.
+    bool pass(std::chrono::milliseconds theTimeout = 10s)
+    {
+        std::unique_lock<std::mutex> lock(myMutex);
+        ++myArrived;
+        myChanged.notify_all();
+        return myChanged.wait_for(lock, theTimeout, [this] { return myOpen; });
+    }
+    bool waitForArrivals(int theCount, std::chrono::milliseconds theTimeout = 10s)
+    {
+        std::unique_lock<std::mutex> lock(myMutex);
+        return myChanged.wait_for(lock, theTimeout, [&] { return myArrived >= theCount; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        myOpen = true;
+        myChanged.notify_all();
+    }
+
+private:
+    std::mutex myMutex;
+    std::condition_variable myChanged;
+    int myArrived = 0;
+    bool myOpen = false;
+};
+
+QImage filled(const QSize &theSize, Qt::GlobalColor theColor)
+{
+    QImage image(theSize, QImage::Format_RGB32);
+    image.fill(theColor);
+    return image;
+}
+
+// The views ask what is cached while a loading thread decodes: they get their answer at once.
+TEST(VDPixelMapThreadTest, QuestionsDoNotWaitForADecode)
+{
+    VDPhotoFixtures::startUp();
+    CountingDecoder decoder;
+    DecodeGate gate;
+    const QSize small(111, 84);
+    const QSize grid(220, 166);
+    VDPixelMap map;
+    map.setPixmap(absentFile());
+    map.pixmap(small);
+    decoder.answer = [&](const QFileInfo &, const QSize &theBox) {
+        gate.pass();
+        return decoder.fitted(theBox);
+    };
+    std::thread loader([&] { map.pixmap(grid); });
+    ASSERT_TRUE(gate.waitForArrivals(1));
+    auto answers = std::async(std::launch::async,
+                              [&] { return std::make_pair(map.sizeIsAlreadyPresent(grid), map.pixmap(small).size()); });
+    const bool answered = answers.wait_for(2s) == std::future_status::ready;
+    gate.open();
+    loader.join();
+    EXPECT_TRUE(answered);
+    const auto present = answers.get();
+    EXPECT_FALSE(present.first);
+    EXPECT_EQ(present.second, QSize(111, 83));
+    EXPECT_TRUE(map.sizeIsAlreadyPresent(grid));
+    EXPECT_EQ(decoder.calls(), 2);
+}
+
+// Two threads decoding one size at once: the first result published is cached and handed
+// to both, reported once; the other is dropped.
+TEST(VDPixelMapThreadTest, RacingDecodesOfOneSizeKeepOne)
+{
+    VDPhotoFixtures::startUp();
+    CountingDecoder decoder;
+    DecodeGate bothIn;
+    std::atomic<int> started {0};
+    decoder.answer = [&](const QFileInfo &, const QSize &theBox) {
+        const bool first = started.fetch_add(1) == 0;
+        bothIn.pass(0ms);
+        bothIn.waitForArrivals(2, 2s);
+        return filled(decoder.fitted(theBox).size(), first ? Qt::red : Qt::blue);
+    };
+    VDPixelMap map;
+    map.setPixmap(absentFile());
+    std::atomic<int> reports {0};
+    std::atomic<int> reported {0};
+    QObject::connect(
+        &map, &VDPixelMap::memoryConsumptionChanged, &map,
+        [&](int theDiff) {
+            ++reports;
+            reported += theDiff;
+        },
+        Qt::DirectConnection);
+    const QSize grid(220, 166);
+    QImage answers[2];
+    std::thread first([&] { answers[0] = map.pixmap(grid); });
+    std::thread second([&] { answers[1] = map.pixmap(grid); });
+    first.join();
+    second.join();
+    EXPECT_EQ(decoder.calls(), 2);
+    ASSERT_FALSE(answers[0].isNull());
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_EQ(answers[0], map.pixmap(grid));
+    const int bytes = 220 * 165 * 4;
+    EXPECT_EQ(map.updateMemoryConsumptionInByte(), unsigned(bytes));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reported, bytes);
+}
+
+// A change of images, angle or file while a decode runs: the decode is not kept, and the
+// answer comes from the map as it is now.
+TEST(VDPixelMapThreadTest, DecodesOvertakenByAChangeAreNotKept)
+{
+    VDPhotoFixtures::startUp();
+    struct Case
+    {
+        const char *name;
+        std::function<void(VDPixelMap &)> change;
+        QSize size;
+        QRgb color;
+        int decodes;
+    };
+    const Case cases[] = {
+        {"new image", [](VDPixelMap &theMap) { theMap.setPixmap(filled(QSize(1000, 750), Qt::red)); }, QSize(220, 165),
+         qRgb(255, 0, 0), 1},
+        {"turned", [](VDPixelMap &theMap) { theMap.addRotation(90); }, QSize(124, 166), qRgb(160, 160, 164), 2},
+        {"other file", [](VDPixelMap &theMap) { theMap.setPath(absentFile(QStringLiteral("other.jpg")).filePath()); },
+         QSize(220, 165), qRgb(0, 255, 0), 2},
+    };
+    const QSize grid(220, 166);
+    for (const Case &c : cases) {
+        CountingDecoder decoder;
+        DecodeGate gate;
+        decoder.answer = [&](const QFileInfo &theFile, const QSize &theBox) {
+            if (decoder.calls() == 1)
+                gate.pass();
+            const QImage image = decoder.fitted(theBox);
+            return theFile.fileName() == QLatin1String("other.jpg") ? filled(image.size(), Qt::green) : image;
+        };
+        VDPixelMap map;
+        map.setPixmap(absentFile());
+        QImage answer;
+        std::thread loader([&] { answer = map.pixmap(grid); });
+        ASSERT_TRUE(gate.waitForArrivals(1)) << c.name;
+        auto changed = std::async(std::launch::async, [&] { c.change(map); });
+        const bool changedAtOnce = changed.wait_for(2s) == std::future_status::ready;
+        gate.open();
+        changed.get();
+        loader.join();
+        EXPECT_TRUE(changedAtOnce) << c.name;
+        EXPECT_EQ(answer.size(), c.size) << c.name;
+        EXPECT_EQ(answer.pixel(0, 0), c.color) << c.name;
+        EXPECT_EQ(decoder.calls(), c.decodes) << c.name;
+        EXPECT_EQ(map.pixmap(grid), answer) << c.name;
+    }
 }
 
 } // namespace
