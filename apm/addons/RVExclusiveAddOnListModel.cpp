@@ -10,9 +10,10 @@ QModelIndex RVExclusiveAddOnListModel::parent(const QModelIndex &) const
     return QModelIndex();
 }
 
-int RVExclusiveAddOnListModel::rowCount(const QModelIndex &) const
+int RVExclusiveAddOnListModel::rowCount(const QModelIndex &theParent) const
 {
-    return myRows.size();
+    // A flat list: rows under a row would make views take it for an endless tree.
+    return theParent.isValid() ? 0 : myRows.size();
 }
 
 int RVExclusiveAddOnListModel::columnCount(const QModelIndex &) const

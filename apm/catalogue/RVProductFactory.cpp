@@ -88,8 +88,8 @@ RVProductAbstract *RVProductFactory::build(const QDomElement &theElement) const
             break;
         }
     }
-    qCWarning(rvApmLog) << QStringLiteral("RVProductFactory::build() -- article unsupported: %1 - '%2'")
-                               .arg(id, theElement.attribute(QStringLiteral("name")));
+    qCWarning(rvApmLog).noquote() << QStringLiteral("RVProductFactory::build() -- article unsupported: %1 - '%2'")
+                                         .arg(id, theElement.attribute(QStringLiteral("name")));
     return nullptr;
 }
 

@@ -12,9 +12,10 @@ void RVProductRegistryAbstract::readProducts(const QDomElement &theSection)
         bool isNumber = false;
         const int articleId = RVXMLParser::fastDecodeInt(record.attribute(QStringLiteral("id")).trimmed(), &isNumber);
         if (!isNumber) {
-            qCWarning(rvApmLog) << QStringLiteral("RVProductRegistryAbstract::readProducts() -- record without a "
-                                                  "usable id skipped: %1 - '%2'")
-                                       .arg(record.tagName(), record.attribute(QStringLiteral("name")));
+            qCWarning(rvApmLog).noquote()
+                << QStringLiteral("RVProductRegistryAbstract::readProducts() -- record without a "
+                                  "usable id skipped: %1 - '%2'")
+                       .arg(record.tagName(), record.attribute(QStringLiteral("name")));
             continue;
         }
         if (RVProductAbstract *product = productWithArticleID(articleId)) {
