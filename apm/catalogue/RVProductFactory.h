@@ -25,7 +25,6 @@ class RVAPM_EXPORT RVProductFactory
 public:
     static RVProductFactory *instance();
 
-    RVProductFactory();
     RVProductFactory(const RVProductFactory &) = delete;
     RVProductFactory &operator=(const RVProductFactory &) = delete;
 
@@ -44,6 +43,8 @@ public:
     RVProductAbstract *buildExpressFee(const QDomElement &theElement) const;
 
 private:
+    RVProductFactory();
+
     const QRegularExpression myCalendarIds;
     const QRegularExpression myFotoBookIds;
     const QRegularExpression myAddOnClasses;

@@ -79,9 +79,11 @@ TEST(RVProductAddOnConfig, EmptyOrMalformedPatternsAreInvalid)
 TEST(RVProductAddOnConfig, ABacktrackingPatternEndsWithinItsBudget)
 {
     // The file may be a writable copy that anyone edited.
-    const RVAddOnsResources resources(QByteArrayLiteral(
-        "<addOnGroups><addOnGroup id=\"DEFAULT\"><addOn>(a+)+$</addOn><addOn>^FR1$</addOn></addOnGroup>"
-        "</addOnGroups>"));
+    const RVAddOnsResources resources(
+        QByteArrayLiteral(
+            "<addOnGroups><addOnGroup id=\"DEFAULT\"><addOn>(a+)+$</addOn><addOn>^FR1$</addOn></addOnGroup>"
+            "</addOnGroups>"),
+        RVAddOnsResources::Writable);
     ASSERT_TRUE(resources.isPointed());
     const RVProductAddOnConfigRegistry registry;
     const QString hostile = QString(100000, QLatin1Char('a')) + QLatin1Char('b');

@@ -87,17 +87,20 @@ private:
     std::vector<std::unique_ptr<RVProductAbstract>> myProducts;
 };
 
-/// A resource root holding theAddOnsXml as addons.xml (none when null), in place while it
-/// lives.
+/// A resource root holding theAddOnsXml as addons.xml (none when null), shipped or as the
+/// writable copy that anyone may edit, in place while it lives.
 class RVAddOnsResources
 {
 public:
-    explicit RVAddOnsResources(const QByteArray &theAddOnsXml)
+    enum Copy { Shipped, Writable };
+
+    explicit RVAddOnsResources(const QByteArray &theAddOnsXml, Copy theCopy = Shipped)
     {
+        myTree.write(QStringLiteral("shipped/other.xml"), QByteArray("<root/>"));
         if (!theAddOnsXml.isNull())
-            myTree.write(QStringLiteral("shipped/addons.xml"), theAddOnsXml);
-        else
-            myTree.write(QStringLiteral("shipped/other.xml"), QByteArray("<root/>"));
+            myTree.write(theCopy == Shipped ? QStringLiteral("shipped/addons.xml")
+                                            : QStringLiteral("writable/addons.xml"),
+                         theAddOnsXml);
         myPointed = myOverride.point(myTree.path(QStringLiteral("shipped")), myTree.path(QStringLiteral("writable")));
     }
 
