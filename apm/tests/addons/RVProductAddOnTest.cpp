@@ -54,7 +54,7 @@ TEST(RVProductAddOn, OnlyTheFirstDirectLinkListCounts)
 {
     const AddOnRecord record(QStringLiteral(
         "<add_on id=\"5\" product_class=\"FR1\"><x><linked_articles><linked_article id=\"1\"/></linked_articles></x>"
-        "<linked_articles><linked_article id=\"2\"/><other id=\"3\"/></linked_articles>"
+        "<linked_articles><linked_article/><linked_article id=\"2\"/><other id=\"3\"/></linked_articles>"
         "<linked_articles><linked_article id=\"4\"/></linked_articles></add_on>"));
     EXPECT_EQ(record.addOn->articleIDs(), QList<int> {2});
     const AddOnRecord without(QStringLiteral("<add_on id=\"6\" product_class=\"FR1\"/>"));
