@@ -1,5 +1,6 @@
 #include "apm/catalogue/RVProductAbstract.h"
 
+#include "apm/addons/RVProductAddOn.h"
 #include "apm/catalogue/RVProductGroupConverter.h"
 #include "apm/catalogue/RVProductPagevo.h"
 #include "apm/ordering/RVAPMShippingGroupManager.h"
@@ -58,11 +59,13 @@ void RVProductAbstract::update(const QDomElement &theElement)
     myProductGroup =
         RVProductGroupConverter::detectProductGroup(myArrangement, myShippingGroupId, theElement.tagName());
     myDeprecated = theElement.isNull();
-    // update is not virtual (the slot order is kept), so the page counts are reached by the
-    // dynamic type; while the base is being built that is the base, and the page-count
-    // product reads them in its own constructor.
+    // update is not virtual (the slot order is kept), so the page counts and an add-on's
+    // links are reached by the dynamic type; while the base is being built that is the
+    // base, and the subclass reads them in its own constructor.
     if (auto *pagevo = dynamic_cast<RVProductPagevo *>(this))
         pagevo->readPageCounts(theElement);
+    else if (auto *addOn = dynamic_cast<RVProductAddOn *>(this))
+        addOn->readLinkedArticles(theElement);
 }
 
 bool RVProductAbstract::isValid() const

@@ -87,8 +87,8 @@ public:
     virtual int printDPI() const;
 
     /// Reads the record again: article, shipping group, arrangement and product group, and
-    /// for a page-count product its product type and page counts. Not deprecated after a
-    /// non-null record.
+    /// for a page-count product its product type and page counts, for an add-on its linked
+    /// article ids. Not deprecated after a non-null record.
     void update(const QDomElement &theElement);
     void setDeprecated(bool theDeprecated) { myDeprecated = theDeprecated; }
     bool isDeprecated() const { return myDeprecated; }
