@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
+#include <QThread>
 
 #include <cmath>
 #include <memory>
@@ -89,9 +90,12 @@ void RVImageProcessingDialogImpl::startPreview()
     myJob->schedule();
 }
 
-void RVImageProcessingDialogImpl::previewFinished(RVBackgroundJob *theJob)
+void RVImageProcessingDialogImpl::previewFinished()
 {
-    const std::unique_ptr<RVImageProcessingPreviewJob> job(static_cast<RVImageProcessingPreviewJob *>(theJob));
+    // The report comes while the pool thread is still leaving the job, for a moment.
+    while (!myJob->isFinished())
+        QThread::yieldCurrentThread();
+    const std::unique_ptr<RVImageProcessingPreviewJob> job(myJob);
     myJob = nullptr;
     if (job->request() != myNewestRequest) {
         startPreview();

@@ -9,7 +9,6 @@
 #include <QtGlobal>
 
 class QGraphicsPixmapItem;
-class RVBackgroundJob;
 class RVImageProcessingDialog;
 class RVImageProcessingPreviewJob;
 class RVImageProcessor;
@@ -51,7 +50,8 @@ private:
     void replaceItem(const QPixmap &thePixmap);
     /// Hands the editor's values to the processor and starts a job for the newest request.
     void startPreview();
-    void previewFinished(RVBackgroundJob *theJob);
+    /// Shows the job's preview when it answers the newest request, else starts the next.
+    void previewFinished();
     /// Returns once no job uses the processor any more, which then holds the editor's values.
     void settle();
 
