@@ -111,7 +111,7 @@ void RVImageProcessingDialogImpl::settle()
         RVBackgroundJobManager::instance()->enforceASAPExecution(myJob);
         delete myJob;
         myJob = nullptr;
-        // The job's report is queued already and would name a deleted job.
+        // Its report is queued already and must not be taken for that of a later job.
         QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     }
     if (!myDisableParameters && myEditor)
