@@ -3,7 +3,8 @@
 // change), how long the GUI thread is blocked while a slider is dragged (one step every
 // 16 ms, the events in between handled as the event loop would), and how long after the
 // last step its preview is shown. Goals: each preview within 100 ms, each block of the GUI
-// thread within 30 ms.
+// thread within 30 ms. Blocks are printed as wall time and as the GUI thread's CPU time, which
+// tells our own work from waits for a core on a loaded machine.
 #include "bench/RVBenchPicture.h"
 #include "bench/RVBenchTiming.h"
 #include "core/jobs/RVBackgroundJobManager.h"
@@ -32,6 +33,37 @@ const int DRAG_STEPS = 30;
 const int STEP_MS = 16;
 const qint64 SETTLE_LIMIT_MS = 60000;
 
+/// Wall and CPU time of the GUI thread over one call into it: on a shared machine the wall
+/// time also counts the moments the thread waited for a core.
+class Block
+{
+public:
+    Block()
+        : myCpuStart(threadCpuNanoseconds())
+    {
+        myWall.start();
+    }
+    double wallMs() const { return myWall.nsecsElapsed() / 1e6; }
+    double cpuMs() const { return (threadCpuNanoseconds() - myCpuStart) / 1e6; }
+
+private:
+    QElapsedTimer myWall;
+    const qint64 myCpuStart;
+};
+
+/// The longest wall and CPU times of the blocks seen.
+struct Longest
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+
+    void add(const Block &theBlock)
+    {
+        wallMs = std::max(wallMs, theBlock.wallMs());
+        cpuMs = std::max(cpuMs, theBlock.cpuMs());
+    }
+};
+
 struct Figures
 {
     QString name;
@@ -40,7 +72,7 @@ struct Figures
     double firstShownMs = 0;
     // Only for effects with a number to drag.
     bool dragged = false;
-    double longestBlockMs = 0;
+    Longest longestBlock;
     double settleMs = 0;
 };
 
@@ -56,15 +88,14 @@ qint64 shownPixmap(const RVImageProcessingDialog &theDialog)
 /// Handles events until a pixmap other than theBefore is shown and no preview is computed
 /// any more; the longest event handling goes into theLongest. Milliseconds since theClock.
 double settle(const RVImageProcessingDialog &theDialog, qint64 theBefore, const QElapsedTimer &theClock,
-              double &theLongest)
+              Longest &theLongest)
 {
     RVBackgroundJobManager *manager = RVBackgroundJobManager::instance();
     double shownAt = -1;
     while (theClock.elapsed() < SETTLE_LIMIT_MS) {
-        QElapsedTimer block;
-        block.start();
+        const Block block;
         QCoreApplication::processEvents();
-        theLongest = std::max(theLongest, block.nsecsElapsed() / 1e6);
+        theLongest.add(block);
         const qint64 shown = shownPixmap(theDialog);
         if (shown != theBefore) {
             shownAt = theClock.nsecsElapsed() / 1e6;
@@ -81,27 +112,28 @@ double settle(const RVImageProcessingDialog &theDialog, qint64 theBefore, const 
 void drag(RVImageProcessingDialog &theDialog, const std::function<void(int)> &theSetValue, int theStart, int theStep,
           Figures &theFigures)
 {
-    double longest = 0;
+    Longest longest;
     for (int i = 1; i < DRAG_STEPS; ++i) {
         QElapsedTimer step;
         step.start();
+        const Block change;
         theSetValue(theStart + theStep * (i % 4));
-        longest = std::max(longest, step.nsecsElapsed() / 1e6);
+        longest.add(change);
         while (step.elapsed() < STEP_MS) {
-            QElapsedTimer block;
-            block.start();
+            const Block block;
             QCoreApplication::processEvents();
-            longest = std::max(longest, block.nsecsElapsed() / 1e6);
+            longest.add(block);
         }
     }
     const qint64 before = shownPixmap(theDialog);
     QElapsedTimer clock;
     clock.start();
+    const Block last;
     // Another value than the step before, so that it asks for a preview.
     theSetValue(theStart + theStep * (DRAG_STEPS % 4));
-    longest = std::max(longest, clock.nsecsElapsed() / 1e6);
+    longest.add(last);
     theFigures.settleMs = settle(theDialog, before, clock, longest);
-    theFigures.longestBlockMs = longest;
+    theFigures.longestBlock = longest;
     theFigures.dragged = true;
 }
 
@@ -121,7 +153,7 @@ Figures measure(const QImage &thePhoto, const RVEffectCatalogue::Entry &theEntry
     clock.start();
     RVImageProcessingDialog dialog(thePhoto, processor, nullptr);
     figures.openMs = clock.nsecsElapsed() / 1e6;
-    double ignored = 0;
+    Longest ignored;
     figures.firstShownMs = settle(dialog, 0, clock, ignored);
 
     auto *editor = dialog.findChild<RVParameterDescriptionContainerWidget *>();
@@ -146,35 +178,37 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
 
     const QImage photo = rvBenchPicture(6000, 4000);
-    std::printf("\n%-26s %10s %9s %11s %14s %12s\n", "effect (24 MP)", "preview ms", "open ms", "1st shown ms",
-                "drag block ms", "settle ms");
+    std::printf("\n%-26s %10s %9s %11s %17s %10s\n", "effect (24 MP)", "preview ms", "open ms", "1st shown ms",
+                "drag block ms/cpu", "settle ms");
     double slowestPreview = 0;
-    double longestBlock = 0;
+    Longest longestBlock;
     QString slowestName;
     QString blockName;
     for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
         if (!entry.has(RVEffectCatalogue::Preview))
             continue;
         const Figures row = measure(photo, entry);
+        std::printf("%-26s %10.1f %9.1f %11.1f", row.name.toUtf8().constData(), row.previewMs, row.openMs,
+                    row.firstShownMs);
         if (row.dragged)
-            std::printf("%-26s %10.1f %9.1f %11.1f %14.1f %12.1f\n", row.name.toUtf8().constData(), row.previewMs,
-                        row.openMs, row.firstShownMs, row.longestBlockMs, row.settleMs);
+            std::printf(" %9.1f /%6.1f %10.1f\n", row.longestBlock.wallMs, row.longestBlock.cpuMs, row.settleMs);
         else
-            std::printf("%-26s %10.1f %9.1f %11.1f %14s %12s\n", row.name.toUtf8().constData(), row.previewMs,
-                        row.openMs, row.firstShownMs, "-", "-");
+            std::printf(" %17s %10s\n", "-", "-");
         if (row.previewMs > slowestPreview) {
             slowestPreview = row.previewMs;
             slowestName = row.name;
         }
-        if (row.dragged && row.longestBlockMs > longestBlock) {
-            longestBlock = row.longestBlockMs;
+        if (row.dragged && row.longestBlock.wallMs > longestBlock.wallMs) {
+            longestBlock.wallMs = row.longestBlock.wallMs;
             blockName = row.name;
         }
+        longestBlock.cpuMs = std::max(longestBlock.cpuMs, row.longestBlock.cpuMs);
         std::fflush(stdout);
     }
     std::printf("\nslowest preview: %s %.1f ms, ratio to 100 ms %.2f\n", slowestName.toUtf8().constData(),
                 slowestPreview, slowestPreview / 100.0);
-    std::printf("longest GUI-thread block while dragging: %s %.1f ms, ratio to 30 ms %.2f\n",
-                blockName.toUtf8().constData(), longestBlock, longestBlock / 30.0);
+    std::printf("longest GUI-thread block while dragging: %s %.1f ms, ratio to 30 ms %.2f (CPU time of the longest "
+                "block %.1f ms)\n",
+                blockName.toUtf8().constData(), longestBlock.wallMs, longestBlock.wallMs / 30.0, longestBlock.cpuMs);
     return 0;
 }
