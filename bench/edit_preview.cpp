@@ -1,47 +1,172 @@
-// One preview round of the effect dialog while a slider is dragged: the editor's new value
-// into the processor, generatePreview(427 x 320) from a 24 MP photo and the pixmap swap in
-// the scene. Printed per heavy effect as the ratio to a 100 ms budget (goal below 1, so
-// that drags keep up); the three slowest are marked.
+// The effect dialog while the user works with it, for every effect that makes previews, on a
+// 24 MP photo: what one preview costs (generatePreview(427 x 320), the work behind every
+// change), how long the GUI thread is blocked while a slider is dragged (one step every
+// 16 ms, the events in between handled as the event loop would), and how long after the
+// last step its preview is shown. Goals: each preview within 100 ms, each block of the GUI
+// thread within 30 ms. Blocks are printed as wall time and as the GUI thread's CPU time, which
+// tells our own work from waits for a core on a loaded machine.
 #include "bench/RVBenchPicture.h"
 #include "bench/RVBenchTiming.h"
+#include "core/jobs/RVBackgroundJobManager.h"
 #include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorCharcoal.h"
-#include "imageprocessing/effects/artistic/RVImageProcessorOilPainting.h"
-#include "imageprocessing/effects/composite/RVImageProcessorBackgroundImage.h"
-#include "imageprocessing/effects/distort/RVImageProcessorMotionBlur.h"
-#include "imageprocessing/effects/distort/RVImageProcessorSoftLense.h"
-#include "imageprocessing/effects/distort/RVImageProcessorSwirl.h"
-#include "imageprocessing/effects/distort/RVImageProcessorWave.h"
+#include "imageprocessing/framework/RVEffectCatalogue.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 #include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QSpinBox>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
-struct Round
+const QSize PREVIEW_SIZE(427, 320);
+const int DRAG_STEPS = 30;
+const int STEP_MS = 16;
+const qint64 SETTLE_LIMIT_MS = 60000;
+
+/// Wall and CPU time of the GUI thread over one call into it: on a shared machine the wall
+/// time also counts the moments the thread waited for a core.
+class Block
 {
-    QString name;
-    double milliseconds;
+public:
+    Block()
+        : myCpuStart(threadCpuNanoseconds())
+    {
+        myWall.start();
+    }
+    double wallMs() const { return myWall.nsecsElapsed() / 1e6; }
+    double cpuMs() const { return (threadCpuNanoseconds() - myCpuStart) / 1e6; }
+
+private:
+    QElapsedTimer myWall;
+    const qint64 myCpuStart;
 };
 
-/// The best of a few rounds, each moving the editor's first number by one step.
-Round previewRound(const QImage &thePhoto, RVImageProcessor *theProcessor)
+/// The longest wall and CPU times of the blocks seen.
+struct Longest
 {
-    const QSharedPointer<RVImageProcessor> processor(theProcessor);
+    double wallMs = 0;
+    double cpuMs = 0;
+
+    void add(const Block &theBlock)
+    {
+        wallMs = std::max(wallMs, theBlock.wallMs());
+        cpuMs = std::max(cpuMs, theBlock.cpuMs());
+    }
+};
+
+struct Figures
+{
+    QString name;
+    double previewMs = 0;
+    double openMs = 0;
+    double firstShownMs = 0;
+    // Only for effects with a number to drag.
+    bool dragged = false;
+    Longest longestBlock;
+    double settleMs = 0;
+};
+
+/// Identifies the pixmap shown, which every new preview replaces.
+qint64 shownPixmap(const RVImageProcessingDialog &theDialog)
+{
+    const QList<QGraphicsItem *> items =
+        theDialog.findChild<QGraphicsView *>(QStringLiteral("graphicsView"))->scene()->items();
+    const auto *item = items.isEmpty() ? nullptr : dynamic_cast<QGraphicsPixmapItem *>(items.first());
+    return item ? item->pixmap().cacheKey() : 0;
+}
+
+/// Handles events until a pixmap other than theBefore is shown and no preview is computed
+/// any more; the longest event handling goes into theLongest. Milliseconds since theClock.
+double settle(const RVImageProcessingDialog &theDialog, qint64 theBefore, const QElapsedTimer &theClock,
+              Longest &theLongest)
+{
+    RVBackgroundJobManager *manager = RVBackgroundJobManager::instance();
+    double shownAt = -1;
+    while (theClock.elapsed() < SETTLE_LIMIT_MS) {
+        const Block block;
+        QCoreApplication::processEvents();
+        theLongest.add(block);
+        const qint64 shown = shownPixmap(theDialog);
+        if (shown != theBefore) {
+            shownAt = theClock.nsecsElapsed() / 1e6;
+            theBefore = shown;
+        }
+        if (shownAt >= 0 && manager->isNoJobWaiting() && manager->isNoJobRunning())
+            return shownAt;
+    }
+    return shownAt;
+}
+
+/// Moves theNumber back and forth by one step every STEP_MS, timing every call into the
+/// GUI thread, then waits for the last step's preview.
+void drag(RVImageProcessingDialog &theDialog, const std::function<void(int)> &theSetValue, int theStart, int theStep,
+          Figures &theFigures)
+{
+    Longest longest;
+    for (int i = 1; i < DRAG_STEPS; ++i) {
+        QElapsedTimer step;
+        step.start();
+        const Block change;
+        theSetValue(theStart + theStep * (i % 4));
+        longest.add(change);
+        while (step.elapsed() < STEP_MS) {
+            const Block block;
+            QCoreApplication::processEvents();
+            longest.add(block);
+        }
+    }
+    const qint64 before = shownPixmap(theDialog);
+    QElapsedTimer clock;
+    clock.start();
+    const Block last;
+    // Another value than the step before, so that it asks for a preview.
+    theSetValue(theStart + theStep * (DRAG_STEPS % 4));
+    longest.add(last);
+    theFigures.settleMs = settle(theDialog, before, clock, longest);
+    theFigures.longestBlock = longest;
+    theFigures.dragged = true;
+}
+
+Figures measure(const QImage &thePhoto, const RVEffectCatalogue::Entry &theEntry)
+{
+    Figures figures;
+    const QSharedPointer<RVImageProcessor> processor(theEntry.create().release());
+    figures.name = processor->effectName();
+    {
+        const std::unique_ptr<RVImageProcessor> alone = theEntry.create();
+        alone->setSourceImage(thePhoto);
+        alone->generatePreview(PREVIEW_SIZE);
+        figures.previewMs = bestNanoseconds(3, [&] { alone->generatePreview(PREVIEW_SIZE); }) / 1e6;
+    }
+
+    QElapsedTimer clock;
+    clock.start();
     RVImageProcessingDialog dialog(thePhoto, processor, nullptr);
-    auto *number = dialog.findChild<RVParameterDescriptionContainerWidget *>()->findChild<QSpinBox *>();
-    const int start = number->value();
-    const int step = start < number->maximum() ? 1 : -1;
-    int round = 0;
-    const double best = bestNanoseconds(5, [&] { number->setValue(start + step * (++round % 2)); }) / 1e6;
-    return {processor->effectName(), best};
+    figures.openMs = clock.nsecsElapsed() / 1e6;
+    Longest ignored;
+    figures.firstShownMs = settle(dialog, 0, clock, ignored);
+
+    auto *editor = dialog.findChild<RVParameterDescriptionContainerWidget *>();
+    if (auto *slider = editor->findChild<QAbstractSlider *>()) {
+        const int start = slider->value() < slider->maximum() - 4 ? slider->value() : slider->maximum() - 4;
+        drag(
+            dialog, [slider](int theValue) { slider->setValue(theValue); }, start, 1, figures);
+    } else if (auto *number = editor->findChild<QSpinBox *>()) {
+        const int start = number->value() < number->maximum() - 4 ? number->value() : number->maximum() - 4;
+        drag(
+            dialog, [number](int theValue) { number->setValue(theValue); }, start, 1, figures);
+    }
+    return figures;
 }
 
 } // namespace
@@ -53,20 +178,37 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
 
     const QImage photo = rvBenchPicture(6000, 4000);
-    const std::vector<std::function<RVImageProcessor *()>> heavy = {
-        [] { return new RVImageProcessorCharcoal; },   [] { return new RVImageProcessorOilPainting; },
-        [] { return new RVImageProcessorSwirl; },      [] { return new RVImageProcessorSoftLense; },
-        [] { return new RVImageProcessorMotionBlur; }, [] { return new RVImageProcessorBackgroundImage; },
-        [] { return new RVImageProcessorWave; },
-    };
-    std::vector<Round> rounds;
-    for (const auto &make : heavy)
-        rounds.push_back(previewRound(photo, make()));
-    std::sort(rounds.begin(), rounds.end(),
-              [](const Round &theA, const Round &theB) { return theA.milliseconds > theB.milliseconds; });
-    std::printf("%-26s %10s %16s\n", "effect (24 MP)", "round ms", "ratio to 100 ms");
-    for (size_t i = 0; i < rounds.size(); ++i)
-        std::printf("%-26s %10.1f %16.2f%s\n", rounds[i].name.toUtf8().constData(), rounds[i].milliseconds,
-                    rounds[i].milliseconds / 100.0, i < 3 ? "  (slowest three)" : "");
+    std::printf("\n%-26s %10s %9s %11s %17s %10s\n", "effect (24 MP)", "preview ms", "open ms", "1st shown ms",
+                "drag block ms/cpu", "settle ms");
+    double slowestPreview = 0;
+    Longest longestBlock;
+    QString slowestName;
+    QString blockName;
+    for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
+        if (!entry.has(RVEffectCatalogue::Preview))
+            continue;
+        const Figures row = measure(photo, entry);
+        std::printf("%-26s %10.1f %9.1f %11.1f", row.name.toUtf8().constData(), row.previewMs, row.openMs,
+                    row.firstShownMs);
+        if (row.dragged)
+            std::printf(" %9.1f /%6.1f %10.1f\n", row.longestBlock.wallMs, row.longestBlock.cpuMs, row.settleMs);
+        else
+            std::printf(" %17s %10s\n", "-", "-");
+        if (row.previewMs > slowestPreview) {
+            slowestPreview = row.previewMs;
+            slowestName = row.name;
+        }
+        if (row.dragged && row.longestBlock.wallMs > longestBlock.wallMs) {
+            longestBlock.wallMs = row.longestBlock.wallMs;
+            blockName = row.name;
+        }
+        longestBlock.cpuMs = std::max(longestBlock.cpuMs, row.longestBlock.cpuMs);
+        std::fflush(stdout);
+    }
+    std::printf("\nslowest preview: %s %.1f ms, ratio to 100 ms %.2f\n", slowestName.toUtf8().constData(),
+                slowestPreview, slowestPreview / 100.0);
+    std::printf("longest GUI-thread block while dragging: %s %.1f ms, ratio to 30 ms %.2f (CPU time of the longest "
+                "block %.1f ms)\n",
+                blockName.toUtf8().constData(), longestBlock.wallMs, longestBlock.wallMs / 30.0, longestBlock.cpuMs);
     return 0;
 }

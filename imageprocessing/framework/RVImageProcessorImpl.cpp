@@ -79,6 +79,9 @@ void RVImageProcessorImpl::clampParameters()
 void RVImageProcessorImpl::setSourceImage(const QImage &theImage)
 {
     mySourceImage = theImage;
+    const std::lock_guard<std::mutex> lock(myScaledMutex);
+    myScaledSource = QImage();
+    myScaledSize = QSize();
 }
 
 QImage RVImageProcessorImpl::sourceImage() const
@@ -88,7 +91,12 @@ QImage RVImageProcessorImpl::sourceImage() const
 
 QImage RVImageProcessorImpl::sourceImageScaled(const QSize &theSize) const
 {
-    return mySourceImage.scaled(theSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const std::lock_guard<std::mutex> lock(myScaledMutex);
+    if (myScaledSize != theSize || myScaledSource.isNull()) {
+        myScaledSource = mySourceImage.scaled(theSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        myScaledSize = theSize;
+    }
+    return myScaledSource;
 }
 
 QImage RVImageProcessorImpl::sectionOfSourceImage(const QRect &theRect) const

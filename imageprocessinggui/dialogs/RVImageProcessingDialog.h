@@ -14,8 +14,10 @@ class RVImageProcessingDialogImpl;
  * The modal dialog shown before an effect with parameters is applied: the effect on a copy
  * of the image fitted into 427 x 320, an editor generated from the effect's parameter
  * descriptions, an optional never-again box and OK / Cancel. Every change in the editor
- * recomputes the preview at once. The processor is shared with the caller: after OK or
- * Cancel it holds the values last previewed, and the caller runs it after OK.
+ * asks for a new preview, which a background job computes while the dialog stays live;
+ * a preview is shown only for the newest values. The processor is shared with the caller:
+ * once the dialog has finished it is free again and holds the editor's last values, and
+ * the caller runs it after OK.
  */
 class RVIMAGEPROCESSINGGUI_EXPORT RVImageProcessingDialog : public QDialog
 {

@@ -1,12 +1,17 @@
 #include "imageprocessinggui/dialogs/RVImageProcessingDialogImpl.h"
 
+#include "core/jobs/RVBackgroundJobManager.h"
 #include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
 #include "imageprocessing/framework/RVImageProcessor.h"
 #include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
+#include "imageprocessinggui/dialogs/RVImageProcessingPreviewJob.h"
 
+#include <QCoreApplication>
 #include <QGraphicsPixmapItem>
+#include <QThread>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 const QSize PREVIEW_SIZE(427, 320);
@@ -14,7 +19,10 @@ const QSize PREVIEW_SIZE(427, 320);
 
 RVImageProcessingDialogImpl::RVImageProcessingDialogImpl() = default;
 
-RVImageProcessingDialogImpl::~RVImageProcessingDialogImpl() = default;
+RVImageProcessingDialogImpl::~RVImageProcessingDialogImpl()
+{
+    settle();
+}
 
 void RVImageProcessingDialogImpl::init(RVImageProcessingDialog *theDialog)
 {
@@ -22,6 +30,8 @@ void RVImageProcessingDialogImpl::init(RVImageProcessingDialog *theDialog)
     myScene.setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     myUi.setupUi(theDialog);
     myUi.graphicsView->setScene(&myScene);
+    // The caller runs the processor once exec() returns.
+    connect(theDialog, &QDialog::finished, this, &RVImageProcessingDialogImpl::settle);
 }
 
 void RVImageProcessingDialogImpl::setProcessor(QSharedPointer<RVImageProcessor> theProcessor)
@@ -65,10 +75,47 @@ void RVImageProcessingDialogImpl::enableShowNeverAgainCheckBox(bool theOn)
 
 void RVImageProcessingDialogImpl::adjustPreview()
 {
+    ++myNewestRequest;
+    if (!myJob)
+        startPreview();
+}
+
+void RVImageProcessingDialogImpl::startPreview()
+{
     if (!myDisableParameters)
         myProcessor->setParameters(myEditor->parameters());
-    replaceItem(QPixmap::fromImage(myProcessor->generatePreview(PREVIEW_SIZE)));
+    myJob = new RVImageProcessingPreviewJob(myProcessor, PREVIEW_SIZE, myNewestRequest);
+    connect(myJob, &RVBackgroundJob::jobFinished, this, &RVImageProcessingDialogImpl::previewFinished,
+            Qt::QueuedConnection);
+    myJob->schedule();
+}
+
+void RVImageProcessingDialogImpl::previewFinished()
+{
+    // The report comes while the pool thread is still leaving the job, for a moment.
+    while (!myJob->isFinished())
+        QThread::yieldCurrentThread();
+    const std::unique_ptr<RVImageProcessingPreviewJob> job(myJob);
+    myJob = nullptr;
+    if (job->request() != myNewestRequest) {
+        startPreview();
+        return;
+    }
+    replaceItem(QPixmap::fromImage(job->preview()));
     showPixmap();
+}
+
+void RVImageProcessingDialogImpl::settle()
+{
+    if (myJob) {
+        RVBackgroundJobManager::instance()->enforceASAPExecution(myJob);
+        delete myJob;
+        myJob = nullptr;
+        // Its report is queued already and must not be taken for that of a later job.
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    }
+    if (!myDisableParameters && myEditor)
+        myProcessor->setParameters(myEditor->parameters());
 }
 
 void RVImageProcessingDialogImpl::showPixmap()

@@ -14,4 +14,10 @@ RVImageProcessorSketch::RVImageProcessorSketch(const QImage &theSource)
     setProperty("IconName", QStringLiteral(":marenta/effectSketch.png"));
 }
 
+RVImageProcessorSketch::RVImageProcessorSketch(const QImage &theSource, double theStrokeSize)
+    : RVImageProcessorSketch(theSource)
+{
+    implementation<RVImageProcessorSketchImpl>()->setStrokeSize(theStrokeSize);
+}
+
 RVImageProcessorSketch::~RVImageProcessorSketch() = default;

@@ -1,19 +1,32 @@
 #include "imageprocessing/effects/artistic/RVImageProcessorSketchImpl.h"
 
+#include "imageprocessing/effects/RVPreviewPixelSize.h"
 #include "imageprocessing/effects/artistic/RVImageProcessorSketch.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
+namespace {
+// Radius and sigma of the strokes, in pixels of the full photo.
+constexpr double STROKE_SIZE = 20.0;
+constexpr double STROKE_ANGLE = 120.0;
+} // namespace
+
 RVImageProcessorSketchImpl::RVImageProcessorSketchImpl(const QImage &theSource)
     : RVImageProcessorImpl(theSource, tr("Strichzeichnung"))
+    , myStrokeSize(STROKE_SIZE)
 {
 }
 
 RVImageProcessorSketchImpl::~RVImageProcessorSketchImpl() = default;
 
+void RVImageProcessorSketchImpl::setStrokeSize(double theStrokeSize)
+{
+    myStrokeSize = theStrokeSize;
+}
+
 QImage RVImageProcessorSketchImpl::result()
 {
     connectProgressSignalizer();
-    const QImage image = createMagickWandWrapper().sketch(sourceImage(), 20.0, 20.0, 120.0);
+    const QImage image = createMagickWandWrapper().sketch(sourceImage(), myStrokeSize, myStrokeSize, STROKE_ANGLE);
     disconnectProgressSignalizer();
     emit finished(false);
     return image;
@@ -22,6 +35,13 @@ QImage RVImageProcessorSketchImpl::result()
 std::unique_ptr<RVImageProcessor> RVImageProcessorSketchImpl::previewProcessor(const QImage &theSource) const
 {
     return std::make_unique<RVImageProcessorSketch>(theSource);
+}
+
+QImage RVImageProcessorSketchImpl::generatePreview(QSize theTargetSize)
+{
+    return RVImageProcessorSketch(sourceImageScaled(theTargetSize),
+                                  rvPreviewPixelSize(myStrokeSize, sourceImage().width(), theTargetSize.width()))
+        .result();
 }
 
 QString RVImageProcessorSketchImpl::progressLabel() const

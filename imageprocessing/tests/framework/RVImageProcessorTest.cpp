@@ -168,4 +168,22 @@ TEST(RVImageProcessorTest, NamesPropertiesAndVisibleParametersOfEachEffect)
     }
 }
 
+// Previews keep the reduced copy of the source between calls: a new source, or another
+// size, must not be previewed from the old copy.
+TEST(RVImageProcessorTest, PreviewsFollowANewSourceAndSize)
+{
+    const auto freshPreview = [](const QImage &theSource, const QSize &theSize) {
+        return RVImageProcessorSepia(theSource).generatePreview(theSize);
+    };
+    const QImage first = rvTestPicture(300, 200);
+    QImage second = rvTestPicture(200, 300);
+    second.fill(Qt::darkCyan);
+    RVImageProcessorSepia sepia(first);
+    EXPECT_EQ(sepia.generatePreview(QSize(60, 60)), freshPreview(first, QSize(60, 60)));
+    EXPECT_EQ(sepia.generatePreview(QSize(60, 60)), freshPreview(first, QSize(60, 60)));
+    EXPECT_EQ(sepia.generatePreview(QSize(90, 30)), freshPreview(first, QSize(90, 30)));
+    sepia.setSourceImage(second);
+    EXPECT_EQ(sepia.generatePreview(QSize(90, 30)), freshPreview(second, QSize(90, 30)));
+}
+
 #include "RVImageProcessorTest.moc"

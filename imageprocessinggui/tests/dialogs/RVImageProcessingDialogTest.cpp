@@ -1,20 +1,33 @@
 #include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
 
+#include "core/jobs/RVBackgroundJobManager.h"
 #include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorCharcoal.h"
+#include "imageprocessing/effects/artistic/RVImageProcessorOilPainting.h"
+#include "imageprocessing/effects/distort/RVImageProcessorSwirl.h"
 #include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 #include "testsupport/RVModalAnswer.h"
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGraphicsItem>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QSlider>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -42,6 +55,76 @@ QSlider *strengthSlider(const QDialog &theDialog)
     return slider;
 }
 
+/// Returns once no preview job waits or runs and the last one's report has been handled.
+void waitForPreviews()
+{
+    RVBackgroundJobManager *manager = RVBackgroundJobManager::instance();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        manager->waitUntilNoJobIsWaitingOrRunning(1);
+        QCoreApplication::processEvents();
+        if (manager->isNoJobWaiting() && manager->isNoJobRunning())
+            return;
+    }
+    ADD_FAILURE() << "previews still running";
+}
+
+QImage shownPreview(const QDialog &theDialog)
+{
+    const QList<QGraphicsItem *> items = sceneOf(theDialog)->items();
+    EXPECT_EQ(items.size(), 1);
+    const auto *item = items.isEmpty() ? nullptr : dynamic_cast<QGraphicsPixmapItem *>(items.first());
+    return item ? item->pixmap().toImage() : QImage();
+}
+
+/// The degrees of every swirl ImageMagick was asked for, from whichever thread; each swirl
+/// is held back for a while, as a slow effect would be.
+class SwirlLog : public RVMagickWandWrapper
+{
+public:
+    static std::mutex &mutex()
+    {
+        static std::mutex theMutex;
+        return theMutex;
+    }
+    static std::vector<double> &degrees()
+    {
+        static std::vector<double> theDegrees;
+        return theDegrees;
+    }
+    static std::atomic<int> &delayMs()
+    {
+        static std::atomic<int> theDelay {0};
+        return theDelay;
+    }
+    static bool record(const char *theCall, const QVariantList &theArguments)
+    {
+        if (qstrcmp(theCall, "MagickSwirlImage") == 0) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex());
+                degrees().push_back(theArguments.value(0).toDouble());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs().load()));
+        }
+        return true;
+    }
+    static std::vector<double> taken()
+    {
+        const std::lock_guard<std::mutex> lock(mutex());
+        return degrees();
+    }
+
+    explicit SwirlLog(int theDelayMs)
+        : RVMagickWandWrapper(nullptr)
+    {
+        degrees().clear();
+        delayMs() = theDelayMs;
+        RVMagickWandWrapper::setCallHook(&record);
+    }
+    ~SwirlLog() { RVMagickWandWrapper::setCallHook(nullptr); }
+};
+
 bool isFinite(const QTransform &theTransform)
 {
     for (qreal value : {theTransform.m11(), theTransform.m12(), theTransform.m21(), theTransform.m22(),
@@ -67,6 +150,7 @@ TEST(RVImageProcessingDialogTest, ShowsTheEffectWithItsEditor)
     dialog.enableShowNeverAgainCheckBox(false);
     EXPECT_FALSE(dialog.neverAgainCheckBoxChecked());
     dialog.show();
+    waitForPreviews();
     EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("RVImageProcessingDialog.png"))));
 }
 
@@ -75,6 +159,7 @@ TEST(RVImageProcessingDialogTest, PreviewFillsTheAreaInOneDirectionAndIsCentred)
     QImage square(100, 100, QImage::Format_ARGB32);
     square.fill(Qt::red);
     RVImageProcessingDialog dialog(square, sepia(), nullptr);
+    waitForPreviews();
     const QList<QGraphicsItem *> items = sceneOf(dialog)->items();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items.first()->sceneBoundingRect(), QRectF(53.5, 0, 320, 320));
@@ -114,7 +199,100 @@ TEST(RVImageProcessingDialogTest, DisabledParametersLeaveTheProcessorAlone)
 TEST(RVImageProcessingDialogTest, NullPreviewGetsNoInfiniteScale)
 {
     RVImageProcessingDialog dialog(QImage(), sepia(), nullptr);
+    waitForPreviews();
     const QList<QGraphicsItem *> items = sceneOf(dialog)->items();
     ASSERT_EQ(items.size(), 1);
     EXPECT_TRUE(isFinite(items.first()->sceneTransform()));
+}
+
+// The preview the dialog shows is the one the effect makes of the image for its size, as
+// when the dialog computed it itself, scaled pixel sizes included.
+TEST(RVImageProcessingDialogTest, ShowsTheEffectsOwnPreview)
+{
+    struct Row
+    {
+        const char *name;
+        std::function<RVImageProcessor *()> make;
+    };
+    const Row table[] = {
+        {"sepia", [] { return new RVImageProcessorSepia; }},
+        {"swirl", [] { return new RVImageProcessorSwirl; }},
+        {"charcoal", [] { return new RVImageProcessorCharcoal; }},
+        {"oil painting", [] { return new RVImageProcessorOilPainting; }},
+    };
+    const QImage image = photo().scaled(1200, 900);
+    for (const Row &row : table) {
+        const QSharedPointer<RVImageProcessor> processor(row.make());
+        RVImageProcessingDialog dialog(image, processor, nullptr);
+        QSlider *slider = strengthSlider(dialog);
+        ASSERT_NE(slider, nullptr) << row.name;
+        slider->setValue((slider->minimum() + slider->maximum()) / 3);
+        waitForPreviews();
+        const std::unique_ptr<RVImageProcessor> reference(row.make());
+        reference->setParameters(processor->parameterContainer());
+        reference->setSourceImage(image);
+        const QImage expected = QPixmap::fromImage(reference->generatePreview(QSize(427, 320))).toImage();
+        EXPECT_FALSE(expected.isNull()) << row.name;
+        EXPECT_EQ(shownPreview(dialog), expected) << row.name;
+    }
+}
+
+// A burst of slider changes while a preview is computed: the values between are never
+// previewed, and the one shown is the last value's.
+TEST(RVImageProcessingDialogTest, BurstOfChangesShowsOnlyTheNewest)
+{
+    const SwirlLog log(100);
+    const QSharedPointer<RVImageProcessor> processor(new RVImageProcessorSwirl);
+    RVImageProcessingDialog dialog(photo(), processor, nullptr);
+    QSlider *slider = strengthSlider(dialog);
+    ASSERT_NE(slider, nullptr);
+    for (int value = 20; value <= 80; ++value) {
+        slider->setValue(value);
+        if (value % 10 == 0)
+            QCoreApplication::processEvents();
+    }
+    waitForPreviews();
+    const std::vector<double> previewed = SwirlLog::taken();
+    ASSERT_GE(previewed.size(), 2u);
+    EXPECT_LT(previewed.size(), 10u);
+    EXPECT_EQ(previewed.back(), 80.0);
+    for (size_t i = 1; i < previewed.size(); ++i)
+        EXPECT_GT(previewed[i], previewed[i - 1]);
+    EXPECT_EQ(processor->parameterContainer().value(QStringLiteral("Angle")).toInt(), 80);
+
+    const QSharedPointer<RVImageProcessor> reference(new RVImageProcessorSwirl);
+    reference->setParameters(processor->parameterContainer());
+    reference->setSourceImage(photo());
+    EXPECT_EQ(shownPreview(dialog), QPixmap::fromImage(reference->generatePreview(QSize(427, 320))).toImage());
+}
+
+// Closing the dialog, by Cancel or by destroying it, while a preview is being computed:
+// the processor is free and holds the last values when the caller gets it back.
+TEST(RVImageProcessingDialogTest, ClosingWhileAPreviewIsComputed)
+{
+    for (const bool byCancel : {true, false}) {
+        const SwirlLog log(200);
+        const QSharedPointer<RVImageProcessor> processor(new RVImageProcessorSwirl);
+        {
+            auto dialog = std::make_unique<RVImageProcessingDialog>(photo(), processor, nullptr);
+            waitForPreviews();
+            strengthSlider(*dialog)->setValue(123);
+            QElapsedTimer clock;
+            clock.start();
+            while (SwirlLog::taken().size() < 2 && clock.elapsed() < 30000)
+                std::this_thread::yield();
+            ASSERT_EQ(SwirlLog::taken().size(), 2u) << byCancel;
+            if (byCancel) {
+                RVModalAnswer modal;
+                modal.press(QDialogButtonBox::Cancel);
+                EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+                EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobRunning());
+            }
+        }
+        EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobRunning()) << byCancel;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(processor->parameterContainer().value(QStringLiteral("Angle")).toInt(), 123) << byCancel;
+        processor->setSourceImage(photo());
+        EXPECT_FALSE(processor->result().isNull()) << byCancel;
+    }
 }
