@@ -1,8 +1,9 @@
 // The main window under file events and resizes, with the controller, the real registries
-// and docks (offscreen). A burst of 500 files created in the shown folder: the GUI-thread
-// time of the burst and how many folder re-imports it causes, for the window's reaction
-// (refresh without re-import, then the controller imports the new file alone) and for the
-// earlier one (every refresh re-imports the folder). Then 50 resizes with corrupted.jpg
+// and docks (offscreen). A burst of 500 files created in the shown folder: the GUI thread's
+// CPU time for the burst, until the window has handled every event it held back, and how
+// many folder re-imports it causes, for the window's reaction (the shown folder re-read
+// without re-import, then the controller imports the new file alone) and for the earlier
+// one (every refresh re-reads the tree and re-imports the folder). Then 50 resizes with corrupted.jpg
 // (3648 x 2736) current: the decodes, and the layout time per resize in fit-in-window
 // against grid view.
 #include "bench/RVBenchTiming.h"
@@ -11,9 +12,11 @@
 #include "imageloader/formats/RVMediaDescriptor.h"
 #include "imageloader/loader/RVImageLoader.h"
 #include "viewer/collection/VDImageCollection.h"
+#include "viewer/collection/VDPhotoList.h"
 #include "viewer/collection/VDPhotoListManager.h"
 #include "viewer/control/VDPhotoToolAdministration.h"
 #include "viewer/panels/VDDirViewWidget.h"
+#include "viewer/photos/VDPhoto.h"
 #include "viewer/photos/VDPixelMap.h"
 #include "viewer/window/RVDockWidgetRegistry.h"
 #include "viewer/window/VDMainWindow.h"
@@ -41,7 +44,8 @@ void showPhoto(VDPhotoToolAdministration &theAdministration, const QString &theP
     QApplication::processEvents();
 }
 
-/// Milliseconds of the burst and the re-imports asked for; theReact is called per file.
+/// GUI-thread CPU milliseconds of the burst and the re-imports asked for; theReact is
+/// called per file.
 template <typename React>
 QPair<double, int> burst(VDMainWindow &theWindow, const QDir &theFolder, const QString &theSource, React theReact)
 {
@@ -54,13 +58,14 @@ QPair<double, int> burst(VDMainWindow &theWindow, const QDir &theFolder, const Q
     int reimports = 0;
     const QMetaObject::Connection counting =
         QObject::connect(&theWindow, &VDMainWindow::refreshDirectory, [&reimports] { ++reimports; });
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = threadCpuNanoseconds();
     for (const QString &path : created) {
         theReact(path);
         QApplication::processEvents();
     }
-    const double milliseconds = clock.nsecsElapsed() / 1e6;
+    while (theWindow.fileEventsPending())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double milliseconds = (threadCpuNanoseconds() - start) / 1e6;
     QObject::disconnect(counting);
     for (const QString &path : created)
         QFile::remove(path);
@@ -110,9 +115,12 @@ int main(int argc, char **argv)
     });
     const QPair<double, int> after =
         burst(*window, dir, sample, [window](const QString &thePath) { window->checkFileCreated(thePath); });
-    std::printf("%d files created in the shown folder: earlier reaction %.1f ms, %d re-imports; "
-                "now %.1f ms, %d re-imports\n",
-                ourBurst, before.first, before.second, after.first, after.second);
+    std::printf("%d files created in the shown folder, GUI-thread CPU time: earlier reaction %.1f ms, %d re-imports; "
+                "now %.1f ms, %d re-imports; %.2f ms per file (goal 2 ms)\n",
+                ourBurst, before.first, before.second, after.first, after.second, after.first / ourBurst);
+    const VDPhoto *current = VDPhotoListManager::instance()->photoList(QStringLiteral("MainSelection"))->currentPhoto();
+    std::printf("the last file created is current: %s\n",
+                qPrintable(current ? current->fileInfo().fileName() : QString()));
 
     QTemporaryDir largeFolder;
     const QString large = QDir(largeFolder.path()).filePath(QStringLiteral("corrupted.jpg"));

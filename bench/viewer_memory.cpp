@@ -2,13 +2,17 @@
 // to 40 JPEGs of 12 MP made from the test photos), every grid thumbnail requested through
 // the real loading queue, then the full-size image stepped through 300 of them. Each run is
 // a child process; its peak RSS (VmHWM) less that of an empty run must stay within the
-// cache limit plus one full-size decode. Runs for limits of 256 and 128 MB.
+// cache limit plus one full-size decode. Runs for limits of 256 and 128 MB. First, the
+// memory of an empty main window.
 #include "bench/VDBenchViewer.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 #include "viewer/collection/VDImageCollection.h"
 #include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/control/VDPhotoToolAdministration.h"
 #include "viewer/photos/VDImageLoadingQueue.h"
 #include "viewer/photos/VDPhoto.h"
 #include "viewer/photos/VDPixelMap.h"
+#include "viewer/window/VDMainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +54,24 @@ int browse(const QString &theFolder, int theLimitMegabytes)
     return 0;
 }
 
+// In the child: the main window as the viewer starts it, shown on no folder; prints, once
+// the first screen is painted, the resident set, its peak and what of it are mapped files
+// (the libraries) and anonymous memory (heap, stacks), in kilobytes.
+int emptyWindow()
+{
+    RVGUIWidgetsConfig::setResourceDir(QApplication::applicationDirPath() + QStringLiteral("/../Resources/guiwidgets"));
+    RVGUIWidgetsConfig::loadIconList(RVGUIWidgetsConfig::resource(QStringLiteral("icons-liste.xml")));
+    VDPhotoToolAdministration administration;
+    administration.getMainWindow()->resize(1000, 700);
+    administration.getMainWindow()->show();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    std::printf("%lld %lld %lld %lld\n", residentKilobytes(), peakKilobytes(), statusKilobytes("RssFile:"),
+                statusKilobytes("RssAnon:"));
+    VDImageLoadingQueue::instance()->shutDown();
+    return 0;
+}
+
 qint64 childPeak(const QString &theProgram, const QString &theFolder, int theLimit)
 {
     return childOutput(theProgram, {QStringLiteral("--browse"), QString::number(theLimit), theFolder}).toLongLong();
@@ -64,6 +86,15 @@ int main(int argc, char **argv)
     const QStringList arguments = application.arguments();
     if (arguments.size() >= 3 && arguments.at(1) == QLatin1String("--browse"))
         return browse(arguments.value(3), arguments.at(2).toInt());
+    if (arguments.size() >= 2 && arguments.at(1) == QLatin1String("--empty-window"))
+        return emptyWindow();
+
+    const QList<QByteArray> window =
+        childOutput(application.applicationFilePath(), {QStringLiteral("--empty-window")}).split(' ');
+    const auto mebibytes = [&window](int theField) { return window.value(theField).toLongLong() / 1024.0; };
+    std::printf("empty main window: resident %.1f MiB (%.1f MiB mapped files, %.1f MiB anonymous), peak %.1f MiB, "
+                "goal 80 MiB: %s\n",
+                mebibytes(0), mebibytes(2), mebibytes(3), mebibytes(1), mebibytes(1) <= 80 ? "within" : "ABOVE");
 
     const QTemporaryDir dir;
     makeHardLinkedFolder(dir.path(), QStringLiteral(RV_BENCH_PHOTOS "/gps"), ourDistinct, ourNames);

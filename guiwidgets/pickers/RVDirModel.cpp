@@ -31,12 +31,15 @@ RVDirModel::RVDirModel(QObject *theParent)
 QVariant RVDirModel::data(const QModelIndex &theIndex, int theRole) const
 {
     const QVariant value = QDirModel::data(theIndex, theRole);
-    if (theIndex.model() && theIndex.parent().isValid() && QDir(filePath(theIndex.parent())) != QDir::home())
-        return value;
     const QString text = value.toString();
     for (const auto &folder : FOLDER_LABELS) {
-        if (text == QLatin1String(folder.name))
-            return tr(folder.label);
+        if (text != QLatin1String(folder.name))
+            continue;
+        // Only a name that may take a label pays for the folder comparison, which resolves
+        // both paths on disk.
+        if (theIndex.model() && theIndex.parent().isValid() && QDir(filePath(theIndex.parent())) != QDir::home())
+            return value;
+        return tr(folder.label);
     }
     return value;
 }

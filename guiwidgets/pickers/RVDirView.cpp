@@ -31,6 +31,9 @@ RVDirView::RVDirView(bool theLazyChildCount, QWidget *theParent, bool theShowFil
     for (int column : {1, 2, 3})
         tree->setColumnHidden(column, true);
     tree->setAlternatingRowColors(true);
+    // Rows of one font and icon size: the tree then measures one row, not every row above
+    // the one it scrolls to or selects.
+    tree->setUniformRowHeights(true);
     tree->expand(d->myModel->index(QStringLiteral("/Volumes")));
     connect(tree, &QTreeView::clicked, this, &RVDirView::selectDirectory);
 
@@ -68,6 +71,14 @@ void RVDirView::setLazyChildCount(bool on)
 void RVDirView::refresh()
 {
     d->myModel->refresh(d->myTree->rootIndex());
+    Q_EMIT refreshDirectory();
+}
+
+void RVDirView::refreshFolder(const QString &thePath)
+{
+    // QDirModel::refresh of an invalid index re-reads the whole tree, which a folder the
+    // model never read needs anyway.
+    d->myModel->refresh(d->myModel->index(thePath));
     Q_EMIT refreshDirectory();
 }
 

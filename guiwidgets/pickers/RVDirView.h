@@ -39,6 +39,8 @@ public:
 public Q_SLOTS:
     /// Re-reads the tree, then emits refreshDirectory.
     void refresh();
+    /// Re-reads the entries of the folder thePath alone, then emits refreshDirectory.
+    void refreshFolder(const QString &thePath);
     void setLazyChildCount(bool on);
     void addFileSource(const QString &theSource);
     /// Makes current the source named exactly theSource; none when there is no such source.

@@ -55,6 +55,11 @@ void VDDirViewWidget::refreshDirView()
     myDirView->refresh();
 }
 
+void VDDirViewWidget::refreshFolder(const QString &thePath)
+{
+    myDirView->refreshFolder(thePath);
+}
+
 QString VDDirViewWidget::currentPath() const
 {
     return myDirView->currentPath();

@@ -28,6 +28,8 @@ public:
     void selectFile(const QString &thePath);
     /// Re-reads the tree; refreshDirectory follows.
     void refreshDirView();
+    /// Re-reads the folder thePath alone; refreshDirectory follows.
+    void refreshFolder(const QString &thePath);
     /// The selected folder or file; empty when nothing is selected.
     QString currentPath() const;
 

@@ -30,6 +30,14 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+namespace {
+
+// Re-reading the shown folder lists every file in it; a burst of file events re-reads it
+// at most once in this many milliseconds.
+const int FILE_EVENT_INTERVAL_MS = 100;
+
+} // namespace
+
 VDMainWindow::VDMainWindow()
     : QMainWindow(nullptr)
 {
@@ -61,6 +69,12 @@ VDMainWindow::VDMainWindow()
     createShortcuts();
     connect(&myDockVisibilityManager, &RVWidgetVisibilityManager::visibilityChanged, this, &VDMainWindow::adjustView,
             Qt::DirectConnection);
+    myFileEventTimer.setSingleShot(true);
+    myFileEventTimer.setInterval(FILE_EVENT_INTERVAL_MS);
+    connect(&myFileEventTimer, &QTimer::timeout, this, [this] {
+        if (fileEventsPending())
+            throttleFileEvents();
+    });
 }
 
 void VDMainWindow::setHostLink(VDOrderHostLink *theLink)

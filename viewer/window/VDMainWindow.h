@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QCloseEvent;
 class QDragEnterEvent;
@@ -104,10 +105,13 @@ public Q_SLOTS:
     void leaveEditImageMode();
     void updateKeywordsFromPhoto();
     void updatePhotoKeywords();
-    /// A file appeared: the directory dock is refreshed without a re-import and the file
-    /// is imported when it lies in the shown folder.
+    /// A file appeared: when it lies in the shown folder, the directory dock re-reads that
+    /// folder without a re-import and the file is imported. Within a burst the folder is
+    /// re-read once per interval for all files reported meanwhile.
     void checkFileCreated(QString theFilePath);
     void checkFileDeleted(QString theFilePath);
+    /// Whether file events wait for the end of the interval.
+    bool fileEventsPending() const;
     void markForOrder();
     void orderCurrentImage();
     void orderCurrentImage(VDPhoto::saveResult theResult);
@@ -149,8 +153,12 @@ private:
     void adjustToSingleImageView();
     void updateWindowTitle();
     bool showMarkForOrderInfoIfNecessary();
-    /// Re-reads the directory tree without the re-import its refresh would start.
+    /// Re-reads the shown folder in the directory tree without the re-import its refresh would start.
     void refreshDirViewWithoutReimport();
+    /// Takes in the file events of a burst: the first at once, the others when the interval ends.
+    void throttleFileEvents();
+    /// Re-reads the shown folder once, then reports each file created there.
+    void handleFileEvents();
     /// Moves the directory dock to thePath without starting an import.
     void selectFolderWithoutImport(const QString &thePath);
     VDOrderHostLink &hostLink();
@@ -181,4 +189,10 @@ private:
     QWidget *myCentralWidget = nullptr;
     RVWidgetVisibilityManager myDockVisibilityManager;
     VDOrderHostLink *myHostLink = nullptr;
+    /// Runs while file events are throttled.
+    QTimer myFileEventTimer;
+    /// Files created in the shown folder and not yet reported.
+    QStringList myCreatedFiles;
+    /// Whether the shown folder is to be re-read.
+    bool myShownFolderChanged = false;
 };

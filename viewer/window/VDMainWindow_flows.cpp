@@ -24,6 +24,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 RVDockWidgetRegistry *docks()
@@ -131,7 +133,8 @@ void VDMainWindow::refreshDirViewWithoutReimport()
 {
     VDDirViewWidget *dirView = docks()->dirViewWidget();
     disconnect(dirView, &VDDirViewWidget::refreshDirectory, this, &VDMainWindow::reloadDirectory);
-    dirView->refreshDirView();
+    // A file came or went in the shown folder: the rest of the tree is as it was.
+    dirView->refreshFolder(shownFolder());
     connect(dirView, &VDDirViewWidget::refreshDirectory, this, &VDMainWindow::reloadDirectory, Qt::DirectConnection);
 }
 
@@ -139,15 +142,44 @@ void VDMainWindow::checkFileCreated(QString theFilePath)
 {
     if (!liesInShownFolder(theFilePath))
         return;
-    // A re-import would drop every unsaved edit; the controller imports the new file alone.
-    refreshDirViewWithoutReimport();
-    docks()->dirViewWidget()->selectFile(theFilePath);
+    myCreatedFiles.append(theFilePath);
+    myShownFolderChanged = true;
+    throttleFileEvents();
 }
 
 void VDMainWindow::checkFileDeleted(QString theFilePath)
 {
-    if (liesInShownFolder(theFilePath))
-        refreshDirViewWithoutReimport();
+    if (!liesInShownFolder(theFilePath))
+        return;
+    myShownFolderChanged = true;
+    throttleFileEvents();
+}
+
+bool VDMainWindow::fileEventsPending() const
+{
+    return myShownFolderChanged;
+}
+
+void VDMainWindow::throttleFileEvents()
+{
+    if (myFileEventTimer.isActive())
+        return;
+    handleFileEvents();
+    myFileEventTimer.start();
+}
+
+void VDMainWindow::handleFileEvents()
+{
+    myShownFolderChanged = false;
+    refreshDirViewWithoutReimport();
+    // A re-import would drop every unsaved edit; the controller imports each new file alone.
+    // Each import moves the dock to the new photo, so a file is tested against the folder
+    // shown when its turn comes.
+    const QStringList created = std::exchange(myCreatedFiles, QStringList());
+    for (const QString &path : created) {
+        if (liesInShownFolder(path))
+            docks()->dirViewWidget()->selectFile(path);
+    }
 }
 
 void VDMainWindow::reloadDirectory()

@@ -139,6 +139,32 @@ TEST_F(RVDirViewTest, RefreshReportsOnce)
     EXPECT_TRUE(model(view)->index(path(QStringLiteral("Andere/neu"))).isValid());
 }
 
+TEST_F(RVDirViewTest, RefreshFolderReadsThatFolderAlone)
+{
+    RVDirView view(true);
+    view.setFilters(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    view.setNameFilters({QStringLiteral("*.jpg")});
+    const auto touch = [this](const QString &theRelative) {
+        QFile file(path(theRelative));
+        return file.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(touch(QStringLiteral("Andere/a.jpg")));
+    ASSERT_TRUE(touch(QStringLiteral("Movies/m.jpg")));
+    view.selectFolder(path(QStringLiteral("Andere/a.jpg")));
+    ASSERT_TRUE(model(view)->index(path(QStringLiteral("Movies/m.jpg"))).isValid());
+    // The model keeps what it read: files made later are unknown to it.
+    ASSERT_TRUE(touch(QStringLiteral("Andere/b.jpg")));
+    ASSERT_TRUE(touch(QStringLiteral("Movies/n.jpg")));
+    ASSERT_FALSE(model(view)->index(path(QStringLiteral("Andere/b.jpg"))).isValid());
+
+    QSignalSpy spy(&view, &RVDirView::refreshDirectory);
+    view.refreshFolder(path(QStringLiteral("Andere")));
+    EXPECT_EQ(spy.size(), 1);
+    EXPECT_TRUE(model(view)->index(path(QStringLiteral("Andere/b.jpg"))).isValid());
+    EXPECT_FALSE(model(view)->index(path(QStringLiteral("Movies/n.jpg"))).isValid());
+    EXPECT_EQ(view.currentPath(), path(QStringLiteral("Andere/a.jpg")));
+}
+
 TEST_F(RVDirViewTest, FileSourcesFillAlsoWhenTheBoxIsHidden)
 {
     const auto orphanBoxes = [] {

@@ -188,6 +188,51 @@ TEST_F(VDMainWindowFlowsTest, closingWithoutAHostKeepsTheWindowWhenTheSaveIsCanc
     EXPECT_TRUE(myHost.calls.isEmpty());
 }
 
+TEST_F(VDMainWindowFlowsTest, aBurstOfNewFilesReadsTheFolderOnceMoreAndImportsEachFile)
+{
+    const QStringList photos = copyPhotos(2);
+    administration()->importDirectory(QDir(myFolder));
+    ASSERT_TRUE(administration()->setCurrentImageToFile(photos.first()));
+    while (myWindow->fileEventsPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const VDReimportCounter reimports(myWindow);
+    VDDirViewWidget *dirView = docks()->dirViewWidget();
+    QSignalSpy reads(dirView, &VDDirViewWidget::refreshDirectory);
+    QSignalSpy reported(myWindow, &VDMainWindow::directoryChanged);
+    QStringList created;
+    for (int i = 0; i < 12; ++i) {
+        created.append(myFolder.filePath(QStringLiteral("burst%1.jpg").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(QFile::copy(photos.at(i % 2), created.last()));
+    }
+
+    // As a copy loop reports them: no turn of the event loop between the files.
+    for (const QString &path : created)
+        Q_EMIT VDImageCollection::instance()->fileCreated(path);
+    EXPECT_TRUE(myWindow->fileEventsPending());
+    while (myWindow->fileEventsPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    // The first file at once, the other eleven after one more read of the folder.
+    EXPECT_EQ(reads.count(), 2);
+    EXPECT_EQ(reimports.count(), 0);
+    QStringList reportedPaths;
+    for (const QList<QVariant> &arguments : qAsConst(reported))
+        reportedPaths.append(arguments.at(0).toString());
+    EXPECT_EQ(reportedPaths, created);
+    // Each file imported once, the list as a fresh import of the folder would sort it.
+    QStringList listed;
+    for (const VDPhoto *photo : mainList()->photoList())
+        listed.append(photo->fileInfo().absoluteFilePath());
+    QStringList expected;
+    for (const QString &name : myFolder.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+        expected.append(myFolder.filePath(name));
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(VDImageCollection::instance()->photos().size(), expected.size());
+    EXPECT_TRUE(mainList()->currentPhoto()->absoluteFilePathsAreEqual(created.last()));
+    // The tree lists the new files, so a click on one reports it.
+    EXPECT_TRUE(dirView->currentPath().endsWith(QStringLiteral("burst11.jpg")));
+}
+
 TEST_F(VDMainWindowFlowsTest, aNewFileInTheShownFolderKeepsEveryEdit)
 {
     const QStringList photos = copyPhotos(2);
