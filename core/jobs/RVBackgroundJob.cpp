@@ -57,6 +57,12 @@ bool RVBackgroundJob::isFinished() const
     return (state == Done || state == Cancelled) && myHolds.loadAcquire() == 0;
 }
 
+void RVBackgroundJob::waitUntilReleased() const
+{
+    while (!isFinished())
+        QThread::yieldCurrentThread();
+}
+
 void RVBackgroundJob::run()
 {
     runAndRelease(0);

@@ -40,7 +40,9 @@ struct RVBackgroundJobEntry;
  * The creator deletes its jobs. isFinished() becomes true only when no thread of the job
  * system touches the job any more, so a creator may delete it at that moment. Deleting a
  * job that still waits in the manager takes it out of the queue; deleting it from a slot
- * of jobDone or jobFinished is safe as well.
+ * of jobDone or jobFinished that runs in the job's thread is safe as well. A slot queued to
+ * another thread calls waitUntilReleased() before deleting: the job's thread may still be
+ * leaving run(), and a subclass's destructor must not run meanwhile.
  */
 class RVCORE_EXPORT RVBackgroundJob : public QObject
 {
@@ -57,6 +59,9 @@ public:
     int currentState() const { return myState.loadAcquire(); }
     bool cancelled() const { return currentState() == Cancelled; }
     bool isFinished() const;
+    /// Returns once isFinished(); for a slot that another thread's jobDone or jobFinished
+    /// queued, where the job's thread takes a moment to let go of it.
+    void waitUntilReleased() const;
 
     /// Runs the job once in the calling thread.
     void run();

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
-#include <QThread>
 
 #include <cmath>
 #include <memory>
@@ -92,9 +91,7 @@ void RVImageProcessingDialogImpl::startPreview()
 
 void RVImageProcessingDialogImpl::previewFinished()
 {
-    // The report comes while the pool thread is still leaving the job, for a moment.
-    while (!myJob->isFinished())
-        QThread::yieldCurrentThread();
+    myJob->waitUntilReleased();
     const std::unique_ptr<RVImageProcessingPreviewJob> job(myJob);
     myJob = nullptr;
     if (job->request() != myNewestRequest) {

@@ -148,6 +148,7 @@ void RVSVGImageRendererCache::scheduleRendererCreation(const RVSVGComposition &t
 void RVSVGImageRendererCache::loadingJobFinished(RVBackgroundJob *theJob)
 {
     RVSVGImageCacheLoadingJob *job = static_cast<RVSVGImageCacheLoadingJob *>(theJob);
+    job->waitUntilReleased();
     {
         RVOrderedLocker lock(myMutex, RVLockOrder::RENDERER_CACHE);
         const auto entry = myJobs.find(job->composition());

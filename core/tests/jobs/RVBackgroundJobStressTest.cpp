@@ -1,6 +1,7 @@
 #include "core/tests/jobs/RVJobTestSupport.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
@@ -257,6 +258,35 @@ TEST(RVBackgroundJobStressTest, DeleteInstanceWhileBusyLeavesNothingHanging)
             EXPECT_TRUE(job->isFinished());
         EXPECT_EQ(occupancy.overlaps, 0);
     }
+    RVBackgroundJobManager::setPoolSize(0);
+}
+
+// A slot queued to the GUI thread may run while the pool thread is still leaving run():
+// the creator waits for the release, then deletes the job, subclass and all.
+TEST(RVBackgroundJobStressTest, JobsDeletedByQueuedSlotsOfTheirReports)
+{
+    RVBackgroundJobManager::setPoolSize(4);
+    QObject receiver;
+    int deleted = 0;
+    const int count = 400;
+    for (int i = 0; i < count; ++i) {
+        auto *job = new EmptyJob(i % theResourceCount, RVBackgroundJobPriorityNormal);
+        QObject::connect(
+            job, &RVBackgroundJob::jobFinished, &receiver,
+            [&deleted](RVBackgroundJob *theJob) {
+                theJob->waitUntilReleased();
+                delete theJob;
+                ++deleted;
+            },
+            Qt::QueuedConnection);
+        job->schedule();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (deleted < count && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(deleted, count);
+    RVBackgroundJobManager::deleteInstance();
     RVBackgroundJobManager::setPoolSize(0);
 }
 
