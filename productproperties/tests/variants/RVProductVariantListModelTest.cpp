@@ -8,6 +8,10 @@
 #include "testsupport/RVTestChild.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -109,4 +113,36 @@ TEST(RVProductVariantListModel, SwatchesOnlyForColourWords)
     EXPECT_EQ(RVProductVariantListModel::colorDescriptionToPixmap(QStringLiteral("BLAU")).size(), QSize(100, 100));
     EXPECT_TRUE(RVProductVariantListModel::colorDescriptionToPixmap(QStringLiteral("Teddy")).isNull());
     EXPECT_TRUE(RVProductVariantListModel::colorDescriptionToPixmap(QString()).isNull());
+}
+
+/// The product range names the gifts with variants; every one of them has its names here.
+TEST(RVProductVariantIdentifiers, EveryGiftOfTheProductRangeHasNames)
+{
+    QFile file(QStringLiteral(RV_TEST_SOURCE_DIR "/../../enums/tools/product_range.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QJsonObject products =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("variant_products")).toObject();
+    const struct
+    {
+        const char *key;
+        const char *variant;
+        const char *name;
+    } kinds[] = {
+        {"cups", "color:yellow", "Gelb"},        {"bag", "color:black", "Schwarz"},
+        {"pendant", "figure:monkey", "Äffchen"}, {"college_blocks", "ruling:chequered", "kariert"},
+        {"notebook", "ruling:lined", "liniert"},
+    };
+    int productCount = 0;
+    for (const auto &kind : kinds) {
+        const QJsonValue value = products.value(QLatin1String(kind.key));
+        const QJsonArray names = value.isArray() ? value.toArray() : QJsonArray {value};
+        for (const QJsonValue &name : names) {
+            ++productCount;
+            EXPECT_EQ(RVProductVariantIdentifiers::instance()->variantName(RVProductType(name.toString()),
+                                                                           QLatin1String(kind.variant)),
+                      QString::fromUtf8(kind.name))
+                << name.toString().toStdString();
+        }
+    }
+    EXPECT_EQ(productCount, 10);
 }
