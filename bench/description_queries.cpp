@@ -64,27 +64,40 @@ void BM_PageAlignment(benchmark::State &theState)
 }
 BENCHMARK(BM_PageAlignment)->Threads(1)->Threads(THREADS)->UseRealTime();
 
-/// Calls per second of all threads together, the best of three runs.
-double rate(int theThreads, void (*theCall)(int))
+/// Calls per second of all threads together and the CPU time of one call, in the best of
+/// three runs: on a shared machine the rate counts the cores granted, the CPU time only
+/// what a call cost (contended cache lines show there).
+struct Rate
 {
-    double best = 0;
+    double callsPerSecond = 0;
+    double cpuNanosecondsPerCall = 0;
+};
+
+Rate rate(int theThreads, void (*theCall)(int))
+{
+    Rate best;
     for (int run = 0; run < 3; ++run) {
         const RVThreadTimes times = runOnThreads(theThreads, [theCall] {
             for (int i = 0; i < CALLS_PER_THREAD; ++i)
                 theCall(i);
         });
-        best = std::max(best, double(theThreads) * CALLS_PER_THREAD / (times.wallNanoseconds / 1e9));
+        const double callsPerSecond = double(theThreads) * CALLS_PER_THREAD / (times.wallNanoseconds / 1e9);
+        if (callsPerSecond > best.callsPerSecond)
+            best = {callsPerSecond, times.cpuNanosecondsPerThread / CALLS_PER_THREAD};
     }
     return best;
 }
 
 double printRatio(const char *theWhat, void (*theCall)(int))
 {
-    const double single = rate(1, theCall);
-    const double parallel = rate(THREADS, theCall);
-    std::printf("%s: 1 thread %.1f M calls/s, %d threads %.1f M calls/s, ratio %.2f\n", theWhat, single / 1e6, THREADS,
-                parallel / 1e6, parallel / single);
-    return parallel / single;
+    const Rate single = rate(1, theCall);
+    const Rate parallel = rate(THREADS, theCall);
+    const double ratio = parallel.callsPerSecond / single.callsPerSecond;
+    std::printf("%s: 1 thread %.1f M calls/s (%.1f ns CPU each), %d threads %.1f M calls/s (%.1f ns CPU each), "
+                "ratio %.2f\n",
+                theWhat, single.callsPerSecond / 1e6, single.cpuNanosecondsPerCall, THREADS,
+                parallel.callsPerSecond / 1e6, parallel.cpuNanosecondsPerCall, ratio);
+    return ratio;
 }
 
 } // namespace

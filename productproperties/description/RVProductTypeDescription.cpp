@@ -207,7 +207,7 @@ RVDefaultTemplateMap RVProductTypeDescription::readUserDefaults(const QString &t
 {
     if (!isPlainFileName(theName)) {
         qCWarning(rvProductPropertiesLog)
-            << "RVProductTypeDescription -- no user defaults for the product code" << theName;
+            << "RVProductTypeDescription::readUserDefaults() -- no user defaults for the product code" << theName;
         return RVDefaultTemplateMap();
     }
     const QFileInfo file(
@@ -380,8 +380,11 @@ RVMargins RVProductTypeDescription::bleedMargins(const RVPageContext &thePageCon
 
 RVPageSizeSpec RVProductTypeDescription::sizeSpec(const RVPageSizeKey &theKey) const
 {
+    // Safety margins of their own: a copy of mySafetyMargins would count references in one
+    // cache line that every template-loading thread writes.
     return RVPageSizeSpec(usablePrintSize(theKey.pageType(), theKey.pageCount()),
-                          bleedMargins(theKey.pageContext(), theKey.pageCount()), mySafetyMargins, myOrientation,
+                          bleedMargins(theKey.pageContext(), theKey.pageCount()),
+                          RVMargins(mySafetyMargin, mySafetyMargin, mySafetyMargin, mySafetyMargin), myOrientation,
                           clampExtra(theKey.pageType()));
 }
 

@@ -71,7 +71,7 @@ TEST(RVProductTypeDescriptionReader, UnreadableFileGivesOneWarningAndNoDescripti
 TEST(RVProductTypeDescriptionReader, LaterFileOfOneTypeWins)
 {
     RVTestTree tree;
-    const QString first = tree.write(QStringLiteral("a.xml"), product("ALB6", "hardcover"));
+    tree.write(QStringLiteral("a.xml"), product("ALB6", "hardcover"));
     const QString second = tree.write(QStringLiteral("b.xml"), product("ALB6", "softcover"));
     const QDir folder(tree.path());
     // The folder's own listing order decides which file is later.
@@ -82,5 +82,4 @@ TEST(RVProductTypeDescriptionReader, LaterFileOfOneTypeWins)
     const auto descriptions = RVProductTypeDescriptionReader(folder).readDir();
     ASSERT_EQ(descriptions.size(), 1);
     EXPECT_EQ(descriptions.constBegin().value().binding().value(), expected);
-    Q_UNUSED(first)
 }
