@@ -37,13 +37,13 @@ protected:
     std::unique_ptr<RVProductTypeConfigRegistry> myRegistry;
 };
 
-/// Answers a fixed organisation for every type, as the price list would.
+/// Answers one wide organisation for every type, as a price list might.
 class FixedCalculator : public RVPageOrganizationCalculator
 {
 public:
     RVPageCountOrganization createPageOrganization(const RVProductType &) const override
     {
-        return RVPageCountOrganization(20, 100, 4);
+        return RVPageCountOrganization(2, 200, 2);
     }
 };
 
@@ -188,8 +188,8 @@ TEST(RVProductPropertiesInitializer, SetUpRegistersCheckerAndCalculator)
     RVResourceOverride override;
     RVDescriptionFixtureTree::writeAndPoint(tree, override);
 
-    FixedCalculator priceList;
-    RVPageOrganizationManager::instance()->addCalculator(&priceList);
+    FixedCalculator other;
+    RVPageOrganizationManager::instance()->addCalculator(&other);
     RVProductPropertiesInitializer initializer;
     initializer.setupModule();
     initializer.teardownModule();
@@ -214,15 +214,16 @@ TEST(RVProductPropertiesInitializer, SetUpRegistersCheckerAndCalculator)
                                        RVPageTypeList(QList<RVPageTypeEnum> {PAGE_TYPE_NORMAL, PAGE_TYPE_NORMAL})),
               QSizeF(100, 400));
 
-    // The price list's (20, 100, 4) narrowed by the descriptions, or left alone where they know nothing.
+    // The other calculator's (2, 200, 2) narrowed by the descriptions, or left alone where
+    // they know nothing.
     RVPageOrganizationManager *manager = RVPageOrganizationManager::instance();
     const struct
     {
         const char *code;
         Organization merged;
     } cases[] = {
-        {"ALB6", {24, 30, 4}}, {"ALB7", {20, 100, 4}}, {"ALB8", {20, 100, 4}},    {"ALB9", {24, 26, 4}},
-        {"CAL6", {20, 12, 4}}, {"CAL7", {24, 24, 4}},  {"ABC123S10", {20, 2, 4}},
+        {"ALB6", {24, 30, 2}}, {"ALB7", {2, 200, 2}}, {"ALB8", {2, 200, 2}},    {"ALB9", {24, 26, 2}},
+        {"CAL6", {12, 12, 2}}, {"CAL7", {24, 24, 2}}, {"ABC123S10", {2, 2, 2}},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(organizationIs(manager->pageCountOrganzation(type(c.code)), c.merged)) << c.code;
@@ -244,5 +245,5 @@ TEST(RVProductPropertiesInitializer, SetUpRegistersCheckerAndCalculator)
         EXPECT_TRUE(organizationIs(calculator.createPageOrganization(c.productType), c.own))
             << c.productType.productName().toStdString();
     EXPECT_EQ(RVProductType(PRODUCT_TYPE_UNKNOWN).productClass(), PRODUCT_CLASS_UNCLASSIFIED);
-    RVPageOrganizationManager::instance()->removeCalculator(&priceList);
+    RVPageOrganizationManager::instance()->removeCalculator(&other);
 }
