@@ -78,16 +78,18 @@ void askEverything(const RVProductTypeDescription &theDescription, std::mt19937 
 
 } // namespace
 
-/// The fixture's book, its attributes and children mutated to extreme numbers and
+/// The fixture descriptions, their attributes and children mutated to extreme numbers and
 /// crafted names, read and asked under the sanitizers.
-TEST(RVProductTypeDescriptionFuzz, MutatedFixtureBook)
+TEST(RVProductTypeDescriptionFuzz, MutatedFixtures)
 {
     RVMessageCapture quiet;
     std::mt19937 random(68101);
-    const QDomDocument fixture = parseFixture(QLatin1String(RVDescriptionFixtureTree::spineBook()));
+    QList<QDomDocument> seeds;
+    for (const RVDescriptionFixtureTree::File &file : RVDescriptionFixtureTree::files())
+        seeds.append(parseFixture(QLatin1String(file.content)));
     const qint64 start = rvThreadCpuMilliseconds();
-    for (int round = 0; round < 300; ++round) {
-        QDomDocument document = fixture.cloneNode(true).toDocument();
+    for (int round = 0; round < 600; ++round) {
+        QDomDocument document = seeds.at(round % seeds.size()).cloneNode(true).toDocument();
         const QList<QDomElement> elements = allElements(document.documentElement());
         const int mutations = 1 + int(random() % 8);
         for (int m = 0; m < mutations; ++m) {
