@@ -17,7 +17,7 @@ RVProductionExtraPageGroup::RVProductionExtraPageGroup(const QDomElement &theIte
 
 RVProductionExtraPageGroup::~RVProductionExtraPageGroup() = default;
 
-QList<int> RVProductionExtraPageGroup::decodeIntList(const QDomElement &theElement) const
+QList<int> RVProductionExtraPageGroup::decodeIntList(const QDomElement &theElement)
 {
     QList<int> values;
     const QStringList parts = theElement.text().simplified().split(QLatin1Char(','), Qt::SkipEmptyParts);

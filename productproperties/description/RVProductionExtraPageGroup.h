@@ -25,7 +25,7 @@ public:
 
     /// The integers of theElement's text: white space simplified, split at ",", empty parts
     /// and parts that are no decimal integer left out, duplicates kept.
-    QList<int> decodeIntList(const QDomElement &theElement) const;
+    static QList<int> decodeIntList(const QDomElement &theElement);
 
     bool operator==(const RVProductionExtraPageGroup &theOther) const;
     bool operator!=(const RVProductionExtraPageGroup &theOther) const { return !(*this == theOther); }

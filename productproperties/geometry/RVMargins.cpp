@@ -1,5 +1,7 @@
 #include "productproperties/geometry/RVMargins.h"
 
+#include "productproperties/geometry/RVSaturation.h"
+
 #include <QSharedData>
 
 class RVMarginsImpl : public QSharedData
@@ -60,7 +62,8 @@ bool RVMargins::allNull() const
 
 QSize RVMargins::totalMarginWH() const
 {
-    return QSize(d->myLeft + d->myRight, d->myTop + d->myBottom);
+    // Margins come from description files; huge ones saturate instead of overflowing.
+    return QSize(RVSaturation::sum(d->myLeft, d->myRight), RVSaturation::sum(d->myTop, d->myBottom));
 }
 
 QPoint RVMargins::topLeft() const

@@ -1,5 +1,6 @@
 #include "productproperties/geometry/RVPageSizeSpec.h"
 
+#include "productproperties/geometry/RVSaturation.h"
 #include "productproperties/log/RVProductPropertiesLog.h"
 
 namespace {
@@ -36,7 +37,9 @@ RVPageSizeSpec::RVPageSizeSpec(const RVPageSizeSpec &theOther)
 
 QSize RVPageSizeSpec::totalSize() const
 {
-    return myUsableSize + myBleedMargins.totalMarginWH();
+    const QSize bleed = myBleedMargins.totalMarginWH();
+    return QSize(RVSaturation::sum(myUsableSize.width(), bleed.width()),
+                 RVSaturation::sum(myUsableSize.height(), bleed.height()));
 }
 
 QPoint RVPageSizeSpec::topLeftOffsetOfUsablePrintArea() const

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -43,6 +44,17 @@ TEST(RVPageSizeSpec, TotalSizeAddsOnlyTheBleed)
     EXPECT_EQ(withSafety.horizontalClampExtra(), 80);
     EXPECT_EQ(withSafety.safetyMargins().left(), 50);
     EXPECT_EQ(withSafety.orientation(), RVOrientation(ORIENTATION_LANDSCAPE));
+}
+
+/// Sizes and margins from description files may be anything an int holds.
+TEST(RVPageSizeSpec, HugeSizesSaturate)
+{
+    constexpr int MAXIMUM = std::numeric_limits<int>::max();
+    constexpr int MINIMUM = std::numeric_limits<int>::min();
+    const RVMargins huge(MAXIMUM, MAXIMUM, MINIMUM, MINIMUM);
+    EXPECT_EQ(huge.totalMarginWH(), QSize(MINIMUM, MAXIMUM));
+    const RVPageSizeSpec spec(QSize(MAXIMUM, 10), RVMargins(1, 1, 1, 1), RVMargins(), RVOrientation(), 0);
+    EXPECT_EQ(spec.totalSize(), QSize(MAXIMUM, 12));
 }
 
 TEST(RVPageSizeSpec, EveryHundredthCopyWritesADebugLine)

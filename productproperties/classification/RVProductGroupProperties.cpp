@@ -1,0 +1,11 @@
+#include "productproperties/classification/RVProductGroupProperties.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+
+RVProductGroupProperties::RVProductGroupProperties()
+    : myFotoIndex(QCoreApplication::translate("QObject", "Bestellung vom %1")
+                      .arg(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)))
+{
+}
