@@ -1,8 +1,9 @@
 // The image processor framework on a 12 MP photo. Each ImageMagick operation through the
-// bridge (image in, ARGB32 image out, every result checked) against the same MagickWand
-// calls on an image already in a wand: goal at most 1.2. For the cheap point operations
-// (gamma, contrast, posterize) one import and one export can outweigh the work, so both
-// times are printed for every operation. Also the time from a cancel to the return of a
+// bridge (image in, ARGB32 image out, every result checked) against a bare wand that does the
+// same (MagickConstituteImage, the same MagickWand calls, MagickExportImagePixels): goal at
+// most 1.2. Beside it the bridge against the calls alone on an image already in a wand: for
+// the cheap point operations (gamma, contrast) one import and one export outweigh the work,
+// so all three times are printed for every operation. Also the time from a cancel to the return of a
 // swirl, the grey-scale and sepia results against their 427 x 320 previews, and where
 // ImageMagick keeps two 24 MP pixel caches under Debian's policy (memory 256 MiB).
 #include "bench/RVBenchMagick.h"
@@ -52,7 +53,7 @@ const std::vector<Operation> &operations()
          [](MagickWand *w) { MagickGammaImage(w, 1.6); }},
         {"adjustContrast", [](const auto &b, const QImage &i) { return b.adjustContrast(i, 30, 1.2); },
          [](MagickWand *w) {
-             MagickSigmoidalContrastImage(w, MagickTrue, 3.0, 1.5);
+             MagickSigmoidalContrastImage(w, MagickTrue, 3.0, QuantumRange / 2.0);
              MagickGammaImage(w, 1.2);
          }},
         {"posterize", [](const auto &b, const QImage &i) { return b.posterize(i, 4, true); },
@@ -175,8 +176,10 @@ int main(int argc, char **argv)
                                   [&] { operation.calls(wand); }) /
             1e6;
         DestroyMagickWand(wand);
-        std::printf("%-16s bridge / wand %.2f (%.0f ms / %.0f ms)\n", operation.name, through / inWand, through,
-                    inWand);
+        const double bare =
+            bestNanoseconds(2, [&] { benchmark::DoNotOptimize(rvBenchBareWand(photo(), operation.calls)); }) / 1e6;
+        std::printf("%-16s bridge / bare wand %.2f, bridge / wand %.2f (%.0f ms / %.0f ms / %.0f ms)\n", operation.name,
+                    through / bare, through / inWand, through, bare, inWand);
     }
 
     // A cancel from another thread while ImageMagick swirls the whole photo.

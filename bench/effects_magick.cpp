@@ -1,9 +1,10 @@
 // The ImageMagick effects, the background image, charcoal and the Sobel ranking measure on
-// large photos. Each ImageMagick effect's result() on 12 MP against the same MagickWand calls
-// on an image already in a wand (goal at most 1.2, as the bridge rows of effects_framework);
-// every effect's 427 x 320 preview of a 24 MP source (goal under 100 ms) with the share of
-// the smooth downscale; charcoal at radius 100 against radius 3 (the running window sum keeps
-// it far below the N² ratio of about 1100); averageColorSobel on 24 MP against
+// large photos. Each ImageMagick effect's result() on 12 MP against a bare wand that does the
+// same (goal at most 1.2, as the bridge rows of effects_framework) and against the same
+// MagickWand calls on an image already in a wand; every effect's 427 x 320 preview of a 24 MP
+// source (goal under 100 ms; previews scale in different ways, fast, smooth or a section, so
+// no share of a downscale is printed); charcoal at radius 100 against radius 3 (the running
+// window sum keeps it far below the N² ratio of about 1100); averageColorSobel on 24 MP against
 // QImage::convertToFormat(Grayscale8), the cost per ranked photo; and the time from a cancel
 // to the return of charcoal and oil painting on 12 MP.
 #include "bench/RVBenchMagick.h"
@@ -110,7 +111,7 @@ const std::vector<Effect> &effects()
              return e;
          },
          [](MagickWand *w) {
-             MagickSigmoidalContrastImage(w, MagickTrue, 3.0, 1.5);
+             MagickSigmoidalContrastImage(w, MagickTrue, 3.0, QuantumRange / 2.0);
              MagickGammaImage(w, 1.2);
          }},
         {"gamma",
@@ -186,23 +187,18 @@ int main(int argc, char **argv)
                                   [&] { effect.calls(wand); }) /
             1e6;
         DestroyMagickWand(wand);
-        std::printf("%-18s effect / wand %.2f (%.0f ms / %.0f ms)\n", effect.name, through / inWand, through, inWand);
+        const double bare =
+            bestNanoseconds(2, [&] { benchmark::DoNotOptimize(rvBenchBareWand(photo, effect.calls)); }) / 1e6;
+        std::printf("%-18s effect / bare wand %.2f, effect / wand %.2f (%.0f ms / %.0f ms / %.0f ms)\n", effect.name,
+                    through / bare, through / inWand, through, bare, inWand);
     }
 
     const QImage large = rvBenchPicture(6000, 4000);
     const QSize previewSize(427, 320);
-    const double downscale = bestNanoseconds(3,
-                                             [&] {
-                                                 benchmark::DoNotOptimize(large.scaled(previewSize, Qt::KeepAspectRatio,
-                                                                                       Qt::SmoothTransformation));
-                                             }) /
-        1e6;
-    std::printf("24 MP smooth downscale to 427 x 320: %.1f ms\n", downscale);
     for (const Effect &effect : effects()) {
         const std::unique_ptr<RVImageProcessor> processor(effect.make(large));
         const double preview = bestNanoseconds(3, [&] { processor->generatePreview(previewSize); }) / 1e6;
-        std::printf("%-18s preview 427 x 320 of 24 MP %.1f ms, downscale %.0f %%\n", effect.name, preview,
-                    100.0 * downscale / preview);
+        std::printf("%-18s preview 427 x 320 of 24 MP %.1f ms\n", effect.name, preview);
     }
 
     RVImageProcessorCharcoal wide(photo);

@@ -53,10 +53,14 @@ int imageMagickThreads()
 }
 
 // ImportImagePixels and ExportImagePixels for "BGRA" bytes, spread over ImageMagick's
-// threads: on one thread the exchange would outweigh the cheap point operations.
-bool importPixels(Image *theImage, const QImage &thePixels)
+// threads: on one thread the exchange would outweigh the cheap point operations. A pixel is
+// read and written as one QRgb word, which the compiler turns into vector code; byte by byte
+// the export took about twice as long. theOpaque reads Format_RGB32 in place, its alpha byte
+// taken as 255, as QImage::convertToFormat(Format_ARGB32) would make it.
+bool importPixels(Image *theImage, const QImage &thePixels, bool theOpaque)
 {
     const Quantum scale = QuantumRange / 255;
+    const QRgb alphaMask = theOpaque ? 0xFF000000u : 0u;
     theImage->matte = MagickTrue;
     ExceptionInfo *exception = &theImage->exception;
     CacheView *view = AcquireAuthenticCacheView(theImage, exception);
@@ -68,17 +72,19 @@ bool importPixels(Image *theImage, const QImage &thePixels)
     for (int y = 0; y < thePixels.height(); ++y) {
         if (failed.load(std::memory_order_relaxed))
             continue;
-        PixelPacket *pixel = QueueCacheViewAuthenticPixels(view, 0, y, size_t(width), 1, exception);
-        if (!pixel) {
+        PixelPacket *pixels = QueueCacheViewAuthenticPixels(view, 0, y, size_t(width), 1, exception);
+        if (!pixels) {
             failed.store(true);
             continue;
         }
-        const uchar *bytes = rows + y * rowBytes;
-        for (int x = 0; x < width; ++x, ++pixel, bytes += 4) {
-            SetPixelBlue(pixel, Quantum(bytes[0]) * scale);
-            SetPixelGreen(pixel, Quantum(bytes[1]) * scale);
-            SetPixelRed(pixel, Quantum(bytes[2]) * scale);
-            SetPixelAlpha(pixel, Quantum(bytes[3]) * scale);
+        const QRgb *row = reinterpret_cast<const QRgb *>(rows + y * rowBytes);
+        for (int x = 0; x < width; ++x) {
+            const QRgb word = row[x] | alphaMask;
+            PixelPacket &pixel = pixels[x];
+            SetPixelBlue(&pixel, Quantum(word & 0xFFu) * scale);
+            SetPixelGreen(&pixel, Quantum((word >> 8) & 0xFFu) * scale);
+            SetPixelRed(&pixel, Quantum((word >> 16) & 0xFFu) * scale);
+            SetPixelAlpha(&pixel, Quantum(word >> 24) * scale);
         }
         if (SyncCacheViewAuthenticPixels(view, exception) == MagickFalse)
             failed.store(true);
@@ -100,17 +106,18 @@ bool exportPixels(const Image *theImage, QImage &thePixels)
     for (int y = 0; y < thePixels.height(); ++y) {
         if (failed.load(std::memory_order_relaxed))
             continue;
-        const PixelPacket *pixel = GetCacheViewVirtualPixels(view, 0, y, size_t(width), 1, exception);
-        if (!pixel) {
+        const PixelPacket *pixels = GetCacheViewVirtualPixels(view, 0, y, size_t(width), 1, exception);
+        if (!pixels) {
             failed.store(true);
             continue;
         }
-        uchar *bytes = rows + y * rowBytes;
-        for (int x = 0; x < width; ++x, ++pixel, bytes += 4) {
-            bytes[0] = ScaleQuantumToChar(GetPixelBlue(pixel));
-            bytes[1] = ScaleQuantumToChar(GetPixelGreen(pixel));
-            bytes[2] = ScaleQuantumToChar(GetPixelRed(pixel));
-            bytes[3] = ScaleQuantumToChar(Quantum(GetPixelAlpha(pixel)));
+        QRgb *row = reinterpret_cast<QRgb *>(rows + y * rowBytes);
+        for (int x = 0; x < width; ++x) {
+            const PixelPacket &pixel = pixels[x];
+            row[x] = QRgb(ScaleQuantumToChar(GetPixelBlue(&pixel))) |
+                QRgb(ScaleQuantumToChar(GetPixelGreen(&pixel))) << 8 |
+                QRgb(ScaleQuantumToChar(GetPixelRed(&pixel))) << 16 |
+                QRgb(ScaleQuantumToChar(Quantum(GetPixelAlpha(&pixel)))) << 24;
         }
     }
     DestroyCacheView(view);
@@ -161,7 +168,9 @@ bool RVMagickWandWrapper::toMagickWand(const QImage &theImage, MagickWand *theWa
         qCDebug(rvImageProcessingLog) << "RVMagickWandWrapper::toMagickWand -- no image";
         return false;
     }
-    const QImage pixels = theImage.convertToFormat(QImage::Format_ARGB32);
+    // RGB32 (most photos) goes in as it is; other formats as ARGB32.
+    const bool opaque = theImage.format() == QImage::Format_RGB32;
+    const QImage pixels = opaque ? theImage : theImage.convertToFormat(QImage::Format_ARGB32);
     if (pixels.isNull()) {
         warn("toMagickWand",
              QStringLiteral("no memory for a copy of %1 x %2").arg(theImage.width()).arg(theImage.height()));
@@ -171,7 +180,7 @@ bool RVMagickWandWrapper::toMagickWand(const QImage &theImage, MagickWand *theWa
     // pixels of the image it has just destroyed), so the image is built here and checked.
     Image *image = AcquireImage(nullptr);
     bool imported = SetImageExtent(image, size_t(pixels.width()), size_t(pixels.height())) != MagickFalse &&
-        importPixels(image, pixels);
+        importPixels(image, pixels, opaque);
     if (imported) {
         image->depth = 8;
         MagickWand *single = NewMagickWandFromImage(image);

@@ -18,7 +18,8 @@ class RVProgressSignalizer;
  * the signalizer, and a cancelled signalizer makes ImageMagick stop at its next report.
  *
  * Pixels travel as straight-alpha "BGRA" bytes, the memory order of QImage::Format_ARGB32;
- * every input is converted to ARGB32 first and every result is ARGB32 of the wand's size.
+ * an input in ARGB32 or RGB32 (opaque) is read in place, any other is converted to ARGB32
+ * first, and every result is ARGB32 of the wand's size.
  * Every ImageMagick result is checked: a failure (a policy limit, a bad size, an error half
  * way) logs ImageMagick's text and gives a null image; a cancel gives a null image without
  * a log. Every wand an operation makes is destroyed before it returns.

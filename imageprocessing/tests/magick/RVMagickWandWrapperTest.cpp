@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(RVMagickWandWrapperTest, StraightAlphaRoundTripIsExact)
 {
@@ -27,6 +30,84 @@ TEST(RVMagickWandWrapperTest, StraightAlphaRoundTripIsExact)
     const QImage indexed = rvTestPicture(5, 3).convertToFormat(QImage::Format_Indexed8);
     EXPECT_EQ(bridge.consumeWand(bridge.createWand(indexed)), indexed.convertToFormat(QImage::Format_ARGB32));
     EXPECT_EQ(bridge.createWand(QImage()), nullptr);
+}
+
+namespace {
+
+// theImage through ImageMagick's own pixel exchange: MagickConstituteImage of "BGRA" bytes,
+// theCalls, MagickExportImagePixels.
+QImage throughPlainWand(const QImage &theImage, const std::function<void(MagickWand *)> &theCalls)
+{
+    const QImage pixels = theImage.convertToFormat(QImage::Format_ARGB32).copy();
+    MagickWand *wand = NewMagickWand();
+    MagickConstituteImage(wand, size_t(pixels.width()), size_t(pixels.height()), "BGRA", CharPixel, pixels.constBits());
+    theCalls(wand);
+    QImage result(int(MagickGetImageWidth(wand)), int(MagickGetImageHeight(wand)), QImage::Format_ARGB32);
+    MagickExportImagePixels(wand, 0, 0, size_t(result.width()), size_t(result.height()), "BGRA", CharPixel,
+                            result.bits());
+    DestroyMagickWand(wand);
+    return result;
+}
+
+// The wand's 16-bit channels, as ImageMagick exports them.
+std::vector<quint16> wandQuanta(MagickWand *theWand)
+{
+    const size_t width = MagickGetImageWidth(theWand);
+    const size_t height = MagickGetImageHeight(theWand);
+    std::vector<quint16> quanta(width * height * 4);
+    MagickExportImagePixels(theWand, 0, 0, width, height, "BGRA", ShortPixel, quanta.data());
+    return quanta;
+}
+
+} // namespace
+
+TEST(RVMagickWandWrapperTest, ThePixelExchangeMatchesAPlainWand)
+{
+    // An odd width, alpha across the row, and rows wider than their pixels.
+    const QImage straight = rvTestPicture(37, 11, true);
+    const int paddedBytes = straight.width() * 4 + 12;
+    std::vector<uchar> padding(size_t(paddedBytes * straight.height()), 0xA5);
+    for (int y = 0; y < straight.height(); ++y)
+        std::memcpy(padding.data() + y * paddedBytes, straight.constScanLine(y), size_t(straight.width() * 4));
+    const QImage padded(padding.data(), straight.width(), straight.height(), paddedBytes, QImage::Format_ARGB32);
+    // RGB32 words whose unused top byte is not 0xFF still go in opaque.
+    QImage opaque = rvTestPicture(37, 11).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(opaque.scanLine(y));
+        for (int x = 0; x < opaque.width(); ++x)
+            row[x] = (row[x] & 0x00FFFFFFu) | (QRgb(x * 7) << 24);
+    }
+    const struct
+    {
+        const char *name;
+        QImage image;
+    } inputs[] = {
+        {"ARGB32", straight},
+        {"padded rows", padded},
+        {"RGB32", opaque},
+        {"premultiplied", straight.convertToFormat(QImage::Format_ARGB32_Premultiplied)},
+    };
+    const RVMagickWandWrapper bridge(nullptr);
+    for (const auto &input : inputs) {
+        SCOPED_TRACE(input.name);
+        MagickWand *wand = bridge.createWand(input.image);
+        ASSERT_NE(wand, nullptr);
+        MagickWand *plain = NewMagickWand();
+        const QImage pixels = input.image.convertToFormat(QImage::Format_ARGB32).copy();
+        MagickConstituteImage(plain, size_t(pixels.width()), size_t(pixels.height()), "BGRA", CharPixel,
+                              pixels.constBits());
+        EXPECT_EQ(wandQuanta(wand), wandQuanta(plain));
+        DestroyMagickWand(plain);
+        DestroyMagickWand(wand);
+
+        // Gamma leaves 16-bit values between the 8-bit steps; emboss makes a new image.
+        EXPECT_EQ(bridge.gammaCorrection(input.image, 0.5),
+                  throughPlainWand(input.image, [](MagickWand *theWand) { MagickGammaImage(theWand, 0.5); }));
+        EXPECT_EQ(bridge.emboss(input.image, 0.0, 1.2), throughPlainWand(input.image, [](MagickWand *theWand) {
+                      MagickQuantizeImages(theWand, 256, GRAYColorspace, 0, MagickTrue, MagickFalse);
+                      MagickEmbossImage(theWand, 0.0, 1.2);
+                  }));
+    }
 }
 
 TEST(RVMagickWandWrapperTest, ArgumentsOfTheOperations)
