@@ -1,0 +1,31 @@
+#include "apm/registry/RVProductGroupManager.h"
+
+#include "apm/registry/RVProductRegistry.h"
+#include "productbase/types/RVSplitEnumType.h"
+
+namespace {
+/// Every product group bit, 1 to 2048.
+const RVProductGroupEnum PRODUCT_GROUPS_ALL = RVProductGroupEnum(4095);
+} // namespace
+
+RVProductGroupManager *RVProductGroupManager::instance()
+{
+    static RVProductGroupManager theManager;
+    return &theManager;
+}
+
+bool RVProductGroupManager::isActive(const RVProductGroup &theGroup) const
+{
+    return !RVProductRegistry::instance()->productsForProductGroup(theGroup, true).isEmpty();
+}
+
+QList<RVProductGroup> RVProductGroupManager::activeProductGroups() const
+{
+    QList<RVProductGroup> groups;
+    for (const RVProductGroupEnum bit : splitEnumType(PRODUCT_GROUPS_ALL)) {
+        const RVProductGroup group(bit);
+        if (isActive(group))
+            groups.append(group);
+    }
+    return groups;
+}
