@@ -1,12 +1,8 @@
 #include "apm/registry/RVProductGroupManager.h"
 
+#include "apm/catalogue/RVProductGroupConverter.h"
 #include "apm/registry/RVProductRegistry.h"
 #include "productbase/types/RVSplitEnumType.h"
-
-namespace {
-/// Every product group bit, 1 to 2048.
-const RVProductGroupEnum PRODUCT_GROUPS_ALL = RVProductGroupEnum(4095);
-} // namespace
 
 RVProductGroupManager *RVProductGroupManager::instance()
 {
@@ -22,7 +18,7 @@ bool RVProductGroupManager::isActive(const RVProductGroup &theGroup) const
 QList<RVProductGroup> RVProductGroupManager::activeProductGroups() const
 {
     QList<RVProductGroup> groups;
-    for (const RVProductGroupEnum bit : splitEnumType(PRODUCT_GROUPS_ALL)) {
+    for (const RVProductGroupEnum bit : splitEnumType(PRODUCT_GROUP_ALL)) {
         const RVProductGroup group(bit);
         if (isActive(group))
             groups.append(group);

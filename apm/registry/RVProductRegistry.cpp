@@ -2,6 +2,7 @@
 
 #include "apm/addons/RVProductAddOn.h"
 #include "apm/addons/RVProductRegistryAddOns.h"
+#include "apm/catalogue/RVProductGroupConverter.h"
 #include "apm/catalogue/RVProductPagevo.h"
 #include "apm/fees/RVProductRegistryExpressFees.h"
 #include "apm/fees/RVProductRegistryPaymentFees.h"
@@ -22,8 +23,6 @@
 
 namespace {
 const QString STR_BORDER = QStringLiteral("BORDER");
-/// Every product group bit, 1 to 2048.
-const RVProductGroupEnum PRODUCT_GROUPS_ALL = RVProductGroupEnum(4095);
 } // namespace
 
 RVProductRegistry *RVProductRegistry::instance()
@@ -39,8 +38,7 @@ RVProductRegistry::RVProductRegistry()
     if (QCoreApplication *application = QCoreApplication::instance())
         moveToThread(application->thread());
     loadAllProducts();
-    connect(RVKeyAccount::instance(), &RVKeyAccount::applicationKeyAccountChanged, this,
-            [this] { loadAllProducts(); });
+    connect(RVKeyAccount::instance(), &RVKeyAccount::applicationKeyAccountChanged, this, [this] { loadAllProducts(); });
 }
 
 RVProductRegistry::~RVProductRegistry()
@@ -110,8 +108,7 @@ void RVProductRegistry::updateProductsLocked(const QDomNode &theRoot)
     RVProductRegistryAddOns::instance()->readProducts(theRoot.firstChildElement(QStringLiteral("add_ons")));
     RVProductRegistryPaymentFees::instance()->readPaymentFees(
         theRoot.firstChildElement(QStringLiteral("paymethod_fees")));
-    RVProductRegistryTransferFees::instance()->readTransferFees(
-        theRoot.firstChildElement(QStringLiteral("transfers")));
+    RVProductRegistryTransferFees::instance()->readTransferFees(theRoot.firstChildElement(QStringLiteral("transfers")));
     RVProductRegistryExpressFees::instance()->readExpressFees(
         theRoot.firstChildElement(QStringLiteral("express_fees")));
 }
@@ -290,8 +287,8 @@ QList<RVProductAbstract *> RVProductRegistry::findProductListWithOrderTxtType(co
 }
 
 RVProductAbstract *RVProductRegistry::findProductWithOrderTXTHead(const QString &theHead,
-                                                                  const RVProductGroup &theGroup,
-                                                                  bool theCheckBorder, const QString &theBorder) const
+                                                                  const RVProductGroup &theGroup, bool theCheckBorder,
+                                                                  const QString &theBorder) const
 {
     std::shared_lock<std::shared_mutex> lock(myMutex);
     return findProductWithOrderTXTHeadLocked(theHead, theGroup, theCheckBorder, theBorder);
@@ -319,7 +316,7 @@ RVProductAbstract *RVProductRegistry::product(const QString &theCode) const
         return found;
     if (RVProductAbstract *found = findProductLocked(RVProductType(theCode)))
         return found;
-    return findProductWithOrderTXTHeadLocked(theCode, RVProductGroup(PRODUCT_GROUPS_ALL), false, QString());
+    return findProductWithOrderTXTHeadLocked(theCode, RVProductGroup(PRODUCT_GROUP_ALL), false, QString());
 }
 
 bool RVProductRegistry::productExists(const QString &theCode) const
@@ -360,8 +357,8 @@ QList<RVProductAbstract *> RVProductRegistry::productsForShippingGroup(int theId
 
 QList<RVProductAbstract *> RVProductRegistry::productsForShippingGroupLocked(int theId, bool theWithAddOns) const
 {
-    return sortedProducts([theId](const RVProductAbstract *theProduct) { return theProduct->shippingGroupId() == theId; },
-                          theWithAddOns);
+    return sortedProducts(
+        [theId](const RVProductAbstract *theProduct) { return theProduct->shippingGroupId() == theId; }, theWithAddOns);
 }
 
 QList<RVProductAbstract *> RVProductRegistry::productsForProductGroup(const RVProductGroup &theGroup,
@@ -374,8 +371,9 @@ QList<RVProductAbstract *> RVProductRegistry::productsForProductGroup(const RVPr
 QList<RVProductAbstract *> RVProductRegistry::productsForProductGroupLocked(const RVProductGroup &theGroup,
                                                                             bool theWithAddOns) const
 {
-    return sortedProducts([&theGroup](const RVProductAbstract *theProduct) { return theProduct->isProductGroup(theGroup); },
-                          theWithAddOns);
+    return sortedProducts(
+        [&theGroup](const RVProductAbstract *theProduct) { return theProduct->isProductGroup(theGroup); },
+        theWithAddOns);
 }
 
 bool RVProductRegistry::shippingGroupHasNonPagevoProducts(int theId) const

@@ -45,8 +45,9 @@ public:
 
     std::shared_mutex &catalogueMutex() const { return myMutex; }
 
-    /// False after a reading that failed; the catalogue then is the one the flag names in
-    /// the log (kept for an unreadable file of the same key account, else all deprecated).
+    /// False after a reading that failed: an unreadable file of the edition read before kept
+    /// its catalogue; a missing file, or an unreadable one of another edition, deprecated
+    /// every product. The order client and the dialogs ask it.
     bool lastLoadSucceeded() const;
 
     /// Reads a price list document whose root element is theRoot, under the write lock;
@@ -133,8 +134,7 @@ private:
     template <typename Predicate>
     QList<RVProductAbstract *> sortedProducts(Predicate thePredicate, bool theWithAddOns) const;
     QList<RVProductAbstract *> productsForShippingGroupLocked(int theId, bool theWithAddOns) const;
-    QList<RVProductAbstract *> productsForProductGroupLocked(const RVProductGroup &theGroup,
-                                                             bool theWithAddOns) const;
+    QList<RVProductAbstract *> productsForProductGroupLocked(const RVProductGroup &theGroup, bool theWithAddOns) const;
 
     mutable std::shared_mutex myMutex;
     /// Every product in registration order, owned.
