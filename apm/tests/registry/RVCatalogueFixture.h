@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/config/RVVersionConfig.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestEnvironment.h"
+
+#include <QByteArray>
+#include <QString>
+
+/*
+ * Two editions of one catalogue, v1 and v2, as the order servers write them, and a resource
+ * root holding addons.xml and their price lists. v2 drops the print 1002, raises the
+ * minimum pages of the book 3001 from 24 to 28, moves the book 3003 from TYPE=ALB7 to
+ * TYPE=ALB8 and the mug 2001 from TYPE=MUG1 to TYPE=MUG2. Both hold prints of every arrangement, two books of the type
+ * ALB9, add-ons and all three fee sections, and a transfer record inside articles.
+ */
+namespace RVCatalogueFixture {
+
+const int V1_ACCOUNT = 71;
+const int V2_ACCOUNT = 72;
+
+inline QByteArray addOnsXml()
+{
+    return QByteArrayLiteral("<addOnGroups>"
+                             "<addOnGroup id=\"DEFAULT\"><addOn>^FR[0-9]$</addOn><addOn>^PG[1-9]$</addOn></addOnGroup>"
+                             "<addOnGroup id=\"[VIDEO]\"><addOn maxAmount=\"1\">^VID[1-9]$</addOn></addOnGroup>"
+                             "</addOnGroups>");
+}
+
+inline QString article(int theId, const QString &theName, int theGroup, const QString &theArrangement,
+                       const QString &theHead, const QString &theType, const QString &theExtra = QString())
+{
+    return QStringLiteral("<article id=\"%1\" name=\"%2\" group=\"%3\" arrangement=\"%4\" %7>"
+                          "<size width=\"%5\" height=\"%5\" dpi=\"300\"/>"
+                          "<order_txt_lines head=\"%6\"><line>TYPE=%8</line></order_txt_lines></article>")
+        .arg(QString::number(theId), theName, QString::number(theGroup), theArrangement,
+             QString::number(50 + theId % 100), theHead, theExtra, theType);
+}
+
+inline QString book(int theId, const QString &theName, const QString &theType, int theMinPages)
+{
+    return article(theId, theName, 7, QStringLiteral("photobook"), QStringLiteral("[BOOK]"), theType,
+                   QStringLiteral("min_pages=\"%1\" max_pages=\"96\" page_step=\"4\"").arg(theMinPages));
+}
+
+inline QByteArray priceList(bool theV2)
+{
+    QString articles = article(1001, QStringLiteral("10 x 15 Hochglanz"), 1, QStringLiteral("trivial"),
+                               QStringLiteral("[PRINT]"), QStringLiteral("P10"));
+    if (!theV2)
+        articles += article(1002, QStringLiteral("9 x 13 Matt"), 1, QStringLiteral("trivial"),
+                            QStringLiteral("[PRINT]"), QStringLiteral("P9"));
+    articles += article(1003, QStringLiteral("20 x 30 Poster"), 3, QStringLiteral("trivial"), QStringLiteral("[PRINT]"),
+                        QStringLiteral("P20"));
+    articles += article(1101, QStringLiteral("Rahmen Eiche"), 1, QStringLiteral("trivial"), QStringLiteral("[FRAME]"),
+                        QStringLiteral("FRM1"));
+    articles += article(2001, QStringLiteral("Tasse"), 7, QStringLiteral("gift"), QStringLiteral("[GIFT]"),
+                        theV2 ? QStringLiteral("MUG2") : QStringLiteral("MUG1"));
+    articles += article(2101, QStringLiteral("Grusskarte"), 7, QStringLiteral("card"), QStringLiteral("[CARD]"),
+                        QStringLiteral("ABC123S10"));
+    articles += book(3001, QStringLiteral("Fotobuch A4"), QStringLiteral("ALB6"), theV2 ? 28 : 24);
+    articles += book(3003, QStringLiteral("Fotobuch A5"), theV2 ? QStringLiteral("ALB8") : QStringLiteral("ALB7"), 24);
+    articles += book(3004, QStringLiteral("Fotobuch Quadrat"), QStringLiteral("ALB9"), 20);
+    articles += book(3005, QStringLiteral("Fotobuch Quadrat matt"), QStringLiteral("ALB9"), 20);
+    articles += article(4001, QStringLiteral("Wandkalender"), 7, QStringLiteral("calendar"),
+                        QStringLiteral("[CALENDAR]"), QStringLiteral("CAL12"));
+    articles += QStringLiteral("<transfer id=\"9001\" name=\"Versand im Buch\" group=\"7\"/>");
+    const QString addOns = QStringLiteral(
+        "<add_on id=\"801\" name=\"Rahmen\" group=\"2\" product_class=\"FR1\">"
+        "<order_txt_lines head=\"[FRAME]\"><line>TYPE=R1</line><line>BORDER=white</line></order_txt_lines>"
+        "<linked_articles><linked_article id=\"1001\"/></linked_articles></add_on>"
+        "<add_on id=\"802\" name=\"Video\" group=\"2\" product_class=\"VID1\">"
+        "<order_txt_lines head=\"[VIDEO]\"><line>TYPE=V1</line></order_txt_lines>"
+        "<linked_articles><linked_article id=\"3001\"/></linked_articles></add_on>");
+    const QString fees = QStringLiteral(
+        "<paymethod_fees><paymethod_fee id=\"9101\" name=\"Nachnahme\" pay_method_id=\"2\"/></paymethod_fees>"
+        "<transfers><transfer id=\"9201\" name=\"Versand\" group=\"7\"/></transfers>"
+        "<express_fees><express_fee id=\"9301\" name=\"Express\" group=\"7\" express=\"2\"/></express_fees>");
+    return QStringLiteral("<pricelist><articles>%1</articles><add_ons>%2</add_ons>%3</pricelist>")
+        .arg(articles, addOns, fees)
+        .toUtf8();
+}
+
+/// A resource root with addons.xml and the price lists of both editions, in place while it
+/// lives. Make it before the first use of the registries.
+class Resources
+{
+public:
+    Resources()
+    {
+        myTree.write(QStringLiteral("shipped/addons.xml"), addOnsXml());
+        myTree.write(QStringLiteral("writable/.keep"), QByteArray());
+        myPointed = myOverride.point(myTree.path(QStringLiteral("shipped")), myTree.path(QStringLiteral("writable")));
+        writePriceList(V1_ACCOUNT, priceList(false));
+        writePriceList(V2_ACCOUNT, priceList(true));
+    }
+
+    bool isPointed() const { return myPointed; }
+
+    /// The price list of theAccount, as the order client writes it.
+    void writePriceList(int theAccount, const QByteArray &theContent) const
+    {
+        myTree.write(QStringLiteral("writable/") + fileName(theAccount), theContent);
+    }
+
+    static QString fileName(int theAccount)
+    {
+        return QStringLiteral("pricelist-%1-%2.xml")
+            .arg(QString::number(theAccount), RVVersionConfig::instance()->votxProtocolVersion());
+    }
+
+private:
+    RVTestTree myTree;
+    RVResourceOverride myOverride;
+    bool myPointed = false;
+};
+
+} // namespace RVCatalogueFixture
