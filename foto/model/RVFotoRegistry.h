@@ -12,6 +12,8 @@
  * Interns photo handles: at most one entry per distinct key, and every live handle shares
  * the impl of the entry whose key equals its own; the entry counts them. Entries stay when
  * their count drops to 0 until cleanUnusedItems() removes them. One mutex guards it all.
+ * The photo caches clean it after they drop photos; until they exist nothing does, and
+ * every photo once named keeps its entry.
  */
 class RVFOTO_EXPORT RVFotoRegistry
 {
