@@ -22,6 +22,22 @@ namespace {
 const qint64 DISK_BLOCK_BYTES = 4096;
 const qint64 DISK_BLOCK_KB = 4;
 
+// The natural order's parts of a base name (up to the first dot); see decomposeFilename.
+QPair<QString, int> decomposeBaseName(const QStringRef &theBaseName)
+{
+    const QString name = theBaseName.toString().toLower();
+    int digitsFrom = name.size();
+    while (digitsFrom > 0 && name.at(digitsFrom - 1).isDigit())
+        --digitsFrom;
+    const bool endsInDigits = digitsFrom < name.size();
+    const bool digitBefore = std::any_of(name.begin(), name.begin() + digitsFrom, [](QChar c) { return c.isDigit(); });
+    if (!endsInDigits || digitBefore)
+        return qMakePair(name, 0);
+    bool ok = false;
+    const int number = name.midRef(digitsFrom).toInt(&ok);
+    return qMakePair(name.left(digitsFrom), ok ? number : 0);
+}
+
 // What the orders compare, read once per photo so that comparisons touch neither the
 // registry nor the file system.
 struct SortKey
@@ -69,21 +85,26 @@ std::vector<SortKey> sortKeys(const RVFotoList &theList, RVFotoSortOption theOpt
     folders.reserve(theList.size());
     for (int i = 0; i < theList.size(); ++i) {
         const RVFoto &foto = theList.at(i);
-        const QFileInfo file(foto.url().toLocalFile());
-        const QPair<QString, int> name = decomposeFilename(file);
-        folders.append(file.filePath().isEmpty() ? QString() : file.absolutePath());
+        // A local photo's description is its absolute path, the local path of its URL.
+        const QString path = foto.isLocalFile() ? foto.description() : QString();
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        folders.append(slash < 0 ? QString() : path.left(qMax(slash, 1)));
+        const QStringRef fileName = path.midRef(slash + 1);
+        const QPair<QString, int> name = decomposeBaseName(fileName.left(fileName.indexOf(QLatin1Char('.'))));
         keys.push_back({0, name.first, name.second,
                         theOption == SORT_BY_DATE ? RVFotoAccess::pictureTakenEpoch(foto) : 0,
                         theOption == SORT_BY_RATING ? RVFotoAccess::adobeRating(foto) : 0, i});
     }
-    QStringList distinct = folders;
+    // Photos come from few folders: rank the distinct ones once.
+    QHash<QString, int> ranks;
+    for (const QString &folder : folders)
+        ranks.insert(folder, 0);
+    QStringList distinct = ranks.keys();
     std::sort(distinct.begin(), distinct.end(), folderLess);
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    for (SortKey &key : keys) {
-        const QString &folder = folders.at(key.index);
-        key.folderRank =
-            int(std::lower_bound(distinct.cbegin(), distinct.cend(), folder, folderLess) - distinct.cbegin());
-    }
+    for (int rank = 0; rank < distinct.size(); ++rank)
+        ranks[distinct.at(rank)] = rank;
+    for (SortKey &key : keys)
+        key.folderRank = ranks.value(folders.at(key.index));
     return keys;
 }
 
@@ -347,15 +368,6 @@ QDebug operator<<(QDebug theDebug, const RVFotoList &theList)
 
 QPair<QString, int> decomposeFilename(const QFileInfo &theFile)
 {
-    const QString name = theFile.baseName().toLower();
-    int digitsFrom = name.size();
-    while (digitsFrom > 0 && name.at(digitsFrom - 1).isDigit())
-        --digitsFrom;
-    const bool endsInDigits = digitsFrom < name.size();
-    const bool digitBefore = std::any_of(name.begin(), name.begin() + digitsFrom, [](QChar c) { return c.isDigit(); });
-    if (!endsInDigits || digitBefore)
-        return qMakePair(name, 0);
-    bool ok = false;
-    const int number = name.midRef(digitsFrom).toInt(&ok);
-    return qMakePair(name.left(digitsFrom), ok ? number : 0);
+    const QString baseName = theFile.baseName();
+    return decomposeBaseName(QStringRef(&baseName));
 }
