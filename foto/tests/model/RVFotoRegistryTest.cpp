@@ -2,11 +2,13 @@
 
 #include "foto/model/RVFoto.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
+#include "foto/model/RVFotoKeyLocrMap.h"
 #include "foto/model/RVFotoKeyNull.h"
 #include "foto/tests/sources/RVFakeFotoSource.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
+#include <QDomDocument>
 #include <QFile>
 
 #include <atomic>
@@ -146,6 +148,33 @@ TEST(RVFoto, KeysOfServicePhotosAndEquality)
     EXPECT_FALSE(a.isLocalFile());
     EXPECT_EQ(a.hash(), qHash(QStringLiteral("fakesvc:foto#a"), 0));
     EXPECT_EQ(a.fileFormat(), RVMediaFormat(MEDIA_FORMAT_JPG));
+}
+
+RVLocrMapConfig mapConfig(const QString &thePrintUrl, const QString &thePreviewUrl)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("map"));
+    element.setAttribute(QStringLiteral("style"), QStringLiteral("street"));
+    element.setAttribute(QStringLiteral("print-map-url"), thePrintUrl);
+    element.setAttribute(QStringLiteral("preview-map-url"), thePreviewUrl);
+    return RVLocrMapConfig(element);
+}
+
+// A map is known by its file-name hint, which names the print address's size and box.
+TEST(RVFoto, MapsAreKnownByTheirHint)
+{
+    const QString print = QStringLiteral("https://maps.example/print?width=800&height=600&latmin=1&latmax=2");
+    const RVFoto map(RVFotoKeyLocrMap(mapConfig(print, "https://maps.example/preview?a=1")));
+    const RVFoto samePrint(RVFotoKeyLocrMap(mapConfig(print, "https://maps.example/preview?a=2")));
+    EXPECT_TRUE(map.isLocrMap());
+    EXPECT_FALSE(map.isLocalFile());
+    EXPECT_TRUE(map.isValid());
+    EXPECT_EQ(map.fileFormat(), RVMediaFormat(MEDIA_FORMAT_JPG));
+    EXPECT_EQ(map.resources(), RVResourceIDSet(RVResourceID(map.filenameHint(), 1)));
+    EXPECT_EQ(map.hash(), qHash(map.filenameHint(), 0));
+    EXPECT_EQ(map, samePrint);
+    EXPECT_EQ(map.url(), QUrl("https://maps.example/preview?a=1"));
+    EXPECT_FALSE(RVFoto(RVFotoKeyLocrMap(mapConfig(QString(), QString()))).isValid());
 }
 
 TEST(RVFotoRegistry, CleanRemovesOnlyEntriesWithoutHandles)
