@@ -9,7 +9,8 @@
  * for a recursive mutex); debug builds assert the order per thread.
  *
  * The SVG pipeline's levels: renderer cache, then compiler instruction factory, then
- * document cache or CSS sheet cache, then CSS sheet registry. A subsystem whose locks nest
+ * document cache or CSS sheet cache, then CSS sheet registry. The photo relationship
+ * registry is taken after a photo cache's lock, never before. A subsystem whose locks nest
  * adds its levels here, placed by the order in which its locks meet the others.
  */
 class RVCORE_EXPORT RVLockOrder
@@ -21,7 +22,8 @@ public:
         INSTRUCTION_FACTORY = 2,
         DOCUMENT_CACHE = 3,
         CSS_SHEET_CACHE = 3,
-        CSS_SHEET_REGISTRY = 4
+        CSS_SHEET_REGISTRY = 4,
+        FOTO_RELATIONSHIP_REGISTRY = 10
     };
 
     class RVCORE_EXPORT Scope

@@ -1,0 +1,66 @@
+#include "foto/model/RVFoto.h"
+
+#include "foto/model/RVFotoKeyFileInfo.h"
+#include "foto/model/RVFotoKeyNull.h"
+#include "foto/model/RVFotoRegistry.h"
+
+#include <QMimeData>
+
+RVFoto::RVFoto()
+    : RVFoto(RVFotoKeyNull())
+{
+}
+
+RVFoto::RVFoto(const RVFotoKey &theKey)
+    : RVFoto(RVFotoRegistry::instance()->registerImpl(theKey))
+{
+}
+
+RVFoto::RVFoto(const RVMediaDescriptor &theDescriptor)
+    : RVFoto(RVFotoKeyFileInfo(theDescriptor))
+{
+}
+
+RVFoto::RVFoto(const RVFoto &theFoto, int theVariantIndex)
+    : RVFoto(RVMediaDescriptor(QFileInfo(theFoto.url().toLocalFile()), RVVideoFrameDescriptor(), theVariantIndex))
+{
+}
+
+RVFoto::RVFoto(const QExplicitlySharedDataPointer<RVFotoImpl> &theCountedImpl)
+    : myImpl(theCountedImpl)
+{
+}
+
+RVFoto::RVFoto(const RVFoto &theOther)
+    : myImpl(theOther.myImpl)
+{
+    RVFotoRegistry::instance()->registerImpl(myImpl.data());
+}
+
+RVFoto &RVFoto::operator=(const RVFoto &theOther)
+{
+    if (this != &theOther) {
+        RVFotoRegistry *registry = RVFotoRegistry::instance();
+        registry->unregisterImpl(myImpl.data());
+        myImpl = theOther.myImpl;
+        registry->registerImpl(myImpl.data());
+    }
+    return *this;
+}
+
+RVFoto::~RVFoto()
+{
+    RVFotoRegistry::instance()->unregisterImpl(myImpl.data());
+}
+
+bool RVFoto::operator<(const RVFoto &theOther) const
+{
+    return url().toString() < theOther.url().toString();
+}
+
+QMimeData *RVFoto::createMimeData() const
+{
+    auto *data = new QMimeData;
+    data->setUrls({url()});
+    return data;
+}

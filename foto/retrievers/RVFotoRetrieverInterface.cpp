@@ -1,0 +1,3 @@
+#include "foto/retrievers/RVFotoRetrieverInterface.h"
+
+RVFotoRetrieverInterface::~RVFotoRetrieverInterface() = default;

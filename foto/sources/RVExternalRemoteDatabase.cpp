@@ -1,0 +1,3 @@
+#include "foto/sources/RVExternalRemoteDatabase.h"
+
+RVExternalRemoteDatabase::~RVExternalRemoteDatabase() = default;
