@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <string>
@@ -87,6 +88,44 @@ RVThreadTimes runOnThreads(int theThreads, Work theWork)
     for (std::thread &thread : threads)
         thread.join();
     return {double(timer.nsecsElapsed()), double(cpu.load()) / theThreads};
+}
+
+/// Operations per second of all threads together and the CPU time of one operation, in the
+/// best of three runs: on a shared machine the rate counts the cores granted, the CPU time
+/// only what an operation cost (contended cache lines show there).
+struct RVThreadRate
+{
+    double perSecond = 0;
+    double cpuNanosecondsEach = 0;
+};
+
+/// theWork() does theOperations operations; the best of three runs on theThreads threads at once.
+template <typename Work>
+RVThreadRate bestRateOnThreads(int theThreads, int theOperations, Work theWork)
+{
+    RVThreadRate best;
+    for (int run = 0; run < 3; ++run) {
+        const RVThreadTimes times = runOnThreads(theThreads, theWork);
+        const double perSecond = double(theThreads) * theOperations / (times.wallNanoseconds / 1e9);
+        if (perSecond > best.perSecond)
+            best = {perSecond, times.cpuNanosecondsPerThread / theOperations};
+    }
+    return best;
+}
+
+/// Prints the rates of theWork on one thread and on theThreads threads, in theUnit ("calls",
+/// "copies"), and returns the ratio of the second to the first.
+template <typename Work>
+double printThreadScaling(const char *theWhat, const char *theUnit, int theThreads, int theOperations, Work theWork)
+{
+    const RVThreadRate single = bestRateOnThreads(1, theOperations, theWork);
+    const RVThreadRate parallel = bestRateOnThreads(theThreads, theOperations, theWork);
+    const double ratio = parallel.perSecond / single.perSecond;
+    std::printf("%s: 1 thread %.1f M %s/s (%.1f ns CPU each), %d threads %.1f M %s/s (%.1f ns CPU each), "
+                "ratio %.2f\n",
+                theWhat, single.perSecond / 1e6, theUnit, single.cpuNanosecondsEach, theThreads,
+                parallel.perSecond / 1e6, theUnit, parallel.cpuNanosecondsEach, ratio);
+    return ratio;
 }
 
 /// Google Benchmark's console output that also keeps each benchmark's real time per

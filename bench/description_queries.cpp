@@ -64,40 +64,12 @@ void BM_PageAlignment(benchmark::State &theState)
 }
 BENCHMARK(BM_PageAlignment)->Threads(1)->Threads(THREADS)->UseRealTime();
 
-/// Calls per second of all threads together and the CPU time of one call, in the best of
-/// three runs: on a shared machine the rate counts the cores granted, the CPU time only
-/// what a call cost (contended cache lines show there).
-struct Rate
-{
-    double callsPerSecond = 0;
-    double cpuNanosecondsPerCall = 0;
-};
-
-Rate rate(int theThreads, void (*theCall)(int))
-{
-    Rate best;
-    for (int run = 0; run < 3; ++run) {
-        const RVThreadTimes times = runOnThreads(theThreads, [theCall] {
-            for (int i = 0; i < CALLS_PER_THREAD; ++i)
-                theCall(i);
-        });
-        const double callsPerSecond = double(theThreads) * CALLS_PER_THREAD / (times.wallNanoseconds / 1e9);
-        if (callsPerSecond > best.callsPerSecond)
-            best = {callsPerSecond, times.cpuNanosecondsPerThread / CALLS_PER_THREAD};
-    }
-    return best;
-}
-
 double printRatio(const char *theWhat, void (*theCall)(int))
 {
-    const Rate single = rate(1, theCall);
-    const Rate parallel = rate(THREADS, theCall);
-    const double ratio = parallel.callsPerSecond / single.callsPerSecond;
-    std::printf("%s: 1 thread %.1f M calls/s (%.1f ns CPU each), %d threads %.1f M calls/s (%.1f ns CPU each), "
-                "ratio %.2f\n",
-                theWhat, single.callsPerSecond / 1e6, single.cpuNanosecondsPerCall, THREADS,
-                parallel.callsPerSecond / 1e6, parallel.cpuNanosecondsPerCall, ratio);
-    return ratio;
+    return printThreadScaling(theWhat, "calls", THREADS, CALLS_PER_THREAD, [theCall] {
+        for (int i = 0; i < CALLS_PER_THREAD; ++i)
+            theCall(i);
+    });
 }
 
 } // namespace

@@ -67,38 +67,11 @@ void BM_CopyReference(benchmark::State &theState)
 }
 BENCHMARK(BM_CopyReference)->Threads(1)->Threads(THREADS)->UseRealTime();
 
-/// Copies per second of all threads together, and the CPU time of one copy, in the best of three runs.
-struct Rate
-{
-    double copiesPerSecond = 0;
-    double cpuNanosecondsPerCopy = 0;
-};
-
-template <typename Make>
-Rate rate(int theThreads, Make theMake)
-{
-    Rate best;
-    for (int run = 0; run < 3; ++run) {
-        const RVThreadTimes times =
-            runOnThreads(theThreads, [&theMake] { copyRepeatedly(theMake(), COPIES_PER_THREAD); });
-        const double copiesPerSecond = double(theThreads) * COPIES_PER_THREAD / (times.wallNanoseconds / 1e9);
-        if (copiesPerSecond > best.copiesPerSecond)
-            best = {copiesPerSecond, times.cpuNanosecondsPerThread / COPIES_PER_THREAD};
-    }
-    return best;
-}
-
 template <typename Make>
 double printRatio(const char *theWhat, Make theMake)
 {
-    const Rate single = rate(1, theMake);
-    const Rate parallel = rate(THREADS, theMake);
-    const double ratio = parallel.copiesPerSecond / single.copiesPerSecond;
-    std::printf("%s: 1 thread %.1f M copies/s (%.1f ns CPU each), %d threads %.1f M copies/s (%.1f ns CPU each), "
-                "ratio %.2f\n",
-                theWhat, single.copiesPerSecond / 1e6, single.cpuNanosecondsPerCopy, THREADS,
-                parallel.copiesPerSecond / 1e6, parallel.cpuNanosecondsPerCopy, ratio);
-    return ratio;
+    return printThreadScaling(theWhat, "copies", THREADS, COPIES_PER_THREAD,
+                              [theMake] { copyRepeatedly(theMake(), COPIES_PER_THREAD); });
 }
 
 } // namespace

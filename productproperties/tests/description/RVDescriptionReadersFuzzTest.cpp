@@ -79,17 +79,6 @@ QString hostileValue(std::mt19937 &theRandom)
     }
 }
 
-QList<QDomElement> allElements(const QDomElement &theRoot)
-{
-    QList<QDomElement> elements {theRoot};
-    for (int i = 0; i < elements.size(); ++i) {
-        for (QDomElement child = elements.at(i).firstChildElement(); !child.isNull();
-             child = child.nextSiblingElement())
-            elements.append(child);
-    }
-    return elements;
-}
-
 /// Every reader over theProduct, and a few questions to what each one read.
 void readAll(const QDomElement &theProduct, std::mt19937 &theRandom)
 {

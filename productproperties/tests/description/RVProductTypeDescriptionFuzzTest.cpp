@@ -48,17 +48,6 @@ QString hostileValue(std::mt19937 &theRandom)
     return QString::number(qint64(theRandom()) * (theRandom() % 2 ? 1 : -1) * 1000003);
 }
 
-QList<QDomElement> allElements(const QDomElement &theRoot)
-{
-    QList<QDomElement> elements {theRoot};
-    for (int i = 0; i < elements.size(); ++i) {
-        for (QDomElement child = elements.at(i).firstChildElement(); !child.isNull();
-             child = child.nextSiblingElement())
-            elements.append(child);
-    }
-    return elements;
-}
-
 /// The derived questions, each over a range of page counts and indexes.
 void askEverything(const RVProductTypeDescription &theDescription, std::mt19937 &theRandom)
 {
