@@ -3,10 +3,12 @@
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
 #include "foto/model/RVFotoMimeData.h"
+#include "imageloader/metadata/RVMetaData.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -183,6 +185,35 @@ TEST(RVFotoListDate, OldestFirstThenByName)
     EXPECT_LT(RVFotoAccess::pictureTakenEpoch(byDate.first()), RVFotoAccess::pictureTakenEpoch(byDate.last()));
     const RVFotoList descending = RVFotoList({canon, nikon}).sorted(SORT_BY_DATE, false);
     EXPECT_EQ(descending.first(), byDate.last());
+}
+
+TEST(RVFotoListRating, BestFirstThenByName)
+{
+    RVTestTree tree;
+    ASSERT_TRUE(tree.isValid());
+    struct Row
+    {
+        const char *name;
+        int rating;
+    };
+    RVFotoList fotos;
+    for (const Row &row : {Row {"d.jpg", 0}, Row {"c.jpg", 5}, Row {"a.jpg", 2}, Row {"b.jpg", 5}}) {
+        const QString path = tree.path(QString::fromLatin1(row.name));
+        ASSERT_TRUE(QFile::copy(RVTestEnvironment::photoPath("Canon_40D.jpg"), path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (row.rating > 0) {
+            RVMetaData metaData {QFileInfo(path)};
+            metaData.setAdobeRating(row.rating);
+            ASSERT_TRUE(metaData.save(QFileInfo(path))) << row.name;
+        }
+        fotos.append(fotoAt(path));
+    }
+    EXPECT_TRUE(fotos.userUsedStarRating());
+    QStringList names;
+    for (const RVFoto &foto : fotos.sorted(SORT_BY_RATING, true))
+        names.append(QFileInfo(foto.url().toLocalFile()).fileName());
+    EXPECT_EQ(names, QStringList({"b.jpg", "c.jpg", "a.jpg", "d.jpg"}));
+    EXPECT_FALSE(RVFotoList(fotos.first()).userUsedStarRating());
 }
 
 TEST(RVFotoList, TakeFirstN)
