@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <functional>
 
@@ -18,6 +19,8 @@ const QString UNKNOWN = QStringLiteral("unbekannt");
 const QString DEFAULT_EXPIRY = QStringLiteral("197612302359");
 const int DEFAULT_LOGO_WIDTH = 1140;
 const int DEFAULT_LOGO_HEIGHT = 160;
+// Thumbnails and logos are small; a theme file must not make us decode a huge image.
+const qint64 MAX_IMAGE_PIXELS = 4096 * 4096;
 
 struct CategoryAttribute
 {
@@ -32,6 +35,19 @@ const CategoryAttribute CATEGORY_ATTRIBUTES[] = {{"background", JIG_TYPE_BACKGRO
 bool boolOf(const QDomElement &theElement, const char *theName, bool theDefault)
 {
     return RVXMLParser::boolAttribute(theElement, QLatin1String(theName), theDefault);
+}
+
+QImage readBounded(const QString &thePath)
+{
+    QImageReader reader(thePath);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return QImage();
+    if (qint64(size.width()) * size.height() > MAX_IMAGE_PIXELS) {
+        qCWarning(rvProductPropertiesLog) << "RVThemeFactory: theme image too large:" << thePath << size;
+        return QImage();
+    }
+    return reader.read();
 }
 
 /*
@@ -59,7 +75,7 @@ QImage loadNamedImage(const QString &theName, const std::function<QString(const 
             return QImage();
         }
         if (QFileInfo(path).isFile())
-            return QImage(path);
+            return readBounded(path);
     }
     return QImage();
 }

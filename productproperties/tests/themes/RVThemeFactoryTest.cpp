@@ -184,13 +184,14 @@ TEST_F(RVThemeImagePathTest, ImagesLoadFromTheirFoldersOnly)
 
     EXPECT_EQ(factory->findTheme(QStringLiteral("normal")).thumbnail().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(factory->findTheme(QStringLiteral("albfreetheme")).thumbnail().pixelColor(0, 0), QColor(Qt::green));
-    for (const char *refused : {"escape", "absolute", "link"})
+    for (const char *refused : {"escape", "absolute", "link", "huge"})
         EXPECT_TRUE(factory->findTheme(QLatin1String(refused)).thumbnail().isNull()) << refused;
     const RVTheme logoEscape = factory->findTheme(QStringLiteral("logoescape"));
     EXPECT_TRUE(logoEscape.mustPaintRuMaLogo(RVProductType(QStringLiteral("ALB6"))));
     EXPECT_TRUE(logoEscape.rumaLogo(RVProductType(QStringLiteral("ALB6"))).isNull());
     for (const char *name : {"../../outside.png", "/etc/x.png", "link.png", "../outside.png"})
         EXPECT_EQ(capture.count(QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"')), 1) << name;
+    EXPECT_EQ(capture.count(QStringLiteral("too large")), 1);
 }
 
 // 16 threads make the first call together: one factory, every file read once.

@@ -17,7 +17,8 @@
  * main.xml: "normal" (thumbnail "Thumb.PNG", two logos), " Design " (no normal
  * backgrounds), "albfreetheme" (thumbnail "Lower.PNG", stored as lower.png), a bare entry,
  * an expired theme, one limited to ALB6 and CAL7, one to CAL7, one without expiry, one without key
- * accounts, the id "dup" twice, and four themes whose images point outside. more.XML, with
+ * accounts, the id "dup" twice, four themes whose images point outside and one
+ * whose thumbnail is too large to decode. more.XML, with
  * the root THEMES, holds "fromupper"; wrong.xml has the root "theme" and is refused.
  * Besides the description tree: ALB8 and ALB15, ALB6 on other papers; CAL8 with 0 products;
  * CAL9 with the product count "x" and a usable height of 0.
@@ -54,6 +55,7 @@ inline QByteArray mainThemes()
            "<theme id=\"escape\" producttype=\"book\" thumbnail=\"../../outside.png\"/>"
            "<theme id=\"absolute\" producttype=\"book\" thumbnail=\"/etc/x.png\"/>"
            "<theme id=\"link\" producttype=\"book\" thumbnail=\"link.png\"/>"
+           "<theme id=\"huge\" producttype=\"book\" thumbnail=\"huge.png\"/>"
            "<theme id=\"logoescape\" producttype=\"book\"><logos><logo filename=\"../outside.png\" booktype=\"ALB6\"/>"
            "</logos></theme>"
            "</themes>";
@@ -110,6 +112,9 @@ protected:
         ASSERT_TRUE(RVThemeFixture::writeImage(myTree.path(QStringLiteral("Logo.PNG")), Qt::blue));
         ASSERT_TRUE(RVThemeFixture::writeImage(myTree.path(QStringLiteral("logo.png")), Qt::yellow));
         ASSERT_TRUE(RVThemeFixture::writeImage(myTree.path(QStringLiteral("outside.png")), Qt::black));
+        QImage huge(5000, 4000, QImage::Format_Mono);
+        huge.fill(0);
+        ASSERT_TRUE(huge.save(contentPath(QStringLiteral("themes/huge.png")), "PNG"));
         ASSERT_TRUE(
             QFile::link(myTree.path(QStringLiteral("outside.png")), contentPath(QStringLiteral("themes/link.png"))));
     }
