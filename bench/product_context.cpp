@@ -1,7 +1,8 @@
-// The template registry keys its containers with product contexts, whose hash builds the
-// short product name plus the theme id and hashes that string on every call. Look-ups in a
-// QHash<RVProductContext, int> with separately built contexts, against the same look-ups
-// keyed by the precomputed uint: well above 3, the hash belongs cached in the shared data.
+// The template registry keys its containers with product contexts, whose hash is the string
+// hash of the short product name plus the theme id. Look-ups in a QHash<RVProductContext, int>
+// with separately built contexts, against the same look-ups keyed by the precomputed uint.
+// The context keeps its hash in its shared data, so what remains of the ratio is the
+// equality test. Themes come shared, as the theme factory hands them out.
 #include "bench/RVBenchTiming.h"
 #include "core/config/RVDirectoryConfig.h"
 #include "core/log/RVLogMessageHandler.h"
@@ -27,13 +28,13 @@ RVTheme theme(int theIndex)
                    QImage(), {}, QColor(), {}, false, false, false, true, false, {}, true, {});
 }
 
-/// Every (type, theme) pair, built anew on each call, so keys and queries share no data.
-QVector<RVProductContext> contexts()
+/// Every (type, theme) pair, built anew on each call, so keys and queries share no context data.
+QVector<RVProductContext> contexts(const QVector<RVTheme> &theThemes)
 {
     QVector<RVProductContext> result;
     for (const char *code : CODES)
-        for (int index = 0; index < THEMES; ++index)
-            result.append(RVProductContext(RVProductType(QLatin1String(code)), theme(index)));
+        for (const RVTheme &each : theThemes)
+            result.append(RVProductContext(RVProductType(QLatin1String(code)), each));
     return result;
 }
 
@@ -68,12 +69,15 @@ int main(int argc, char **argv)
     QTemporaryDir resources;
     RVDirectoryConfig::instance()->setResourcePath(resources.path());
 
-    const QVector<RVProductContext> keys = contexts();
+    QVector<RVTheme> themes;
+    for (int index = 0; index < THEMES; ++index)
+        themes.append(theme(index));
+    const QVector<RVProductContext> keys = contexts(themes);
     for (int index = 0; index < keys.size(); ++index) {
         ourByContext.insert(keys.at(index), index);
         ourByHash.insert(keys.at(index).hash(), index);
     }
-    ourQueries = contexts();
+    ourQueries = contexts(themes);
     for (const RVProductContext &query : qAsConst(ourQueries))
         ourHashQueries.append(query.hash());
 

@@ -38,14 +38,20 @@ public:
         : myProductType(theType)
         , myTheme(theTheme)
         , myDescription(descriptionOf(theType))
+        , myHash(computeHash())
     {
     }
     virtual ~RVProductContextImpl() = default;
+
+    // Kept with the data: the template registry hashes contexts in its inner loops, and
+    // building the string each time costs far more than the look-up.
+    uint computeHash() const { return qHash(myProductType.shortProductName() + myTheme.id(), 0); }
 
     RVProductType myProductType;
     RVTheme myTheme;
     // Owned by the registry for the life of the process.
     const RVProductTypeDescription *myDescription;
+    uint myHash;
 };
 
 RVProductContext::RVProductContext()
@@ -160,18 +166,20 @@ bool RVProductContext::isVerySimilarTo(const RVProductContext &theOther) const
 
 uint RVProductContext::hash() const
 {
-    return qHash(shortProductName() + themeId(), 0);
+    return d->myHash;
 }
 
 void RVProductContext::setTheme(const RVTheme &theTheme)
 {
     d->myTheme = theTheme;
+    d->myHash = d->computeHash();
 }
 
 void RVProductContext::setProductType(const RVProductType &theType)
 {
     d->myProductType = theType;
     d->myDescription = descriptionOf(theType);
+    d->myHash = d->computeHash();
 }
 
 int RVProductContext::minPages() const

@@ -85,6 +85,8 @@ TEST_F(RVProductContextTest, SettersDetachFromCopies)
     themed.setTheme(RVThemeFactory::instance()->findTheme(QStringLiteral("design")));
     EXPECT_EQ(original.themeId(), QStringLiteral("normal"));
     EXPECT_EQ(themed.themeId(), QStringLiteral("design"));
+    EXPECT_EQ(themed.hash(), RVProductContext(type("ALB6"), QStringLiteral("design")).hash());
+    EXPECT_EQ(copy.hash(), RVProductContext(type("CAL7")).hash());
     // The description stays with the type.
     EXPECT_TRUE(themed.hasSpine());
 }
