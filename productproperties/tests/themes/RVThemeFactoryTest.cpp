@@ -27,6 +27,30 @@ protected:
     RVThemeFactory *myFactory = nullptr;
 };
 
+class RVThemeFactoryInvalidNormalTest : public RVThemeFixtureTest
+{
+protected:
+    void SetUp() override
+    {
+        RVDesignContentFixture::SetUp();
+        ASSERT_FALSE(writeContent(QStringLiteral("themes/only.xml"),
+                                  "<themes><theme id=\"normal\"/><theme id=\"design\" producttype=\"book\"/></themes>")
+                         .isEmpty());
+    }
+};
+
+// Without a product group "normal" is invalid: the first theme read stands in, here that
+// same theme, and normalising leaves it where it is.
+TEST_F(RVThemeFactoryInvalidNormalTest, FirstThemeReadStandsIn)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVThemeFactory *factory = RVThemeFactory::instance();
+    EXPECT_EQ(factory->defaultTheme().id(), QStringLiteral("normal"));
+    EXPECT_FALSE(factory->defaultTheme().isValid());
+    EXPECT_EQ(factory->findThemesWhichAcceptNormalBackgrounds().idList(), (QStringList {"design", "normal"}));
+}
+
 /// For the tests that watch the first load themselves.
 class RVThemeImagePathTest : public RVThemeFixtureTest
 {
