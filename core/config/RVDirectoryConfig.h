@@ -111,6 +111,9 @@ public:
     /// symbolic link on both sides resolved: a link inside that leads outside is outside,
     /// and so is a link that leads nowhere. The path itself need not exist.
     bool isInTavelloDirs(const QString &theAbsolutePath);
+    /// The same test against the shipped and the writable resource folders, for files that
+    /// resource() resolves from names that outside data chose.
+    bool isInResourceDirs(const QString &theAbsolutePath) const;
     void invalidateTavelloDirCache();
 
 private:

@@ -262,6 +262,16 @@ bool RVDirectoryConfig::isInTavelloDirs(const QString &theAbsolutePath)
     return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, allTavelloDirectories());
 }
 
+bool RVDirectoryConfig::isInResourceDirs(const QString &theAbsolutePath) const
+{
+    QStringList roots;
+    // An unset folder must not stand for the working directory.
+    for (const QString &root : {resourcePath(), writeableResourcePath()})
+        if (QDir::isAbsolutePath(root))
+            roots.append(root);
+    return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, foldersOf(roots));
+}
+
 void RVDirectoryConfig::invalidateTavelloDirCache()
 {
     const std::lock_guard<std::mutex> lock(ourMutex);

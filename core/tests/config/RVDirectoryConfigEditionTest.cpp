@@ -178,6 +178,30 @@ TEST_F(RVDirectoryConfigEditionTest, linksThatLeadOutOfTheDesignContentServeNoth
         EXPECT_EQ(myConfig->isInTavelloDirs(row.path), row.inside) << row.path.toStdString();
 }
 
+TEST_F(RVDirectoryConfigEditionTest, resourceFilesStayInsideTheResourceFolders)
+{
+    const QString shipped = myTree.path(QStringLiteral("shipped"));
+    const QString secret = myTree.write(QStringLiteral("outside/secret.png"), "outside");
+    ASSERT_TRUE(QFile::link(secret, shipped + QStringLiteral("/link.png")));
+    const QString writable = myConfig->writeableResourcePath();
+
+    const struct
+    {
+        QString path;
+        bool inside;
+    } rows[] = {
+        {myConfig->resource(QStringLiteral("logo.png"), false), true},
+        {shipped + QStringLiteral("/icons/not-yet.png"), true},
+        {writable + QStringLiteral("/logo.png"), true},
+        {myConfig->resource(QStringLiteral("../outside/secret.png"), false), false},
+        {shipped + QStringLiteral("/link.png"), false},
+        {secret, false},
+        {QStringLiteral("logo.png"), false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(myConfig->isInResourceDirs(row.path), row.inside) << row.path.toStdString();
+}
+
 TEST_F(RVDirectoryConfigEditionTest, concurrentLookupsAndInvalidations)
 {
     ASSERT_TRUE(QDir().mkpath(myTree.path(QStringLiteral("shipped/tavello/templates"))));

@@ -86,12 +86,19 @@ inline const QList<File> &files()
     return theFiles;
 }
 
-/// Writes the tree below theTree's "res" and points the resources at it.
-inline void writeAndPoint(const RVTestTree &theTree, const RVResourceOverride &theOverride)
+/// Writes the tree's "products" folder below theRoot of theTree ("" for its top).
+inline void write(const RVTestTree &theTree, const QString &theRoot)
 {
     for (const File &file : files())
         ASSERT_FALSE(
-            theTree.write(QStringLiteral("res/products/") + QLatin1String(file.relativePath), file.content).isEmpty());
+            theTree.write(theRoot + QStringLiteral("products/") + QLatin1String(file.relativePath), file.content)
+                .isEmpty());
+}
+
+/// Writes the tree below theTree's "res" and points the resources at it.
+inline void writeAndPoint(const RVTestTree &theTree, const RVResourceOverride &theOverride)
+{
+    write(theTree, QStringLiteral("res/"));
     ASSERT_TRUE(theOverride.point(theTree.path(QStringLiteral("res")), theTree.path(QStringLiteral("writable"))));
 }
 

@@ -1,11 +1,11 @@
 #include "core/config/RVXMLLoader.h"
+#include "testsupport/RVDesignContentFixture.h"
 #include "xml/css/RVCssSheetCache.h"
 #include "xml/css/RVCssSheetParser.h"
 #include "xml/css/RVCssSheetRegistry.h"
 #include "xml/css/RVCustomCardColorConfig.h"
 #include "xml/css/RVDefaultCssSheetFactory.h"
 #include "xml/tests/dom/RVXMLTestDom.h"
-#include "xml/tests/svg/RVDesignContentFixture.h"
 
 #include <QDomDocument>
 #include <QFile>

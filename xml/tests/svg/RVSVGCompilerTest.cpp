@@ -1,12 +1,12 @@
 #include "xml/svg/RVSVGCompiler.h"
 
 #include "core/config/RVXMLLoader.h"
+#include "testsupport/RVDesignContentFixture.h"
 #include "xml/css/RVCssSheetCache.h"
 #include "xml/css/RVCssSheetParser.h"
 #include "xml/css/RVCssSheetRegistry.h"
 #include "xml/dom/RVDomWalk.h"
 #include "xml/tests/dom/RVXMLTestDom.h"
-#include "xml/tests/svg/RVDesignContentFixture.h"
 #include "xml/tests/svg/RVSVGTestDocuments.h"
 
 #include <QImage>

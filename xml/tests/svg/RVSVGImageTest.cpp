@@ -1,6 +1,7 @@
 #include "xml/svg/RVSVGImage.h"
 
 #include "core/files/RVFileEncoder.h"
+#include "testsupport/RVDesignContentFixture.h"
 #include "testsupport/RVMessageCapture.h"
 #include "xml/css/RVCssSheetCache.h"
 #include "xml/svg/RVDocumentCache.h"
@@ -9,7 +10,6 @@
 #include "xml/svg/RVSVGImageRegistry.h"
 #include "xml/svg/RVSVGRendererFactory.h"
 #include "xml/tests/dom/RVXMLTestDom.h"
-#include "xml/tests/svg/RVDesignContentFixture.h"
 #include "xml/tests/svg/RVSVGTestDocuments.h"
 
 #include <QElapsedTimer>

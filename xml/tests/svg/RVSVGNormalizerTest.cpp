@@ -1,6 +1,6 @@
 #include "xml/svg/RVSVGNormalizer.h"
 
-#include "xml/tests/svg/RVDesignContentFixture.h"
+#include "testsupport/RVDesignContentFixture.h"
 #include "xml/tests/svg/RVSVGTestDocuments.h"
 
 #include <QDomDocument>

@@ -9,7 +9,8 @@
 
 /*
  * A temporary resource folder with a "tavello" design-content tree, set as the resource
- * path for the test and restored afterwards.
+ * path for the test and restored afterwards. Shared by the libraries whose tests read
+ * design content (SVG and CSS, themes).
  */
 class RVDesignContentFixture : public ::testing::Test
 {

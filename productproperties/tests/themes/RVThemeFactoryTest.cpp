@@ -1,0 +1,282 @@
+#include "productproperties/themes/RVThemeFactory.h"
+
+#include "productproperties/tests/themes/RVThemeFixture.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using RVThemeFixture::KEY_ACCOUNT;
+
+class RVThemeFactoryTest : public RVThemeFixtureTest
+{
+protected:
+    void SetUp() override
+    {
+        RVThemeFixtureTest::SetUp();
+        myFactory = RVThemeFactory::instance();
+    }
+
+    RVThemeFactory *myFactory = nullptr;
+};
+
+class RVThemeFactoryInvalidNormalTest : public RVThemeFixtureTest
+{
+protected:
+    void SetUp() override
+    {
+        RVDesignContentFixture::SetUp();
+        ASSERT_FALSE(writeContent(QStringLiteral("themes/only.xml"),
+                                  "<themes><theme id=\"normal\"/><theme id=\"design\" producttype=\"book\"/></themes>")
+                         .isEmpty());
+    }
+};
+
+// Without a product group "normal" is invalid: the first theme read stands in, here that
+// same theme, and normalising leaves it where it is.
+TEST_F(RVThemeFactoryInvalidNormalTest, FirstThemeReadStandsIn)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVThemeFactory *factory = RVThemeFactory::instance();
+    EXPECT_EQ(factory->defaultTheme().id(), QStringLiteral("normal"));
+    EXPECT_FALSE(factory->defaultTheme().isValid());
+    EXPECT_EQ(factory->findThemesWhichAcceptNormalBackgrounds().idList(), (QStringList {"design", "normal"}));
+}
+
+/// For the tests that watch the first load themselves.
+class RVThemeImagePathTest : public RVThemeFixtureTest
+{
+};
+
+TEST_F(RVThemeFactoryTest, BareEntryReadsWithEveryDefault)
+{
+    const RVTheme bare = myFactory->findTheme(QStringLiteral("unbekannt"));
+    EXPECT_FALSE(bare.isValid());
+    EXPECT_EQ(bare.description(), QStringLiteral("unbekannt"));
+    EXPECT_EQ(bare.expiryDate(), QDateTime(QDate(1976, 12, 30), QTime(23, 59)));
+    EXPECT_TRUE(bare.thumbnail().isNull());
+    EXPECT_TRUE(bare.keyAccounts().isEmpty());
+    EXPECT_FALSE(bare.titleBackgroundColor().isValid());
+    EXPECT_FALSE(bare.useSpineText());
+    EXPECT_TRUE(bare.useSpineLogo());
+    EXPECT_FALSE(bare.canMoveContent());
+    EXPECT_FALSE(bare.noCoverAtStartup());
+    EXPECT_TRUE(bare.canUseNormalBackgrounds());
+    EXPECT_FALSE(bare.canUseCustomBackgrounds());
+    EXPECT_TRUE(bare.allowedProductTypes().isEmpty());
+    EXPECT_FALSE(bare.mustPaintRuMaLogo(RVProductType(PRODUCT_TYPE_UNKNOWN)));
+    // Every category attribute is stored, with an empty name when missing.
+    EXPECT_TRUE(bare.defaultBackgroundCategory().isEmpty());
+}
+
+TEST_F(RVThemeFactoryTest, ReadsEveryAttributeOfAFullEntry)
+{
+    const RVTheme normal = myFactory->findTheme(QStringLiteral("normal"));
+    EXPECT_TRUE(normal.isValid());
+    EXPECT_TRUE(normal.isDefaultTheme());
+    EXPECT_EQ(normal.description(), QStringLiteral("Standard"));
+    EXPECT_EQ(normal.keyAccounts(), (RVKeyAccountNumberList {KEY_ACCOUNT, 0}));
+    EXPECT_EQ(normal.titleBackgroundColor(), QColor(Qt::red));
+    EXPECT_TRUE(normal.useSpineText());
+    EXPECT_FALSE(normal.useSpineLogo());
+    EXPECT_TRUE(normal.canMoveContent());
+    EXPECT_TRUE(normal.noCoverAtStartup());
+    EXPECT_TRUE(normal.canUseCustomBackgrounds());
+    EXPECT_EQ(normal.defaultBackgroundCategory().name(), QStringLiteral("Tiere"));
+    EXPECT_EQ(normal.defaultFrameCategory().name(), QStringLiteral("Rahmen"));
+    EXPECT_TRUE(normal.defaultContentCategory().isEmpty());
+
+    const RVProductType alb6(QStringLiteral("ALB6"));
+    ASSERT_TRUE(normal.mustPaintRuMaLogo(alb6));
+    EXPECT_EQ(normal.rumaLogo(alb6).pixelColor(0, 0), QColor(Qt::blue));
+    // A logo without booktype is stored under the type of the empty code.
+    EXPECT_TRUE(normal.mustPaintRuMaLogo(RVProductType(QString())));
+    EXPECT_EQ(normal.rumaLogo(RVProductType(QString())).pixelColor(0, 0), QColor(Qt::yellow));
+}
+
+TEST_F(RVThemeFactoryTest, IdsAreLowerCasedAndLookedUpExactly)
+{
+    EXPECT_TRUE(myFactory->contains(QStringLiteral("design")));
+    EXPECT_FALSE(myFactory->contains(QStringLiteral("Design")));
+    EXPECT_EQ(myFactory->findTheme(QStringLiteral("Design")).id(), QStringLiteral("unbekannt"));
+    EXPECT_EQ(myFactory->findTheme(QStringLiteral("design")).id(), QStringLiteral("design"));
+    // A blank after a comma stays part of the next id.
+    EXPECT_EQ(myFactory->findThemes(QStringLiteral("normal, design")).idList(), QStringList {"normal"});
+    EXPECT_EQ(myFactory->findThemes(QStringLiteral("design,,normal,nothing")).idList(),
+              (QStringList {"design", "normal"}));
+}
+
+TEST_F(RVThemeFactoryTest, RootNameInAnyCaseButNoOtherRoot)
+{
+    EXPECT_TRUE(myFactory->contains(QStringLiteral("fromupper")));
+    EXPECT_FALSE(myFactory->contains(QStringLiteral("refused")));
+    EXPECT_FALSE(myFactory->contains(QStringLiteral("text")));
+}
+
+TEST_F(RVThemeImagePathTest, RefusedRootIsLoggedOnce)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVMessageCapture capture;
+    RVThemeFactory::instance();
+    EXPECT_EQ(capture.count(QStringLiteral("RVThemeFactory::loadThemeList Could not open config file:")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("wrong.xml")), 1);
+}
+
+TEST_F(RVThemeFactoryTest, DuplicateIdsFirstForFindThemeLastForFindThemes)
+{
+    EXPECT_EQ(myFactory->themeNames().count(QStringLiteral("dup")), 2);
+    EXPECT_EQ(myFactory->findTheme(QStringLiteral("dup")).description(), QStringLiteral("first"));
+    const RVThemeList found = myFactory->findThemes(QStringList {"dup"});
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().description(), QStringLiteral("second"));
+}
+
+TEST_F(RVThemeFactoryTest, KeyAccountListLeavesOutExpiredUnlistedAndUndated)
+{
+    const QStringList offered = myFactory->themeList(KEY_ACCOUNT).idList();
+    EXPECT_TRUE(offered.contains(QStringLiteral("normal")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("limited")));
+    for (const char *missing : {"expired", "noexpiry", "nokeys", "unbekannt"})
+        EXPECT_FALSE(offered.contains(QLatin1String(missing))) << missing;
+    EXPECT_TRUE(myFactory->themeList().idList().contains(QStringLiteral("noexpiry")));
+    EXPECT_TRUE(myFactory->themeList(1).isEmpty());
+}
+
+TEST_F(RVThemeFactoryTest, AllowedProductTypesDropCodesWithoutType)
+{
+    const RVTheme limited = myFactory->findTheme(QStringLiteral("limited"));
+    EXPECT_EQ(limited.allowedProductTypes(),
+              (RVEmptyMeansAllSet<RVProductType> {RVProductType(QStringLiteral("ALB6")),
+                                                  RVProductType(QStringLiteral("CAL7"))}));
+}
+
+TEST_F(RVThemeFactoryTest, DefaultThemeAndNormalLists)
+{
+    EXPECT_EQ(myFactory->defaultTheme().id(), QStringLiteral("normal"));
+    const QStringList backgrounds = myFactory->findThemesWhichAcceptNormalBackgrounds().idList();
+    ASSERT_GE(backgrounds.size(), 2);
+    EXPECT_EQ(backgrounds.mid(0, 2), (QStringList {"normal", "albfreetheme"}));
+    EXPECT_FALSE(backgrounds.contains(QStringLiteral("design")));
+    EXPECT_EQ(myFactory->findThemesWhichAcceptNormalLayouts().idList(), QStringList {"normal"});
+    // The theme list itself keeps the reading order.
+    const QStringList read = myFactory->themeNames();
+    EXPECT_LT(read.indexOf(QStringLiteral("design")), read.indexOf(QStringLiteral("normal")));
+}
+
+class RVThemeFactoryWithoutNormalTest : public RVThemeFixtureTest
+{
+protected:
+    void SetUp() override
+    {
+        RVDesignContentFixture::SetUp();
+        ASSERT_FALSE(writeContent(QStringLiteral("themes/only.xml"),
+                                  "<themes><theme id=\"first\" producttype=\"book\"/>"
+                                  "<theme id=\"second\" producttype=\"book\"/></themes>")
+                         .isEmpty());
+    }
+};
+
+TEST_F(RVThemeFactoryWithoutNormalTest, FirstThemeReadIsTheDefault)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVThemeFactory *factory = RVThemeFactory::instance();
+    EXPECT_EQ(factory->defaultTheme().id(), QStringLiteral("first"));
+    EXPECT_FALSE(factory->defaultTheme().isDefaultTheme());
+    EXPECT_TRUE(factory->findThemesWhichAcceptNormalLayouts().isEmpty());
+}
+
+// Theme files come with downloadable content: their images must stay inside it.
+TEST_F(RVThemeImagePathTest, ImagesLoadFromTheirFoldersOnly)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral("/")));
+    RVMessageCapture capture;
+    const RVThemeFactory *factory = RVThemeFactory::instance();
+    QDir::setCurrent(previous);
+
+    EXPECT_EQ(factory->findTheme(QStringLiteral("normal")).thumbnail().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(factory->findTheme(QStringLiteral("albfreetheme")).thumbnail().pixelColor(0, 0), QColor(Qt::green));
+    for (const char *refused : {"escape", "absolute", "link", "huge"})
+        EXPECT_TRUE(factory->findTheme(QLatin1String(refused)).thumbnail().isNull()) << refused;
+    const RVTheme logoEscape = factory->findTheme(QStringLiteral("logoescape"));
+    EXPECT_TRUE(logoEscape.mustPaintRuMaLogo(RVProductType(QStringLiteral("ALB6"))));
+    EXPECT_TRUE(logoEscape.rumaLogo(RVProductType(QStringLiteral("ALB6"))).isNull());
+    for (const char *name : {"../../outside.png", "/etc/x.png", "link.png", "../outside.png"})
+        EXPECT_EQ(capture.count(QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"')), 1) << name;
+    EXPECT_EQ(capture.count(QStringLiteral("too large")), 1);
+}
+
+// 16 threads make the first call together: one factory, every file read once.
+TEST(RVThemeFactoryConcurrency, FirstCallsFromManyThreads)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVTestTree tree;
+    RVResourceOverride resources;
+    ASSERT_FALSE(tree.write(QStringLiteral("tavello/themes/a.xml"), RVThemeFixture::mainThemes()).isEmpty());
+    ASSERT_FALSE(tree.write(QStringLiteral("tavello/themes/b.xml"), "<themes><theme id=\"b\"/></themes>").isEmpty());
+    ASSERT_TRUE(resources.point(tree.path()));
+    RVDirectoryConfig::instance()->invalidateTavelloDirCache();
+
+    RVMessageCapture capture(QtDebugMsg);
+    std::atomic<bool> go {false};
+    std::vector<RVThemeFactory *> seen(16, nullptr);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&go, &seen, i] {
+            while (!go.load())
+                std::this_thread::yield();
+            seen[i] = RVThemeFactory::instance();
+        });
+    go = true;
+    for (std::thread &thread : threads)
+        thread.join();
+    for (RVThemeFactory *factory : seen)
+        EXPECT_EQ(factory, seen.front());
+    EXPECT_EQ(capture.count(QStringLiteral("RVThemeFactory::loadThemeList()")), 2);
+    EXPECT_EQ(seen.front()->themeNames().count(QStringLiteral("b")), 1);
+}
+
+// Theme files are outside input: random damage never crashes the reader.
+TEST_F(RVThemeFactoryTest, FuzzedThemeFilesReadSafely)
+{
+    QRandomGenerator random(69);
+    const QByteArray original = RVThemeFixture::mainThemes();
+    const QString folder = contentPath(QStringLiteral("fuzz"));
+    RVMessageCapture quiet(QtDebugMsg);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray damaged = original;
+        const int edits = 1 + random.bounded(8);
+        for (int edit = 0; edit < edits; ++edit) {
+            const int at = random.bounded(damaged.size());
+            switch (random.bounded(3)) {
+            case 0:
+                damaged[at] = char(random.bounded(256));
+                break;
+            case 1:
+                damaged.remove(at, 1 + random.bounded(16));
+                break;
+            default:
+                damaged.insert(at, damaged.mid(random.bounded(damaged.size()), 1 + random.bounded(32)));
+            }
+        }
+        ASSERT_FALSE(writeContent(QStringLiteral("fuzz/t.xml"), damaged).isEmpty());
+        const RVThemeList themes = myFactory->loadThemeList(QDir(folder));
+        for (const RVTheme &theme : themes)
+            EXPECT_EQ(theme.id(), theme.id().trimmed().toLower()) << "round " << round;
+    }
+}
+
+} // namespace
