@@ -13,7 +13,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFile>
+#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -125,8 +125,12 @@ void RVOrderingDetails::update()
 
     QCryptographicHash digest(QCryptographicHash::Sha1);
     digest.addData(file.fileName().toUtf8());
-    if (!root.isNull())
-        digest.addData(root.ownerDocument().toByteArray(-1));
+    if (!root.isNull()) {
+        QString content;
+        QTextStream stream(&content);
+        root.save(stream, -1);
+        digest.addData(content.toUtf8());
+    }
     const QByteArray fingerprint = digest.result();
     if (fingerprint == myFingerprint)
         return;
