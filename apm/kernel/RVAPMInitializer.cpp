@@ -20,7 +20,10 @@ void RVAPMInitializer::setupModule()
     pages->addCalculator(new RVPageOrganizationCalculatorAPM);
     RVProductCheckerRegistry::instance()->registerChecker(new RVProductRegistryProductChecker);
     // Page counts follow the price list: a withdrawn page package must not unlock the maximum.
-    QObject::connect(registry, &RVProductRegistry::priceListUpdated, pages, &RVPageOrganizationManager::clearCache);
+    // Direct: the manager may have been made by a worker thread without an event loop, and
+    // clearing is safe from any thread.
+    QObject::connect(registry, &RVProductRegistry::priceListUpdated, pages, &RVPageOrganizationManager::clearCache,
+                     Qt::DirectConnection);
 }
 
 void RVAPMInitializer::teardownModule()

@@ -223,8 +223,8 @@ void RVOrderingDetails::updateDiscountLevelDescriptions(const QDomElement &theEl
 void RVOrderingDetails::updateAvailableCurrencies(const QDomElement &theElement)
 {
     forEachChildElement(theElement, QString(), [this](const QDomElement &theCurrency) {
-        const QString id =
-            theCurrency.hasAttribute(QStringLiteral("id")) ? theCurrency.attribute(QStringLiteral("id")) : QString();
+        // Null when the element names no id.
+        const QString id = theCurrency.attribute(QStringLiteral("id"));
         if (!theCurrency.hasAttribute(QStringLiteral("factor"))) {
             myCurrency = id;
             mySecondaryCurrency = QString();

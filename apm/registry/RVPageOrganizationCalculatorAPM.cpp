@@ -6,7 +6,18 @@
 #include "productbase/pages/RVPageCountOrganization.h"
 #include "productbase/types/RVProductType.h"
 
+#include <algorithm>
 #include <mutex>
+
+namespace {
+
+/// A negative count from the price list would wrap to billions of pages.
+uint pageCount(int theCount)
+{
+    return uint(std::max(theCount, 0));
+}
+
+} // namespace
 
 RVPageOrganizationCalculatorAPM::~RVPageOrganizationCalculatorAPM() = default;
 
@@ -23,10 +34,10 @@ RVPageCountOrganization RVPageOrganizationCalculatorAPM::availableNumOfPagesBook
     const RVProductPagevo *book = RVProductRegistry::instance()->findFotoBookLocked(theType);
     if (!book)
         return RVPageCountOrganization(0, 0, 0);
-    const uint minPages = uint(book->minPages());
-    const uint increment = uint(book->pageIncrement());
+    const uint minPages = pageCount(book->minPages());
+    const uint increment = pageCount(book->pageIncrement());
     // Without a page package a book has exactly its minimum page count.
     if (RVProductRegistryAddOns::instance()->findPagePackage(book->articleID()))
-        return RVPageCountOrganization(minPages, uint(book->maxPages()), increment);
+        return RVPageCountOrganization(minPages, pageCount(book->maxPages()), increment);
     return RVPageCountOrganization(minPages, minPages, increment);
 }

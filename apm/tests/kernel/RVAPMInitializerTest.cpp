@@ -61,6 +61,8 @@ TEST(RVAPMInitializerTest, BooksGetTheirPageCountsFromThePriceList)
     const RVPageCountOrganization twoBooks = calculator.createPageOrganization(productType(TWIN_BOOKS));
     EXPECT_EQ((Pages {twoBooks.minPages(), twoBooks.maxPages(), twoBooks.pageIncrement()}), (Pages {0, 0, 0}));
     EXPECT_FALSE(calculator.createPageOrganization(productType(MUG)).isValid());
+    // Negative counts of the file do not wrap round to billions of pages.
+    EXPECT_EQ(managerPages(NEGATIVE_BOOK), (Pages {0, 0, 8}));
 
     // The reload withdraws the page package; the cached maximum goes with it.
     RVKeyAccount::instance()->setKeyAccountNumber(V2);

@@ -95,6 +95,8 @@ const int PLAIN_BOOK_ID = 3102;
 const char *const PACKAGED_BOOK = "ALB6";
 const char *const PLAIN_BOOK = "ALB7";
 const char *const TWIN_BOOKS = "ALB9";
+/// A book whose page counts are negative.
+const char *const NEGATIVE_BOOK = "ALB8";
 const char *const MUG = "MUG1";
 const char *const POSTER = "PST";
 
@@ -118,6 +120,9 @@ inline QByteArray priceList(bool theV2)
     QString articles = pagedBook(PACKAGED_BOOK_ID, QString::fromUtf8(PACKAGED_BOOK));
     if (!theV2)
         articles += pagedBook(PLAIN_BOOK_ID, QString::fromUtf8(PLAIN_BOOK));
+    articles +=
+        article(3105, QStringLiteral("Fotobuch verdreht"), 7, QStringLiteral("photobook"), QStringLiteral("[BOOK]"),
+                QString::fromUtf8(NEGATIVE_BOOK), QStringLiteral("min_pages=\"-24\" max_pages=\"-1\" page_step=\"8\""));
     articles += book(3103, QStringLiteral("Quadrat"), QString::fromUtf8(TWIN_BOOKS), 20) +
         book(3104, QStringLiteral("Quadrat matt"), QString::fromUtf8(TWIN_BOOKS), 20);
     articles += article(2001, QStringLiteral("Tasse"), 7, QStringLiteral("gift"), QStringLiteral("[GIFT]"),
