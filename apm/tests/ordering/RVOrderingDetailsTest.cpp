@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace RVCatalogueFixture;
 using namespace RVOrderingDetailsFixture;
@@ -56,6 +57,17 @@ public:
 private:
     Resources myResources;
 };
+
+TEST(RVOrderingDetailsTest, SupportedPaymentTypes)
+{
+    QList<int> supported;
+    for (int type = -2; type <= 40; ++type)
+        if (RVOrderingDetails::isSupportedVDPaymentType(type))
+            supported.append(type);
+    EXPECT_EQ(supported, (QList<int> {0, 1, 2, 3, 8, 9, 10, 12, 14, 15, 16, 17, 18}));
+    EXPECT_FALSE(RVOrderingDetails::isSupportedVDPaymentType(std::numeric_limits<int>::min()));
+    EXPECT_FALSE(RVOrderingDetails::isSupportedVDPaymentType(std::numeric_limits<int>::max()));
+}
 
 TEST(RVOrderingDetailsTest, LoadsEveryPartOfTheFile)
 {
