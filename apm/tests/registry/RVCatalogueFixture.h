@@ -5,6 +5,7 @@
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 /*
@@ -81,6 +82,64 @@ inline QByteArray priceList(bool theV2)
         .toUtf8();
 }
 
+/*
+ * A catalogue for page counts and variants: two books of 26 to 98 pages in steps of 8, one
+ * with a "[PAGES]" package (PG1) and one without, two books of one type, a mug and two
+ * posters of one TYPE= code told apart by SCALE=. The v2 edition links the package to the
+ * mug instead and drops the book without one.
+ */
+namespace PageCounts {
+
+const int PACKAGED_BOOK_ID = 3101;
+const int PLAIN_BOOK_ID = 3102;
+const char *const PACKAGED_BOOK = "ALB6";
+const char *const PLAIN_BOOK = "ALB7";
+const char *const TWIN_BOOKS = "ALB9";
+/// A book whose page counts are negative.
+const char *const NEGATIVE_BOOK = "ALB8";
+const char *const MUG = "MUG1";
+const char *const POSTER = "PST";
+
+inline QString pagedBook(int theId, const QString &theType)
+{
+    return article(theId, QStringLiteral("Fotobuch %1").arg(theId), 7, QStringLiteral("photobook"),
+                   QStringLiteral("[BOOK]"), theType,
+                   QStringLiteral("min_pages=\"26\" max_pages=\"98\" page_step=\"8\""));
+}
+
+inline QString poster(int theId, const QString &theScale)
+{
+    return QStringLiteral("<article id=\"%1\" name=\"Poster %2\" group=\"7\" arrangement=\"trivial\">"
+                          "<order_txt_lines head=\"[POSTER]\"><line>TYPE=%3</line><line>SCALE=%2</line>"
+                          "</order_txt_lines></article>")
+        .arg(QString::number(theId), theScale, QString::fromUtf8(POSTER));
+}
+
+inline QByteArray priceList(bool theV2)
+{
+    QString articles = pagedBook(PACKAGED_BOOK_ID, QString::fromUtf8(PACKAGED_BOOK));
+    if (!theV2)
+        articles += pagedBook(PLAIN_BOOK_ID, QString::fromUtf8(PLAIN_BOOK));
+    articles +=
+        article(3105, QStringLiteral("Fotobuch verdreht"), 7, QStringLiteral("photobook"), QStringLiteral("[BOOK]"),
+                QString::fromUtf8(NEGATIVE_BOOK), QStringLiteral("min_pages=\"-24\" max_pages=\"-1\" page_step=\"8\""));
+    articles += book(3103, QStringLiteral("Quadrat"), QString::fromUtf8(TWIN_BOOKS), 20) +
+        book(3104, QStringLiteral("Quadrat matt"), QString::fromUtf8(TWIN_BOOKS), 20);
+    articles += article(2001, QStringLiteral("Tasse"), 7, QStringLiteral("gift"), QStringLiteral("[GIFT]"),
+                        QString::fromUtf8(MUG));
+    articles += poster(5001, QStringLiteral("a4")) + poster(5002, QStringLiteral("A3"));
+    // An add-on that leaves the price list stays offered; v2 links the package elsewhere.
+    const QString package = QStringLiteral("<add_on id=\"803\" name=\"Seiten\" group=\"2\" product_class=\"PG1\">"
+                                           "<order_txt_lines head=\"[PAGES]\"><line>TYPE=S1</line></order_txt_lines>"
+                                           "<linked_articles><linked_article id=\"%1\"/></linked_articles></add_on>")
+                                .arg(theV2 ? 2001 : PACKAGED_BOOK_ID);
+    return QStringLiteral("<pricelist><articles>%1</articles><add_ons>%2</add_ons></pricelist>")
+        .arg(articles, package)
+        .toUtf8();
+}
+
+} // namespace PageCounts
+
 /// A resource root with addons.xml and the price lists of both editions, in place while it
 /// lives. Make it before the first use of the registries.
 class Resources
@@ -101,6 +160,36 @@ public:
     void writePriceList(int theAccount, const QByteArray &theContent) const
     {
         myTree.write(QStringLiteral("writable/") + fileName(theAccount), theContent);
+    }
+
+    /// config/keyaccount.xml; write it before the key account's first use, which reads it.
+    void writeKeyAccount(const QByteArray &theChildren) const
+    {
+        myTree.write(QStringLiteral("shipped/config/keyaccount.xml"),
+                     "<keyaccountinfo>" + theChildren + "</keyaccountinfo>");
+    }
+
+    /// A shipped resource such as icons/payment/filenames.xml.
+    void writeShipped(const QString &theName, const QByteArray &theContent) const
+    {
+        myTree.write(QStringLiteral("shipped/") + theName, theContent);
+    }
+
+    /// The ordering details of theAccount, as the order client writes them.
+    void writeOrderingDetails(int theAccount, const QByteArray &theContent) const
+    {
+        myTree.write(QStringLiteral("writable/") + orderingDetailsFileName(theAccount), theContent);
+    }
+
+    bool removeOrderingDetails(int theAccount) const
+    {
+        return QFile::remove(myTree.path(QStringLiteral("writable/") + orderingDetailsFileName(theAccount)));
+    }
+
+    static QString orderingDetailsFileName(int theAccount)
+    {
+        return QStringLiteral("orderingdetails-%1-%2.xml")
+            .arg(QString::number(theAccount), RVVersionConfig::instance()->votxProtocolVersion());
     }
 
     static QString fileName(int theAccount)

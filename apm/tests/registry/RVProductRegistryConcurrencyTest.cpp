@@ -1,18 +1,15 @@
-#include "apm/addons/RVProductRegistryAddOns.h"
-#include "apm/catalogue/RVProductPagevo.h"
+#include "apm/registry/RVPageOrganizationCalculatorAPM.h"
 #include "apm/registry/RVProductRegistry.h"
+#include "apm/registry/RVProductRegistryProductChecker.h"
 #include "apm/tests/registry/RVCatalogueFixture.h"
 #include "core/config/RVKeyAccount.h"
-#include "productbase/checkers/RVProductChecker.h"
 #include "productbase/checkers/RVProductCheckerRegistry.h"
-#include "productbase/pages/RVPageOrganizationCalculator.h"
 #include "productbase/pages/RVPageOrganizationManager.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestWatchdog.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
-#include <shared_mutex>
 #include <thread>
 #include <vector>
 
@@ -22,37 +19,6 @@ namespace {
 
 constexpr int WORKERS = 16;
 constexpr int LOADS = 60;
-
-// As the price-list checker answers: the read lock for the whole answer, unlocked queries.
-class FixtureChecker : public RVProductChecker
-{
-public:
-    bool isValid(const RVProductType &theType) const override
-    {
-        RVProductRegistry *registry = RVProductRegistry::instance();
-        std::shared_lock<std::shared_mutex> lock(registry->catalogueMutex());
-        const RVProductAbstract *product = registry->findProductLocked(theType);
-        return product && !product->isDeprecated();
-    }
-    Type type() const override { return ArticleChecker; }
-};
-
-// As the photo-book calculator answers: a book has more than its minimum only with page packages.
-class FixtureCalculator : public RVPageOrganizationCalculator
-{
-public:
-    RVPageCountOrganization createPageOrganization(const RVProductType &theType) const override
-    {
-        RVProductRegistry *registry = RVProductRegistry::instance();
-        std::shared_lock<std::shared_mutex> lock(registry->catalogueMutex());
-        const RVProductPagevo *book = theType.isBook() ? registry->findFotoBookLocked(theType) : nullptr;
-        if (!book)
-            return RVPageCountOrganization();
-        const bool packages = RVProductRegistryAddOns::instance()->findPagePackage(book->articleID());
-        return RVPageCountOrganization(uint(book->minPages()), uint(packages ? book->maxPages() : book->minPages()),
-                                       uint(book->pageIncrement()));
-    }
-};
 
 TEST(RVProductRegistryConcurrency, CheckersAndCalculatorsWhileEditionsAlternate)
 {
@@ -66,8 +32,8 @@ TEST(RVProductRegistryConcurrency, CheckersAndCalculatorsWhileEditionsAlternate)
     ASSERT_TRUE(registry->lastLoadSucceeded());
     RVPageOrganizationManager *pages = RVPageOrganizationManager::instance();
     QObject::connect(registry, &RVProductRegistry::priceListUpdated, pages, &RVPageOrganizationManager::clearCache);
-    FixtureChecker checker;
-    FixtureCalculator calculator;
+    RVProductRegistryProductChecker checker;
+    RVPageOrganizationCalculatorAPM calculator;
     RVProductCheckerRegistry::instance()->registerChecker(&checker);
     pages->addCalculator(&calculator);
 
