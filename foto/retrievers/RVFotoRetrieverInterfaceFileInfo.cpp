@@ -44,7 +44,9 @@ uint RVFotoRetrieverInterfaceFileInfo::hash() const
 
 bool RVFotoRetrieverInterfaceFileInfo::isWritable() const
 {
-    return RVMediaLoader::instance()->isSupportedWritableFormat(myDescriptor.mediaFormat());
+    // The video loader writes its formats, but neither pixels nor metadata of a photo.
+    const RVMediaFormat format = myDescriptor.mediaFormat();
+    return !format.isVideoFormat() && RVMediaLoader::instance()->isSupportedWritableFormat(format);
 }
 
 void RVFotoRetrieverInterfaceFileInfo::storeDrawable(const RVDrawable &theDrawable)

@@ -26,6 +26,7 @@ public:
     RVMediaDescriptor medium() const;
 
 private:
+    /// A still image in a format the loader writes.
     bool isWritable() const;
 
     RVMediaDescriptor myDescriptor;

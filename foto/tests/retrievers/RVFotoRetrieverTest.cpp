@@ -1,0 +1,245 @@
+#include "foto/retrievers/RVFotoRetriever.h"
+
+#include "core/config/RVConfigBasic.h"
+#include "foto/metadata/RVFotoMetaData.h"
+#include "foto/model/RVFoto.h"
+#include "foto/model/RVFotoKeyFileInfo.h"
+#include "foto/model/RVFotoKeyLocrMap.h"
+#include "foto/retrievers/RVFotoRetrieverData.h"
+#include "foto/retrievers/RVFotoRetrieverDataExternalService.h"
+#include "foto/retrievers/RVFotoRetrieverInterfaceExternalService.h"
+#include "foto/retrievers/RVFotoRetrieverInterfaceFileInfo.h"
+#include "foto/retrievers/RVFotoRetrieverInterfaceLocrMap.h"
+#include "foto/retrievers/RVFotoRetrieverInterfaceNull.h"
+#include "foto/retrievers/RVFotoRetrieverMetaData.h"
+#include "foto/tests/RVFotoFixtures.h"
+#include "foto/tests/sources/RVFakeRemoteFotoSource.h"
+#include "testsupport/RVMessageCapture.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QImage>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace RVFotoFixtures;
+
+namespace {
+
+RVMediaDescriptor still(const QString &thePath)
+{
+    return RVMediaDescriptor(QFileInfo(thePath), RVVideoFrameDescriptor(), 0);
+}
+
+QByteArray fileOf(RVFotoRetriever theRetriever, RVMediaFormatEnum theFormat)
+{
+    const std::unique_ptr<RVFotoRetrieverData> source(theRetriever.retrieve(QSize(-1, -1)));
+    return source->file(RVMediaFormat(theFormat));
+}
+
+// A map whose addresses are on no map host: nothing is ever fetched for it.
+RVLocrMapConfig mapConfig(const QString &theTag)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("map"));
+    element.setAttribute(QStringLiteral("latitude"), QStringLiteral("52.5"));
+    element.setAttribute(QStringLiteral("longitude"), QStringLiteral("13.25"));
+    element.setAttribute(QStringLiteral("zoom"), QStringLiteral("9"));
+    element.setAttribute(QStringLiteral("print-map-url"),
+                         QStringLiteral("http://127.0.0.1:9/print?width=800&height=600&tag=") + theTag);
+    element.setAttribute(QStringLiteral("preview-map-url"),
+                         QStringLiteral("http://127.0.0.1:9/preview?width=200.5&height=150.4&tag=") + theTag);
+    return RVLocrMapConfig(element);
+}
+
+TEST(RVFotoRetrieverFileTest, OwnFormatGivesTheBytesOtherFormatsAConversion)
+{
+    RVTestTree tree;
+    const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
+    {
+        RVExiv2Wrapper wrapper {QFileInfo(path)};
+        wrapper.setXmpInt("Xmp.xmp.Rating", 4);
+        wrapper.setExifRotation(IMAGE_ORIENTATION_ROTATE_90_CW);
+        ASSERT_TRUE(wrapper.writeIntoExiv2(QFileInfo(path)));
+    }
+    const RVFotoRetriever retriever(RVFoto(still(path)).createRetriever());
+    EXPECT_EQ(fileOf(retriever, MEDIA_FORMAT_JPG), RVTestEnvironment::readFile(path));
+
+    const QByteArray png = fileOf(retriever, MEDIA_FORMAT_PNG);
+    ASSERT_TRUE(png.startsWith("\x89PNG"));
+    const QString pngPath = tree.write(QStringLiteral("child.png"), png);
+    const QJsonObject tool = exiftool(pngPath);
+    EXPECT_EQ(tool.value(QStringLiteral("ExifIFD:DateTimeOriginal")).toString(), QStringLiteral("2008:05:30 15:56:01"));
+    EXPECT_EQ(tool.value(QStringLiteral("XMP-xmp:Rating")).toInt(), 4);
+    EXPECT_EQ(tool.value(QStringLiteral("IFD0:Orientation")).toInt(), 1);
+    // The pixels are turned upright, so the tilted photo comes out tall.
+    const QImage image = QImage::fromData(png);
+    EXPECT_GT(image.height(), image.width());
+
+    RVMessageCapture capture;
+    EXPECT_TRUE(fileOf(retriever, MEDIA_FORMAT_NONE).isEmpty());
+    EXPECT_EQ(capture.count(QStringLiteral("RVFotoRetrieverDataFileInfo::file theImageFileFormat is not supported")),
+              1);
+}
+
+TEST(RVFotoRetrieverIdentityTest, EqualDescriptorsEqualRetrieversOfOneKindOnly)
+{
+    RVTestTree tree;
+    const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
+    const RVFotoRetriever one(new RVFotoRetrieverInterfaceFileInfo(still(path)));
+    const RVFotoRetriever two(new RVFotoRetrieverInterfaceFileInfo(still(path)));
+    EXPECT_TRUE(one == two);
+    EXPECT_EQ(one.hash(), two.hash());
+    const RVFotoRetriever other(new RVFotoRetrieverInterfaceFileInfo(still(tree.path(QStringLiteral("b.jpg")))));
+    EXPECT_FALSE(one == other);
+    const RVFotoRetriever remote(new RVFotoRetrieverInterfaceExternalService(
+        RVFakeRemoteFotoSource::id(QStringLiteral("x")), &RVFakeRemoteFotoSource::instance()));
+    EXPECT_FALSE(one == remote);
+    EXPECT_FALSE(remote == one);
+    EXPECT_TRUE(RVFotoRetriever(nullptr) == RVFotoRetriever(new RVFotoRetrieverInterfaceNull));
+    EXPECT_FALSE(RVFotoRetriever(nullptr) == one);
+    EXPECT_TRUE(RVFotoRetriever(new RVFotoRetrieverInterfaceLocrMap(mapConfig(QStringLiteral("a")))) ==
+                RVFotoRetriever(new RVFotoRetrieverInterfaceLocrMap(mapConfig(QStringLiteral("a")))));
+    // Every key kind makes its own interface now.
+    for (const RVFoto &foto :
+         {RVFoto(still(path)), RVFoto(), RVFoto(RVFotoKeyLocrMap(mapConfig(QStringLiteral("k"))))}) {
+        const std::unique_ptr<RVFotoRetrieverInterface> created(foto.createRetriever());
+        EXPECT_NE(created, nullptr);
+    }
+}
+
+TEST(RVFotoRetrieverIdentityTest, ReadOnlyKindsWarnOnEveryStoreTheNullKindIsSilent)
+{
+    RVFotoRetriever remote(new RVFotoRetrieverInterfaceExternalService(RVFakeRemoteFotoSource::id(QStringLiteral("x")),
+                                                                       &RVFakeRemoteFotoSource::instance()));
+    RVFotoRetriever map(new RVFotoRetrieverInterfaceLocrMap(mapConfig(QStringLiteral("w"))));
+    RVFotoMetaData value;
+    for (RVFotoRetriever *retriever : {&remote, &map}) {
+        RVMessageCapture capture;
+        retriever->storeDrawable(RVDrawable());
+        retriever->storeMetaData(&value);
+        retriever->storeMetaData(&value);
+        EXPECT_EQ(capture.count(QStringLiteral("RVFotoRetrieverInterfaceReadOnly::storeDrawable: is read only!")), 1);
+        EXPECT_EQ(capture.count(QStringLiteral("RVFotoRetrieverInterfaceReadOnly::storeMetaData: is read only!")), 2);
+    }
+    RVMessageCapture capture(QtDebugMsg);
+    RVFotoRetriever none(nullptr);
+    none.storeDrawable(RVDrawable());
+    none.storeMetaData(&value);
+    const std::unique_ptr<RVFotoRetrieverData> source(none.retrieve(QSize(10, 10)));
+    EXPECT_TRUE(source->drawable(QSize(10, 10)).isNull());
+    EXPECT_TRUE(source->file(RVMediaFormat(MEDIA_FORMAT_JPG)).isEmpty());
+    const std::unique_ptr<RVFotoRetrieverMetaData> meta(none.retrieveMetaData());
+    EXPECT_FALSE(meta->metaData().isValid());
+    EXPECT_TRUE(capture.messages().isEmpty()) << capture.messages().join(QLatin1Char('\n')).toStdString();
+}
+
+class RVFotoRetrieverRemoteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(myTree.isValid());
+        RVFakeRemoteFotoSource::instance().reset(RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg")),
+                                                 myTree.path(), QSize(640, 480));
+    }
+    RVFotoRetriever retriever(const QString &theId) const
+    {
+        return RVFotoRetriever(
+            RVFakeRemoteFotoSource::instance().createRetrieverInterface(RVFakeRemoteFotoSource::id(theId)));
+    }
+    RVTestTree myTree;
+};
+
+TEST_F(RVFotoRetrieverRemoteTest, EachSizeIsDownloadedOncePerSource)
+{
+    RVFotoRetriever remote = retriever(QStringLiteral("p1"));
+    const std::unique_ptr<RVFotoRetrieverData> source(remote.retrieve(QSize(160, 160)));
+    EXPECT_FALSE(source->drawable(QSize(160, 160)).isNull());
+    EXPECT_FALSE(source->drawable(QSize(160, 160)).isNull());
+    EXPECT_EQ(RVFakeRemoteFotoSource::instance().downloads(), 1);
+    EXPECT_FALSE(source->drawable(QSize(500, 500)).isNull());
+    EXPECT_EQ(RVFakeRemoteFotoSource::instance().downloads(), 2);
+    // A file that went away is fetched again.
+    auto *remoteSource = dynamic_cast<RVFotoRetrieverDataExternalService *>(source.get());
+    ASSERT_NE(remoteSource, nullptr);
+    ASSERT_TRUE(QFile::remove(remoteSource->getFileInfo(QSize(160, 160)).absoluteFilePath()));
+    EXPECT_FALSE(source->drawable(QSize(160, 160)).isNull());
+    EXPECT_EQ(RVFakeRemoteFotoSource::instance().downloads(), 3);
+}
+
+TEST_F(RVFotoRetrieverRemoteTest, FilesInTheOwnFormatAreTheFullDownloadVideoFormatsAreRefused)
+{
+    RVFotoRetriever remote = retriever(QStringLiteral("p2"));
+    EXPECT_EQ(fileOf(remote, MEDIA_FORMAT_JPG),
+              RVTestEnvironment::readFile(RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg"))));
+    RVMessageCapture capture;
+    EXPECT_TRUE(fileOf(remote, MEDIA_FORMAT_MP4).isEmpty());
+    EXPECT_EQ(
+        capture.count(QStringLiteral("RVFotoRetrieverDataExternalService::file theImageFileFormat is not supported")),
+        1);
+}
+
+TEST_F(RVFotoRetrieverRemoteTest, MetaDataComesFromTheRecordAndASizelessOneDownloadsOnce)
+{
+    RVFotoRetriever remote = retriever(QStringLiteral("p3"));
+    {
+        const std::unique_ptr<RVFotoRetrieverMetaData> source(remote.retrieveMetaData());
+        const RVFotoMetaData value = source->metaData();
+        EXPECT_EQ(value.preferredSize(), QSize(640, 480));
+        EXPECT_EQ(value.pictureTaken(), QDateTime(QDate(2021, 6, 5), QTime(10, 30)));
+        EXPECT_NEAR(value.geoPosition().latitude().decimalGrad(), 48.5, 1e-9);
+        EXPECT_EQ(RVFakeRemoteFotoSource::instance().downloads(), 0);
+    }
+    RVFakeRemoteFotoSource::instance().reset(RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg")),
+                                             myTree.path(), QSize(-1, -1));
+    const std::unique_ptr<RVFotoRetrieverMetaData> source(remote.retrieveMetaData());
+    EXPECT_EQ(source->metaData().preferredSize(), QSize(100, 68));
+    EXPECT_EQ(source->metaData().preferredSize(), QSize(100, 68));
+    EXPECT_EQ(RVFakeRemoteFotoSource::instance().downloads(), 1);
+}
+
+TEST(RVFotoRetrieverMapTest, APreviewOnDiskIsNotFetchedAgain)
+{
+    const RVLocrMapConfig config = mapConfig(QStringLiteral("disk"));
+    const QString name =
+        RVMediaFormat(MEDIA_FORMAT_JPG).createFilename(RVFotoKeyFileInfo::safeBaseName(config.filenameHint()));
+    const QString path = QDir(RVConfigBasic::instance()->temporaryDirectory()).filePath(name);
+    QImage preview(200, 150, QImage::Format_RGB32);
+    preview.fill(Qt::darkGreen);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(preview.save(path, "JPEG"));
+    RVFotoRetriever map(new RVFotoRetrieverInterfaceLocrMap(config));
+    const std::unique_ptr<RVFotoRetrieverData> source(map.retrieve(QSize(100, 100)));
+    RVMessageCapture capture;
+    EXPECT_EQ(source->drawable(QSize(100, 100)).image().size(), QSize(100, 75));
+    EXPECT_EQ(source->file(RVMediaFormat(MEDIA_FORMAT_JPG)), RVTestEnvironment::readFile(path));
+    // A refused download would have been reported.
+    EXPECT_TRUE(capture.messages().isEmpty()) << capture.messages().join(QLatin1Char('\n')).toStdString();
+    QFile::remove(path);
+}
+
+TEST(RVFotoRetrieverMapTest, AMissingPreviewGivesNothingAndMetaDataIsNewOnEveryCall)
+{
+    RVFotoRetriever map(new RVFotoRetrieverInterfaceLocrMap(mapConfig(QStringLiteral("missing"))));
+    const std::unique_ptr<RVFotoRetrieverData> source(map.retrieve(QSize(100, 100)));
+    RVMessageCapture capture;
+    EXPECT_TRUE(source->file(RVMediaFormat(MEDIA_FORMAT_JPG)).isEmpty());
+    EXPECT_EQ(capture.count(QStringLiteral("RVFotoRetrieverDataLocrMap::file() -- downloaded file")), 1);
+    EXPECT_TRUE(source->file(RVMediaFormat(MEDIA_FORMAT_MP4)).isEmpty());
+    EXPECT_EQ(capture.count(QStringLiteral("RVFotoRetrieverDataLocrMap::file() -- the image file format")), 1);
+
+    const std::unique_ptr<RVFotoRetrieverMetaData> meta(map.retrieveMetaData());
+    const QDateTime before = QDateTime::currentDateTime();
+    const RVFotoMetaData first = meta->metaData();
+    EXPECT_GE(first.pictureTaken(), before.addMSecs(-1));
+    EXPECT_LE(first.pictureTaken(), QDateTime::currentDateTime());
+    EXPECT_EQ(first.preferredSize(), QSize(201, 150));
+    EXPECT_NEAR(first.geoPosition().latitude().decimalGrad(), 52.5, 1e-9);
+    QThread::msleep(5);
+    EXPECT_GT(meta->metaData().pictureTaken(), first.pictureTaken());
+}
+
+} // namespace
