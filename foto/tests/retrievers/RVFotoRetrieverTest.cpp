@@ -15,6 +15,7 @@
 #include "foto/tests/RVFotoFixtures.h"
 #include "foto/tests/sources/RVFakeRemoteFotoSource.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVVideoClips.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -82,6 +83,24 @@ TEST(RVFotoRetrieverFileTest, OwnFormatGivesTheBytesOtherFormatsAConversion)
     EXPECT_TRUE(fileOf(retriever, MEDIA_FORMAT_NONE).isEmpty());
     EXPECT_EQ(capture.count(QStringLiteral("RVFotoRetrieverDataFileInfo::file theImageFileFormat is not supported")),
               1);
+}
+
+// A video is handed on as it is, and its metadata comes from the video decoder.
+TEST(RVFotoRetrieverFileTest, ALocalVideoGivesItsBytesAndDecoderMetaData)
+{
+    RVTestTree tree;
+    RVClipSettings settings;
+    settings.width = 64;
+    settings.height = 48;
+    settings.frames = 10;
+    const QString path = tree.path(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(RVVideoClips::write(path, settings));
+    RVFotoRetriever retriever(new RVFotoRetrieverInterfaceFileInfo(still(path)));
+    EXPECT_EQ(fileOf(retriever, MEDIA_FORMAT_MP4), RVTestEnvironment::readFile(path));
+    const std::unique_ptr<RVFotoRetrieverMetaData> source(retriever.retrieveMetaData());
+    const RVFotoMetaData value = source->metaData();
+    EXPECT_TRUE(value.isValid());
+    EXPECT_EQ(value.preferredSize(), QSize(64, 48));
 }
 
 TEST(RVFotoRetrieverIdentityTest, EqualDescriptorsEqualRetrieversOfOneKindOnly)
