@@ -14,9 +14,13 @@
 #include "foto/retrievers/RVFotoRetrieverMetaData.h"
 #include "foto/tests/RVFotoFixtures.h"
 #include "foto/tests/sources/RVFakeRemoteFotoSource.h"
+#include "geolocation/map/RVLocrConfig.h"
+#include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVVideoClips.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QImage>
@@ -238,6 +242,52 @@ TEST(RVFotoRetrieverMapTest, APreviewOnDiskIsNotFetchedAgain)
     // A refused download would have been reported.
     EXPECT_TRUE(capture.messages().isEmpty()) << capture.messages().join(QLatin1Char('\n')).toStdString();
     QFile::remove(path);
+}
+
+// The map service on the loopback server, named as the map host by a "locr.xml" of the
+// test's own: the first source fetches the preview, later ones find it on disk.
+TEST(RVFotoRetrieverMapTest, APreviewIsFetchedOnceIntoTheTemporaryDirectory)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    RVLoopbackHttpServer::Answer preview;
+    {
+        QBuffer buffer(&preview.body);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+    }
+    preview.contentType = "image/jpeg";
+    RVLoopbackHttpServer server;
+    server.route("/preview", preview);
+    const QUrl url = server.url(QStringLiteral("/preview?width=40&height=30&longitude_min=9&longitude_max=10&"
+                                               "latitude_min=50&latitude_max=51"));
+    const QByteArray address = QString::fromLatin1(url.toEncoded()).toHtmlEscaped().toLatin1();
+    RVTestTree resources;
+    resources.write(QStringLiteral("locr.xml"),
+                    "<locr print-map-url=\"" + address + "\" preview-map-url=\"" + address + "\"/>");
+    {
+        RVResourceOverride override;
+        ASSERT_TRUE(override.point(resources.path()));
+        RVLocrConfig::instance()->reload();
+        QDomDocument document;
+        document.setContent(QStringLiteral("<map latitude=\"50.5\" longitude=\"9.5\"/>"));
+        RVLocrMapConfig config(document.documentElement());
+        config.setPrintUrl(url);
+        config.setPreviewUrl(url);
+        const QString path = QDir(RVConfigBasic::instance()->temporaryDirectory())
+                                 .filePath(RVMediaFormat(MEDIA_FORMAT_JPG)
+                                               .createFilename(RVFotoKeyFileInfo::safeBaseName(config.filenameHint())));
+        QFile::remove(path);
+        RVFotoRetriever map(new RVFotoRetrieverInterfaceLocrMap(config));
+        for (int source = 0; source < 2; ++source) {
+            const std::unique_ptr<RVFotoRetrieverData> data(map.retrieve(QSize(20, 20)));
+            EXPECT_EQ(data->drawable(QSize(20, 20)).image().size(), QSize(20, 15));
+            EXPECT_EQ(data->file(RVMediaFormat(MEDIA_FORMAT_JPG)), preview.body);
+        }
+        EXPECT_EQ(server.requests().size(), 1);
+        QFile::remove(path);
+    }
+    RVLocrConfig::instance()->reload();
 }
 
 TEST(RVFotoRetrieverMapTest, AMissingPreviewGivesNothingAndMetaDataIsNewOnEveryCall)
