@@ -1,7 +1,9 @@
 #include "foto/metadata/RVFotoMetaData.h"
 
+#include "foto/cache/RVFotoAccess.h"
 #include "foto/metadata/RVNativeMetaDataExiv2.h"
 #include "foto/metadata/RVNativeMetaDataGeneric.h"
+#include "foto/model/RVFoto.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
@@ -110,6 +112,18 @@ TEST(RVFotoMetaDataTest, FacesAreAdded)
     value.addFacePositions(two);
     EXPECT_EQ(value.facePositions().count(), 2);
     EXPECT_TRUE(value.facePositions().isSurveyComplete());
+}
+
+// Until the caches keep it, a photo's metadata is built through its retriever.
+TEST(RVFotoMetaDataTest, AccessBuildsTheValueThroughTheRetriever)
+{
+    const QString path = RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg"));
+    const RVFotoMetaData value =
+        RVFotoAccess::metaData(RVFoto(RVMediaDescriptor(QFileInfo(path), RVVideoFrameDescriptor(), 0)));
+    EXPECT_TRUE(value.isValid());
+    EXPECT_EQ(value.pictureTaken(), QDateTime(QDate(2008, 5, 30), QTime(15, 56, 1)));
+    EXPECT_EQ(value.model(), QStringLiteral("Canon EOS 40D"));
+    EXPECT_FALSE(RVFotoAccess::metaData(RVFoto()).isValid());
 }
 
 } // namespace

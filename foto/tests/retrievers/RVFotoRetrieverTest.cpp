@@ -133,6 +133,41 @@ TEST(RVFotoRetrieverIdentityTest, EqualDescriptorsEqualRetrieversOfOneKindOnly)
     }
 }
 
+// Counts its clones, to see when a handle makes its interface its own.
+class RVCountingInterface : public RVFotoRetrieverInterfaceNull
+{
+public:
+    explicit RVCountingInterface(int *theClones)
+        : myClones(theClones)
+    {
+    }
+    RVFotoRetrieverInterface *clone() const override
+    {
+        ++*myClones;
+        return new RVCountingInterface(myClones);
+    }
+
+private:
+    int *myClones;
+};
+
+TEST(RVFotoRetrieverIdentityTest, ASharedHandleClonesItsInterfaceOnUse)
+{
+    int clones = 0;
+    RVFotoRetriever first(new RVCountingInterface(&clones));
+    RVFotoRetriever second(first);
+    EXPECT_TRUE(first == second);
+    EXPECT_EQ(second.hash(), first.hash());
+    EXPECT_EQ(clones, 0);
+    delete second.retrieve(QSize(10, 10));
+    EXPECT_EQ(clones, 1);
+    // Each handle has its own interface now.
+    delete first.retrieveMetaData();
+    second.storeMetaData(nullptr);
+    EXPECT_EQ(clones, 1);
+    EXPECT_TRUE(first == second);
+}
+
 TEST(RVFotoRetrieverIdentityTest, ReadOnlyKindsWarnOnEveryStoreTheNullKindIsSilent)
 {
     RVFotoRetriever remote(new RVFotoRetrieverInterfaceExternalService(RVFakeRemoteFotoSource::id(QStringLiteral("x")),
