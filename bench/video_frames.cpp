@@ -11,8 +11,8 @@
 // 20 clips / 4 warm clips 7.8 (14.0 ms against 1.8 ms); 4 threads / 1 thread 1.36 (43.6 ms
 // against 32.1 ms: the one mutex serialises the work and the threads take turns).
 #include "bench/RVBenchTiming.h"
-#include "imageloader/tests/video/RVVideoClips.h"
 #include "imageloader/video/RVVideoLoader.h"
+#include "testsupport/RVVideoClips.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,10 +1,15 @@
 #include "foto/cache/RVFotoAccess.h"
 
+#include "foto/metadata/RVFotoMetaData.h"
 #include "foto/model/RVFoto.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
+#include "foto/retrievers/RVFotoRetrieverInterface.h"
+#include "foto/retrievers/RVFotoRetrieverMetaData.h"
 #include "imageloader/loader/RVMediaLoader.h"
 #include "imageloader/metadata/RVMetaData.h"
 #include "imageloader/metadata/RVMetaDataCache.h"
+
+#include <memory>
 
 quint32 RVFotoAccess::pictureTakenEpoch(const RVFoto &theFoto)
 {
@@ -32,4 +37,13 @@ QFileInfo RVFotoAccess::localFileInfo(const RVFoto &theFoto)
 {
     const QString path = theFoto.url().toLocalFile();
     return path.isEmpty() ? QFileInfo() : QFileInfo(path);
+}
+
+RVFotoMetaData RVFotoAccess::metaData(const RVFoto &theFoto)
+{
+    const std::unique_ptr<RVFotoRetrieverInterface> retriever(theFoto.key().createRetrieverInterface());
+    if (!retriever)
+        return RVFotoMetaData();
+    const std::unique_ptr<RVFotoRetrieverMetaData> source(retriever->retrieveMetaData());
+    return source->metaData();
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 class RVFoto;
+class RVFotoMetaData;
 
 /*
  * The facts about a photo that its lists sort and filter by. Until the photo caches are
@@ -22,6 +23,9 @@ public:
     static bool isVideo(const RVFoto &theFoto);
     /// The local file of the photo's URL (empty for other photos).
     static QFileInfo localFileInfo(const RVFoto &theFoto);
+    /// The photo's metadata, built through its retriever on every call until the caches
+    /// keep it; a default value for a photo without a retriever.
+    static RVFotoMetaData metaData(const RVFoto &theFoto);
 
 private:
     RVFotoAccess() = delete;

@@ -42,7 +42,7 @@ public:
     bool isLocrMap() const { return myImpl->key().isLocrMap(); }
     int frameNumber() const { return myImpl->key().frameNumber(); }
     int variantIndex() const { return myImpl->key().variantIndex(); }
-    /// A new retriever interface owned by the caller (null while the key's kind has none).
+    /// A new retriever interface owned by the caller (null only for a source that has none).
     RVFotoRetrieverInterface *createRetriever() const { return myImpl->key().createRetriever(); }
     uint hash() const { return myImpl->hash(); }
     const RVFotoKey &key() const { return myImpl->key(); }

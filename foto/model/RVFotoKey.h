@@ -42,7 +42,7 @@ public:
     virtual uint hash() const = 0;
     virtual bool isValid() const;
     virtual int variantIndex() const;
-    /// A new interface owned by the caller; null while the key's kind has none.
+    /// A new interface owned by the caller; null only for a source that has none.
     virtual RVFotoRetrieverInterface *createRetrieverInterface() const = 0;
 
     /// The retriever interface of this photo (see createRetrieverInterface).

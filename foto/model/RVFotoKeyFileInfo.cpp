@@ -3,6 +3,7 @@
 #include "core/files/RVUniqueFilenameMaker.h"
 #include "foto/log/RVFotoLog.h"
 #include "foto/model/RVFoto.h"
+#include "foto/retrievers/RVFotoRetrieverInterfaceFileInfo.h"
 #include "imageloader/loader/RVMediaLoader.h"
 
 namespace {
@@ -169,7 +170,7 @@ int RVFotoKeyFileInfo::variantIndex() const
 
 RVFotoRetrieverInterface *RVFotoKeyFileInfo::createRetrieverInterface() const
 {
-    return nullptr;
+    return new RVFotoRetrieverInterfaceFileInfo(medium());
 }
 
 RVMediaFormat RVFotoKeyFileInfo::normalizeFormat(const RVMediaFormat &theFormat) const

@@ -1,5 +1,6 @@
 #include "foto/model/RVFotoKeyLocrMap.h"
 
+#include "foto/retrievers/RVFotoRetrieverInterfaceLocrMap.h"
 #include "imageloader/loader/RVMediaLoader.h"
 
 RVFotoKeyLocrMap::RVFotoKeyLocrMap(const RVLocrMapConfig &theConfig)
@@ -72,7 +73,7 @@ bool RVFotoKeyLocrMap::isValid() const
 
 RVFotoRetrieverInterface *RVFotoKeyLocrMap::createRetrieverInterface() const
 {
-    return nullptr;
+    return new RVFotoRetrieverInterfaceLocrMap(myConfig);
 }
 
 bool RVFotoKeyLocrMap::operator<(const RVFotoKeyLocrMap &theOther) const

@@ -1,5 +1,7 @@
 #include "foto/model/RVFotoKeyNull.h"
 
+#include "foto/retrievers/RVFotoRetrieverInterfaceNull.h"
+
 RVFotoKeyNull::RVFotoKeyNull() = default;
 
 RVFotoKeyNull::RVFotoKeyNull(const RVFotoKeyNull &) = default;
@@ -58,5 +60,5 @@ bool RVFotoKeyNull::isValid() const
 
 RVFotoRetrieverInterface *RVFotoKeyNull::createRetrieverInterface() const
 {
-    return nullptr;
+    return new RVFotoRetrieverInterfaceNull;
 }

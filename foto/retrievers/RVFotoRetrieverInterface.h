@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foto/metadata/RVNativeMetaDataExiv2.h"
 #include "rvfoto_export.h"
 
 #include <QSize>
@@ -26,4 +27,7 @@ public:
     virtual uint hash() const = 0;
     virtual void storeDrawable(const RVDrawable &theDrawable) = 0;
     virtual void storeMetaData(RVFotoMetaData *theMetaData) = 0;
+
+    /// The value's fields on empty blocks, for writing into new pixels.
+    RVNativeMetaDataExiv2 toNativeExiv2MetaData(RVFotoMetaData *theMetaData) const;
 };

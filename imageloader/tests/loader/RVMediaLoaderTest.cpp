@@ -2,11 +2,11 @@
 
 #include "imageloader/faces/RVFaceDetection.h"
 #include "imageloader/loader/RVImageLoader.h"
-#include "imageloader/tests/video/RVVideoClips.h"
 #include "imageloader/video/RVVideoDecoderRegistry.h"
 #include "imageloader/video/RVVideoLoader.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVVideoClips.h"
 
 #include <QBuffer>
 #include <QSet>

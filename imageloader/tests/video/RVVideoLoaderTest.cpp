@@ -1,13 +1,13 @@
 #include "imageloader/video/RVVideoLoader.h"
 
 #include "imageloader/tests/RVMutation.h"
-#include "imageloader/tests/video/RVVideoClips.h"
 #include "imageloader/video/RVFfmpegBridge.h"
 #include "imageloader/video/RVFfmpegBridgeLame.h"
 #include "imageloader/video/RVVideoDecoderFfmpeg.h"
 #include "imageloader/video/RVVideoDecoderRegistry.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVVideoClips.h"
 
 #include <QFile>
 

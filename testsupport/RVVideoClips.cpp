@@ -1,4 +1,4 @@
-#include "imageloader/tests/video/RVVideoClips.h"
+#include "testsupport/RVVideoClips.h"
 
 #include <QPainter>
 
