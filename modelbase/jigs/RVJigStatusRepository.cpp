@@ -226,7 +226,8 @@ void RVJigStatusRepository::markNormal(const QSet<RVJigKey> &theKeys)
 
 int RVJigStatusRepository::clearRecycleBin(const QSet<RVJigKey> &theExemptKeys)
 {
-    const std::lock_guard<std::recursive_mutex> lock(myMutex);
+    // Not locked as a whole: the registries are asked without the lock, and each change
+    // locks and saves by itself.
     int exempt = 0;
     const QList<RVJig *> elements =
         loadedJigsInStatus(RVJigStatus(RVJigStatusEnum(JIG_STATUS_RECYCLE_BIN | JIG_STATUS_TO_BE_DELETED)));
