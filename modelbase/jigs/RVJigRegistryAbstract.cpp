@@ -1,0 +1,3 @@
+#include "modelbase/jigs/RVJigRegistryAbstract.h"
+
+RVJigRegistryAbstract::~RVJigRegistryAbstract() = default;

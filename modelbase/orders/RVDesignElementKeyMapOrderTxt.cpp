@@ -1,0 +1,6 @@
+#include "modelbase/orders/RVDesignElementKeyMapOrderTxt.h"
+
+RVDesignElementKeyMapOrderTxt::RVDesignElementKeyMapOrderTxt()
+{
+    insertDesignElementKeywords();
+}

@@ -1,0 +1,6 @@
+#include "modelbase/orders/RVDesignElementKeyMapVOTX.h"
+
+RVDesignElementKeyMapVOTX::RVDesignElementKeyMapVOTX()
+{
+    insertDesignElementKeywords();
+}

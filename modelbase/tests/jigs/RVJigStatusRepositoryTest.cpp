@@ -1,0 +1,277 @@
+#include "modelbase/jigs/RVJigStatusRepository.h"
+
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVKeyAccount.h"
+#include "core/config/RVXMLLoader.h"
+#include "modelbase/tests/jigs/RVFakeJig.h"
+#include "testsupport/RVFaultInjection.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+const int ACCOUNT = 4711;
+
+const char GOLDEN[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<recycle_bin>
+  <element>
+    <key sourceFile="/c/roses.xml" name="-" designElementType="CLIPART" designId="17"/>
+    <value status="RECYCLE_BIN"/>
+  </element>
+  <element>
+    <key sourceFile="/t/wedding.xml" name="Page 1" designElementType="LAYOUT" designId="3"/>
+    <value status="FAVOURITE"/>
+  </element>
+  <element>
+    <key sourceFile="/t/wedding.xml" name="Page 1" designElementType="Layouts" designId="3"/>
+    <value status="HIDDEN"/>
+  </element>
+  <element>
+    <key name="x" designElementType="fading" designId="9"/>
+  </element>
+</recycle_bin>
+)";
+
+using Pairs = QSet<QPair<QString, int>>;
+
+QString keyText(const RVJigKey &theKey)
+{
+    return QStringLiteral("%1|%2|%3").arg(theKey.toString(), theKey.name(), theKey.sourceFile());
+}
+
+// The (key, status) pairs a file holds.
+Pairs pairsInFile(const QString &thePath)
+{
+    Pairs pairs;
+    const QDomElement root = RVXMLLoader::loadDocumentElement(QFileInfo(thePath));
+    for (QDomElement e = root.firstChildElement(QStringLiteral("element")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("element")))
+        pairs.insert(qMakePair(keyText(RVJigKey(e.firstChildElement(QStringLiteral("key")))),
+                               int(RVJigStatus(e.firstChildElement(QStringLiteral("value"))).value())));
+    return pairs;
+}
+
+void writeFile(const QString &thePath, const QByteArray &theContent)
+{
+    QDir().mkpath(QFileInfo(thePath).absolutePath());
+    QFile file(thePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(theContent), theContent.size());
+}
+
+RVJigKey clipart(int theId)
+{
+    return RVJigKey(QStringLiteral("roses.xml"), QStringLiteral("-"), JIG_TYPE_CLIPART, theId);
+}
+
+} // namespace
+
+TEST(RVJigStatusRepositoryTest, SavedStatusesReadBackAsTheSameSet)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
+    RVJigStatusRepository *repository = RVJigStatusRepository::instance();
+    EXPECT_EQ(repository->status(clipart(1)).value(), JIG_STATUS_NONE);
+    EXPECT_EQ(repository->status(static_cast<const RVJig *>(nullptr)).value(), RVJigStatusEnum(0));
+    EXPECT_FALSE(repository->isActive(static_cast<const RVJig *>(nullptr)));
+    EXPECT_TRUE(repository->isActive(99));
+
+    Pairs expected;
+    const RVJigStatusEnum statuses[] = {JIG_STATUS_FAVOURITE, JIG_STATUS_RECYCLE_BIN, JIG_STATUS_DELETED,
+                                        JIG_STATUS_TO_BE_DELETED, JIG_STATUS_HIDDEN};
+    for (int id = 1; id <= 10; ++id) {
+        const RVJigKey key(QStringLiteral("<&\"%1.xml").arg(id), QStringLiteral("Näme %1").arg(id),
+                           id % 2 ? JIG_TYPE_CLIPART : JIG_TYPE_THEME, id);
+        repository->setStatus(key, statuses[id % 5]);
+        expected.insert(qMakePair(keyText(key), int(statuses[id % 5])));
+    }
+    const RVJigKey removed(QStringLiteral("<&\"4.xml"), QStringLiteral("Näme 4"), JIG_TYPE_THEME, 4);
+    repository->setStatus(removed, JIG_STATUS_NONE);
+    expected.remove(qMakePair(keyText(removed), int(JIG_STATUS_HIDDEN)));
+    const QString path = RVJigStatusRepository::filePath();
+    EXPECT_EQ(path, RVDirectoryConfig::instance()->writeableBasePath() + QStringLiteral("/recycle_bin.xml"));
+    EXPECT_EQ(pairsInFile(path), expected);
+    EXPECT_EQ(repository->status(removed).value(), JIG_STATUS_NONE);
+    EXPECT_FALSE(repository->isActive(2));
+    EXPECT_EQ(repository->jigsInStatus(JIG_STATUS_HIDDEN).size(), 1);
+    EXPECT_EQ(expected.size(), 9);
+
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST(RVJigStatusRepositoryTest, TheWrittenFormIsRead)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
+    writeFile(RVJigStatusRepository::filePath(), GOLDEN);
+    RVJigStatusRepository *repository = RVJigStatusRepository::instance();
+    EXPECT_EQ(repository->status(clipart(17)).value(), JIG_STATUS_RECYCLE_BIN);
+    // A later entry of an equal key replaces the earlier one, whatever key word names the type.
+    EXPECT_EQ(repository->status(RVJigKey(QString(), QStringLiteral("Page 1"), JIG_TYPE_LAYOUT, 3)).value(),
+              JIG_STATUS_HIDDEN);
+    // Without a value the status is none, stored as read.
+    EXPECT_EQ(repository->status(RVJigKey(QString(), QStringLiteral("x"), JIG_TYPE_MASK, 9)).value(), JIG_STATUS_NONE);
+    EXPECT_EQ(repository->jigsInStatus(JIG_STATUS_NONE).size(), 1);
+    EXPECT_FALSE(repository->isActive(17));
+}
+
+// Outside bytes: a mangled file gives some statuses or none, and never more entries than
+// elements it holds.
+TEST(RVJigStatusRepositoryTest, MangledFilesLoadWithinBounds)
+{
+    if (!RVTestChild::isChild()) {
+        for (int seed = 1; seed <= 12; ++seed)
+            RVTestChild::inFreshProcess({{QStringLiteral("RV_SEED"), QString::number(seed)}});
+        return;
+    }
+    QRandomGenerator random(qgetenv("RV_SEED").toUInt());
+    QByteArray content(GOLDEN);
+    for (int i = 0, n = random.bounded(1, 12); i < n; ++i) {
+        const int at = random.bounded(content.size());
+        switch (random.bounded(3)) {
+        case 0:
+            content[at] = char(random.bounded(256));
+            break;
+        case 1:
+            content.remove(at, random.bounded(1, 20));
+            break;
+        default:
+            content.insert(at, content.mid(random.bounded(content.size()), random.bounded(1, 60)));
+        }
+    }
+    RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
+    writeFile(RVJigStatusRepository::filePath(), content);
+    RVJigStatusRepository *repository = RVJigStatusRepository::instance();
+    int stored = 0;
+    for (int status : {1, 2, 4, 8, 16, 32})
+        stored += repository->jigsInStatus(RVJigStatusEnum(status)).size();
+    EXPECT_LE(stored, content.count("<element"));
+}
+
+TEST(RVJigStatusRepositoryTest, AFileAtTheOlderPlaceIsMovedOnce)
+{
+    // "move": only the old file; "both": the new one stands; "fail": the copy cannot be written.
+    if (!RVTestChild::isChild()) {
+        for (const char *kind : {"move", "both", "fail"})
+            RVTestChild::inFreshProcess(
+                {{QStringLiteral("RV_MIGRATION"), QString::fromLatin1(kind)},
+                 {QStringLiteral("LD_PRELOAD"), QStringLiteral(RV_FAILING_IO_SHIM)},
+                 {QStringLiteral("ASAN_OPTIONS"),
+                  QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0")}});
+        return;
+    }
+    const QByteArray kind = qgetenv("RV_MIGRATION");
+    RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
+    const QString oldPath = RVJigStatusRepository::olderFilePath();
+    const QString newPath = RVJigStatusRepository::filePath();
+    EXPECT_TRUE(oldPath.endsWith(QStringLiteral("/vkh/4711/05.01.02/resources/recycle_bin.xml")));
+    writeFile(oldPath, GOLDEN);
+    const QByteArray newer = "<recycle_bin><element><key designElementType=\"clipart\" designId=\"5\" name=\"-\"/>"
+                             "<value status=\"favourite\"/></element></recycle_bin>";
+    if (kind == "both")
+        writeFile(newPath, newer);
+    RVJigStatusRepository *repository = nullptr;
+    RVMessageCapture messages;
+    if (kind == "fail") {
+        qputenv("RV_FAIL_IO", "write");
+        repository = RVJigStatusRepository::instance();
+        qunsetenv("RV_FAIL_IO");
+    } else {
+        repository = RVJigStatusRepository::instance();
+    }
+    if (kind == "move") {
+        EXPECT_FALSE(QFileInfo::exists(oldPath));
+        EXPECT_EQ(RVTestEnvironment::readFile(newPath), QByteArray(GOLDEN));
+        EXPECT_EQ(repository->status(clipart(17)).value(), JIG_STATUS_RECYCLE_BIN);
+    } else if (kind == "both") {
+        EXPECT_FALSE(QFileInfo::exists(oldPath));
+        EXPECT_EQ(RVTestEnvironment::readFile(oldPath + QStringLiteral(".old")), QByteArray(GOLDEN));
+        EXPECT_EQ(RVTestEnvironment::readFile(newPath), newer);
+        EXPECT_EQ(repository->status(clipart(5)).value(), JIG_STATUS_FAVOURITE);
+        EXPECT_EQ(repository->status(clipart(17)).value(), JIG_STATUS_NONE);
+    } else {
+        EXPECT_EQ(RVTestEnvironment::readFile(oldPath), QByteArray(GOLDEN));
+        EXPECT_FALSE(QFileInfo(newPath).size() > 0);
+        EXPECT_TRUE(messages.count(QStringLiteral("could not move the recycle bin")) > 0);
+    }
+}
+
+TEST(RVJigStatusRepositoryTest, FailedSavesKeepThePreviousFile)
+{
+    if (!RVTestChild::isChild()) {
+        RVFaultInjection::runChildren();
+        return;
+    }
+    // The key account's folder is the one that fails.
+    const QString base = RVFaultInjection::folder();
+    RVFaultInjection::enter();
+    RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
+    const QString writable = RVDirectoryConfig::instance()->writeableBasePath();
+    QDir().mkpath(QFileInfo(writable).absolutePath());
+    QFile::remove(writable);
+    QDir(writable).removeRecursively();
+    ASSERT_TRUE(QFile::link(base, writable));
+    RVJigStatusRepository *repository = RVJigStatusRepository::instance();
+    repository->setStatus(clipart(1), JIG_STATUS_FAVOURITE);
+    const QByteArray before = RVTestEnvironment::readFile(RVJigStatusRepository::filePath());
+    ASSERT_FALSE(before.isEmpty());
+    RVFaultInjection::arm();
+    RVMessageCapture messages;
+    {
+        const RVFaultInjection::FailingIo failing;
+        repository->setStatus(clipart(2), JIG_STATUS_RECYCLE_BIN);
+    }
+    EXPECT_EQ(RVTestEnvironment::readFile(RVJigStatusRepository::filePath()), before);
+    EXPECT_TRUE(messages.count(QStringLiteral("RVJigStatusRepository::save")) > 0);
+}
+
+TEST(RVJigStatusRepositoryTest, ASaveOntoADeviceIsRefused)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
+    const QString path = RVJigStatusRepository::filePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+    RVMessageCapture messages;
+    RVJigStatusRepository::instance()->setStatus(clipart(1), JIG_STATUS_FAVOURITE);
+    EXPECT_TRUE(messages.count(QStringLiteral("RVJigStatusRepository::save")) > 0);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(RVJigStatusRepository::instance()->status(clipart(1)).value(), JIG_STATUS_FAVOURITE);
+}
+
+TEST(RVJigStatusRepositoryTest, AKillWhileSavingLeavesAWholeFile)
+{
+    RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
+    if (RVTestChild::isChild()) {
+        const QString writable = RVDirectoryConfig::instance()->writeableBasePath();
+        QDir().mkpath(QFileInfo(writable).absolutePath());
+        QDir(writable).removeRecursively();
+        if (!QFile::link(RVFaultInjection::folder(), writable))
+            ::_exit(1);
+        RVJigStatusRepository *repository = RVJigStatusRepository::instance();
+        int round = 0;
+        RVFaultInjection::saveUntilKilled([&] { repository->setStatus(clipart(++round % 50 + 1), JIG_STATUS_HIDDEN); });
+    }
+    RVTestTree tree;
+    RVFaultInjection::killWhileSaving(tree.path(), [&] {
+        const QString path = tree.path() + QStringLiteral("/recycle_bin.xml");
+        ASSERT_TRUE(QFileInfo::exists(path));
+        const QDomElement root = RVXMLLoader::loadDocumentElement(QFileInfo(path));
+        EXPECT_EQ(root.tagName(), QStringLiteral("recycle_bin"));
+        EXPECT_FALSE(root.firstChildElement(QStringLiteral("element")).isNull());
+    });
+}
