@@ -85,3 +85,13 @@ QString RVTestTree::write(const QString &theRelativePath, const QByteArray &theC
 {
     return RVTestEnvironment::writeFile(myDir.path(), theRelativePath, theContent);
 }
+
+QString RVTestTree::copyPhoto(const QString &theRelativePath, const QString &theName) const
+{
+    const QString target = path(theName.isEmpty() ? QFileInfo(theRelativePath).fileName() : theName);
+    QFile::remove(target);
+    if (!QFile::copy(RVTestEnvironment::photoPath(theRelativePath), target))
+        return QString();
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
+}

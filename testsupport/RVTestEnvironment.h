@@ -42,6 +42,9 @@ public:
     bool isValid() const;
     QString path(const QString &theRelativePath = QString()) const;
     QString write(const QString &theRelativePath, const QByteArray &theContent) const;
+    /// A copy of the real test photo theRelativePath (see RVTestEnvironment::photoPath) that
+    /// its owner may write, named theName or after the photo; empty when it could not be made.
+    QString copyPhoto(const QString &theRelativePath, const QString &theName = QString()) const;
 
 private:
     QTemporaryDir myDir;

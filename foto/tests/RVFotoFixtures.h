@@ -11,17 +11,6 @@
 /// Copies of the real photos to write on, and exiftool as the independent reader.
 namespace RVFotoFixtures {
 
-/// A writable copy of the real photo in theTree; empty when it could not be made.
-inline QString copyPhoto(const RVTestTree &theTree, const QString &theRelativePath, const QString &theName = QString())
-{
-    const QString target = theTree.path(theName.isEmpty() ? QFileInfo(theRelativePath).fileName() : theName);
-    QFile::remove(target);
-    if (!QFile::copy(RVTestEnvironment::photoPath(theRelativePath), target))
-        return QString();
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return target;
-}
-
 /// exiftool's view with every duplicate tag.
 inline QJsonObject exiftool(const QString &thePath)
 {

@@ -61,7 +61,7 @@ TEST(RVNativeMetaDataExiv2Test, RealPhotosReadAsShown)
 TEST(RVNativeMetaDataExiv2Test, CaptureTimeFallsBackToXmpInLocalTimeThenToTheLoader)
 {
     RVTestTree tree;
-    const QString xmpOnly = copyPhoto(tree, QStringLiteral("xmp/no_exif.jpg"));
+    const QString xmpOnly = tree.copyPhoto(QStringLiteral("xmp/no_exif.jpg"));
     const QDateTime utc(QDate(2015, 7, 1), QTime(8, 15, 30), Qt::UTC);
     {
         RVExiv2Wrapper wrapper {QFileInfo(xmpOnly)};
@@ -103,7 +103,7 @@ TEST(RVNativeMetaDataExiv2Test, RatingComesFromXmpFirstAndIsClamped)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         RVTestTree tree;
-        const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
+        const QString path = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"));
         RVExiv2Wrapper wrapper {QFileInfo(path)};
         wrapper.setExifInt("Exif.Image.Rating", c.exif);
         if (c.xmp != INT_MIN)
@@ -130,7 +130,7 @@ TEST(RVNativeMetaDataExiv2Test, GeoPositionsAreWrittenWithTheirReferences)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.latitude);
         RVTestTree tree;
-        const QString path = copyPhoto(tree, QStringLiteral("gps/DSCN0010.jpg"));
+        const QString path = tree.copyPhoto(QStringLiteral("gps/DSCN0010.jpg"));
         RVNativeMetaDataExiv2 native {QFileInfo(path)};
         native.setGeoPosition(RVGeoPosition(RVGeoArc(c.latitude), RVGeoArc(c.longitude)));
         ASSERT_TRUE(native.store(QFileInfo(path)));
@@ -150,7 +150,7 @@ TEST(RVNativeMetaDataExiv2Test, GeoPositionsAreWrittenWithTheirReferences)
 TEST(RVNativeMetaDataExiv2Test, StoresWriteTheOrientationThatFitsThePixels)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("orientation/landscape_6.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("orientation/landscape_6.jpg"));
     RVNativeMetaDataExiv2 native {QFileInfo(path)};
     ASSERT_TRUE(native.imageIsTiltedByMetadata());
     EXPECT_EQ(native.preferredSize(), native.size().transposed());
@@ -199,7 +199,7 @@ TEST(RVNativeMetaDataExiv2Test, FuzzedFilesNeverCrash)
         seeds << RVTestEnvironment::readFile(RVTestEnvironment::photoPath(QStringLiteral("invalid/") + name));
     seeds << RVTestEnvironment::readFile(RVTestEnvironment::photoPath(QStringLiteral("corrupted.jpg")));
     {
-        const QString odd = copyPhoto(tree, QStringLiteral("gps/DSCN0012.jpg"), QStringLiteral("odd.jpg"));
+        const QString odd = tree.copyPhoto(QStringLiteral("gps/DSCN0012.jpg"), QStringLiteral("odd.jpg"));
         RVExiv2Wrapper wrapper {QFileInfo(odd)};
         wrapper.setExifString("Exif.GPSInfo.GPSLatitude", QStringLiteral("1/0 7/0 -3/0"));
         wrapper.setXmpString("Xmp.xmp.Rating", QStringLiteral("2147483648"));

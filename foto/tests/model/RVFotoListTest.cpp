@@ -8,7 +8,6 @@
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -198,9 +197,8 @@ TEST(RVFotoListRating, BestFirstThenByName)
     };
     RVFotoList fotos;
     for (const Row &row : {Row {"d.jpg", 0}, Row {"c.jpg", 5}, Row {"a.jpg", 2}, Row {"b.jpg", 5}}) {
-        const QString path = tree.path(QString::fromLatin1(row.name));
-        ASSERT_TRUE(QFile::copy(RVTestEnvironment::photoPath("Canon_40D.jpg"), path));
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString path = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"), QString::fromLatin1(row.name));
+        ASSERT_FALSE(path.isEmpty()) << row.name;
         if (row.rating > 0) {
             RVMetaData metaData {QFileInfo(path)};
             metaData.setAdobeRating(row.rating);

@@ -30,8 +30,8 @@ TEST(RVFotoRetrieverConcurrency, ReadersAndAWriterOnManyThreads)
     QList<QString> written;
     for (int i = 0; i < names.size(); ++i) {
         shared << RVFotoRetriever(new RVFotoRetrieverInterfaceFileInfo(
-            still(copyPhoto(tree, names.at(i), QStringLiteral("read%1.jpg").arg(i)))));
-        written << copyPhoto(tree, names.at(i), QStringLiteral("write%1.jpg").arg(i));
+            still(tree.copyPhoto(names.at(i), QStringLiteral("read%1.jpg").arg(i)))));
+        written << tree.copyPhoto(names.at(i), QStringLiteral("write%1.jpg").arg(i));
     }
     RVFotoMetaData sharedValue;
     {

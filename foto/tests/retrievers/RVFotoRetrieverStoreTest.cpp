@@ -48,7 +48,7 @@ QJsonObject stableTags(const QString &thePath)
 TEST(RVFotoRetrieverStoreTest, StoringARatingKeepsEverythingElse)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("orientation/landscape_6.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("orientation/landscape_6.jpg"));
     ASSERT_TRUE(addForeignTags(path));
     const QJsonObject before = stableTags(path);
     const QByteArray profile = RVExiv2Wrapper(QFileInfo(path)).iccData();
@@ -73,7 +73,7 @@ TEST(RVFotoRetrieverStoreTest, UnwritableTargetsStayAsTheyWere)
     RVTestTree tree;
     // A video (by its name) cannot take metadata; a corrupted photo's blocks cannot be read.
     const QString video = tree.write(QStringLiteral("clip.mp4"), QByteArray(4096, 'v'));
-    const QString corrupted = copyPhoto(tree, QStringLiteral("corrupted.jpg"));
+    const QString corrupted = tree.copyPhoto(QStringLiteral("corrupted.jpg"));
     const QByteArray corruptedBytes = RVTestEnvironment::readFile(corrupted);
     RVFotoMetaData value;
     value.setAdobeRating(5);
@@ -96,7 +96,7 @@ TEST(RVFotoRetrieverStoreTest, UnwritableTargetsStayAsTheyWere)
 TEST(RVFotoRetrieverStoreTest, StoringPixelsKeepsTheTagsAndThePermissions)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("orientation/landscape_6.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("orientation/landscape_6.jpg"));
     ASSERT_TRUE(addForeignTags(path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
@@ -165,10 +165,10 @@ TEST(RVFotoRetrieverStoreFaultTest, KillDuringPixelStoresLeavesAWholePhoto)
             [&] { RVFotoRetrieverInterfaceFileInfo(still(path)).storeDrawable(RVDrawable(image)); });
     }
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"), QStringLiteral("photo.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"), QStringLiteral("photo.jpg"));
     const QByteArray original = RVTestEnvironment::readFile(path);
     RVTestTree elsewhere;
-    const QString expectedPath = copyPhoto(elsewhere, QStringLiteral("Canon_40D.jpg"), QStringLiteral("photo.jpg"));
+    const QString expectedPath = elsewhere.copyPhoto(QStringLiteral("Canon_40D.jpg"), QStringLiteral("photo.jpg"));
     RVFotoRetrieverInterfaceFileInfo(still(expectedPath)).storeDrawable(RVDrawable(image));
     const QByteArray stored = RVTestEnvironment::readFile(expectedPath);
     ASSERT_NE(stored, original);

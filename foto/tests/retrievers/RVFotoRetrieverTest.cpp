@@ -62,7 +62,7 @@ RVLocrMapConfig mapConfig(const QString &theTag)
 TEST(RVFotoRetrieverFileTest, OwnFormatGivesTheBytesOtherFormatsAConversion)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"));
     {
         RVExiv2Wrapper wrapper {QFileInfo(path)};
         wrapper.setXmpInt("Xmp.xmp.Rating", 4);
@@ -110,7 +110,7 @@ TEST(RVFotoRetrieverFileTest, ALocalVideoGivesItsBytesAndDecoderMetaData)
 TEST(RVFotoRetrieverIdentityTest, EqualDescriptorsEqualRetrieversOfOneKindOnly)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"));
     const RVFotoRetriever one(new RVFotoRetrieverInterfaceFileInfo(still(path)));
     const RVFotoRetriever two(new RVFotoRetrieverInterfaceFileInfo(still(path)));
     EXPECT_TRUE(one == two);

@@ -66,8 +66,8 @@ TEST(RVBackgroundJobsTest, LoadingGivesTheUprightPhotoOrANullImage)
 TEST(RVBackgroundJobsTest, SavingMetadataGoesThroughTheKeysInOrder)
 {
     RVTestTree tree;
-    const QString a = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"), QStringLiteral("A.jpg"));
-    const QString b = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"), QStringLiteral("B.jpg"));
+    const QString a = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"), QStringLiteral("A.jpg"));
+    const QString b = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"), QStringLiteral("B.jpg"));
     const QString missing = tree.path(QStringLiteral("AB-missing.jpg"));
     QMap<QString, RVMetaData> entries;
     for (const QString &path : {b, missing, a}) {

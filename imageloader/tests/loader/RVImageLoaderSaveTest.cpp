@@ -61,7 +61,7 @@ TEST(RVImageLoaderSaveTest, FailedSavesLeaveThePhotoAsItWas)
     const QString folder = RVFaultInjection::folder();
     RVFaultInjection::enter();
     RVTestTree source;
-    const QString original = copyPhoto(source, QStringLiteral("Canon_40D.jpg"));
+    const QString original = source.copyPhoto(QStringLiteral("Canon_40D.jpg"));
     const RVMetaData metaData {QFileInfo(original)};
     const QStringList names = {QStringLiteral("photo.jpg"), QStringLiteral("photo.png"), QStringLiteral("small.jpg")};
     for (const QString &name : names)
@@ -100,7 +100,7 @@ TEST(RVImageLoaderSaveTest, PlantedPipesAndLinksAreNeverWrittenThrough)
     if (!RVTestChild::inFreshProcess())
         return;
     RVTestTree tree;
-    const QString victim = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"), QStringLiteral("victim.jpg"));
+    const QString victim = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"), QStringLiteral("victim.jpg"));
     const QByteArray victimBytes = RVTestEnvironment::readFile(victim);
     RVMetaData metaData {QFileInfo(victim)};
     metaData.setTitle(QStringLiteral("Gepflanzt"));
@@ -146,10 +146,10 @@ TEST(RVImageLoaderSaveTest, KillDuringSavesLeavesAWholePhoto)
         RVFaultInjection::saveUntilKilled([&] { save(path); });
     }
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"), QStringLiteral("photo.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"), QStringLiteral("photo.jpg"));
     const QByteArray original = RVTestEnvironment::readFile(path);
     RVTestTree elsewhere;
-    const QString expectedPath = copyPhoto(elsewhere, QStringLiteral("Nikon_D70.jpg"));
+    const QString expectedPath = elsewhere.copyPhoto(QStringLiteral("Nikon_D70.jpg"));
     ASSERT_TRUE(save(expectedPath));
     const QByteArray edited = RVTestEnvironment::readFile(expectedPath);
     RVFaultInjection::killWhileSaving(tree.path(), [&] {
@@ -214,8 +214,8 @@ TEST(RVImageLoaderSaveTest, ABufferSaveFailsWhenItsMetadataIsLost)
 TEST(RVImageLoaderSaveTest, ANikonMakerNoteIsNeverWrittenBroken)
 {
     RVTestTree tree;
-    const QString pixels = copyPhoto(tree, QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("pixels.jpg"));
-    const QString keywords = copyPhoto(tree, QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("keywords.jpg"));
+    const QString pixels = tree.copyPhoto(QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("pixels.jpg"));
+    const QString keywords = tree.copyPhoto(QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("keywords.jpg"));
     const auto nikonWarnings = [](const QString &thePath) {
         return RVExiftool::warnings(thePath).filter(QStringLiteral("Nikon"));
     };
@@ -241,7 +241,7 @@ TEST(RVImageLoaderSaveTest, ANikonMakerNoteIsNeverWrittenBroken)
 TEST(RVImageLoaderSaveTest, SoftRotationTouchesOnlyTheTag)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("orientation/landscape_1.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("orientation/landscape_1.jpg"));
     const QByteArray pixels = entropyCoded(RVTestEnvironment::readFile(path));
     ASSERT_EQ(loader()->imageOrientation(descriptorOf(path)), RVImageOrientation(1));
     EXPECT_TRUE(loader()->softRotate(descriptorOf(path), true));

@@ -147,8 +147,8 @@ TEST(RVExiv2WrapperCapTest, TiffAndPngAreNotCut)
     RVTestTree tree;
     const Entries xmp {{"Xmp.dc.source", std::string(70000, 's')}, {"Xmp.xmp.Label", std::string(30000, 'l')}};
     EXPECT_EQ(writtenKeys(xmp, true, newFile(tree, "PNG")).size(), 2);
-    EXPECT_EQ(writtenKeys(xmp, true, copyPhoto(tree, QStringLiteral("tiff/Arbitro.tiff"))).size(), 2);
-    EXPECT_EQ(writtenKeys(exifEntries(10000), false, copyPhoto(tree, QStringLiteral("tiff/Arbitro.tiff"))).size(), 4);
+    EXPECT_EQ(writtenKeys(xmp, true, tree.copyPhoto(QStringLiteral("tiff/Arbitro.tiff"))).size(), 2);
+    EXPECT_EQ(writtenKeys(exifEntries(10000), false, tree.copyPhoto(QStringLiteral("tiff/Arbitro.tiff"))).size(), 4);
 }
 
 } // namespace

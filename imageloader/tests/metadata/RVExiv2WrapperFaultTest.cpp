@@ -29,7 +29,7 @@ TEST(RVExiv2WrapperFaultTest, FailedWritesLeaveThePhotoAsItWas)
     }
     RVFaultInjection::enter();
     RVTestTree source;
-    const QString photo = copyPhoto(source, QStringLiteral("Canon_40D.jpg"));
+    const QString photo = source.copyPhoto(QStringLiteral("Canon_40D.jpg"));
     const QString path = RVFaultInjection::folder() + QStringLiteral("/photo.jpg");
     ASSERT_TRUE(QFile::copy(photo, path));
     RVFaultInjection::arm();
@@ -63,10 +63,10 @@ TEST(RVExiv2WrapperFaultTest, KillDuringSavesLeavesAWholePhoto)
         });
     }
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("corrupted.jpg"), QStringLiteral("photo.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("corrupted.jpg"), QStringLiteral("photo.jpg"));
     const QByteArray original = RVTestEnvironment::readFile(path);
     RVTestTree elsewhere;
-    const QString expectedPath = copyPhoto(elsewhere, QStringLiteral("corrupted.jpg"));
+    const QString expectedPath = elsewhere.copyPhoto(QStringLiteral("corrupted.jpg"));
     RVMetaData expected {QFileInfo(expectedPath)};
     expected.setTitle(QStringLiteral("Unterbrochen"));
     ASSERT_TRUE(expected.save(QFileInfo(expectedPath)));
@@ -85,7 +85,7 @@ TEST(RVExiv2WrapperFaultTest, KillDuringSavesLeavesAWholePhoto)
 TEST(RVExiv2WrapperFaultTest, FileTruncatedBetweenReadAndWrite)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"));
     RVMetaData value {QFileInfo(path)};
     const QByteArray truncated = RVTestEnvironment::readFile(path).left(300);
     ASSERT_FALSE(RVTestEnvironment::writeFile(tree.path(), QStringLiteral("Nikon_D70.jpg"), truncated).isEmpty());
@@ -167,7 +167,7 @@ TEST(RVExiv2WrapperFaultTest, VideosNamedLikePhotosAreNotParsed)
 TEST(RVExiv2WrapperFaultTest, SaveKeepsPermissionsAndReplacesLinks)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"));
     const QFileDevice::Permissions permissions =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(path, permissions));

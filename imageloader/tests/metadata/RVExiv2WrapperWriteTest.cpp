@@ -55,7 +55,7 @@ TEST(RVExiv2WrapperWriteTest, TagsTheSystemDoesNotOwnSurviveAnEdit)
         const QJsonObject before = withoutLayout(exiftool(RVTestEnvironment::photoPath(photo)));
         for (const Edit &edit : edits()) {
             SCOPED_TRACE(photo.toStdString() + " " + edit.name);
-            const QString path = copyPhoto(tree, photo);
+            const QString path = tree.copyPhoto(photo);
             RVMetaData value {QFileInfo(path)};
             edit.change(value);
             ASSERT_TRUE(value.save(QFileInfo(path)));
@@ -97,7 +97,7 @@ QString plainJpeg(const RVTestTree &theTree, const QString &theName)
 TEST(RVExiv2WrapperWriteTest, IccProfileKeptEmptiedOrStored)
 {
     RVTestTree tree;
-    const QString canon = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
+    const QString canon = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"));
     const QByteArray profile = iccProfileOf(canon);
     ASSERT_EQ(profile.size(), 3144);
 
@@ -118,7 +118,7 @@ TEST(RVExiv2WrapperWriteTest, IccProfileKeptEmptiedOrStored)
     EXPECT_EQ(iccProfileOf(plain), profile);
 
     // A TIFF keeps its profile through an edit too.
-    const QString tiff = copyPhoto(tree, QStringLiteral("tiff/DudleyLeavittUtah.tiff"));
+    const QString tiff = tree.copyPhoto(QStringLiteral("tiff/DudleyLeavittUtah.tiff"));
     const QByteArray tiffProfile = iccProfileOf(tiff);
     ASSERT_FALSE(tiffProfile.isEmpty());
     RVMetaData tiffValue {QFileInfo(tiff)};
@@ -134,7 +134,7 @@ TEST(RVExiv2WrapperWriteTest, IccProfileKeptEmptiedOrStored)
 TEST(RVExiv2WrapperWriteTest, AValueSavedOverAReplacedPhotoCarriesOnlyItsEdits)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("orientation/landscape_6.jpg"), QStringLiteral("photo.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("orientation/landscape_6.jpg"), QStringLiteral("photo.jpg"));
     const QString newPhoto = RVTestEnvironment::photoPath(QStringLiteral("gps/DSCN0010.jpg"));
     RVMetaData edited {QFileInfo(path)};
     ASSERT_EQ(edited.exifRotation(), 6);
@@ -185,7 +185,7 @@ TEST(RVExiv2WrapperWriteTest, EverySaveKeepsTheJpegComment)
     RVTestTree tree;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const QString path = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"), QLatin1String(row.name) + ".jpg");
+        const QString path = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"), QLatin1String(row.name) + ".jpg");
         ASSERT_EQ(exiftool(path).value(QStringLiteral("File:Comment")).toString(), comment);
         RVMetaData value {QFileInfo(path)};
         row.edit(value);
@@ -246,7 +246,7 @@ TEST(RVExiv2WrapperWriteTest, SettersStoreTheirTexts)
 TEST(RVExiv2WrapperWriteTest, KindsNotReadCompletelyKeepTheTargetsBlocks)
 {
     RVTestTree tree;
-    const QString canon = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
+    const QString canon = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"));
     const QJsonObject before = withoutLayout(exiftool(canon));
     const QByteArray profile = iccProfileOf(canon);
 
@@ -380,7 +380,7 @@ struct WriteSeam : RVExiv2Wrapper
 TEST(RVExiv2WrapperWriteTest, UnknownExceptionGivesFalse)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"));
     const QByteArray original = RVTestEnvironment::readFile(path);
     RVMetaData value {QFileInfo(path)};
     value.setAdobeRating(5);

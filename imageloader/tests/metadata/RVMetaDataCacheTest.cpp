@@ -31,7 +31,7 @@ struct Cache : RVMetaDataCache
 TEST(RVMetaDataCacheTest, OneValuePerPathUntilInvalidated)
 {
     RVTestTree tree;
-    const QFileInfo file(copyPhoto(tree, QStringLiteral("Canon_40D.jpg")));
+    const QFileInfo file(tree.copyPhoto(QStringLiteral("Canon_40D.jpg")));
     Cache cache;
     EXPECT_FALSE(cache.contains(file));
     const auto first = cache.metaData(file);
@@ -72,13 +72,13 @@ TEST(RVMetaDataCacheTest, OneValuePerPathUntilInvalidated)
 TEST(RVMetaDataCacheTest, AReplacedPhotoIsReadAgain)
 {
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("orientation/landscape_6.jpg"), QStringLiteral("photo.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("orientation/landscape_6.jpg"), QStringLiteral("photo.jpg"));
     const QFileInfo file(path);
     Cache cache;
     const auto old = cache.metaData(file);
     ASSERT_EQ(old->exifRotation(), 6);
     ASSERT_TRUE(old->cameraMake().isEmpty());
-    const QString replacement = copyPhoto(tree, QStringLiteral("gps/DSCN0010.jpg"));
+    const QString replacement = tree.copyPhoto(QStringLiteral("gps/DSCN0010.jpg"));
     ASSERT_EQ(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
 
     const auto fresh = cache.metaData(file);
@@ -101,7 +101,7 @@ TEST(RVMetaDataCacheTest, ABlockedReadHoldsUpOnlyItsOwnPath)
     RVTestTree tree;
     const QByteArray fifo = QFile::encodeName(tree.path(QStringLiteral("blocked.jpg")));
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
-    const QFileInfo photo(copyPhoto(tree, QStringLiteral("Canon_40D.jpg")));
+    const QFileInfo photo(tree.copyPhoto(QStringLiteral("Canon_40D.jpg")));
     Cache cache;
     std::vector<std::thread> blocked;
     for (int i = 0; i < 2; ++i)
@@ -156,7 +156,7 @@ TEST(RVMetaDataCacheTest, ManyThreads)
     RVTestTree tree;
     QList<QFileInfo> files;
     for (int i = 0; i < 6; ++i)
-        files.append(QFileInfo(copyPhoto(tree, QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("p%1.jpg").arg(i))));
+        files.append(QFileInfo(tree.copyPhoto(QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("p%1.jpg").arg(i))));
     Cache cache;
     std::atomic<bool> go {false};
     std::atomic<int> wrong {0};

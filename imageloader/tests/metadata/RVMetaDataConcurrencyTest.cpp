@@ -18,9 +18,9 @@ namespace {
 TEST(RVMetaDataConcurrencyTest, SavesAndReadsFromManyThreads)
 {
     RVTestTree tree;
-    const QString shared = copyPhoto(tree, QStringLiteral("xmp/BlueSquare.jpg"), QStringLiteral("shared.jpg"));
-    const QString first = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"), QStringLiteral("first.jpg"));
-    const QString second = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"), QStringLiteral("second.jpg"));
+    const QString shared = tree.copyPhoto(QStringLiteral("xmp/BlueSquare.jpg"), QStringLiteral("shared.jpg"));
+    const QString first = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"), QStringLiteral("first.jpg"));
+    const QString second = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"), QStringLiteral("second.jpg"));
     std::atomic<int> failures {0};
     std::vector<std::thread> threads;
     const auto saver = [&failures](const QString &thePath, const QString &theTitle) {

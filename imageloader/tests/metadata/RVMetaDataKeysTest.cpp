@@ -23,7 +23,7 @@ TEST(RVMetaDataKeysTest, EveryFieldRoundTripsThroughItsKeys)
     if (ranUnderBerlinTime())
         return;
     RVTestTree tree;
-    const QString path = copyPhoto(tree, QStringLiteral("Canon_40D.jpg"));
+    const QString path = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"));
     const QDateTime local(QDate(2013, 7, 14), QTime(18, 30, 5));
     RVMetaData value {QFileInfo(path)};
     value.setPictureTaken(local);
@@ -180,7 +180,7 @@ TEST(RVMetaDataKeysTest, IptcTextsAreMarkedAsUtf8)
     for (const QString &photo :
          {QStringLiteral("Canon_40D.jpg"), QStringLiteral("xmp/BlueSquare.jpg"), QStringLiteral("xmp/no_exif.jpg")}) {
         SCOPED_TRACE(photo.toStdString());
-        const QString path = copyPhoto(tree, photo);
+        const QString path = tree.copyPhoto(photo);
         RVMetaData value {QFileInfo(path)};
         value.setKeywords(QStringList {word});
         ASSERT_TRUE(value.save(QFileInfo(path)));
@@ -197,7 +197,7 @@ TEST(RVMetaDataKeysTest, IptcTextsAreMarkedAsUtf8)
         EXPECT_EQ(codedCharacterSets(path), QStringList {QStringLiteral("UTF8")});
     }
     // A text in the language-alternative form is an IPTC text too.
-    const QString plain = copyPhoto(tree, QStringLiteral("Nikon_D70.jpg"));
+    const QString plain = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"));
     RVExiv2Wrapper wrapper {plain};
     wrapper.setIptcStringWithLocale("Iptc.Application2.Caption", word);
     ASSERT_TRUE(wrapper.writeIntoExiv2(plain));

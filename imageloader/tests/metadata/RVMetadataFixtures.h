@@ -49,17 +49,6 @@ inline QJsonObject exiftool(const QString &thePath, const QStringList &theExtra 
 using RVExiftoolDump::changedKeys;
 using RVExiftoolDump::withoutLayout;
 
-/// A copy of the real photo in theTree, to write on.
-inline QString copyPhoto(const RVTestTree &theTree, const QString &theRelativePath, const QString &theName = QString())
-{
-    const QString target = theTree.path(theName.isEmpty() ? QFileInfo(theRelativePath).fileName() : theName);
-    QFile::remove(target);
-    if (!QFile::copy(RVTestEnvironment::photoPath(theRelativePath), target))
-        return QString();
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return target;
-}
-
 /// Every entry of the file's three blocks as exiv2 reads it: key to type name and text
 /// (the first entry of a key); empty when exiv2 cannot read the file.
 inline QHash<QString, QPair<QString, QString>> exiv2Entries(const QString &thePath)
