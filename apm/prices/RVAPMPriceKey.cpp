@@ -12,12 +12,22 @@ public:
         , myDiscountLevel(theDiscountLevel)
         , myDiscountModel(theDiscountModel)
     {
+        renewHash();
+    }
+
+    // Unsigned arithmetic: levels come from the price list and may be anything. 0 is kept
+    // free, as callers take it for "no hash".
+    void renewHash()
+    {
+        const quint32 hash = quint32(myDiscountLevel) * 100u + quint32(myDiscountModel) +
+            quint32(myOrderSource.inputSource()) * 1000000u + quint32(myOrderSource.deliveryType()) * 10000u;
+        myHash = hash == 0 ? 1 : hash;
     }
 
     RVOrderSource myOrderSource;
     qint32 myDiscountLevel;
     RVDiscountModel myDiscountModel;
-    mutable quint32 myHash = 0;
+    quint32 myHash = 0;
 };
 
 RVAPMPriceKey::RVAPMPriceKey(const RVOrderSource &theOrderSource, int theDiscountLevel,
@@ -53,25 +63,18 @@ RVDiscountModel RVAPMPriceKey::discountModel() const
 void RVAPMPriceKey::setDiscountLevel(int theDiscountLevel)
 {
     myData->myDiscountLevel = theDiscountLevel;
-    myData->myHash = 0;
+    myData->renewHash();
 }
 
 void RVAPMPriceKey::setDiscountModel(RVDiscountModel theDiscountModel)
 {
     myData->myDiscountModel = theDiscountModel;
-    myData->myHash = 0;
+    myData->renewHash();
 }
 
 quint32 RVAPMPriceKey::hashValue() const
 {
-    const RVAPMPriceKeyImpl &data = *myData;
-    if (data.myHash != 0)
-        return data.myHash;
-    // Unsigned arithmetic: levels come from the price list and may be anything.
-    const quint32 hash = quint32(data.myDiscountLevel) * 100u + quint32(data.myDiscountModel) +
-        quint32(data.myOrderSource.inputSource()) * 1000000u + quint32(data.myOrderSource.deliveryType()) * 10000u;
-    data.myHash = hash == 0 ? 1 : hash;
-    return data.myHash;
+    return myData->myHash;
 }
 
 bool RVAPMPriceKey::operator==(const RVAPMPriceKey &theOther) const

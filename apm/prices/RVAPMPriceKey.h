@@ -11,8 +11,8 @@ class RVAPMPriceKeyImpl;
 
 /*
  * The key of a price: an order source, a discount level (-1: any) and a discount model
- * (DISCOUNT_MODEL_ANY: any). Implicitly shared. The hash is cached in the shared data on
- * first use, so compute it (hashValue) before a key is handed to other threads.
+ * (DISCOUNT_MODEL_ANY: any). Implicitly shared. The hash is kept in the shared data and
+ * renewed by the setters, so readers on many threads never write to a shared key.
  */
 class RVAPM_EXPORT RVAPMPriceKey
 {
