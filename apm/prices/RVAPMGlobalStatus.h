@@ -1,23 +1,42 @@
 #pragma once
 
-#include "apm/prices/RVAPMPriceKey.h"
+#include "apm/prices/RVAPMStatus.h"
 #include "rvapm_export.h"
 
+#include <QObject>
+
 /*
- * The current order status: the order source, discount level and discount model that
- * prices are asked for when no key is given. Until orders set it, that is an online mail
- * order at any discount level and model.
+ * The status of the order the user is putting together. A GUI-thread object, created at
+ * the library's set-up; it starts from the default order source of appearance.xml.
  */
-class RVAPM_EXPORT RVAPMGlobalStatus
+class RVAPM_EXPORT RVAPMGlobalStatus : public QObject
 {
+    Q_OBJECT
+
 public:
     static RVAPMGlobalStatus *instance();
 
-    RVAPMGlobalStatus(const RVAPMGlobalStatus &) = delete;
-    RVAPMGlobalStatus &operator=(const RVAPMGlobalStatus &) = delete;
+    RVAPMStatus status() const { return myStatus; }
+    RVOrderSource orderSource() const { return myStatus.orderSource(); }
+    RVInputSource inputSource() const { return myStatus.inputSource(); }
+    RVDeliveryType deliveryType() const { return myStatus.deliveryType(); }
+    RVPaymentType payment() const { return myStatus.payment(); }
+    void setPayment(RVPaymentType thePayment) { myStatus.setPayment(thePayment); }
+    RVAPMPriceKey priceKey() const { return myStatus.priceKey(); }
+    void setReasonableStartingPayment() { myStatus.setReasonableStartingPayment(); }
 
-    RVAPMPriceKey priceKey() const;
+    /// theOrderSource when the ordering details enable it, else the first one they offer.
+    void initOrderSource(const RVOrderSource &theOrderSource);
+
+public slots:
+    void setOrderSource(const RVOrderSource &theNewOrderSource);
+
+signals:
+    void orderSourceChanged();
 
 private:
-    RVAPMGlobalStatus() = default;
+    RVAPMGlobalStatus();
+    ~RVAPMGlobalStatus() override;
+
+    RVAPMStatus myStatus;
 };

@@ -9,5 +9,5 @@ RVDiscountLimitList::RVDiscountLimitList(const QList<RVDiscountLimit> &theLimits
 
 void RVDiscountLimitList::sort()
 {
-    std::sort(begin(), end());
+    std::sort(begin(), end(), &RVDiscountLimitList::compareDiscountLimits);
 }

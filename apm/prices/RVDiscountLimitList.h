@@ -12,6 +12,12 @@ public:
     RVDiscountLimitList() = default;
     explicit RVDiscountLimitList(const QList<RVDiscountLimit> &theLimits);
 
+    /// The order of RVDiscountLimit::operator<.
+    static bool compareDiscountLimits(const RVDiscountLimit &theFirst, const RVDiscountLimit &theSecond)
+    {
+        return theFirst < theSecond;
+    }
+
     /// By discount model, then lower limit, then upper limit, each ascending; equal limits
     /// may come in any order.
     void sort();

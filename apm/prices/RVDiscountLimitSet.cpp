@@ -2,10 +2,18 @@
 
 void RVDiscountLimitSet::removeZeroLimits()
 {
-    for (auto it = begin(); it != end();) {
-        if (it->lowerLimit() == 0 && it->upperLimit() == 0)
-            it = erase(it);
-        else
-            ++it;
+    QList<RVDiscountLimit> unbounded;
+    for (const RVDiscountLimit &limit : *this)
+        if (limit.upperLimit() == -1)
+            unbounded.append(limit);
+    // An unbounded limit gives way to any other limit of its model and lower limit.
+    for (const RVDiscountLimit &limit : unbounded) {
+        for (const RVDiscountLimit &other : *this) {
+            if (other != limit && other.discountModel() == limit.discountModel() &&
+                other.lowerLimit() == limit.lowerLimit()) {
+                remove(limit);
+                break;
+            }
+        }
     }
 }

@@ -9,6 +9,7 @@
 class RVAPM_EXPORT RVDiscountLimitSet : public QSet<RVDiscountLimit>
 {
 public:
-    /// Takes out the limits that bound nothing, both of whose counts are 0.
+    /// Takes out the limits without upper bound that another limit of the same model and
+    /// lower limit stands for.
     void removeZeroLimits();
 };

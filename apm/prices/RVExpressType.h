@@ -19,6 +19,12 @@ public:
     virtual ~RVExpressType();
 
     RVExpressTypeEnum value() const { return myValue; }
+    bool isValid() const { return myValue != EXPRESS_TYPE_NONE; }
+
+    /// The translated display name; values without a name of their own show "Undefiniert".
+    QString humanReadableName() const;
+    /// The express type whose display name is the translation of theGermanName, else none.
+    static RVExpressType createFromHumanReadable(const QString &theGermanName);
 
     bool operator==(const RVExpressType &theOther) const { return myValue == theOther.myValue; }
     bool operator!=(const RVExpressType &theOther) const { return myValue != theOther.myValue; }

@@ -55,3 +55,49 @@ bool RVOrderSource::operator<(const RVOrderSource &theOther) const
         return myInputSource < theOther.myInputSource;
     return myDeliveryType < theOther.myDeliveryType;
 }
+
+QString RVOrderSource::toSquishString() const
+{
+    return EnumHelper::encodeExclusiveInputSource(myInputSource) + QLatin1Char('_') +
+        EnumHelper::encodeExclusiveDeliveryType(myDeliveryType);
+}
+
+namespace {
+
+const char *inputSourceLabel(RVInputSource theInputSource)
+{
+    switch (theInputSource) {
+    case INPUT_SOURCE_ONLINE:
+        return "INPUT_SOURCE_NET";
+    case INPUT_SOURCE_CD:
+        return "INPUT_SOURCE_CD";
+    case INPUT_SOURCE_KIOSK:
+        return "INPUT_SOURCE_KIOSK";
+    default:
+        return "INPUT_SOURCE_UNKNOWN";
+    }
+}
+
+const char *deliveryTypeLabel(RVDeliveryType theDeliveryType)
+{
+    switch (theDeliveryType) {
+    case DELIVERY_TYPE_POINT_OF_SALE:
+        return "DELIVERY_TYPE_POS";
+    case DELIVERY_TYPE_MAIL_ORDER:
+        return "DELIVERY_TYPE_MAILORDER";
+    case DELIVERY_TYPE_ON_SITE:
+        return "DELIVERY_TYPE_ON_SITE";
+    default:
+        return "DELIVERY_TYPE_UNKNOWN";
+    }
+}
+
+} // namespace
+
+QDebug operator<<(QDebug theStream, const RVOrderSource &theSource)
+{
+    const QDebugStateSaver saver(theStream);
+    theStream.noquote().nospace() << inputSourceLabel(theSource.inputSource()) << ' '
+                                  << deliveryTypeLabel(theSource.deliveryType());
+    return theStream;
+}

@@ -74,6 +74,52 @@ TEST(RVOrderSource, NamedSourcesAndOrder)
     EXPECT_TRUE(RVAPMPriceKey(RVOrderSource::cdMailOrder(), -1, DISCOUNT_MODEL_B) < key);
 }
 
+TEST(RVOrderSource, SquishStringHashAndDebugLabels)
+{
+    struct Case
+    {
+        RVOrderSource source;
+        const char *squish;
+        uint hash;
+        const char *label;
+    };
+    const Case cases[] = {
+        {RVOrderSource::onlineMailOrder(), "0_1", 2605, "INPUT_SOURCE_NET DELIVERY_TYPE_MAILORDER"},
+        {RVOrderSource::kioskOnSite(), "4_2", 4 + 2 * 2605, "INPUT_SOURCE_KIOSK DELIVERY_TYPE_ON_SITE"},
+        {RVOrderSource::cdPointOfSale(), "1_0", 1, "INPUT_SOURCE_CD DELIVERY_TYPE_POS"},
+        {RVOrderSource(INPUT_SOURCE_NONE, DELIVERY_TYPE_NONE), "_", uint(-1 - 2605),
+         "INPUT_SOURCE_UNKNOWN DELIVERY_TYPE_UNKNOWN"},
+        {RVOrderSource(RVInputSource(3), RVDeliveryType(7)), "INPUT_SOURCE_UNKNOWN_DELIVERY_TYPE_UNKNOWN", 3 + 7 * 2605,
+         "INPUT_SOURCE_UNKNOWN DELIVERY_TYPE_UNKNOWN"},
+    };
+    for (const Case &theCase : cases) {
+        EXPECT_EQ(theCase.source.toSquishString(), QString::fromUtf8(theCase.squish));
+        EXPECT_EQ(qHash(theCase.source), theCase.hash) << theCase.squish;
+        QString label;
+        QDebug(&label) << theCase.source;
+        EXPECT_EQ(label.trimmed(), QString::fromUtf8(theCase.label));
+    }
+    // From an element without attributes.
+    QDomDocument document;
+    EXPECT_EQ(RVOrderSource(document.createElement(QStringLiteral("price"))).toSquishString(), QStringLiteral("_"));
+    EXPECT_TRUE(RVOrderSource::kioskOnSite().isKioskOnSite());
+    EXPECT_FALSE(RVOrderSource::cdMailOrder().isCDPointOfSale());
+    EXPECT_FALSE(RVOrderSource().isValid());
+}
+
+TEST(RVExpressType, DisplayNames)
+{
+    EXPECT_EQ(RVExpressType(EXPRESS_TYPE_0).humanReadableName(),
+              QStringLiteral("Standardproduktion und Standardversand"));
+    EXPECT_EQ(RVExpressType().humanReadableName(), QStringLiteral("unbekannter Expresstyp"));
+    EXPECT_EQ(RVExpressType(EXPRESS_TYPE_2).humanReadableName(), QStringLiteral("Undefiniert"));
+    EXPECT_EQ(RVExpressType::createFromHumanReadable(QStringLiteral("Standardproduktion und Standardversand")),
+              RVExpressType(EXPRESS_TYPE_0));
+    EXPECT_EQ(RVExpressType::createFromHumanReadable(QStringLiteral("Blitz")), RVExpressType());
+    EXPECT_FALSE(RVExpressType().isValid());
+    EXPECT_TRUE(RVExpressType(EXPRESS_TYPE_1).isValid());
+}
+
 TEST(RVExpressType, ReadsKeyListsAsTheirOr)
 {
     EXPECT_EQ(RVExpressType().value(), EXPRESS_TYPE_NONE);

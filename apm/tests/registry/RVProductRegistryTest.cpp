@@ -7,6 +7,7 @@
 #include "apm/prices/RVAPMGlobalStatus.h"
 #include "apm/prices/RVAPMPriceInfo.h"
 #include "apm/prices/RVCurrencyConfig.h"
+#include "apm/prices/RVDiscountLimitCache.h"
 #include "apm/prices/RVOrderSource.h"
 #include "apm/registry/RVProductGroupManager.h"
 #include "apm/registry/RVSortByNumber.h"
@@ -200,11 +201,23 @@ TEST(RVProductRegistryTest, Queries)
     const RVAPMPriceKey key(RVOrderSource::onlineMailOrder(), 0, DISCOUNT_MODEL_B);
     const RVDiscountLimit bookLimit(DISCOUNT_MODEL_L, 10, 20);
     RVAPMPriceInfo::setFixedBoundPrice(3001, key, bookLimit, 900);
-    RVAPMPriceInfo::setFixedBoundPrice(801, key, RVDiscountLimit(DISCOUNT_MODEL_B, 5, 0), 100);
-    RVAPMPriceInfo::setFixedBoundPrice(4001, key, RVDiscountLimit(DISCOUNT_MODEL_B, 0, 0), 100);
+    const RVDiscountLimit addOnLimit(DISCOUNT_MODEL_B, 5, 9, 1);
+    RVAPMPriceInfo::setFixedBoundPrice(801, key, addOnLimit, 100);
+    // Unbounded here, bounded in the add-on: the bounded one stands for both.
+    RVAPMPriceInfo::setFixedBoundPrice(4001, key, RVDiscountLimit(DISCOUNT_MODEL_B, 5, -1, 1), 100);
     const RVDiscountLimitSet limits = registry->discountLimits(7, key);
-    EXPECT_EQ(limits.size(), 2);
-    EXPECT_TRUE(limits.contains(bookLimit));
+    EXPECT_EQ(limits, (RVDiscountLimitSet {} << bookLimit << addOnLimit));
+
+    // The dialog's columns: sorted, and merged afresh only after a new price list.
+    RVDiscountLimitCache *cache = RVDiscountLimitCache::instance();
+    const RVDiscountLimitList columns({addOnLimit, bookLimit});
+    EXPECT_EQ(cache->discountLimit(7, key), columns);
+    const RVDiscountLimit later(DISCOUNT_MODEL_B, 1, 4);
+    RVAPMPriceInfo::setFixedBoundPrice(3001, key, later, 800);
+    EXPECT_EQ(cache->discountLimit(7, key), columns);
+    EXPECT_EQ(RVDiscountLimitCache::calculateList(7, key), RVDiscountLimitList({later, addOnLimit, bookLimit}));
+    emit registry->priceListUpdated();
+    EXPECT_EQ(cache->discountLimit(7, key), RVDiscountLimitList({later, addOnLimit, bookLimit}));
     EXPECT_TRUE(registry->containsDiscountModel(7, key, DISCOUNT_MODEL_L));
     EXPECT_FALSE(registry->containsDiscountModel(1, key, DISCOUNT_MODEL_L));
 
