@@ -20,6 +20,33 @@ RVFotoCacheManager *RVFotoAccess::fotoCacheManager()
     return RVFotoCacheManager::instance();
 }
 
+RVDrawable RVFotoAccess::drawable(const RVFoto &theFoto, const QSize &theSize,
+                                  const RVBackgroundJobPriority &thePriority, RVFotoCacheResultHint *theHint)
+{
+    return fotoCacheManager()->drawable(theFoto, theSize, thePriority, theHint);
+}
+
+RVDrawable RVFotoAccess::thumbnail(const RVFoto &theFoto, const RVBackgroundJobPriority &thePriority)
+{
+    return drawable(theFoto, FOTO_CACHE_SIZE_THUMB, thePriority);
+}
+
+RVDrawable RVFotoAccess::midRes(const RVFoto &theFoto, const RVBackgroundJobPriority &thePriority)
+{
+    return drawable(theFoto, FOTO_CACHE_SIZE_MIDRES, thePriority);
+}
+
+RVDrawable RVFotoAccess::fullRes(const RVFoto &theFoto, const RVBackgroundJobPriority &thePriority)
+{
+    return drawable(theFoto, FOTO_CACHE_SIZE_FULL, thePriority);
+}
+
+void RVFotoAccess::storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable,
+                                 const RVBackgroundJobPriority &thePriority)
+{
+    fotoCacheManager()->storeDrawable(theFoto, theDrawable, thePriority);
+}
+
 RVFotoMetaData RVFotoAccess::metaData(const RVFoto &theFoto)
 {
     return fotoCacheManager()->metaData(theFoto);

@@ -3,6 +3,7 @@
 #include "core/geometry/RVOrientation.h"
 #include "core/jobs/RVBackgroundJob.h"
 #include "enums/RVFotoRelationshipNature.h"
+#include "foto/cache/RVFotoCacheDrawable.h"
 #include "foto/metadata/RVFotoMetaData.h"
 #include "foto/model/RVFoto.h"
 #include "foto/model/RVFotoList.h"
@@ -15,14 +16,27 @@ class RVFotoCacheManager;
 class RVMediaFormat;
 
 /*
- * The one way a library gets a photo's metadata and the facts derived from them. Everything
- * goes through the cache manager's caches, which also serve an identical copy not yet written
- * from its source.
+ * The one way a library gets a photo's pixels, metadata and the facts derived from them.
+ * Everything goes through the cache manager's caches, which also serve an identical copy not
+ * yet written from its source.
  */
 class RVFOTO_EXPORT RVFotoAccess
 {
 public:
+    /// Exact size, cache not consulted, loaded at once as an immediate request.
+    static constexpr RVBackgroundJobPriority ourExactSizePriority = RVFotoCacheDrawable::ourExactSizePriority;
+
     static RVFotoCacheManager *fotoCacheManager();
+
+    /// At once the best at hand; below priority 4 a job loads the rest and the change
+    /// dispatcher announces it.
+    static RVDrawable drawable(const RVFoto &theFoto, const QSize &theSize, const RVBackgroundJobPriority &thePriority,
+                               RVFotoCacheResultHint *theHint = nullptr);
+    static RVDrawable thumbnail(const RVFoto &theFoto, const RVBackgroundJobPriority &thePriority);
+    static RVDrawable midRes(const RVFoto &theFoto, const RVBackgroundJobPriority &thePriority);
+    static RVDrawable fullRes(const RVFoto &theFoto, const RVBackgroundJobPriority &thePriority);
+    static void storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable,
+                              const RVBackgroundJobPriority &thePriority);
 
     /// Loaded at once when not cached; invalid for an invalid or unreadable photo.
     static RVFotoMetaData metaData(const RVFoto &theFoto);

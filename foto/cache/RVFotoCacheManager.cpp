@@ -7,12 +7,15 @@
 
 namespace {
 const int RETRIEVER_CACHE_ENTRIES = 1000;
-}
+const int DRAWABLE_CACHE_KB = 524288;
+} // namespace
 
 RVFotoCacheManager::RVFotoCacheManager()
     : myMetaDataCache(new RVFotoMetaDataCache)
     , myRetrieverCache(new RVFotoRetrieverCache(RETRIEVER_CACHE_ENTRIES))
+    , myDrawableCache(new RVFotoCacheDrawable)
 {
+    setMaximumCacheSize(DRAWABLE_CACHE_KB);
     qRegisterMetaType<RVFoto>("RVFoto");
     qRegisterMetaType<RVFotoList>("RVFotoList");
 }
@@ -21,6 +24,7 @@ RVFotoCacheManager::~RVFotoCacheManager()
 {
     delete myRetrieverCache;
     delete myMetaDataCache;
+    delete myDrawableCache;
 }
 
 RVFotoCacheManager *RVFotoCacheManager::instance()
@@ -38,6 +42,44 @@ RVFoto RVFotoCacheManager::dataProvidingFoto(const RVFoto &theFoto)
     while (current.isValid() && !status->isManifestated(current))
         current = relationships->parent(current, RELATIONSHIP_ONE_TO_ONE_COPY);
     return current.isValid() ? current : theFoto;
+}
+
+RVDrawable RVFotoCacheManager::drawable(const RVFoto &theFoto, const QSize &theSize,
+                                        RVBackgroundJobPriority thePriority, RVFotoCacheResultHint *theHint)
+{
+    return myDrawableCache->drawable(theFoto, theSize, thePriority, theHint);
+}
+
+QSize RVFotoCacheManager::normalizeSize(const QSize &theSize) const
+{
+    return myDrawableCache->normalizeSize(theSize);
+}
+
+void RVFotoCacheManager::loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize,
+                                               const RVFotoCacheKey &theKey)
+{
+    myDrawableCache->loadAndInsertDrawable(theFoto, theSize, theKey);
+}
+
+void RVFotoCacheManager::storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable,
+                                       RVBackgroundJobPriority thePriority)
+{
+    myDrawableCache->storeDrawable(theFoto, theDrawable, thePriority);
+}
+
+void RVFotoCacheManager::setMaximumCacheSize(int theMaximum)
+{
+    myDrawableCache->setMaximumCacheSize(theMaximum);
+}
+
+qint64 RVFotoCacheManager::maximumFotoCacheSize() const
+{
+    return myDrawableCache->maximumCacheSize();
+}
+
+qint64 RVFotoCacheManager::currentFotoCacheSize() const
+{
+    return myDrawableCache->currentCacheSize();
 }
 
 RVFotoMetaData RVFotoCacheManager::metaData(const RVFoto &theFoto)
@@ -76,6 +118,11 @@ void RVFotoCacheManager::setRetrieverCacheSize(int theMaximum)
     myRetrieverCache->setMaximumCacheSize(theMaximum);
 }
 
+RVFotoCacheDrawable *RVFotoCacheManager::fotoCacheDrawableMonitor() const
+{
+    return myDrawableCache;
+}
+
 RVCacheMonitoringInterface *RVFotoCacheManager::fotoMetaDataCacheMonitor() const
 {
     return myMetaDataCache;
@@ -89,6 +136,7 @@ RVCacheMonitoringInterface *RVFotoCacheManager::retrieverCacheMonitor() const
 void RVFotoCacheManager::clearCache()
 {
     myMetaDataCache->clearCache();
+    myDrawableCache->clearCache();
     myRetrieverCache->clearCache();
 }
 
@@ -118,6 +166,7 @@ void RVFotoCacheManager::remove(const RVFoto &theFoto)
 void RVFotoCacheManager::dropCached(const RVFoto &theFoto)
 {
     myMetaDataCache->remove(theFoto);
+    myDrawableCache->remove(theFoto);
     myRetrieverCache->remove(theFoto);
     // A failed read may have been passing (a file still being written).
     RVFotoStatusRegistry::instance()->setBitmapDataBroken(theFoto, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/jobs/RVBackgroundJob.h"
+#include "foto/cache/RVFotoCacheDrawable.h"
 #include "foto/metadata/RVFotoMetaData.h"
 #include "foto/model/RVFoto.h"
 #include "foto/model/RVFotoList.h"
@@ -10,6 +11,7 @@
 #include <QObject>
 
 class RVCacheMonitoringInterface;
+class RVFotoCacheKey;
 class RVFotoMetaDataCache;
 class RVFotoRetrieverCache;
 
@@ -27,6 +29,16 @@ public:
     /// served from the nearest written photo it copies.
     static RVFoto dataProvidingFoto(const RVFoto &theFoto);
 
+    RVDrawable drawable(const RVFoto &theFoto, const QSize &theSize, RVBackgroundJobPriority thePriority,
+                        RVFotoCacheResultHint *theHint = nullptr);
+    QSize normalizeSize(const QSize &theSize) const;
+    void loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize, const RVFotoCacheKey &theKey);
+    void storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable, RVBackgroundJobPriority thePriority);
+    /// Kilobytes.
+    void setMaximumCacheSize(int theMaximum);
+    qint64 maximumFotoCacheSize() const;
+    qint64 currentFotoCacheSize() const;
+
     RVFotoMetaData metaData(const RVFoto &theFoto);
     bool containsMetaData(const RVFoto &theFoto) const;
     void loadAndInsertMetaData(const RVFoto &theFoto);
@@ -36,6 +48,7 @@ public:
     RVFotoRetriever retriever(const RVFoto &theFoto);
     void setRetrieverCacheSize(int theMaximum);
 
+    RVFotoCacheDrawable *fotoCacheDrawableMonitor() const;
     RVCacheMonitoringInterface *fotoMetaDataCacheMonitor() const;
     RVCacheMonitoringInterface *retrieverCacheMonitor() const;
 
@@ -54,4 +67,5 @@ private:
 
     RVFotoMetaDataCache *myMetaDataCache;
     RVFotoRetrieverCache *myRetrieverCache;
+    RVFotoCacheDrawable *myDrawableCache;
 };
