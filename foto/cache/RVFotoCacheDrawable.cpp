@@ -68,9 +68,11 @@ RVDrawable RVFotoCacheDrawable::drawable(const RVFoto &theFoto, const QSize &the
         if (result.isNull()) {
             bool schedule = priority == RVBackgroundJobPriorityImmediate;
             if (!schedule) {
+                // Checked again here: a load may have filed the key since the miss above.
                 RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
-                schedule = !myPending.contains(key);
-                myPending.insert(key);
+                schedule = !myPending.contains(key) && !myCache.contains(key);
+                if (schedule)
+                    myPending.insert(key);
             }
             if (schedule)
                 RVBackgroundJobDisposal::scheduleAndDelete(new RVFotoCacheLoadingJob(theFoto, loadSize, key, priority));

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -238,6 +239,43 @@ TEST_F(RVFotoCacheDrawableTest, ManyMissesOfOneKeyScheduleOneLoad)
     gate.waitUntilReleased();
     EXPECT_EQ(loads.load(), 1);
     EXPECT_EQ(cache()->pendingLoads(), 0);
+}
+
+// A grid scrolled over many photos repaints each visible cell a few times while its loads
+// are queued: one load per photo and bucket, all within the budget, no job left behind.
+TEST_F(RVFotoCacheDrawableTest, GridScrollLoadsEachPhotoAndBucketOnce)
+{
+    const int PHOTOS = 4000;
+    const int VISIBLE = 40;
+    QImage tiny(12, 8, QImage::Format_RGB32);
+    tiny.fill(Qt::darkRed);
+    RVFotoList fotos;
+    for (int i = 0; i < PHOTOS; ++i) {
+        const QString path = myTree.path(QString("grid%1.jpg").arg(i));
+        ASSERT_TRUE(tiny.save(path, "JPG"));
+        fotos.append(fotoAt(path));
+    }
+    RVFotoChangeListener listener;
+    listener.set(fotos);
+    std::mutex mutex;
+    QHash<QPair<RVFoto, int>, int> loads; // by bucket width
+    QObject::connect(
+        &listener, &RVFotoChangeListener::noticeNewAvailableBitmap, &listener,
+        [&](const RVFoto &theFoto, const QSize &theSize) {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++loads[qMakePair(theFoto, theSize.width())];
+        },
+        Qt::DirectConnection);
+    for (const QSize &bucket : {FOTO_CACHE_SIZE_THUMB, FOTO_CACHE_SIZE_MIDRES}) {
+        for (int top = 0; top + VISIBLE <= PHOTOS; top += VISIBLE / 2)
+            for (int i = top; i < top + VISIBLE; ++i)
+                RVFotoAccess::drawable(fotos[i], bucket, RVBackgroundJobPriorityLow);
+        drain();
+    }
+    EXPECT_EQ(loads.size(), 2 * PHOTOS);
+    EXPECT_EQ(std::count_if(loads.cbegin(), loads.cend(), [](int theCount) { return theCount != 1; }), 0);
+    EXPECT_EQ(cache()->pendingLoads(), 0);
+    EXPECT_LE(myManager->currentFotoCacheSize(), myManager->maximumFotoCacheSize());
 }
 
 TEST_F(RVFotoCacheDrawableTest, MicroThumbnails)
