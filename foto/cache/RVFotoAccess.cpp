@@ -1,31 +1,144 @@
 #include "foto/cache/RVFotoAccess.h"
 
-#include "foto/metadata/RVFotoMetaData.h"
-#include "foto/model/RVFoto.h"
-#include "foto/model/RVFotoKeyFileInfo.h"
-#include "foto/retrievers/RVFotoRetrieverInterface.h"
-#include "foto/retrievers/RVFotoRetrieverMetaData.h"
-#include "imageloader/loader/RVMediaLoader.h"
-#include "imageloader/metadata/RVMetaData.h"
-#include "imageloader/metadata/RVMetaDataCache.h"
+#include "enums/RVFotoCacheSize.h"
+#include "foto/cache/RVFotoCacheManager.h"
+#include "foto/relationships/RVFotoParentChildRelationshipRegistry.h"
+#include "foto/retrievers/RVFotoRetriever.h"
+#include "foto/retrievers/RVFotoRetrieverData.h"
 
 #include <memory>
 
-quint32 RVFotoAccess::pictureTakenEpoch(const RVFoto &theFoto)
+namespace {
+RVFoto parentOf(const RVFoto &theFoto)
 {
-    const auto *key = dynamic_cast<const RVFotoKeyFileInfo *>(&theFoto.key());
-    if (!key)
-        return 0;
-    const QDateTime taken = RVMediaLoader::instance()->recordingDate(key->medium());
-    return taken.isValid() ? quint32(taken.toSecsSinceEpoch()) : 0;
+    return RVFotoParentChildRelationshipRegistry::instance()->parent(theFoto, RELATIONSHIP_ANY);
+}
+} // namespace
+
+RVFotoCacheManager *RVFotoAccess::fotoCacheManager()
+{
+    return RVFotoCacheManager::instance();
+}
+
+RVDrawable RVFotoAccess::drawable(const RVFoto &theFoto, const QSize &theSize,
+                                  const RVBackgroundJobPriority &thePriority, RVFotoCacheResultHint *theHint)
+{
+    return fotoCacheManager()->drawable(theFoto, theSize, thePriority, theHint);
+}
+
+RVDrawable RVFotoAccess::thumbnail(const RVFoto &theFoto, const RVBackgroundJobPriority &thePriority)
+{
+    return drawable(theFoto, FOTO_CACHE_SIZE_THUMB, thePriority);
+}
+
+RVDrawable RVFotoAccess::midRes(const RVFoto &theFoto, const RVBackgroundJobPriority &thePriority)
+{
+    return drawable(theFoto, FOTO_CACHE_SIZE_MIDRES, thePriority);
+}
+
+RVDrawable RVFotoAccess::fullRes(const RVFoto &theFoto, const RVBackgroundJobPriority &thePriority)
+{
+    return drawable(theFoto, FOTO_CACHE_SIZE_FULL, thePriority);
+}
+
+void RVFotoAccess::storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable,
+                                 const RVBackgroundJobPriority &thePriority)
+{
+    fotoCacheManager()->storeDrawable(theFoto, theDrawable, thePriority);
+}
+
+RVFotoMetaData RVFotoAccess::metaData(const RVFoto &theFoto)
+{
+    return fotoCacheManager()->metaData(theFoto);
+}
+
+void RVFotoAccess::storeMetaData(const RVFoto &theFoto, const RVFotoMetaData &theMetaData,
+                                 const RVBackgroundJobPriority &thePriority)
+{
+    fotoCacheManager()->storeMetaData(theFoto, theMetaData, thePriority);
+}
+
+RVGeoPosition RVFotoAccess::geoPosition(const RVFoto &theFoto)
+{
+    return metaData(theFoto).geoPosition();
+}
+
+bool RVFotoAccess::isGeoTagged(const RVFoto &theFoto)
+{
+    return geoPosition(theFoto).isValid();
 }
 
 int RVFotoAccess::adobeRating(const RVFoto &theFoto)
 {
-    if (!theFoto.isLocalFile())
-        return 0;
-    const QSharedPointer<const RVMetaData> metaData = RVMetaDataCache::instance()->metaData(localFileInfo(theFoto));
-    return metaData ? metaData->adobeRating() : 0;
+    return metaData(theFoto).adobeRating();
+}
+
+QDateTime RVFotoAccess::pictureTaken(const RVFoto &theFoto)
+{
+    return metaData(theFoto).pictureTaken();
+}
+
+quint32 RVFotoAccess::pictureTakenEpoch(const RVFoto &theFoto)
+{
+    return metaData(theFoto).epochPictureTaken();
+}
+
+quint32 RVFotoAccess::secondsDistance(const RVFoto &theFoto, const RVFoto &theOther)
+{
+    const quint32 first = pictureTakenEpoch(theFoto);
+    const quint32 second = pictureTakenEpoch(theOther);
+    return first > second ? first - second : second - first;
+}
+
+QSize RVFotoAccess::preferredSize(const RVFoto &theFoto)
+{
+    return metaData(theFoto).preferredSize();
+}
+
+RVOrientation RVFotoAccess::orientation(const RVFoto &theFoto)
+{
+    const QSize size = preferredSize(theFoto);
+    if (size.width() == size.height())
+        return ORIENTATION_QUADRATIC;
+    return size.height() < size.width() ? ORIENTATION_LANDSCAPE : ORIENTATION_PORTRAIT;
+}
+
+RVFacePositions RVFotoAccess::facePositions(const RVFoto &theFoto)
+{
+    return fotoCacheManager()->facePositions(theFoto);
+}
+
+QByteArray RVFotoAccess::file(const RVFoto &theFoto, const RVMediaFormat &theFormat)
+{
+    RVFotoRetriever retriever = fotoCacheManager()->retriever(theFoto);
+    const std::unique_ptr<RVFotoRetrieverData> source(retriever.retrieve(FOTO_CACHE_SIZE_FULL));
+    return source ? source->file(theFormat) : QByteArray();
+}
+
+QString RVFotoAccess::localFilePath(const RVFoto &theFoto)
+{
+    return theFoto.url().toLocalFile();
+}
+
+QFileInfo RVFotoAccess::localFileInfo(const RVFoto &theFoto)
+{
+    const QString path = localFilePath(theFoto);
+    return path.isEmpty() ? QFileInfo() : QFileInfo(path);
+}
+
+QString RVFotoAccess::visibleDescription(const RVFoto &theFoto)
+{
+    return theFoto.isLocalFile() ? localFileInfo(theFoto).fileName() : theFoto.description();
+}
+
+bool RVFotoAccess::fotoExists(const RVFoto &theFoto)
+{
+    return !theFoto.isLocalFile() || localFileInfo(theFoto).exists();
+}
+
+bool RVFotoAccess::isWritable(const RVFoto &theFoto)
+{
+    return theFoto.url().scheme() == QLatin1String("file");
 }
 
 bool RVFotoAccess::isVideo(const RVFoto &theFoto)
@@ -33,17 +146,44 @@ bool RVFotoAccess::isVideo(const RVFoto &theFoto)
     return theFoto.fileFormat().isVideoFormat();
 }
 
-QFileInfo RVFotoAccess::localFileInfo(const RVFoto &theFoto)
+RVFoto RVFotoAccess::findFirstSourceVideo(const RVFoto &theFoto)
 {
-    const QString path = theFoto.url().toLocalFile();
-    return path.isEmpty() ? QFileInfo() : QFileInfo(path);
+    for (RVFoto current = parentOf(theFoto); current.isValid(); current = parentOf(current))
+        if (isVideo(current))
+            return current;
+    return RVFoto();
 }
 
-RVFotoMetaData RVFotoAccess::metaData(const RVFoto &theFoto)
+bool RVFotoAccess::isVideoFrame(const RVFoto &theFoto)
 {
-    const std::unique_ptr<RVFotoRetrieverInterface> retriever(theFoto.key().createRetrieverInterface());
-    if (!retriever)
-        return RVFotoMetaData();
-    const std::unique_ptr<RVFotoRetrieverMetaData> source(retriever->retrieveMetaData());
-    return source->metaData();
+    return findFirstSourceVideo(theFoto).isValid();
+}
+
+bool RVFotoAccess::fotoAllowsClipping(const RVFoto &theFoto)
+{
+    return !isVideoFrame(theFoto);
+}
+
+RVFotoList RVFotoAccess::sourceVideos(const RVFoto &theFoto)
+{
+    RVFotoList result;
+    for (RVFoto current = theFoto; current.isValid(); current = parentOf(current))
+        if (isVideo(current))
+            result.append(current);
+    return result;
+}
+
+RVFoto RVFotoAccess::source(const RVFoto &theFoto, RVFotoRelationshipNature theNature)
+{
+    return RVFotoParentChildRelationshipRegistry::instance()->source(theFoto, theNature);
+}
+
+bool RVFotoAccess::isFaceDetectionUseful(const RVFoto &theFoto)
+{
+    return !source(theFoto, RELATIONSHIP_ANY).isLocrMap();
+}
+
+bool RVFotoAccess::isAnaglyph(const RVFoto &theFoto)
+{
+    return source(theFoto, RELATIONSHIP_ANY).fileFormat().isAnaglyph();
 }

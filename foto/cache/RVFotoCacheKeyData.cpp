@@ -1,0 +1,3 @@
+#include "foto/cache/RVFotoCacheKeyData.h"
+
+RVFotoCacheKeyData::~RVFotoCacheKeyData() = default;
