@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         myManager->clearCache();
-        mySource = fotoAt(RVFotoFixtures::copyPhoto(myTree, "Canon_40D.jpg"));
+        mySource = fotoAt(myTree.copyPhoto("Canon_40D.jpg"));
         ASSERT_TRUE(mySource.isValid());
     }
     void TearDown() override
@@ -102,7 +102,7 @@ TEST_F(RVFotoMetaDataCacheTest, LeastRecentlyUsedIsEvictedAndReadAgain)
     cache.setMaximumCacheSize(3);
     QList<RVFoto> fotos;
     for (int i = 0; i < 4; ++i)
-        fotos.append(fotoAt(RVFotoFixtures::copyPhoto(myTree, "Nikon_D70.jpg", QString("n%1.jpg").arg(i))));
+        fotos.append(fotoAt(myTree.copyPhoto("Nikon_D70.jpg", QString("n%1.jpg").arg(i))));
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(cache.metaData(fotos[i]).isValid());
     cache.readMetaDataFromCache(fotos[0]); // now the most recent
