@@ -21,20 +21,6 @@ namespace {
 constexpr int ROUNDS = 150;
 constexpr int MANY = 100 * 1000;
 
-QByteArray replaceOne(const QByteArray &theText, const QRegularExpression &thePattern, const QString &theWith,
-                      QRandomGenerator &theRandom)
-{
-    QString text = QString::fromUtf8(theText);
-    QList<QRegularExpressionMatch> matches;
-    for (auto it = thePattern.globalMatch(text); it.hasNext();)
-        matches.append(it.next());
-    if (matches.isEmpty())
-        return theText;
-    const QRegularExpressionMatch match = matches.at(int(theRandom.bounded(matches.size())));
-    text.replace(match.capturedStart(), match.capturedLength(), theWith);
-    return text.toUtf8();
-}
-
 QByteArray mutate(QByteArray theText, QRandomGenerator &theRandom)
 {
     static const QRegularExpression section(

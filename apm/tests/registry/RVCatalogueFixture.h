@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QString>
 
 /*
@@ -16,6 +18,22 @@
  * ALB9, add-ons and all three fee sections, and a transfer record inside articles.
  */
 namespace RVCatalogueFixture {
+
+/// theText with one match of thePattern, chosen by theRandom, replaced by theWith: a
+/// mutation step of the fuzz tests of the files the order client writes.
+inline QByteArray replaceOne(const QByteArray &theText, const QRegularExpression &thePattern, const QString &theWith,
+                             QRandomGenerator &theRandom)
+{
+    QString text = QString::fromUtf8(theText);
+    QList<QRegularExpressionMatch> matches;
+    for (auto it = thePattern.globalMatch(text); it.hasNext();)
+        matches.append(it.next());
+    if (matches.isEmpty())
+        return theText;
+    const QRegularExpressionMatch match = matches.at(int(theRandom.bounded(matches.size())));
+    text.replace(match.capturedStart(), match.capturedLength(), theWith);
+    return text.toUtf8();
+}
 
 const int V1_ACCOUNT = 71;
 const int V2_ACCOUNT = 72;

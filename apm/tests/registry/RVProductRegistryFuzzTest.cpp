@@ -27,20 +27,6 @@ QStringList snapshot(const RVProductRegistry *theRegistry)
     return state;
 }
 
-QByteArray replaceOne(const QByteArray &theText, const QRegularExpression &thePattern, const QString &theWith,
-                      QRandomGenerator &theRandom)
-{
-    QString text = QString::fromUtf8(theText);
-    QList<QRegularExpressionMatch> matches;
-    for (auto it = thePattern.globalMatch(text); it.hasNext();)
-        matches.append(it.next());
-    if (matches.isEmpty())
-        return theText;
-    const QRegularExpressionMatch match = matches.at(int(theRandom.bounded(matches.size())));
-    text.replace(match.capturedStart(), match.capturedLength(), theWith);
-    return text.toUtf8();
-}
-
 QByteArray mutate(QByteArray theText, QRandomGenerator &theRandom)
 {
     static const QRegularExpression section(QStringLiteral("<(articles|add_ons|paymethod_fees|transfers|express_fees)>"
