@@ -39,6 +39,7 @@ protected:
     }
     void TearDown() override
     {
+        RVBackgroundJobManager::instance()->resumeQueue();
         drain();
         RVConfigBasic::instance()->setTemporaryDirectory(myOldTemporary);
         RVFotoParentChildRelationshipRegistry::instance()->removeAll();
@@ -71,11 +72,15 @@ TEST_F(RVFotoSafeContainerTest, SafeChildIsACopyInsideItsFolder)
 {
     RVFotoSafeContainer container(QDir(myRoot.path("safe")));
     const RVFoto photo = fotoAt(myRoot.copyPhoto("Canon_40D.jpg"));
+    // The copy job waits in the suspended queue: the copy is not written yet.
+    RVBackgroundJobManager::instance()->suspendQueue();
     const RVFoto child = container.safeChild(photo, temporary);
     EXPECT_NE(child, photo);
     EXPECT_TRUE(container.livesInMyDirectories(child, temporary));
-    // Asked again while (or after) it is written: the same copy.
+    EXPECT_EQ(status(child), MANIFESTATION_WAITING);
+    EXPECT_FALSE(container.isSavedHere(child));
     EXPECT_EQ(container.safeChild(photo, temporary), child);
+    RVBackgroundJobManager::instance()->resumeQueue();
     drain();
     EXPECT_EQ(status(child), MANIFESTATION_DONE);
     EXPECT_TRUE(container.isSavedHere(child));
