@@ -5,6 +5,7 @@
 #include "foto/relationships/RVFotoParentChildRelationshipRegistry.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverData.h"
+#include "foto/video/RVVideo.h"
 
 #include <memory>
 
@@ -171,6 +172,11 @@ RVFotoList RVFotoAccess::sourceVideos(const RVFoto &theFoto)
         if (isVideo(current))
             result.append(current);
     return result;
+}
+
+bool RVFotoAccess::isVideoExceedingMaximumLength(const RVFoto &theFoto)
+{
+    return isVideo(theFoto) && RVVideo(theFoto).durationInSeconds() >= RVVideo::maxVideoLength();
 }
 
 RVFoto RVFotoAccess::source(const RVFoto &theFoto, RVFotoRelationshipNature theNature)

@@ -75,6 +75,8 @@ public:
     static bool fotoAllowsClipping(const RVFoto &theFoto);
     /// The photo and its ancestors that are videos, nearest first.
     static RVFotoList sourceVideos(const RVFoto &theFoto);
+    /// Whether a video lasts the longest accepted length or more; false for any other photo.
+    static bool isVideoExceedingMaximumLength(const RVFoto &theFoto);
 
     static RVFoto source(const RVFoto &theFoto, RVFotoRelationshipNature theNature);
     static bool isFaceDetectionUseful(const RVFoto &theFoto);

@@ -6,6 +6,7 @@
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/cache/RVFotoCacheLoadingJob.h"
 #include "foto/cache/RVFotoCacheManager.h"
+#include "foto/jobs/RVBackgroundJobStoreDrawable.h"
 #include "foto/notification/RVFotoChangeDispatcher.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverData.h"
@@ -118,14 +119,19 @@ void RVFotoCacheDrawable::loadAndInsertDrawable(const RVFoto &theFoto, const QSi
 }
 
 void RVFotoCacheDrawable::storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable,
-                                        RVBackgroundJobPriority /*thePriority: for the store job*/)
+                                        RVBackgroundJobPriority thePriority)
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
-    for (const QSize &bucket : ourImportantCacheSizes) {
-        insert(RVFotoCacheKey(theFoto, bucket),
-               bucket == FOTO_CACHE_SIZE_FULL ? theDrawable : theDrawable.scaled(bucket));
-        RVFotoChangeDispatcher::instance()->dispatchNewAvailableBitmap(theFoto, bucket);
+    {
+        RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+        for (const QSize &bucket : ourImportantCacheSizes) {
+            insert(RVFotoCacheKey(theFoto, bucket),
+                   bucket == FOTO_CACHE_SIZE_FULL ? theDrawable : theDrawable.scaled(bucket));
+            RVFotoChangeDispatcher::instance()->dispatchNewAvailableBitmap(theFoto, bucket);
+        }
     }
+    // Outside the lock: an immediate store runs here and then, and the retriever it asks
+    // may reach the caches again.
+    RVBackgroundJobDisposal::scheduleAndDelete(new RVBackgroundJobStoreDrawable(theFoto, theDrawable, thePriority));
 }
 
 void RVFotoCacheDrawable::remove(const RVFoto &theFoto)

@@ -46,8 +46,8 @@ public:
                         RVFotoCacheResultHint *theHint = nullptr);
     QSize normalizeSize(const QSize &theSize) const;
     void loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize, const RVFotoCacheKey &theKey);
-    /// Files the scaled important buckets and announces them. Writing the bitmap back is the
-    /// store job's, which does not exist yet.
+    /// Files the scaled important buckets and announces them, then a store job writes the
+    /// bitmap back through the photo's retriever.
     void storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable, RVBackgroundJobPriority thePriority);
     void remove(const RVFoto &theFoto);
     void invalidate(const RVFoto &theFoto);

@@ -1,8 +1,10 @@
 #include "foto/cache/RVFotoMetaDataCache.h"
 
+#include "core/jobs/RVBackgroundJobDisposal.h"
 #include "core/jobs/RVOrderedLocker.h"
 #include "foto/cache/RVFotoCacheManager.h"
 #include "foto/cache/RVFotoMetaDataLoadingJob.h"
+#include "foto/jobs/RVBackgroundJobStoreMetaData.h"
 #include "foto/notification/RVFotoChangeDispatcher.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverMetaData.h"
@@ -84,9 +86,10 @@ void RVFotoMetaDataCache::loadAndInsertMetaData(const RVFoto &theFoto)
 }
 
 void RVFotoMetaDataCache::storeMetaData(const RVFoto &theFoto, const RVFotoMetaData &theMetaData,
-                                        RVBackgroundJobPriority /*thePriority: for the store job*/)
+                                        RVBackgroundJobPriority thePriority)
 {
     insert(theFoto, theMetaData);
+    RVBackgroundJobDisposal::scheduleAndDelete(new RVBackgroundJobStoreMetaData(theFoto, theMetaData, thePriority));
 }
 
 void RVFotoMetaDataCache::scheduleLoadingJob(const RVFoto &theFoto) const

@@ -35,8 +35,8 @@ public:
     /// Reads through the photo's retriever; the cache stays as it is.
     RVFotoMetaData loadMetaData(const RVFoto &theFoto);
     void loadAndInsertMetaData(const RVFoto &theFoto);
-    /// Files and announces the value. Writing it back is the store job's, which does not
-    /// exist yet.
+    /// Files and announces the value, then a store job writes it back through the photo's
+    /// retriever.
     void storeMetaData(const RVFoto &theFoto, const RVFotoMetaData &theMetaData, RVBackgroundJobPriority thePriority);
     /// Runs a loading job of priority 4 and deletes it.
     void scheduleLoadingJob(const RVFoto &theFoto) const;

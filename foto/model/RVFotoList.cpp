@@ -1,11 +1,12 @@
 #include "foto/model/RVFotoList.h"
 
+#include "foto/builders/RVFotoBuilder.h"
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/log/RVFotoLog.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
 #include "foto/model/RVFotoMimeData.h"
+#include "foto/safe/RVFotoSafeContainer.h"
 #include "foto/sources/RVIPhotoDatabase.h"
-#include "imageloader/loader/RVImageFileHandler.h"
 #include "imageloader/loader/RVMediaLoader.h"
 
 #include <QClipboard>
@@ -108,26 +109,6 @@ std::vector<SortKey> sortKeys(const RVFotoList &theList, RVFotoSortOption theOpt
     return keys;
 }
 
-// Until the photo builder is there: a local file the media loader reads, or the supported
-// files directly in a local folder.
-RVFotoList buildLocalFotos(const QUrl &theUrl)
-{
-    RVFotoList fotos;
-    if (theUrl.scheme() != QLatin1String("file"))
-        return fotos;
-    const QFileInfo file(theUrl.toLocalFile());
-    if (file.isDir()) {
-        for (const QString &path :
-             RVImageFileHandler::getSupportedFilesInDirectory(QDir(file.absoluteFilePath()), false, false))
-            fotos.append(RVFoto(RVFotoKeyFileInfo(path, RVVideoFrameDescriptor())));
-    } else if (file.isFile() &&
-               RVMediaLoader::instance()->hasSupportedMediaFormat(
-                   RVMediaDescriptor(file, RVVideoFrameDescriptor(), 0))) {
-        fotos.append(RVFoto(RVFotoKeyFileInfo(file.absoluteFilePath(), RVVideoFrameDescriptor())));
-    }
-    return fotos;
-}
-
 bool containsAfterFirst(const QString &theText, const QString &thePart)
 {
     return theText.indexOf(thePart, 1) > 0;
@@ -185,7 +166,11 @@ RVFotoList::RVFotoList(const QMimeData *theMimeData, RVFotoSafeContainer *theSaf
     } else if (theMimeData->hasUrls()) {
         for (const RVFoto &foto : urls2fotos(theMimeData->urls()))
             appendUnique(foto);
-    } else if (theMimeData->hasImage() && !theSafeContainer) {
+    } else if (theMimeData->hasImage() && theSafeContainer) {
+        // A pasted bitmap has no source photo: it becomes a new one in the container.
+        append(theSafeContainer->saveChildWithNewBitmap(RVFoto(), qvariant_cast<QImage>(theMimeData->imageData()),
+                                                        RELATIONSHIP_MODIFIED_COPY));
+    } else if (theMimeData->hasImage()) {
         qCWarning(rvFotoLog) << "Die Funktion RVFotoList::RVFotoList(const QMimeData * theMimeData, "
                                 "RVFotoSafeContainer * theSafeContainer) kann nur funktinieren, wenn ein "
                                 "SafeContainer angegeben wird.";
@@ -317,7 +302,7 @@ RVFotoList RVFotoList::urls2fotos(const QList<QUrl> &theUrls) const
             url = RVIPhotoDatabase::instance()->transformFileSystemUrlToExternalDatabaseUrlIfPossible(url);
         else if (containsAfterFirst(text, QStringLiteral("Aperture")))
             url = RVIPhotoDatabase::apertureInstance()->transformFileSystemUrlToExternalDatabaseUrlIfPossible(url);
-        fotos += buildLocalFotos(url);
+        fotos += RVFotoBuilder::instance()->buildFotos(url);
     }
     return fotos;
 }
@@ -344,7 +329,8 @@ bool RVFotoList::containsFotos(const QMimeData *theMimeData)
     if (theMimeData->hasImage())
         return true;
     const QList<QUrl> urls = theMimeData->urls();
-    return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return !buildLocalFotos(url).isEmpty(); });
+    return std::any_of(urls.begin(), urls.end(),
+                       [](const QUrl &url) { return RVFotoBuilder::instance()->canHandle(url); });
 }
 
 bool RVFotoList::containsVideos(const QMimeData *theMimeData)
@@ -354,7 +340,8 @@ bool RVFotoList::containsVideos(const QMimeData *theMimeData)
     const QList<QUrl> urls = theMimeData->urls();
     return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) {
         const RVMediaDescriptor file(QFileInfo(url.toLocalFile()), RVVideoFrameDescriptor(), 0);
-        return !buildLocalFotos(url).isEmpty() && RVMediaLoader::instance()->mediaFormat(file).isVideoFormat();
+        return RVFotoBuilder::instance()->canHandle(url) &&
+            RVMediaLoader::instance()->mediaFormat(file).isVideoFormat();
     });
 }
 

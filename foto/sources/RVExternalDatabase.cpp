@@ -2,6 +2,7 @@
 
 #include "foto/model/RVFoto.h"
 #include "foto/model/RVFotoKeyExternalService.h"
+#include "foto/model/RVFotoList.h"
 
 RVExternalDatabase::RVExternalDatabase(const QString &theInternalName, QObject *theParent)
     : QObject(theParent)
@@ -19,4 +20,27 @@ bool RVExternalDatabase::canHandle(const QString &theScheme) const
 RVFoto RVExternalDatabase::createFoto(const RVExternalId &theId) const
 {
     return RVFoto(RVFotoKeyExternalService(const_cast<RVExternalDatabase *>(this), theId));
+}
+
+RVFotoList RVExternalDatabase::fotosInAlbum(const RVExternalId &) const
+{
+    return RVFotoList();
+}
+
+QString RVExternalDatabase::albumName(const RVExternalId &) const
+{
+    return QString();
+}
+
+RVExternalId RVExternalDatabase::findBiggestRegularAlbumWithFoto(const RVExternalId &) const
+{
+    return RVExternalId();
+}
+
+RVExternalId RVExternalDatabase::findMostImportantPlaceFor(const RVExternalIdList &, const RVExternalAlbumType &,
+                                                           int *theCount) const
+{
+    if (theCount)
+        *theCount = 0;
+    return RVExternalId();
 }

@@ -10,7 +10,11 @@
 #include <QString>
 
 class RVFoto;
+class RVFotoList;
 class RVFotoRetrieverInterface;
+
+/// Kinds of albums as flags: 1 regular albums, 2 the source's own collections.
+using RVExternalAlbumType = int;
 
 /*
  * The base of every photo source (a local photo-application library, an online service).
@@ -40,6 +44,16 @@ public:
     virtual RVExternalFoto findExternalFoto(const RVExternalId &theId) const = 0;
     /// A new interface, owned by the caller.
     virtual RVFotoRetrieverInterface *createRetrieverInterface(const RVExternalId &theId) const = 0;
+
+    // Albums; a source without any (or without a login) keeps these answers: none.
+    virtual RVFotoList fotosInAlbum(const RVExternalId &theAlbum) const;
+    virtual QString albumName(const RVExternalId &theAlbum) const;
+    /// The biggest regular album holding the photo; an empty id when none does.
+    virtual RVExternalId findBiggestRegularAlbumWithFoto(const RVExternalId &theFoto) const;
+    /// The album of a kind sharing a flag with theTypes that holds most of the photos (ties:
+    /// the larger share of its photos among them); their number goes to theCount.
+    virtual RVExternalId findMostImportantPlaceFor(const RVExternalIdList &theFotos,
+                                                   const RVExternalAlbumType &theTypes, int *theCount) const;
 
 private:
     const QString myInternalName;

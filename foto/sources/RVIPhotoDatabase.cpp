@@ -2,14 +2,19 @@
 
 RVIPhotoDatabase *RVIPhotoDatabase::instance()
 {
-    static RVIPhotoDatabase theLibrary;
-    return &theLibrary;
+    static auto *theLibrary = new RVIPhotoDatabase(QStringLiteral("iphoto"));
+    return theLibrary;
 }
 
 RVIPhotoDatabase *RVIPhotoDatabase::apertureInstance()
 {
-    static RVIPhotoDatabase theLibrary;
-    return &theLibrary;
+    static auto *theLibrary = new RVIPhotoDatabase(QStringLiteral("aperture"));
+    return theLibrary;
+}
+
+RVIPhotoDatabase::RVIPhotoDatabase(const QString &theInternalName)
+    : RVExternalDatabaseUnavailable(theInternalName)
+{
 }
 
 QUrl RVIPhotoDatabase::transformFileSystemUrlToExternalDatabaseUrlIfPossible(const QUrl &theUrl) const

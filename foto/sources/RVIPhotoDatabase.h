@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foto/sources/RVExternalDatabaseUnavailable.h"
 #include "foto/sources/RVExternalId.h"
 #include "rvfoto_export.h"
 
@@ -11,8 +12,10 @@
  * Mac; on Linux both instances answer that no library is there: a file URL stays as it
  * is and no album is found.
  */
-class RVFOTO_EXPORT RVIPhotoDatabase
+class RVFOTO_EXPORT RVIPhotoDatabase : public RVExternalDatabaseUnavailable
 {
+    Q_OBJECT
+
 public:
     static RVIPhotoDatabase *instance();
     static RVIPhotoDatabase *apertureInstance();
@@ -23,6 +26,5 @@ public:
     RVExternalId albumByVisibleName(const QString &theName) const;
 
 private:
-    RVIPhotoDatabase() = default;
-    Q_DISABLE_COPY(RVIPhotoDatabase)
+    explicit RVIPhotoDatabase(const QString &theInternalName);
 };

@@ -3,6 +3,8 @@
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
 #include "foto/model/RVFotoMimeData.h"
+#include "foto/safe/RVFotoSafeContainer.h"
+#include "foto/status/RVFotoStatusRegistry.h"
 #include "imageloader/metadata/RVMetaData.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -318,6 +320,28 @@ TEST(RVFotoMimeData, DropsBecomePhotos)
     RVMessageCapture capture;
     EXPECT_TRUE(RVFotoList(&image, nullptr).isEmpty());
     EXPECT_EQ(capture.count("kann nur funktinieren, wenn ein SafeContainer angegeben wird."), 1);
+}
+
+TEST(RVFotoMimeData, PastedBitmapsBecomeNewPhotosOfTheContainer)
+{
+    RVTestTree tree;
+    RVFotoSafeContainer container(QDir(tree.path("safe")));
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    QMimeData image;
+    image.setImageData(picture);
+    RVMessageCapture capture;
+    const RVFotoList pasted(&image, &container);
+    ASSERT_EQ(pasted.size(), 1);
+    EXPECT_TRUE(container.isSavedHere(pasted.first()));
+    EXPECT_EQ(QImage(pasted.first().url().toLocalFile()).size(), QSize(12, 8));
+    EXPECT_EQ(RVFotoStatusRegistry::instance()->manifestationStatus(pasted.first()), MANIFESTATION_DONE);
+
+    QMimeData folder;
+    tree.copyPhoto("Canon_40D.jpg", "c.jpg");
+    folder.setUrls({QUrl::fromLocalFile(tree.path())});
+    EXPECT_EQ(RVFotoList(&folder, nullptr), RVFotoList(fotoAt(tree.path("c.jpg"))));
+    EXPECT_TRUE(RVFotoList::containsFotos(&folder));
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+#include "foto/builders/RVFotoBuilder.h"
+
+#include "foto/builders/RVFotoBuilderExternal.h"
+#include "foto/builders/RVFotoBuilderFileSet.h"
+#include "foto/builders/RVFotoBuilderLocalFile.h"
+#include "foto/sources/RVFacebookDatabase.h"
+#include "foto/sources/RVFlickrDatabase.h"
+#include "foto/sources/RVIPhotoDatabase.h"
+#include "foto/sources/RVInstagramDatabase.h"
+#include "foto/sources/RVPicasaDatabase.h"
+#include "foto/sources/RVPicasaLocalDatabase.h"
+#include "foto/sources/RVTessaroDatabase.h"
+
+RVFotoBuilder *RVFotoBuilder::instance()
+{
+    static auto *theInstance =
+        new RVFotoBuilder({new RVFotoBuilderLocalFile, new RVFotoBuilderExternal(RVIPhotoDatabase::instance()),
+                           new RVFotoBuilderExternal(RVIPhotoDatabase::apertureInstance()),
+                           new RVFotoBuilderExternal(RVFlickrDatabase::instance()),
+                           new RVFotoBuilderExternal(RVTessaroDatabase::instance()),
+                           new RVFotoBuilderExternal(RVPicasaDatabase::instance()),
+                           new RVFotoBuilderExternal(RVPicasaLocalDatabase::instance()),
+                           new RVFotoBuilderExternal(RVFacebookDatabase::instance()),
+                           new RVFotoBuilderExternal(RVInstagramDatabase::instance()), new RVFotoBuilderFileSet});
+    return theInstance;
+}
+
+RVFotoBuilder::RVFotoBuilder(const QList<RVFotoBuilderAbstract *> &theBuilders)
+    : myBuilders(theBuilders)
+{
+}
+
+RVFotoBuilder::~RVFotoBuilder()
+{
+    qDeleteAll(myBuilders);
+}
+
+const RVFotoBuilderAbstract *RVFotoBuilder::firstAccepting(const QUrl &theUrl) const
+{
+    for (const RVFotoBuilderAbstract *builder : myBuilders)
+        if (builder->canHandle(theUrl))
+            return builder;
+    return nullptr;
+}
+
+QList<RVFoto> RVFotoBuilder::buildFotos(const QUrl &theUrl) const
+{
+    const RVFotoBuilderAbstract *builder = firstAccepting(theUrl);
+    return builder ? builder->buildFotos(theUrl) : QList<RVFoto>();
+}
+
+bool RVFotoBuilder::canHandle(const QUrl &theUrl) const
+{
+    return firstAccepting(theUrl) != nullptr;
+}
+
+QString RVFotoBuilder::createAlbumName(const QUrl &theUrl) const
+{
+    const RVFotoBuilderAbstract *builder = firstAccepting(theUrl);
+    return builder ? builder->createAlbumName(theUrl) : QString();
+}
+
+const RVFotoBuilderAbstract *RVFotoBuilder::findMatchingHandler(const RVFoto &theFoto) const
+{
+    return firstAccepting(theFoto.url());
+}
+
+RVFotoSourceNode RVFotoBuilder::findBiggestMatchingSource(const RVFoto &theFoto) const
+{
+    const RVFotoBuilderAbstract *builder = findMatchingHandler(theFoto);
+    return builder ? builder->findBiggestMatchingSource(theFoto) : RVFotoSourceNode();
+}
+
+const RVFotoBuilderAbstract *RVFotoBuilder::bestMatchingHandler(const RVFotoList &theFotos) const
+{
+    const RVFotoBuilderAbstract *best = nullptr;
+    int bestCount = 0;
+    for (const RVFotoBuilderAbstract *builder : myBuilders) {
+        const int count = builder->countHandleableFotos(theFotos);
+        if (count > bestCount) {
+            best = builder;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+RVFotoSourceNode RVFotoBuilder::findBestMatchingSource(const RVFotoList &theFotos) const
+{
+    const RVFotoBuilderAbstract *builder = bestMatchingHandler(theFotos);
+    return builder ? builder->findBestMatchingSource(theFotos) : RVFotoSourceNode();
+}
+
+QString RVFotoBuilder::createAutoTitle(const RVFotoList &theFotos) const
+{
+    return createAlbumName(findBestMatchingSource(theFotos).url());
+}
+
+RVFotoList RVFotoBuilder::buildListOfComparableFotos(const QString &thePath) const
+{
+    return buildFotos(QUrl::fromLocalFile(thePath));
+}
+
+RVFotoList RVFotoBuilder::buildListOfComparableFotos(const RVFoto &theFoto) const
+{
+    return buildFotos(findBiggestMatchingSource(theFoto).url());
+}

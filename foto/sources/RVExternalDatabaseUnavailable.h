@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foto/sources/RVExternalDatabase.h"
+#include "rvfoto_export.h"
+
+/*
+ * A photo source that is not there: a local library missing on this platform, or an
+ * online service without a login. It accepts only its own scheme and knows no photo and
+ * no album.
+ */
+class RVFOTO_EXPORT RVExternalDatabaseUnavailable : public RVExternalDatabase
+{
+    Q_OBJECT
+
+public:
+    explicit RVExternalDatabaseUnavailable(const QString &theInternalName);
+
+    RVMediaFormat mediaFormat(const RVExternalId &theId) const override;
+    RVMediaFormatList convertableFileFormats(const RVExternalId &theId) const override;
+    QString filenameHint(const RVExternalId &theId, const QSize &theSize) const override;
+    RVExternalFoto findExternalFoto(const RVExternalId &theId) const override;
+    RVFotoRetrieverInterface *createRetrieverInterface(const RVExternalId &theId) const override;
+};
