@@ -1,8 +1,10 @@
 #include "modelbase/markers/RVEmptyFotoAreaMarker.h"
+#include "modelbase/markers/RVEmptyLocrMapAreaMarker.h"
 #include "modelbase/tests/markers/RVMarkerFixture.h"
 #include "testsupport/RVTestChild.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -61,4 +63,15 @@ TEST_F(RVEmptyAreaMarkerConcurrency, FotoMarkerMadeOnceByRacingFirstCalls)
         return;
     raceFirstCalls([] { return static_cast<const void *>(RVEmptyFotoAreaMarker::instance()); },
                    [](QImage *theImage) { RVEmptyFotoAreaMarker::draw(theImage, RENDERING_RULE_DESIGN_THUMBNAIL); });
+}
+
+TEST_F(RVEmptyAreaMarkerConcurrency, MapMarkerMadeOnceByRacingFirstCalls)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    raceFirstCalls([] { return static_cast<const void *>(RVEmptyLocrMapAreaMarker::instance()); },
+                   [](QImage *theImage) {
+                       QPainter painter(theImage);
+                       RVEmptyLocrMapAreaMarker::draw(&painter, theImage->size(), RENDERING_RULE_NONE);
+                   });
 }
