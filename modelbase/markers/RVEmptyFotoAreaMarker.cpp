@@ -125,7 +125,7 @@ void RVEmptyFotoAreaMarker::draw(QPainter *thePainter, const QSize &theSize, RVR
 
 void RVEmptyFotoAreaMarker::draw(QImage *theImage, RVRenderingRule theRule)
 {
-    if (theImage->isNull())
+    if (!theImage || theImage->isNull())
         return;
     QPainter painter(theImage);
     draw(&painter, theImage->size(), theRule);

@@ -16,9 +16,9 @@ namespace {
 constexpr double DEFAULT_MARGIN = 50.0;
 constexpr int WEIGHT_BOLD = 75;
 constexpr int WEIGHT_NORMAL = 50;
-/// Style sizes outside these points are taken for mistakes and leave the size alone.
+/// Sizes from files outside these are taken for mistakes and leave the size alone.
 constexpr int MINIMUM_STYLE_POINT_SIZE = 1;
-constexpr int MAXIMUM_STYLE_POINT_SIZE = 10000;
+constexpr int MAXIMUM_FONT_SIZE = 10000;
 
 const QString ATTRIBUTE_FONT = QStringLiteral("font");
 const QString ATTRIBUTE_FOREGROUND = QStringLiteral("foregroundColor");
@@ -67,6 +67,22 @@ double stylePointSize(QString theValue, double theResolution)
     if (theValue.endsWith(UNIT_PIXELS, Qt::CaseInsensitive))
         return RVMath::pixelToPoint(theValue.remove(UNIT_PIXELS, Qt::CaseInsensitive).toDouble(), theResolution);
     return theValue.remove(UNIT_POINTS, Qt::CaseInsensitive).toDouble();
+}
+
+/// The font of a "font" attribute. Its size is the file's, so one that Qt's whole-number
+/// sizes cannot hold (or that would cost letters metres high) keeps thePrevious size.
+QFont fontFromText(const QString &theText, const QFont &thePrevious)
+{
+    QFont font;
+    font.fromString(theText);
+    const double points = font.pointSizeF();
+    if ((points > 0 && !(points <= MAXIMUM_FONT_SIZE)) || font.pixelSize() > MAXIMUM_FONT_SIZE) {
+        if (thePrevious.pointSizeF() > 0)
+            font.setPointSizeF(thePrevious.pointSizeF());
+        else
+            font.setPixelSize(thePrevious.pixelSize());
+    }
+    return font;
 }
 
 QString alignmentText(Qt::Alignment theAlignment)
@@ -347,11 +363,8 @@ void RVTextFormat::read(const QDomNode &theNode)
 {
     const QDomElement element = theNode.toElement();
     const QString font = RVXMLParser::attribute(element, ATTRIBUTE_FONT, QString());
-    if (!font.isEmpty()) {
-        QFont read;
-        read.fromString(font);
-        d->myFont = read;
-    }
+    if (!font.isEmpty())
+        d->myFont = fontFromText(font, d->myFont);
     d->myFGColor = RVXMLParser::colorAttribute(element, ATTRIBUTE_FOREGROUND, QColor(Qt::transparent));
     d->myBGColor = RVXMLParser::colorAttribute(element, ATTRIBUTE_BACKGROUND, QColor(Qt::transparent));
     const int alignment = RVXMLParser::intAttribute(element, ATTRIBUTE_ALIGNMENT, NO_ALIGNMENT);
@@ -400,7 +413,7 @@ RVTextFormatChangeSet RVTextFormat::parseTextStyle(const QString &theStyle, doub
             // Saturating, so that huge, infinite or undefined sizes (a pixel size at a
             // resolution of 0) fall outside the range instead of overflowing.
             const int points = RVMath::truncateToInt(stylePointSize(*entry, theResolution));
-            if (points >= MINIMUM_STYLE_POINT_SIZE && points <= MAXIMUM_STYLE_POINT_SIZE)
+            if (points >= MINIMUM_STYLE_POINT_SIZE && points <= MAXIMUM_FONT_SIZE)
                 setFontPointSize(points);
         }
         changes |= TEXT_FORMAT_CHANGE_FONT_POINT_SIZE;

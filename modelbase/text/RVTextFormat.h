@@ -89,7 +89,8 @@ public:
     void setOutlineWidth(double theWidth);
 
     /// The attributes that write() gives; an absent colour is transparent, absent font,
-    /// alignment and margins stay.
+    /// alignment and margins stay. A font size beyond 10000 (points or pixels) keeps the
+    /// size the font had.
     void read(const QDomNode &theNode);
     /// Applies a style text of "key: value" entries separated by ";" (font-style,
     /// font-weight, font-family, fill, font-size in pt or px at theResolution dots per

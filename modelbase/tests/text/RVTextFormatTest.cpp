@@ -329,6 +329,60 @@ TEST(RVTextFormat, ReadsOtherFormsOfTheAttributes)
     EXPECT_EQ(format.verticalIndentMargin(), 12.5);
 }
 
+TEST(RVTextFormat, FontSizesFromFilesStayInRange)
+{
+    struct Row
+    {
+        const char *font;
+        double points; // -1: a pixel size
+        int pixels;
+    };
+    for (const Row &row : {Row {"Liberation Sans,1e40", 14, -1}, Row {"Liberation Sans,inf", 14, -1},
+                           Row {"Liberation Sans,10001,-1,5,50,0,0,0,0,0", 14, -1},
+                           Row {"Liberation Sans,-1,2000000000,5,50,0,0,0,0,0", 14, -1},
+                           Row {"Liberation Sans,10000,-1,5,50,0,0,0,0,0", 10000, -1},
+                           Row {"Liberation Sans,-1,40,5,50,0,0,0,0,0", -1, 40}}) {
+        QDomDocument document;
+        QDomElement element = emptyElement(&document);
+        element.setAttribute(QStringLiteral("font"), QString::fromUtf8(row.font));
+        RVTextFormat format = sample();
+        format.read(element);
+        EXPECT_EQ(format.font().family(), QStringLiteral("Liberation Sans")) << row.font;
+        EXPECT_EQ(format.font().pointSizeF(), row.points) << row.font;
+        EXPECT_EQ(format.font().pixelSize(), row.pixels) << row.font;
+    }
+}
+
+TEST(RVTextFormat, RandomAttributesReadWithinRange)
+{
+    const QStringList fields = {
+        "Liberation Sans", "1e40", "-1e40", "inf", "nan", "-1",  "0",      "12",          "12.5", "2147483648",
+        "99999",           "",     "5",     "50",  "1",   "abc", "1e-320", "-2147483649", "10000"};
+    const QStringList names = {"font",      "foregroundColor", "backgroundColor",
+                               "Alignment", "IndentMargin",    "VerticalIndentMargin"};
+    std::mt19937 random(3081);
+    auto pick = [&random](int theCount) { return std::uniform_int_distribution<int>(0, theCount - 1)(random); };
+    for (int round = 0; round < 3000; ++round) {
+        QDomDocument document;
+        QDomElement element = emptyElement(&document);
+        for (const QString &name : names) {
+            QStringList parts;
+            const int count = pick(12);
+            for (int part = 0; part < count; ++part)
+                parts << fields.at(pick(fields.size()));
+            if (pick(3))
+                element.setAttribute(name, parts.join(QLatin1Char(',')));
+        }
+        RVTextFormat format = sample();
+        format.read(element);
+        const QFont font = format.font();
+        ASSERT_TRUE(font.pointSizeF() == -1 || (font.pointSizeF() > 0 && font.pointSizeF() <= 10000))
+            << round << " " << element.attribute(QStringLiteral("font")).toStdString();
+        ASSERT_LE(font.pixelSize(), 10000) << round << " " << element.attribute(QStringLiteral("font")).toStdString();
+        ASSERT_TRUE(format.bgColor().isValid()) << round;
+    }
+}
+
 TEST(RVTextFormat, StyleTexts)
 {
     struct Row
