@@ -114,6 +114,7 @@ TEST_F(RVEmptyFotoAreaMarkerTest, EmptyTargetsPaintNothing)
     QImage none;
     RVEmptyFotoAreaMarker::draw(&none, RENDERING_RULE_DESIGN_THUMBNAIL);
     EXPECT_TRUE(none.isNull());
+    RVEmptyFotoAreaMarker::draw(static_cast<QImage *>(nullptr), RENDERING_RULE_DESIGN_THUMBNAIL);
 }
 
 TEST_F(RVEmptyFotoAreaMarkerTest, TheImageFormPaintsTheWholeImageWhateverTheRule)
