@@ -23,9 +23,13 @@ constexpr double MAP_SIZE = 668.277;
 constexpr QPointF COAST_TOP[] = {{295.994, 0}, {294.933, 2.314}, {295.397, 6.767}, {299.662, 16.272}, {305.318, 15.9}};
 constexpr QPointF COAST_BOTTOM(224.407, MAP_SIZE);
 /// The winding part between them: points at even steps down, swinging about a line and
-/// out to the east around the bay that holds the small lake.
+/// out to the east around the bay that holds the rock.
 constexpr int COAST_STEPS = 191;
 constexpr double COAST_X = 300.0;
+constexpr double SWING = 25.0;
+constexpr double SWING_LENGTH = 40.0;
+constexpr double RIPPLE = 12.0;
+constexpr double RIPPLE_LENGTH = 13.0;
 constexpr double BAY_DEPTH = 240.0;
 constexpr double BAY_Y = 242.0;
 constexpr double BAY_WIDTH = 60.0;
@@ -59,7 +63,8 @@ QPolygonF land()
     for (int step = 1; step < COAST_STEPS; ++step) {
         const double y = start.y() + (COAST_BOTTOM.y() - start.y()) * step / COAST_STEPS;
         const double bay = (y - BAY_Y) / BAY_WIDTH;
-        const double x = COAST_X + 25 * std::sin(y / 40) + 12 * std::sin(y / 13) + BAY_DEPTH * std::exp(-bay * bay);
+        const double x = COAST_X + SWING * std::sin(y / SWING_LENGTH) + RIPPLE * std::sin(y / RIPPLE_LENGTH) +
+            BAY_DEPTH * std::exp(-bay * bay);
         const double turn = qMax(0.0, (y - COAST_TURN_Y) / (COAST_BOTTOM.y() - COAST_TURN_Y));
         result << QPointF(x * (1 - turn) + COAST_BOTTOM.x() * turn, y);
     }
