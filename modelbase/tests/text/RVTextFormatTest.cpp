@@ -300,6 +300,8 @@ TEST(RVTextFormat, WrittenAttributesReadBack)
     EXPECT_EQ(read.alignment(), written.alignment());
     EXPECT_EQ(read.indentMargin(), 50.0);
     EXPECT_EQ(read.verticalIndentMargin(), 12.5);
+    read.setOutlineConfig(written.outlineConfig()); // written beside the format by the area
+    EXPECT_EQ(read, written);
 
     // Margins that need every digit survive too.
     RVTextFormat precise = sample();
