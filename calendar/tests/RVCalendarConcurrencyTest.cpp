@@ -1,8 +1,10 @@
+#include "calendar/events/RVCalendarEventRegistry.h"
 #include "calendar/holidays/RVCalendariumHolidayCache.h"
 #include "calendar/schemas/RVCalendariumColorSchemaListModel.h"
 #include "calendar/schemas/RVCalendariumLayoutSchemaListModel.h"
 #include "calendar/tests/holidays/RVCountingHolidayCache.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -60,19 +62,61 @@ TEST(RVCalendarConcurrency, FirstInstancesFromManyThreads)
 {
     if (!RVTestChild::inFreshProcess())
         return;
-    std::vector<const void *> seen(THREADS * 3);
+    std::vector<const void *> seen(THREADS * 4);
     onThreads([&](int theThread) {
-        seen[theThread * 3] = RVCalendariumColorSchemaListModel::instance();
-        seen[theThread * 3 + 1] = RVCalendariumLayoutSchemaListModel::instance();
-        seen[theThread * 3 + 2] = RVCalendariumHolidayCache::instance();
+        seen[theThread * 4] = RVCalendariumColorSchemaListModel::instance();
+        seen[theThread * 4 + 1] = RVCalendariumLayoutSchemaListModel::instance();
+        seen[theThread * 4 + 2] = RVCalendariumHolidayCache::instance();
+        seen[theThread * 4 + 3] = RVCalendarEventRegistry::instance();
     });
     for (int t = 0; t < THREADS; ++t) {
-        EXPECT_EQ(seen[t * 3], RVCalendariumColorSchemaListModel::instance());
-        EXPECT_EQ(seen[t * 3 + 1], RVCalendariumLayoutSchemaListModel::instance());
-        EXPECT_EQ(seen[t * 3 + 2], RVCalendariumHolidayCache::instance());
+        EXPECT_EQ(seen[t * 4], RVCalendariumColorSchemaListModel::instance());
+        EXPECT_EQ(seen[t * 4 + 1], RVCalendariumLayoutSchemaListModel::instance());
+        EXPECT_EQ(seen[t * 4 + 2], RVCalendariumHolidayCache::instance());
+        EXPECT_EQ(seen[t * 4 + 3], RVCalendarEventRegistry::instance());
     }
     EXPECT_EQ(RVCalendariumColorSchemaListModel::instance()->thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(RVCalendariumLayoutSchemaListModel::instance()->thread(), QCoreApplication::instance()->thread());
     EXPECT_GT(RVCalendariumColorSchemaListModel::instance()->rowCount(), 0);
     EXPECT_GT(RVCalendariumLayoutSchemaListModel::instance()->rowCount(), 0);
+}
+
+// Renderers ask for the day's texts and picture on pool threads while the GUI thread
+// replaces the events again and again.
+TEST(RVCalendarConcurrency, EventsAreAskedWhileTheyAreReplaced)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVCalendarEventRegistry *registry = RVCalendarEventRegistry::instance();
+    RVTestTree tree;
+    const QDateTime day(QDate(2015, 10, 3), QTime(0, 0));
+    RVCalendarEvent pictured(QStringLiteral("Bild"), day, true, RVFoto());
+    pictured.setFoto(QFileInfo(tree.copyPhoto(QStringLiteral("orientation/landscape_3.jpg"))));
+    const RVCalendarEventList lists[] = {
+        {pictured, RVCalendarEvent(QStringLiteral("Text"), day, true, RVFoto())},
+        {RVCalendarEvent(QStringLiteral("Text"), day, true, RVFoto()), pictured},
+    };
+    ASSERT_TRUE(registry->setEvents(lists[0]));
+    RVCalendariumHolidayConfig config;
+    config.setShowEvents(true);
+    std::atomic<bool> done {false};
+    std::atomic<int> wrong {0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < THREADS; ++t) {
+        workers.emplace_back([&, t] {
+            for (int round = 0; !done.load() || round < 5; ++round) {
+                const QDate asked = QDate(2016 + round % 10, 10, 3 + t % 2);
+                const QStringList names = registry->descriptions(asked, config);
+                const QImage image = registry->eventImage(asked, config);
+                if (names.size() != (asked.day() == 3 ? 2 : 0) || image.isNull() != (asked.day() != 3))
+                    ++wrong;
+            }
+        });
+    }
+    for (int round = 0; round < 40; ++round)
+        EXPECT_TRUE(registry->setEvents(lists[round % 2]));
+    done = true;
+    for (std::thread &worker : workers)
+        worker.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
