@@ -12,8 +12,10 @@
  * document cache or CSS sheet cache, then CSS sheet registry. The photo model's
  * caches: the micro-thumbnail cache before the drawable cache; the metadata cache before the retriever cache (a load
  * fetches the retriever); the photo relationship registry after a photo cache's lock, never before; the photo change
- * dispatcher's table lock innermost (nothing is taken under it). A subsystem whose locks nest adds its levels here,
- * placed by the order in which its locks meet the others.
+ * dispatcher's table lock innermost (nothing is taken under it). The calendar's day sources (the holiday cache and
+ * the event registry, never one under the other) after the instruction factory, which asks them under its lock; the
+ * holiday calculator's lock under the holiday cache's. A subsystem whose locks nest adds its levels here, placed by
+ * the order in which its locks meet the others.
  */
 class RVCORE_EXPORT RVLockOrder
 {
@@ -30,7 +32,10 @@ public:
         FOTO_METADATA_CACHE = 8,
         FOTO_RETRIEVER_CACHE = 9,
         FOTO_RELATIONSHIP_REGISTRY = 10,
-        FOTO_CHANGE_DISPATCHER = 11
+        FOTO_CHANGE_DISPATCHER = 11,
+        HOLIDAY_CACHE = 12,
+        CALENDAR_EVENT_REGISTRY = 12,
+        HOLIDAY_CALCULATOR = 13
     };
 
     class RVCORE_EXPORT Scope

@@ -2,6 +2,7 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
+#include "core/jobs/RVLockOrder.h"
 #include "xml/dom/RVXMLParser.h"
 #include "xml/log/RVXMLLog.h"
 
@@ -200,6 +201,7 @@ RVCalendariumHolidayCalculator::vacationTable() const
         modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
         size = status.st_size;
     }
+    const RVLockOrder::Scope order(RVLockOrder::HOLIDAY_CALCULATOR);
     const std::lock_guard<std::mutex> lock(myVacationMutex);
     if (myVacationTable && path == myVacationFilePath && modified == myVacationFileTime && size == myVacationFileSize)
         return myVacationTable;

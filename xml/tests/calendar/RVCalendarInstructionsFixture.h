@@ -1,7 +1,7 @@
 #pragma once
 
+#include "testsupport/RVFakeHolidayCache.h"
 #include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
-#include "xml/tests/calendar/RVFakeHolidayCache.h"
 
 #include <gtest/gtest.h>
 

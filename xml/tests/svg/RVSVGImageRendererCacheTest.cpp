@@ -1,8 +1,8 @@
 #include "core/jobs/RVBackgroundJobManager.h"
+#include "testsupport/RVFakeHolidayCache.h"
 #include "testsupport/RVMessageCapture.h"
 #include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
 #include "xml/svg/RVSVGImageCacheLoadingJob.h"
-#include "xml/tests/calendar/RVFakeHolidayCache.h"
 #include "xml/tests/svg/RVSVGRenderTestSupport.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "core/jobs/RVBackgroundJobManager.h"
+#include "testsupport/RVFakeHolidayCache.h"
 #include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
-#include "xml/tests/calendar/RVFakeHolidayCache.h"
 #include "xml/tests/svg/RVSVGRenderTestSupport.h"
 
 #include <QElapsedTimer>

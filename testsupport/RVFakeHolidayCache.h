@@ -11,6 +11,7 @@
 /*
  * A holiday source with scripted texts and pictures per date. It counts its calls and,
  * when told to, stops in descriptions() until released, to hold a build half-way.
+ * Header-only: it needs libRVXML, which only the tests that include it link.
  */
 class RVFakeHolidayCache : public RVAbstractHolidayCache
 {

@@ -1,0 +1,3 @@
+#include "calendar/events/RVCalendarEventList.h"
+
+RVCalendarEventList::~RVCalendarEventList() = default;

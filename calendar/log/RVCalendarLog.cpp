@@ -1,0 +1,3 @@
+#include "calendar/log/RVCalendarLog.h"
+
+Q_LOGGING_CATEGORY(rvCalendarLog, "rv.calendar")
