@@ -64,19 +64,19 @@ RVDrawable RVFotoCacheDrawable::drawable(const RVFoto &theFoto, const QSize &the
         const QSize loadSize = exact ? theSize : bucket;
         const RVBackgroundJobPriority priority = exact ? RVBackgroundJobPriorityImmediate : thePriority;
         if (!exact)
-            result = getObject(key);
+            result = getObject(lookupKey(theFoto, provider, bucket));
         if (result.isNull()) {
             bool schedule = priority == RVBackgroundJobPriorityImmediate;
             if (!schedule) {
                 // Checked again here: a load may have filed the key since the miss above.
                 RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
-                schedule = !myPending.contains(key) && !myCache.contains(key);
+                schedule = !myPending.contains(key) && !myCache.contains(lookupKey(theFoto, provider, bucket));
                 if (schedule)
                     myPending.insert(key);
             }
             if (schedule)
                 RVBackgroundJobDisposal::scheduleAndDelete(new RVFotoCacheLoadingJob(theFoto, loadSize, key, priority));
-            result = getObject(key);
+            result = getObject(lookupKey(theFoto, provider, bucket));
         }
         if (!result.isNull()) {
             hint = FOTO_CACHE_RESULT_BUCKET;
@@ -235,6 +235,18 @@ int RVFotoCacheDrawable::pendingLoads() const
 {
     RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     return myPending.size();
+}
+
+RVFotoCacheKey RVFotoCacheDrawable::lookupKey(const RVFoto &theFoto, const RVFoto &theProvider,
+                                              const QSize &theBucket) const
+{
+    const RVFotoCacheKey own(theFoto, theBucket);
+    if (theProvider == theFoto)
+        return own;
+    // What was filed for a copy served from its source alone (the placeholder of its own
+    // failed load, a stored bitmap) stays the copy's.
+    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    return myCache.contains(own) ? own : RVFotoCacheKey(theProvider, theBucket);
 }
 
 void RVFotoCacheDrawable::insert(const RVFotoCacheKey &theKey, const RVDrawable &theDrawable)

@@ -66,6 +66,9 @@ public:
     int pendingLoads() const;
 
 private:
+    /// Where a request of theFoto finds its bucket: under theProvider, or under theFoto itself
+    /// when something was filed for it alone (its failed load's placeholder, a stored bitmap).
+    RVFotoCacheKey lookupKey(const RVFoto &theFoto, const RVFoto &theProvider, const QSize &theBucket) const;
     void insert(const RVFotoCacheKey &theKey, const RVDrawable &theDrawable);
 
     mutable std::recursive_mutex myMutex;
