@@ -34,7 +34,7 @@ TEST(RVFotoSingletonStart, CachesFromManyThreads)
     bool go = false;
     std::vector<std::array<const void *, 3>> seen(THREADS);
     std::vector<QSize> sizes(THREADS);
-    std::vector<bool> metaData(THREADS);
+    std::vector<char> metaData(THREADS); // not vector<bool>: its bits share words across threads
     std::vector<std::thread> threads;
     for (int t = 0; t < THREADS; ++t) {
         threads.emplace_back([&, t] {
