@@ -200,8 +200,9 @@ RVFoto RVFotoCacheDrawable::dataProvidingFoto(const RVFoto &theFoto) const
 
 int RVFotoCacheDrawable::calculateCost(const RVDrawable &theDrawable) const
 {
-    const int kilobytes = (theDrawable.numBytes() + 1023) / 1024;
-    return qMin(kilobytes, int(maximumCacheSize()) - 1);
+    // 64 bits: a drawable of 2 GiB or more counts INT_MAX bytes, which the rounding would overflow.
+    const qint64 kilobytes = (qint64(theDrawable.numBytes()) + 1023) / 1024;
+    return int(qMin(kilobytes, maximumCacheSize() - 1));
 }
 
 RVDrawable RVFotoCacheDrawable::getObject(const RVFotoCacheKey &theKey)
