@@ -6,6 +6,7 @@
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/cache/RVFotoCacheLoadingJob.h"
 #include "foto/cache/RVFotoCacheManager.h"
+#include "foto/cache/RVMicroThumbnailCache.h"
 #include "foto/notification/RVFotoChangeDispatcher.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverData.h"
@@ -121,6 +122,8 @@ void RVFotoCacheDrawable::storeDrawable(const RVFoto &theFoto, const RVDrawable 
                                         RVBackgroundJobPriority /*thePriority: for the store job*/)
 {
     RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    // Dropped under this lock: a micro thumbnail made again waits for the new thumbnail.
+    RVMicroThumbnailCache::instance()->remove(theFoto);
     for (const QSize &bucket : ourImportantCacheSizes) {
         insert(RVFotoCacheKey(theFoto, bucket),
                bucket == FOTO_CACHE_SIZE_FULL ? theDrawable : theDrawable.scaled(bucket));
@@ -131,6 +134,7 @@ void RVFotoCacheDrawable::storeDrawable(const RVFoto &theFoto, const RVDrawable 
 void RVFotoCacheDrawable::remove(const RVFoto &theFoto)
 {
     RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVMicroThumbnailCache::instance()->remove(theFoto);
     for (const QSize &bucket : ALL_BUCKETS)
         myCache.remove(RVFotoCacheKey(theFoto, bucket));
     for (const QSize &bucket : ALL_BUCKETS)

@@ -46,9 +46,10 @@ public:
                         RVFotoCacheResultHint *theHint = nullptr);
     QSize normalizeSize(const QSize &theSize) const;
     void loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize, const RVFotoCacheKey &theKey);
-    /// Files the scaled important buckets and announces them. Writing the bitmap back is the
-    /// store job's, which does not exist yet.
+    /// Files the scaled important buckets and announces them; the photo's micro thumbnail is
+    /// made again from them. Writing the bitmap back is the store job's, which does not exist yet.
     void storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable, RVBackgroundJobPriority thePriority);
+    /// Drops every bucket of the photo and its micro thumbnail, and announces each bucket.
     void remove(const RVFoto &theFoto);
     void invalidate(const RVFoto &theFoto);
     void setMaximumCacheSize(int theMaximum);

@@ -210,6 +210,31 @@ TEST_F(RVFotoCacheRealPhotoTest, FailedCopyShowsItsOwnPlaceholder)
     EXPECT_FALSE(RVFotoStatusRegistry::instance()->bitmapDataBroken(source));
 }
 
+// A micro thumbnail follows its photo's pixels: made again after an invalidate that brings
+// the restored file back, and after a new bitmap is stored.
+TEST_F(RVFotoCacheRealPhotoTest, MicroThumbnailFollowsNewPixels)
+{
+    const RVFoto foto = copied("Nikon_D70.jpg");
+    const QString path = foto.url().toLocalFile();
+    ASSERT_TRUE(QFile::rename(path, path + ".away"));
+    RVMicroThumbnailCache *micro = RVMicroThumbnailCache::instance();
+    EXPECT_EQ(micro->microThumb(foto, 8).pixelColor(0, 0), QColor(Qt::white));
+
+    ASSERT_TRUE(QFile::rename(path + ".away", path));
+    myManager->invalidate(foto);
+    const QImage restored = micro->microThumb(foto, 8);
+    EXPECT_NE(restored.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(restored,
+              RVFotoAccess::thumbnail(foto, RVBackgroundJobPriorityImmediate)
+                  .image()
+                  .scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
+    QImage edited(300, 200, QImage::Format_RGB32);
+    edited.fill(Qt::green);
+    RVFotoAccess::storeDrawable(foto, RVDrawable(edited), RVBackgroundJobPriorityNormal);
+    EXPECT_EQ(micro->microThumb(foto, 8).pixelColor(4, 4), QColor(Qt::green));
+}
+
 // A photo of an online service: no local file, not writable, described by the service;
 // without pixels or metadata from its source it shows "Defekt" and reads nothing.
 TEST_F(RVFotoCacheRealPhotoTest, OnlinePhotoFacts)
