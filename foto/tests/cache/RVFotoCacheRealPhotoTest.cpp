@@ -18,6 +18,7 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -233,6 +234,29 @@ TEST_F(RVFotoCacheRealPhotoTest, MicroThumbnailFollowsNewPixels)
     edited.fill(Qt::green);
     RVFotoAccess::storeDrawable(foto, RVDrawable(edited), RVBackgroundJobPriorityNormal);
     EXPECT_EQ(micro->microThumb(foto, 8).pixelColor(4, 4), QColor(Qt::green));
+}
+
+// The manager's caches hold 1000 photos each: reading the 1001st real photo evicts the least
+// recently used metadata and retriever, and reading that photo again reloads it.
+TEST_F(RVFotoCacheRealPhotoTest, ThousandAndFirstPhotoEvictsTheLeastRecentlyUsed)
+{
+    const int LIMIT = 1000;
+    ASSERT_EQ(myManager->fotoMetaDataCacheMonitor()->maximumCacheSize(), LIMIT);
+    ASSERT_EQ(myManager->retrieverCacheMonitor()->maximumCacheSize(), LIMIT);
+    std::vector<RVFoto> fotos;
+    for (int i = 0; i <= LIMIT; ++i)
+        fotos.push_back(copied("Canon_40D.jpg", QString("lru%1.jpg").arg(i)));
+    for (int i = 0; i < LIMIT; ++i)
+        ASSERT_TRUE(RVFotoAccess::metaData(fotos[size_t(i)]).isValid()) << i;
+    RVFotoAccess::metaData(fotos[0]); // now the most recent
+    ASSERT_TRUE(RVFotoAccess::metaData(fotos[LIMIT]).isValid());
+    EXPECT_EQ(myManager->fotoMetaDataCacheMonitor()->currentCacheSize(), LIMIT);
+    EXPECT_EQ(myManager->retrieverCacheMonitor()->currentCacheSize(), LIMIT);
+    EXPECT_TRUE(myManager->containsMetaData(fotos[0]));
+    EXPECT_FALSE(myManager->containsMetaData(fotos[1]));
+    EXPECT_TRUE(RVFotoAccess::metaData(fotos[1]).isValid());
+    EXPECT_TRUE(myManager->containsMetaData(fotos[1]));
+    EXPECT_FALSE(myManager->containsMetaData(fotos[2]));
 }
 
 // A photo of an online service: no local file, not writable, described by the service;
