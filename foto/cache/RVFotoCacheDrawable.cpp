@@ -107,11 +107,21 @@ QSize RVFotoCacheDrawable::normalizeSize(const QSize &theSize) const
 void RVFotoCacheDrawable::loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize,
                                                 const RVFotoCacheKey &theKey)
 {
+    RVFotoStatusRegistry *status = RVFotoStatusRegistry::instance();
+    const bool waiting = status->isWaitingForManifestation(theFoto);
     const RVDrawable loaded = loadFoto(theFoto, theSize);
     // A placeholder tells about this photo only: a failed copy must not mark its intact
     // source; real pixels stand for the source only while the copy is not written.
-    const bool broken = RVFotoStatusRegistry::instance()->bitmapDataBroken(theFoto);
+    const bool broken = status->bitmapDataBroken(theFoto);
     const bool servedFromSource = !broken && dataProvidingFoto(theFoto) != theFoto;
+    if (broken && waiting) {
+        // Its file is still to come (asked for before its copy job ran): nothing is broken
+        // yet, and a later request reads it.
+        status->setBitmapDataBroken(theFoto, false);
+        RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+        myPending.remove(theKey);
+        return;
+    }
     RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     myPending.remove(theKey);
     insert(servedFromSource ? theKey : RVFotoCacheKey(theFoto, normalizeSize(theSize)), loaded);

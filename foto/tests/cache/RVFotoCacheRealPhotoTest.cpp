@@ -211,6 +211,32 @@ TEST_F(RVFotoCacheRealPhotoTest, FailedCopyShowsItsOwnPlaceholder)
     EXPECT_FALSE(RVFotoStatusRegistry::instance()->bitmapDataBroken(source));
 }
 
+// A copy asked for before its copy job has written its file is not broken: the failed read
+// leaves no mark and no placeholder, and once the file is there the copy shows it.
+TEST_F(RVFotoCacheRealPhotoTest, CopyAskedBeforeItsFileIsWrittenShowsItAfterwards)
+{
+    const RVFoto source = copied("orientation/landscape_3.jpg");
+    const QString copyPath = myTree.path("early.jpg");
+    const RVFoto copy = fotoAt(copyPath);
+    RVFotoStatusRegistry::instance()->setManifestationStatus(copy, MANIFESTATION_WAITING);
+    RVFotoParentChildRelationshipRegistry::instance()->addRelationship(source, copy, RELATIONSHIP_ONE_TO_ONE_COPY);
+
+    RVFotoCacheResultHint hint = FOTO_CACHE_RESULT_NOTHING;
+    RVFotoAccess::drawable(copy, FOTO_CACHE_SIZE_THUMB, RVBackgroundJobPriorityLow, &hint);
+    drain();
+    EXPECT_FALSE(RVFotoStatusRegistry::instance()->bitmapDataBroken(copy));
+    EXPECT_TRUE(cache()->getObject(RVFotoCacheKey(copy, FOTO_CACHE_SIZE_THUMB)).isNull());
+    EXPECT_TRUE(RVFotoAccess::drawable(copy, FOTO_CACHE_SIZE_THUMB, RVBackgroundJobPriorityImmediate, &hint).isNull());
+    EXPECT_EQ(hint, FOTO_CACHE_RESULT_NOTHING);
+
+    ASSERT_TRUE(QFile::copy(source.url().toLocalFile(), copyPath));
+    RVFotoStatusRegistry::instance()->setManifestationStatus(copy, MANIFESTATION_DONE);
+    const RVDrawable written =
+        RVFotoAccess::drawable(copy, FOTO_CACHE_SIZE_THUMB, RVBackgroundJobPriorityImmediate, &hint);
+    EXPECT_EQ(hint, FOTO_CACHE_RESULT_BUCKET);
+    EXPECT_EQ(written.image(), RVFotoAccess::thumbnail(source, RVBackgroundJobPriorityImmediate).image());
+}
+
 // A micro thumbnail follows its photo's pixels: made again after an invalidate that brings
 // the restored file back, and after a new bitmap is stored.
 TEST_F(RVFotoCacheRealPhotoTest, MicroThumbnailFollowsNewPixels)
