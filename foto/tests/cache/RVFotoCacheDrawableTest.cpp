@@ -260,6 +260,12 @@ TEST_F(RVFotoCacheDrawableTest, GridScrollLoadsEachPhotoAndBucketOnce)
     EXPECT_EQ(std::count_if(loads.cbegin(), loads.cend(), [](int theCount) { return theCount != 1; }), 0);
     EXPECT_EQ(cache()->pendingLoads(), 0);
     EXPECT_LE(myManager->currentFotoCacheSize(), myManager->maximumFotoCacheSize());
+    // The budget was overrun: the least recently used made room.
+    int cached = 0;
+    for (const RVFoto &foto : fotos)
+        for (const QSize &bucket : {FOTO_CACHE_SIZE_THUMB, FOTO_CACHE_SIZE_MIDRES})
+            cached += cache()->getObject(RVFotoCacheKey(foto, bucket)).isNull() ? 0 : 1;
+    EXPECT_LT(cached, 2 * PHOTOS);
 }
 
 TEST_F(RVFotoCacheDrawableTest, MicroThumbnails)
