@@ -5,6 +5,10 @@
 // jobs per photo and bucket while a grid scrolls over 10000 small written photos (1.0: one
 // load each); and that scroll's wall time with 5 % broken files against none, which is what
 // the clear-all-caches retry of a failed load costs.
+// On the development machine (shared, 16 cores, load 10-20 from other builds): 16 threads /
+// 1 thread 0.7-1.2 through the facade and 0.75-1.0 as the loading job reads, so it is exiv2's
+// XMP lock around every metadata read that serialises, not the cache's; 1.000 loads per photo
+// and bucket with and without broken files; broken / none 0.91-1.03 (about 4.4 s each).
 #include "bench/RVBenchTiming.h"
 #include "core/jobs/RVBackgroundJobManager.h"
 #include "enums/RVFotoCacheSize.h"
