@@ -6,6 +6,7 @@
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/cache/RVFotoCacheLoadingJob.h"
 #include "foto/cache/RVFotoCacheManager.h"
+#include "foto/cache/RVMicroThumbnailCache.h"
 #include "foto/jobs/RVBackgroundJobStoreDrawable.h"
 #include "foto/notification/RVFotoChangeDispatcher.h"
 #include "foto/retrievers/RVFotoRetriever.h"
@@ -65,19 +66,19 @@ RVDrawable RVFotoCacheDrawable::drawable(const RVFoto &theFoto, const QSize &the
         const QSize loadSize = exact ? theSize : bucket;
         const RVBackgroundJobPriority priority = exact ? RVBackgroundJobPriorityImmediate : thePriority;
         if (!exact)
-            result = getObject(key);
+            result = getObject(lookupKey(theFoto, provider, bucket));
         if (result.isNull()) {
             bool schedule = priority == RVBackgroundJobPriorityImmediate;
             if (!schedule) {
                 // Checked again here: a load may have filed the key since the miss above.
                 RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
-                schedule = !myPending.contains(key) && !myCache.contains(key);
+                schedule = !myPending.contains(key) && !myCache.contains(lookupKey(theFoto, provider, bucket));
                 if (schedule)
                     myPending.insert(key);
             }
             if (schedule)
                 RVBackgroundJobDisposal::scheduleAndDelete(new RVFotoCacheLoadingJob(theFoto, loadSize, key, priority));
-            result = getObject(key);
+            result = getObject(lookupKey(theFoto, provider, bucket));
         }
         if (!result.isNull()) {
             hint = FOTO_CACHE_RESULT_BUCKET;
@@ -107,11 +108,21 @@ QSize RVFotoCacheDrawable::normalizeSize(const QSize &theSize) const
 void RVFotoCacheDrawable::loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize,
                                                 const RVFotoCacheKey &theKey)
 {
+    RVFotoStatusRegistry *status = RVFotoStatusRegistry::instance();
+    const bool waiting = status->isWaitingForManifestation(theFoto);
     const RVDrawable loaded = loadFoto(theFoto, theSize);
     // A placeholder tells about this photo only: a failed copy must not mark its intact
     // source; real pixels stand for the source only while the copy is not written.
-    const bool broken = RVFotoStatusRegistry::instance()->bitmapDataBroken(theFoto);
+    const bool broken = status->bitmapDataBroken(theFoto);
     const bool servedFromSource = !broken && dataProvidingFoto(theFoto) != theFoto;
+    if (broken && waiting) {
+        // Its file is still to come (asked for before its copy job ran): nothing is broken
+        // yet, and a later request reads it.
+        status->setBitmapDataBroken(theFoto, false);
+        RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+        myPending.remove(theKey);
+        return;
+    }
     RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     myPending.remove(theKey);
     insert(servedFromSource ? theKey : RVFotoCacheKey(theFoto, normalizeSize(theSize)), loaded);
@@ -123,6 +134,8 @@ void RVFotoCacheDrawable::storeDrawable(const RVFoto &theFoto, const RVDrawable 
 {
     {
         RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+        // Dropped under this lock: a micro thumbnail made again waits for the new thumbnail.
+        RVMicroThumbnailCache::instance()->remove(theFoto);
         for (const QSize &bucket : ourImportantCacheSizes) {
             insert(RVFotoCacheKey(theFoto, bucket),
                    bucket == FOTO_CACHE_SIZE_FULL ? theDrawable : theDrawable.scaled(bucket));
@@ -137,6 +150,7 @@ void RVFotoCacheDrawable::storeDrawable(const RVFoto &theFoto, const RVDrawable 
 void RVFotoCacheDrawable::remove(const RVFoto &theFoto)
 {
     RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVMicroThumbnailCache::instance()->remove(theFoto);
     for (const QSize &bucket : ALL_BUCKETS)
         myCache.remove(RVFotoCacheKey(theFoto, bucket));
     for (const QSize &bucket : ALL_BUCKETS)
@@ -206,8 +220,9 @@ RVFoto RVFotoCacheDrawable::dataProvidingFoto(const RVFoto &theFoto) const
 
 int RVFotoCacheDrawable::calculateCost(const RVDrawable &theDrawable) const
 {
-    const int kilobytes = (theDrawable.numBytes() + 1023) / 1024;
-    return qMin(kilobytes, int(maximumCacheSize()) - 1);
+    // 64 bits: a drawable of 2 GiB or more counts INT_MAX bytes, which the rounding would overflow.
+    const qint64 kilobytes = (qint64(theDrawable.numBytes()) + 1023) / 1024;
+    return int(qMin(kilobytes, maximumCacheSize() - 1));
 }
 
 RVDrawable RVFotoCacheDrawable::getObject(const RVFotoCacheKey &theKey)
@@ -241,6 +256,18 @@ int RVFotoCacheDrawable::pendingLoads() const
 {
     RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     return myPending.size();
+}
+
+RVFotoCacheKey RVFotoCacheDrawable::lookupKey(const RVFoto &theFoto, const RVFoto &theProvider,
+                                              const QSize &theBucket) const
+{
+    const RVFotoCacheKey own(theFoto, theBucket);
+    if (theProvider == theFoto)
+        return own;
+    // What was filed for a copy served from its source alone (the placeholder of its own
+    // failed load, a stored bitmap) stays the copy's.
+    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    return myCache.contains(own) ? own : RVFotoCacheKey(theProvider, theBucket);
 }
 
 void RVFotoCacheDrawable::insert(const RVFotoCacheKey &theKey, const RVDrawable &theDrawable)

@@ -46,9 +46,10 @@ public:
                         RVFotoCacheResultHint *theHint = nullptr);
     QSize normalizeSize(const QSize &theSize) const;
     void loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize, const RVFotoCacheKey &theKey);
-    /// Files the scaled important buckets and announces them, then a store job writes the
-    /// bitmap back through the photo's retriever.
+    /// Files the scaled important buckets and announces them; the photo's micro thumbnail is
+    /// made again from them, and a store job writes the bitmap back through the photo's retriever.
     void storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable, RVBackgroundJobPriority thePriority);
+    /// Drops every bucket of the photo and its micro thumbnail, and announces each bucket.
     void remove(const RVFoto &theFoto);
     void invalidate(const RVFoto &theFoto);
     void setMaximumCacheSize(int theMaximum);
@@ -66,6 +67,9 @@ public:
     int pendingLoads() const;
 
 private:
+    /// Where a request of theFoto finds its bucket: under theProvider, or under theFoto itself
+    /// when something was filed for it alone (its failed load's placeholder, a stored bitmap).
+    RVFotoCacheKey lookupKey(const RVFoto &theFoto, const RVFoto &theProvider, const QSize &theBucket) const;
     void insert(const RVFotoCacheKey &theKey, const RVDrawable &theDrawable);
 
     mutable std::recursive_mutex myMutex;

@@ -29,3 +29,10 @@ QImage RVMicroThumbnailCache::microThumb(const RVFoto &theFoto, int n)
     myImages.insert(theFoto, scaled);
     return scaled;
 }
+
+void RVMicroThumbnailCache::remove(const RVFoto &theFoto)
+{
+    RVLockOrder::Scope scope(RVLockOrder::FOTO_MICRO_THUMBNAIL_CACHE);
+    std::lock_guard<std::mutex> lock(myMutex);
+    myImages.remove(theFoto);
+}

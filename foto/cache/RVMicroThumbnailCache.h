@@ -16,6 +16,8 @@ public:
 
     /// n x n pixels; another n replaces the stored image.
     QImage microThumb(const RVFoto &theFoto, int n);
+    /// Drops the photo's image, so that the next request scales its new thumbnail.
+    void remove(const RVFoto &theFoto);
 
 private:
     RVMicroThumbnailCache() = default;

@@ -67,8 +67,9 @@ TEST(RVFotoCacheDrawableConcurrency, MicroThumbnailFromPoolThreadsFinishes)
     }
 }
 
-// Workers ask pixels and metadata of overlapping photos at every priority, the first
-// instance() calls among them, while this thread stores, invalidates, clears and relates.
+// Workers ask pixels, micro thumbnails and metadata of overlapping photos at every priority,
+// the first instance() calls among them, while this thread stores, invalidates, clears and
+// relates.
 TEST(RVFotoCacheDrawableConcurrency, RequestsRaceStoresAndClears)
 {
     const int WORKERS = 16;
@@ -99,6 +100,7 @@ TEST(RVFotoCacheDrawableConcurrency, RequestsRaceStoresAndClears)
                 // so any hint is possible here; the sanitizers and the end state judge.
                 RVFotoAccess::drawable(foto, r % 3 ? FOTO_CACHE_SIZE_THUMB : QSize(120, 80), priorities[(w + r) % 4]);
                 RVFotoAccess::metaData(foto);
+                RVMicroThumbnailCache::instance()->microThumb(foto, 8 + r % 2);
             }
             running.fetch_sub(1);
         });

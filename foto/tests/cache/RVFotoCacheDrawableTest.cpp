@@ -9,13 +9,14 @@
 #include "foto/notification/RVFotoChangeListener.h"
 #include "foto/relationships/RVFotoParentChildRelationshipRegistry.h"
 #include "foto/status/RVFotoStatusRegistry.h"
+#include "foto/tests/cache/RVFotoResourceGate.h"
 #include "testsupport/RVTestEnvironment.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
 #include <algorithm>
-#include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <random>
@@ -26,37 +27,6 @@ RVFoto fotoAt(const QString &thePath)
 {
     return RVFoto(RVFotoKeyFileInfo(thePath, RVVideoFrameDescriptor()));
 }
-
-// Holds a photo's resources until opened, so loads of that photo wait behind it.
-class GateJob : public RVBackgroundJob
-{
-public:
-    explicit GateJob(const RVFoto &theFoto)
-        : RVBackgroundJob(RVBackgroundJobPriorityNormal)
-        , myFoto(theFoto)
-    {
-    }
-    RVResourceIDSet resources() const override { return myFoto.resources(); }
-    void open()
-    {
-        std::lock_guard<std::mutex> lock(myMutex);
-        myOpen = true;
-        myOpened.notify_all();
-    }
-
-protected:
-    void doStuff() override
-    {
-        std::unique_lock<std::mutex> lock(myMutex);
-        myOpened.wait(lock, [this] { return myOpen; });
-    }
-
-private:
-    const RVFoto myFoto;
-    std::mutex myMutex;
-    std::condition_variable myOpened;
-    bool myOpen = false;
-};
 
 class RVFotoCacheDrawableTest : public ::testing::Test
 {
@@ -229,7 +199,7 @@ TEST_F(RVFotoCacheDrawableTest, ManyMissesOfOneKeyScheduleOneLoad)
     QObject::connect(
         &listener, &RVFotoChangeListener::noticeNewAvailableBitmap, &listener, [&] { loads.fetch_add(1); },
         Qt::DirectConnection);
-    GateJob gate(foto);
+    RVFotoResourceGate gate(foto);
     gate.schedule();
     for (int i = 0; i < 100; ++i)
         RVFotoAccess::thumbnail(foto, RVBackgroundJobPriorityLow);
@@ -245,14 +215,18 @@ TEST_F(RVFotoCacheDrawableTest, ManyMissesOfOneKeyScheduleOneLoad)
 // are queued: one load per photo and bucket, all within the budget, no job left behind.
 TEST_F(RVFotoCacheDrawableTest, GridScrollLoadsEachPhotoAndBucketOnce)
 {
-    const int PHOTOS = 4000;
+    const int PHOTOS = 10000;
     const int VISIBLE = 40;
     QImage tiny(12, 8, QImage::Format_RGB32);
     tiny.fill(Qt::darkRed);
+    // Encoded once: the files only need to be distinct photos.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && tiny.save(&buffer, "JPG"));
     RVFotoList fotos;
     for (int i = 0; i < PHOTOS; ++i) {
-        const QString path = myTree.path(QString("grid%1.jpg").arg(i));
-        ASSERT_TRUE(tiny.save(path, "JPG"));
+        const QString path = myTree.write(QString("grid%1.jpg").arg(i), jpeg);
+        ASSERT_FALSE(path.isEmpty());
         fotos.append(fotoAt(path));
     }
     RVFotoChangeListener listener;
@@ -266,16 +240,32 @@ TEST_F(RVFotoCacheDrawableTest, GridScrollLoadsEachPhotoAndBucketOnce)
             ++loads[qMakePair(theFoto, theSize.width())];
         },
         Qt::DirectConnection);
+    const qint64 hourglass = RVFotoCacheDrawable::placeHolder().image().cacheKey();
+    QHash<QPair<int, int>, int> answers; // by bucket width and hint
     for (const QSize &bucket : {FOTO_CACHE_SIZE_THUMB, FOTO_CACHE_SIZE_MIDRES}) {
         for (int top = 0; top + VISIBLE <= PHOTOS; top += VISIBLE / 2)
-            for (int i = top; i < top + VISIBLE; ++i)
-                RVFotoAccess::drawable(fotos[i], bucket, RVBackgroundJobPriorityLow);
+            for (int i = top; i < top + VISIBLE; ++i) {
+                RVFotoCacheResultHint hint = FOTO_CACHE_RESULT_NOTHING;
+                const RVDrawable answer = RVFotoAccess::drawable(fotos[i], bucket, RVBackgroundJobPriorityLow, &hint);
+                ++answers[qMakePair(bucket.width(), int(hint))];
+                ASSERT_EQ(answer.image().cacheKey() == hourglass, hint == FOTO_CACHE_RESULT_PLACEHOLDER);
+            }
         drain();
     }
+    // Other buckets stand in only while scrolling over photos whose thumbnails are there.
+    EXPECT_EQ(answers.value(qMakePair(FOTO_CACHE_SIZE_THUMB.width(), int(FOTO_CACHE_RESULT_OTHER_SIZE))), 0);
+    EXPECT_GT(answers.value(qMakePair(FOTO_CACHE_SIZE_MIDRES.width(), int(FOTO_CACHE_RESULT_OTHER_SIZE))), 0);
+    EXPECT_EQ(answers.value(qMakePair(FOTO_CACHE_SIZE_MIDRES.width(), int(FOTO_CACHE_RESULT_NOTHING))), 0);
     EXPECT_EQ(loads.size(), 2 * PHOTOS);
     EXPECT_EQ(std::count_if(loads.cbegin(), loads.cend(), [](int theCount) { return theCount != 1; }), 0);
     EXPECT_EQ(cache()->pendingLoads(), 0);
     EXPECT_LE(myManager->currentFotoCacheSize(), myManager->maximumFotoCacheSize());
+    // The budget was overrun: the least recently used made room.
+    int cached = 0;
+    for (const RVFoto &foto : fotos)
+        for (const QSize &bucket : {FOTO_CACHE_SIZE_THUMB, FOTO_CACHE_SIZE_MIDRES})
+            cached += cache()->getObject(RVFotoCacheKey(foto, bucket)).isNull() ? 0 : 1;
+    EXPECT_LT(cached, 2 * PHOTOS);
 }
 
 TEST_F(RVFotoCacheDrawableTest, MicroThumbnails)
