@@ -1,6 +1,7 @@
 #include "customer/record/RVAddressManager.h"
 
 #include "customer/config/RVConfigAddress.h"
+#include "customer/forms/RVShowRecentAddressesDialog.h"
 
 #include <QPushButton>
 
@@ -81,6 +82,17 @@ void RVAddressManager::backupAddressDirectoryToRegistry()
             config->writeEntry(key(position, type), myAddresses.at(position).value(type));
     }
     config->endSettings();
+}
+
+void RVAddressManager::showRecentAddressesButtonClicked()
+{
+    RVShowRecentAddressesDialog dialog;
+    const int chosen = dialog.runMe(myAddresses, myColumnChoice);
+    if (chosen < 0 || chosen >= myAddresses.size())
+        return;
+    const Address address = myAddresses.at(chosen);
+    setCurrentAddress(address);
+    emit addressChanged();
 }
 
 void RVAddressManager::deleteAllAddressesFromRegistry()

@@ -41,6 +41,8 @@ Q_SIGNALS:
     void addressChanged();
 
 public Q_SLOTS:
+    /// Runs the recent-addresses dialog and takes over the chosen address.
+    void showRecentAddressesButtonClicked();
     void deleteAllAddressesFromRegistry();
 
 private:
@@ -51,4 +53,6 @@ private:
     const QString myKeyPrefix;
     const int myMaximum;
     QList<Address> myAddresses;
+    // Whether the dialog shows the city part; no layout asks for it, so it is shown.
+    const bool myColumnChoice = true;
 };

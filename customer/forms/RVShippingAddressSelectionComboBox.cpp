@@ -1,0 +1,27 @@
+#include "customer/forms/RVShippingAddressSelectionComboBox.h"
+
+#include "customer/record/RVCustomer.h"
+
+RVShippingAddressSelectionComboBox::RVShippingAddressSelectionComboBox(QWidget *theParent,
+                                                                       QObject *theIntegrityReceiver)
+    : QComboBox(theParent)
+{
+    RVCustomer *customer = RVCustomer::instance();
+    connect(customer, &RVCustomer::shippingAddressesChanged, this,
+            &RVShippingAddressSelectionComboBox::fillShippingAddressesValues);
+    if (theIntegrityReceiver)
+        connect(this, SIGNAL(currentIndexChanged(QString)), theIntegrityReceiver, SLOT(checkIntegrity()));
+    fillShippingAddressesValues(customer->get(CUSTOMER_FIELD_LAST_SHIPPING_ADDRESS_ID, QString()));
+}
+
+void RVShippingAddressSelectionComboBox::fillShippingAddressesValues(const QString &theAddressId)
+{
+    clear();
+    int selected = 0;
+    for (const RVCustomerComboBoxData &entry : RVCustomer::instance()->getShippingAddressesData()) {
+        if (entry.data() == theAddressId)
+            selected = count();
+        addItem(entry.text(), entry.data());
+    }
+    setCurrentIndex(selected);
+}
