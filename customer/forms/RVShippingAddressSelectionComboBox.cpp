@@ -16,12 +16,17 @@ RVShippingAddressSelectionComboBox::RVShippingAddressSelectionComboBox(QWidget *
 
 void RVShippingAddressSelectionComboBox::fillShippingAddressesValues(const QString &theAddressId)
 {
-    clear();
+    fillShippingAddresses(this, theAddressId);
+}
+
+void RVShippingAddressSelectionComboBox::fillShippingAddresses(QComboBox *theBox, const QString &theAddressId)
+{
+    theBox->clear();
     int selected = 0;
     for (const RVCustomerComboBoxData &entry : RVCustomer::instance()->getShippingAddressesData()) {
         if (entry.data() == theAddressId)
-            selected = count();
-        addItem(entry.text(), entry.data());
+            selected = theBox->count();
+        theBox->addItem(entry.text(), entry.data());
     }
-    setCurrentIndex(selected);
+    theBox->setCurrentIndex(selected);
 }

@@ -18,6 +18,10 @@ public:
     /// theIntegrityReceiver, when given, has its checkIntegrity() called on every change.
     RVShippingAddressSelectionComboBox(QWidget *theParent, QObject *theIntegrityReceiver);
 
+    /// Refills theBox with the record's shipping address entries and makes the last entry
+    /// of theAddressId current, or the first (a new shipping address).
+    static void fillShippingAddresses(QComboBox *theBox, const QString &theAddressId);
+
 public Q_SLOTS:
     void fillShippingAddressesValues(const QString &theAddressId);
 };

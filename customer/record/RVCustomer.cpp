@@ -3,10 +3,20 @@
 #include "core/platform/RVCredentialStore.h"
 #include "core/text/RVEncoder.h"
 #include "customer/config/RVConfigAddress.h"
+#include "customer/config/RVCountryList.h"
 #include "customer/config/RVCustomerConfig.h"
+#include "customer/forms/RVCustomerWidgetHandlerCheckBox.h"
+#include "customer/forms/RVCustomerWidgetHandlerComboBox.h"
+#include "customer/forms/RVCustomerWidgetHandlerDateEdit.h"
+#include "customer/forms/RVCustomerWidgetHandlerLineEdit.h"
 #include "customer/log/RVCustomerLog.h"
+#include "customer/record/RVAddressManager.h"
 
+#include <QCoreApplication>
+#include <QStyle>
 #include <QWidget>
+
+#include <memory>
 
 namespace {
 
@@ -27,6 +37,9 @@ bool isPartnerMarker(const QString &thePassword)
     }
     return false;
 }
+
+// A handler made for one screen operation; one that creates no input is dropped after it.
+using OneOperationHandler = std::unique_ptr<RVCustomerWidgetHandler>;
 
 QString oneOrZero(bool theValue)
 {
@@ -306,6 +319,161 @@ QWidget *RVCustomer::findWidget(const QObject *theParent, const RVCustomerFieldT
             return found;
     }
     return nullptr;
+}
+
+QStringList RVCustomer::salutations() const
+{
+    if (myBritishSalutations) {
+        const char *const comment = "Note: used only if country==GREAT BRITAIN. Ignore otherwise";
+        QStringList british;
+        for (const char *text : {"Mr", "Mrs", "Miss", "Ms", "Dr", "Prof", "Rev", "Sir", "Lady"})
+            british.append(QCoreApplication::translate("QObject", text, comment));
+        return british;
+    }
+    const char *const german = "Note: unused if country==GREAT BRITAIN";
+    QStringList titles {QCoreApplication::translate("QObject", "Herr", german),
+                        QCoreApplication::translate("QObject", "Frau", german),
+                        QCoreApplication::translate("QObject", "Prof.")};
+    const QString doctor =
+        QCoreApplication::translate("QObject", "Dr.", "Note: Translate as UNUSED to remove this option");
+    if (doctor != QLatin1String("UNUSED"))
+        titles.append(doctor);
+    titles.append(QCoreApplication::translate("QObject", "Firma"));
+    return titles;
+}
+
+RVCustomerWidgetHandler *RVCustomer::getWidgetHandler(QWidget *theScreen, const RVCustomerFieldType &theType)
+{
+    RVCountryList *countries = RVCountryList::instance();
+    RVCustomerWidgetHandler *handler = nullptr;
+    switch (theType.type()) {
+    case CUSTOMER_FIELD_ADVERTISING_LOCK:
+    case CUSTOMER_FIELD_ACCEPT_NEWS_LETTER:
+    case CUSTOMER_FIELD_ACCEPT_REORDER_REMINDER:
+    case CUSTOMER_FIELD_ACCEPT_SURVEY:
+    case CUSTOMER_FIELD_ACCEPT_DATA_UTILISATION:
+        handler = new RVCustomerWidgetHandlerCheckBox(theScreen, theType);
+        break;
+    case CUSTOMER_FIELD_SALUTATION:
+        handler = new RVCustomerWidgetHandlerComboBox(theScreen, theType, instance()->salutations(), QString());
+        break;
+    case CUSTOMER_FIELD_BIRTHDATE:
+        handler = new RVCustomerWidgetHandlerDateEdit(theScreen, theType);
+        break;
+    case CUSTOMER_FIELD_STATE_PROVINCE:
+        if (!countries->hasListOfProvinces())
+            return nullptr;
+        Q_FALLTHROUGH();
+    case CUSTOMER_FIELD_COUNTRY:
+        handler = new RVCustomerWidgetHandlerComboBox(theScreen, theType, countries->toQStringList(),
+                                                      countries->defaultCountry());
+        break;
+    case CUSTOMER_FIELD_SHIPPING_ADDRESS:
+        return nullptr;
+    default:
+        handler = new RVCustomerWidgetHandlerLineEdit(theScreen, theType);
+        break;
+    }
+    connect(handler, &RVCustomerWidgetHandler::addressCheckStateChanged, instance(),
+            &RVCustomer::addressCheckStateChanged);
+    return handler;
+}
+
+bool RVCustomer::containsRequiredField(QWidget *theScreen)
+{
+    if (!theScreen)
+        return false;
+    for (const RVCustomerFieldType &type : RVCustomerFieldType::types()) {
+        const OneOperationHandler handler(getWidgetHandler(theScreen, type));
+        if (handler && type.isRequiredField(CUSTOMER_ADDRESS_LAYOUT_NONE))
+            return true;
+    }
+    return false;
+}
+
+bool RVCustomer::requiredFieldsOnScreenAreFilled(QWidget *theScreen, RVCustomerAddressLayoutType theLayout)
+{
+    if (!theScreen)
+        return false;
+    bool filled = true;
+    for (const RVCustomerFieldType &type : RVCustomerFieldType::types()) {
+        const OneOperationHandler handler(getWidgetHandler(theScreen, type));
+        if (!handler)
+            continue;
+        const bool state = handler->isFilledIfRequired(theLayout);
+        QWidget *input = handler->findWidget();
+        if (input && type.isRequiredField(theLayout)) {
+            // Style sheets see a changed property only after a new polish.
+            theScreen->style()->unpolish(input);
+            input->setProperty("requiredFilled", state);
+            theScreen->style()->polish(input);
+        }
+        filled = filled && state;
+    }
+    return filled;
+}
+
+bool RVCustomer::isSameAsOnScreen(QWidget *theScreen, const QString &theAddressId)
+{
+    if (!theScreen)
+        return false;
+    for (const RVCustomerFieldType &type : RVCustomerFieldType::types()) {
+        const OneOperationHandler handler(getWidgetHandler(theScreen, type));
+        if (handler && !handler->modelAndScreenAreIdentical(theAddressId))
+            return false;
+    }
+    return true;
+}
+
+void RVCustomer::copyToScreen(QWidget *theScreen, const QString &theAddressId)
+{
+    if (!theScreen)
+        return;
+    for (const RVCustomerFieldType &type : RVCustomerFieldType::types()) {
+        if (type == CUSTOMER_FIELD_ADDRESS_TYPE)
+            continue;
+        if (const OneOperationHandler handler {getWidgetHandler(theScreen, type)})
+            handler->copyModel2Widget(theAddressId);
+    }
+}
+
+void RVCustomer::copyFromScreen(QWidget *theScreen, bool theVerified, const QString &theAddressId)
+{
+    if (!theScreen)
+        return;
+    for (const RVCustomerFieldType &type : RVCustomerFieldType::types()) {
+        if (const OneOperationHandler handler {getWidgetHandler(theScreen, type)})
+            handler->copyWidget2Model(theAddressId);
+    }
+    if (theAddressId.isEmpty())
+        return;
+    const bool isNew = theAddressId == RVCustomerAddress::newShippingAddressId() ||
+        theAddressId == RVCustomerAddress::localBillingAddressId() ||
+        theAddressId == RVCustomerAddress::newBillingAddressId();
+    set(CUSTOMER_FIELD_ADDRESS_ACTION, isNew ? QStringLiteral("insert") : QStringLiteral("update"), theAddressId);
+    set(CUSTOMER_FIELD_STATUS, theVerified ? QStringLiteral("verified") : QStringLiteral("unknown"), theAddressId);
+}
+
+void RVCustomer::copyAddressToCustomersBillingAddress()
+{
+    const RVAddressManager::Address recent = RVAddressManager::instance()->currentAddress();
+    set(CUSTOMER_FIELD_LOGIN, recent.value(CUSTOMER_FIELD_LOGIN));
+    getAddress(billingAddressId())->storeLocalAddress(recent);
+}
+
+void RVCustomer::loadBillingAddress()
+{
+    if (!hasValidBillingAddress())
+        copyAddressToCustomersBillingAddress();
+}
+
+void RVCustomer::copyBillingAddressToAddressManager()
+{
+    const QString id = billingAddressId();
+    RVAddressManager::Address address;
+    for (const RVCustomerFieldType &type : RVAddressManager::addressKeys())
+        address.insert(type, get(type, id));
+    RVAddressManager::instance()->setCurrentAddress(address);
 }
 
 bool RVCustomer::hasValidBillingAddress() const

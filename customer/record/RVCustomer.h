@@ -17,6 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+class RVCustomerWidgetHandler;
+class QWidget;
+
 /*
  * The customer record of the process: the customer-wide fields and the addresses by
  * field type, the stored login and the photo packs. Address fields go to the address of
@@ -46,6 +49,8 @@ public:
     /// Created empty when missing. Valid until the addresses are replaced; hold elements,
     /// not the address, across that.
     RVCustomerAddress *getAddress(const QString &theAddressId);
+    /// The address of that id without creating one; null when there is none.
+    const RVCustomerAddress *findAddress(const QString &theAddressId) const;
     bool addressContainsErrors(const QString &theAddressId);
     RVCustomerAddressLayoutType layoutType(const QString &theAddressId) const;
     void setLayoutType(const QString &theAddressId, RVCustomerAddressLayoutType theType);
@@ -72,6 +77,22 @@ public:
     static QWidget *findWidget(const QObject *theParent, const RVCustomerFieldType &theType,
                                RVCustomerFieldType::WidgetType theKind);
 
+    /// The choices of the salutation field.
+    QStringList salutations() const;
+    /// A new handler of the field on theScreen, or null when the field has none; the caller
+    /// owns it.
+    static RVCustomerWidgetHandler *getWidgetHandler(QWidget *theScreen, const RVCustomerFieldType &theType);
+    static bool containsRequiredField(QWidget *theScreen);
+    /// Marks each required input with "requiredFilled"; false when one is not filled.
+    static bool requiredFieldsOnScreenAreFilled(QWidget *theScreen, RVCustomerAddressLayoutType theLayout);
+    bool isSameAsOnScreen(QWidget *theScreen, const QString &theAddressId);
+    void copyToScreen(QWidget *theScreen, const QString &theAddressId);
+    /// Also marks the address "insert" or "update" and "verified" or "unknown".
+    void copyFromScreen(QWidget *theScreen, bool theVerified, const QString &theAddressId);
+    void copyAddressToCustomersBillingAddress();
+    void loadBillingAddress();
+    void copyBillingAddressToAddressManager();
+
     bool hasValidBillingAddress() const;
     /// The address in its layout's lines, each value escaped.
     QString addressToRichText(const QString &theAddressId) const;
@@ -92,8 +113,6 @@ Q_SIGNALS:
 
 private:
     RVCustomer();
-
-    const RVCustomerAddress *findAddress(const QString &theAddressId) const;
 
     bool myBritishSalutations = false;
     RVShippingTypeSelection myShippingTypeSelection = SHIPPING_TYPE_SELECTION_DEFAULT;

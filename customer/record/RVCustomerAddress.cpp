@@ -44,8 +44,8 @@ QString RVCustomerAddress::getValue(const RVCustomerFieldType &theType)
 
 QString RVCustomerAddress::value(const RVCustomerFieldType &theType) const
 {
-    const QSharedPointer<RVCustomerAddressElement> element = myElements.value(theType);
-    return element ? element->value() : QString();
+    const QSharedPointer<RVCustomerAddressElement> found = element(theType);
+    return found ? found->value() : QString();
 }
 
 void RVCustomerAddress::setValue(const RVCustomerFieldType &theType, const QString &theValue)

@@ -29,6 +29,11 @@ public:
     QString getValue(const RVCustomerFieldType &theType);
     /// The value without creating an element.
     QString value(const RVCustomerFieldType &theType) const;
+    /// The element without creating one; null when the field was never asked for.
+    QSharedPointer<RVCustomerAddressElement> element(const RVCustomerFieldType &theType) const
+    {
+        return myElements.value(theType);
+    }
     /// A country also sets the ISO code of that name from the country list.
     void setValue(const RVCustomerFieldType &theType, const QString &theValue);
 
