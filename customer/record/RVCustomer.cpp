@@ -344,6 +344,9 @@ QStringList RVCustomer::salutations() const
 
 RVCustomerWidgetHandler *RVCustomer::getWidgetHandler(QWidget *theScreen, const RVCustomerFieldType &theType)
 {
+    // A suppressed field is left out of every screen.
+    if (theType.isSuppressedField())
+        return nullptr;
     RVCountryList *countries = RVCountryList::instance();
     RVCustomerWidgetHandler *handler = nullptr;
     switch (theType.type()) {
