@@ -167,6 +167,33 @@ TEST(RVCustomerConfigTest, HostileCustomerXmlGivesDefaults)
     }
 }
 
+TEST(RVCustomerConfigTest, HostileCustomerXmlFilesGiveDefaults)
+{
+    // Read once per process: each mutated file is read by a child of its own.
+    if (RVTestChild::isChild()) {
+        QRandomGenerator random(quint32(qEnvironmentVariableIntValue("RV_CUSTOMER_XML_SEED")));
+        const RVMessageCapture capture;
+        const Edition edition(orderingDetails(), mutate(CUSTOMER_XML, &random));
+        for (RVCustomerAddressLayoutType type :
+             {CUSTOMER_ADDRESS_LAYOUT_PRIVATE, CUSTOMER_ADDRESS_LAYOUT_COMPANY, RVCustomerAddressLayoutType(3)}) {
+            for (const RVCustomerAddressLayoutItem &item : config()->addressLayout(type).allItems())
+                EXPECT_TRUE(item.type().type() >= 0 && item.type().type() <= 52);
+        }
+        config()->isBusinessCustomer();
+        config()->primaryCountry();
+        EXPECT_TRUE(config()->measurementSystem() == RVCustomerConfig::METRIC ||
+                    config()->measurementSystem() == RVCustomerConfig::INCH);
+        RVCountryList::instance()->defaultCountry();
+        return;
+    }
+    for (int seed = 1; seed <= 8; ++seed) {
+        RVTestChild child;
+        child.start({{QStringLiteral("RV_CUSTOMER_XML_SEED"), QString::number(9506 + seed)}});
+        EXPECT_TRUE(child.waitForFinished()) << seed;
+        EXPECT_EQ(child.exitCode(), 0) << seed << child.standardOutput().right(2000).constData();
+    }
+}
+
 TEST(RVCustomerConfigTest, LayoutTypeWords)
 {
     EXPECT_EQ(EnumHelper::decodeCustomerAddressLayoutType(QStringLiteral("Private")), CUSTOMER_ADDRESS_LAYOUT_PRIVATE);
