@@ -125,10 +125,9 @@ QWidget *RVCustomerAddressWidget::buildLayoutStack(QObject *theIntegrityReceiver
     grid->addWidget(myLayoutStack, 1, 0, 1, 2);
     for (RVCustomerAddressLayoutType type : {CUSTOMER_ADDRESS_LAYOUT_PRIVATE, CUSTOMER_ADDRESS_LAYOUT_COMPANY})
         myStackIndexByLayout.insert(type, myLayoutStack->addWidget(buildPage(type, theIntegrityReceiver)));
-    connect(&myLayoutButtons, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            &RVCustomerAddressWidget::layoutChanged);
+    connect(&myLayoutButtons, &QButtonGroup::idClicked, this, &RVCustomerAddressWidget::layoutChanged);
     if (theIntegrityReceiver && theIntegrityReceiver->metaObject()->indexOfSlot("checkIntegrity()") >= 0)
-        connect(&myLayoutButtons, SIGNAL(buttonClicked(int)), theIntegrityReceiver, SLOT(checkIntegrity()));
+        connect(&myLayoutButtons, SIGNAL(idClicked(int)), theIntegrityReceiver, SLOT(checkIntegrity()));
     return stack;
 }
 
@@ -207,7 +206,7 @@ void RVCustomerAddressWidget::buildFieldFrame(QWidget *thePage, QGridLayout *the
         corrections->hide();
         grid->addWidget(corrections, 3, 1);
         if (auto *edit = qobject_cast<QLineEdit *>(input))
-            connect(corrections, QOverload<const QString &>::of(&QComboBox::activated), edit, &QLineEdit::setText);
+            connect(corrections, &QComboBox::textActivated, edit, &QLineEdit::setText);
     }
     grid->setRowStretch(4, 5);
     grid->setSizeConstraint(QLayout::SetMinimumSize);

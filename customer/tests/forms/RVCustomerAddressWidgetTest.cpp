@@ -194,7 +194,7 @@ TEST_F(RVCustomerAddressWidgetTest, CheckDisplayPerState)
     EXPECT_FALSE(hint->isHidden());
 
     // Choosing a correction puts it into the street.
-    emit correctionsOf(CUSTOMER_FIELD_STREET)->activated(QStringLiteral("Weg 1a"));
+    emit correctionsOf(CUSTOMER_FIELD_STREET)->textActivated(QStringLiteral("Weg 1a"));
     EXPECT_EQ(input<QLineEdit>(shown, CUSTOMER_FIELD_STREET)->text(), QStringLiteral("Weg 1a"));
 
     // State 2 without corrections: label and an empty, visible combo box.
