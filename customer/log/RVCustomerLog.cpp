@@ -1,0 +1,3 @@
+#include "customer/log/RVCustomerLog.h"
+
+Q_LOGGING_CATEGORY(rvCustomerLog, "rv.customer")
