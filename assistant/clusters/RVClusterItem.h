@@ -51,6 +51,8 @@ public:
 
     /// Links both items with the measure, unless they are linked already.
     void setSimilarImage(RVClusterItem *theOther, double theMeasure);
+    /// The linked items with their measures.
+    const QMap<RVClusterItem *, double> &similarImages() const { return mySimilarImages; }
     /// theValue up to theLimit (at least 1), beyond it damped by a fourth root.
     double decay(double theValue, double theLimit) const;
     double calcDynamicScore(RVClusterItem *theOther, double theMeasure, bool theTie) const;

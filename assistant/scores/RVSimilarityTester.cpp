@@ -2,6 +2,7 @@
 
 #include "assistant/scores/RVEvaluatorCache.h"
 #include "foto/cache/RVMicroThumbnailCache.h"
+#include "imageprocessing/framework/RVEffectImageTools.h"
 
 #include <QColor>
 
@@ -30,9 +31,9 @@ QImage RVSimilarityTester::rgbThumb(const RVFoto &theFoto) const
     const QImage thumb = microThumb(theFoto, myCells);
     if (thumb.isNull() || thumb.width() != myCells || thumb.height() != myCells)
         return QImage();
-    // The pixel words are read as 0xffRRGGBB; grey, indexed or other formats would be read
+    // The pixel words are read as 0xAARRGGBB; grey, indexed or other formats would be read
     // wrongly or past their lines.
-    return thumb.format() == QImage::Format_RGB32 ? thumb : thumb.convertToFormat(QImage::Format_RGB32);
+    return RVEffectImageTools::to32Bit(thumb);
 }
 
 double RVSimilarityTester::measureRGB(const RVFoto &theFirst, const RVFoto &theSecond) const

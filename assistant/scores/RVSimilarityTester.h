@@ -33,7 +33,7 @@ public:
     bool isSignificantlySimilar(const RVFoto &theFirst, const RVFoto &theSecond) const;
 
 private:
-    /// The micro thumbnail in Format_RGB32, null when there is no n x n picture.
+    /// The micro thumbnail in 32 bits a pixel, null when there is no n x n picture.
     QImage rgbThumb(const RVFoto &theFoto) const;
 
     int myCells;
