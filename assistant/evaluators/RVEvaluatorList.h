@@ -12,6 +12,8 @@ class RVEvaluatorAbstract;
 class RVASSISTANT_EXPORT RVEvaluatorList : public QList<RVEvaluatorAbstract *>
 {
 public:
+    using QList<RVEvaluatorAbstract *>::QList;
+
     double evaluate(RVClusterItem *theItem, bool theWeighted) const;
     double evaluate(const RVFoto &theFoto, bool theWeighted) const;
 };

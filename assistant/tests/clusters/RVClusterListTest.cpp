@@ -93,7 +93,8 @@ TEST_F(RVClusterListTest, ScoresOfAPhotoInTwoClustersOccurTwice)
     (new RVClusterItem(a->firstItem()->foto(), b))->setStaticScore(4.0);
     const QHash<RVFoto, double> scores = list.staticScores();
     EXPECT_EQ(scores.count(), 3);
-    EXPECT_EQ(scores.values(a->firstItem()->foto()).count(), 2);
+    const QMultiHash<RVFoto, double> multi(scores);
+    EXPECT_EQ(multi.count(a->firstItem()->foto()), 2);
     EXPECT_EQ(list.similarityScores().count(), 3);
 }
 
