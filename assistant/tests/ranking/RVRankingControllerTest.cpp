@@ -10,7 +10,9 @@
 #include "testsupport/RVTestWatchdog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
@@ -178,6 +180,45 @@ TEST_F(RVRankingControllerTest, CameraPhotosGiveOneOfEachDay)
 
     host.myController->setCountImageTargetNumber(11);
     EXPECT_EQ(host.myReady.last(), fotos) << "all, in order";
+}
+
+TEST_F(RVRankingControllerTest, BrokenFilesChangeNothingForTheWorse)
+{
+    RVTestWatchdog watchdog(120);
+    RVFotoList fotos;
+    for (const char *name : {"Canon_40D.jpg", "Nikon_D70.jpg", "corrupted.jpg"})
+        fotos.append(fotoAt(myTree.copyPhoto(name)));
+    for (const QString &name : QDir(RVTestEnvironment::photoPath("invalid")).entryList({"*.jpg"}, QDir::Files))
+        fotos.append(fotoAt(myTree.copyPhoto("invalid/" + name)));
+    ASSERT_GT(fotos.count(), 5);
+    Harness host;
+    host.myController->setFotos(fotos.sorted(SORT_BY_DATE, true), 3);
+    ASSERT_TRUE(host.waitForReady());
+    EXPECT_EQ(host.myReady.last().count(), 3);
+    for (double score : host.myController->staticScores())
+        EXPECT_TRUE(std::isfinite(score));
+    for (double score : host.myController->similarityScores())
+        EXPECT_TRUE(std::isfinite(score));
+}
+
+TEST_F(RVRankingControllerTest, ARankingAskedForDuringTheWaitRunsOnceAfterIt)
+{
+    RVTestWatchdog watchdog(60);
+    const RVFotoList fotos = burstPhotos(40);
+    Harness host;
+    host.myController->setFotos(fotos, 10);
+    // Delivered inside the wait of setEvaluatorFlags.
+    QTimer::singleShot(0, host.myController.get(), [&] { host.myController->setFotos(fotos, 6); });
+    const int startsBefore = host.mySignals.count("starting");
+    QElapsedTimer timer;
+    timer.start();
+    host.myController->setEvaluatorFlags(RVEvaluatorFlags(UseSobel | UseSimilarity));
+    EXPECT_EQ(host.mySignals.count("starting"), startsBefore + 1);
+    EXPECT_EQ(host.myController->countImageTargetNumber(), 6);
+    const int readyBefore = host.myReady.count();
+    ASSERT_TRUE(host.waitForReady(readyBefore + 1));
+    EXPECT_EQ(host.myReady.last().count(), 6);
+    EXPECT_EQ(host.mySignals.count("starting"), startsBefore + 1) << "one ranking afterwards";
 }
 
 TEST_F(RVRankingControllerTest, AListWithoutClustersStillEnds)
