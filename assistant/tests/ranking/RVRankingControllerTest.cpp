@@ -221,6 +221,45 @@ TEST_F(RVRankingControllerTest, ARankingAskedForDuringTheWaitRunsOnceAfterIt)
     EXPECT_EQ(host.mySignals.count("starting"), startsBefore + 1) << "one ranking afterwards";
 }
 
+TEST_F(RVRankingControllerTest, OnlyNewEvaluatorFlagsMeasureAgain)
+{
+    const RVFotoList fotos = burstPhotos(12);
+    Harness host;
+    host.myController->setFotos(fotos, 4);
+    ASSERT_TRUE(host.waitForReady());
+    const double lightness = RVEvaluatorCache::instance()->light(fotos.first());
+    EXPECT_GT(lightness, 0.0);
+    host.myController->setEvaluatorFlags(DefaultEvaluatorFlags);
+    EXPECT_EQ(host.mySignals.count("starting"), 1) << "the same flags change nothing";
+
+    RVEvaluatorCache::instance()->setLight(fotos.first(), 12345.0);
+    host.myController->setEvaluatorFlags(RVEvaluatorFlags(UseExposure | UseSimilarity));
+    EXPECT_EQ(host.mySignals.count("starting"), 2);
+    ASSERT_TRUE(host.waitForReady(2));
+    EXPECT_EQ(RVEvaluatorCache::instance()->light(fotos.first()), lightness) << "measured anew";
+    for (const RVFoto &foto : fotos)
+        EXPECT_TRUE(RVEvaluatorCache::instance()->isEvaluated(foto));
+}
+
+TEST_F(RVRankingControllerTest, AForgottenJobOnlyCountsForTheProgress)
+{
+    const RVFotoList fotos = burstPhotos(40);
+    Harness host;
+    host.myController->setFotos(fotos, 10);
+    ASSERT_TRUE(host.waitForReady());
+    // A restart while the later steps may still be queued forgets them; their reports only
+    // count, and the new chain delivers once.
+    host.myController->setFotos(fotos, 12);
+    host.myController->setFotos(fotos, 9);
+    ASSERT_TRUE(host.waitForReady(2));
+    const int readies = host.myReady.count();
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(30);
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(host.myReady.count(), readies);
+    EXPECT_EQ(host.myReady.last().count(), 9);
+}
+
 TEST_F(RVRankingControllerTest, AListWithoutClustersStillEnds)
 {
     Harness host;
