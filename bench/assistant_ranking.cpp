@@ -1,0 +1,106 @@
+// A whole ranking of 2,000 written photos (wall time, peak resident memory, evaluation time
+// per photo), then a restart with 200 more photos, which must evaluate only those 200: the
+// restart / first-run time ratio.
+#include "assistant/ranking/RVRankingController.h"
+#include "assistant/scores/RVEvaluatorCache.h"
+#include "bench/RVBenchTiming.h"
+#include "foto/model/RVFotoKeyFileInfo.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+const int FIRST = 2000;
+const int MORE = 200;
+const int WANTED = 100;
+
+/// Noisy 96 x 72 JPEGs in bursts, a few hours between them.
+RVFotoList writtenFotos(const QString &theFolder, int theFrom, int theCount, std::mt19937 *theRandom)
+{
+    RVFotoList fotos;
+    QDateTime taken = QDateTime(QDate(2019, 5, 1), QTime(8, 0)).addSecs(theFrom * 120);
+    for (int i = theFrom; i < theFrom + theCount; ++i) {
+        QImage image(QSize(96, 72), QImage::Format_RGB32);
+        const int base = int((*theRandom)() % 200);
+        for (int y = 0; y < image.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qRgb(base + int((*theRandom)() % 50), 100, 255 - base);
+        }
+        const QString path = QStringLiteral("%1/IMG_%2.jpg").arg(theFolder).arg(i, 5, 10, QLatin1Char('0'));
+        image.save(path, "JPG", 90);
+        taken = taken.addSecs((*theRandom)() % 30 == 0 ? 7200 : 5 + (*theRandom)() % 60);
+        RVExiv2Wrapper wrapper {QFileInfo(path)};
+        wrapper.setExifDateTime("Exif.Photo.DateTimeOriginal", taken);
+        wrapper.writeIntoExiv2(QFileInfo(path));
+        fotos.append(RVFoto(RVFotoKeyFileInfo(path, RVVideoFrameDescriptor())));
+    }
+    return fotos;
+}
+
+/// Milliseconds until the ranking of theFotos is ready.
+double rankMs(RVRankingController *theController, const RVFotoList &theFotos)
+{
+    bool ready = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(theController, &RVRankingController::rankingReady, [&ready] { ready = true; });
+    QElapsedTimer timer;
+    timer.start();
+    theController->setFotos(theFotos, WANTED);
+    while (!ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(connection);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+int evaluatedCount(const RVFotoList &theFotos)
+{
+    int count = 0;
+    for (const RVFoto &foto : theFotos)
+        count += RVEvaluatorCache::instance()->isEvaluated(foto) ? 1 : 0;
+    return count;
+}
+
+long peakRssMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    QTemporaryDir folder;
+    std::mt19937 random(31);
+    const RVFotoList first = writtenFotos(folder.path(), 0, FIRST, &random);
+    RVFotoList all = first;
+    all += writtenFotos(folder.path(), FIRST, MORE, &random);
+
+    RVRankingController controller;
+    const double firstMs = rankMs(&controller, first);
+    const int firstEvaluated = evaluatedCount(all);
+    const double restartMs = rankMs(&controller, all);
+    const int restartEvaluated = evaluatedCount(all) - firstEvaluated;
+    std::printf("ranking of %d photos: %.0f ms, %.2f ms a photo, peak RSS %ld MiB\n", FIRST, firstMs, firstMs / FIRST,
+                peakRssMiB());
+    std::printf("restart with %d more / first run: %.3f (%.0f ms / %.0f ms); photos evaluated in the restart: %d\n",
+                MORE, restartMs / firstMs, restartMs, firstMs, restartEvaluated);
+    return restartEvaluated == MORE ? 0 : 1;
+}
