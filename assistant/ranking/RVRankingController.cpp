@@ -310,6 +310,12 @@ void RVRankingController::stopAnyRunningLaterJobs()
     mySelectionJob = nullptr;
 }
 
+void RVRankingController::setClusters(RVClusterList *theList)
+{
+    std::lock_guard<std::recursive_mutex> lock(myMutex);
+    myClusterList = QSharedPointer<RVClusterList>(theList, [](RVClusterList *) {});
+}
+
 void RVRankingController::cancel()
 {
     std::lock_guard<std::recursive_mutex> lock(myMutex);

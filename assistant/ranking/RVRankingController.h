@@ -93,6 +93,9 @@ signals:
 public slots:
     void cancel();
     void recordJobDone(RVBackgroundJob *theJob);
+    /// Only stores theList, which stays its caller's: the controller never deletes it, and
+    /// it must outlive the controller's use of it.
+    void setClusters(RVClusterList *theList);
 
 protected slots:
     void prepareImages();

@@ -1,5 +1,7 @@
 #include "assistant/ranking/RVRankingController.h"
 
+#include "assistant/clusters/RVCluster.h"
+#include "assistant/clusters/RVClusterItem.h"
 #include "assistant/clusters/RVClusterList.h"
 #include "assistant/scores/RVEvaluatorCache.h"
 #include "assistant/tests/RVAssistantFixtures.h"
@@ -103,6 +105,27 @@ TEST_F(RVRankingControllerTest, ShortPathsAnswerAtOnce)
     EXPECT_EQ(host.myController->clusters(), nullptr);
     EXPECT_TRUE(host.myController->selectedFotos().isEmpty());
     EXPECT_TRUE(host.myController->clusteredFotos().isEmpty());
+}
+
+TEST_F(RVRankingControllerTest, AClusterListSetFromOutsideIsAnsweredFromButNotOwned)
+{
+    RVClusterList list(CLUSTERING_PLATT);
+    RVCluster *cluster = new RVCluster(&list);
+    const RVFoto tagged = fotoAt(myTree.path("t.jpg"));
+    (new RVClusterItem(tagged, cluster))->setTagged(true);
+    new RVClusterItem(fotoAt(myTree.path("u.jpg")), cluster);
+    {
+        RVRankingController controller;
+        controller.setClusters(&list);
+        EXPECT_EQ(controller.clusters(), &list);
+        EXPECT_EQ(controller.selectedFotos(), RVFotoList(QList<RVFoto>({tagged})));
+        EXPECT_EQ(controller.clusteredFotos().size(), 1);
+        controller.setClusters(nullptr);
+        EXPECT_EQ(controller.clusters(), nullptr);
+        controller.setClusters(&list);
+    }
+    // Still the test's: LeakSanitizer and AddressSanitizer watch both ways.
+    EXPECT_EQ(list.clusters().size(), 1);
 }
 
 TEST_F(RVRankingControllerTest, StatusChangesAndGroups)
