@@ -18,19 +18,23 @@ QString priced(int theCents)
     return QStringLiteral("<base_prices><price type=\"b\" price=\"%1\"/></base_prices>").arg(theCents);
 }
 
-QString addOn(int theId, const QString &theClass, const QString &theHead, int theLinked, const QString &thePrices)
+/// An add-on of 3001 and, unless it is the page package, of 3004.
+QString addOn(int theId, const QString &theClass, const QString &theHead, const QString &thePrices)
 {
+    const QString links = theHead == QLatin1String("[PAGES]")
+        ? QStringLiteral("<linked_article id=\"3001\"/>")
+        : QStringLiteral("<linked_article id=\"3001\"/><linked_article id=\"3004\"/>");
     return QStringLiteral("<add_on id=\"%1\" name=\"%2\" product_class=\"%2\">"
                           "<order_txt_lines head=\"%3\"><line>TYPE=%2</line></order_txt_lines>"
-                          "<linked_articles><linked_article id=\"%4\"/></linked_articles>%5</add_on>")
-        .arg(QString::number(theId), theClass, theHead, QString::number(theLinked), thePrices);
+                          "<linked_articles>%4</linked_articles>%5</add_on>")
+        .arg(QString::number(theId), theClass, theHead, links, thePrices);
 }
 
 /*
  * Two books of 26 to 154 pages in steps of 4 at 20.00, 3001 with a page package (3.00),
  * content of the price classes 11 (0.50) and 21 (0.80, and 22 without a price), a map area
- * (5.00) and a video area (7.00); 3002 with none of them. A book of 24 pages only, and the
- * transfer of their shipping group.
+ * (5.00) and a video area (7.00); 3002 with none of them, 3004 with all but the page
+ * package. A book of 24 pages only, and the transfer of their shipping group.
  */
 class DesignedProducts
 {
@@ -47,13 +51,14 @@ public:
         };
         const QString books = designed(3001, QStringLiteral("min_pages=\"26\" max_pages=\"154\" page_step=\"4\"")) +
             designed(3002, QStringLiteral("min_pages=\"26\" max_pages=\"154\" page_step=\"4\"")) +
-            designed(3003, QStringLiteral("min_pages=\"24\" max_pages=\"24\" page_step=\"4\""));
-        const QString addOns = addOn(801, QStringLiteral("PG1"), QStringLiteral("[PAGES]"), 3001, priced(300)) +
-            addOn(802, QStringLiteral("11"), QStringLiteral("[DESIGN]"), 3001, priced(50)) +
-            addOn(803, QStringLiteral("21"), QStringLiteral("[DESIGN]"), 3001, priced(80)) +
-            addOn(804, QStringLiteral("22"), QStringLiteral("[DESIGN]"), 3001, QString()) +
-            addOn(805, QStringLiteral("LM1"), QStringLiteral("[MAP]"), 3001, priced(500)) +
-            addOn(806, QStringLiteral("VID1"), QStringLiteral("[VIDEO]"), 3001, priced(700));
+            designed(3003, QStringLiteral("min_pages=\"24\" max_pages=\"24\" page_step=\"4\"")) +
+            designed(3004, QStringLiteral("min_pages=\"26\" max_pages=\"154\" page_step=\"4\""));
+        const QString addOns = addOn(801, QStringLiteral("PG1"), QStringLiteral("[PAGES]"), priced(300)) +
+            addOn(802, QStringLiteral("11"), QStringLiteral("[DESIGN]"), priced(50)) +
+            addOn(803, QStringLiteral("21"), QStringLiteral("[DESIGN]"), priced(80)) +
+            addOn(804, QStringLiteral("22"), QStringLiteral("[DESIGN]"), QString()) +
+            addOn(805, QStringLiteral("LM1"), QStringLiteral("[MAP]"), priced(500)) +
+            addOn(806, QStringLiteral("VID1"), QStringLiteral("[VIDEO]"), priced(700));
         myResources.writePriceList(
             V1_ACCOUNT,
             QStringLiteral("<pricelist><articles>%1</articles><add_ons>%2</add_ons><transfers>"
@@ -128,6 +133,12 @@ TEST(RVProductPriceCalculatorTest, TheUnitPriceIsTheSumOfTheFiveParts)
     EXPECT_EQ(capture.count(QStringLiteral("Locr Karten Zuschlagsartikel nicht gefunden. Fotobuch 3002")), 1);
     EXPECT_EQ(capture.count(QStringLiteral("Video Zuschlagsartikel VID1 nicht gefunden")), 1);
     EXPECT_TRUE(bare.isOrderable(KEY));
+
+    // Without a page-package add-on the other four parts remain.
+    const RVProductPriceCalculator unpaged(DesignedProducts::book(3004), 34, 2, 1, content, QStringLiteral("VID1"));
+    EXPECT_EQ(unpaged.countPagePackages(), 2);
+    EXPECT_TRUE(unpaged.boughtPagePackages().isEmpty());
+    EXPECT_EQ(unpaged.unitPrice(KEY), 2000 + 340 + 1000 + 700);
 }
 
 TEST(RVProductPriceCalculatorTest, OrderableOnlyWhenEveryPartHasAPrice)
