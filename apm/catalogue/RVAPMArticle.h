@@ -64,8 +64,6 @@ public:
     bool isExpressable(RVDeliveryType theDeliveryType, const RVExpressType &theExpressType) const;
     RVAPMShippingTime shippingTime(RVDeliveryType theDeliveryType, const RVExpressType &theExpressType) const;
 
-    /// The price entries, which the questions below are forwarded to.
-    const RVAPMPriceInfo *priceInfo() const { return myPriceInfo.get(); }
     QDate endOfferDate(const RVAPMPriceKey &theKey) const;
     int nonOfferPrice(const RVAPMPriceKey &theKey) const;
     int priceAtBound(const RVAPMPriceKey &theKey, const RVDiscountLimit &theLimit) const;

@@ -27,21 +27,21 @@ public:
         const QString text = QStringLiteral("<list><%1 id=\"7\" arrangement=\"trivial\" group=\"1\" %3>%2</%1></list>")
                                  .arg(theTag, theChildren, theAttributes);
         myParsed = RVXMLLoader::parse(text, QStringLiteral("price entries"), &myDocument);
-        myProduct = std::make_unique<RVProduct>(myDocument.documentElement().firstChildElement());
+        const QDomElement record = myDocument.documentElement().firstChildElement();
+        myProduct = std::make_unique<RVProduct>(record);
+        myPrices = std::make_unique<RVAPMPriceInfo>(myProduct.get(), record);
     }
 
     bool isParsed() const { return myParsed; }
     RVProduct *product() const { return myProduct.get(); }
-    const RVAPMPriceInfo &prices() const
-    {
-        // The article's price information, as the product forwards to it.
-        return *myProduct->apmArticle()->priceInfo();
-    }
+    /// The entries of the record, as the product's own article reads them.
+    const RVAPMPriceInfo &prices() const { return *myPrices; }
 
 private:
     QDomDocument myDocument;
     bool myParsed = false;
     std::unique_ptr<RVProduct> myProduct;
+    std::unique_ptr<RVAPMPriceInfo> myPrices;
 };
 
 QString base(const QString &theEntries)
