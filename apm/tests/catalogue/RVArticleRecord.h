@@ -15,6 +15,8 @@
  *       <size width="210" height="297" dpi="300"/>
  *       <order_txt_lines head="[DESIGN]"><line>TYPE=ALB6</line>...</order_txt_lines>
  *       <shipping_times><shipping_time days="3-5" delivery_type="1" express="0"/></shipping_times>
+ *       <base_prices><price type="b" level="1" quantity="10" price="40"/></base_prices>
+ *       <discount_prices><price type="b" level="1" quantity="10" price="35"/></discount_prices>
  *     </article>
  *
  * The builders add to the element; element() gives it, alive as long as the record.
@@ -66,9 +68,28 @@ public:
         return *this;
     }
 
+    /// An entry of base_prices.
+    RVArticleRecord &price(Attributes theAttributes) { return entry(QStringLiteral("base_prices"), theAttributes); }
+    /// An entry of discount_prices, read after every base price.
+    RVArticleRecord &discountPrice(Attributes theAttributes)
+    {
+        return entry(QStringLiteral("discount_prices"), theAttributes);
+    }
+
     QDomElement element() const { return myElement; }
 
 private:
+    RVArticleRecord &entry(const QString &theGroup, Attributes theAttributes)
+    {
+        QDomElement group = myElement.firstChildElement(theGroup);
+        if (group.isNull()) {
+            group = myDocument.createElement(theGroup);
+            myElement.appendChild(group);
+        }
+        group.appendChild(element(QStringLiteral("price"), theAttributes));
+        return *this;
+    }
+
     RVArticleRecord &child(const QString &theName, Attributes theAttributes)
     {
         myElement.appendChild(element(theName, theAttributes));

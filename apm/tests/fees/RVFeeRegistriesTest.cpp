@@ -2,7 +2,6 @@
 #include "apm/fees/RVProductRegistryExpressFees.h"
 #include "apm/fees/RVProductRegistryPaymentFees.h"
 #include "apm/fees/RVProductRegistryTransferFees.h"
-#include "apm/prices/RVAPMPriceInfo.h"
 #include "apm/tests/registry/RVPriceListFixture.h"
 
 #include <gtest/gtest.h>
@@ -67,20 +66,21 @@ TEST(RVProductRegistryExpressFees, TheLastGroupGivesTheExpressTypeAndTheFirstThe
 TEST(RVProductRegistryExpressFees, SupportsOnlyExpressTypesWithAPrice)
 {
     const RVAPMPriceKey key(RVOrderSource::onlineMailOrder(), -1, DISCOUNT_MODEL_ANY);
-    RVAPMPriceInfo::clearFixedPrices();
-    RVAPMPriceInfo::setFixedPrice(81, key, 500);
-    RVAPMPriceInfo::setFixedPrice(82, key, 0);
-    RVAPMPriceInfo::setFixedPrice(84, key, 1);
+    // Entries without a type are express fees (X) under an express_fee record.
+    const auto fee = [](int theId, int theExpress, const QString &thePrices) {
+        return QStringLiteral("<express_fee id=\"%1\" group=\"3\" express=\"%2\"><base_prices>%3</base_prices>"
+                              "</express_fee>")
+            .arg(QString::number(theId), QString::number(theExpress), thePrices);
+    };
     const RVPriceListFixture list(RVPriceListFixture::section(
         QStringLiteral("express_fees"),
-        QStringLiteral(
-            "<express_fee id=\"84\" group=\"3\" express=\"2\"/><express_fee id=\"81\" group=\"3\" express=\"0\"/>"
-            "<express_fee id=\"82\" group=\"3\" express=\"1\"/><express_fee id=\"83\" group=\"3\"/>")));
+        fee(84, 2, QStringLiteral("<price price=\"1\"/>")) + fee(81, 0, QStringLiteral("<price price=\"500\"/>")) +
+            fee(82, 1, QStringLiteral("<price price=\"0\"/>")) +
+            QStringLiteral("<express_fee id=\"83\" group=\"3\"/>")));
     RVProductRegistryExpressFees registry;
     registry.readExpressFees(list.section(QStringLiteral("express_fees")));
     EXPECT_EQ(registry.supportedExpressTypes(3, key), (QList<RVExpressType> {express(1), express(3)}));
     EXPECT_TRUE(registry.supportedExpressTypes(4, key).isEmpty());
-    RVAPMPriceInfo::clearFixedPrices();
 }
 
 TEST(RVProductRegistryPaymentFees, KeysByPaymentMethod)

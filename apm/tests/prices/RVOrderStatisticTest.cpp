@@ -16,14 +16,26 @@ class RVOrderStatisticTest : public ::testing::Test
 protected:
     RVOrderStatisticTest()
     {
-        for (const int id : {501, 502, 503}) {
+        // 501 at 250 and 502 at 99 a piece, 503 without a price; transfer prices as A, B
+        // and none of the transfer model 2 case.
+        const struct
+        {
+            int id;
+            const char *price;
+            const char *base;
+            const char *unit;
+        } articles[] = {{501, "250", "300", "100"}, {502, "99", "200", "50"}, {503, nullptr, nullptr, nullptr}};
+        for (const auto &article : articles) {
             RVArticleRecord record;
-            record.set("id", id).set("arrangement", QStringLiteral("trivial")).set("group", 1);
+            record.set("id", article.id).set("arrangement", QStringLiteral("trivial")).set("group", 1);
+            if (article.price)
+                record.price({{"type", QStringLiteral("b")},
+                              {"price", QString::fromLatin1(article.price)},
+                              {"transfer_base_price", QString::fromLatin1(article.base)},
+                              {"transfer_unit_price", QString::fromLatin1(article.unit)}});
             myProducts.push_back(std::make_unique<RVProduct>(record.element()));
         }
     }
-
-    ~RVOrderStatisticTest() override { RVAPMPriceInfo::clearFixedPrices(); }
 
     RVProductAbstract *product(int theIndex) const { return myProducts.at(theIndex).get(); }
 
@@ -54,8 +66,6 @@ TEST_F(RVOrderStatisticTest, CountsAddUp)
 
 TEST_F(RVOrderStatisticTest, TotalPrice)
 {
-    RVAPMPriceInfo::setFixedPrice(501, KEY, 250);
-    RVAPMPriceInfo::setFixedPrice(502, KEY, 99);
     RVOrderStatistic statistic;
     statistic.insert(product(0), 3);
     statistic.insert(product(1), 2);
@@ -73,8 +83,24 @@ TEST_F(RVOrderStatisticTest, NoBaseTransferPriceGivesNoProduct)
 {
     RVOrderStatistic statistic;
     EXPECT_EQ(statistic.productWithHighestBaseTransferPrice(KEY), nullptr);
-    statistic.insert(product(0), 1);
+    statistic.insert(product(2), 1);
     EXPECT_EQ(statistic.productWithHighestBaseTransferPrice(KEY), nullptr);
+}
+
+TEST_F(RVOrderStatisticTest, HighestBaseTransferPriceIsLookedUpAtModelB)
+{
+    RVOrderStatistic statistic;
+    statistic.insert(product(1), 3);
+    statistic.insert(product(2), 1);
+    EXPECT_EQ(statistic.productWithHighestBaseTransferPrice(KEY), product(1));
+    statistic.insert(product(0), 0);
+    // Whatever level the key names: the look-up is at model B of its order source.
+    EXPECT_EQ(statistic.productWithHighestBaseTransferPrice(
+                  RVAPMPriceKey(RVOrderSource::onlineMailOrder(), 3, DISCOUNT_MODEL_X)),
+              product(0));
+    EXPECT_EQ(statistic.productWithHighestBaseTransferPrice(
+                  RVAPMPriceKey(RVOrderSource::kioskOnSite(), -1, DISCOUNT_MODEL_ANY)),
+              nullptr);
 }
 
 } // namespace

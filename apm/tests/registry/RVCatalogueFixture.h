@@ -46,20 +46,43 @@ inline QByteArray addOnsXml()
                              "</addOnGroups>");
 }
 
+/// theChildren go into the record after its order.txt lines (price entries, say).
 inline QString article(int theId, const QString &theName, int theGroup, const QString &theArrangement,
-                       const QString &theHead, const QString &theType, const QString &theExtra = QString())
+                       const QString &theHead, const QString &theType, const QString &theExtra = QString(),
+                       const QString &theChildren = QString())
 {
     return QStringLiteral("<article id=\"%1\" name=\"%2\" group=\"%3\" arrangement=\"%4\" %7>"
                           "<size width=\"%5\" height=\"%5\" dpi=\"300\"/>"
-                          "<order_txt_lines head=\"%6\"><line>TYPE=%8</line></order_txt_lines></article>")
+                          "<order_txt_lines head=\"%6\"><line>TYPE=%8</line></order_txt_lines>%9</article>")
         .arg(QString::number(theId), theName, QString::number(theGroup), theArrangement,
-             QString::number(50 + theId % 100), theHead, theExtra, theType);
+             QString::number(50 + theId % 100), theHead, theExtra, theType, theChildren);
 }
 
-inline QString book(int theId, const QString &theName, const QString &theType, int theMinPages)
+inline QString book(int theId, const QString &theName, const QString &theType, int theMinPages,
+                    const QString &theChildren = QString())
 {
     return article(theId, theName, 7, QStringLiteral("photobook"), QStringLiteral("[BOOK]"), theType,
-                   QStringLiteral("min_pages=\"%1\" max_pages=\"96\" page_step=\"4\"").arg(theMinPages));
+                   QStringLiteral("min_pages=\"%1\" max_pages=\"96\" page_step=\"4\"").arg(theMinPages), theChildren);
+}
+
+/*
+ * The price entries of the catalogue, all of the online mail order: the book 3001 in
+ * model L per item from 10 and from 21 items, the calendar 4001 in model B from 5 items
+ * without an upper bound, the frame add-on 801 in model B from 5 to 9 and from 10 items,
+ * and the video add-on 802 at 4.99 for every order source but the kiosk.
+ */
+inline QString onlineMailOrderEntry(const QString &theType, int theLevel, int theQuantity, int thePrice)
+{
+    return QStringLiteral("<price input_source=\"0\" delivery_type=\"1\" type=\"%1\" level=\"%2\" quantity=\"%3\" "
+                          "price=\"%4\"/>")
+        .arg(theType, QString::number(theLevel), QString::number(theQuantity), QString::number(thePrice));
+}
+
+inline QString bookPrices()
+{
+    return QStringLiteral("<base_prices>%1%2</base_prices>")
+        .arg(onlineMailOrderEntry(QStringLiteral("l"), 1, 10, 900),
+             onlineMailOrderEntry(QStringLiteral("l"), 2, 21, 800));
 }
 
 inline QByteArray priceList(bool theV2)
@@ -77,20 +100,26 @@ inline QByteArray priceList(bool theV2)
                         theV2 ? QStringLiteral("MUG2") : QStringLiteral("MUG1"));
     articles += article(2101, QStringLiteral("Grusskarte"), 7, QStringLiteral("card"), QStringLiteral("[CARD]"),
                         QStringLiteral("ABC123S10"));
-    articles += book(3001, QStringLiteral("Fotobuch A4"), QStringLiteral("ALB6"), theV2 ? 28 : 24);
+    articles += book(3001, QStringLiteral("Fotobuch A4"), QStringLiteral("ALB6"), theV2 ? 28 : 24, bookPrices());
     articles += book(3003, QStringLiteral("Fotobuch A5"), theV2 ? QStringLiteral("ALB8") : QStringLiteral("ALB7"), 24);
     articles += book(3004, QStringLiteral("Fotobuch Quadrat"), QStringLiteral("ALB9"), 20);
     articles += book(3005, QStringLiteral("Fotobuch Quadrat matt"), QStringLiteral("ALB9"), 20);
-    articles += article(4001, QStringLiteral("Wandkalender"), 7, QStringLiteral("calendar"),
-                        QStringLiteral("[CALENDAR]"), QStringLiteral("CAL12"));
+    articles += article(
+        4001, QStringLiteral("Wandkalender"), 7, QStringLiteral("calendar"), QStringLiteral("[CALENDAR]"),
+        QStringLiteral("CAL12"), QString(),
+        QStringLiteral("<base_prices>%1</base_prices>").arg(onlineMailOrderEntry(QStringLiteral("b"), 1, 5, 100)));
     articles += QStringLiteral("<transfer id=\"9001\" name=\"Versand im Buch\" group=\"7\"/>");
-    const QString addOns = QStringLiteral(
-        "<add_on id=\"801\" name=\"Rahmen\" group=\"2\" product_class=\"FR1\">"
-        "<order_txt_lines head=\"[FRAME]\"><line>TYPE=R1</line><line>BORDER=white</line></order_txt_lines>"
-        "<linked_articles><linked_article id=\"1001\"/></linked_articles></add_on>"
-        "<add_on id=\"802\" name=\"Video\" group=\"2\" product_class=\"VID1\">"
-        "<order_txt_lines head=\"[VIDEO]\"><line>TYPE=V1</line></order_txt_lines>"
-        "<linked_articles><linked_article id=\"3001\"/></linked_articles></add_on>");
+    const QString addOns =
+        QStringLiteral(
+            "<add_on id=\"801\" name=\"Rahmen\" group=\"2\" product_class=\"FR1\">"
+            "<order_txt_lines head=\"[FRAME]\"><line>TYPE=R1</line><line>BORDER=white</line></order_txt_lines>"
+            "<linked_articles><linked_article id=\"1001\"/></linked_articles><base_prices>%1%2</base_prices></add_on>"
+            "<add_on id=\"802\" name=\"Video\" group=\"2\" product_class=\"VID1\">"
+            "<order_txt_lines head=\"[VIDEO]\"><line>TYPE=V1</line></order_txt_lines>"
+            "<linked_articles><linked_article id=\"3001\"/></linked_articles>"
+            "<base_prices><price type=\"b\" price=\"499\"/></base_prices></add_on>")
+            .arg(onlineMailOrderEntry(QStringLiteral("b"), 1, 5, 100),
+                 onlineMailOrderEntry(QStringLiteral("b"), 2, 10, 90));
     const QString fees = QStringLiteral(
         "<paymethod_fees><paymethod_fee id=\"9101\" name=\"Nachnahme\" pay_method_id=\"2\"/></paymethod_fees>"
         "<transfers><transfer id=\"9201\" name=\"Versand\" group=\"7\"/></transfers>"

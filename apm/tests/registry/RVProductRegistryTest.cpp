@@ -5,7 +5,6 @@
 #include "apm/catalogue/RVProductGroupConverter.h"
 #include "apm/catalogue/RVProductPagevo.h"
 #include "apm/prices/RVAPMGlobalStatus.h"
-#include "apm/prices/RVAPMPriceInfo.h"
 #include "apm/prices/RVCurrencyConfig.h"
 #include "apm/prices/RVDiscountLimitCache.h"
 #include "apm/prices/RVOrderSource.h"
@@ -198,26 +197,36 @@ TEST(RVProductRegistryTest, Queries)
         RVProductGroup(RVProductGroupEnum(PRODUCT_GROUP_FOTO | PRODUCT_GROUP_PREMIUMFOTO))));
 
     // Discount limits: the union over the group with the add-ons, zero limits taken out.
-    const RVAPMPriceKey key(RVOrderSource::onlineMailOrder(), 0, DISCOUNT_MODEL_B);
-    const RVDiscountLimit bookLimit(DISCOUNT_MODEL_L, 10, 20);
-    RVAPMPriceInfo::setFixedBoundPrice(3001, key, bookLimit, 900);
-    const RVDiscountLimit addOnLimit(DISCOUNT_MODEL_B, 5, 9, 1);
-    RVAPMPriceInfo::setFixedBoundPrice(801, key, addOnLimit, 100);
-    // Unbounded here, bounded in the add-on: the bounded one stands for both.
-    RVAPMPriceInfo::setFixedBoundPrice(4001, key, RVDiscountLimit(DISCOUNT_MODEL_B, 5, -1, 1), 100);
+    // The calendar's unbounded (B, 5) gives way to the frame add-on's bounded one.
+    const RVAPMPriceKey key = RVAPMGlobalStatus::instance()->priceKey();
+    const RVDiscountLimit videoLimit(DISCOUNT_MODEL_B, 0, -1, 0, false);
+    const RVDiscountLimit frameLimit(DISCOUNT_MODEL_B, 5, 9, 1, false);
+    const RVDiscountLimit moreFramesLimit(DISCOUNT_MODEL_B, 10, -1, 2, false);
+    const RVDiscountLimit bookLimit(DISCOUNT_MODEL_L, 10, 20, 1, false);
+    const RVDiscountLimit moreBooksLimit(DISCOUNT_MODEL_L, 21, -1, 2, false);
     const RVDiscountLimitSet limits = registry->discountLimits(7, key);
-    EXPECT_EQ(limits, (RVDiscountLimitSet {} << bookLimit << addOnLimit));
+    EXPECT_EQ(limits,
+              (RVDiscountLimitSet {} << videoLimit << frameLimit << moreFramesLimit << bookLimit << moreBooksLimit));
+    EXPECT_EQ(registry->discountLimits(7, RVAPMPriceKey(RVOrderSource::cdMailOrder(), -1, DISCOUNT_MODEL_ANY)),
+              (RVDiscountLimitSet {} << videoLimit));
 
     // The dialog's columns: sorted, and merged afresh only after a new price list.
     RVDiscountLimitCache *cache = RVDiscountLimitCache::instance();
-    const RVDiscountLimitList columns({addOnLimit, bookLimit});
+    const RVDiscountLimitList columns({videoLimit, frameLimit, moreFramesLimit, bookLimit, moreBooksLimit});
     EXPECT_EQ(cache->discountLimit(7, key), columns);
-    const RVDiscountLimit later(DISCOUNT_MODEL_B, 1, 4);
-    RVAPMPriceInfo::setFixedBoundPrice(3001, key, later, 800);
+    QDomDocument changed;
+    ASSERT_TRUE(RVXMLLoader::parse(book(3001, QStringLiteral("Fotobuch A4"), QStringLiteral("ALB6"), 24,
+                                        bookPrices() +
+                                            QStringLiteral("<discount_prices>%1</discount_prices>")
+                                                .arg(onlineMailOrderEntry(QStringLiteral("b"), 0, 1, 800))),
+                                   QStringLiteral("test"), &changed));
+    article(3001)->update(changed.documentElement());
+    const RVDiscountLimit laterLimit(DISCOUNT_MODEL_B, 1, -1, 0, false);
     EXPECT_EQ(cache->discountLimit(7, key), columns);
-    EXPECT_EQ(RVDiscountLimitCache::calculateList(7, key), RVDiscountLimitList({later, addOnLimit, bookLimit}));
+    const RVDiscountLimitList fresh({videoLimit, laterLimit, frameLimit, moreFramesLimit, bookLimit, moreBooksLimit});
+    EXPECT_EQ(RVDiscountLimitCache::calculateList(7, key), fresh);
     emit registry->priceListUpdated();
-    EXPECT_EQ(cache->discountLimit(7, key), RVDiscountLimitList({later, addOnLimit, bookLimit}));
+    EXPECT_EQ(cache->discountLimit(7, key), fresh);
     EXPECT_TRUE(registry->containsDiscountModel(7, key, DISCOUNT_MODEL_L));
     EXPECT_FALSE(registry->containsDiscountModel(1, key, DISCOUNT_MODEL_L));
 
@@ -226,11 +235,11 @@ TEST(RVProductRegistryTest, Queries)
     EXPECT_TRUE(registry->qrCodeAllowed(alb6));
     EXPECT_FALSE(registry->qrCodeAllowed(RVProductType(QStringLiteral("CAL12"))));
     EXPECT_FALSE(registry->qrCodeAllowed(alb9));
-    RVAPMPriceInfo::setFixedPrice(802, RVAPMGlobalStatus::instance()->priceKey(), 499);
     const RVProductAddOn *video = addOns->findContent(3001, QStringLiteral("VID1"));
     ASSERT_TRUE(video);
     EXPECT_EQ(registry->qrCodePriceText(alb6, QStringLiteral("VID1")),
               RVCurrencyConfig::instance()->fullText(video->price(), true, false, false));
+    EXPECT_EQ(video->price(), 499);
     EXPECT_FALSE(registry->qrCodePriceText(alb6, QStringLiteral("VID1")).isEmpty());
     EXPECT_TRUE(registry->qrCodePriceText(alb6, QStringLiteral("FR1")).isEmpty());
     EXPECT_TRUE(registry->qrCodePriceText(alb9, QStringLiteral("VID1")).isEmpty());
