@@ -1,5 +1,6 @@
 #include "enums/RVFotoCacheSize.h"
 #include "enums/RVParameterDescriptionContainerUndefinedType.h"
+#include "enums/RVRenderingRule.h"
 #include "enums/RVTemplateUnit.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,10 @@ static_assert(FOTO_CACHE_SIZE_THUMB == QSize(160, 160) && FOTO_CACHE_SIZE_MIDRES
                   FOTO_CACHE_SIZE_HIRES == QSize(1000, 1000) && FOTO_CACHE_SIZE_FULL == QSize(-1, -1),
               "photo cache size classes");
 static_assert(!FOTO_CACHE_SIZE_FULL.isValid(), "full resolution is the invalid size");
+static_assert(sizeof(RVRenderingRule) == 4 && RVRenderingRule(0x438030C2) == RENDERING_RULE_DESIGN_THUMBNAIL,
+              "rendering rules are 32-bit values passed on as they come");
+static_assert((RENDERING_RULE_DESIGN_THUMBNAIL & RENDERING_RULE_NO_MAP_CAPTION) == RENDERING_RULE_NO_MAP_CAPTION,
+              "design thumbnails show empty map areas without their caption");
 
 namespace {
 
