@@ -3,9 +3,12 @@
 #include "modelbase/decorations/RVDecorationRegistry.h"
 #include "testsupport/RVDesignContentFixture.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QDomDocument>
 #include <QImage>
+#include <QRandomGenerator>
+#include <QStringList>
 
 #include <list>
 #include <memory>
@@ -20,6 +23,51 @@ const QByteArray MASK = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" h
 const QByteArray FRAME = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
 <rect x="0" y="0" width="100" height="50" fill="none" stroke="#ff0000" stroke-width="8"/></svg>)";
 } // namespace RVDecorationSvgs
+
+/// Drag data of the decorations' form: a data stream of the strings.
+inline QByteArray dragData(const QStringList &theStrings)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (const QString &text : theStrings)
+        stream << text;
+    return bytes;
+}
+
+/// The kinds of broken drag data the fuzz tests feed, by round: random bytes; the strings
+/// of theName twice, cut short; a length claiming far more than is there; an odd byte
+/// count in front of theName.
+enum class RVDragFuzz { RandomBytes, Truncated, HugeLength, OddCount };
+
+inline RVDragFuzz dragFuzzKind(int theRound)
+{
+    return RVDragFuzz(theRound % 4);
+}
+
+inline QByteArray fuzzedDragData(QRandomGenerator *theRandom, int theRound, const QString &theName)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    switch (dragFuzzKind(theRound)) {
+    case RVDragFuzz::RandomBytes:
+        bytes.resize(int(theRandom->bounded(4096)));
+        for (char &byte : bytes)
+            byte = char(theRandom->bounded(256));
+        break;
+    case RVDragFuzz::Truncated:
+        bytes = dragData({theName, theName});
+        bytes.truncate(int(theRandom->bounded(bytes.size())));
+        break;
+    case RVDragFuzz::HugeLength:
+        stream << quint32(0x7ffffffe - 2 * theRandom->bounded(1000)) << quint16(65);
+        break;
+    case RVDragFuzz::OddCount:
+        stream << quint32(2 * theRandom->bounded(100) + 1);
+        bytes += QByteArray(int(theRandom->bounded(300)), 'a') + dragData({theName});
+        break;
+    }
+    return bytes;
+}
 
 /*
  * A design-content root whose "decorations" folder the tests fill with SVGs and

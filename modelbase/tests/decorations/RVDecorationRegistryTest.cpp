@@ -11,7 +11,7 @@
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 
-#include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 
@@ -39,15 +39,6 @@ QString clipartElement(const QString &theFile, int theId, const QString &theType
                           "</decoration>")
         .arg(theType, theCategories, theFile)
         .arg(theId);
-}
-
-QByteArray dragData(const QStringList &theStrings)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    for (const QString &text : theStrings)
-        stream << text;
-    return bytes;
 }
 
 class RVDecorationRegistryTest : public RVDecorationFixture
@@ -358,4 +349,40 @@ TEST_F(RVDecorationRegistryTest, FilesOutsideTheDecorationsFolderAreRefused)
     EXPECT_TRUE(QFileInfo::exists(outside.path(QStringLiteral("far.svg"))));
     // What lay inside went with its decoration.
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/inside.clp")));
+}
+
+// The list made from drag data reads the same outside bytes: it ends within its budget
+// whatever they are, and stops at the first string that cannot be read.
+TEST_F(RVDecorationRegistryTest, DragDataFuzzOfTheListEndsWithinItsBudget)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    writeStandardFiles();
+    RVAbstractDecoration *a = RVDecorationRegistry::instance()->findClipart(QStringLiteral("clipart_a.svg"));
+    ASSERT_NE(a, nullptr);
+    const QString name = a->uniqueName();
+    QRandomGenerator random(1082);
+    QElapsedTimer timer;
+    RVMessageCapture capture;
+    for (int round = 0; round < 300; ++round) {
+        QMimeData data;
+        data.setData(RVAbstractDecorationList::MIME_TYPE, fuzzedDragData(&random, round, name));
+        timer.start();
+        const RVAbstractDecorationList list(&data);
+        EXPECT_LT(timer.elapsed(), 500) << round;
+        if (dragFuzzKind(round) == RVDragFuzz::OddCount) {
+            EXPECT_TRUE(list.isEmpty()) << round;
+        }
+    }
+    QStringList many;
+    for (int index = 0; index < 100000; ++index)
+        many.append(QStringLiteral("clipart_%1.svg").arg(index));
+    QMimeData data;
+    data.setData(RVAbstractDecorationList::MIME_TYPE,
+                 dragData({many.join(QLatin1Char('\n')), QStringLiteral("clipart_x.svg"), name}));
+    timer.start();
+    const RVAbstractDecorationList list(&data);
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(QList<RVAbstractDecoration *>(list), QList<RVAbstractDecoration *>({a}));
+    EXPECT_EQ(capture.count(QStringLiteral("not found:")), 100001);
 }

@@ -5,11 +5,9 @@
 #include "testsupport/RVMessageCapture.h"
 #include "xml/svg/RVSVGImageRendererCache.h"
 
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -37,15 +35,6 @@ protected:
         return RVDecorationClipart::thumbnailInternal(theSize);
     }
 };
-
-QByteArray dragData(const QStringList &theStrings)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    for (const QString &text : theStrings)
-        stream << text;
-    return bytes;
-}
 
 std::unique_ptr<QMimeData> mime(const QByteArray &theBytes)
 {
@@ -292,38 +281,15 @@ TEST_F(RVDecorationTest, DragDataFuzzEndsWithinItsBudget)
     QRandomGenerator random(82);
     QElapsedTimer timer;
     for (int round = 0; round < 300; ++round) {
-        QByteArray bytes;
-        switch (round % 4) {
-        case 0: // random bytes
-            bytes.resize(int(random.bounded(4096)));
-            for (char &byte : bytes)
-                byte = char(random.bounded(256));
-            break;
-        case 1: { // a real string, cut short
-            bytes = dragData({name, name});
-            bytes.truncate(int(random.bounded(bytes.size())));
-            break;
-        }
-        case 2: { // a length claiming far more than is there
-            QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << quint32(0x7ffffffe - 2 * random.bounded(1000)) << quint16(65);
-            break;
-        }
-        default: { // an odd byte count in front of the real name
-            QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << quint32(2 * random.bounded(100) + 1);
-            bytes += QByteArray(int(random.bounded(300)), 'a') + dragData({name});
-            break;
-        }
-        }
+        const QByteArray bytes = fuzzedDragData(&random, round, name);
         const auto data = mime(bytes);
         timer.start();
         RVAbstractDecoration *found = list.find(data.get());
         EXPECT_LT(timer.elapsed(), 500) << round;
-        if (round % 4 == 3) {
+        if (dragFuzzKind(round) == RVDragFuzz::OddCount) {
             EXPECT_EQ(found, nullptr) << round;
         }
-        if (round % 4 == 1 && bytes.size() >= dragData({name}).size()) {
+        if (dragFuzzKind(round) == RVDragFuzz::Truncated && bytes.size() >= dragData({name}).size()) {
             EXPECT_EQ(found, a) << round;
         }
     }
