@@ -59,22 +59,27 @@ TEST_F(RVDecorationConcurrency, ThumbnailsFromManyThreadsWhileCompositionsLoad)
 
     std::atomic<int> running {16};
     std::atomic<bool> wrongSize {false};
+    std::atomic<bool> go {false};
     std::vector<std::thread> threads;
     for (int index = 0; index < 16; ++index) {
         threads.emplace_back([&, index] {
+            while (!go)
+                std::this_thread::yield();
             for (int round = 0; round < 40; ++round) {
                 const QSize box(40 + 10 * ((index + round) % 5), 60);
                 for (const RVAbstractDecoration *decoration : decorations) {
+                    // The SVG's ratio is first asked for outside a thumbnail, from all threads at once.
+                    (void)decoration->ratio();
                     const QImage thumbnail = decoration->thumbnail(box);
                     if (thumbnail.size() != decoration->thumbnailSize(box))
                         wrongSize = true;
-                    (void)decoration->ratio();
                     (void)decoration->uniqueName();
                 }
             }
             --running;
         });
     }
+    go = true;
     while (running > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     for (std::thread &thread : threads)

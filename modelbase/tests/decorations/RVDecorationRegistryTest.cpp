@@ -386,3 +386,36 @@ TEST_F(RVDecorationRegistryTest, DragDataFuzzOfTheListEndsWithinItsBudget)
     EXPECT_EQ(QList<RVAbstractDecoration *>(list), QList<RVAbstractDecoration *>({a}));
     EXPECT_EQ(capture.count(QStringLiteral("not found:")), 100001);
 }
+
+namespace {
+
+QtMessageHandler ourPreviousHandler = nullptr;
+
+// Asks for the registry while it reads its files, as nothing that reading calls may.
+void reenteringHandler(QtMsgType theType, const QMessageLogContext &theContext, const QString &theText)
+{
+    ourPreviousHandler(theType, theContext, theText);
+    if (theText.contains(NULL_WARNING))
+        RVDecorationRegistry::instance();
+}
+
+} // namespace
+
+TEST_F(RVDecorationRegistryTest, ReadingThatAsksForTheRegistryAgainStops)
+{
+    writeDecorations(QStringLiteral("bad.xml"),
+                     decorationFile(clipartElement(QStringLiteral("a.svg"), 1, QStringLiteral("x"))));
+#ifdef QT_NO_DEBUG
+    // The static's guard ends it.
+    const char *const expected = "";
+#else
+    const char *const expected = "called again while the decoration files are read";
+#endif
+    EXPECT_DEATH(
+        {
+            RVConfigGeneral::instance();
+            ourPreviousHandler = qInstallMessageHandler(reenteringHandler);
+            RVDecorationRegistry::instance();
+        },
+        expected);
+}
