@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -418,4 +419,76 @@ TEST_F(RVDecorationRegistryTest, ReadingThatAsksForTheRegistryAgainStops)
             RVDecorationRegistry::instance();
         },
         expected);
+}
+
+// Decoration files come with downloaded content: mutated files are read without harm, in
+// bounded time, and whatever they register keeps its files inside the design content and
+// computes its sizes without overflow.
+TEST_F(RVDecorationRegistryTest, MutatedDecorationFilesAreReadSafely)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    writeStandardFiles();
+    const QByteArray seed = decorationFile(
+        clipartElement(QStringLiteral("a.svg"), 1) +
+        QStringLiteral("<decoration type=\"fading\" designElementId=\"20\"><fading file=\"m.svg\" ratio=\"2\" "
+                       "keepAspectRatio=\"1\"><clipart file=\"frame.svg\" ratio=\"0.5\"/><fotoarea x=\"0.1\" "
+                       "y=\"0.2\" width=\"0.5\" height=\"0.5\"/></fading></decoration>"));
+    const QList<QByteArray> values = {
+        "0",      "-1",        "1e308", "-1e308",         "nan", "inf",       "1e-320", "99999999999", "../x",
+        "/etc/x", "a.svg/../", "",      "clipart,fading", "..",  "sub/g.svg", "m.SVG"};
+    QRandomGenerator random(4282);
+    RVMessageCapture capture;
+    const auto registry = readRegistry();
+    const QString target = decorationsPath(QStringLiteral("fuzz.xml"));
+    QElapsedTimer timer;
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = seed;
+        for (int change = 0; change < 1 + int(random.bounded(4)) && !bytes.isEmpty(); ++change) {
+            const int at = int(random.bounded(bytes.size()));
+            switch (random.bounded(4)) {
+            case 0:
+                bytes[at] = char(random.bounded(256));
+                break;
+            case 1:
+                bytes.remove(at, int(random.bounded(8)));
+                break;
+            case 2: { // another value in place of an attribute's
+                const int quote = bytes.indexOf('"', at);
+                const int end = quote < 0 ? -1 : bytes.indexOf('"', quote + 1);
+                if (end > quote)
+                    bytes.replace(quote + 1, end - quote - 1, values.at(int(random.bounded(values.size()))));
+                break;
+            }
+            default:
+                bytes.truncate(at);
+                break;
+            }
+        }
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        const int before = registry->decorations().size();
+        timer.start();
+        registry->loadFile(QFileInfo(target), true);
+        EXPECT_LT(timer.elapsed(), 1000) << round;
+        const RVAbstractDecorationList all = registry->decorations();
+        for (int index = before; index < all.size(); ++index) {
+            RVAbstractDecoration *decoration = all.at(index);
+            for (const QFileInfo &associated : decoration->associatedFiles())
+                EXPECT_TRUE(RVDirectoryConfig::instance()->isInTavelloDirs(associated.absoluteFilePath()))
+                    << round << " " << associated.absoluteFilePath().toStdString();
+            EXPECT_LE(decoration->thumbnailSize(QSize(200, 200)).width(), 200);
+            if (auto *frame = qobject_cast<RVDecorationPassepartoutFrame *>(decoration)) {
+                const QImage image(100, 50, QImage::Format_ARGB32);
+                EXPECT_TRUE(image.rect().contains(frame->positionOfPassepartoutInImage(&image).topLeft()) ||
+                            frame->positionOfPassepartoutInImage(&image).left() == 100 ||
+                            frame->positionOfPassepartoutInImage(&image).top() == 50);
+                const QSize whole = frame->wholeImageRect(QSize(50, 25));
+                EXPECT_GE(whole.width(), 50);
+                EXPECT_GE(whole.height(), 25);
+            }
+        }
+    }
 }
