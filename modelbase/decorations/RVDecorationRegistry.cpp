@@ -209,11 +209,14 @@ RVAbstractDecoration *RVDecorationRegistry::parseDecorationElement(const QFileIn
         return nullptr;
     }
     if (isDupletteOfHiddenDecoration(decoration)) {
-        addReactivableDecorations(myDecorations.find(decoration->uniqueName()));
+        addReactivableDecorations(registeredByName(decoration->uniqueName()));
         return decoration;
     }
     myLastAddedDesignElementId = decoration->designElementID();
     myDecorations.append(decoration);
+    const QString name = decoration->uniqueName();
+    if (!myFirstByName.contains(name))
+        myFirstByName.insert(name, decoration);
     return decoration;
 }
 
@@ -264,15 +267,20 @@ void RVDecorationRegistry::collectCategory(const QDomElement &theElement, RVThem
         theCategories->insertOnlyOnce(RVThematicCategory(element.text(), QString()));
 }
 
+RVAbstractDecoration *RVDecorationRegistry::registeredByName(const QString &theUniqueName) const
+{
+    return myFirstByName.value(theUniqueName);
+}
+
 bool RVDecorationRegistry::isDupletteOfActiveDecoration(RVAbstractDecoration *theDecoration) const
 {
-    const RVAbstractDecoration *registered = myDecorations.find(theDecoration->uniqueName());
+    const RVAbstractDecoration *registered = registeredByName(theDecoration->uniqueName());
     return registered && registered->isActive();
 }
 
 bool RVDecorationRegistry::isDupletteOfHiddenDecoration(RVAbstractDecoration *theDecoration) const
 {
-    const RVAbstractDecoration *registered = myDecorations.find(theDecoration->uniqueName());
+    const RVAbstractDecoration *registered = registeredByName(theDecoration->uniqueName());
     return registered && registered->jigStatus().value() == JIG_STATUS_HIDDEN;
 }
 

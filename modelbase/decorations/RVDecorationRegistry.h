@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDomElement>
 #include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -93,7 +94,13 @@ private:
     /// Whether the element's "file" names an SVG that may be read and later deleted.
     bool isAcceptableFile(const QDomElement &theFileElement, const QDir &theDir) const;
 
+    /// The first registered decoration of the name it is known by.
+    RVAbstractDecoration *registeredByName(const QString &theUniqueName) const;
+
     RVAbstractDecorationList myDecorations;
+    // The first registered decoration of each unique name, so that reading many files does
+    // not compare every new decoration with every registered one.
+    QHash<QString, RVAbstractDecoration *> myFirstByName;
     QList<RVAbstractDecoration *> myReadDecorations;
     int myLastAddedDesignElementId = 0;
 };
