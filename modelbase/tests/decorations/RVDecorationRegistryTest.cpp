@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,20 @@ TEST_F(RVDecorationRegistryTest, ReadsTheDecorationFilesAsTheyAreWritten)
     EXPECT_EQ(registry->find(a->createKey()), a);
     EXPECT_EQ(RVJigRegistry::instance()->find(frame->createKey()), frame);
     EXPECT_EQ(registry->find(RVJigKey(QString(), QStringLiteral("clipart_a.svg"), JIG_TYPE_CLIPART, 1)), nullptr);
+
+    // Files that cannot be read give nothing.
+    EXPECT_FALSE(registry->loadFile(
+        QFileInfo(writeDecorations(QStringLiteral("broken.xml"), "<decorations><decoration type=\"clipart\">")), true));
+    EXPECT_FALSE(registry->loadFile(QFileInfo(writeDecorations(QStringLiteral("empty.xml"), "")), true));
+    EXPECT_FALSE(registry->loadFile(QFileInfo(decorationsPath(QStringLiteral("gone.xml"))), true));
+    // A changed file the watcher reports is read again; what it adds is announced once.
+    QSignalSpy reloaded(registry.get(), &RVXMLBasedRegistry::reloaded);
+    const QString added =
+        writeDecorations(QStringLiteral("added.xml"), decorationFile(clipartElement(QStringLiteral("f.svg"), 40)));
+    registry->readChangedFiles({added, myOne});
+    EXPECT_EQ(reloaded.count(), 1);
+    EXPECT_NE(registry->findClipart(QStringLiteral("clipart_f.svg")), nullptr);
+    EXPECT_EQ(registry->decorations().size(), 8);
 }
 
 TEST_F(RVDecorationRegistryTest, ReadingAgainSkipsDuplicatesAndHandsHiddenOnesOver)
