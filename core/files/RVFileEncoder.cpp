@@ -6,10 +6,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QtDebug>
 
-#include <memory>
+#include <map>
 #include <mutex>
 
 namespace {
@@ -27,15 +26,15 @@ const quint8 EJP_START = 0x5a;
 const QString STR_CLIPARTS = QStringLiteral("cliparts");
 
 // One lock per protected file, so two threads never convert the same clip art at once.
+// The map's nodes keep their place, so no shared pointer is needed: its control block's
+// vtable is also exported, without type information, by a Qt library loaded before ours
+// in some processes, which then takes its place.
 std::mutex &conversionMutex(const QString &theClpPath)
 {
     static std::mutex registryMutex;
-    static QHash<QString, std::shared_ptr<std::mutex>> mutexes;
+    static std::map<QString, std::mutex> mutexes;
     const std::lock_guard<std::mutex> locker(registryMutex);
-    std::shared_ptr<std::mutex> &mutex = mutexes[theClpPath];
-    if (!mutex)
-        mutex = std::make_shared<std::mutex>();
-    return *mutex;
+    return mutexes[theClpPath];
 }
 
 // The file's bytes; theOk false when it could not be read (as opposed to being empty).

@@ -1,3 +1,4 @@
+#include "enums/RVDlpType.h"
 #include "enums/RVFotoRelationshipNature.h"
 #include "enums/RVJigStatusEnum.h"
 #include "enums/RVJigType.h"
@@ -20,6 +21,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TableFacts {"RVJigType", &checkTable<RVJigType>, 17, "unknown", 0},
         TableFacts {"RVJigStatusEnum", &checkTable<RVJigStatusEnum>, 6, "unknown", 1},
+        // Download kinds number the same kinds differently from design element types.
+        TableFacts {"RVDlpType",
+                    &checkTable<RVDlpType>,
+                    5,
+                    "unknown_download",
+                    0,
+                    {{"backgrounds", 1}, {"styles", 2}, {"contents", 4}, {"cliparts", 8}, {"masks", 16}},
+                    "BACKGROUNDS,STYLES,CONTENTS,CLIPARTS,MASKS"},
         TableFacts {"RVTextFormatChanges", &checkTable<RVTextFormatChanges>, 19, "TEXT_FORMAT_CHANGE_NONE", 0},
         TableFacts {"RVFotoRelationshipNature", &checkTable<RVFotoRelationshipNature>, 5, "RELATIONSHIP_UNKNOWN", 0},
         TableFacts {"RVTriState", &checkTable<RVTriState>, 3, "TRI_UNDEFINED", 2}));
@@ -29,11 +38,23 @@ constexpr auto jigStatus = &decodeAs<RVJigStatusEnum>;
 constexpr auto textFormat = &decodeAs<RVTextFormatChanges>;
 constexpr auto relation = &decodeAs<RVFotoRelationshipNature>;
 constexpr auto triState = &decodeAs<RVTriState>;
+constexpr auto dlpType = &decodeAs<RVDlpType>;
 
 INSTANTIATE_TEST_SUITE_P(
     DesignElement, EnumDecode,
     ::testing::Values(
         DecodeRow {"the default key is no type", jigType, "unknown", 0},
+        DecodeRow {"the German word for backgrounds", jigType, "Hintergrund", 1},
+        DecodeRow {"backgrounds in capitals", jigType, "BACKGROUNDS", 1},
+        DecodeRow {"background", jigType, "background", 1},
+        DecodeRow {"cliparts as a design element type", jigType, "cliparts", 2},
+        DecodeRow {"cliparts as a download kind", dlpType, "cliparts", 8},
+        DecodeRow {"styles as a download kind", dlpType, "Styles", 2},
+        DecodeRow {"masks and backgrounds", dlpType, "masks, backgrounds", 17},
+        DecodeRow {"no key is no type", jigType, "gibberish", 0},
+        DecodeRow {"no key is no download kind", dlpType, "gibberish", 0},
+        DecodeRow {"the download default key is no kind", dlpType, "unknown_download", 0},
+        DecodeRow {"a design element word is no download kind", dlpType, "clipart", 0},
         DecodeRow {"Hintergrund in lower case", jigType, "hintergrund", 1},
         DecodeRow {"Rahmen with blanks", jigType, "  Rahmen ", 128},
         DecodeRow {"masks in capitals", jigType, "MASKS", 16}, DecodeRow {"Layouts", jigType, "layouts", 8},

@@ -19,6 +19,17 @@ void RVJigRegistry::addRegistry(const RVJigRegistryAbstract *theRegistry)
         myRegistries.insert(type, theRegistry);
 }
 
+void RVJigRegistry::removeRegistry(const RVJigRegistryAbstract *theRegistry)
+{
+    const std::lock_guard<std::mutex> lock(myMutex);
+    for (auto entry = myRegistries.begin(); entry != myRegistries.end();) {
+        if (entry.value() == theRegistry)
+            entry = myRegistries.erase(entry);
+        else
+            ++entry;
+    }
+}
+
 RVJig *RVJigRegistry::find(const RVJigKey &theKey) const
 {
     const RVJigRegistryAbstract *registry = nullptr;

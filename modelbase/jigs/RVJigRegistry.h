@@ -20,6 +20,8 @@ public:
     static RVJigRegistry *instance();
 
     void addRegistry(const RVJigRegistryAbstract *theRegistry);
+    /// Drops the registry from every type it still holds; a registry calls it as it ends.
+    void removeRegistry(const RVJigRegistryAbstract *theRegistry);
     /// Asks the registry of exactly the key's type; null when there is none.
     RVJig *find(const RVJigKey &theKey) const override;
     QList<RVJigType> supportedJigs() const override;

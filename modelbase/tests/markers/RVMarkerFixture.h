@@ -19,6 +19,14 @@ const QColor BORDER(255, 0, 0);
 const QColor MAP(255, 255, 0);
 const QColor TEXT(255, 0, 255);
 const QColor PAPER(255, 255, 255);
+/// An appearance file with these colours.
+const QByteArray APPEARANCE = R"(<appearance><colors>
+  <config role="empty-image-area-marker-mountain" color="#00ff00"/>
+  <config role="empty-image-area-marker-mountain-background" color="#0000ff"/>
+  <config role="empty-image-area-marker-mountain-border" color="#ff0000"/>
+  <config role="empty-locrmap-area-marker-text" color="#ff00ff"/>
+  <config role="empty-locrmap-area-marker-map" color="#ffff00"/>
+</colors></appearance>)";
 } // namespace RVMarkerColors
 
 /// An appearance file with the fixture colours, loaded while the test runs; markers made
@@ -37,13 +45,7 @@ public:
 protected:
     void SetUp() override
     {
-        myTree.write(QStringLiteral("appearance.xml"), R"(<appearance><colors>
-  <config role="empty-image-area-marker-mountain" color="#00ff00"/>
-  <config role="empty-image-area-marker-mountain-background" color="#0000ff"/>
-  <config role="empty-image-area-marker-mountain-border" color="#ff0000"/>
-  <config role="empty-locrmap-area-marker-text" color="#ff00ff"/>
-  <config role="empty-locrmap-area-marker-map" color="#ffff00"/>
-</colors></appearance>)");
+        myTree.write(QStringLiteral("appearance.xml"), RVMarkerColors::APPEARANCE);
         ASSERT_TRUE(myOverride.point(myTree.path()));
         RVAppearanceConfig::instance()->reload();
     }
