@@ -5,6 +5,7 @@
 #include "calendar/tests/holidays/RVCountingHolidayCache.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVThreadsTogether.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -18,24 +19,6 @@ namespace {
 
 const int THREADS = 16;
 
-// Runs theWork on THREADS threads that start together and joins them.
-template <typename Work>
-void onThreads(Work theWork)
-{
-    std::atomic<int> waiting {THREADS};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < THREADS; ++t) {
-        threads.emplace_back([&, t] {
-            --waiting;
-            while (waiting.load() > 0)
-                std::this_thread::yield();
-            theWork(t);
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
-}
-
 } // namespace
 
 TEST(RVCalendarConcurrency, TheHolidayCacheFillsEachYearOnceFromManyThreads)
@@ -44,7 +27,7 @@ TEST(RVCalendarConcurrency, TheHolidayCacheFillsEachYearOnceFromManyThreads)
     const RVCalendariumHolidayConfig provinces[] = {RVCountingHolidayCache::config(QStringLiteral("Bayern")),
                                                     RVCountingHolidayCache::config(QStringLiteral("Berlin"))};
     std::atomic<int> wrong {0};
-    onThreads([&](int theThread) {
+    rvRunTogether(THREADS, [&](int theThread) {
         for (QDate day(2024, 1, 1); day.year() < 2027; day = day.addDays(1)) {
             const RVCalendariumHolidayConfig &config = provinces[(theThread + day.day()) % 2];
             const QStringList texts = cache.descriptions(day, config);
@@ -63,7 +46,7 @@ TEST(RVCalendarConcurrency, FirstInstancesFromManyThreads)
     if (!RVTestChild::inFreshProcess())
         return;
     std::vector<const void *> seen(THREADS * 4);
-    onThreads([&](int theThread) {
+    rvRunTogether(THREADS, [&](int theThread) {
         seen[theThread * 4] = RVCalendariumColorSchemaListModel::instance();
         seen[theThread * 4 + 1] = RVCalendariumLayoutSchemaListModel::instance();
         seen[theThread * 4 + 2] = RVCalendariumHolidayCache::instance();

@@ -1,8 +1,8 @@
 #include "calendar/events/RVCalendarEventRegistry.h"
 
-#include "calendar/tests/RVCalendarTestSupport.h"
 #include "core/config/RVXMLLoader.h"
 #include "testsupport/RVFaultInjection.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -197,7 +197,7 @@ TEST(RVCalendarEventRegistryTest, MangledFilesLoadWithinBounds)
     RVCalendarEventRegistry *registry = RVCalendarEventRegistry::instance();
     for (quint32 seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
-        const QByteArray content = mangled(STORED, seed);
+        const QByteArray content = rvMangled(STORED, seed);
         RVTestEnvironment::writeFile(file.absolutePath(), file.fileName(), content);
         registry->load();
         const RVCalendarEventList events = registry->events();

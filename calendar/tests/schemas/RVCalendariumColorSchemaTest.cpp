@@ -1,5 +1,5 @@
 #include "calendar/schemas/RVCalendariumColorSchemaListModel.h"
-#include "calendar/tests/RVCalendarTestSupport.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -249,7 +249,7 @@ TEST_F(RVCalendariumColorSchemaTest, MangledFilesLoadWithinBounds)
 {
     for (quint32 seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
-        const QByteArray content = mangled(FIXTURE, seed);
+        const QByteArray content = rvMangled(FIXTURE, seed);
         RVTestTree tree;
         tree.write(QStringLiteral("calendar_schema.xml"), content);
         ASSERT_TRUE(myResources.point(tree.path()));

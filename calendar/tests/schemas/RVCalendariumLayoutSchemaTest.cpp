@@ -1,6 +1,6 @@
 #include "calendar/schemas/RVCalendariumLayoutSchemaListModel.h"
-#include "calendar/tests/RVCalendarTestSupport.h"
 #include "core/geometry/RV254DPI.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestChild.h"
@@ -206,7 +206,7 @@ TEST_F(RVCalendariumLayoutSchemaTest, MangledFilesLoadWithinBounds)
 {
     for (quint32 seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
-        const QByteArray content = mangled(FIXTURE, seed);
+        const QByteArray content = rvMangled(FIXTURE, seed);
         RVTestTree tree;
         tree.write(QStringLiteral("calendar_layout.xml"), content);
         ASSERT_TRUE(myResources.point(tree.path()));

@@ -5,6 +5,7 @@
 #include "core/config/RVXMLLoader.h"
 #include "modelbase/tests/jigs/RVFakeJig.h"
 #include "testsupport/RVFaultInjection.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -138,20 +139,7 @@ TEST(RVJigStatusRepositoryTest, MangledFilesLoadWithinBounds)
         return;
     }
     QRandomGenerator random(qgetenv("RV_SEED").toUInt());
-    QByteArray content(GOLDEN);
-    for (int i = 0, n = random.bounded(1, 12); i < n; ++i) {
-        const int at = random.bounded(content.size());
-        switch (random.bounded(3)) {
-        case 0:
-            content[at] = char(random.bounded(256));
-            break;
-        case 1:
-            content.remove(at, random.bounded(1, 20));
-            break;
-        default:
-            content.insert(at, content.mid(random.bounded(content.size()), random.bounded(1, 60)));
-        }
-    }
+    const QByteArray content = rvMangled(GOLDEN, random, 11, 19, 59);
     RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
     writeFile(RVJigStatusRepository::filePath(), content);
     RVJigStatusRepository *repository = RVJigStatusRepository::instance();

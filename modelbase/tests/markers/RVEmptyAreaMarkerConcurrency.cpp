@@ -2,13 +2,12 @@
 #include "modelbase/markers/RVEmptyLocrMapAreaMarker.h"
 #include "modelbase/tests/markers/RVMarkerFixture.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVThreadsTogether.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include <atomic>
 #include <gtest/gtest.h>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -22,26 +21,17 @@ const QSize THUMBNAIL(160, 120);
 template <typename Instance, typename Paint>
 void raceFirstCalls(Instance theInstance, Paint thePaint)
 {
-    std::atomic<int> waiting {THREADS};
     std::vector<const void *> instances(THREADS);
     std::vector<QImage> images(THREADS);
-    std::vector<std::thread> threads;
-    for (int index = 0; index < THREADS; ++index) {
-        threads.emplace_back([&, index] {
-            --waiting;
-            while (waiting.load() > 0)
-                std::this_thread::yield();
-            for (int paint = 0; paint < PAINTS_PER_THREAD; ++paint) {
-                QImage image(THUMBNAIL, QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::white);
-                thePaint(&image);
-                images[index] = image;
-            }
-            instances[index] = theInstance();
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
+    rvRunTogether(THREADS, [&](int index) {
+        for (int paint = 0; paint < PAINTS_PER_THREAD; ++paint) {
+            QImage image(THUMBNAIL, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            thePaint(&image);
+            images[index] = image;
+        }
+        instances[index] = theInstance();
+    });
     for (int index = 1; index < THREADS; ++index) {
         EXPECT_EQ(instances[index], instances[0]) << index;
         EXPECT_EQ(images[index], images[0]) << index;

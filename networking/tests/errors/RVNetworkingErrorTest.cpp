@@ -1,6 +1,7 @@
 #include "networking/errors/RVNetworkingError.h"
 
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVThreadsTogether.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -8,10 +9,8 @@
 #include <QTranslator>
 
 #include <algorithm>
-#include <atomic>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -344,19 +343,9 @@ TEST(RVNetworkingErrorTest, firstUseFromEightThreadsAtOnceGivesCompleteTexts)
     for (int code : {2, 7, 26, 71, 533, 1005, 3504, 5003})
         picked.push_back(&*std::find_if(std::begin(ourRows), std::end(ourRows),
                                         [code](const Row &theRow) { return theRow.code == code; }));
-    std::atomic<int> waiting {int(picked.size())};
     std::vector<QString> shown(picked.size());
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < picked.size(); ++i) {
-        threads.emplace_back([&, i] {
-            --waiting;
-            while (waiting.load() > 0)
-                std::this_thread::yield();
-            shown[i] = error(picked[i]->code).errorString();
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
+    rvRunTogether(int(picked.size()),
+                  [&](int theIndex) { shown[size_t(theIndex)] = error(picked[size_t(theIndex)]->code).errorString(); });
     for (size_t i = 0; i < picked.size(); ++i)
         EXPECT_EQ(shown[i], expectedString(*picked[i])) << picked[i]->code;
 }

@@ -4,10 +4,10 @@
 #include "productproperties/tests/registry/RVDescriptionFixtureTree.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVThreadsTogether.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -15,23 +15,6 @@ namespace {
 constexpr int THREADS = 16;
 /// The description files of the fixture tree: ten current ones and one legacy.
 constexpr quint64 FIXTURE_FILES = 11;
-
-template <typename Work>
-void onThreads(Work theWork)
-{
-    std::atomic<int> waiting {THREADS};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < THREADS; ++t) {
-        threads.emplace_back([&, t] {
-            --waiting;
-            while (waiting.load() > 0)
-                std::this_thread::yield();
-            theWork(t);
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
-}
 
 } // namespace
 
@@ -49,7 +32,7 @@ TEST(RVProductTypeConfigRegistryConcurrency, FirstUseAndQueriesFromManyThreads)
     const quint64 readBefore = RVProductTypeDescriptionReader::filesRead();
     std::vector<RVProductTypeConfigRegistry *> current(THREADS);
     std::vector<RVProductTypeConfigRegistry *> legacy(THREADS);
-    onThreads([&](int theThread) {
+    rvRunTogether(THREADS, [&](int theThread) {
         current[theThread] = RVProductTypeConfigRegistry::instance();
         legacy[theThread] = RVProductTypeConfigRegistry::legacyInstance();
     });
@@ -66,7 +49,7 @@ TEST(RVProductTypeConfigRegistryConcurrency, FirstUseAndQueriesFromManyThreads)
     const RVPageSizeKey key(RVPageContext(RVPageType(PAGE_TYPE_NORMAL), PAGE_ALIGNMENT_LEFT), 24);
     const QSize expected = current[0]->sizeSpec(book, key).totalSize();
     std::atomic<int> wrong {0};
-    onThreads([&](int) {
+    rvRunTogether(THREADS, [&](int) {
         for (int i = 0; i < 500; ++i) {
             if (current[0]->sizeSpec(book, key).totalSize() != expected)
                 ++wrong;

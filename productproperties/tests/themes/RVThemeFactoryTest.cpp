@@ -1,6 +1,7 @@
 #include "productproperties/themes/RVThemeFactory.h"
 
 #include "productproperties/tests/themes/RVThemeFixture.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 
@@ -257,21 +258,7 @@ TEST_F(RVThemeFactoryTest, FuzzedThemeFilesReadSafely)
     const QString folder = contentPath(QStringLiteral("fuzz"));
     RVMessageCapture quiet(QtDebugMsg);
     for (int round = 0; round < 200; ++round) {
-        QByteArray damaged = original;
-        const int edits = 1 + random.bounded(8);
-        for (int edit = 0; edit < edits; ++edit) {
-            const int at = random.bounded(damaged.size());
-            switch (random.bounded(3)) {
-            case 0:
-                damaged[at] = char(random.bounded(256));
-                break;
-            case 1:
-                damaged.remove(at, 1 + random.bounded(16));
-                break;
-            default:
-                damaged.insert(at, damaged.mid(random.bounded(damaged.size()), 1 + random.bounded(32)));
-            }
-        }
+        const QByteArray damaged = rvMangled(original, random, 8, 16, 32);
         ASSERT_FALSE(writeContent(QStringLiteral("fuzz/t.xml"), damaged).isEmpty());
         const RVThemeList themes = myFactory->loadThemeList(QDir(folder));
         for (const RVTheme &theme : themes)

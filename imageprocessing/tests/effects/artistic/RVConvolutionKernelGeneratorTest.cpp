@@ -1,11 +1,10 @@
 #include "imageprocessing/effects/artistic/RVConvolutionKernelGenerator.h"
 
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVThreadsTogether.h"
 
-#include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -125,23 +124,14 @@ TEST(RVConvolutionKernelGeneratorConcurrencyTest, FirstUseFromEightThreadsAtOnce
     if (!RVTestChild::inFreshProcess())
         return;
     const int threadCount = 8;
-    std::atomic<int> waiting {threadCount};
     std::vector<RVConvolutionKernelGenerator *> generators(threadCount);
     std::vector<QVector<QVector<int>>> kernels(threadCount);
-    std::vector<std::thread> threads;
-    for (int i = 0; i < threadCount; ++i) {
-        threads.emplace_back([&, i] {
-            --waiting;
-            while (waiting.load() > 0)
-                std::this_thread::yield();
-            generators[size_t(i)] = RVConvolutionKernelGenerator::instance();
-            double divisor = 0.0;
-            generators[size_t(i)]->generateLaplace(kernels[size_t(i)], divisor);
-            kernels[size_t(i)][0][0] = i;
-        });
-    }
-    for (std::thread &thread : threads)
-        thread.join();
+    rvRunTogether(threadCount, [&](int i) {
+        generators[size_t(i)] = RVConvolutionKernelGenerator::instance();
+        double divisor = 0.0;
+        generators[size_t(i)]->generateLaplace(kernels[size_t(i)], divisor);
+        kernels[size_t(i)][0][0] = i;
+    });
     for (int i = 0; i < threadCount; ++i) {
         EXPECT_EQ(generators[size_t(i)], generators[0]);
         EXPECT_EQ(kernels[size_t(i)], (QVector<QVector<int>> {{i, 1, 1}, {1, -8, 1}, {1, 1, 1}}));
