@@ -9,6 +9,7 @@
 #include "foto/notification/RVFotoChangeListener.h"
 #include "foto/relationships/RVFotoParentChildRelationshipRegistry.h"
 #include "foto/status/RVFotoStatusRegistry.h"
+#include "foto/tests/cache/RVFotoCacheFixture.h"
 #include "foto/tests/cache/RVFotoResourceGate.h"
 #include "testsupport/RVTestEnvironment.h"
 
@@ -28,19 +29,9 @@ RVFoto fotoAt(const QString &thePath)
     return RVFoto(RVFotoKeyFileInfo(thePath, RVVideoFrameDescriptor()));
 }
 
-class RVFotoCacheDrawableTest : public ::testing::Test
+class RVFotoCacheDrawableTest : public RVFotoCacheFixture
 {
 protected:
-    void SetUp() override { myManager->clearCache(); }
-    void TearDown() override
-    {
-        drain();
-        myManager->clearCache();
-        RVFotoParentChildRelationshipRegistry::instance()->removeAll();
-    }
-
-    static void drain() { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(30); }
-
     // A JPEG of the given size written into the tree.
     RVFoto writtenPhoto(const QString &theName, const QSize &theSize)
     {
@@ -50,11 +41,6 @@ protected:
         EXPECT_TRUE(image.save(path, "JPG"));
         return fotoAt(path);
     }
-
-    RVFotoCacheDrawable *cache() const { return myManager->fotoCacheDrawableMonitor(); }
-
-    RVTestTree myTree;
-    RVFotoCacheManager *myManager = RVFotoCacheManager::instance();
 };
 
 TEST_F(RVFotoCacheDrawableTest, NormalizeSize)

@@ -7,6 +7,7 @@
 #include "foto/notification/RVFotoChangeListener.h"
 #include "foto/relationships/RVFotoParentChildRelationshipRegistry.h"
 #include "foto/status/RVFotoStatusRegistry.h"
+#include "foto/tests/cache/RVFotoCacheFixture.h"
 #include "foto/tests/cache/RVFotoResourceGate.h"
 #include "foto/tests/sources/RVFakeFotoSource.h"
 #include "imageloader/formats/RVMediaFormat.h"
@@ -38,19 +39,9 @@ RVFoto fotoAt(const QString &thePath)
 }
 
 // The real camera photos (and the broken ones) through the caches, each on a copy of its own.
-class RVFotoCacheRealPhotoTest : public ::testing::Test
+class RVFotoCacheRealPhotoTest : public RVFotoCacheFixture
 {
 protected:
-    void SetUp() override { myManager->clearCache(); }
-    void TearDown() override
-    {
-        drain();
-        myManager->clearCache();
-        RVFotoParentChildRelationshipRegistry::instance()->removeAll();
-    }
-
-    static void drain() { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(30); }
-
     RVFoto copied(const QString &thePhoto, const QString &theName = QString())
     {
         const QString path = myTree.copyPhoto(thePhoto, theName);
@@ -71,11 +62,6 @@ protected:
         gate.waitUntilReleased();
         return answer;
     }
-
-    RVFotoCacheDrawable *cache() const { return myManager->fotoCacheDrawableMonitor(); }
-
-    RVTestTree myTree;
-    RVFotoCacheManager *myManager = RVFotoCacheManager::instance();
 };
 
 // One load per miss, answers as the hints say, every picture fitting its bucket in the
