@@ -13,6 +13,20 @@ const double DEFAULT_THRESHOLD = 0.085;
 const double NO_PICTURE = 2.0;
 /// What a grey pixel against a coloured one adds to the hue distance.
 const int GREY_AGAINST_COLOUR = 30;
+
+/// The sum of theDistance over the pixel pairs of the first theCells × theCells cells.
+template <typename Distance>
+double sumOverCells(const QImage &theFirst, const QImage &theSecond, int theCells, Distance theDistance)
+{
+    double sum = 0.0;
+    for (int y = 0; y < theCells; ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(theFirst.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(theSecond.constScanLine(y));
+        for (int x = 0; x < theCells; ++x)
+            sum += theDistance(a[x], b[x]);
+    }
+    return sum;
+}
 } // namespace
 
 RVSimilarityTester::RVSimilarityTester(int theCells)
@@ -55,15 +69,9 @@ double RVSimilarityTester::dWeighted(const RVFoto &theFirst, const RVFoto &theSe
     const QImage second = rgbThumb(theSecond);
     if (first.isNull() || second.isNull())
         return NO_PICTURE;
-    double sum = 0.0;
-    for (int y = 0; y < myCells; ++y) {
-        const QRgb *a = reinterpret_cast<const QRgb *>(first.constScanLine(y));
-        const QRgb *b = reinterpret_cast<const QRgb *>(second.constScanLine(y));
-        for (int x = 0; x < myCells; ++x) {
-            sum += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
-                std::abs(qBlue(a[x]) - qBlue(b[x]));
-        }
-    }
+    const double sum = sumOverCells(first, second, myCells, [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    });
     return sum / (double(countPixels()) * 3 * 256);
 }
 
@@ -73,23 +81,17 @@ double RVSimilarityTester::measureHue(const RVFoto &theFirst, const RVFoto &theS
     const QImage second = rgbThumb(theSecond);
     if (first.isNull() || second.isNull())
         return NO_PICTURE;
-    double sum = 0.0;
-    for (int y = 0; y < myCells; ++y) {
-        const QRgb *a = reinterpret_cast<const QRgb *>(first.constScanLine(y));
-        const QRgb *b = reinterpret_cast<const QRgb *>(second.constScanLine(y));
-        for (int x = 0; x < myCells; ++x) {
-            int hueA = 0, saturationA = 0, valueA = 0;
-            int hueB = 0, saturationB = 0, valueB = 0;
-            QColor(a[x]).getHsv(&hueA, &saturationA, &valueA);
-            QColor(b[x]).getHsv(&hueB, &saturationB, &valueB);
-            if (saturationA > 0 && saturationB > 0) {
-                const int d = std::abs(hueA - hueB);
-                sum += d > 180 ? 360 - d : d;
-            } else if (saturationA > 0 || saturationB > 0) {
-                sum += GREY_AGAINST_COLOUR;
-            }
+    const double sum = sumOverCells(first, second, myCells, [](QRgb a, QRgb b) {
+        int hueA = 0, saturationA = 0, valueA = 0;
+        int hueB = 0, saturationB = 0, valueB = 0;
+        QColor(a).getHsv(&hueA, &saturationA, &valueA);
+        QColor(b).getHsv(&hueB, &saturationB, &valueB);
+        if (saturationA > 0 && saturationB > 0) {
+            const int d = std::abs(hueA - hueB);
+            return d > 180 ? 360 - d : d;
         }
-    }
+        return saturationA > 0 || saturationB > 0 ? GREY_AGAINST_COLOUR : 0;
+    });
     return sum / (double(countPixels()) * 180);
 }
 
