@@ -318,6 +318,18 @@ TEST_F(RVVOTXRequestTest, loginUpdateSendsTheStoredValuesUnlessToldOtherwise)
     EXPECT_EQ(element.firstChildElement(QStringLiteral("pwd")).text(), QStringLiteral("argument"));
 }
 
+TEST_F(RVVOTXRequestTest, liveRequestsTellThisMachinesFacts)
+{
+    const RVVOTXPlatformFacts facts = RVVOTXPlatformFacts::ofThisMachine();
+    const QDomElement element = statistics(B::buildSessionRequest(QString()));
+    EXPECT_EQ(element.firstChildElement(QStringLiteral("cpu_cores")).text(), QString::number(facts.numberOfCores));
+    EXPECT_EQ(element.firstChildElement(QStringLiteral("os_version")).text(), facts.osVersionID);
+    EXPECT_EQ(element.firstChildElement(QStringLiteral("ram")).text(),
+              QStringLiteral("%1MB").arg(facts.memoryPhysicalKbTotal / 1024));
+    EXPECT_EQ(childNames(root(B::buildVersionRequest(false))).contains(QStringLiteral("os")),
+              !facts.osVersionID.isEmpty());
+}
+
 TEST(RVVOTXMachineIdTest, md5OfTheSortedAddresses)
 {
     EXPECT_EQ(B::machineIdOf({}), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
