@@ -22,6 +22,10 @@ TEST(RVNetworkLogTest, confidentialValuesAreMaskedInAnyCase)
         {"<pwd>ohne Ende", "<pwd>ohne Ende"},
         {"<sessionid/>", "<sessionid/>"},
         {"?pw=a&apikey=b&API_KEY=c&pwidth=4&apikeys=5", "?pw=XXX&apikey=XXX&API_KEY=XXX&pwidth=4&apikeys=5"},
+        {"<loyalty_partner_data type=\"ferro\" PIN=\"1234\"/><ticket_id>t-9</ticket_id>",
+         "<loyalty_partner_data type=\"ferro\" PIN=\"XXX\"/><ticket_id>XXX</ticket_id>"},
+        {"<shipping pinned=\"1\" ticket=\"7\"/><opinion>gut</opinion>",
+         "<shipping pinned=\"1\" ticket=\"7\"/><opinion>gut</opinion>"},
     };
     for (const auto &row : cases)
         EXPECT_EQ(RVNetworkLog::mask(QString::fromUtf8(row.text)).toStdString(), row.masked) << row.text;
