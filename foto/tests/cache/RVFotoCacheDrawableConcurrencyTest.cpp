@@ -111,11 +111,15 @@ TEST(RVFotoCacheDrawableConcurrency, RequestsRaceStoresAndClears)
     started.notify_all();
     QImage image(800, 600, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
+    // Each store writes the photo back in a job that the workers' loads of that file wait
+    // for: unbounded stores would starve them.
+    int stores = 0;
     for (int r = 0; running.load() > 0; ++r) {
         const RVFoto &foto = fotos[r % fotos.size()];
         switch (r % 4) {
         case 0:
-            RVFotoAccess::storeDrawable(foto, RVDrawable(image), RVBackgroundJobPriorityNormal);
+            if (stores++ < ROUNDS)
+                RVFotoAccess::storeDrawable(foto, RVDrawable(image), RVBackgroundJobPriorityNormal);
             break;
         case 1:
             RVFotoAccess::fotoCacheManager()->invalidate(foto);

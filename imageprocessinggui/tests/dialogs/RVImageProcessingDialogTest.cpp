@@ -61,11 +61,18 @@ void waitForPreviews()
     RVBackgroundJobManager *manager = RVBackgroundJobManager::instance();
     QElapsedTimer clock;
     clock.start();
+    const auto idle = [manager] { return manager->isNoJobWaiting() && manager->isNoJobRunning(); };
     while (clock.elapsed() < 60000) {
         manager->waitUntilNoJobIsWaitingOrRunning(1);
         QCoreApplication::processEvents();
-        if (manager->isNoJobWaiting() && manager->isNoJobRunning())
-            return;
+        // A job finishes (and posts its report) before it stops counting as running, so an
+        // idle pool has posted every report; one more pass delivers those and shows whether
+        // they started a further preview.
+        if (idle()) {
+            QCoreApplication::processEvents();
+            if (idle())
+                return;
+        }
     }
     ADD_FAILURE() << "previews still running";
 }
