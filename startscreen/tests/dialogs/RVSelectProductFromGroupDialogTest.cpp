@@ -55,8 +55,10 @@ bool showsText(const RVSelectProductFromGroupDialog &theDialog, const QString &t
 
 void grab(RVSelectProductFromGroupDialog &theDialog, const QString &theName)
 {
-    theDialog.adjustSize();
     theDialog.show();
+    QCoreApplication::processEvents();
+    // The offscreen screen is small; the picture shows the dialog at the size its layout needs.
+    theDialog.resize(theDialog.layout()->totalMinimumSize().expandedTo(theDialog.sizeHint()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(theDialog.grab().save(RVStagedResources::screenshotPath(theName)));
     theDialog.hide();
