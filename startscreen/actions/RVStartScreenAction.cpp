@@ -1,0 +1,10 @@
+#include "startscreen/actions/RVStartScreenAction.h"
+
+RVStartScreenAction::RVStartScreenAction() = default;
+
+RVStartScreenAction::~RVStartScreenAction() = default;
+
+bool RVStartScreenAction::canExecute() const
+{
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "startscreen/frame/RVStartScreenControllerAbstract.h"
+
+RVStartScreenControllerAbstract::RVStartScreenControllerAbstract() = default;
+
+RVStartScreenControllerAbstract::~RVStartScreenControllerAbstract() = default;

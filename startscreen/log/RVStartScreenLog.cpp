@@ -1,0 +1,3 @@
+#include "startscreen/log/RVStartScreenLog.h"
+
+Q_LOGGING_CATEGORY(rvStartScreenLog, "rv.startscreen")
