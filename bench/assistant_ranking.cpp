@@ -48,19 +48,29 @@ RVFotoList writtenFotos(const QString &theFolder, int theFrom, int theCount, std
     return fotos;
 }
 
-/// Milliseconds until the ranking of theFotos is ready.
-double rankMs(RVRankingController *theController, const RVFotoList &theFotos)
+struct Timing
+{
+    double total = 0;      ///< ms until the ranking is ready
+    double evaluation = 0; ///< ms until the chain leaves the evaluation step
+};
+
+Timing rank(RVRankingController *theController, const RVFotoList &theFotos)
 {
     bool ready = false;
     const QMetaObject::Connection connection =
         QObject::connect(theController, &RVRankingController::rankingReady, [&ready] { ready = true; });
+    Timing timing;
     QElapsedTimer timer;
     timer.start();
     theController->setFotos(theFotos, WANTED);
-    while (!ready)
+    while (!ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (timing.evaluation == 0 && theController->status() > RVRankingController::RankingPreparing)
+            timing.evaluation = timer.nsecsElapsed() / 1e6;
+    }
     QObject::disconnect(connection);
-    return timer.nsecsElapsed() / 1e6;
+    timing.total = timer.nsecsElapsed() / 1e6;
+    return timing;
 }
 
 int evaluatedCount(const RVFotoList &theFotos)
@@ -94,13 +104,13 @@ int main(int argc, char **argv)
     all += writtenFotos(folder.path(), FIRST, MORE, &random);
 
     RVRankingController controller;
-    const double firstMs = rankMs(&controller, first);
+    const Timing firstRun = rank(&controller, first);
     const int firstEvaluated = evaluatedCount(all);
-    const double restartMs = rankMs(&controller, all);
+    const Timing restart = rank(&controller, all);
     const int restartEvaluated = evaluatedCount(all) - firstEvaluated;
-    std::printf("ranking of %d photos: %.0f ms, %.2f ms a photo, peak RSS %ld MiB\n", FIRST, firstMs, firstMs / FIRST,
-                peakRssMiB());
+    std::printf("ranking of %d photos: %.0f ms, %.2f ms a photo (evaluation %.2f ms a photo), peak RSS %ld MiB\n",
+                FIRST, firstRun.total, firstRun.total / FIRST, firstRun.evaluation / FIRST, peakRssMiB());
     std::printf("restart with %d more / first run: %.3f (%.0f ms / %.0f ms); photos evaluated in the restart: %d\n",
-                MORE, restartMs / firstMs, restartMs, firstMs, restartEvaluated);
+                MORE, restart.total / firstRun.total, restart.total, firstRun.total, restartEvaluated);
     return restartEvaluated == MORE ? 0 : 1;
 }

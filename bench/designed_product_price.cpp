@@ -4,13 +4,11 @@
 #include "apm/catalogue/RVProductAbstract.h"
 #include "apm/prices/RVProductPriceCalculator.h"
 #include "apm/registry/RVProductRegistry.h"
+#include "bench/RVBenchPriceList.h"
 #include "bench/RVBenchTiming.h"
-#include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVKeyAccount.h"
-#include "core/config/RVVersionConfig.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -37,12 +35,6 @@ QString addOn(int theId, const QString &theClass, const QString &theHead)
         .arg(QString::number(theId), theClass, theHead, QString::number(BOOK), prices());
 }
 
-bool write(const QString &thePath, const QByteArray &theContent)
-{
-    QFile file(thePath);
-    return file.open(QIODevice::WriteOnly) && file.write(theContent) == theContent.size();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -51,9 +43,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir folder;
-    RVDirectoryConfig *directories = RVDirectoryConfig::instance();
-    directories->setResourcePath(folder.path());
-    directories->setWriteableResourcePath(folder.path());
     const QString book = QStringLiteral("<article id=\"%1\" name=\"Fotobuch\" group=\"1\" arrangement=\"photobook\" "
                                         "min_pages=\"24\" max_pages=\"200\" page_step=\"4\"><order_txt_lines "
                                         "head=\"[BOOK]\"><line>TYPE=ALB6</line></order_txt_lines>%2</article>")
@@ -71,13 +60,11 @@ int main(int argc, char **argv)
                                            "</base_prices></transfer></transfers></pricelist>")
                                 .arg(book, addOns)
                                 .toUtf8();
-    const QString listName = QStringLiteral("pricelist-%1-%2.xml")
-                                 .arg(QString::number(ACCOUNT), RVVersionConfig::instance()->votxProtocolVersion());
-    if (!write(folder.filePath(listName), list) ||
-        !write(folder.filePath(QStringLiteral("addons.xml")),
-               "<addOnGroups><addOnGroup id=\"DEFAULT\"><addOn>^PG[1-9]$</addOn><addOn>^[123][0-9]$</addOn>"
-               "<addOn>^LM1$</addOn></addOnGroup><addOnGroup id=\"[VIDEO]\"><addOn>^VID[1-9]$</addOn>"
-               "</addOnGroup></addOnGroups>"))
+    if (!rvBenchInstallPriceList(folder, ACCOUNT, list) ||
+        !rvBenchWrite(folder.filePath(QStringLiteral("addons.xml")),
+                      "<addOnGroups><addOnGroup id=\"DEFAULT\"><addOn>^PG[1-9]$</addOn><addOn>^[123][0-9]$</addOn>"
+                      "<addOn>^LM1$</addOn></addOnGroup><addOnGroup id=\"[VIDEO]\"><addOn>^VID[1-9]$</addOn>"
+                      "</addOnGroup></addOnGroups>"))
         return 1;
     RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
     RVProductAbstract *product = RVProductRegistry::instance()->productWithArticleID(BOOK);

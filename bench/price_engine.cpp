@@ -6,13 +6,11 @@
 #include "apm/prices/RVAPMGlobalStatus.h"
 #include "apm/prices/RVDiscountLimitCache.h"
 #include "apm/registry/RVProductRegistry.h"
+#include "bench/RVBenchPriceList.h"
 #include "bench/RVBenchTiming.h"
-#include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVKeyAccount.h"
-#include "core/config/RVVersionConfig.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -59,15 +57,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir folder;
-    RVDirectoryConfig *directories = RVDirectoryConfig::instance();
-    directories->setResourcePath(folder.path());
-    directories->setWriteableResourcePath(folder.path());
     const QByteArray list = priceList();
-    QFile file(folder.filePath(QStringLiteral("pricelist-%1-%2.xml")
-                                   .arg(QString::number(ACCOUNT), RVVersionConfig::instance()->votxProtocolVersion())));
-    if (!file.open(QIODevice::WriteOnly) || file.write(list) != list.size())
+    if (!rvBenchInstallPriceList(folder, ACCOUNT, list))
         return 1;
-    file.close();
     RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
     RVProductRegistry *registry = RVProductRegistry::instance();
     const QList<RVProductAbstract *> products = registry->productList();
