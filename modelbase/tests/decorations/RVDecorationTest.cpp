@@ -131,7 +131,9 @@ TEST_F(RVDecorationTest, ThumbnailSizesFollowTheRatioInsideTheBox)
     for (const Row &row :
          {Row {"0.5", {200, 200}, {200, 100}}, Row {"2", {200, 200}, {100, 200}}, Row {"0", {200, 200}, {200, 100}},
           Row {"1e300", {200, 200}, {0, 200}}, Row {"1", {0, 0}, {0, 0}}}) {
-        RVCountingClipart *decoration = clipart(QStringLiteral("t.svg"), QStringLiteral("ratio=\"%1\"").arg(row.ratio));
+        // A file of its own per row: rewriting one would race the previous row's render job.
+        RVCountingClipart *decoration = clipart(QStringLiteral("t%1.svg").arg(qHash(QByteArray(row.ratio))),
+                                                QStringLiteral("ratio=\"%1\"").arg(row.ratio));
         EXPECT_EQ(decoration->thumbnailSize(row.box), row.expected) << row.ratio;
         if (!row.expected.isEmpty()) {
             EXPECT_EQ(decoration->thumbnail(row.box).size(), row.expected) << row.ratio;
