@@ -1,3 +1,4 @@
+#include "core/jobs/RVBackgroundJobManager.h"
 #include "modelbase/config/RVConfigGeneral.h"
 #include "modelbase/decorations/RVAbstractDecoration.h"
 #include "modelbase/decorations/RVDecorationListDelegate.h"
@@ -113,6 +114,15 @@ protected:
         writeDecorations(QStringLiteral("masks.xml"),
                          "<decorations><decoration type=\"fading\"><fading file=\"m.svg\" designElementId=\"10\"/>"
                          "</decoration></decorations>");
+    }
+
+    void TearDown() override
+    {
+        // Thumbnails compile their SVGs on the job threads, which read the resource path
+        // that the fixture restores.
+        if (RVTestChild::isChild())
+            RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(30);
+        RVDecorationFixture::TearDown();
     }
 
     static RVDecorationRegistry *registry() { return RVDecorationRegistry::instance(); }
@@ -402,7 +412,9 @@ TEST_F(RVDecorationListTest, GrabsTheDecorationGrid)
     const bool drawn = QTest::qWaitFor(
         [&] {
             grid = view.grab().toImage();
-            return grid.pixelColor(8 + 94, 8 + 94) == QColor(0x30, 0x50, 0xd0);
+            return grid.pixelColor(8 + 94, 8 + 94) == QColor(0x30, 0x50, 0xd0) &&
+                grid.pixelColor(8 + 188 + 8 + 94, 8 + 94) == QColor(0xd0, 0x30, 0x30) &&
+                grid.pixelColor(8 + 94, 8 + 188 + 8 + 94) == QColor(0x30, 0xa0, 0x30);
         },
         3000);
     grid.save(RVStagedResources::screenshotPath(QStringLiteral("RVDecorationListView.png")));
