@@ -240,3 +240,25 @@ TEST(RVContentListView, GrabsAGridOfSwatches)
     EXPECT_EQ(grid.pixelColor(8 + 1, 8 + 125 + 8 + 1), view.palette().color(QPalette::Highlight));
     EXPECT_EQ(grid.pixelColor(8 + 2, 8 + 125 + 8 + 2), QColor(Qt::blue));
 }
+
+TEST(RVContentListView, EnsureVisibleScrollsToTheCurrentOrNewlySelectedCell)
+{
+    RVSwatchView view;
+    for (int i = 0; i < 5; ++i)
+        view.myModel.myColors += view.myModel.myColors;
+    view.showWithViewportWidth(400, 200);
+    QApplication::processEvents();
+    const QModelIndex last = view.myModel.index(view.myModel.rowCount() - 1);
+    ASSERT_FALSE(view.viewport()->rect().intersects(view.visualRect(last)));
+
+    view.ensureVisible(last, QModelIndex());
+    EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(last)));
+
+    const QModelIndex first = view.myModel.index(0);
+    view.ensureVisible(QItemSelection(first, first), QItemSelection());
+    EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(first)));
+    // Nothing newly selected, no valid current: nothing moves.
+    view.ensureVisible(QItemSelection(), QItemSelection(last, last));
+    view.ensureVisible(QModelIndex(), last);
+    EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(first)));
+}
