@@ -251,7 +251,8 @@ def star(size, outer, inner):
 
 
 def picker_icons():
-    """The no-colour and choose-colour entries, the geotag compass and the rating stars."""
+    """The no-colour and choose-colour entries, the geotag compass, the rating stars and the
+    favourite mark of the design-content pickers."""
     nocolor = Canvas(20, 20)
     nocolor.rect(1, 1, 18, 18, (120, 120, 120, 255))
     nocolor.rect(2, 2, 16, 16, (255, 255, 255, 255))
@@ -278,6 +279,9 @@ def picker_icons():
     fill_polygon(compass, [(16, 28), (12, 16), (20, 16)], (70, 70, 70, 255))
     compass.disc(16, 16, 1.5, (255, 255, 255, 255))
     icon('ico_geotag', compass)
+
+    # Painted into the corner of thumbnails of any colour, so on a face of its own.
+    icon('ico_like', Canvas(20, 20))
 
     icon('but_stars', star(32, (170, 110, 0), (255, 200, 30)))
     variant('but_stars', 'd', star(32, (150, 150, 150), (240, 240, 240)))
