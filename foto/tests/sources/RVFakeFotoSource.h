@@ -3,6 +3,7 @@
 #include "foto/model/RVFoto.h"
 #include "foto/model/RVFotoList.h"
 #include "foto/sources/RVExternalDatabase.h"
+#include "foto/sources/RVExternalFotoImplDataWebService.h"
 
 #include <QMap>
 
@@ -47,9 +48,11 @@ public:
     }
     RVExternalFoto findExternalFoto(const RVExternalId &theId) const override
     {
-        return theId.isValid() ? RVExternalFoto(RVMediaFormat(MEDIA_FORMAT_JPG), QDateTime(), RVGeoPosition(),
-                                                RVFacePositions(), QSize(640, 480))
-                               : RVExternalFoto();
+        return theId.isValid()
+            ? RVExternalFoto(RVExternalFotoImplDataWebService(theId, QString(), RVMediaFormat(MEDIA_FORMAT_JPG),
+                                                              QDateTime(), QSize(640, 480), RVGeoPosition(), QUrl(),
+                                                              {}))
+            : RVExternalFoto();
     }
     RVFotoRetrieverInterface *createRetrieverInterface(const RVExternalId &) const override { return nullptr; }
 
