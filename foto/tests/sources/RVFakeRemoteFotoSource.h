@@ -61,11 +61,10 @@ public:
                   mySize, RVGeoPosition(RVGeoArc(48.5), RVGeoArc(9.25)), QUrl(), {}))
             : RVExternalFoto();
     }
-    RVFotoRetrieverInterface *createRetrieverInterface(const RVExternalId &theId) const override
-    {
-        return new RVFotoRetrieverInterfaceExternalService(theId, const_cast<RVFakeRemoteFotoSource *>(this));
-    }
     RVFoto findFoto(const RVExternalId &theId) const override { return createFoto(theId); }
+    bool isLoggedIn() const override { return true; }
+    bool tryLogin() override { return true; }
+    void clearLoginData() override { }
     QFileInfo download(const RVExternalId &theId, const QSize &theSize) override
     {
         std::lock_guard<std::mutex> lock(myMutex);
@@ -78,7 +77,8 @@ public:
 
 private:
     RVFakeRemoteFotoSource()
-        : RVExternalRemoteDatabase(QStringLiteral("fakeremote"))
+        : RVExternalRemoteDatabase(RVExternalService(QStringLiteral("fakeremote"), QStringLiteral("fakeremote"),
+                                                     QString(), QUrl(), QUrl(), QIcon(), QImage()))
     {
     }
 
