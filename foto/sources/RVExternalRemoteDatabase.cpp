@@ -16,6 +16,9 @@ namespace {
 constexpr int DOWNLOAD_TIMEOUT_SECONDS = 60;
 const RVErrorType DOWNLOAD_FAILED = RVErrorType(14);
 const QChar REPLACEMENT = QLatin1Char('_');
+// Addresses of online photos may carry an access token in their query or user part: it
+// never goes to the log or into a message the user may see.
+const QUrl::FormattingOptions SHOWN_PARTS = QUrl::RemoveUserInfo | QUrl::RemoveQuery;
 } // namespace
 
 RVExternalRemoteDatabase::RVExternalRemoteDatabase(const RVExternalService &theService)
@@ -69,7 +72,7 @@ bool RVExternalRemoteDatabase::downloadFile(const QUrl &theUrl, const QFileInfo 
         qCWarning(rvFotoLog) << "RVExternalRemoteDatabase::downloadFile: Url ist empty";
         return false;
     }
-    qCDebug(rvFotoLog).noquote() << "Download url : " << theUrl.toDisplayString(QUrl::RemovePassword);
+    qCDebug(rvFotoLog).noquote() << "Download url : " << theUrl.toDisplayString(SHOWN_PARTS);
     const std::unique_ptr<RVNetworkConnection> connection(RVNetworking::createNetworkConnection(theUrl, nullptr));
     const RVNetworkingErrorCode code = connection->downloadFile(theTarget, DOWNLOAD_TIMEOUT_SECONDS);
     if (code == RVNetworkingNoError)
@@ -77,7 +80,7 @@ bool RVExternalRemoteDatabase::downloadFile(const QUrl &theUrl, const QFileInfo 
     reportError(RVErrorEvent(
         DOWNLOAD_FAILED,
         QCoreApplication::translate("RVExternalRemoteDatabase", "Konnte keine Verbindung zu %1 herstellen. Fehler ")
-            .arg(theUrl.toString(QUrl::RemovePassword))));
+            .arg(theUrl.toString(SHOWN_PARTS))));
     return false;
 }
 

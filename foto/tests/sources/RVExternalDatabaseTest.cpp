@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -130,7 +131,7 @@ TEST_F(RVExternalDatabaseTest, DownloadsFromAFileHostIntoTheContainer)
     server.page("/640.jpg", small);
     mySource.setFotos(poolOf(
         {record(fotoId("123"), server.url("/full.jpg"), QDateTime(), {{QSize(640, 640), server.url("/640.jpg")}}),
-         record(fotoId("404"), server.url("/missing.jpg"))}));
+         record(fotoId("404"), server.url("/missing.jpg?access_token=secret"))}));
     const QDir folder = mySource.safeContainer()->temporaryDir();
 
     const QFileInfo full = mySource.download(fotoId("123"), QSize(-1, -1));
@@ -147,6 +148,7 @@ TEST_F(RVExternalDatabaseTest, DownloadsFromAFileHostIntoTheContainer)
     ASSERT_EQ(mySource.errorHistory().events().size(), before + 1);
     EXPECT_EQ(int(mySource.errorHistory().events().last().type()), 14);
     EXPECT_FALSE(QFileInfo::exists(folder.absoluteFilePath("X404_full.JPG")));
+    EXPECT_FALSE(mySource.errorHistory().events().last().message().contains("secret"));
 
     // Not in the pool: no address, a warning and nothing in the history.
     RVMessageCapture capture;
@@ -237,6 +239,20 @@ TEST_F(RVExternalDatabaseTest, HostileIdentifiersStayInTheFolder)
     }
     EXPECT_FALSE(QFileInfo::exists(QDir(canonicalFolder).absoluteFilePath("../../evil_full.JPG")));
     EXPECT_EQ(RVExternalRemoteDatabase::safeFileName("X123_full.JPG"), "X123_full.JPG");
+    std::mt19937 random(1219);
+    for (int round = 0; round < 2000; ++round) {
+        QString hint;
+        for (int i = int(random() % 16); i >= 0; --i)
+            hint.append(
+                QChar(ushort(random() % 3 == 0 ? random() % 0x80 : QString("./\\:")[int(random() % 4)].unicode())));
+        const QString name = RVExternalRemoteDatabase::safeFileName(hint);
+        ASSERT_EQ(name.size(), hint.size());
+        ASSERT_FALSE(name.startsWith('.')) << hint.toStdString();
+        for (const QChar character : name)
+            ASSERT_TRUE(character.unicode() >= 0x20 && character.unicode() != 0x7f && character != '/' &&
+                        character != '\\' && character != ':')
+                << hint.toStdString();
+    }
     EXPECT_EQ(RVExternalRemoteDatabase::safeFileName("../a"), "_._a");
 }
 
