@@ -5,8 +5,8 @@
 
 /*
  * A photo source that is not there: a local library missing on this platform, or an
- * online service without a login. It accepts only its own scheme and knows no photo and
- * no album.
+ * online service without a login. It accepts only its own scheme; its pools stay empty,
+ * so it knows no photo and no album.
  */
 class RVFOTO_EXPORT RVExternalDatabaseUnavailable : public RVExternalDatabase
 {
@@ -15,9 +15,5 @@ class RVFOTO_EXPORT RVExternalDatabaseUnavailable : public RVExternalDatabase
 public:
     explicit RVExternalDatabaseUnavailable(const QString &theInternalName);
 
-    RVMediaFormat mediaFormat(const RVExternalId &theId) const override;
-    RVMediaFormatList convertableFileFormats(const RVExternalId &theId) const override;
-    QString filenameHint(const RVExternalId &theId, const QSize &theSize) const override;
-    RVExternalFoto findExternalFoto(const RVExternalId &theId) const override;
     RVFotoRetrieverInterface *createRetrieverInterface(const RVExternalId &theId) const override;
 };

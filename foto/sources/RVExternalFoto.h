@@ -1,34 +1,47 @@
 #pragma once
 
-#include "geolocation/position/RVGeoPosition.h"
-#include "imageloader/formats/RVMediaFormat.h"
-#include "imageloader/metadata/RVFacePositions.h"
+#include "foto/sources/RVExternalFotoImplData.h"
 #include "rvfoto_export.h"
 
-#include <QDateTime>
-#include <QSize>
+#include <QExplicitlySharedDataPointer>
 
-/// What a photo source tells of one of its photos; invalid when the source does not know it.
+class RVExternalFotoImpl;
+
+/*
+ * The record a photo source keeps of one photo: an immutable shared handle over one data
+ * variant. The default record is the null variant: not valid, everything empty.
+ */
 class RVFOTO_EXPORT RVExternalFoto
 {
 public:
     RVExternalFoto();
-    RVExternalFoto(const RVMediaFormat &theFileFormat, const QDateTime &thePictureTaken,
-                   const RVGeoPosition &theGeoPosition, const RVFacePositions &theFacePositions, const QSize &theSize);
+    /// Keeps a clone of theData.
+    explicit RVExternalFoto(const RVExternalFotoImplData &theData);
+    RVExternalFoto(const RVExternalFoto &theOther);
+    RVExternalFoto &operator=(const RVExternalFoto &theOther);
+    virtual ~RVExternalFoto();
 
-    RVMediaFormat fileFormat() const { return myFileFormat; }
-    QDateTime pictureTaken() const { return myPictureTaken; }
-    RVGeoPosition geoPosition() const { return myGeoPosition; }
-    RVFacePositions facePositions() const { return myFacePositions; }
-    /// The full-size photo's size as the source gave it.
-    QSize size() const { return mySize; }
-    bool isValid() const { return myValid; }
+    RVExternalId id() const;
+    QDateTime pictureTaken() const;
+    RVMediaFormat fileFormat() const;
+    RVFacePositions facePositions() const;
+    RVExternalIdList allPersonsOnThisFoto() const;
+    RVGeoPosition geoPosition() const;
+    QSize size() const;
+    uint hash() const;
+    bool containsFaceId(const RVExternalId &thePersonId) const;
+    RVFacePositions createFacePositions(bool theRotate) const;
+    QUrl dataUrl(const QSize &theSize) const;
+    /// The id is valid, whatever the variant.
+    bool isValid() const;
+    /// "<year>-<MM>" of the capture date; "0-00" without one.
+    QString encodedMonthPictureTaken() const;
+
+    bool operator==(const RVExternalFoto &theOther) const;
+    bool operator!=(const RVExternalFoto &theOther) const { return !(*this == theOther); }
 
 private:
-    RVMediaFormat myFileFormat;
-    QDateTime myPictureTaken;
-    RVGeoPosition myGeoPosition;
-    RVFacePositions myFacePositions;
-    QSize mySize;
-    bool myValid;
+    const RVExternalFotoImplData &data() const;
+
+    QExplicitlySharedDataPointer<RVExternalFotoImpl> d;
 };

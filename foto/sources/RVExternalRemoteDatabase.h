@@ -1,22 +1,57 @@
 #pragma once
 
 #include "foto/sources/RVExternalDatabase.h"
+#include "foto/sources/RVRemoteServiceLogin.h"
 #include "rvfoto_export.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
-/// A photo source whose photos are downloaded before they are read.
+#include <memory>
+
+class RVFotoSafeContainer;
+
+/*
+ * An online photo source: a login state and downloads of photo files into a safe
+ * container of its own. Downloads run in the photo model's jobs as well.
+ */
 class RVFOTO_EXPORT RVExternalRemoteDatabase : public RVExternalDatabase
 {
     Q_OBJECT
 
 public:
-    using RVExternalDatabase::RVExternalDatabase;
+    explicit RVExternalRemoteDatabase(const RVExternalService &theService);
     ~RVExternalRemoteDatabase() override;
 
-    /// The photo of the id; an invalid photo when the source does not hold it.
-    virtual RVFoto findFoto(const RVExternalId &theId) const = 0;
-    /// Downloads the photo at that size (-1 x -1: full size) into the source's temporary
-    /// folder under its file-name hint, synchronously; an empty file info on failure.
-    virtual QFileInfo download(const RVExternalId &theId, const QSize &theSize) = 0;
+    RVFotoSafeContainer *safeContainer() const { return mySafeContainer.get(); }
+    RVFotoRetrieverInterface *createRetrieverInterface(const RVExternalId &theId) const override;
+
+    /**
+     * Downloads the photo at that size (-1 x -1: full size) into the container's folder
+     * under its file-name hint; an empty file info on failure. The identifier comes from the
+     * service: characters that could lead the file elsewhere are replaced, and a name that
+     * still would not lie in the folder is refused.
+     */
+    virtual QFileInfo download(const RVExternalId &theId, const QSize &theSize);
+    virtual bool isLoggedIn() const = 0;
+    virtual bool tryLogin() = 0;
+    /// For sources whose login takes a user name and a password; refused here.
+    virtual bool tryLogin(const RVRemoteServiceLogin &theLogin);
+    /// Clears the login data and the pools, rebuilds the tree and tells the new state.
+    virtual void logout();
+    virtual void clearLoginData() = 0;
+    /// Whether the user cancelled the last sign-in.
+    virtual bool lastLoginCancelled() const;
+
+    /// Replaces theTarget only by a complete download; the old file stays otherwise.
+    bool downloadFile(const QUrl &theUrl, const QFileInfo &theTarget);
+    /// The hint as a plain file name: separators, ':', NUL and control characters become
+    /// '_', as does a leading '.'.
+    static QString safeFileName(const QString &theHint);
+
+Q_SIGNALS:
+    void loginStatusChanged(bool theLoggedIn, const QString &theUserName);
+
+private:
+    const std::unique_ptr<RVFotoSafeContainer> mySafeContainer;
 };

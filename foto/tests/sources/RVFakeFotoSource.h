@@ -3,16 +3,14 @@
 #include "foto/model/RVFoto.h"
 #include "foto/model/RVFotoList.h"
 #include "foto/sources/RVExternalDatabase.h"
+#include "foto/sources/RVExternalFotoImplDataWebService.h"
 
-#include <QMap>
-
-#include <algorithm>
 #include <mutex>
 
 /*
  * An in-process photo source under the scheme "fakesvc": every id is a JPEG photo it
  * knows, named after a file-name hint the test sets; regular albums ("fakesvc:album#<id>")
- * are the fixtures a test sets. Like every source it lives as long
+ * are the fixtures a test sets, kept in the source's pools. Like every source it lives as long
  * as the process: interned keys keep pointing to it.
  */
 class RVFakeFotoSource : public RVExternalDatabase
@@ -47,9 +45,11 @@ public:
     }
     RVExternalFoto findExternalFoto(const RVExternalId &theId) const override
     {
-        return theId.isValid() ? RVExternalFoto(RVMediaFormat(MEDIA_FORMAT_JPG), QDateTime(), RVGeoPosition(),
-                                                RVFacePositions(), QSize(640, 480))
-                               : RVExternalFoto();
+        return theId.isValid()
+            ? RVExternalFoto(RVExternalFotoImplDataWebService(theId, QString(), RVMediaFormat(MEDIA_FORMAT_JPG),
+                                                              QDateTime(), QSize(640, 480), RVGeoPosition(), QUrl(),
+                                                              {}))
+            : RVExternalFoto();
     }
     RVFotoRetrieverInterface *createRetrieverInterface(const RVExternalId &) const override { return nullptr; }
 
@@ -57,68 +57,35 @@ public:
     {
         return RVExternalId(QUrl(QStringLiteral("fakesvc:album#") + theId));
     }
-    /// An album of the photos with theFotoIds; an empty list removes it.
+    /// A regular album of the photos with theFotoIds, which the photo pool then holds; an
+    /// empty list removes it.
     void setAlbum(const QString &theId, const QString &theName, const QStringList &theFotoIds)
     {
-        std::lock_guard<std::mutex> lock(myMutex);
-        if (theFotoIds.isEmpty()) {
-            myAlbums.remove(theId);
-            return;
+        RVExternalAlbumPool albums;
+        for (const RVExternalAlbum &album : albumPool().albums(false)) {
+            if (album.id() != albumId(theId))
+                albums.add(album);
         }
-        myAlbums.insert(theId, {theName, theFotoIds});
-    }
-
-    RVFotoList fotosInAlbum(const RVExternalId &theAlbum) const override
-    {
-        RVFotoList fotos;
-        for (const QString &id : album(theAlbum).fotos)
-            fotos.append(foto(id));
-        return fotos;
-    }
-    QString albumName(const RVExternalId &theAlbum) const override { return album(theAlbum).name; }
-    RVExternalId findBiggestRegularAlbumWithFoto(const RVExternalId &theFoto) const override
-    {
-        int count = 0;
-        return findMostImportantPlaceFor({theFoto}, 1, &count);
-    }
-    RVExternalId findMostImportantPlaceFor(const RVExternalIdList &theFotos, const RVExternalAlbumType &,
-                                           int *theCount) const override
-    {
-        std::lock_guard<std::mutex> lock(myMutex);
-        QString best;
-        int bestCount = 0;
-        for (auto it = myAlbums.cbegin(); it != myAlbums.cend(); ++it) {
-            const int count = int(std::count_if(theFotos.begin(), theFotos.end(), [&](const RVExternalId &theId) {
-                return it.value().fotos.contains(theId.toUrl().fragment());
-            }));
-            if (count > bestCount) {
-                best = it.key();
-                bestCount = count;
+        RVExternalFotoPool fotos = fotoPool();
+        if (!theFotoIds.isEmpty()) {
+            RVExternalIdList ids;
+            for (const QString &id : theFotoIds) {
+                ids.append(RVExternalId(QUrl(QStringLiteral("fakesvc:foto#") + id)));
+                fotos.add(findExternalFoto(ids.last()));
             }
+            albums.add(RVExternalAlbum(albumId(theId), theName, ids, RVExternalAlbumType::Regular));
         }
-        *theCount = bestCount;
-        return bestCount > 0 ? albumId(best) : RVExternalId();
+        setAlbums(albums);
+        setFotos(fotos);
     }
 
 private:
     RVFakeFotoSource()
-        : RVExternalDatabase(QStringLiteral("fakesvc"))
+        : RVExternalDatabase(RVExternalService(QStringLiteral("fakesvc"), QStringLiteral("fakesvc"), QString(), QUrl(),
+                                               QUrl(), QIcon(), QImage()))
     {
-    }
-
-    struct Album
-    {
-        QString name;
-        QStringList fotos;
-    };
-
-    Album album(const RVExternalId &theAlbum) const
-    {
-        std::lock_guard<std::mutex> lock(myMutex);
-        return myAlbums.value(theAlbum.toUrl().fragment());
     }
 
     mutable std::mutex myMutex;
     QString myHint;
-    QMap<QString, Album> myAlbums;
 };

@@ -2,6 +2,7 @@
 
 #include "foto/model/RVFoto.h"
 #include "foto/retrievers/RVFotoRetrieverInterfaceExternalService.h"
+#include "foto/sources/RVExternalFotoImplDataWebService.h"
 #include "foto/sources/RVExternalRemoteDatabase.h"
 
 #include <QDir>
@@ -55,15 +56,15 @@ public:
     {
         std::lock_guard<std::mutex> lock(myMutex);
         return theId.isValid()
-            ? RVExternalFoto(RVMediaFormat(MEDIA_FORMAT_JPG), QDateTime(QDate(2021, 6, 5), QTime(10, 30)),
-                             RVGeoPosition(RVGeoArc(48.5), RVGeoArc(9.25)), RVFacePositions(), mySize)
+            ? RVExternalFoto(RVExternalFotoImplDataWebService(
+                  theId, QString(), RVMediaFormat(MEDIA_FORMAT_JPG), QDateTime(QDate(2021, 6, 5), QTime(10, 30)),
+                  mySize, RVGeoPosition(RVGeoArc(48.5), RVGeoArc(9.25)), QUrl(), {}))
             : RVExternalFoto();
     }
-    RVFotoRetrieverInterface *createRetrieverInterface(const RVExternalId &theId) const override
-    {
-        return new RVFotoRetrieverInterfaceExternalService(theId, const_cast<RVFakeRemoteFotoSource *>(this));
-    }
     RVFoto findFoto(const RVExternalId &theId) const override { return createFoto(theId); }
+    bool isLoggedIn() const override { return true; }
+    bool tryLogin() override { return true; }
+    void clearLoginData() override { }
     QFileInfo download(const RVExternalId &theId, const QSize &theSize) override
     {
         std::lock_guard<std::mutex> lock(myMutex);
@@ -76,7 +77,8 @@ public:
 
 private:
     RVFakeRemoteFotoSource()
-        : RVExternalRemoteDatabase(QStringLiteral("fakeremote"))
+        : RVExternalRemoteDatabase(RVExternalService(QStringLiteral("fakeremote"), QStringLiteral("fakeremote"),
+                                                     QString(), QUrl(), QUrl(), QIcon(), QImage()))
     {
     }
 
