@@ -349,6 +349,25 @@ TEST_F(RVCalendariumRendererTest, OneDayPerRowColumnsAndHead)
     }
 }
 
+// 31 May 2027 is a Monday: its one-row week still gets the week column's background.
+TEST_F(RVCalendariumRendererTest, OneDayPerRowWeekSegmentOfTheLastDay)
+{
+    const QSize size(600, 620);
+    const QDate may(2027, 5, 1);
+    const auto renderer = make<RVCalendariumRendererOneDayPerRow>(
+        parameters(QStringLiteral("CALENDAR_ONE_DAY_PER_ROW"), QStringLiteral("CALENDAR_RENDER_WEEK_OF_YEAR")));
+    const double week = renderer->widthOfCalendarWeek(QRectF(QPointF(0, 0), QSizeF(size)));
+    ASSERT_GT(week, 2);
+    const QImage image = painted(*renderer, size, may);
+    EXPECT_EQ(probe(image, week / 2, 30.5 * 20), CALENDAR_CELL_TYPE_WEEK_OF_YEAR);
+    EXPECT_EQ(probe(image, week / 2, 0.5 * 20), CALENDAR_CELL_TYPE_WEEK_OF_YEAR);
+    // Without the flag there is no week column.
+    const auto plain = make<RVCalendariumRendererOneDayPerRow>(
+        parameters(QStringLiteral("CALENDAR_ONE_DAY_PER_ROW"), QStringLiteral("CALENDAR_RENDER_DAYS")));
+    EXPECT_EQ(plain->widthOfCalendarWeek(QRectF(QPointF(0, 0), QSizeF(size))), 0);
+    EXPECT_EQ(probe(painted(*plain, size, may), 1, 30.5 * 20), CALENDAR_CELL_TYPE_WEEKDAY);
+}
+
 TEST_F(RVCalendariumRendererTest, OneRowOfAllDays)
 {
     const QSize size(900, 300);
