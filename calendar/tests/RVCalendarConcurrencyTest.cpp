@@ -1,5 +1,7 @@
 #include "calendar/events/RVCalendarEventRegistry.h"
 #include "calendar/holidays/RVCalendariumHolidayCache.h"
+#include "calendar/renderers/RVCalendariumRenderer.h"
+#include "calendar/renderers/RVCalendariumRendererFactory.h"
 #include "calendar/schemas/RVCalendariumColorSchemaListModel.h"
 #include "calendar/schemas/RVCalendariumLayoutSchemaListModel.h"
 #include "calendar/tests/holidays/RVCountingHolidayCache.h"
@@ -8,10 +10,12 @@
 #include "testsupport/RVThreadsTogether.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QThread>
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -102,4 +106,74 @@ TEST(RVCalendarConcurrency, EventsAreAskedWhileTheyAreReplaced)
     for (std::thread &worker : workers)
         worker.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+namespace {
+
+// Every shipped layout for the month painted at a tenth of print size, as a thumbnail job does.
+QList<QImage> paintedLayouts(int theMonth, const RVCalendariumHolidayConfig &theConfig)
+{
+    const RVCalendariumLayoutSchemaListModel *layouts = RVCalendariumLayoutSchemaListModel::instance();
+    const RVCalendariumColorSchema colors = RVCalendariumColorSchemaListModel::instance()->schema(0);
+    const QDate month(2027, theMonth, 1);
+    QList<QImage> images;
+    for (int row = 0; row < layouts->rowCount(); ++row) {
+        RVCalendariumParameters parameters;
+        parameters.setLayoutSchema(layouts->schema(row));
+        parameters.setColorSchema(colors);
+        std::unique_ptr<RVCalendariumRenderer> renderer(
+            RVCalendariumRendererFactory::instance()->createRenderer(parameters));
+        renderer->setHolidayConfig(theConfig);
+        renderer->setCalendarInformation(month, QDate(2027, 1, 1), QDate(2027, 12, 31), QSizeF(2970, 2100));
+        QImage image(297, 210, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(0.1, 0.1);
+        renderer->render(painter, QRectF(0, 0, 2970, 2100), month);
+        painter.end();
+        images.append(image);
+    }
+    return images;
+}
+
+} // namespace
+
+TEST(RVCalendarConcurrency, RenderersOnManyThreadsWhileEventsChange)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVCalendarEventRegistry *registry = RVCalendarEventRegistry::instance();
+    RVTestTree tree;
+    // Events outside every painted month: they are asked for, but change no image.
+    RVCalendarEvent pictured(QStringLiteral("Bild"), QDateTime(QDate(2030, 6, 1), QTime(0, 0)), false, RVFoto());
+    pictured.setFoto(QFileInfo(tree.copyPhoto(QStringLiteral("orientation/landscape_3.jpg"))));
+    const RVCalendarEventList lists[] = {
+        {pictured},
+        {RVCalendarEvent(QStringLiteral("Text"), QDateTime(QDate(2030, 7, 1), QTime(0, 0)), false, RVFoto())},
+    };
+    ASSERT_TRUE(registry->setEvents(lists[0]));
+    RVCalendariumHolidayConfig config;
+    config.setCountry(QStringLiteral("DE"));
+    config.setProvince(QStringLiteral("Bayern"));
+    config.setShowSchoolVacations(true);
+    config.setShowEvents(true);
+    ASSERT_EQ(RVCalendariumLayoutSchemaListModel::instance()->rowCount(), 9);
+
+    std::atomic<int> running {THREADS};
+    std::vector<QList<QImage>> painted(THREADS);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < THREADS; ++t) {
+        workers.emplace_back([&, t] {
+            painted[t] = paintedLayouts(t % 9 + 1, config);
+            --running;
+        });
+    }
+    for (int round = 0; running.load() > 0; ++round)
+        EXPECT_TRUE(registry->setEvents(lists[round % 2]));
+    for (std::thread &worker : workers)
+        worker.join();
+    for (int t = 0; t < THREADS; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(painted[t] == paintedLayouts(t % 9 + 1, config));
+    }
 }
