@@ -3,21 +3,18 @@
 #include "apm/addons/RVProductRegistryAddOns.h"
 #include "apm/fees/RVProductRegistryExpressFees.h"
 #include "apm/fees/RVProductRegistryTransferFees.h"
-#include "apm/ordering/RVAPMShippingGroup.h"
-#include "apm/ordering/RVAPMShippingGroupManager.h"
+#include "apm/ordering/RVOrderingDetails.h"
+#include "apm/registry/RVPageOrganizationCalculatorAPM.h"
 #include "apm/registry/RVProductRegistry.h"
 #include "apm/tests/registry/RVCatalogueFixture.h"
 #include "core/config/RVKeyAccount.h"
 #include "productbase/checkers/RVProductChecker.h"
 #include "productbase/checkers/RVProductCheckerRegistry.h"
+#include "productbase/pages/RVPageOrganizationManager.h"
 #include "productbase/types/RVProductType.h"
 #include "testsupport/RVGuiTestHelpers.h"
 
 #include <QDate>
-#include <QDomDocument>
-
-#include <memory>
-#include <vector>
 
 /*
  * The price list of the price list page's tests, read by the real registries (use it in a
@@ -33,8 +30,8 @@ namespace RVPriceListCatalogue {
 const int ACCOUNT = 114;
 const int OFFER_PRINT = 1001;
 const int ESCAPED_PRINT = 1002;
-const int PACKAGE_CALENDAR = 2001;
-const int REJECTED_CALENDAR = 2002;
+const int PACKAGE_CALENDAR = 4001;
+const int REJECTED_CALENDAR = 4002;
 const int BOOK_A4 = 3001;
 const int BOOK_A4_SOFT = 3002;
 const int BOOK_LANDSCAPE = 3003;
@@ -94,7 +91,8 @@ inline QByteArray priceList()
                 QStringLiteral("P9"), QString(), prices(entry(QStringLiteral("type=\"b\" price=\"5\"")))) +
         article(PACKAGE_CALENDAR, QStringLiteral("Wandkalender"), 1, QStringLiteral("calendar"),
                 QStringLiteral("[CALENDAR]"), QStringLiteral("CAL12"), QString(),
-                prices(entry(QStringLiteral("type=\"P\" level=\"2\" quantity=\"1\" price=\"1500\""))) +
+                prices(entry(QStringLiteral("type=\"P\" level=\"2\" quantity=\"1\" price=\"1500\"")) +
+                       entry(QStringLiteral("type=\"P\" level=\"3\" quantity=\"11\" price=\"1200\""))) +
                     shippingTimes(QStringLiteral("3"))) +
         article(REJECTED_CALENDAR, QStringLiteral("Tischkalender"), 1, QStringLiteral("calendar"),
                 QStringLiteral("[CALENDAR]"), QString::fromLatin1(REJECTED_TYPE), QString(),
@@ -110,7 +108,8 @@ inline QByteArray priceList()
                 QStringLiteral("CAL12"), QString(),
                 prices(entry(QStringLiteral("type=\"b\" price=\"1000\" transfer_base_price=\"300\" "
                                             "transfer_unit_price=\"100\"")) +
-                       entry(QStringLiteral("type=\"P\" level=\"1\" quantity=\"1\" price=\"4000\"")))) +
+                       entry(QStringLiteral("type=\"P\" level=\"1\" quantity=\"1\" price=\"4000\"")) +
+                       entry(QStringLiteral("type=\"P\" level=\"2\" quantity=\"6\" price=\"3500\"")))) +
         article(5002, QStringLiteral("Puzzle"), 2, QStringLiteral("gift"), QStringLiteral("[GIFT]"),
                 QStringLiteral("CAL6"), QString(),
                 prices(entry(QStringLiteral("type=\"b\" price=\"500\" transfer_base_price=\"200\" "
@@ -125,17 +124,17 @@ inline QByteArray priceList()
                        entry(QStringLiteral("type=\"b\" level=\"4\" quantity=\"50\" price=\"500\"")) +
                        entry(QStringLiteral("type=\"b\" level=\"5\" quantity=\"100\" price=\"400\""))));
     const QString addOns =
-        QStringLiteral("<add_on id=\"%1\" name=\"Rahmen\" group=\"1\" product_class=\"FR1\">"
+        QStringLiteral("<add_on id=\"%1\" name=\"Rahmen\" product_class=\"FR1\">"
                        "<order_txt_lines head=\"[FRAME]\"><line>TYPE=R1</line></order_txt_lines>"
                        "<linked_articles><linked_article id=\"%2\"/><linked_article id=\"%3\"/></linked_articles>"
                        "%4</add_on>")
             .arg(QString::number(FRAME), QString::number(OFFER_PRINT), QString::number(BOOK_A4),
                  prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"0\"")))) +
-        QStringLiteral("<add_on id=\"803\" name=\"Seiten\" group=\"1\" product_class=\"PG1\">"
+        QStringLiteral("<add_on id=\"803\" name=\"Seiten\" product_class=\"PG1\">"
                        "<order_txt_lines head=\"[PAGES]\"><line>TYPE=S1</line></order_txt_lines>"
                        "<linked_articles><linked_article id=\"%1\"/></linked_articles>%2</add_on>")
             .arg(QString::number(BOOK_A4), prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"400\"")))) +
-        QStringLiteral("<add_on id=\"804\" name=\"Thema\" group=\"1\" product_class=\"30\">"
+        QStringLiteral("<add_on id=\"804\" name=\"Thema\" product_class=\"30\">"
                        "<order_txt_lines head=\"[DESIGN]\"><line>TYPE=T1</line></order_txt_lines>"
                        "<linked_articles><linked_article id=\"%1\"/></linked_articles></add_on>")
             .arg(QString::number(BOOK_A4));
@@ -158,31 +157,33 @@ inline QByteArray priceList()
 inline QByteArray appearance()
 {
     return QByteArrayLiteral("<appearance><colors>"
-                             "<config role=\"pricelist-background\" color=\"#ff0009\"/>"
-                             "<config role=\"pricelist-background-2\" color=\"#ff0010\"/>"
-                             "<config role=\"pricelist-alternate-background\" color=\"#ff0011\"/>"
-                             "<config role=\"pricelist-alternate-background-2\" color=\"#ff0012\"/>"
-                             "<config role=\"pricelist-text\" color=\"#000013\"/>"
-                             "<config role=\"pricelist-transfer-background\" color=\"#00ff14\"/>"
-                             "<config role=\"pricelist-transfer-background-2\" color=\"#00ff15\"/>"
-                             "<config role=\"pricelist-transfer-alternate-background\" color=\"#00ff16\"/>"
-                             "<config role=\"pricelist-transfer-alternate-background-2\" color=\"#00ff17\"/>"
-                             "<config role=\"pricelist-transfer-text\" color=\"#000018\"/>"
+                             "<config role=\"pricelist-background\" color=\"#f8f8f0\"/>"
+                             "<config role=\"pricelist-background-2\" color=\"#ecece0\"/>"
+                             "<config role=\"pricelist-alternate-background\" color=\"#e4eef8\"/>"
+                             "<config role=\"pricelist-alternate-background-2\" color=\"#d4e0ee\"/>"
+                             "<config role=\"pricelist-text\" color=\"#101013\"/>"
+                             "<config role=\"pricelist-transfer-background\" color=\"#f8eccc\"/>"
+                             "<config role=\"pricelist-transfer-background-2\" color=\"#eed8a4\"/>"
+                             "<config role=\"pricelist-transfer-alternate-background\" color=\"#f4e4bc\"/>"
+                             "<config role=\"pricelist-transfer-alternate-background-2\" color=\"#e4cc90\"/>"
+                             "<config role=\"pricelist-transfer-text\" color=\"#601018\"/>"
                              "</colors></appearance>");
 }
 
-/// Accepts every known product type but one.
+/// Rejects one calendar type and the types of the add-ons, as the article checker does.
 class RejectingChecker : public RVProductChecker
 {
 public:
     Type type() const override { return ArticleChecker; }
     bool isValid(const RVProductType &theType) const override
     {
-        return theType.isValid() && theType.productName() != QLatin1String(REJECTED_TYPE);
+        static const QStringList rejected = {QString::fromLatin1(REJECTED_TYPE), QStringLiteral("R1"),
+                                             QStringLiteral("S1"), QStringLiteral("T1")};
+        return !rejected.contains(theType.productName());
     }
 };
 
-/// The catalogue read, the shipping groups known with their transfer models, the checker
+/// The catalogue and its ordering details read, the checker
 /// registered, the appearance and the express icon in place.
 class Catalogue
 {
@@ -204,23 +205,14 @@ public:
         myIcons.write(QStringLiteral("express.png"), rvPng(QSize(16, 16), Qt::blue));
         myIconsLoaded = myIcons.iconList(R"(<icon id="ico_expressable" a="express.png"/>)");
         RVProductCheckerRegistry::instance()->registerChecker(&myChecker);
+        // Kept by the manager for the life of the (fresh) process.
+        RVPageOrganizationManager::instance()->addCalculator(new RVPageOrganizationCalculatorAPM);
         RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
-        // After the key account, whose ordering details fill the groups anew.
-        for (int id : {1, 2, 3}) {
-            QDomElement element = myDocument.createElement(QStringLiteral("shipping_group"));
-            element.setAttribute(QStringLiteral("id"), id);
-            element.setAttribute(QStringLiteral("name"), QStringLiteral("Gruppe %1").arg(id));
-            element.setAttribute(QStringLiteral("transfer_model"), id == 2 ? 2 : 1);
-            myGroups.push_back(std::make_unique<RVAPMShippingGroup>(element, 0));
-            RVAPMShippingGroupManager::instance()->insert(id, myGroups.back().get());
-        }
+        // Its shipping groups give the transfer models.
+        RVOrderingDetails::instance();
     }
-    ~Catalogue()
-    {
-        for (int id : {1, 2, 3})
-            RVAPMShippingGroupManager::instance()->remove(id);
-        RVProductCheckerRegistry::instance()->unregisterChecker(&myChecker);
-    }
+
+    ~Catalogue() { RVProductCheckerRegistry::instance()->unregisterChecker(&myChecker); }
 
     bool isRead() const
     {
@@ -234,8 +226,6 @@ private:
     RVGuiResourceFixture myIcons;
     bool myIconsLoaded = false;
     RejectingChecker myChecker;
-    QDomDocument myDocument;
-    std::vector<std::unique_ptr<RVAPMShippingGroup>> myGroups;
 };
 
 } // namespace RVPriceListCatalogue
