@@ -386,6 +386,62 @@ TEST(RVPriceListWidgetTest, OrderIsAStrictWeakOrderingPerKind)
     check(names, compareAlpha);
 }
 
+TEST(RVPriceListWidgetTest, ProductsOnlyHasNoBookOrAddOnRows)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue;
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListConfig config(nullptr, RVOrderSource::onlineMailOrder());
+    config.setShowProductsOnly(true);
+    RVPriceListWidget page(config, nullptr);
+    page.changeShippingGroup(1);
+    auto *tree = page.findChild<QTreeWidget *>(QStringLiteral("myProductsTreeWidget"));
+    EXPECT_EQ(rowTexts(tree->headerItem()), QStringList {QStringLiteral("Produkt")});
+    for (QTreeWidgetItem *row : allRows(tree)) {
+        EXPECT_NE(row->text(0), QStringLiteral("Rahmen"));
+        EXPECT_FALSE(row->text(0).startsWith(QStringLiteral("Grundpreis")));
+    }
+    const QList<QTreeWidgetItem *> large = tree->findItems(SHAPE_4, Qt::MatchExactly, 0);
+    ASSERT_EQ(large.size(), 1);
+    ASSERT_EQ(large.first()->childCount(), 2);
+    EXPECT_EQ(large.first()->child(0)->childCount(), 0);
+}
+
+TEST(RVPriceListWidgetTest, RowColoursAlternateAndMarkTheTransferColumns)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue;
+    ASSERT_TRUE(catalogue.isRead());
+    Page page;
+    RVAppearanceConfig *appearance = RVAppearanceConfig::instance();
+    const auto background = [](QTreeWidgetItem *theRow, int theColumn) {
+        return theRow->data(theColumn, Qt::BackgroundRole).value<QBrush>().color();
+    };
+    QTreeWidgetItem *first = page.tree()->topLevelItem(0);
+    QTreeWidgetItem *second = page.tree()->topLevelItem(1);
+    EXPECT_EQ(background(first, 0), appearance->color(COLOR_ROLE_PRICELIST_BACKGROUND));
+    EXPECT_EQ(background(first, 1), appearance->color(COLOR_ROLE_PRICELIST_BACKGROUND_2));
+    EXPECT_EQ(background(second, 0), appearance->color(COLOR_ROLE_PRICELIST_ALTERNATE_BACKGROUND));
+    EXPECT_EQ(first->data(0, Qt::ForegroundRole).value<QBrush>().color(), appearance->color(COLOR_ROLE_PRICELIST_TEXT));
+    // Expanding the first row re-colours the rows below it so that visible rows alternate.
+    first->setExpanded(true);
+    EXPECT_EQ(background(first->child(0), 0), appearance->color(COLOR_ROLE_PRICELIST_ALTERNATE_BACKGROUND));
+    EXPECT_EQ(background(second, 0), appearance->color(COLOR_ROLE_PRICELIST_BACKGROUND));
+
+    // Transfer model 2: a row of n columns marks n - 4 and n - 3 while express fees exist.
+    page.myPage.changeShippingGroup(2);
+    QTreeWidgetItem *row = page.tree()->topLevelItem(0);
+    const int count = row->columnCount();
+    EXPECT_EQ(background(row, count - 4), appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND));
+    EXPECT_EQ(background(row, count - 3), appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND_2));
+    EXPECT_EQ(row->data(count - 4, Qt::ForegroundRole).value<QBrush>().color(),
+              appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_TEXT));
+    EXPECT_EQ(background(page.tree()->topLevelItem(1), count - 4),
+              appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_ALTERNATE_BACKGROUND));
+}
+
 TEST(RVPriceListWidgetTest, Screenshot)
 {
     if (!RVTestChild::inFreshProcess())
