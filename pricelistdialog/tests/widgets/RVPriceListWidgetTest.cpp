@@ -336,14 +336,17 @@ TEST(RVPriceListWidgetTest, ASlotThatChangesTheCurrencyDuringTheUpdateDoesNotHan
     ASSERT_TRUE(catalogue.isRead());
     Page page;
     const RVTestWatchdog watchdog(30);
+    // The second emission is the page's own update's: the slot enters the update again.
     int calls = 0;
     QObject::connect(&page.myPage, &RVPriceListWidgetAbstract::updateGroupItems, &page.myPage,
-                     [&](const RVPriceListConfig &theConfig) {
-                         if (++calls < 5 && !theConfig.showSecondCurrency())
+                     [&](const RVPriceListConfig &) {
+                         if (++calls == 2)
                              page.myPage.changeCurrency(true);
                      });
     page.myPage.changeCurrency(false);
     EXPECT_TRUE(page.myPage.config().showSecondCurrency());
+    // The base's emission of the nested change, then the outer update once more.
+    EXPECT_EQ(calls, 4);
     EXPECT_EQ(page.topLevel(SHAPE_4)->text(1), QStringLiteral("ab 9.50"));
 }
 
