@@ -1,0 +1,26 @@
+#include "pricelistdialog/items/RVPriceListDialogExpressTreeHeaderItem.h"
+
+#include "apm/prices/RVDiscountLimit.h"
+
+RVPriceListDialogExpressTreeHeaderItem::RVPriceListDialogExpressTreeHeaderItem(const RVPriceListConfig &theConfig,
+                                                                               const RVProductAbstract *theProduct)
+    : RVPriceListDialogAbstractTreeItem(theConfig)
+    , myProduct(theProduct)
+{
+    updateView();
+}
+
+void RVPriceListDialogExpressTreeHeaderItem::updateView()
+{
+    setData(0, Qt::DisplayRole, QString());
+    configureColumnAsHeader(0);
+    const RVDiscountLimitList limits = sortedLimits(myProduct);
+    int column = 1;
+    if (limits.isEmpty())
+        setRightAligned(column++, tr("Preis (in %1)").arg(currencySymbol()));
+    for (const RVDiscountLimit &limit : limits)
+        setRightAligned(column++, describeDiscountLimit(limit));
+    setData(column, Qt::DisplayRole, QString());
+    clearSurplusColumns(column + 1, false);
+    emit columnCountChanged(column + 1);
+}

@@ -1,0 +1,3 @@
+#include "pricelistdialog/log/RVPriceListDialogLog.h"
+
+Q_LOGGING_CATEGORY(rvPriceListDialogLog, "rv.pricelistdialog")
