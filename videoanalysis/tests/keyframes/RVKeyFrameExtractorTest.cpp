@@ -3,6 +3,7 @@
 #include "core/jobs/RVBackgroundJobManager.h"
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
+#include "foto/video/RVVideo.h"
 #include "testsupport/RVTestEnvironment.h"
 #include "testsupport/RVTestWatchdog.h"
 #include "testsupport/RVVideoClips.h"
@@ -126,6 +127,51 @@ TEST_F(RVKeyFrameExtractorTest, HardCutsBetweenFourScenesGiveOneFramePerScene)
     const Run run = search(video);
     EXPECT_EQ(run.frames, QList<int>({125, 375, 625, 875}));
     expectFramesShowTheirNumbers(run);
+}
+
+// Band by band a red scene turns blue: each sample stays close to the one before, yet the
+// window closes once a sample is far enough from its first.
+TEST_F(RVKeyFrameExtractorTest, DriftFarFromTheFirstSampleClosesTheWindow)
+{
+    RVClipSettings settings;
+    settings.width = 320;
+    settings.height = 240;
+    settings.scene = [](QImage &thePicture, int theNumber) {
+        constexpr int BANDS = 12;
+        const int blue = theNumber / RVVideoAnalysis::ourSampleDistance;
+        QPainter painter(&thePicture);
+        for (int band = 0; band < BANDS; ++band) {
+            const int hue = band < blue ? 240 : 0;
+            const int top = band * thePicture.height() / BANDS;
+            const int bottom = (band + 1) * thePicture.height() / BANDS;
+            for (int x = 0; x < thePicture.width(); x += 8) {
+                painter.fillRect(QRect(x, top, 4, bottom - top), QColor::fromHsv(hue, 255, 255));
+                painter.fillRect(QRect(x + 4, top, 4, bottom - top), QColor::fromHsv(hue, 230, 110));
+            }
+        }
+    };
+    const RVFoto foto = clip("drift.mp4", 500, settings);
+    const RVVideo video(foto);
+    const auto descriptor = [&video](int theSample) {
+        return RVCedd(RVFotoAccess::midRes(video.frame(theSample * RVVideoAnalysis::ourSampleDistance),
+                                           RVBackgroundJobPriorityImmediate)
+                          .image());
+    };
+    int far = -1;
+    const RVCedd first = descriptor(0);
+    RVCedd previous = first;
+    for (int sample = 1; sample < RVVideoAnalysis::ourMaximumWindow && far < 0; ++sample) {
+        const RVCedd current = descriptor(sample);
+        ASSERT_LE(current.distance(previous), RVVideoAnalysis::ourLastThreshold)
+            << sample << " " << current.distance(first);
+        if (current.distance(first) > RVVideoAnalysis::ourFirstThreshold && current.distance(first) < 100)
+            far = sample;
+        previous = current;
+    }
+    ASSERT_GT(far, 1);
+    const Run run = search(foto);
+    ASSERT_FALSE(run.frames.isEmpty());
+    EXPECT_EQ(run.frames.first(), far / 2 * RVVideoAnalysis::ourSampleDistance);
 }
 
 TEST_F(RVKeyFrameExtractorTest, UnseekableClipIsSampledEveryTwoHundredFrames)
