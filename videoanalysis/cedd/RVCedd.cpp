@@ -14,7 +14,7 @@ constexpr int BLOCK_COUNT = 1600;
 }
 
 RVCedd::RVCedd()
-    : myData(BIN_COUNT, 0.0)
+    : myData(ourBinCount, 0.0)
 {
 }
 
@@ -89,7 +89,7 @@ void RVCedd::extract(const QImage &theImage)
     const int width = image.width();
     const int height = image.height();
 
-    QVector<double> bins(BIN_COUNT, 0.0);
+    QVector<double> bins(ourBinCount, 0.0);
     const int stepX = steps(width, BLOCK_COUNT);
     const int stepY = steps(height, BLOCK_COUNT);
     if (width > 2 && height > 2) {

@@ -18,7 +18,7 @@ public:
     static constexpr double T1 = 0.68;
     static constexpr double T2 = 0.98;
     static constexpr double T3 = 0.98;
-    static constexpr int BIN_COUNT = 144;
+    static constexpr int ourBinCount = 144;
 
     /// The null descriptor.
     RVCedd();
