@@ -3,16 +3,20 @@
 #include "foto/video/RVVideo.h"
 #include "videoanalysis/keyframes/RVVideoAnalysis.h"
 
+#include <deque>
 #include <mutex>
 
 // Who deletes a started job: the extractor once the job has finished, or the job's own
 // jobFinished, in its thread, when the extractor went first. The mutex decides the race
-// between the two.
+// between the two, and hands the found frames over: a photo made in the worker and passed
+// through Qt's queue alone would reach this thread past a synchronisation that
+// ThreadSanitizer cannot see.
 struct RVKeyFrameExtractor::Handover
 {
     std::mutex myMutex;
     bool myIsFinished = false;
     bool myIsOrphaned = false;
+    std::deque<RVFoto> myFrames;
 };
 
 RVKeyFrameExtractor::RVKeyFrameExtractor(const RVFoto &theVideoOrFrame, QObject *theParent)
@@ -22,10 +26,18 @@ RVKeyFrameExtractor::RVKeyFrameExtractor(const RVFoto &theVideoOrFrame, QObject 
     , myPingCounter(0)
     , myIsStarted(false)
 {
-    connect(myJob, &RVVideoAnalysis::imageFound, this, &RVKeyFrameExtractor::foundKeyFrame, Qt::QueuedConnection);
+    const std::shared_ptr<Handover> handover = myHandover;
+    // Queued first, then announced: connections run in the order they were made.
+    connect(
+        myJob, &RVVideoAnalysis::imageFound, myJob,
+        [handover](const RVFoto &theFrame) {
+            std::lock_guard<std::mutex> lock(handover->myMutex);
+            handover->myFrames.push_back(theFrame);
+        },
+        Qt::DirectConnection);
+    connect(myJob, &RVVideoAnalysis::imageFound, this, &RVKeyFrameExtractor::deliverKeyFrame, Qt::QueuedConnection);
     connect(myJob, &RVBackgroundJob::ping, this, &RVKeyFrameExtractor::catchPing, Qt::QueuedConnection);
     connect(myJob, &RVBackgroundJob::jobFinished, this, &RVKeyFrameExtractor::catchFinish, Qt::QueuedConnection);
-    const std::shared_ptr<Handover> handover = myHandover;
     connect(
         myJob, &RVBackgroundJob::jobFinished, myJob,
         [handover](RVBackgroundJob *theJob) {
@@ -80,6 +92,19 @@ bool RVKeyFrameExtractor::isFinished() const
 bool RVKeyFrameExtractor::isCanceled() const
 {
     return myJob->cancelled();
+}
+
+void RVKeyFrameExtractor::deliverKeyFrame()
+{
+    RVFoto frame;
+    {
+        std::lock_guard<std::mutex> lock(myHandover->myMutex);
+        if (myHandover->myFrames.empty())
+            return;
+        frame = myHandover->myFrames.front();
+        myHandover->myFrames.pop_front();
+    }
+    emit foundKeyFrame(frame);
 }
 
 void RVKeyFrameExtractor::catchPing()

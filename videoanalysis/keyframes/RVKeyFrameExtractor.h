@@ -38,6 +38,7 @@ signals:
     void finished();
 
 private slots:
+    void deliverKeyFrame();
     void catchPing();
     void catchFinish();
 
