@@ -102,6 +102,24 @@ QImage framePicture(int theNumber, int theWidth, int theHeight)
     return picture;
 }
 
+QImage framePicture(int theNumber, const RVClipSettings &theSettings)
+{
+    if (!theSettings.scene)
+        return framePicture(theNumber, theSettings.width, theSettings.height);
+    QImage picture(theSettings.width, theSettings.height, QImage::Format_RGB888);
+    picture.fill(Qt::black);
+    theSettings.scene(picture, theNumber);
+    QPainter painter(&picture);
+    const int side = qMax(2, qMin(theSettings.width / COLUMNS, theSettings.height / ROWS) / 3);
+    for (int bit = 0; bit < COLUMNS * ROWS; ++bit) {
+        const int x = (2 * (bit % COLUMNS) + 1) * theSettings.width / (2 * COLUMNS);
+        const int y = (2 * (bit / COLUMNS) + 1) * theSettings.height / (2 * ROWS);
+        painter.fillRect(QRect(x - side / 2, y - side / 2, side, side),
+                         (theNumber & (1 << bit)) ? Qt::white : Qt::black);
+    }
+    return picture;
+}
+
 int frameNumber(const QImage &theImage)
 {
     if (theImage.isNull())
@@ -186,7 +204,7 @@ bool write(const QString &thePath, const RVClipSettings &theSettings)
                            theSettings.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
         const double ticksPerSecond = double(theSettings.rateNum) / theSettings.rateDen;
         for (int n = 0; ok && n < theSettings.frames; ++n) {
-            QImage picture = framePicture(n, theSettings.width, theSettings.height);
+            QImage picture = framePicture(n, theSettings);
             if (theSettings.grain)
                 addGrain(picture, quint32(n));
             const uint8_t *source[] = {picture.constBits()};

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 /*
  * Short clips made with libav's encoders for the video tests and benchmarks. Every frame
@@ -37,6 +38,9 @@ struct RVClipSettings
     QString creationTime;
     /// Grain on every pixel, so that the clip is large rather than a few kilobytes.
     bool grain = false;
+    /// Paints frame theNumber's scene (coloured, textured) into an RGB888 picture; the number
+    /// is then drawn over it as small marks where frameNumber reads. Null: the plain pattern.
+    std::function<void(QImage &thePicture, int theNumber)> scene;
 };
 
 namespace RVVideoClips {
@@ -45,6 +49,9 @@ namespace RVVideoClips {
 bool write(const QString &thePath, const RVClipSettings &theSettings);
 /// The picture of frame theNumber.
 QImage framePicture(int theNumber, int theWidth, int theHeight);
+/// The picture of frame theNumber as theSettings draw it: their scene with the number's marks,
+/// or the plain pattern.
+QImage framePicture(int theNumber, const RVClipSettings &theSettings);
 /// The number a decoded picture shows; -1 for a null picture.
 int frameNumber(const QImage &theImage);
 

@@ -1,0 +1,3 @@
+#include "videoanalysis/log/RVVideoAnalysisLog.h"
+
+Q_LOGGING_CATEGORY(rvVideoAnalysisLog, "rv.videoanalysis")
