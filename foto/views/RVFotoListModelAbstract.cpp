@@ -2,6 +2,8 @@
 
 #include "foto/config/RVConfigFoto.h"
 
+#include <QSet>
+
 namespace {
 const int COLUMN_COUNT = 3;
 } // namespace
@@ -119,7 +121,17 @@ void RVFotoListModelAbstract::watchFoto(const RVFoto &theFoto)
 
 void RVFotoListModelAbstract::watchFoto(const RVFotoList &theFotos)
 {
-    myChangeListener.set(theFotos);
+    // The dispatcher keeps one entry per registration: a photo shown in two rows is
+    // registered once, so that one event is one dataChanged.
+    QSet<RVFoto> seen;
+    RVFotoList unique;
+    for (const RVFoto &foto : theFotos) {
+        if (!seen.contains(foto)) {
+            seen.insert(foto);
+            unique.append(foto);
+        }
+    }
+    myChangeListener.set(unique);
 }
 
 void RVFotoListModelAbstract::unwatchFoto(const RVFoto &theFoto)

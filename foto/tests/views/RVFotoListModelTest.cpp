@@ -1,5 +1,6 @@
 #include "foto/views/RVFotoListModel.h"
 
+#include "foto/notification/RVFotoChangeDispatcher.h"
 #include "foto/tests/sources/RVFakeFotoSource.h"
 #include "foto/tests/views/RVFotoViewsFixture.h"
 
@@ -94,6 +95,12 @@ TEST_F(RVFotoListModelTest, InsertAndInsertUnique)
     EXPECT_EQ(myModel.createFotoSet(picked).size(), 2);
     EXPECT_EQ(myModel.fotos(picked), RVFotoList(QList<RVFoto> {a, a, b, b}));
     EXPECT_EQ(myModel.fotos(QList<QModelIndex> {myModel.index(2, 0)}), RVFotoList(QList<RVFoto> {b, b}));
+
+    // A photo in two rows is one change of its first row.
+    QSignalSpy changes(&myModel, &QAbstractItemModel::dataChanged);
+    RVFotoChangeDispatcher::instance()->dispatchNewAvailableBitmap(b, FOTO_CACHE_SIZE_THUMB);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toModelIndex(), myModel.index(2, 0));
 
     myModel.removeFotos(RVFotoList(a));
     EXPECT_EQ(myModel.fotos(), RVFotoList(QList<RVFoto> {b, b}));
