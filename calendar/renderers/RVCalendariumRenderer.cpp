@@ -463,6 +463,25 @@ QSizeF RVCalendariumRenderer::maximumSizeOfStrings(RVCalendarCellType theType, c
     return QSizeF(width * ourPixelToUnits, metrics.height() * ourPixelToUnits);
 }
 
+RVCalendariumRenderer::RowHeights RVCalendariumRenderer::rowHeights(const QRectF &theRect, int theRows) const
+{
+    const double title =
+        hasRenderingFlag(CALENDAR_RENDER_TITLE) ? minimumHeightOfCellType(CALENDAR_CELL_TYPE_TITLE, false) : 0;
+    const bool hasHead = hasRenderingFlag(CALENDAR_RENDER_DAYS_OF_WEEK);
+    const double head = hasHead ? minimumHeightOfCellType(CALENDAR_CELL_TYPE_HEAD_WEEKDAY, false) : 0;
+    const double day = minimumHeightOfCellType(CALENDAR_CELL_TYPE_WEEKDAY, false);
+    const double scale = theRect.height() / (theRows * day + head + title);
+    RowHeights heights;
+    heights.title = int(title * scale);
+    if (hasHead) {
+        heights.row = int(scale * day);
+        heights.head = theRect.height() - theRows * heights.row - heights.title;
+    } else {
+        heights.row = (theRect.height() - heights.title) / theRows;
+    }
+    return heights;
+}
+
 double RVCalendariumRenderer::widthOfCellType(RVCalendarCellType theType, bool theRotated) const
 {
     double width = 0;

@@ -162,6 +162,17 @@ protected:
     /// Draws integer grid lines in the grid colour when the grid is shown.
     void drawGridLines(QPainter &thePainter, const QVector<QLine> &theLines) const;
 
+    struct RowHeights
+    {
+        double title = 0;
+        double row = 0;
+        double head = 0;
+    };
+    /// The heights of the title, of theRows rows of days and of the weekday head (each only
+    /// when its flag is set) that share theRect's height in their minimum proportions;
+    /// whole rows, the head takes what is left.
+    RowHeights rowHeights(const QRectF &theRect, int theRows) const;
+
     /// Pixels measured at 200 dpi to painter units.
     static constexpr double ourPixelToUnits = 25.4 * 10 / 200;
 

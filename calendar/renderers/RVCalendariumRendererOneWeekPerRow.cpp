@@ -31,27 +31,14 @@ double RVCalendariumRendererOneWeekPerRow::heightOfCell(const QRectF &theRect, R
                                                         const QDate &theDate) const
 {
     const int weeks = numberOfWeeks(theDate);
-    const double title =
-        hasRenderingFlag(CALENDAR_RENDER_TITLE) ? minimumHeightOfCellType(CALENDAR_CELL_TYPE_TITLE, false) : 0;
-    const bool hasHead = hasRenderingFlag(CALENDAR_RENDER_DAYS_OF_WEEK);
-    const double head = hasHead ? minimumHeightOfCellType(CALENDAR_CELL_TYPE_HEAD_WEEKDAY, false) : 0;
-    const double day = minimumHeightOfCellType(CALENDAR_CELL_TYPE_WEEKDAY, false);
-    const double scale = theRect.height() / (weeks * day + head + title);
-    const double titleHeight = int(title * scale);
-    double rowHeight, headHeight = 0;
-    if (hasHead) {
-        rowHeight = int(scale * day);
-        headHeight = theRect.height() - weeks * rowHeight - titleHeight;
-    } else {
-        rowHeight = (theRect.height() - titleHeight) / weeks;
-    }
+    const RowHeights heights = rowHeights(theRect, weeks);
     switch (theType) {
     case CALENDAR_CELL_TYPE_TITLE:
-        return titleHeight;
+        return heights.title;
     case CALENDAR_CELL_TYPE_WEEKDAY:
-        return rowHeight;
+        return heights.row;
     case CALENDAR_CELL_TYPE_HEAD_WEEKDAY:
-        return headHeight;
+        return heights.head;
     default:
         return 0;
     }

@@ -32,20 +32,7 @@ double RVCalendariumRendererTwoWeeksPerRow::widthOfCell(const QRectF &theRect, R
 
 double RVCalendariumRendererTwoWeeksPerRow::heightOfCell(const QRectF &theRect, RVCalendarCellType theType) const
 {
-    const double title =
-        hasRenderingFlag(CALENDAR_RENDER_TITLE) ? minimumHeightOfCellType(CALENDAR_CELL_TYPE_TITLE, false) : 0;
-    const bool hasHead = hasRenderingFlag(CALENDAR_RENDER_DAYS_OF_WEEK);
-    const double head = hasHead ? minimumHeightOfCellType(CALENDAR_CELL_TYPE_HEAD_WEEKDAY, false) : 0;
-    const double day = minimumHeightOfCellType(CALENDAR_CELL_TYPE_WEEKDAY, false);
-    const double scale = theRect.height() / (ROWS * day + head + title);
-    const double titleHeight = int(title * scale);
-    double rowHeight, headHeight = 0;
-    if (hasHead) {
-        rowHeight = int(scale * day);
-        headHeight = theRect.height() - ROWS * rowHeight - titleHeight;
-    } else {
-        rowHeight = (theRect.height() - titleHeight) / ROWS;
-    }
+    const RowHeights heights = rowHeights(theRect, ROWS);
     switch (theType) {
     case CALENDAR_CELL_TYPE_WEEKDAY:
     case CALENDAR_CELL_TYPE_SATURDAY:
@@ -54,11 +41,11 @@ double RVCalendariumRendererTwoWeeksPerRow::heightOfCell(const QRectF &theRect, 
     case CALENDAR_CELL_TYPE_HEAD_HOLIDAY:
     case CALENDAR_CELL_TYPE_SCHOOL_VACATION:
     case CALENDAR_CELL_TYPE_HEAD_SCHOOL_VACATION:
-        return rowHeight;
+        return heights.row;
     case CALENDAR_CELL_TYPE_HEAD_WEEKDAY:
-        return headHeight;
+        return heights.head;
     case CALENDAR_CELL_TYPE_TITLE:
-        return titleHeight;
+        return heights.title;
     default:
         return 0;
     }
