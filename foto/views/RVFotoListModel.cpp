@@ -36,16 +36,7 @@ QVariant RVFotoListModel::data(const QModelIndex &theIndex, int theRole) const
         return QVariant();
     switch (theRole) {
     case Qt::DisplayRole:
-        switch (theIndex.column()) {
-        case 0:
-            return foto.description();
-        case 1:
-            return RVFotoAccess::pictureTaken(foto);
-        case 2:
-            return RVFotoAccess::adobeRating(foto);
-        default:
-            return QVariant();
-        }
+        return columnText(foto, theIndex.column());
     case Qt::DecorationRole:
         if (theIndex.column() != 0)
             return QVariant();

@@ -1,5 +1,6 @@
 #include "foto/views/RVFotoListModelAbstract.h"
 
+#include "foto/cache/RVFotoAccess.h"
 #include "foto/config/RVConfigFoto.h"
 
 #include <QSet>
@@ -149,4 +150,18 @@ void RVFotoListModelAbstract::signalizeFotoCountChangedTo(int theCount)
     emit countImagesChanged(theCount, myPreviousCount);
     emit modelHasContent(theCount > 0);
     myPreviousCount = theCount;
+}
+
+QVariant RVFotoListModelAbstract::columnText(const RVFoto &theFoto, int theColumn)
+{
+    switch (theColumn) {
+    case 0:
+        return theFoto.description();
+    case 1:
+        return RVFotoAccess::pictureTaken(theFoto);
+    case 2:
+        return RVFotoAccess::adobeRating(theFoto);
+    default:
+        return QVariant();
+    }
 }

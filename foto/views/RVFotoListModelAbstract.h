@@ -63,6 +63,8 @@ protected:
     void unwatchFoto(const RVFoto &theFoto);
     void unwatchFoto(const RVFotoList &theFotos);
     void signalizeFotoCountChangedTo(int theCount);
+    /// What the three columns show of theFoto: file, capture time, rating.
+    static QVariant columnText(const RVFoto &theFoto, int theColumn);
 
 private:
     void reportChanged(const RVFoto &theFoto);
