@@ -4,32 +4,12 @@
 #include "foto/sources/RVExternalFotoImplDataPicasaLocal.h"
 #include "foto/sources/RVExternalFotoImplDataWebService.h"
 #include "foto/sources/RVExternalFotoPool.h"
+#include "foto/tests/sources/RVExternalTestPhotos.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <gtest/gtest.h>
-namespace {
 
-const QString SERVICE = QStringLiteral("facebook");
-
-RVExternalService service()
-{
-    return RVExternalService(SERVICE, QStringLiteral("Facebook"), QString(), QUrl(), QUrl(), QIcon(), QImage());
-}
-
-RVExternalId fotoId(const QString &theIdentifier)
-{
-    return RVExternalAccess(service()).buildFotoId(theIdentifier);
-}
-
-RVExternalFoto webFoto(const QString &theIdentifier, const QDateTime &theTaken = QDateTime(),
-                       const QUrl &theFull = QUrl(QStringLiteral("http://h/full.jpg")))
-{
-    return RVExternalFoto(RVExternalFotoImplDataWebService(fotoId(theIdentifier), theIdentifier,
-                                                           RVMediaFormat(MEDIA_FORMAT_JPG), theTaken, QSize(800, 600),
-                                                           RVGeoPosition(), theFull, {}));
-}
-
-} // namespace
+using namespace RVExternalTestPhotos;
 
 TEST(RVExternalFotoTest, VariantsAndDefaults)
 {

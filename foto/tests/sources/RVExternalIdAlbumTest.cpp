@@ -2,6 +2,7 @@
 #include "foto/sources/RVExternalAlbumPool.h"
 #include "foto/sources/RVExternalSourceConstants.h"
 #include "foto/sources/RVRunningApplications.h"
+#include "foto/tests/sources/RVExternalTestPhotos.h"
 #include "testsupport/RVMessageCapture.h"
 
 #include <QPixmap>
@@ -9,19 +10,9 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace RVExternalTestPhotos;
+
 namespace {
-
-const QString SERVICE = QStringLiteral("facebook");
-
-RVExternalService service()
-{
-    return RVExternalService(SERVICE, QStringLiteral("Facebook"), QString(), QUrl(), QUrl(), QIcon(), QImage());
-}
-
-RVExternalId fotoId(const QString &theIdentifier)
-{
-    return RVExternalAccess(service()).buildFotoId(theIdentifier);
-}
 
 RVGenericFotoQuery keywordQuery(const QString &theKeyword)
 {

@@ -3,35 +3,14 @@
 #include "foto/sources/RVExternalAccess.h"
 #include "foto/sources/RVExternalFoto.h"
 #include "foto/sources/RVExternalFotoImplDataWebService.h"
+#include "foto/tests/sources/RVExternalTestPhotos.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 #include <random>
 
-namespace {
-
-const QString SERVICE = QStringLiteral("facebook");
-
-RVExternalService service()
-{
-    return RVExternalService(SERVICE, QStringLiteral("Facebook"), QString(), QUrl(), QUrl(), QIcon(), QImage());
-}
-
-RVExternalId fotoId(const QString &theIdentifier)
-{
-    return RVExternalAccess(service()).buildFotoId(theIdentifier);
-}
-
-RVExternalFoto webFoto(const QString &theIdentifier, const QDateTime &theTaken = QDateTime(),
-                       const QUrl &theFull = QUrl(QStringLiteral("http://h/full.jpg")))
-{
-    return RVExternalFoto(RVExternalFotoImplDataWebService(fotoId(theIdentifier), theIdentifier,
-                                                           RVMediaFormat(MEDIA_FORMAT_JPG), theTaken, QSize(800, 600),
-                                                           RVGeoPosition(), theFull, {}));
-}
-
-} // namespace
+using namespace RVExternalTestPhotos;
 
 TEST(RVExternalMonthSynthesizerTest, YearsHoldTheirMonthsInOrder)
 {
