@@ -1,0 +1,120 @@
+#include "templates/model/RVTemplateBackgroundDefinition.h"
+
+#include "xml/dom/RVXMLParser.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <mutex>
+
+namespace {
+const int HUE_WEIGHT = 1000;
+/// The id of a clamp colour that the table does not know.
+const int UNKNOWN_CLAMP_ID = 3;
+
+struct Detection
+{
+    std::mutex myMutex;
+    const QRegularExpression myClamp {QStringLiteral("^clamp-(\\w{6})$")};
+    const QRegularExpression myCover {QStringLiteral("^(cromo|leather)-(\\d+)$")};
+    const QRegularExpression myFileNumber {QStringLiteral("(\\d{1,4})\\.\\w{3}$")};
+    const QHash<QString, int> myClampIDs {
+        {QStringLiteral("000000"), 1},  {QStringLiteral("ff0000"), 2},  {QStringLiteral("621E37"), 9},
+        {QStringLiteral("E1E2BA"), 10}, {QStringLiteral("FFFFCC"), 5},  {QStringLiteral("330000"), 4},
+        {QStringLiteral("44537C"), 21}, {QStringLiteral("332620"), 22}, {QStringLiteral("AA303F"), 23},
+        {QStringLiteral("DCB5B0"), 24}, {QStringLiteral("A3A750"), 25}, {QStringLiteral("EEEDEB"), 26}};
+};
+
+Detection &detection()
+{
+    static Detection theDetection;
+    return theDetection;
+}
+} // namespace
+
+RVTemplateBackgroundDefinitionImpl::~RVTemplateBackgroundDefinitionImpl() = default;
+
+bool RVTemplateBackgroundDefinitionImpl::operator==(const RVTemplateBackgroundDefinitionImpl &theOther) const
+{
+    return myHashKey == theOther.myHashKey && myNeverCenter == theOther.myNeverCenter &&
+        myMultiColorID == theOther.myMultiColorID && myBackgroundID == theOther.myBackgroundID &&
+        myMultiColorConfig == theOther.myMultiColorConfig;
+}
+
+int RVTemplateBackgroundDefinitionImpl::detectBackgroundID(const QString &theName, const QString &theFileName) const
+{
+    if (myMultiColorID != 0 && myMultiColorConfig.isValid())
+        return myMultiColorID;
+    Detection &d = detection();
+    const std::lock_guard<std::mutex> lock(d.myMutex);
+    const QRegularExpressionMatch clamp = d.myClamp.match(theName);
+    if (clamp.hasMatch())
+        return d.myClampIDs.value(clamp.captured(1), UNKNOWN_CLAMP_ID);
+    const QRegularExpressionMatch cover = d.myCover.match(theName);
+    if (cover.hasMatch())
+        return cover.captured(2).toInt();
+    const QRegularExpressionMatch number = d.myFileNumber.match(theFileName);
+    if (number.hasMatch())
+        return number.captured(1).toInt();
+    return 0;
+}
+
+void RVTemplateBackgroundDefinitionImpl::updateHashKey()
+{
+    myHashKey = myMultiColorConfig.hue() * HUE_WEIGHT + myMultiColorConfig.fading() + myBackgroundID;
+}
+
+RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition()
+    : myImpl(new RVTemplateBackgroundDefinitionImpl)
+{
+    myImpl->updateHashKey();
+}
+
+RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition(bool theNeverCenter, int theID,
+                                                               const RVMultiColorConfig &theConfig)
+    : myImpl(new RVTemplateBackgroundDefinitionImpl)
+{
+    myImpl->myNeverCenter = theNeverCenter;
+    myImpl->myMultiColorID = theID;
+    myImpl->myBackgroundID = theID;
+    myImpl->myMultiColorConfig = theConfig;
+    myImpl->updateHashKey();
+}
+
+RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition(const QDomNamedNodeMap &theAttributes)
+    : myImpl(new RVTemplateBackgroundDefinitionImpl)
+{
+    myImpl->myMultiColorID = RVXMLParser::intAttribute(theAttributes, QStringLiteral("multicolor_id"), 0);
+    myImpl->myNeverCenter = RVXMLParser::boolAttribute(theAttributes, QStringLiteral("doNotCenter"), false);
+    myImpl->myBackgroundID =
+        myImpl->detectBackgroundID(RVXMLParser::attribute(theAttributes, QStringLiteral("name"), QString()),
+                                   RVXMLParser::attribute(theAttributes, QStringLiteral("filename"), QString()));
+    myImpl->updateHashKey();
+}
+
+RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition(const RVTemplateBackgroundDefinition &theOther,
+                                                               const RVMultiColorConfig &theConfig)
+    : myImpl(new RVTemplateBackgroundDefinitionImpl(*theOther.myImpl))
+{
+    myImpl->myMultiColorConfig = theConfig;
+    myImpl->updateHashKey();
+}
+
+RVTemplateBackgroundDefinition::~RVTemplateBackgroundDefinition() = default;
+
+bool RVTemplateBackgroundDefinition::operator==(const RVTemplateBackgroundDefinition &theOther) const
+{
+    return myImpl == theOther.myImpl || *myImpl == *theOther.myImpl;
+}
+
+int RVTemplateBackgroundDefinition::backgroundID() const
+{
+    if (myImpl->myMultiColorID != 0 && myImpl->myMultiColorConfig.isValid())
+        return myImpl->myMultiColorID;
+    return myImpl->myBackgroundID;
+}
+
+bool RVTemplateBackgroundDefinition::hasCompatibleMultiColorConfig(const RVMultiColorConfig &theConfig) const
+{
+    return myImpl->myMultiColorConfig.isCompatibleTo(theConfig);
+}
