@@ -15,7 +15,6 @@ public:
     explicit RVStubTile(QWidget *theParent = nullptr)
         : QWidget(theParent)
     {
-        setAutoFillBackground(true);
     }
 
     bool noPaint = false;
