@@ -2,6 +2,7 @@
 
 #include "rvstartscreen_export.h"
 
+#include <QString>
 #include <QVector>
 
 class QDomElement;
@@ -29,4 +30,18 @@ public:
     virtual void raiseProduct(RVStartScreenAbstract *theRootTile, int theSidePos, int theTabPos) = 0;
     /// Forgets the tiles' cached objects and cell templates before a rebuild.
     virtual void clearXMLContent() = 0;
+
+    /// The lowest price in cents of a tile's product description; INT_MAX for none.
+    virtual int minPriceForProducts(const QString &theProducts) const;
+    /// "ab" when that price is a starting price, else empty.
+    virtual QString minPriceIntroForProducts(const QString &theProducts) const;
+    /// Whether theTile is in no-paint mode: its labels and punchers paint nothing.
+    virtual bool noPaint(const QWidget *theTile) const;
+    virtual void setNoPaint(QWidget *theTile, bool theNoPaint);
+
+    /// The same questions of the installed builder; without one: no price, painting.
+    static int lowestPrice(const QString &theProducts);
+    static QString lowestPriceIntro(const QString &theProducts);
+    static bool tilePaintsNothing(const QWidget *theTile);
+    static void setTilePaintsNothing(QWidget *theTile, bool theNoPaint);
 };
