@@ -1,5 +1,7 @@
+#include "networking/proxy/RVConfigNetwork.h"
 #include "networkingvotx/client/RVNetworkingTest.h"
 #include "networkingvotx/tests/client/RVOrderServerFixture.h"
+#include "testsupport/RVFakeCredentialStore.h"
 
 #include <QSignalSpy>
 
@@ -85,6 +87,30 @@ TEST_F(RVNetworkingTestReportTest, aSecondStartWhileOneRunsReturnsAtOnce)
     test.testNetworkPrettyPrinted();
     EXPECT_FALSE(nestedResult);
     EXPECT_EQ(nested, 4) << "the nested start sent nothing";
+}
+
+TEST_F(RVNetworkingTestReportTest, theProxyLineShowsTheUserButNeverThePassword)
+{
+    RVFakeCredentialStore store;
+    RVConfigNetwork *config = RVConfigNetwork::instance();
+    config->setOwnHttpProxy(QStringLiteral("127.0.0.1"));
+    config->setOwnHttpProxyPort(QString::number(myDeadUrl.port()));
+    config->setHttpProxyLogin(QStringLiteral("anna"));
+    config->setHttpProxyPassword(QStringLiteral("proxy-geheim-77"));
+    config->setHttpProxyUseAuth(true);
+    config->setHttpProxyChoice(PROXY_CHOICE_MY);
+    RVConfigVOTX::instance()->setBuiltIns({}, {myDeadUrl});
+    RVConfigVOTX::instance()->setNetworkCheckUrls(QDomElement());
+    balancer()->setLoadBalancingServers({});
+    bool answered = true;
+    const QString text = report(&answered).join(QString());
+    config->setHttpProxyChoice(PROXY_CHOICE_NO);
+    config->setHttpProxyUseAuth(false);
+    config->setHttpProxyPassword(QString());
+    config->setHttpProxyLogin(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("anna"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("proxy-geheim-77")));
+    EXPECT_FALSE(answered);
 }
 
 } // namespace
