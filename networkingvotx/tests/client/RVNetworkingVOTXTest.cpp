@@ -1,6 +1,7 @@
 #include "networkingvotx/client/RVNetworkingVOTX.h"
 
 #include "networkingvotx/tests/client/RVOrderServerFixture.h"
+#include "testsupport/RVFuzzMutation.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -155,6 +156,24 @@ TEST_F(RVNetworkingVOTXTest, asAnActionTheSessionIdIsFilledOrNothingIsSent)
     RVVOTXSession::instance()->setSessionOpen(QStringLiteral("s-42"));
     EXPECT_TRUE(RVNetworkingVOTX::instance()->sendVOTXRequestAsAction(payload, true, QString(), false, 10).isSuccess());
     EXPECT_TRUE(lastBody().contains("<ocsid>s-42</ocsid>"));
+}
+
+// Mutated replies are either a document with its code or a failure; the server stays
+// unless the transport failed.
+TEST_F(RVNetworkingVOTXTest, mutatedRepliesAreReadOrRefusedWithoutACrash)
+{
+    const QByteArray base = reply("<user><login>anna</login><addresses><address id=\"1\"/></addresses></user>", 0);
+    QRandomGenerator random(9801);
+    for (int round = 0; round < 25; ++round) {
+        const QByteArray body = rvMangled(base, random);
+        answerWith(answer(body));
+        const RVNetworkingResult result = send();
+        EXPECT_TRUE(result.isSuccess() || result.isAbortSituation());
+        if (result.isAbortSituation() && result.contentNode().isNull()) {
+            EXPECT_NE(int(result.errorCode()), 0) << body.constData();
+        }
+    }
+    EXPECT_EQ(requestsTo(*myLoadBalancer, HELLO), 1);
 }
 
 } // namespace
