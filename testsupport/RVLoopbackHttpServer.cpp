@@ -19,6 +19,7 @@ struct RVLoopbackState
 {
     std::mutex mutex;
     QHash<QByteArray, Answer> routes;
+    QHash<QByteArray, RVLoopbackHttpServer::Responder> responders;
     /// Path to the expected "Authorization" value.
     QHash<QByteArray, QByteArray> logins;
     QList<Request> requests;
@@ -191,6 +192,7 @@ private:
     void respond(QTcpSocket *theSocket, const Request &theRequest)
     {
         Answer answer;
+        RVLoopbackHttpServer::Responder responder;
         {
             std::lock_guard<std::mutex> lock(myState->mutex);
             if (myExpired || myState->requests.size() >= myState->maximumRequests) {
@@ -210,9 +212,13 @@ private:
                 answer = challenge(407, "Proxy-Authenticate");
             else if (login != myState->logins.constEnd() && theRequest.header("Authorization") != login.value())
                 answer = challenge(401, "WWW-Authenticate");
+            else if (myState->responders.contains(path))
+                responder = myState->responders.value(path);
             else
                 answer = myState->routes.value(path, plainAnswer(404, "<html><body>fehlt</body></html>"));
         }
+        if (responder)
+            answer = responder(theRequest);
         if (answer.delayMs > 0)
             QTimer::singleShot(answer.delayMs, theSocket, [this, theSocket, answer] { send(theSocket, answer); });
         else
@@ -298,6 +304,12 @@ void RVLoopbackHttpServer::route(const QByteArray &thePath, const Answer &theAns
 {
     std::lock_guard<std::mutex> lock(myState->mutex);
     myState->routes.insert(thePath, theAnswer);
+}
+
+void RVLoopbackHttpServer::respond(const QByteArray &thePath, const Responder &theResponder)
+{
+    std::lock_guard<std::mutex> lock(myState->mutex);
+    myState->responders.insert(thePath, theResponder);
 }
 
 void RVLoopbackHttpServer::page(const QByteArray &thePath, const QByteArray &theBody)

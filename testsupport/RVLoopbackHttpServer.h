@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class RVLoopbackEngine;
@@ -87,6 +88,10 @@ public:
     void useTls(const QSslCertificate &theCertificate, const QSslKey &theKey);
 
     void route(const QByteArray &thePath, const Answer &theAnswer);
+    /// An answer computed from each request to thePath, in the server's thread, outside
+    /// its lock: theResponder guards what it shares with the test.
+    using Responder = std::function<Answer(const Request &)>;
+    void respond(const QByteArray &thePath, const Responder &theResponder);
     void page(const QByteArray &thePath, const QByteArray &theBody);
     /// Status 301, 302, 307 or 308 to theLocation.
     void redirect(const QByteArray &thePath, const QByteArray &theLocation, int theStatus = 302);

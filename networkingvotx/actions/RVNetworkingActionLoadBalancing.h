@@ -1,0 +1,21 @@
+#pragma once
+
+#include "networkingvotx/client/RVNetworkingAction.h"
+#include "networkingvotx/client/RVVOTXServer.h"
+#include "rvnetworkingvotx_export.h"
+
+/*
+ * The hello request to one load-balancing server, posted straight to its address with its
+ * DTD address in the document type line; the server's own scheme decides, not the https
+ * flag. Without an XML document in reply the result is 5000.
+ */
+class RVNETWORKINGVOTX_EXPORT RVNetworkingActionLoadBalancing : public RVNetworkingAction
+{
+public:
+    RVNetworkingActionLoadBalancing(const QString &thePayload, const RVVOTXServer &theServer, int theTimeout);
+
+    RVNetworkingResult sendRequest() override;
+
+private:
+    RVVOTXServer myServer;
+};

@@ -1,0 +1,82 @@
+#include "networkingvotx/client/RVNetworkingVOTX.h"
+
+#include "networkingvotx/client/RVNetworkLoadBalancer.h"
+#include "networkingvotx/client/RVNetworkingAction.h"
+#include "networkingvotx/client/RVNetworkingController.h"
+#include "networkingvotx/client/RVNetworkingTest.h"
+#include "networkingvotx/client/RVVOTXServer.h"
+
+namespace {
+const RVNetworkingErrorCode NO_CONNECTION = RVNetworkingErrorCode(5005);
+}
+
+RVNetworkingVOTX *RVNetworkingVOTX::instance()
+{
+    static RVNetworkingVOTX *theInstance = new RVNetworkingVOTX;
+    return theInstance;
+}
+
+RVNetworkingResult RVNetworkingVOTX::postToServer(const RVVOTXServer &theServer, const QString &thePayload,
+                                                  bool theEstablishModemConnection, int theTimeoutSeconds,
+                                                  bool *theAnswered)
+{
+    const QString payload =
+        QString(thePayload).replace(QStringLiteral("DTD_SERVER_URL"), theServer.dtdUrl().toString());
+    const QByteArray body = sendRequest(theServer.url(), payload, theEstablishModemConnection, theTimeoutSeconds);
+    // Parsed from the bytes: a captive portal's HTML page is no answer, whatever its status.
+    RVNetworkingResult reply = body.isEmpty() ? RVNetworkingResult() : RVNetworkingResult::fromReply(body);
+    *theAnswered = !body.isEmpty() && !(reply.isAbortSituation() && reply.errorCode() == RVNetworkingInvalidXML);
+    return reply;
+}
+
+RVNetworkingResult RVNetworkingVOTX::sendVOTXRequest(const QString &thePayload, bool theUseHttps,
+                                                     bool theEstablishModemConnection, int theTimeoutSeconds)
+{
+    RVNetworkingResult result;
+    RVNetworkLoadBalancer *balancer = RVNetworkLoadBalancer::instance();
+    const RVVOTXServer server = theUseHttps ? balancer->httpsServer(theEstablishModemConnection, theTimeoutSeconds)
+                                            : balancer->httpServer(theEstablishModemConnection, theTimeoutSeconds);
+    if (server.isValid()) {
+        bool answered = false;
+        result = postToServer(server, thePayload, theEstablishModemConnection, theTimeoutSeconds, &answered);
+        if (answered) {
+            error()->raise(result.errorCode());
+            return result;
+        }
+    } else {
+        RVNetworkingTest test;
+        error()->raise(test.testNetwork() ? RVNetworkingServersBusyRetry : NO_CONNECTION);
+    }
+    const RVNetworkingErrorCode code =
+        error()->errorCode() != RVNetworkingNoError ? error()->errorCode() : RVNetworkingInvalidXML;
+    result = RVNetworkingResult();
+    result.raiseError(code);
+    const RVNetworkingErrorSeverity severity = RVNetworkingError::severity(code);
+    if (severity == RVNetworkingSeverityUnrecoverable || severity == RVNetworkingSeverityNoConnection ||
+        severity == RVNetworkingSeverityTryAgain)
+        balancer->removeServerUrls(server);
+    return result;
+}
+
+RVNetworkingResult RVNetworkingVOTX::sendVOTXRequestAsAction(const QString &thePayload, bool theUseHttps,
+                                                             const QString &theLabel, bool theEstablishModemConnection,
+                                                             int theTimeoutSeconds)
+{
+    auto *action = new RVNetworkingAction(thePayload, theUseHttps, theLabel, theTimeoutSeconds);
+    action->setEstablishModemConnection(theEstablishModemConnection);
+    RVNetworkingController controller(action);
+    controller.runSilent();
+    return controller.result();
+}
+
+void RVNetworkingVOTX::setCancelled(bool isCancelled)
+{
+    myCancelled = isCancelled;
+    if (isCancelled)
+        abort();
+}
+
+void RVNetworkingVOTX::recognizeNewCoupon(RVCoupon *theCoupon)
+{
+    emit gotNewCoupon(theCoupon);
+}
