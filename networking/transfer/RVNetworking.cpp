@@ -66,12 +66,14 @@ QByteArray RVNetworking::sendRequest(const QUrl &theUrl, const QString &theText,
     for (;;) {
         const std::unique_ptr<RVNetworkConnection> connection(createNetworkConnection(theUrl, this));
         const RVNetworkingErrorCode code = connection->postString(theText, theTimeoutSeconds);
-        if (code == RVNetworkingNoError) {
-            if (isAcceptedStatus(connection->httpCode()))
-                return connection->rawResult();
+        // Qt also reports a refused HTTP status as a network error; the status is what
+        // callers tell apart (a 500 after the order finish may still have placed the order).
+        if (!isAcceptedStatus(connection->httpCode())) {
             myError->raiseHttpError(int(connection->httpCode()));
             return QByteArray();
         }
+        if (code == RVNetworkingNoError)
+            return connection->rawResult();
         if (theDialUp && !dialedUp && mayNeedDialUp(code)) {
             dialedUp = true;
             if (RVPlatformIndependent::instance()->establishModemConnection())
@@ -100,12 +102,12 @@ QDomDocument *RVNetworking::sendNetworkRequest(const QUrl &theUrl, const RVUploa
         createNetworkConnection(theUrl.adjusted(QUrl::RemoveQuery), this));
     const QList<QPair<QString, QString>> fields = QUrlQuery(theUrl).queryItems(QUrl::FullyDecoded);
     const RVNetworkingErrorCode code = connection->postMultipart(fields, theFile, UPLOAD_TIMEOUT_SECONDS);
-    if (code != RVNetworkingNoError) {
-        myError->raise(code);
-        return nullptr;
-    }
     if (!isAcceptedStatus(connection->httpCode())) {
         myError->raiseHttpError(int(connection->httpCode()));
+        return nullptr;
+    }
+    if (code != RVNetworkingNoError) {
+        myError->raise(code);
         return nullptr;
     }
     auto *document = new QDomDocument(connection->xmlResult());

@@ -196,7 +196,14 @@ TEST(RVNetworkConnectionTest, theFacadeRecordsStatusesAndCancels)
     ASSERT_TRUE(document);
     EXPECT_EQ(document->documentElement().tagName(), QStringLiteral("antwort"));
     EXPECT_EQ(networking.sendNetworkRequest(server.url("/fehlt"), QStringLiteral("<a/>"), false, 10), nullptr);
-    EXPECT_EQ(networking.error()->errorCode(), 3703);
+    EXPECT_EQ(networking.error()->errorCode(), 10404);
+    Answer failed;
+    failed.status = 500;
+    failed.body = "<fehler/>";
+    server.route("/kaputt", failed);
+    EXPECT_TRUE(networking.sendRequest(server.url("/kaputt"), QStringLiteral("<a/>"), false, 10).isEmpty());
+    EXPECT_EQ(networking.error()->errorCode(), 10500);
+    EXPECT_TRUE(networking.error()->isHttpError());
 
     QTimer::singleShot(200, &networking, &RVNetworking::abort);
     EXPECT_TRUE(networking.sendRequest(server.url("/haengt"), QStringLiteral("<a/>"), false, 60).isEmpty());
@@ -235,5 +242,5 @@ TEST(RVNetworkConnectionTest, theUploadFormTakesItsFieldsFromTheQuery)
     EXPECT_TRUE(redirected);
     EXPECT_EQ(networking.sendNetworkRequest(server.url("/fehlt"), RVUploadFile(QStringLiteral("upload"), photo)),
               nullptr);
-    EXPECT_EQ(networking.error()->errorCode(), 3703);
+    EXPECT_EQ(networking.error()->errorCode(), 10404);
 }

@@ -57,9 +57,8 @@ TEST_F(RVNetworkingVOTXTest, failuresMapToTheirCodesAndDropTheServerOnlyWhenUnre
         {"empty body", answer(QByteArray()), 5006, true},
         {"HTML page with status 200", html, 5006, true},
         {"truncated reply", answer(reply("<ok/>").left(40)), 5006, true},
-        // The HTTP layer reports the statuses Qt knows by Qt's error: 3500 + 401, 3500 + 203.
-        {"status 500", answer(reply("<ok/>"), 500), 3901, true},
-        {"status 404", answer("nicht da", 404), 3703, false},
+        {"status 500", answer(reply("<ok/>"), 500), 10500, true},
+        {"status 404", answer("nicht da", 404), 10404, true},
         {"status 302 without a body",
          [] {
              RVLoopbackHttpServer::Answer moved = answer(QByteArray(), 302);
