@@ -6,15 +6,22 @@
 #include "foto/sources/facebook/RVFacebookLogin.h"
 #include "foto/sources/facebook/RVFacebookRequestBuilder.h"
 #include "geolocation/position/RVGeoPosition.h"
+#include "networking/http/RVNetworkAccessManager.h"
 #include "networking/json/RVJsonRequests.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QNetworkReply>
 
 #include <algorithm>
 
 namespace {
+const int TOKEN_TIMEOUT_SECONDS = RVJsonRequests::ourTimeoutSeconds;
+const int REVOKE_TIMEOUT_SECONDS = 30;
+// Basic with an empty user and password: the client's credentials travel in the body.
+const QString EMPTY_BASIC_AUTHORIZATION = QStringLiteral("Basic Og==");
+
 QString tr(const char *theText)
 {
     return QCoreApplication::translate("RVFacebookAccess", theText);
@@ -196,4 +203,33 @@ void RVFacebookAccess::buildFriendAlbums(RVExternalAlbumPool &thePool) const
         thePool.add(parsed);
         thePool.add(node);
     }
+}
+
+void RVFacebookAccess::getAuthToken() const
+{
+    QUrl url;
+    QByteArray body;
+    RVFacebookRequestBuilder::authorizationTokenRequest(url, body, myLogin->authorizationCode());
+    QNetworkReply *reply = RVNetworkAccessManager::instance()->syncronPost(
+        url, body, QStringLiteral("application/x-www-form-urlencoded"), TOKEN_TIMEOUT_SECONDS, nullptr, nullptr,
+        {{QStringLiteral("Authorization"), EMPTY_BASIC_AUTHORIZATION}});
+    QString answer;
+    if (reply) {
+        if (reply->error() == QNetworkReply::NoError)
+            answer = QString::fromUtf8(reply->readAll());
+        reply->deleteLater();
+    }
+    myLogin->setTokens(answer);
+}
+
+bool RVFacebookAccess::logout() const
+{
+    QNetworkReply *reply = RVNetworkAccessManager::instance()->syncronDelete(
+        RVFacebookRequestBuilder::revokeLoginRequest(*myLogin), REVOKE_TIMEOUT_SECONDS);
+    if (reply)
+        reply->deleteLater();
+    RVNetworkAccessManager::instance()->deleteAllCookies();
+    myLogin->logout();
+    myLogin->setAuthorizationCode(QString());
+    return true;
 }

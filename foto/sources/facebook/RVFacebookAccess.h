@@ -40,6 +40,13 @@ public:
     void buildFriendAlbums(RVExternalAlbumPool &thePool) const;
     QJsonObject getFriendsAlbumList(const QString &theFriendId) const;
 
+    /// Exchanges the login's authorization code for an access token; a failure leaves the
+    /// login invalid.
+    void getAuthToken() const;
+    /// Revokes the permission at Facebook (its answer does not matter), empties the cookie
+    /// jar so the next login asks for the account again, and drops the login state.
+    bool logout() const;
+
     /// One photo of a Graph answer as a web-service record.
     RVExternalFoto parseFoto(const QJsonObject &thePhoto) const;
 

@@ -5,9 +5,12 @@
 #include "foto/sources/RVExternalAlbumType.h"
 #include "foto/sources/facebook/RVFacebookLogin.h"
 #include "foto/tests/sources/RVExternalTestPhotos.h"
+#include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 
 #include <QJsonDocument>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -199,5 +202,42 @@ TEST_F(RVFacebookAccessTest, FriendAlbumsHangBelowTheirFriendsNode)
         EXPECT_EQ(album.parentAlbum(), node.id());
         EXPECT_EQ(album.albumType(), int(RVExternalAlbumType::Friend));
     }
+}
+TEST_F(RVFacebookAccessTest, TokenExchangeAndLogout)
+{
+    RVLoopbackHttpServer::Answer token;
+    token.body = "access_token=NEW&expires=5183999";
+    token.contentType = "text/plain";
+    myServer.route("/oauth/access_token", token);
+    myServer.page("/me/permissions", "true");
+    myAccess.login()->setAuthorizationCode(QStringLiteral("ABC"));
+    myAccess.getAuthToken();
+    EXPECT_TRUE(myAccess.isLoggedIn());
+    EXPECT_EQ(myAccess.login()->accessToken(), QStringLiteral("NEW"));
+    ASSERT_EQ(myServer.receivedRequests().size(), 1);
+    const RVLoopbackHttpServer::Request exchange = myServer.receivedRequests().first();
+    EXPECT_EQ(exchange.method, QByteArray("POST"));
+    EXPECT_EQ(exchange.header("Authorization"), QByteArray("Basic Og=="));
+    EXPECT_TRUE(exchange.body.startsWith("code=ABC&"));
+
+    const QUrl web("https://www.facebook.com/");
+    RVNetworkAccessManager::instance()->cookieJar()->setCookiesFromUrl({QNetworkCookie("c_user", "1")}, web);
+    ASSERT_EQ(RVNetworkAccessManager::instance()->cookieJar()->cookiesForUrl(web).size(), 1);
+    EXPECT_TRUE(myAccess.logout());
+    ASSERT_EQ(myServer.receivedRequests().size(), 2);
+    EXPECT_EQ(myServer.receivedRequests().last().method, QByteArray("DELETE"));
+    EXPECT_EQ(myServer.receivedRequests().last().target, QByteArray("/me/permissions?access_token=NEW"));
+    EXPECT_FALSE(myAccess.isLoggedIn());
+    EXPECT_TRUE(myAccess.login()->authorizationCode().isEmpty());
+    EXPECT_TRUE(RVNetworkAccessManager::instance()->cookieJar()->cookiesForUrl(web).isEmpty());
+
+    // A failed exchange leaves the login invalid, and a failed revocation still logs out.
+    RVLoopbackHttpServer::Answer failure;
+    failure.status = 500;
+    failure.body = "access_token=BAD&expires=60";
+    myServer.route("/oauth/access_token", failure);
+    myAccess.getAuthToken();
+    EXPECT_FALSE(myAccess.isLoggedIn());
+    EXPECT_TRUE(myAccess.logout());
 }
 } // namespace
