@@ -7,8 +7,10 @@
 #include "foto/tests/sources/RVExternalTestPhotos.h"
 #include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVLoopbackHttpServer.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QUrlQuery>
@@ -205,6 +207,8 @@ TEST_F(RVFacebookAccessTest, FriendAlbumsHangBelowTheirFriendsNode)
 }
 TEST_F(RVFacebookAccessTest, TokenExchangeAndLogout)
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    RVMessageCapture capture(QtDebugMsg);
     RVLoopbackHttpServer::Answer token;
     token.body = "access_token=NEW&expires=5183999";
     token.contentType = "text/plain";
@@ -239,5 +243,11 @@ TEST_F(RVFacebookAccessTest, TokenExchangeAndLogout)
     myAccess.getAuthToken();
     EXPECT_FALSE(myAccess.isLoggedIn());
     EXPECT_TRUE(myAccess.logout());
+
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_FALSE(capture.messages().isEmpty());
+    for (const char *secret : {"ABC", "NEW", "BAD", "TOK"})
+        EXPECT_EQ(capture.count(QString::fromLatin1(secret)), 0)
+            << secret << capture.messages().join('\n').toStdString();
 }
 } // namespace
