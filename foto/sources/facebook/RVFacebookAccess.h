@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foto/sources/RVExternalAccess.h"
+#include "foto/sources/RVExternalAlbumPool.h"
+#include "foto/sources/RVExternalFotoImplDataWebService.h"
+#include "foto/sources/RVExternalFotoPool.h"
+#include "rvfoto_export.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QSharedPointer>
+
+class RVFacebookLogin;
+class RVProgressDialogController;
+
+/*
+ * Reads albums, friends' albums and photos through the Graph API. Only the first page of
+ * each list is read; a failed request gives empty lists and is not reported here.
+ * GUI thread only: the requests are synchronous and update the progress dialog.
+ */
+class RVFOTO_EXPORT RVFacebookAccess : public RVExternalAccess
+{
+public:
+    using AlbumFotos = QPair<RVExternalId, RVExternalFotoPool>;
+
+    RVFacebookAccess(const RVExternalService &theService,
+                     const QSharedPointer<RVProgressDialogController> &theProgress);
+    ~RVFacebookAccess() override;
+
+    QSharedPointer<RVFacebookLogin> login() const { return myLogin; }
+    bool isLoggedIn() const;
+
+    RVExternalAlbumPool albumList() const;
+    QList<AlbumFotos> readFotos(const QList<RVExternalAlbum> &theAlbums) const;
+    QList<AlbumFotos> readFotos(const QList<QJsonObject> &theRequests) const;
+    RVExternalFotoPool albumFotoList(const RVExternalAlbum &theAlbum) const;
+    /// Adds each friend's album node after that friend's albums.
+    void buildFriendAlbums(RVExternalAlbumPool &thePool) const;
+    QJsonObject getFriendsAlbumList(const QString &theFriendId) const;
+
+    /// Exchanges the login's authorization code for an access token; a failure leaves the
+    /// login invalid.
+    void getAuthToken() const;
+    /// Revokes the permission at Facebook (its answer does not matter), empties the cookie
+    /// jar so the next login asks for the account again, and drops the login state.
+    bool logout() const;
+
+    /// One photo of a Graph answer as a web-service record.
+    RVExternalFoto parseFoto(const QJsonObject &thePhoto) const;
+
+private:
+    QList<QJsonArray> splitIntoMaximumBatchSize(const QList<QJsonObject> &theRequests) const;
+    QList<QJsonObject> sendBatches(const QList<QJsonObject> &theRequests, const QString &theLabel) const;
+    RVExternalAlbumPool parseAlbumList(const QJsonObject &theAnswer, const RVExternalAlbum *theParent,
+                                       int theKind) const;
+    RVExternalFotoPool parseFotoList(const QJsonObject &theAnswer) const;
+
+    QSharedPointer<RVFacebookLogin> myLogin;
+    QSharedPointer<RVProgressDialogController> myProgress;
+};
