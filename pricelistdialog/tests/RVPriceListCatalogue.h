@@ -183,12 +183,12 @@ public:
     }
 };
 
-/// The catalogue and its ordering details read, the checker
-/// registered, the appearance and the express icon in place.
+/// The catalogue and its ordering details read, the checker registered, the appearance and
+/// the express icon in place. theGroups: the ordering details' shipping group elements.
 class Catalogue
 {
 public:
-    Catalogue()
+    explicit Catalogue(const QByteArray &theGroups = QByteArray())
     {
         myResources.writeShipped(QStringLiteral("appearance.xml"), appearance());
         myResources.writeShipped(QStringLiteral("currencies.xml"),
@@ -200,7 +200,9 @@ public:
         myResources.writeOrderingDetails(
             ACCOUNT,
             QByteArrayLiteral("<content><currencies><c id=\"EUR\"/><c id=\"CHF\" factor=\"2\"/>"
-                              "</currencies></content>"));
+                              "</currencies>") +
+                (theGroups.isEmpty() ? QByteArray() : "<groups>" + theGroups + "</groups>") +
+                QByteArrayLiteral("</content>"));
         myResources.writePriceList(ACCOUNT, priceList());
         myIcons.write(QStringLiteral("express.png"), rvPng(QSize(16, 16), Qt::blue));
         myIconsLoaded = myIcons.iconList(R"(<icon id="ico_expressable" a="express.png"/>)");
