@@ -26,9 +26,10 @@ namespace {
 class Calculator
 {
 public:
-    Calculator()
+    explicit Calculator(int theArticleId = BOOK_A4)
+        : myArticleId(theArticleId)
     {
-        RVPriceListConfig config(Catalogue::product(BOOK_A4), RVOrderSource::onlineMailOrder());
+        RVPriceListConfig config(Catalogue::product(theArticleId), RVOrderSource::onlineMailOrder());
         config.setExpressType(RVExpressType(EXPRESS_TYPE_0));
         myWidget.setConfig(config);
     }
@@ -44,7 +45,7 @@ public:
     QSpinBox *copiesBox()
     {
         for (QSpinBox *box : myWidget.findChildren<QSpinBox *>()) {
-            if (myWidget.findProduct(box) == Catalogue::product(BOOK_A4))
+            if (myWidget.findProduct(box) == Catalogue::product(myArticleId))
                 return box;
         }
         return nullptr;
@@ -80,6 +81,7 @@ public:
         return myWidget.createStatistic().value(product, -1);
     }
 
+    int myArticleId;
     RVCalculatorWidget myWidget;
 };
 
@@ -173,6 +175,23 @@ TEST(RVCalculatorWidgetTest, PageCountBelowTheMinimumGivesNoPackages)
         box.setCurrentIndex(model.indexForPages(c.pages));
         EXPECT_EQ(calculator.myWidget.calculatePagePackageCount(&box, &model), c.packages) << c.pages;
     }
+}
+
+TEST(RVCalculatorWidgetTest, PhotoProductHasNoBasePriceRow)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUP_1);
+    ASSERT_TRUE(catalogue.isRead());
+    Calculator calculator(OFFER_PRINT);
+    ASSERT_TRUE(Catalogue::product(OFFER_PRINT)->isFotoProduct());
+    EXPECT_EQ(calculator.myWidget.findChild<QLabel *>(QStringLiteral("BasePrice")), nullptr);
+    for (QLabel *label : calculator.myWidget.findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().startsWith(QStringLiteral("Grundpreis")));
+    calculator.copiesBox()->setValue(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calculator.count(OFFER_PRINT), 3);
+    EXPECT_EQ(calculator.copiesBox()->value(), 3);
 }
 
 TEST(RVCalculatorWidgetTest, PerCopyShareIsZeroWithoutCopies)

@@ -3,10 +3,13 @@
 #include "apm/catalogue/RVProductAbstract.h"
 #include "pricelistdialog/calculator/RVCalculatorWidget.h"
 #include "pricelistdialog/tests/RVPriceListCatalogue.h"
+#include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,23 @@ TEST(RVPriceCalculatorWidgetTest, CurrencyChangeKeepsTheProductAndReprices)
     EXPECT_NE(total->text(), inEuro);
     EXPECT_TRUE(total->text().contains(QStringLiteral("CHF"))) << total->text().toStdString();
     EXPECT_EQ(page.shownProduct(), Catalogue::product(BOOK_A4)->editorName());
+}
+
+TEST(RVPriceCalculatorWidgetTest, GrabbedWithABookOfThreeCopies)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"10\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    Page page;
+    page.myPage.resize(900, 420);
+    page.calculator()->findChild<QComboBox *>()->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    const QList<QSpinBox *> boxes = page.calculator()->findChildren<QSpinBox *>();
+    ASSERT_FALSE(boxes.isEmpty());
+    boxes.last()->setValue(3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.myPage.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_calculator.png"))));
 }
 
 } // namespace
