@@ -184,11 +184,14 @@ public:
 };
 
 /// The catalogue and its ordering details read, the checker registered, the appearance and
-/// the express icon in place. theGroups: the ordering details' shipping group elements.
+/// the express icon in place. theGroups and theCurrencies: the ordering details' shipping
+/// group and currency elements.
 class Catalogue
 {
 public:
-    explicit Catalogue(const QByteArray &theGroups = QByteArray())
+    explicit Catalogue(
+        const QByteArray &theGroups = QByteArray(),
+        const QByteArray &theCurrencies = QByteArrayLiteral("<c id=\"EUR\"/><c id=\"CHF\" factor=\"2\"/>"))
     {
         myResources.writeShipped(QStringLiteral("appearance.xml"), appearance());
         myResources.writeShipped(QStringLiteral("currencies.xml"),
@@ -199,8 +202,7 @@ public:
                                  "<decimalplaces>2</decimalplaces></currency></currencies>");
         myResources.writeOrderingDetails(
             ACCOUNT,
-            QByteArrayLiteral("<content><currencies><c id=\"EUR\"/><c id=\"CHF\" factor=\"2\"/>"
-                              "</currencies>") +
+            "<content><currencies>" + theCurrencies + "</currencies>" +
                 (theGroups.isEmpty() ? QByteArray() : "<groups>" + theGroups + "</groups>") +
                 QByteArrayLiteral("</content>"));
         myResources.writePriceList(ACCOUNT, priceList());

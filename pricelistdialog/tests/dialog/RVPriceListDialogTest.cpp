@@ -120,4 +120,15 @@ TEST(RVPriceListDialogTest, CurrencyChoiceNamesBothCurrencies)
     EXPECT_TRUE(currencies.at(0).at(0).toBool());
 }
 
+TEST(RVPriceListDialogTest, UnknownSecondCurrencyShowsItsCode)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS, QByteArrayLiteral("<c id=\"EUR\"/><c id=\"XYZ\" factor=\"2\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    EXPECT_EQ(child<QRadioButton>(dialog, "mySecondCurrencyRadioButton")->text(), QStringLiteral("Preise in XYZ"));
+    EXPECT_EQ(child<QRadioButton>(dialog, "myPrimaryCurrencyRadioButton")->text(), QStringLiteral("Preise in Euro"));
+}
+
 } // namespace
