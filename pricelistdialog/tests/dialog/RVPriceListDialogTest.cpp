@@ -131,4 +131,19 @@ TEST(RVPriceListDialogTest, UnknownSecondCurrencyShowsItsCode)
     EXPECT_EQ(child<QRadioButton>(dialog, "myPrimaryCurrencyRadioButton")->text(), QStringLiteral("Preise in Euro"));
 }
 
+TEST(RVPriceListDialogTest, WithoutAllowedOrderWaysAllFramesAreHidden)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    // The fixture's ordering details allow no order way.
+    const Catalogue catalogue(GROUPS);
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    for (const char *name : {"myCDOrderFrame", "myOnlineOrderFrame", "myKOOrderFrame", "myInstructionsLabel",
+                             "myTipLabel", "myPOSPricesLabel"})
+        EXPECT_TRUE(child<QWidget>(dialog, name)->isHidden()) << name;
+    dialog.showAsUnconfiguredGeneric(true);
+    EXPECT_TRUE(child<QWidget>(dialog, "myOrderSourceFrame")->isHidden());
+}
+
 } // namespace
