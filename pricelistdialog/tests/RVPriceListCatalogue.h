@@ -183,12 +183,15 @@ public:
     }
 };
 
-/// The catalogue and its ordering details read, the checker
-/// registered, the appearance and the express icon in place.
+/// The catalogue and its ordering details read, the checker registered, the appearance and
+/// the express icon in place. theGroups and theCurrencies: the ordering details' shipping
+/// group and currency elements.
 class Catalogue
 {
 public:
-    Catalogue()
+    explicit Catalogue(
+        const QByteArray &theGroups = QByteArray(),
+        const QByteArray &theCurrencies = QByteArrayLiteral("<c id=\"EUR\"/><c id=\"CHF\" factor=\"2\"/>"))
     {
         myResources.writeShipped(QStringLiteral("appearance.xml"), appearance());
         myResources.writeShipped(QStringLiteral("currencies.xml"),
@@ -199,8 +202,9 @@ public:
                                  "<decimalplaces>2</decimalplaces></currency></currencies>");
         myResources.writeOrderingDetails(
             ACCOUNT,
-            QByteArrayLiteral("<content><currencies><c id=\"EUR\"/><c id=\"CHF\" factor=\"2\"/>"
-                              "</currencies></content>"));
+            "<content><currencies>" + theCurrencies + "</currencies>" +
+                (theGroups.isEmpty() ? QByteArray() : "<groups>" + theGroups + "</groups>") +
+                QByteArrayLiteral("</content>"));
         myResources.writePriceList(ACCOUNT, priceList());
         myIcons.write(QStringLiteral("express.png"), rvPng(QSize(16, 16), Qt::blue));
         myIconsLoaded = myIcons.iconList(R"(<icon id="ico_expressable" a="express.png"/>)");
