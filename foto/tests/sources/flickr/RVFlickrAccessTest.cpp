@@ -2,6 +2,7 @@
 
 #include "foto/config/RVConfigFoto.h"
 #include "foto/sources/RVExternalFoto.h"
+#include "foto/sources/flickr/RVFlickrDatabase.h"
 #include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVFakeCredentialStore.h"
 #include "testsupport/RVLoopbackHttpServer.h"
@@ -12,6 +13,7 @@
 
 #include <QDomDocument>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -281,5 +283,51 @@ TEST_F(RVFlickrAccessTest, AddressWithoutTlsIsNotAsked)
     EXPECT_EQ(access.albumList().size(), 1);
     EXPECT_TRUE(myServer.receivedRequests().isEmpty());
     EXPECT_EQ(capture.count("without TLS"), 1);
+}
+
+TEST_F(RVFlickrAccessTest, SourceLogsInAndReadsEveryAlbumInOneRequestEach)
+{
+    answer("<rsp stat='ok'><auth><user nsid='1@N00'/></auth><photosets><photoset id='11'><title>A</title></photoset>"
+           "<photoset id='12'><title>B</title></photoset><photoset id='13'><title>C</title></photoset></photosets>"
+           "<photos><photo id='1'/><photo id='2'/></photos><photoset><photo id='3'/></photoset></rsp>");
+    storeValidLogin();
+    RVFlickrDatabase *source = RVFlickrDatabase::instance();
+    EXPECT_EQ(source->service().internalName(), QStringLiteral("flickr"));
+    QSignalSpy status(source, &RVFlickrDatabase::loginStatusChanged);
+    RVMessageCapture capture(QtDebugMsg);
+    EXPECT_TRUE(source->tryLogin());
+
+    QStringList methods;
+    for (const QUrlQuery &query : queries())
+        methods << query.queryItemValue("method");
+    EXPECT_EQ(methods,
+              QStringList({"flickr.auth.checkToken", "flickr.photosets.getList", "flickr.photos.search",
+                           "flickr.photosets.getPhotos", "flickr.photosets.getPhotos", "flickr.photosets.getPhotos"}));
+    EXPECT_EQ(source->albums().size(), 4);
+    EXPECT_EQ(source->countFotos(), 3);
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_EQ(status.first(), QVariantList({true, QStringLiteral("erika")}));
+    const QString log = capture.messages().join('\n');
+    EXPECT_FALSE(log.contains(TOKEN));
+    EXPECT_FALSE(log.contains(SECRET));
+
+    source->logout();
+    EXPECT_FALSE(source->isLoggedIn());
+    EXPECT_FALSE(myStore.entries().contains("flickrService2/token"));
+}
+
+TEST_F(RVFlickrAccessTest, SourceWithoutApplicationCredentialsSendsNothing)
+{
+    withSettings(
+        [](QSettings *theSettings) { theSettings->remove(QStringLiteral("flickrApplication/credentialKey")); });
+    storeValidLogin();
+    RVFlickrDatabase *source = RVFlickrDatabase::instance();
+    QSignalSpy status(source, &RVFlickrDatabase::loginStatusChanged);
+    RVMessageCapture capture;
+    EXPECT_FALSE(source->tryLogin());
+    EXPECT_EQ(capture.count("no Flickr application credentials"), 1);
+    EXPECT_TRUE(myServer.receivedRequests().isEmpty());
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_EQ(status.first().first(), QVariant(false));
 }
 } // namespace
