@@ -9,14 +9,19 @@
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestCertificate.h"
+#include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVThreadsTogether.h"
 
 #include <QDomDocument>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QThread>
 #include <QUrlQuery>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -329,5 +334,41 @@ TEST_F(RVFlickrAccessTest, SourceWithoutApplicationCredentialsSendsNothing)
     EXPECT_TRUE(myServer.receivedRequests().isEmpty());
     ASSERT_EQ(status.count(), 1);
     EXPECT_EQ(status.first().first(), QVariant(false));
+}
+
+class RVFlickrDatabaseConcurrency : public RVFlickrAccessTest
+{
+};
+
+// Photo-model jobs may be the first to reach the source while the GUI thread logs in; the
+// source must still live in the GUI thread, where its tree model is made.
+TEST_F(RVFlickrDatabaseConcurrency, FirstUseFromWorkersWhileTheGuiThreadLogsIn)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    answer("<rsp stat='ok'><auth><user nsid='1@N00'/></auth><photosets><photoset id='11'><title>A</title>"
+           "</photoset></photosets><photos><photo id='1'/></photos><photoset><photo id='3'/></photoset></rsp>");
+    storeValidLogin();
+    std::atomic<RVFlickrDatabase *> seen[8] = {};
+    std::atomic<bool> done {false};
+    std::thread workers([&] {
+        rvRunTogether(8, [&](int theIndex) {
+            seen[theIndex] = RVFlickrDatabase::instance();
+            while (!done)
+                seen[theIndex].load()->albumPool().size();
+        });
+    });
+    while (!seen[0] && !seen[1] && !seen[2] && !seen[3] && !seen[4] && !seen[5] && !seen[6] && !seen[7])
+        std::this_thread::yield();
+    RVFlickrDatabase *source = RVFlickrDatabase::instance();
+    EXPECT_EQ(source->thread(), QThread::currentThread());
+    RVMessageCapture capture;
+    EXPECT_TRUE(source->tryLogin());
+    done = true;
+    workers.join();
+    for (const auto &pointer : seen)
+        EXPECT_EQ(pointer.load(), source);
+    EXPECT_EQ(source->albums().size(), 2);
+    EXPECT_EQ(capture.count("different thread"), 0);
 }
 } // namespace
