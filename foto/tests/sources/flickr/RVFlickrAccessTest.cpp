@@ -7,6 +7,7 @@
 #include "testsupport/RVFakeCredentialStore.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVModalAnswer.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestCertificate.h"
 #include "testsupport/RVTestChild.h"
@@ -339,6 +340,21 @@ TEST_F(RVFlickrAccessTest, SourceWithoutApplicationCredentialsSendsNothing)
     EXPECT_TRUE(myServer.receivedRequests().isEmpty());
     ASSERT_EQ(status.count(), 1);
     EXPECT_EQ(status.first().first(), QVariant(false));
+}
+
+TEST_F(RVFlickrAccessTest, ClosingThePageWithoutGrantingLeavesOnlyAllPhotos)
+{
+    answer("<rsp stat='fail'><err code='108' msg='Invalid frob'/></rsp>");
+    myServer.page("/services/auth/", "<html><head><title>Erlauben</title></head><body>Erlauben?</body></html>");
+    RVFlickrDatabase *source = RVFlickrDatabase::instance();
+    QSignalSpy status(source, &RVFlickrDatabase::loginStatusChanged);
+    RVModalAnswer closer;
+    closer.reject();
+    EXPECT_FALSE(source->tryLogin());
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_EQ(status.first(), QVariantList({false, QString()}));
+    ASSERT_EQ(source->albums().size(), 1);
+    EXPECT_EQ(source->albums().first().name(), QStringLiteral("Alle Fotos"));
 }
 
 class RVFlickrDatabaseConcurrency : public RVFlickrAccessTest
