@@ -75,12 +75,14 @@ QModelIndex RVSortedFileSystemModel::indexOfDir(const QString &thePath) const
 
 bool RVSortedFileSystemModel::contains(const QFileInfo &theFile) const
 {
-    if (!isRootPathValid())
-        return true;
+    return !isRootPathValid() || isInside(theFile.absoluteFilePath(), myRootPath);
+}
+
+bool RVSortedFileSystemModel::isInside(const QString &thePath, const QString &theRoot)
+{
     // A sibling whose name merely starts with the root's (Bilder2 beside Bilder) is outside.
-    const QString path = theFile.absoluteFilePath();
-    if (!path.startsWith(myRootPath))
+    if (!thePath.startsWith(theRoot))
         return false;
-    return path.size() == myRootPath.size() || myRootPath.endsWith(QLatin1Char('/')) ||
-        path.at(myRootPath.size()) == QLatin1Char('/');
+    return thePath.size() == theRoot.size() || theRoot.endsWith(QLatin1Char('/')) ||
+        thePath.at(theRoot.size()) == QLatin1Char('/');
 }

@@ -39,6 +39,8 @@ public:
     QModelIndex indexOfDir(const QString &thePath) const;
     /// The file is the root or lies below it; everything without a root.
     bool contains(const QFileInfo &theFile) const;
+    /// thePath equals theRoot or lies below it (case-sensitive, "/" separators).
+    static bool isInside(const QString &thePath, const QString &theRoot);
 
 signals:
     /// The shared directory model reads the file system again.
