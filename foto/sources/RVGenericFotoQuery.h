@@ -9,7 +9,7 @@
 
 /*
  * A photo query of a photo source: near a place (a position and a distance), by keyword,
- * or within a time span. Its URL form is the query items latitude, longitude and distance,
+ * or from a start time on. Its URL form is the query items latitude, longitude and distance,
  * keyword, startdate and enddate (milliseconds since the epoch) of the parts it uses.
  */
 class RVFOTO_EXPORT RVGenericFotoQuery
@@ -18,25 +18,27 @@ public:
     RVGenericFotoQuery() = default;
     /// The parts whose items theUrl carries.
     explicit RVGenericFotoQuery(const QUrl &theUrl);
+    RVGenericFotoQuery(const RVGenericFotoQuery &) = default;
+    RVGenericFotoQuery &operator=(const RVGenericFotoQuery &) = default;
     virtual ~RVGenericFotoQuery();
 
-    void setGeoSearch(const RVGeoPosition &thePosition, int theDistance);
-    void setKeyword(const QString &theKeyword);
-    void setTimeSpan(const QDateTime &theStart, const QDateTime &theEnd);
-
-    RVGeoPosition position() const { return myPosition; }
-    int distance() const { return myDistance; }
     QString keyword() const { return myKeyword; }
-    QDateTime startDate() const { return myStart; }
-    QDateTime endDate() const { return myEnd; }
+    void setKeyword(const QString &theKeyword);
+    RVGeoPosition geoPosition() const { return myPosition; }
+    int geoDistance() const { return myDistance; }
+    void setGeoData(const RVGeoPosition &thePosition, int theDistance);
+    QDateTime startTime() const { return myStart; }
+    void setStartTime(const QDateTime &theStart);
+    QDateTime endTime() const { return myEnd; }
+    void setEndTime(const QDateTime &theEnd);
 
-    bool isGeoSearch() const { return myPosition.isValid(); }
-    bool isKeywordSearch() const { return !myKeyword.isEmpty(); }
-    bool isTimeSearch() const { return myStart.isValid() && myEnd.isValid(); }
-    /// No part is used.
-    bool isEmpty() const { return !isGeoSearch() && !isKeywordSearch() && !isTimeSearch(); }
+    bool usesKeywordSearch() const { return !myKeyword.isEmpty(); }
+    bool usesGeoSearch() const { return myPosition.isValid(); }
+    /// The end time may be open.
+    bool usesTimeSearch() const { return myStart.isValid(); }
+    bool isEmpty() const { return !usesGeoSearch() && !usesKeywordSearch() && !usesTimeSearch(); }
 
-    /// Adds the items of the parts in use to theUrl's query.
+    /// Appends the items of the parts in use to theUrl's query.
     void encodeAsUrlQuery(QUrl *theUrl) const;
 
     bool operator==(const RVGenericFotoQuery &theOther) const;

@@ -83,12 +83,14 @@ TEST(RVExternalIdTest, QueriesSurviveTheirUrlForm)
             keyword.append(QChar(character(random)));
         RVGenericFotoQuery query = keywordQuery(keyword);
         if (round % 3 == 0)
-            query.setGeoSearch(RVGeoPosition(RVGeoArc(double(random() % 18000) / 100.0 - 90.0),
-                                             RVGeoArc(double(random() % 36000) / 100.0 - 180.0)),
-                               int(random() % 5000));
-        if (round % 5 == 0)
-            query.setTimeSpan(QDateTime::fromMSecsSinceEpoch(qint64(random()) * 1000),
-                              QDateTime::fromMSecsSinceEpoch(qint64(random()) * 2000));
+            query.setGeoData(RVGeoPosition(RVGeoArc(double(random() % 18000) / 100.0 - 90.0),
+                                           RVGeoArc(double(random() % 36000) / 100.0 - 180.0)),
+                             int(random() % 5000));
+        if (round % 5 == 0) {
+            query.setStartTime(QDateTime::fromMSecsSinceEpoch(qint64(random()) * 1000));
+            if (round % 2 == 0)
+                query.setEndTime(QDateTime::fromMSecsSinceEpoch(qint64(random()) * 2000));
+        }
         const RVExternalId id(SERVICE, query);
         EXPECT_TRUE(id.isQuery());
         EXPECT_EQ(id.extractQuery(), query) << keyword.toStdString();
