@@ -1,6 +1,8 @@
 #include "templates/model/RVTemplate.h"
 
 #include "enums/RVTemplateUnit.h"
+#include "foto/cache/RVFotoAccess.h"
+#include "foto/model/RVFoto.h"
 #include "modelbase/jigs/RVJigStatus.h"
 #include "productproperties/themes/RVThemeFactory.h"
 #include "templates/model/RVTemplateAnalysis.h"
@@ -315,6 +317,25 @@ QString RVTemplate::toolTipName() const
 bool RVTemplate::isEmpty() const
 {
     return RVTemplateUnit::isEmptyTemplateName(myName);
+}
+
+QImage RVTemplate::largeImage(const QSize &theSize) const
+{
+    if (myFileParts->type() == 0)
+        return QImage();
+    const RVFoto foto(RVMediaDescriptor(myFileParts->imagePath(), RVVideoFrameDescriptor(), 0));
+    RVDrawable drawable = RVFotoAccess::drawable(foto, theSize, RVBackgroundJobPriorityImmediate);
+    if (theSize.width() >= 0 && theSize.height() >= 0 && drawable.size() != theSize)
+        drawable = drawable.scaled(theSize);
+    const QImage image = drawable.image();
+    if (isBackground() && isMultiColor())
+        return multiColorConfig().convertImage(image);
+    return image;
+}
+
+QImage RVTemplate::largeImage(RVRenderingRule theRule) const
+{
+    return largeImage(RVTemplateUnit::largeImageSize(quint32(theRule), myLayerType));
 }
 
 const RVTemplateAnalysis *RVTemplate::analysis() const

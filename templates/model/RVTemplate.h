@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enums/RVAutoThumbOption.h"
+#include "enums/RVRenderingRule.h"
 #include "enums/RVTemplateLayerType.h"
 #include "enums/RVTemplateMirrorRule.h"
 #include "modelbase/categories/RVCategorization.h"
@@ -13,6 +14,8 @@
 #include "templates/model/RVTemplateDefaultRotation.h"
 #include "templates/model/RVTemplateFileInfo.h"
 #include "templates/model/RVTemplateImageSize.h"
+
+#include <QImage>
 
 class RVTemplateAnalysis;
 class RVTemplateBundle;
@@ -160,6 +163,11 @@ public:
     bool matchesName(const QString &theText) const;
     QString toolTipName() const;
     bool isEmpty() const;
+
+    /// The image file of the file parts at theSize (unscaled for a negative side); null without one.
+    QImage largeImage(const QSize &theSize) const;
+    /// 500 × 500, 160 × 160 for thumbnails, unscaled for theme content or full resolution.
+    QImage largeImage(RVRenderingRule theRule) const;
 
     /// Computed on first use; the pointer dies with the next area change.
     const RVTemplateAnalysis *analysis() const;
