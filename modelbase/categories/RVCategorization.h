@@ -20,6 +20,12 @@ public:
     RVCategorization &operator=(const RVCategorization &theOther) = default;
 
     /// Into the thematic kind.
+    /// The set of one kind; empty when the kind is absent.
+    RVThematicCategorySet categories(const RVCategoryType &theType) const { return myCategories.value(theType); }
+    void setCategories(const RVCategoryType &theType, const RVThematicCategorySet &theSet)
+    {
+        myCategories.insert(theType, theSet);
+    }
     void addSubCategory(const RVThematicCategory &theCategory);
     /// A copy with the favourites category in the thematic kind.
     RVCategorization plusFavourites() const;

@@ -95,3 +95,15 @@ TEST(RVCategorization, DebugOutputNamesEachKind)
     EXPECT_EQ(capture.count(QStringLiteral("0: \"Tiere\"")), 1)
         << capture.messages().join(QLatin1Char('\n')).toStdString();
 }
+
+TEST(RVCategorization, OneKindIsReadAndReplacedAlone)
+{
+    RVCategorization some(set({QStringLiteral("A")}), set({QStringLiteral("P")}), set({QStringLiteral("1")}));
+    const RVCategorization before(some);
+    some.setCategories(CATEGORY_TYPE_PATH, set({QStringLiteral("Q"), QStringLiteral("R")}));
+    EXPECT_EQ(some.categories(CATEGORY_TYPE_PATH), set({QStringLiteral("Q"), QStringLiteral("R")}));
+    EXPECT_EQ(some.categories(CATEGORY_TYPE_THEMATIC), set({QStringLiteral("A")}));
+    EXPECT_EQ(some.categories(CATEGORY_TYPE_EXAMPLE_TEMPLATE), set({QStringLiteral("1")}));
+    EXPECT_EQ(before.categories(CATEGORY_TYPE_PATH), set({QStringLiteral("P")})) << "copies keep their own table";
+    EXPECT_TRUE(RVCategorization(NONE, NONE, NONE).categories(CATEGORY_TYPE_PATH).isEmpty());
+}

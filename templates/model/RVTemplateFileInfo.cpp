@@ -1,0 +1,79 @@
+#include "templates/model/RVTemplateFileInfo.h"
+
+#include "templates/model/RVTemplate.h"
+
+RVTemplateFileInfo::~RVTemplateFileInfo() = default;
+
+void RVTemplateFileInfo::setFilePath(const QString &theFolder)
+{
+    myFilePath = theFolder;
+    invalidateParentsTemplateUniqueName();
+}
+
+void RVTemplateFileInfo::setType(int theType)
+{
+    myType = theType;
+    invalidateParentsTemplateUniqueName();
+}
+
+void RVTemplateFileInfo::setImageFile(const QString &theFile)
+{
+    myImageFile = theFile;
+    invalidateParentsTemplateUniqueName();
+}
+
+void RVTemplateFileInfo::setThumbnailFile(const QString &theFile)
+{
+    myThumbnailFile = theFile;
+    invalidateParentsTemplateUniqueName();
+}
+
+QString RVTemplateFileInfo::thumbnailPath() const
+{
+    return myThumbnailFile.isEmpty() ? QString() : myFilePath + myThumbnailFile;
+}
+
+void RVTemplateFileInfo::setPriceClass(const QString &thePriceClass)
+{
+    myPriceClass = thePriceClass;
+    invalidateParentsTemplateUniqueName();
+}
+
+void RVTemplateFileInfo::setPDFFile(const QString &theFile)
+{
+    myPDFFile = theFile;
+    invalidateParentsTemplateUniqueName();
+}
+
+QString RVTemplateFileInfo::productionPDFPath() const
+{
+    return myPDFFile.isEmpty() ? QString() : myFilePath + myPDFFile;
+}
+
+QList<QFileInfo> RVTemplateFileInfo::associatedFiles() const
+{
+    QList<QFileInfo> files;
+    if (hasImageFile())
+        files << imagePath();
+    if (!myThumbnailFile.isEmpty())
+        files << QFileInfo(thumbnailPath());
+    if (!myPDFFile.isEmpty())
+        files << QFileInfo(productionPDFPath());
+    return files;
+}
+
+QStringList RVTemplateFileInfo::uniqueNamePart() const
+{
+    QStringList parts;
+    if (!myImageFile.isEmpty())
+        parts << myImageFile;
+    if (!myPDFFile.isEmpty())
+        parts << myPDFFile;
+    return parts;
+}
+
+void RVTemplateFileInfo::invalidateParentsTemplateUniqueName()
+{
+    if (myParent)
+        myParent->invalidateUniqueName();
+}
