@@ -3,6 +3,7 @@
 #include "foto/config/RVConfigFoto.h"
 #include "foto/sources/RVExternalFoto.h"
 #include "foto/sources/flickr/RVFlickrDatabase.h"
+#include "foto/tests/sources/flickr/RVFlickrSettingsFixture.h"
 #include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVFakeCredentialStore.h"
 #include "testsupport/RVLoopbackHttpServer.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-const QString KEY = QStringLiteral("0123456789abcdef0123456789abcdef");
-const QString SECRET = QStringLiteral("fedcba9876543210");
 const QString TOKEN = QStringLiteral("72157-secret-token");
 
 // Counts the authorization pages instead of showing them.
@@ -52,7 +51,7 @@ RVExternalFoto parsed(const QString &theAttributes)
     return RVCountingFlickrAccess().parseFoto(document.documentElement());
 }
 
-class RVFlickrAccessTest : public ::testing::Test
+class RVFlickrAccessTest : public RVFlickrSettingsFixture
 {
 protected:
     void SetUp() override
@@ -67,32 +66,13 @@ protected:
             resources.point(tree.path());
             RVNetworkAccessManager::instance()->loadSslCertificates();
         }
+        RVFlickrSettingsFixture::SetUp();
         withSettings([this](QSettings *theSettings) {
-            theSettings->remove(QStringLiteral("flickrService2"));
-            theSettings->setValue(QStringLiteral("flickrApplication/credentialKey"), KEY);
-            theSettings->setValue(QStringLiteral("flickrApplication/credentialSecret"), SECRET);
             theSettings->setValue(QStringLiteral("flickrApplication/restUrl"),
                                   myServer.url(QStringLiteral("/services/rest/")).toString());
             theSettings->setValue(QStringLiteral("flickrApplication/authUrl"),
                                   myServer.url(QStringLiteral("/services/auth/")).toString());
         });
-    }
-
-    void TearDown() override
-    {
-        withSettings([](QSettings *theSettings) {
-            theSettings->remove(QStringLiteral("flickrService2"));
-            theSettings->remove(QStringLiteral("flickrApplication"));
-        });
-    }
-
-    template <typename F>
-    static void withSettings(F theWork)
-    {
-        RVConfigFoto *config = RVConfigFoto::instance();
-        config->startSettings();
-        theWork(config->settings());
-        config->endSettings();
     }
 
     void answer(const QByteArray &theBody, int theStatus = 200)
@@ -197,7 +177,7 @@ TEST_F(RVFlickrAccessTest, AlbumListIsSignedAndStartsWithAllPhotos)
 
     const QString log = capture.messages().join('\n');
     EXPECT_FALSE(log.contains(TOKEN));
-    EXPECT_FALSE(log.contains(SECRET));
+    EXPECT_FALSE(log.contains(secret()));
 }
 
 TEST_F(RVFlickrAccessTest, FailedAnswersReadAsEmpty)
@@ -320,7 +300,7 @@ TEST_F(RVFlickrAccessTest, SourceLogsInAndReadsEveryAlbumInOneRequestEach)
     EXPECT_EQ(status.first(), QVariantList({true, QStringLiteral("erika")}));
     const QString log = capture.messages().join('\n');
     EXPECT_FALSE(log.contains(TOKEN));
-    EXPECT_FALSE(log.contains(SECRET));
+    EXPECT_FALSE(log.contains(secret()));
 
     source->logout();
     EXPECT_FALSE(source->isLoggedIn());

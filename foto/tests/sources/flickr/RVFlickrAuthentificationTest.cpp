@@ -1,6 +1,7 @@
 #include "foto/sources/flickr/RVFlickrAuthentification.h"
 
 #include "foto/config/RVConfigFoto.h"
+#include "foto/tests/sources/flickr/RVFlickrSettingsFixture.h"
 #include "testsupport/RVFakeCredentialStore.h"
 #include "testsupport/RVMessageCapture.h"
 
@@ -13,43 +14,14 @@
 
 namespace {
 
-const QString KEY = QStringLiteral("0123456789abcdef0123456789abcdef");
-const QString SECRET = QStringLiteral("fedcba9876543210");
-
 QString md5(const QString &theText)
 {
     return QString::fromLatin1(QCryptographicHash::hash(theText.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-class RVFlickrAuthentificationTest : public ::testing::Test
+class RVFlickrAuthentificationTest : public RVFlickrSettingsFixture
 {
 protected:
-    void SetUp() override
-    {
-        withSettings([](QSettings *theSettings) {
-            theSettings->remove(QStringLiteral("flickrService2"));
-            theSettings->setValue(QStringLiteral("flickrApplication/credentialKey"), KEY);
-            theSettings->setValue(QStringLiteral("flickrApplication/credentialSecret"), SECRET);
-        });
-    }
-
-    void TearDown() override
-    {
-        withSettings([](QSettings *theSettings) {
-            theSettings->remove(QStringLiteral("flickrService2"));
-            theSettings->remove(QStringLiteral("flickrApplication"));
-        });
-    }
-
-    template <typename F>
-    static void withSettings(F theWork)
-    {
-        RVConfigFoto *config = RVConfigFoto::instance();
-        config->startSettings();
-        theWork(config->settings());
-        config->endSettings();
-    }
-
     static QStringList storedLoginKeys()
     {
         QStringList keys;
@@ -88,10 +60,10 @@ TEST_F(RVFlickrAuthentificationTest, AuthorizationPageIsSignedOverSortedItems)
     const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0], qMakePair(QStringLiteral("perms"), QStringLiteral("read")));
-    EXPECT_EQ(items[1], qMakePair(QStringLiteral("api_key"), KEY));
+    EXPECT_EQ(items[1], qMakePair(QStringLiteral("api_key"), key()));
     EXPECT_EQ(items[2], qMakePair(QStringLiteral("frob"), QStringLiteral("frob-42")));
     EXPECT_EQ(items[3].first, QStringLiteral("api_sig"));
-    EXPECT_EQ(items[3].second, md5(SECRET + "api_key" + KEY + "frob" + "frob-42" + "perms" + "read"));
+    EXPECT_EQ(items[3].second, md5(secret() + "api_key" + key() + "frob" + "frob-42" + "perms" + "read"));
 }
 
 TEST_F(RVFlickrAuthentificationTest, RestCallOrdersItemsAndSortsOrdinally)
@@ -114,7 +86,7 @@ TEST_F(RVFlickrAuthentificationTest, RestCallOrdersItemsAndSortsOrdinally)
     EXPECT_EQ(RVFlickrAuthentification::allQueryItems(QUrl("https://x.test/?b=2&B=1&a=z&a=Y")),
               QStringLiteral("B1aYazb2"));
     EXPECT_EQ(QUrlQuery(url).queryItemValue("api_sig"),
-              md5(SECRET + "B1aYazapi_key" + KEY + "auth_token72157-token-valueb2methodflickr.auth.checkToken"));
+              md5(secret() + "B1aYazapi_key" + key() + "auth_token72157-token-valueb2methodflickr.auth.checkToken"));
 }
 
 TEST_F(RVFlickrAuthentificationTest, MissingTokenStillGivesAnEmptyItem)
@@ -133,7 +105,7 @@ TEST_F(RVFlickrAuthentificationTest, PlaceholderOrMissingCredentialsAreNotUsable
     EXPECT_EQ(RVFlickrAuthentification::flickrPrivateKey(), QStringLiteral("3f8a6c1e07b95d24"));
     EXPECT_FALSE(RVFlickrAuthentification::hasApplicationCredentials());
     withSettings([](QSettings *theSettings) {
-        theSettings->setValue(QStringLiteral("flickrApplication/credentialKey"), KEY);
+        theSettings->setValue(QStringLiteral("flickrApplication/credentialKey"), key());
         theSettings->setValue(QStringLiteral("flickrApplication/credentialSecret"), QString());
     });
     EXPECT_FALSE(RVFlickrAuthentification::hasApplicationCredentials());
