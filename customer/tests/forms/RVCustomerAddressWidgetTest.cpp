@@ -5,6 +5,7 @@
 #include "customer/forms/RVCustomerAddressCheckHintWidget.h"
 #include "customer/record/RVCustomer.h"
 #include "customer/tests/RVCustomerFixture.h"
+#include "customer/tests/forms/RVIntegrityReceiver.h"
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
 
@@ -29,20 +30,6 @@ const QByteArray USER = "<content><accept_survey>yes</accept_survey><addresses>"
                         "<address id=\"b1\" type=\"billing\" salutation=\"Frau\" firstname=\"Anna\" "
                         "lastname=\"Muster\" company=\"Muster AG\" street=\"Weg 1\" zip=\"50667\" city=\"Köln\" "
                         "country=\"Deutschland\" layout=\"private\"/></addresses></content>";
-
-/// The wizard's three integrity checks, counted.
-class IntegrityReceiver : public QObject
-{
-    Q_OBJECT
-
-public:
-    int calls = 0;
-
-public Q_SLOTS:
-    void checkIntegrity() { ++calls; }
-    void checkIntegrity(bool) { ++calls; }
-    void checkIntegrity(const QString &) { ++calls; }
-};
 
 QWidget *page(const RVCustomerAddressWidget &theForm, int theIndex)
 {
@@ -93,7 +80,7 @@ protected:
 
 TEST_F(RVCustomerAddressWidgetTest, BuildsBothLayoutsWithTheirNames)
 {
-    IntegrityReceiver receiver;
+    RVIntegrityReceiver receiver;
     RVCustomerAddressWidget form(nullptr, ID, QStringLiteral("billing"), true, &receiver);
     QWidget *privatePage = page(form, 0);
     QWidget *companyPage = page(form, 1);
@@ -259,5 +246,3 @@ TEST(RVCustomerAddressWidgetLayouts, ConfiguredLayouts)
     form.copyScreenToCustomer();
     EXPECT_EQ(RVCustomer::instance()->get(CUSTOMER_FIELD_CITY, ID), QStringLiteral("kept"));
 }
-
-#include "RVCustomerAddressWidgetTest.moc"

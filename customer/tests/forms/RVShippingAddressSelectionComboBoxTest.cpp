@@ -2,24 +2,13 @@
 
 #include "customer/record/RVCustomer.h"
 #include "customer/tests/RVCustomerFixture.h"
+#include "customer/tests/forms/RVIntegrityReceiver.h"
 
 #include <gtest/gtest.h>
 
 using namespace RVCustomerFixture;
 
 namespace {
-
-/// The wizard's integrity check, counted.
-class IntegrityReceiver : public QObject
-{
-    Q_OBJECT
-
-public:
-    int calls = 0;
-
-public Q_SLOTS:
-    void checkIntegrity() { ++calls; }
-};
 
 const QByteArray USER = "<content><last_shipping_address_id>s2</last_shipping_address_id><addresses>"
                         "<address id=\"b1\" type=\"billing\" lastname=\"Muster\"/>"
@@ -47,7 +36,7 @@ TEST_F(RVShippingAddressSelectionComboBoxTest, OnlyTheNewEntryWithoutAddresses)
 TEST_F(RVShippingAddressSelectionComboBoxTest, FollowsTheRecordAndReportsChanges)
 {
     RVCustomer::instance()->set(CUSTOMER_FIELD_LAST_SHIPPING_ADDRESS_ID, QStringLiteral("gone"));
-    IntegrityReceiver receiver;
+    RVIntegrityReceiver receiver;
     RVShippingAddressSelectionComboBox box(nullptr, &receiver);
     EXPECT_EQ(box.currentIndex(), 0);
 
@@ -65,5 +54,3 @@ TEST_F(RVShippingAddressSelectionComboBoxTest, FollowsTheRecordAndReportsChanges
     EXPECT_EQ(receiver.calls, calls + 1);
     EXPECT_EQ(box.currentData().toString(), QStringLiteral("s1"));
 }
-
-#include "RVShippingAddressSelectionComboBoxTest.moc"
