@@ -1,9 +1,15 @@
 #include "foto/sources/RVGenericUrlTreeModelFactory.h"
 
+#include "foto/log/RVFotoLog.h"
 #include "foto/sources/RVGenericUrlTreeModel.h"
 
-#include <QHash>
 #include <QStandardItem>
+
+namespace {
+// Person, month, year and library albums make up the library branch.
+const RVExternalAlbumType LIBRARY_KINDS =
+    RVExternalAlbumType::Person | RVExternalAlbumType::Month | RVExternalAlbumType::Year | RVExternalAlbumType::Library;
+} // namespace
 
 RVGenericUrlTreeModelFactory::RVGenericUrlTreeModelFactory(const RVExternalService &theService,
                                                            const RVExternalAlbumPool &theAlbums)
@@ -12,52 +18,131 @@ RVGenericUrlTreeModelFactory::RVGenericUrlTreeModelFactory(const RVExternalServi
 {
 }
 
+RVGenericUrlTreeModelFactory::RVGenericUrlTreeModelFactory(const RVGenericUrlTreeModelFactory &theOther)
+    : myService(theOther.myService)
+    , myAlbums(theOther.myAlbums)
+{
+}
+
 RVGenericUrlTreeModelFactory::~RVGenericUrlTreeModelFactory() = default;
 
 RVGenericUrlTreeModel *RVGenericUrlTreeModelFactory::treeModel() const
 {
-    auto *model = new RVGenericUrlTreeModel(true);
-    fill(model);
+    auto *model = new RVGenericUrlTreeModel;
+    model->appendRow(buildRootItem());
+    updateTreeModel(model);
     return model;
 }
 
 void RVGenericUrlTreeModelFactory::updateTreeModel(RVGenericUrlTreeModel *theModel) const
 {
-    theModel->clear();
-    fill(theModel);
+    QStandardItem *root = findRootItem(theModel);
+    if (!root)
+        return;
+    theModel->cleanItem(root);
+    if (hasSomeAlbumOfType(LIBRARY_KINDS)) {
+        QStandardItem *library = addBranchToTree(root, tr("Mediathek"), QStringLiteral("mediathek"), 0);
+        addBranchToTree(library, tr("Gesichter"), QStringLiteral("mediathek-faces"), RVExternalAlbumType::Person);
+        addBranchToTree(library, tr("Aufnahmezeitpunkt"), QStringLiteral("mediathek-months"),
+                        RVExternalAlbumType::Year);
+    }
+    addBranchToTree(root, tr("Alben"), QStringLiteral("albums"), RVExternalAlbumType::Regular);
+    if (hasSomeAlbumOfType(RVExternalAlbumType::Friend))
+        addBranchToTree(root, tr("Freunde"), QStringLiteral("freunde"), RVExternalAlbumType::Friend);
+    if (hasSomeAlbumOfType(RVExternalAlbumType::Folder))
+        addBranchToTree(root, tr("Ordner"), QStringLiteral("ordner"), RVExternalAlbumType::Folder);
 }
 
-void RVGenericUrlTreeModelFactory::fill(RVGenericUrlTreeModel *theModel) const
+QUrl RVGenericUrlTreeModelFactory::rootUrl() const
 {
-    QStandardItem *root = createItem(myService.visibleName(), myService.buildRootUrl());
-    theModel->appendRow(root);
-    const RVExternalAlbumList all = myAlbums.albums(true);
-    for (const RVExternalAlbum &top : all) {
-        if (!top.isValid() || myAlbums.containsAlbum(top.parentAlbum()))
-            continue;
-        QStandardItem *topItem = createItem(top.name(), top.url());
-        root->appendRow(topItem);
-        // The walk visits each album once, so a cycle among the albums ends; an album is
-        // placed below the first of its parents the walk met.
-        QHash<RVExternalId, QStandardItem *> items {{top.id(), topItem}};
-        for (const RVExternalAlbum &album : myAlbums.descendants(top)) {
-            QStandardItem *item = createItem(album.name(), album.url());
-            QStandardItem *parent = items.value(album.parentAlbum(), nullptr);
-            if (!parent) {
-                for (auto it = items.cbegin(); it != items.cend() && !parent; ++it) {
-                    if (myAlbums.findAlbum(it.key()).kids().contains(album.id()))
-                        parent = it.value();
-                }
-            }
-            (parent ? parent : topItem)->appendRow(item);
-            items.insert(album.id(), item);
-        }
+    return myService.buildRootUrl();
+}
+
+QModelIndex RVGenericUrlTreeModelFactory::findRootIndex(RVGenericUrlTreeModel *theModel) const
+{
+    return theModel->findIndexOf(rootUrl());
+}
+
+QStandardItem *RVGenericUrlTreeModelFactory::findRootItem(RVGenericUrlTreeModel *theModel) const
+{
+    return theModel->itemFromIndex(findRootIndex(theModel));
+}
+
+QStandardItem *RVGenericUrlTreeModelFactory::buildRootItem() const
+{
+    auto *root = new QStandardItem(myService.icon(), myService.visibleName());
+    root->setToolTip(myService.descriptionText());
+    root->setData(rootUrl(), RVGenericUrlTreeModel::ourUrlRole);
+    root->setData(2, RVGenericUrlTreeModel::ourRootRole);
+    return root;
+}
+
+QStandardItem *RVGenericUrlTreeModelFactory::addBranchToTree(QStandardItem *theParent, const QString &theLabel,
+                                                             const QString &theKey, RVExternalAlbumType theType) const
+{
+    if (theType != RVExternalAlbumType::None && !hasSomeAlbumOfType(theType))
+        return nullptr;
+    auto *branch = new QStandardItem(myIconProvider.icon(QFileIconProvider::Folder), theLabel);
+    branch->setData(myService.buildOverviewUrl(theKey), RVGenericUrlTreeModel::ourUrlRole);
+    theParent->appendRow(branch);
+    addAlbumsToTree(branch, theType);
+    return branch;
+}
+
+void RVGenericUrlTreeModelFactory::addAlbumsToTree(QStandardItem *theParent, const RVExternalAlbumType &theType) const
+{
+    for (const RVExternalAlbum &album : myAlbums.albums(theType, true)) {
+        if (!album.parentAlbum().isValid())
+            addAlbumsToTree(addAlbumItem(theParent, album), album);
     }
 }
 
-QStandardItem *RVGenericUrlTreeModelFactory::createItem(const QString &theText, const QUrl &theUrl) const
+void RVGenericUrlTreeModelFactory::addAlbumsToTree(QStandardItem *theParent, const RVExternalAlbum &theAlbum) const
 {
-    auto *item = new QStandardItem(theText);
-    item->setData(theUrl, RVGenericUrlTreeModel::ourUrlRole);
+    QSet<RVExternalId> entered {theAlbum.id()};
+    addKidsToTree(theParent, theAlbum, entered);
+}
+
+void RVGenericUrlTreeModelFactory::addKidsToTree(QStandardItem *theParent, const RVExternalAlbum &theAlbum,
+                                                 QSet<RVExternalId> &theEntered) const
+{
+    // Albums come from online services: two that name each other as kid and parent would
+    // recurse for ever, so an album already entered is left out.
+    for (const RVExternalAlbum &kid : myAlbums.kidAlbums(theAlbum, true)) {
+        if (kid.parentAlbum() != theAlbum.id())
+            continue;
+        if (theEntered.contains(kid.id())) {
+            qCWarning(rvFotoLog).noquote()
+                << "RVGenericUrlTreeModelFactory::addAlbumsToTree: invalid recursion to" << kid.id().toUrl().toString();
+            continue;
+        }
+        theEntered.insert(kid.id());
+        addKidsToTree(addAlbumItem(theParent, kid), kid, theEntered);
+    }
+}
+
+QStandardItem *RVGenericUrlTreeModelFactory::addAlbumItem(QStandardItem *theParent,
+                                                          const RVExternalAlbum &theAlbum) const
+{
+    auto *item = new QStandardItem(myIconProvider.icon(QFileIconProvider::Folder), theAlbum.name());
+    item->setData(theAlbum.url(), RVGenericUrlTreeModel::ourUrlRole);
+    theParent->appendRow(item);
     return item;
+}
+
+RVExternalAlbumType RVGenericUrlTreeModelFactory::possibleChildType(RVExternalAlbumType theType) const
+{
+    switch (int(theType)) {
+    case RVExternalAlbumType::Month:
+        return RVExternalAlbumType::None;
+    case RVExternalAlbumType::Year:
+        return RVExternalAlbumType::Month;
+    default:
+        return theType;
+    }
+}
+
+bool RVGenericUrlTreeModelFactory::hasSomeAlbumOfType(const RVExternalAlbumType &theType) const
+{
+    return myAlbums.count(theType) > 0;
 }

@@ -23,6 +23,9 @@ RVFileSystemModel *RVSortedFileSystemModel::createTreeModel()
     static RVFileSystemModel *const theModel = [] {
         auto *model = new RVFileSystemModel;
         model->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+        // A folder link below a root stays there: its path and those below it name the link,
+        // not its target, which may lie outside the root and so outside the controller.
+        model->setResolveSymlinks(false);
         return model;
     }();
     return theModel;

@@ -5,6 +5,8 @@
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -85,4 +87,62 @@ TEST(RVFotoSourceControllerLocalFilesTest, FindsTheFolderOfARealPhotoOnlyBelowIt
     QSignalSpy refreshed(bilder.treeModel(), SIGNAL(pleaseRefresh()));
     bilder.reload();
     EXPECT_EQ(refreshed.count(), 1);
+}
+
+TEST(RVFotoSourceControllerLocalFilesTest, CaseVariantFolderLinkAndUnreadableFolder)
+{
+    RVTestTree tree;
+    for (const char *folder : {"Bilder/gesperrt", "bilder", "Bilder2/tief"})
+        ASSERT_TRUE(QDir().mkpath(tree.path(folder)));
+    const QString inBilder = tree.copyPhoto("Canon_40D.jpg", "Bilder/a.jpg");
+    const QString inCase = tree.copyPhoto("Canon_40D.jpg", "bilder/c.jpg");
+    const QString inBilder2 = tree.copyPhoto("Canon_40D.jpg", "Bilder2/b.jpg");
+    const QString locked = tree.copyPhoto("Canon_40D.jpg", "Bilder/gesperrt/d.jpg");
+    for (const QString &path : {inBilder, inCase, inBilder2, locked})
+        ASSERT_FALSE(path.isEmpty());
+    ASSERT_TRUE(QFile::link(tree.path("Bilder2"), tree.path("Bilder/verknuepft")));
+    ASSERT_TRUE(QFile::setPermissions(tree.path("Bilder/gesperrt"), QFileDevice::Permissions()));
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(tree.path("Bilder/gesperrt"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+
+    RVFotoSourceControllerLocalFiles bilder(tree.path("Bilder"), QString(), nullptr);
+    const QString throughLink = tree.path("Bilder/verknuepft/b.jpg");
+    const struct
+    {
+        QString photo;
+        int score;
+        QString folder;
+    } cases[] = {
+        {inBilder, tree.path("Bilder").size(), tree.path("Bilder")},
+        {inCase, 0, QString()},
+        {inBilder2, 0, QString()},
+        {throughLink, tree.path("Bilder").size(), tree.path("Bilder/verknuepft")},
+        {locked, tree.path("Bilder").size(), tree.path("Bilder/gesperrt")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.photo.toStdString());
+        const RVFoto foto = fotoAt(c.photo);
+        EXPECT_EQ(bilder.affinity(foto), c.score);
+        const RVFotoSourceNode found = bilder.findContainingNode(foto);
+        EXPECT_EQ(found.url(), c.folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(c.folder));
+        if (!c.folder.isEmpty()) {
+            EXPECT_EQ(bilder.dir(bilder.index(found)).path(), c.folder);
+        }
+    }
+
+    // The unreadable folder and the link are listed among the folders, in case-insensitive
+    // order, and the folders below the link keep its path.
+    const QAbstractItemModel *model = bilder.treeModel();
+    const QModelIndex root = bilder.visibleRootIndex();
+    QStringList names;
+    for (int row = 0; row < model->rowCount(root); ++row)
+        names << model->index(row, 0, root).data().toString();
+    EXPECT_EQ(names, QStringList({"gesperrt", "verknuepft"}));
+    const QModelIndex link = model->index(1, 0, root);
+    ASSERT_EQ(model->rowCount(link), 1);
+    const RVFotoSourceNode below = bilder.node(model->index(0, 0, link));
+    EXPECT_EQ(below.url(), QUrl::fromLocalFile(tree.path("Bilder/verknuepft/tief")));
+    EXPECT_EQ(bilder.affinity(below), tree.path("Bilder").size());
 }
