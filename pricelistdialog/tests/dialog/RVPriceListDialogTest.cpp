@@ -143,6 +143,31 @@ TEST(RVPriceListDialogTest, UnknownSecondCurrencyShowsItsCode)
     EXPECT_EQ(child<QRadioButton>(dialog, "myPrimaryCurrencyRadioButton")->text(), QStringLiteral("Preise in Euro"));
 }
 
+TEST(RVPriceListDialogTest, GroupWithoutArticlesGetsNoTab)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    // The add-ons of the catalogue belong to no group of their own.
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"9\" name=\"Leer\"/><group id=\"1\" name=\"Fotos\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    ASSERT_FALSE(RVProductRegistryAddOns::instance()->allAddOns().isEmpty());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(),
+                             Catalogue::product(BOOK_A4), false);
+    auto *tabs = child<QTabBar>(dialog, "myShippingGroupTabBar");
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Fotos"));
+}
+
+TEST(RVPriceListDialogTest, WithoutSecondCurrencyTheChoiceIsHidden)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS, QByteArrayLiteral("<c id=\"EUR\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    EXPECT_TRUE(child<QFrame>(dialog, "myCurrencyChoiceFrame")->isHidden());
+}
+
 TEST(RVPriceListDialogTest, WithoutAllowedOrderWaysAllFramesAreHidden)
 {
     if (!RVTestChild::inFreshProcess())
@@ -382,6 +407,9 @@ TEST(RVPriceListDialogTest, HostOpensBothPagesOverTheEdition)
                               CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
     ASSERT_TRUE(catalogue.isRead());
     RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    auto *tabs = child<QTabBar>(dialog, "myShippingGroupTabBar");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Fotobücher"));
     QList<RVProductAbstract *> products;
     QObject::connect(&dialog, &RVPriceListDialog::productChanged,
                      [&](RVProductAbstract *theProduct) { products << theProduct; });
