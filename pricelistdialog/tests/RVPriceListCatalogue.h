@@ -92,7 +92,7 @@ inline QString book(int theId, const QString &theName, const QString &theType, i
 {
     return RVCatalogueFixture::article(
         theId, theName, 1, QStringLiteral("photobook"), QStringLiteral("[BOOK]"), theType,
-        QStringLiteral("min_pages=\"24\" max_pages=\"96\" page_step=\"4\""),
+        QStringLiteral("min_pages=\"24\" max_pages=\"96\" page_step=\"4\" editor_name=\"%1\"").arg(theName),
         prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"%1\"").arg(thePrice)) +
                entry(QStringLiteral("type=\"b\" level=\"1\" quantity=\"100\" price=\"%1\"").arg(thePrice - 100))) +
             shippingTimes(QStringLiteral("5")));
@@ -137,7 +137,7 @@ inline QByteArray priceList(const QString &theExtraArticles = QString())
     using RVCatalogueFixture::article;
     QString articles = theExtraArticles +
         article(OFFER_PRINT, QStringLiteral("10 x 15 Abzug"), 1, QStringLiteral("trivial"), QStringLiteral("[PRINT]"),
-                QStringLiteral("P10"), QString(),
+                QStringLiteral("P10"), QStringLiteral("editor_name=\"10 x 15 Abzug\""),
                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"19\" non_offer_price=\"25\" "
                                             "end_offer_date=\"%1T00:00:00\"")
                                  .arg(offerDate(30))) +
@@ -190,7 +190,7 @@ inline QByteArray priceList(const QString &theExtraArticles = QString())
                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"3000\""))) +
                     shippingTimes(QStringLiteral("5")));
     const QString addOns =
-        QStringLiteral("<add_on id=\"%1\" name=\"Rahmen\" product_class=\"FR1\">"
+        QStringLiteral("<add_on id=\"%1\" name=\"Rahmen\" editor_name=\"Rahmen\" product_class=\"FR1\">"
                        "<order_txt_lines head=\"[FRAME]\"><line>TYPE=R1</line></order_txt_lines>"
                        "<linked_articles><linked_article id=\"%2\"/><linked_article id=\"%3\"/></linked_articles>"
                        "%4</add_on>")
