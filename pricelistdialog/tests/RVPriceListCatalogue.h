@@ -117,7 +117,8 @@ inline QString calculatorAddOn(int theId, const QString &theName, const QString 
              prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"%1\"").arg(thePrice))));
 }
 
-/// The add-on groups of the shipped ones, with the tick box, design and wall-holder groups.
+/// The groups of the catalogue fixture's addons.xml, which this one replaces, with a tick-box
+/// class in the default group, an exclusive wall-holder group and a design group.
 inline QByteArray addOnsXml()
 {
     return QByteArrayLiteral(
@@ -280,6 +281,7 @@ public:
                        const QByteArray &theOrderSources = QByteArray(), const QString &theExtraArticles = QString())
     {
         myResources.writeShipped(QStringLiteral("addons.xml"), addOnsXml());
+        // The product count that limits the design add-on.
         myResources.writeShipped(QStringLiteral("products/calculator.xml"),
                                  QStringLiteral("<p><product name=\"%1\" numOfProducts=\"%2\"/></p>")
                                      .arg(QString::fromLatin1(CALCULATOR_BOOK_TYPE))
@@ -291,9 +293,8 @@ public:
             "<currencies><currency isocode=\"EUR\"><name>Euro</name><symbol>\xe2\x82\xac</symbol>"
             "<decimalsep>,</decimalsep><symbolinfront>no</symbolinfront>"
             "<decimalplaces>2</decimalplaces></currency><currency isocode=\"CHF\">"
-            "<name>Schweizer "
-            "Franken</name><symbol>CHF</symbol><decimalsep>.</decimalsep><symbolinfront>yes</symbolinfront>"
-            "<decimalplaces>2</decimalplaces></currency></currencies>");
+            "<name>Schweizer Franken</name><symbol>CHF</symbol><decimalsep>.</decimalsep>"
+            "<symbolinfront>yes</symbolinfront><decimalplaces>2</decimalplaces></currency></currencies>");
         myResources.writeOrderingDetails(
             ACCOUNT,
             "<content><currencies>" + theCurrencies + "</currencies>" +
