@@ -47,6 +47,11 @@ QString text(QWidget &theDialog, const char *theName)
     return label ? label->text() : QStringLiteral("<none>");
 }
 
+QList<RVPriceListWidgetAbstract *> pages(QWidget &theDialog)
+{
+    return theDialog.findChildren<RVPriceListWidgetAbstract *>();
+}
+
 TEST(RVPriceListDialogTest, HeadLineTabsAndPages)
 {
     if (!RVTestChild::inFreshProcess())
@@ -132,6 +137,24 @@ TEST(RVPriceListDialogTest, CurrencyChoiceNamesBothCurrencies)
     EXPECT_TRUE(currencies.at(0).at(0).toBool());
 }
 
+TEST(RVPriceListDialogTest, CurrencyReachesBothPagesAndRepricesTheCalculator)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS);
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceCalculator, RVOrderSource::onlineMailOrder(),
+                             Catalogue::product(BOOK_A4), false);
+    auto total = [&dialog] { return dialog.findChild<QLabel *>(QStringLiteral("CalculatorTotalPriceLabel")); };
+    ASSERT_NE(total(), nullptr);
+    EXPECT_TRUE(total()->text().endsWith(QStringLiteral("\u20ac"))) << total()->text().toStdString();
+    child<QRadioButton>(dialog, "mySecondCurrencyRadioButton")->click();
+    for (RVPriceListWidgetAbstract *page : pages(dialog))
+        EXPECT_TRUE(page->config().showSecondCurrency());
+    ASSERT_NE(total(), nullptr);
+    EXPECT_TRUE(total()->text().startsWith(QStringLiteral("CHF"))) << total()->text().toStdString();
+}
+
 TEST(RVPriceListDialogTest, UnknownSecondCurrencyShowsItsCode)
 {
     if (!RVTestChild::inFreshProcess())
@@ -190,11 +213,6 @@ const QByteArray ONLINE_POS = QByteArrayLiteral("<s input_source=\"0\" delivery_
 const QByteArray ONLINE_MAIL =
     QByteArrayLiteral("<s input_source=\"0\" delivery_type=\"1\"><permitted_pay_method id=\"4\"/></s>");
 const QByteArray CD_POS = QByteArrayLiteral("<s input_source=\"1\" delivery_type=\"0\"/>");
-
-QList<RVPriceListWidgetAbstract *> pages(QWidget &theDialog)
-{
-    return theDialog.findChildren<RVPriceListWidgetAbstract *>();
-}
 
 TEST(RVPriceListDialogTest, KioskWayAndKioskTabFollowEachOther)
 {
