@@ -155,8 +155,10 @@ void RVPriceListDialog::setupTabBar()
     QList<const RVAPMShippingGroup *> groups = RVAPMShippingGroupManager::instance()->values();
     std::stable_sort(groups.begin(), groups.end(), lessThanPriceListTabPosition);
     for (const RVAPMShippingGroup *group : groups) {
+        // Without the add-ons: the registry adds all of them to any group, so every group
+        // would look as if it had products.
         if (group->name().isEmpty() ||
-            RVProductRegistry::instance()->productsForShippingGroup(group->id(), true).isEmpty())
+            RVProductRegistry::instance()->productsForShippingGroup(group->id(), false).isEmpty())
             continue;
         myTabShippingGroups.insert(myUi->myShippingGroupTabBar->addTab(group->name()), group->id());
     }

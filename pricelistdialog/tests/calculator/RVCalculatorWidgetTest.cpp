@@ -1,5 +1,7 @@
 #include "pricelistdialog/calculator/RVCalculatorWidget.h"
 
+#include "apm/addons/RVExclusiveAddOnListModel.h"
+#include "apm/addons/RVProductAddOn.h"
 #include "apm/catalogue/RVProductAbstract.h"
 #include "apm/prices/RVAPMBill.h"
 #include "apm/prices/RVOrderStatistic.h"
@@ -9,6 +11,7 @@
 #include "testsupport/RVTestChild.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -22,16 +25,14 @@ using namespace RVPriceListCatalogue;
 
 namespace {
 
-/// A calculator on the A4 book (24 to 96 pages, step 4) for the mail order in group 1.
+/// A calculator on the A4 book (24 to 96 pages, step 4), or another article, for the mail order.
 class Calculator
 {
 public:
     explicit Calculator(int theArticleId = BOOK_A4)
         : myArticleId(theArticleId)
     {
-        RVPriceListConfig config(Catalogue::product(theArticleId), RVOrderSource::onlineMailOrder());
-        config.setExpressType(RVExpressType(EXPRESS_TYPE_0));
-        myWidget.setConfig(config);
+        setConfig(Catalogue::product(theArticleId), RVOrderSource::onlineMailOrder(), EXPRESS_TYPE_0);
     }
 
     QComboBox *pageCountBox()
@@ -73,6 +74,50 @@ public:
         auto *label = myWidget.findChild<QLabel *>(QLatin1String(theObjectName));
         return label ? label->text() : QStringLiteral("<none>");
     }
+    /// The input control that counts theArticleId (an add-on, or the copies).
+    QWidget *control(int theArticleId)
+    {
+        for (QWidget *widget : myWidget.findChildren<QWidget *>()) {
+            RVProductAbstract *product = myWidget.findProduct(widget);
+            if (product && product->articleID() == theArticleId)
+                return widget;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    T *control(int theArticleId)
+    {
+        return qobject_cast<T *>(control(theArticleId));
+    }
+    /// The grid row of theWidget, -1 when it is not in the grid.
+    int rowOf(QWidget *theWidget)
+    {
+        auto *layout = static_cast<QGridLayout *>(myWidget.layout());
+        const int index = theWidget ? layout->indexOf(theWidget) : -1;
+        if (index < 0)
+            return -1;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        layout->getItemPosition(index, &row, &column, &rows, &columns);
+        return row;
+    }
+    /// The label of the row whose column 0 reads theText, in theColumn.
+    QString cellBeside(const QString &theText, int theColumn)
+    {
+        for (QLabel *label : myWidget.findChildren<QLabel *>()) {
+            if (label->text() == theText)
+                return cell(rowOf(label), theColumn);
+        }
+        return QStringLiteral("<no row>");
+    }
+    void setConfig(RVProductAbstract *theProduct, const RVOrderSource &theSource, RVExpressTypeEnum theExpress)
+    {
+        RVPriceListConfig config(theProduct, theSource);
+        config.setExpressType(RVExpressType(theExpress));
+        myWidget.setConfig(config);
+    }
     int count(int theArticleId)
     {
         RVProductAbstract *product = Catalogue::product(theArticleId);
@@ -85,8 +130,9 @@ public:
     RVCalculatorWidget myWidget;
 };
 
-const int PAGE_PACKAGE = 803;
 const QByteArray GROUP_1 = QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"10\"/>");
+const QByteArray GROUPS_1_4 =
+    GROUP_1 + QByteArrayLiteral("<group id=\"4\" name=\"Kalkulator\" max_order_items=\"10\"/>");
 
 TEST(RVCalculatorWidgetTest, PagePackagesAndCopiesSurviveTheRebuild)
 {
@@ -204,6 +250,151 @@ TEST(RVCalculatorWidgetTest, PerCopyShareIsZeroWithoutCopies)
     };
     for (const Case &c : {Case {6, 3, 2}, Case {7, 3, 2}, Case {6, 0, 0}, Case {6, -1, 0}, Case {0, 0, 0}})
         EXPECT_EQ(RVCalculatorWidget::perCopy(c.value, c.copies), c.share) << c.value << "/" << c.copies;
+}
+
+TEST(RVCalculatorWidgetTest, TickedAddOnFollowsTheCopies)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS_1_4);
+    ASSERT_TRUE(catalogue.isRead());
+    Calculator calculator(CALCULATOR_BOOK);
+    ASSERT_NE(calculator.control<QCheckBox>(GLOSS), nullptr);
+    EXPECT_EQ(calculator.count(GLOSS), 0);
+    calculator.control<QCheckBox>(GLOSS)->setChecked(true);
+    QCoreApplication::processEvents();
+    calculator.copiesBox()->setValue(3);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(calculator.count(CALCULATOR_BOOK), 3);
+    EXPECT_EQ(calculator.count(GLOSS), 3);
+    auto *tick = calculator.control<QCheckBox>(GLOSS);
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(tick->isChecked());
+    // Unit price, and the line price of one copy.
+    const int row = calculator.rowOf(tick);
+    EXPECT_EQ(calculator.cell(row, 3), calculator.myWidget.formatPrice(300));
+    EXPECT_EQ(calculator.cell(row, 5), calculator.cell(row, 3));
+}
+
+TEST(RVCalculatorWidgetTest, SpinBoxesShowAmountsPerCopyWithinTheirLimit)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS_1_4);
+    ASSERT_TRUE(catalogue.isRead());
+    Calculator calculator(CALCULATOR_BOOK);
+    // The frame by the group's maximum order items, the design by the product count.
+    ASSERT_NE(calculator.control<QSpinBox>(OAK_FRAME), nullptr);
+    ASSERT_NE(calculator.control<QSpinBox>(DESIGN), nullptr);
+    EXPECT_EQ(calculator.control<QSpinBox>(OAK_FRAME)->maximum(), 10);
+    EXPECT_EQ(calculator.control<QSpinBox>(DESIGN)->maximum(), CALCULATOR_PRODUCT_COUNT);
+
+    calculator.control<QSpinBox>(OAK_FRAME)->setValue(2);
+    QCoreApplication::processEvents();
+    calculator.copiesBox()->setValue(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calculator.count(OAK_FRAME), 6);
+    ASSERT_NE(calculator.control<QSpinBox>(OAK_FRAME), nullptr);
+    EXPECT_EQ(calculator.control<QSpinBox>(OAK_FRAME)->value(), 2);
+    const int row = calculator.rowOf(calculator.control(OAK_FRAME));
+    EXPECT_EQ(calculator.cell(row, 5), calculator.myWidget.formatPrice(2 * 150));
+}
+
+TEST(RVCalculatorWidgetTest, ExclusiveGroupShowsItsDefaultUntilAnotherIsChosen)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS_1_4);
+    ASSERT_TRUE(catalogue.isRead());
+    Calculator calculator(CALCULATOR_BOOK);
+    auto *choice = calculator.myWidget.findChild<QComboBox *>(QStringLiteral("PartLabel"));
+    ASSERT_NE(choice, nullptr);
+    auto *model = dynamic_cast<RVExclusiveAddOnListModel *>(choice->model());
+    ASSERT_NE(model, nullptr);
+    auto *holders = RVProductRegistryAddOns::instance();
+    EXPECT_EQ(model->addOnAtIndex(choice->currentIndex()), holders->productWithArticleID(WOODEN_HOLDER));
+    ASSERT_NE(calculator.control<QCheckBox>(WOODEN_HOLDER), nullptr);
+    EXPECT_FALSE(calculator.control<QCheckBox>(WOODEN_HOLDER)->isChecked());
+    EXPECT_LE(calculator.count(WOODEN_HOLDER), 0);
+
+    choice->setCurrentIndex(
+        model->indexForAddOn(static_cast<RVProductAddOn *>(holders->productWithArticleID(METAL_HOLDER))));
+    QCoreApplication::processEvents();
+    ASSERT_NE(calculator.control<QCheckBox>(METAL_HOLDER), nullptr) << "the choice fell back to the default";
+    calculator.control<QCheckBox>(METAL_HOLDER)->setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calculator.count(METAL_HOLDER), 1);
+    EXPECT_LE(calculator.count(WOODEN_HOLDER), 0);
+    ASSERT_NE(calculator.control<QCheckBox>(METAL_HOLDER), nullptr);
+    EXPECT_TRUE(calculator.control<QCheckBox>(METAL_HOLDER)->isChecked());
+}
+
+TEST(RVCalculatorWidgetTest, ExpressRowOnlyForAFeeAboveZero)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS_1_4);
+    ASSERT_TRUE(catalogue.isRead());
+    struct Case
+    {
+        int article;
+        RVExpressTypeEnum express;
+        bool expressRow;
+    };
+    // Group 1 charges for express type 2; the calculator's group charges 0.
+    for (const Case &c : {Case {BOOK_A4, EXPRESS_TYPE_1, true}, Case {BOOK_A4, EXPRESS_TYPE_0, false},
+                          Case {CALCULATOR_BOOK, EXPRESS_TYPE_1, false}}) {
+        Calculator calculator(c.article);
+        calculator.setConfig(Catalogue::product(c.article), RVOrderSource::onlineMailOrder(), c.express);
+        const std::unique_ptr<RVAPMBill> bill(calculator.myWidget.createBill());
+        EXPECT_EQ(bill->priceOfExpressFee() > 0, c.expressRow) << c.article << " " << c.express;
+        EXPECT_EQ(calculator.cellBeside(QStringLiteral("Expresszuschlag"), 7),
+                  c.expressRow ? calculator.myWidget.formatPrice(bill->priceOfExpressFee())
+                               : QStringLiteral("<no row>"))
+            << c.article << " " << c.express;
+        EXPECT_EQ(calculator.cellBeside(QStringLiteral("Versandkosten"), 7),
+                  calculator.myWidget.formatPrice(bill->transferFee()));
+        EXPECT_EQ(calculator.text("CalculatorTotalPriceLabel"),
+                  calculator.myWidget.formatPrice(bill->totalFinalCost()));
+    }
+}
+
+TEST(RVCalculatorWidgetTest, ProductNotOrderableThisWayShowsNameAndHint)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS_1_4);
+    ASSERT_TRUE(catalogue.isRead());
+    // Priced for the online mail order only.
+    Calculator calculator(CALCULATOR_BOOK);
+    calculator.setConfig(Catalogue::product(CALCULATOR_BOOK), RVOrderSource::cdPointOfSale(), EXPRESS_TYPE_0);
+    QStringList names;
+    for (QWidget *widget : calculator.myWidget.findChildren<QWidget *>())
+        names << widget->objectName();
+    EXPECT_EQ(names, (QStringList {QStringLiteral("ProductName"), QStringLiteral("OtherDeliveryHint")}));
+    EXPECT_EQ(calculator.cell(1, 0), QStringLiteral("Bitte wählen Sie einen anderen Lieferweg"));
+}
+
+TEST(RVCalculatorWidgetTest, AnotherProductStartsFromItsDefaults)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS_1_4);
+    ASSERT_TRUE(catalogue.isRead());
+    Calculator calculator;
+    calculator.choosePages(32);
+    calculator.copiesBox()->setValue(3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(calculator.count(BOOK_A4), 3);
+
+    calculator.setConfig(Catalogue::product(CALCULATOR_BOOK), RVOrderSource::onlineMailOrder(), EXPRESS_TYPE_0);
+    ASSERT_NE(calculator.control<QSpinBox>(CALCULATOR_BOOK), nullptr);
+    EXPECT_EQ(calculator.control<QSpinBox>(CALCULATOR_BOOK)->value(), 1);
+    EXPECT_EQ(calculator.shownPages(), 26);
+    EXPECT_EQ(calculator.count(CALCULATOR_BOOK), 1);
+    EXPECT_EQ(calculator.count(PAGE_PACKAGE), 0);
+    EXPECT_EQ(calculator.count(BOOK_A4), -1);
 }
 
 TEST(RVCalculatorWidgetTest, NoProductShowsNothing)

@@ -1,7 +1,9 @@
 #include "pricelistdialog/calculator/RVPriceCalculatorWidget.h"
 
 #include "apm/catalogue/RVProductAbstract.h"
+#include "apm/prices/RVOrderStatistic.h"
 #include "pricelistdialog/calculator/RVCalculatorWidget.h"
+#include "pricelistdialog/dialog/RVPriceListDialog.h"
 #include "pricelistdialog/tests/RVPriceListCatalogue.h"
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,44 @@ TEST(RVPriceCalculatorWidgetTest, GrabbedWithABookOfThreeCopies)
     boxes.last()->setValue(3);
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.myPage.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_calculator.png"))));
+}
+
+TEST(RVPriceCalculatorWidgetTest, TreeClickOnAnotherProductStartsItFromOneCopy)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"10\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    // The dialog hands the tree's choice back to the page, as the host sees it.
+    RVPriceListDialog dialog(RVPriceListDialog::PriceCalculator, RVOrderSource::onlineMailOrder(),
+                             Catalogue::product(BOOK_A4), false);
+    auto *page = dialog.findChild<RVPriceCalculatorWidget *>();
+    ASSERT_NE(page, nullptr);
+    auto *calculator = page->findChild<RVCalculatorWidget *>();
+    auto copies = [calculator] {
+        for (QSpinBox *box : calculator->findChildren<QSpinBox *>()) {
+            if (calculator->findProduct(box) && !calculator->findProduct(box)->isAddOn())
+                return box;
+        }
+        return static_cast<QSpinBox *>(nullptr);
+    };
+    ASSERT_NE(copies(), nullptr);
+    copies()->setValue(3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(copies()->value(), 3);
+
+    auto *tree = page->findChild<QTreeWidget *>(QStringLiteral("myProductTree"));
+    const QList<QTreeWidgetItem *> found =
+        tree->findItems(Catalogue::product(OFFER_PRINT)->name(), Qt::MatchContains | Qt::MatchRecursive);
+    ASSERT_FALSE(found.isEmpty());
+    tree->setCurrentItem(found.first());
+    EXPECT_EQ(page->config().currentProduct(), Catalogue::product(OFFER_PRINT));
+    EXPECT_EQ(calculator->findChild<QLabel *>(QStringLiteral("ProductName"))->text(),
+              Catalogue::product(OFFER_PRINT)->editorName());
+    ASSERT_NE(copies(), nullptr);
+    EXPECT_EQ(copies()->value(), 1);
+    EXPECT_EQ(calculator->createStatistic().value(Catalogue::product(OFFER_PRINT), -1), 1);
+    EXPECT_EQ(calculator->createStatistic().value(Catalogue::product(BOOK_A4), -1), -1);
 }
 
 } // namespace

@@ -1,19 +1,31 @@
 #include "pricelistdialog/dialog/RVPriceListDialog.h"
 
 #include "apm/catalogue/RVProductAbstract.h"
+#include "apm/prices/RVAPMBill.h"
+#include "apm/prices/RVAPMGlobalStatus.h"
+#include "apm/prices/RVOrderStatistic.h"
+#include "pricelistdialog/calculator/RVCalculatorWidget.h"
 #include "pricelistdialog/tests/RVPriceListCatalogue.h"
+#include "pricelistdialog/widgets/RVPriceListWidgetAbstract.h"
+#include "productbase/pages/RVPageCountOrganizationListModel.h"
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace RVPriceListCatalogue;
 
@@ -33,6 +45,11 @@ QString text(QWidget &theDialog, const char *theName)
 {
     auto *label = child<QLabel>(theDialog, theName);
     return label ? label->text() : QStringLiteral("<none>");
+}
+
+QList<RVPriceListWidgetAbstract *> pages(QWidget &theDialog)
+{
+    return theDialog.findChildren<RVPriceListWidgetAbstract *>();
 }
 
 TEST(RVPriceListDialogTest, HeadLineTabsAndPages)
@@ -120,6 +137,24 @@ TEST(RVPriceListDialogTest, CurrencyChoiceNamesBothCurrencies)
     EXPECT_TRUE(currencies.at(0).at(0).toBool());
 }
 
+TEST(RVPriceListDialogTest, CurrencyReachesBothPagesAndRepricesTheCalculator)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS);
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceCalculator, RVOrderSource::onlineMailOrder(),
+                             Catalogue::product(BOOK_A4), false);
+    auto total = [&dialog] { return dialog.findChild<QLabel *>(QStringLiteral("CalculatorTotalPriceLabel")); };
+    ASSERT_NE(total(), nullptr);
+    EXPECT_TRUE(total()->text().endsWith(QStringLiteral("\u20ac"))) << total()->text().toStdString();
+    child<QRadioButton>(dialog, "mySecondCurrencyRadioButton")->click();
+    for (RVPriceListWidgetAbstract *page : pages(dialog))
+        EXPECT_TRUE(page->config().showSecondCurrency());
+    ASSERT_NE(total(), nullptr);
+    EXPECT_TRUE(total()->text().startsWith(QStringLiteral("CHF"))) << total()->text().toStdString();
+}
+
 TEST(RVPriceListDialogTest, UnknownSecondCurrencyShowsItsCode)
 {
     if (!RVTestChild::inFreshProcess())
@@ -129,6 +164,31 @@ TEST(RVPriceListDialogTest, UnknownSecondCurrencyShowsItsCode)
     RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
     EXPECT_EQ(child<QRadioButton>(dialog, "mySecondCurrencyRadioButton")->text(), QStringLiteral("Preise in XYZ"));
     EXPECT_EQ(child<QRadioButton>(dialog, "myPrimaryCurrencyRadioButton")->text(), QStringLiteral("Preise in Euro"));
+}
+
+TEST(RVPriceListDialogTest, GroupWithoutArticlesGetsNoTab)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    // The add-ons of the catalogue belong to no group of their own.
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"9\" name=\"Leer\"/><group id=\"1\" name=\"Fotos\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    ASSERT_FALSE(RVProductRegistryAddOns::instance()->allAddOns().isEmpty());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(),
+                             Catalogue::product(BOOK_A4), false);
+    auto *tabs = child<QTabBar>(dialog, "myShippingGroupTabBar");
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Fotos"));
+}
+
+TEST(RVPriceListDialogTest, WithoutSecondCurrencyTheChoiceIsHidden)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS, QByteArrayLiteral("<c id=\"EUR\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    EXPECT_TRUE(child<QFrame>(dialog, "myCurrencyChoiceFrame")->isHidden());
 }
 
 TEST(RVPriceListDialogTest, WithoutAllowedOrderWaysAllFramesAreHidden)
@@ -144,6 +204,275 @@ TEST(RVPriceListDialogTest, WithoutAllowedOrderWaysAllFramesAreHidden)
         EXPECT_TRUE(child<QWidget>(dialog, name)->isHidden()) << name;
     dialog.showAsUnconfiguredGeneric(true);
     EXPECT_TRUE(child<QWidget>(dialog, "myOrderSourceFrame")->isHidden());
+}
+
+// The kiosk tab between the two others.
+const QByteArray KIOSK_GROUPS = QByteArrayLiteral(
+    "<group id=\"1\" name=\"Fotos\"/><group id=\"23\" name=\"Sofortdruck\"/><group id=\"2\" name=\"Geschenke\"/>");
+const QByteArray ONLINE_POS = QByteArrayLiteral("<s input_source=\"0\" delivery_type=\"0\"/>");
+const QByteArray ONLINE_MAIL =
+    QByteArrayLiteral("<s input_source=\"0\" delivery_type=\"1\"><permitted_pay_method id=\"4\"/></s>");
+const QByteArray CD_POS = QByteArrayLiteral("<s input_source=\"1\" delivery_type=\"0\"/>");
+
+TEST(RVPriceListDialogTest, KioskWayAndKioskTabFollowEachOther)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(KIOSK_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlinePointOfSale(),
+                             Catalogue::product(BOOK_A4), false);
+    auto *tabs = child<QTabBar>(dialog, "myShippingGroupTabBar");
+    auto *kiosk = child<QRadioButton>(dialog, "myKOButton");
+    ASSERT_EQ(tabs->count(), 3);
+    ASSERT_EQ(tabs->tabText(1), QStringLiteral("Sofortdruck"));
+    EXPECT_FALSE(child<QWidget>(dialog, "myKOOrderFrame")->isHidden());
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    QSignalSpy sources(&dialog, &RVPriceListDialog::orderSourceChanged);
+    QSignalSpy globalSources(&dialog, &RVPriceListDialog::globalOrderSourceChanged);
+    QList<int> groups;
+    QObject::connect(&dialog, &RVPriceListDialog::shippingGroupChanged, [&](int theId) { groups << theId; });
+
+    // The kiosk way takes the kiosk tab with it; the host hears of no global change.
+    kiosk->click();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    ASSERT_FALSE(groups.isEmpty());
+    EXPECT_EQ(groups.last(), KIOSK_GROUP);
+    ASSERT_FALSE(sources.isEmpty());
+    EXPECT_TRUE(sources.last().at(0).value<RVOrderSource>().isKioskOnSite());
+    EXPECT_TRUE(globalSources.isEmpty());
+    for (RVPriceListWidgetAbstract *page : pages(dialog)) {
+        EXPECT_TRUE(page->config().orderSource().isKioskOnSite());
+        EXPECT_EQ(page->config().shippingGroupId(), KIOSK_GROUP);
+    }
+
+    // Leaving the kiosk tab returns to the global order source.
+    const RVOrderSource global = RVAPMGlobalStatus::instance()->orderSource();
+    ASSERT_FALSE(global.isKioskOnSite());
+    tabs->setCurrentIndex(2);
+    EXPECT_FALSE(kiosk->isChecked());
+    QAbstractButton *globalButton = nullptr;
+    for (QRadioButton *button : dialog.findChildren<QRadioButton *>()) {
+        if (button->isChecked() && button->parentWidget() != child<QWidget>(dialog, "myCurrencyChoiceFrame"))
+            globalButton = button;
+    }
+    ASSERT_NE(globalButton, nullptr);
+    EXPECT_EQ(globalButton->objectName(),
+              global == RVOrderSource::onlineMailOrder() ? QStringLiteral("myOnlineMailOrderRadioButton")
+                                                         : QStringLiteral("myOnlinePOSRadioButton"));
+    ASSERT_EQ(globalSources.count(), 1);
+    EXPECT_EQ(globalSources.at(0).at(0).value<RVOrderSource>(), global);
+
+    // The kiosk tab takes the kiosk way with it.
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(kiosk->isChecked());
+
+    // Another way while the kiosk tab is current moves to the first tab.
+    child<QRadioButton>(dialog, "myOnlineMailOrderRadioButton")->click();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_FALSE(kiosk->isChecked());
+    EXPECT_EQ(globalSources.last().at(0).value<RVOrderSource>(), RVOrderSource::onlineMailOrder());
+    for (RVPriceListWidgetAbstract *page : pages(dialog)) {
+        EXPECT_EQ(page->config().orderSource(), RVOrderSource::onlineMailOrder());
+        EXPECT_EQ(page->config().shippingGroupId(), 1);
+    }
+}
+
+TEST(RVPriceListDialogTest, KioskGroupAtConstructionChecksTheKioskWay)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(KIOSK_GROUPS, CURRENCIES, ONLINE_MAIL, kioskPrint());
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceCalculator, RVOrderSource::onlineMailOrder(),
+                             Catalogue::product(KIOSK_PRINT), false);
+    EXPECT_TRUE(child<QRadioButton>(dialog, "myKOButton")->isChecked());
+    EXPECT_EQ(child<QTabBar>(dialog, "myShippingGroupTabBar")->currentIndex(), 1);
+    // The pages were made with the kiosk way already in the configuration.
+    const QList<RVPriceListWidgetAbstract *> all = pages(dialog);
+    ASSERT_EQ(all.size(), 2);
+    for (RVPriceListWidgetAbstract *page : all)
+        EXPECT_TRUE(page->config().orderSource().isKioskOnSite());
+}
+
+struct OrderWays
+{
+    const char *name;
+    QByteArray sources;
+    bool instructions;
+    bool tip;
+    bool cdFrame;
+    bool onlineFrame;
+};
+
+class RVPriceListDialogOrderWaysTest : public ::testing::TestWithParam<OrderWays>
+{
+};
+
+TEST_P(RVPriceListDialogOrderWaysTest, InstructionsAndTipFollowTheAllowedWays)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const OrderWays &ways = GetParam();
+    const Catalogue catalogue(GROUPS, CURRENCIES, ways.sources);
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    EXPECT_EQ(!child<QWidget>(dialog, "myInstructionsLabel")->isHidden(), ways.instructions);
+    EXPECT_EQ(!child<QWidget>(dialog, "myTipLabel")->isHidden(), ways.tip);
+    EXPECT_EQ(!child<QWidget>(dialog, "myCDOrderFrame")->isHidden(), ways.cdFrame);
+    EXPECT_EQ(!child<QWidget>(dialog, "myOnlineOrderFrame")->isHidden(), ways.onlineFrame);
+    EXPECT_TRUE(child<QWidget>(dialog, "myKOOrderFrame")->isHidden());
+    EXPECT_EQ(!child<QWidget>(dialog, "myOnlineMailOrderRadioButton")->isHidden(), ways.sources.contains(ONLINE_MAIL));
+    EXPECT_EQ(!child<QWidget>(dialog, "myOnlinePOSRadioButton")->isHidden(), ways.sources.contains(ONLINE_POS));
+    EXPECT_EQ(!child<QWidget>(dialog, "myCDPOSRadioButton")->isHidden(), ways.sources.contains(CD_POS));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RVPriceListDialogOrderWaysTest,
+    ::testing::Values(OrderWays {"OnlyMail", ONLINE_MAIL, false, false, false, true},
+                      OrderWays {"PickupAndMail", ONLINE_POS + ONLINE_MAIL, true, true, false, true},
+                      OrderWays {"CdPickupAndOnlineMail", CD_POS + ONLINE_MAIL, true, true, true, true},
+                      OrderWays {"TwoPickups", CD_POS + ONLINE_POS, true, false, true, true}),
+    [](const ::testing::TestParamInfo<OrderWays> &theInfo) { return std::string(theInfo.param.name); });
+
+QStringList entries(QWidget &theDialog)
+{
+    auto *list = child<QComboBox>(theDialog, "myExpressTypeComboBox");
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << QStringLiteral("%1=%2").arg(list->itemText(i)).arg(list->itemData(i).toInt());
+    return texts;
+}
+
+TEST(RVPriceListDialogTest, ExpressListHoldsTheStandardAndThePricedFees)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\"/><group id=\"2\" name=\"Geschenke\"/>"
+                                                "<group id=\"4\" name=\"Kalkulator\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(),
+                             Catalogue::product(BOOK_A4), false);
+    auto *list = child<QComboBox>(dialog, "myExpressTypeComboBox");
+    auto *tabs = child<QTabBar>(dialog, "myShippingGroupTabBar");
+    ASSERT_FALSE(list->isHidden());
+    const QString standard = QStringLiteral("Standardproduktion und Standardversand=1");
+    EXPECT_EQ(entries(dialog), (QStringList {standard, QStringLiteral("Express 1=2"), QStringLiteral("Express 2=3")}));
+    EXPECT_TRUE(list->isEnabled());
+
+    // A fee of 0, and no fee at all: the standard entry alone, disabled.
+    for (int tab : {2, 1}) {
+        tabs->setCurrentIndex(tab);
+        EXPECT_EQ(entries(dialog), QStringList {standard}) << tab;
+        EXPECT_FALSE(list->isEnabled()) << tab;
+        EXPECT_FALSE(child<QWidget>(dialog, "myShippingTimeLabel")->isEnabled()) << tab;
+        EXPECT_FALSE(child<QWidget>(dialog, "myExpressIconLabel")->isEnabled()) << tab;
+    }
+
+    // On the calculator page the product decides: none (the tab dropped it) disables the list
+    // and sets the pages to the standard; an expressable book enables it.
+    QList<int> express;
+    QObject::connect(&dialog, &RVPriceListDialog::expressTypeChanged,
+                     [&](const RVExpressType &theType) { express << int(theType.value()); });
+    tabs->setCurrentIndex(0);
+    dialog.toggleWidget();
+    EXPECT_FALSE(list->isEnabled());
+    ASSERT_FALSE(express.isEmpty());
+    EXPECT_EQ(express.last(), int(EXPRESS_TYPE_0));
+    ASSERT_TRUE(Catalogue::product(BOOK_A4)->isExpressable());
+    dialog.setProduct(Catalogue::product(BOOK_A4));
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(entries(dialog).size(), 3);
+}
+
+TEST(RVPriceListDialogTest, ExpandAndCollapseNeedATreeWithChildren)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\"/><group id=\"3\" name=\"Poster\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(),
+                             Catalogue::product(BOOK_A4), false);
+    const char *const controls[] = {"myDetailsLabel", "myExpandButton", "myCollapseButton"};
+    for (const char *name : controls)
+        EXPECT_TRUE(child<QWidget>(dialog, name)->isEnabled()) << name;
+    // The poster's group has rows without children.
+    child<QTabBar>(dialog, "myShippingGroupTabBar")->setCurrentIndex(1);
+    for (const char *name : controls)
+        EXPECT_FALSE(child<QWidget>(dialog, name)->isEnabled()) << name;
+    dialog.toggleWidget();
+    for (const char *name : controls)
+        EXPECT_FALSE(child<QWidget>(dialog, name)->isEnabled()) << name;
+}
+
+QPixmap logo()
+{
+    QPixmap pixmap(120, 60);
+    pixmap.fill(QColor(0x20, 0x50, 0x90));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("Foto Meier"));
+    return pixmap;
+}
+
+TEST(RVPriceListDialogTest, HostOpensBothPagesOverTheEdition)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"10\"/>"
+                                                "<group id=\"4\" name=\"Fotobücher\" max_order_items=\"10\"/>"
+                                                "<group id=\"23\" name=\"Sofortdruck\"/>"),
+                              CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    auto *tabs = child<QTabBar>(dialog, "myShippingGroupTabBar");
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Fotobücher"));
+    QList<RVProductAbstract *> products;
+    QObject::connect(&dialog, &RVPriceListDialog::productChanged,
+                     [&](RVProductAbstract *theProduct) { products << theProduct; });
+    dialog.setKeyAccount(logo(), QStringLiteral("bei Foto Meier"), QStringLiteral("Foto Meier"));
+    dialog.setProduct(Catalogue::product(BOOK_A4));
+    ASSERT_FALSE(products.isEmpty());
+    EXPECT_EQ(products.last(), Catalogue::product(BOOK_A4));
+    EXPECT_EQ(text(dialog, "myHeadlineLabel"), QStringLiteral("<h2>Foto Meier - Preis&uuml;bersicht</h2>"));
+    EXPECT_FALSE(child<QLabel>(dialog, "myKeyAccountLogoLabel")->isHidden());
+    EXPECT_EQ(text(dialog, "myDateLabel"),
+              QStringLiteral("Verkaufspreise - Stand vom: ") +
+                  QLocale().toString(PRICE_LIST_DATE.date(), QLocale::ShortFormat));
+    dialog.resize(1000, 800);
+    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_list_host.png"))));
+
+    // The calculator on the book of 30 pages, 3 copies, with the gloss ticked.
+    dialog.setProduct(Catalogue::product(CALCULATOR_BOOK));
+    dialog.toggleWidget();
+    auto *calculator = dialog.findChild<RVCalculatorWidget *>();
+    ASSERT_NE(calculator, nullptr);
+    auto controlOf = [calculator](int theArticleId) -> QWidget * {
+        for (QWidget *widget : calculator->findChildren<QWidget *>()) {
+            if (calculator->findProduct(widget) && calculator->findProduct(widget)->articleID() == theArticleId)
+                return widget;
+        }
+        return nullptr;
+    };
+    auto *pages = qobject_cast<QComboBox *>(controlOf(PAGE_PACKAGE));
+    ASSERT_NE(pages, nullptr);
+    auto *model = dynamic_cast<RVPageCountOrganizationListModel *>(pages->model());
+    pages->setCurrentIndex(model->indexForPages(30));
+    QCoreApplication::processEvents();
+    qobject_cast<QCheckBox *>(controlOf(GLOSS))->setChecked(true);
+    QCoreApplication::processEvents();
+    qobject_cast<QSpinBox *>(controlOf(CALCULATOR_BOOK))->setValue(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calculator->createStatistic().value(Catalogue::product(CALCULATOR_BOOK), -1), 3);
+    EXPECT_EQ(calculator->createStatistic().value(RVProductRegistryAddOns::instance()->productWithArticleID(GLOSS), -1),
+              3);
+    const std::unique_ptr<RVAPMBill> bill(calculator->createBill());
+    EXPECT_EQ(calculator->findChild<QLabel *>(QStringLiteral("CalculatorTotalPriceLabel"))->text(),
+              calculator->formatPrice(bill->totalFinalCost()));
+    EXPECT_EQ(calculator->findChild<QLabel *>(QStringLiteral("BasePrice"))->text(), calculator->formatPrice(3000));
+    EXPECT_EQ(text(dialog, "myHeadlineLabel"), QStringLiteral("<h2>Foto Meier - Preiskalkulator</h2>"));
+    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_calculator_host.png"))));
 }
 
 } // namespace
