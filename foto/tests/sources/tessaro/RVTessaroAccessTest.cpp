@@ -11,7 +11,9 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace RVTessaroTest;
 using Behaviour = RVLoopbackHttpServer::Behaviour;
@@ -256,4 +258,38 @@ TEST_F(RVTessaroAccessTest, FaultyAnswersEndWithTheServerMessage)
         EXPECT_FALSE(myAccess.isLoggedIn());
     }
     RVNetworkAccessManager::setWebDAVTimeoutSeconds(120);
+}
+
+// Photo-model jobs ask for download headers while the GUI thread logs in and out: each
+// answer is the whole header of the login or none.
+using RVTessaroAccessConcurrency = RVTessaroAccessTest;
+
+TEST_F(RVTessaroAccessConcurrency, DownloadHeadersWhileTheLoginChanges)
+{
+    listing(accountTree());
+    const QUrl photo = myServer.url(QStringLiteral("/Oben.jpg"));
+    const QString expected = QStringLiteral("Basic ") + QString::fromLatin1(QByteArray("erika:Geheim-17").toBase64());
+    std::atomic<bool> done {false};
+    std::atomic<int> torn {0};
+    std::atomic<int> seen {0};
+    std::thread job([&] {
+        while (!done) {
+            const RVNetworkAccessManager::HeaderMap headers = myAccess.authorizationHeaders(photo);
+            if (!headers.isEmpty() && headers.value(QStringLiteral("Authorization")) != expected)
+                ++torn;
+            seen += headers.isEmpty() ? 0 : 1;
+            myAccess.isLoggedIn();
+            myAccess.loginData();
+        }
+    });
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_TRUE(myAccess.login(erika()));
+        myAccess.clearLoginData();
+    }
+    EXPECT_TRUE(myAccess.login(erika()));
+    while (seen == 0)
+        std::this_thread::yield();
+    done = true;
+    job.join();
+    EXPECT_EQ(torn, 0);
 }
