@@ -100,9 +100,8 @@ void RVLoginDialog::setStayLoggedIn(bool theStay)
 
 void RVLoginDialog::checkOkButton()
 {
-    // Called while the fields are made, before both exist.
     if (QPushButton *ok = button(QDialogButtonBox::Ok))
-        ok->setEnabled(myUsernameEdit && myPasswordEdit && !username().isEmpty() && !password().isEmpty());
+        ok->setEnabled(!username().isEmpty() && !password().isEmpty());
 }
 
 QWidget *RVLoginDialog::createLinkLabel(QWidget *theParent, const QString &theText)
