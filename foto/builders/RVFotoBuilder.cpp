@@ -8,8 +8,8 @@
 #include "foto/sources/RVInstagramDatabase.h"
 #include "foto/sources/RVPicasaDatabase.h"
 #include "foto/sources/RVPicasaLocalDatabase.h"
-#include "foto/sources/RVTessaroDatabase.h"
 #include "foto/sources/flickr/RVFlickrDatabase.h"
+#include "foto/sources/tessaro/RVTessaroDatabase.h"
 
 RVFotoBuilder *RVFotoBuilder::instance()
 {

@@ -36,6 +36,12 @@ RVFotoRetrieverInterface *RVExternalRemoteDatabase::createRetrieverInterface(con
 
 QFileInfo RVExternalRemoteDatabase::download(const RVExternalId &theId, const QSize &theSize)
 {
+    return downloadWithHeaders(theId, theSize, RVNetworkAccessManager::HeaderMap());
+}
+
+QFileInfo RVExternalRemoteDatabase::downloadWithHeaders(const RVExternalId &theId, const QSize &theSize,
+                                                        const RVNetworkAccessManager::HeaderMap &theHeaders)
+{
     const QDir folder = mySafeContainer->temporaryDir();
     const QString name = safeFileName(filenameHint(theId, theSize));
     const QFileInfo target(folder, name);
@@ -45,7 +51,7 @@ QFileInfo RVExternalRemoteDatabase::download(const RVExternalId &theId, const QS
         reportError(RVErrorEvent(DOWNLOAD_FAILED, QStringLiteral("refused file name")));
         return QFileInfo();
     }
-    return downloadFile(findExternalFoto(theId).dataUrl(theSize), target) ? target : QFileInfo();
+    return downloadFile(findExternalFoto(theId).dataUrl(theSize), target, theHeaders) ? target : QFileInfo();
 }
 
 bool RVExternalRemoteDatabase::tryLogin(const RVRemoteServiceLogin &)
@@ -66,7 +72,8 @@ bool RVExternalRemoteDatabase::lastLoginCancelled() const
     return false;
 }
 
-bool RVExternalRemoteDatabase::downloadFile(const QUrl &theUrl, const QFileInfo &theTarget)
+bool RVExternalRemoteDatabase::downloadFile(const QUrl &theUrl, const QFileInfo &theTarget,
+                                            const RVNetworkAccessManager::HeaderMap &theHeaders)
 {
     if (theUrl.isEmpty()) {
         qCWarning(rvFotoLog) << "RVExternalRemoteDatabase::downloadFile: Url ist empty";
@@ -74,7 +81,7 @@ bool RVExternalRemoteDatabase::downloadFile(const QUrl &theUrl, const QFileInfo 
     }
     qCDebug(rvFotoLog).noquote() << "Download url : " << theUrl.toDisplayString(SHOWN_PARTS);
     const std::unique_ptr<RVNetworkConnection> connection(RVNetworking::createNetworkConnection(theUrl, nullptr));
-    const RVNetworkingErrorCode code = connection->downloadFile(theTarget, DOWNLOAD_TIMEOUT_SECONDS);
+    const RVNetworkingErrorCode code = connection->downloadFile(theTarget, DOWNLOAD_TIMEOUT_SECONDS, theHeaders);
     if (code == RVNetworkingNoError)
         return true;
     reportError(RVErrorEvent(

@@ -2,6 +2,7 @@
 
 #include "foto/sources/RVExternalDatabase.h"
 #include "foto/sources/RVRemoteServiceLogin.h"
+#include "networking/http/RVNetworkAccessManager.h"
 #include "rvfoto_export.h"
 
 #include <QFileInfo>
@@ -44,13 +45,19 @@ public:
     virtual bool lastLoginCancelled() const;
 
     /// Replaces theTarget only by a complete download; the old file stays otherwise.
-    bool downloadFile(const QUrl &theUrl, const QFileInfo &theTarget);
+    bool downloadFile(const QUrl &theUrl, const QFileInfo &theTarget,
+                      const RVNetworkAccessManager::HeaderMap &theHeaders = {});
     /// The hint as a plain file name: separators, ':', NUL and control characters become
     /// '_', as does a leading '.'.
     static QString safeFileName(const QString &theHint);
 
 Q_SIGNALS:
     void loginStatusChanged(bool theLoggedIn, const QString &theUserName);
+
+protected:
+    /// download() with extra request headers, for sources that send their login in them.
+    QFileInfo downloadWithHeaders(const RVExternalId &theId, const QSize &theSize,
+                                  const RVNetworkAccessManager::HeaderMap &theHeaders);
 
 private:
     const std::unique_ptr<RVFotoSafeContainer> mySafeContainer;

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -31,6 +32,13 @@ const QString MAP_IMAGERY_DOMAIN = QStringLiteral("locr.com");
 const QByteArray WEB_DAV_BODY = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"utf-8\" ?><D:propfind xmlns:D=\"DAV:\"><D:allprop/></D:propfind>");
 constexpr int WEB_DAV_TIMEOUT_SECONDS = 120;
+
+// The bound in use; tests shorten it.
+std::atomic<int> &webDavTimeout()
+{
+    static std::atomic<int> theSeconds {WEB_DAV_TIMEOUT_SECONDS};
+    return theSeconds;
+}
 // Set on a reply that passed its size cap.
 const char *const TOO_LARGE_PROPERTY = "rvReplyTooLarge";
 
@@ -288,14 +296,25 @@ QNetworkReply *RVNetworkAccessManager::syncronRequest(const QNetworkRequest &the
     return reply;
 }
 
-QNetworkReply *RVNetworkAccessManager::loadWebDAV(const QUrl &theUrl, const QString &theDepth)
+QNetworkReply *RVNetworkAccessManager::loadWebDAV(const QUrl &theUrl, const QString &theDepth,
+                                                  const HeaderMap &theHeaders)
 {
     QBuffer body;
     body.setData(WEB_DAV_BODY);
     body.open(QIODevice::ReadOnly);
-    QNetworkRequest request = createRequest(theUrl, QStringLiteral("application/xml"), 0, HeaderMap());
+    QNetworkRequest request = createRequest(theUrl, QStringLiteral("application/xml"), 0, theHeaders);
     request.setRawHeader("Depth", theDepth.toUtf8());
-    return syncronRequest(request, QByteArrayLiteral("PROPFIND"), &body, WEB_DAV_TIMEOUT_SECONDS);
+    return syncronRequest(request, QByteArrayLiteral("PROPFIND"), &body, webDAVTimeoutSeconds());
+}
+
+int RVNetworkAccessManager::webDAVTimeoutSeconds()
+{
+    return webDavTimeout();
+}
+
+void RVNetworkAccessManager::setWebDAVTimeoutSeconds(int theSeconds)
+{
+    webDavTimeout() = theSeconds;
 }
 
 QNetworkReply::NetworkError RVNetworkAccessManager::replyError(const QNetworkReply *theReply)

@@ -101,9 +101,13 @@ public:
     QNetworkReply *syncronRequest(const QNetworkRequest &theRequest, const QByteArray &theVerb, QBuffer *theData,
                                   int theTimeoutSeconds, const QObject *theReceiver = nullptr,
                                   const char *theSlot = nullptr);
-    /// A WebDAV listing (PROPFIND with all properties and the "Depth" header), bounded by
-    /// 120 seconds, outside the process-wide lock. The caller parses the multistatus reply.
-    QNetworkReply *loadWebDAV(const QUrl &theUrl, const QString &theDepth);
+    /// A WebDAV listing (PROPFIND with all properties and the "Depth" header, theHeaders
+    /// added as syncronGet adds them), bounded by webDAVTimeoutSeconds(), outside the
+    /// process-wide lock. The caller parses the multistatus reply.
+    QNetworkReply *loadWebDAV(const QUrl &theUrl, const QString &theDepth, const HeaderMap &theHeaders = HeaderMap());
+    /// 120 seconds; tests shorten it to see a hanging server end.
+    static int webDAVTimeoutSeconds();
+    static void setWebDAVTimeoutSeconds(int theSeconds);
 
     /// The wait of every synchronous request: aborts the reply after theTimeoutSeconds,
     /// after theInactivitySeconds (when > 0) without any progress, or when it passes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "networking/errors/RVNetworkingErrorCode.h"
+#include "networking/http/RVNetworkAccessManager.h"
 #include "networking/transfer/RVUploadFile.h"
 #include "rvnetworking_export.h"
 
@@ -17,7 +18,6 @@
 #include <functional>
 
 class QIODevice;
-class RVNetworkAccessManager;
 
 /*
  * One HTTP exchange with one address at a time, through the calling thread's access
@@ -35,7 +35,9 @@ class RVNetworkAccessManager;
  * A download goes into a temporary file as it comes, at most
  * RVNetworkAccessManager::ourMaximumDownloadBytes; it replaces its target whole, only when
  * every byte came, and follows 307 and 308 for up to five hops, to http(s) only and never
- * from https to http; any other redirection writes nothing.
+ * from https to http; any other redirection writes nothing. Its extra headers (a login)
+ * go only to the scheme, host and port of the first address, never along a redirection
+ * elsewhere.
  * Names and values of the multipart form are UTF-8; a '"', CR or LF in a name or file
  * name is percent-encoded, values are sent unchanged. Bodies are logged only masked, to
  * the body category of RVNetworkLog.
@@ -61,10 +63,12 @@ public:
     /// The fields "uplid" = theUploadId, the file as "upload".
     RVNetworkingErrorCode postFile(const QString &theUploadId, const QFileInfo &theFile, int theTimeoutSeconds);
     /// Replaces theTarget by the body only when the code is 0; otherwise the old file stays.
-    RVNetworkingErrorCode downloadFile(const QFileInfo &theTarget, int theTimeoutSeconds);
+    RVNetworkingErrorCode downloadFile(const QFileInfo &theTarget, int theTimeoutSeconds,
+                                       const RVNetworkAccessManager::HeaderMap &theHeaders = {});
     /// Downloads into a new temporary file, open and the caller's; null, with the transport
     /// error in *theError, when the download or the writing failed.
-    QTemporaryFile *downloadFile(QNetworkReply::NetworkError *theError, int theTimeoutSeconds);
+    QTemporaryFile *downloadFile(QNetworkReply::NetworkError *theError, int theTimeoutSeconds,
+                                 const RVNetworkAccessManager::HeaderMap &theHeaders = {});
 
     /// The result read through the guarded XML parse; an empty document when it is no XML.
     QDomDocument xmlResult() const;
@@ -90,7 +94,8 @@ private:
                             QIODevice *theSink = nullptr);
     void drain(QNetworkReply *theReply, QIODevice *theSink);
     /// A GET of the address for a download into a file.
-    QNetworkReply *streamingGet(RVNetworkAccessManager *theManager, int theTimeoutSeconds);
+    QNetworkReply *streamingGet(RVNetworkAccessManager *theManager, int theTimeoutSeconds,
+                                const RVNetworkAccessManager::HeaderMap &theHeaders);
     /// Takes body and status of the reply and gives its code.
     RVNetworkingErrorCode readReply(QNetworkReply *theReply);
     void dropReply();

@@ -30,10 +30,18 @@ bool mayFollow(qint64 theStatus, const QUrl &theFrom, const QUrl &theTo)
         !(theFrom.scheme() == QLatin1String("https") && scheme != QLatin1String("https"));
 }
 
+bool sameOrigin(const QUrl &theFirst, const QUrl &theSecond)
+{
+    return theFirst.scheme() == theSecond.scheme() && theFirst.host() == theSecond.host() &&
+        theFirst.port(-1) == theSecond.port(-1);
+}
+
 } // namespace
 
-RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarget, int theTimeoutSeconds)
+RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarget, int theTimeoutSeconds,
+                                                        const RVNetworkAccessManager::HeaderMap &theHeaders)
 {
+    const QUrl first = myUrl;
     const QFileInfo target(theTarget.absoluteFilePath());
     QTemporaryFile body;
     if (!target.dir().exists() || target.isDir() || (target.exists() && !target.isWritable()) || !body.open()) {
@@ -48,8 +56,12 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
         // Each hop starts the body afresh; only the last one's stays.
         body.resize(0);
         body.seek(0);
+        // A login meant for the first server never goes along to another one.
+        const RVNetworkAccessManager::HeaderMap headers =
+            sameOrigin(first, myUrl) ? theHeaders : RVNetworkAccessManager::HeaderMap();
         QNetworkReply *reply = exchange(
-            [&](RVNetworkAccessManager *theManager) { return streamingGet(theManager, theTimeoutSeconds); }, &body);
+            [&](RVNetworkAccessManager *theManager) { return streamingGet(theManager, theTimeoutSeconds, headers); },
+            &body);
         code = readReply(reply);
         const QUrl next = myUrl.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         dropReply();
@@ -80,7 +92,8 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
     return code;
 }
 
-QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *theError, int theTimeoutSeconds)
+QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *theError, int theTimeoutSeconds,
+                                                  const RVNetworkAccessManager::HeaderMap &theHeaders)
 {
     myResult.clear();
     auto file = std::make_unique<QTemporaryFile>();
@@ -92,7 +105,8 @@ QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *t
         return nullptr;
     }
     QNetworkReply *reply = exchange(
-        [&](RVNetworkAccessManager *theManager) { return streamingGet(theManager, theTimeoutSeconds); }, file.get());
+        [&](RVNetworkAccessManager *theManager) { return streamingGet(theManager, theTimeoutSeconds, theHeaders); },
+        file.get());
     myHttpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();
     *theError = RVNetworkAccessManager::replyError(reply);
     dropReply();
@@ -112,8 +126,9 @@ QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *t
     return file.release();
 }
 
-QNetworkReply *RVNetworkConnection::streamingGet(RVNetworkAccessManager *theManager, int theTimeoutSeconds)
+QNetworkReply *RVNetworkConnection::streamingGet(RVNetworkAccessManager *theManager, int theTimeoutSeconds,
+                                                 const RVNetworkAccessManager::HeaderMap &theHeaders)
 {
-    return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT, RVNetworkAccessManager::HeaderMap(), 0,
+    return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT, theHeaders, 0,
                                   RVNetworkAccessManager::ourMaximumDownloadBytes);
 }

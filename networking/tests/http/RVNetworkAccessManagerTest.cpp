@@ -296,6 +296,34 @@ TEST(RVNetworkAccessManagerTest, webDAVSendsTheListingBodyWhileAnotherThreadHold
                          "<D:allprop/></D:propfind>"));
 }
 
+TEST(RVNetworkAccessManagerTest, webDAVAddsTheHeaderMapAndEndsAHangAtItsBound)
+{
+    RVLoopbackHttpServer server;
+    Answer listing;
+    listing.status = 207;
+    listing.body = "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\"/>";
+    server.route("/dav/", listing);
+    server.route("/haengt/", behaving(Behaviour::Hang));
+    take(manager()->loadWebDAV(server.url("/dav/"), QStringLiteral("1"),
+                               {{QStringLiteral("Authorization"), QStringLiteral("Basic dTpw")},
+                                {QStringLiteral("Depth"), QStringLiteral("infinity")}}));
+    ASSERT_EQ(server.receivedRequests().size(), 1);
+    const RVLoopbackHttpServer::Request propfind = server.receivedRequests().first();
+    EXPECT_EQ(propfind.header("Authorization"), QByteArray("Basic dTpw"));
+    // The depth asked for wins over one in the map.
+    EXPECT_EQ(propfind.header("Depth"), QByteArray("1"));
+
+    EXPECT_EQ(RVNetworkAccessManager::webDAVTimeoutSeconds(), 120);
+    RVNetworkAccessManager::setWebDAVTimeoutSeconds(1);
+    QElapsedTimer clock;
+    clock.start();
+    const Reply hung = take(manager()->loadWebDAV(server.url("/haengt/"), QStringLiteral("infinity")));
+    RVNetworkAccessManager::setWebDAVTimeoutSeconds(120);
+    EXPECT_GE(clock.elapsed(), 950);
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(hung.error, QNetworkReply::OperationCanceledError);
+}
+
 TEST(RVNetworkAccessManagerConcurrencyTest, threadsComeAndGoAndTheirManagersWithThem)
 {
     const RVTestWatchdog watchdog;

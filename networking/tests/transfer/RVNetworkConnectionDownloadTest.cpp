@@ -123,6 +123,31 @@ TEST_F(RVDownloadTest, aRedirectionFromHttpsToHttpIsRefused)
     EXPECT_EQ(readFile(myTarget), ourOldContent);
 }
 
+// A login header goes to the address it was given for, along a redirection on the same
+// server, and never to another server.
+TEST_F(RVDownloadTest, theHeaderMapStaysWithTheFirstServer)
+{
+    const RVNetworkAccessManager::HeaderMap login {{QStringLiteral("Authorization"), QStringLiteral("Basic dTpw")}};
+    RVLoopbackHttpServer other;
+    other.page("/neu", ourNewContent);
+    myServer.redirect("/hier", "/neu", 307);
+    myServer.redirect("/fremd", other.url("/neu").toEncoded(), 307);
+    RVNetworkConnection here(myServer.url("/hier"));
+    EXPECT_EQ(here.downloadFile(QFileInfo(myTarget), 10, login), 0);
+    RVNetworkConnection away(myServer.url("/fremd"));
+    EXPECT_EQ(away.downloadFile(QFileInfo(myTarget), 10, login), 0);
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    RVNetworkConnection temporary(myServer.url("/neu"));
+    delete temporary.downloadFile(&error, 10, login);
+    const QList<RVLoopbackHttpServer::Request> requests = myServer.receivedRequests();
+    ASSERT_EQ(requests.size(), 4);
+    for (const RVLoopbackHttpServer::Request &request : requests)
+        EXPECT_EQ(request.header("Authorization"), QByteArray("Basic dTpw")) << request.target.constData();
+    ASSERT_EQ(other.receivedRequests().size(), 1);
+    EXPECT_TRUE(other.receivedRequests().first().header("Authorization").isNull());
+    EXPECT_EQ(readFile(myTarget), ourNewContent);
+}
+
 // A server must not make the download copy a local file or a data address.
 TEST_F(RVDownloadTest, aRedirectionNeverLeavesTheWeb)
 {
