@@ -5,11 +5,11 @@
 #include "foto/builders/RVFotoBuilderLocalFile.h"
 #include "foto/sources/RVFacebookDatabase.h"
 #include "foto/sources/RVIPhotoDatabase.h"
-#include "foto/sources/RVInstagramDatabase.h"
-#include "foto/sources/RVPicasaDatabase.h"
 #include "foto/sources/RVPicasaLocalDatabase.h"
 #include "foto/sources/RVTessaroDatabase.h"
 #include "foto/sources/flickr/RVFlickrDatabase.h"
+#include "foto/sources/instagram/RVInstagramDatabase.h"
+#include "foto/sources/RVPicasaDatabase.h"
 
 RVFotoBuilder *RVFotoBuilder::instance()
 {
