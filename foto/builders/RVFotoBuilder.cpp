@@ -9,7 +9,7 @@
 #include "foto/sources/RVTessaroDatabase.h"
 #include "foto/sources/flickr/RVFlickrDatabase.h"
 #include "foto/sources/instagram/RVInstagramDatabase.h"
-#include "foto/sources/RVPicasaDatabase.h"
+#include "foto/sources/picasa/RVPicasaDatabase.h"
 
 RVFotoBuilder *RVFotoBuilder::instance()
 {
