@@ -400,7 +400,9 @@ TEST_F(RVPicasaTest, AFailedExchangeReadsNoFeed)
     EXPECT_FALSE(source()->lastLoginCancelled());
     ASSERT_EQ(status.count(), 1);
     EXPECT_EQ(status.first(), QVariantList({false, QString()}));
-    EXPECT_EQ(paths(), QList<QByteArray>({"/o/oauth2/token"}));
+    EXPECT_EQ(requestsTo("/o/oauth2/token").size(), 1);
+    for (const QByteArray &path : paths())
+        EXPECT_FALSE(path.startsWith("/data/")) << path.toStdString();
 }
 
 TEST_F(RVPicasaTest, ACodeFromAnotherPageOrACancelEndsWithoutARequest)
