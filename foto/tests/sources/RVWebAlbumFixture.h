@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,18 @@ protected:
         config.beginGroup(myGroup);
         config.writeEntry(theKey, theValue);
         config.endSettings();
+    }
+
+    /// Every value of the settings store as text, to look for secrets that must not be there.
+    static QString allSettings()
+    {
+        RVConfig config;
+        config.startSettings();
+        QStringList values;
+        for (const QString &key : config.settings()->allKeys())
+            values << key + '=' + config.settings()->value(key).toString();
+        config.endSettings();
+        return values.join('\n');
     }
 
     /// "https://127.0.0.1:<port>", the root of every fake address.

@@ -416,6 +416,13 @@ TEST_F(RVInstagramTest, CancellingTheDialogFailsQuietly)
     EXPECT_FALSE(source()->isLoggedIn());
     EXPECT_EQ(status.count(), 0);
     EXPECT_EQ(paths().count("/v1/users/self/follows"), 0);
+
+    // A forced sign-in drops a valid token before the dialog runs.
+    source()->access().login()->setAccessToken(TOKEN);
+    EXPECT_EQ(source()->access().ensureLogin(false), int(QDialog::Accepted));
+    answer.reject();
+    EXPECT_EQ(source()->access().ensureLogin(true), int(QDialog::Rejected));
+    EXPECT_FALSE(source()->isLoggedIn());
 }
 
 // The real web view: the fake's authorize page redirects to the redirect address with the
@@ -439,6 +446,7 @@ TEST_F(RVInstagramTest, TheWebViewSignInEndsAcceptedWithTheToken)
     EXPECT_TRUE(source()->isLoggedIn());
     EXPECT_EQ(source()->access().login()->accessToken(), TOKEN);
     EXPECT_EQ(source()->countFotos(), 1);
+    EXPECT_FALSE(allSettings().contains(TOKEN));
     EXPECT_EQ(capture.count(TOKEN), 0) << capture.messages().join('\n').toStdString();
 }
 

@@ -381,8 +381,11 @@ TEST_F(RVPicasaTest, SignInExchangesTheCodeAndReadsTheFeedsWithTheToken)
     const RVExternalFoto foto = source()->findExternalFoto(source()->access().buildFotoId("p3"));
     EXPECT_EQ(foto.dataUrl(QSize(90, 60)), QUrl("https://lh.test/p3/s94/x.jpg"));
     const QString log = capture.messages().join('\n');
+    const QString stored = allSettings();
     for (const QString &secret : {ACCESS, REFRESH, CLIENT_SECRET, QStringLiteral("4/XYZ"), QStringLiteral("4%2FXYZ")})
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+    for (const QString &secret : {ACCESS, REFRESH, QStringLiteral("4/XYZ")})
+        EXPECT_FALSE(stored.contains(secret)) << secret.toStdString();
 
     // Signed in: no dialog, the feeds again.
     EXPECT_TRUE(source()->tryLogin());
@@ -435,6 +438,14 @@ TEST_F(RVPicasaTest, ACodeFromAnotherPageOrACancelEndsWithoutARequest)
     EXPECT_FALSE(source()->tryLogin());
     EXPECT_TRUE(source()->lastLoginCancelled());
     EXPECT_EQ(status.count(), 0);
+    EXPECT_TRUE(requestsTo("/o/oauth2/token").isEmpty());
+
+    // A forced sign-in drops valid tokens before the dialog runs.
+    login().setTokens(fullResponse());
+    EXPECT_EQ(source()->access().ensureLogin(false), int(QDialog::Accepted));
+    answer.reject();
+    EXPECT_EQ(source()->access().ensureLogin(true), int(QDialog::Rejected));
+    EXPECT_FALSE(source()->isLoggedIn());
     EXPECT_TRUE(requestsTo("/o/oauth2/token").isEmpty());
 }
 
