@@ -21,6 +21,7 @@ RVProgressDialogController::RVProgressDialogController()
     : QObject(nullptr)
     , myCurrentStep(0)
     , myMaximumSteps(0)
+    , myUpdateTimer(this)
 {
     myUpdateTimer.setSingleShot(true);
     connect(&myUpdateTimer, &QTimer::timeout, this, &RVProgressDialogController::fireUpdate);

@@ -5,10 +5,10 @@
 #include "foto/builders/RVFotoBuilderLocalFile.h"
 #include "foto/sources/RVFacebookDatabase.h"
 #include "foto/sources/RVIPhotoDatabase.h"
-#include "foto/sources/RVInstagramDatabase.h"
-#include "foto/sources/RVPicasaDatabase.h"
 #include "foto/sources/RVPicasaLocalDatabase.h"
 #include "foto/sources/flickr/RVFlickrDatabase.h"
+#include "foto/sources/instagram/RVInstagramDatabase.h"
+#include "foto/sources/picasa/RVPicasaDatabase.h"
 #include "foto/sources/tessaro/RVTessaroDatabase.h"
 
 RVFotoBuilder *RVFotoBuilder::instance()

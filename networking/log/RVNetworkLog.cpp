@@ -50,8 +50,9 @@ QString RVNetworkLog::mask(const QString &theText)
     // name="value" or name='value'
     static const QRegularExpression attribute(QStringLiteral(R"((^|[\s<,;{])([A-Za-z_][\w.:-]*)\s*=\s*(["'])(.*?)\3)"),
                                               QRegularExpression::DotMatchesEverythingOption);
-    // ?name=value, &name=value, or name=value at the start of a form body
-    static const QRegularExpression queryItem(QStringLiteral(R"((^|[?&;])([^=&#\s"'<>?;]+)=([^&#\s"'<>;]+))"));
+    // ?name=value, &name=value, #name=value (a token in a redirect's fragment), or
+    // name=value at the start of a form body
+    static const QRegularExpression queryItem(QStringLiteral(R"((^|[?&;#])([^=&#\s"'<>?;]+)=([^&#\s"'<>;]+))"));
     QString text = theText;
     maskElements(&text);
     maskValues(&text, attribute, 4);

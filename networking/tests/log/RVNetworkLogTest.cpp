@@ -35,4 +35,7 @@ TEST(RVNetworkLogTest, addressesLoseTheirPasswordAndConfidentialQueryItems)
 {
     EXPECT_EQ(RVNetworkLog::url(QUrl("https://anna:geheim@x.test/p?token=1&seite=2")),
               QStringLiteral("https://anna@x.test/p?token=XXX&seite=2"));
+    // An implicit grant brings the token in the fragment.
+    EXPECT_EQ(RVNetworkLog::url(QUrl("https://127.0.0.1:8080/#access_token=abc&state=1")),
+              QStringLiteral("https://127.0.0.1:8080/#access_token=XXX&state=1"));
 }
