@@ -1,5 +1,7 @@
 #include "templates/areas/RVTemplateAreaDefinitionList.h"
 
+#include "templates/areas/RVTemplateAreaDefinitionClipart.h"
+#include "templates/areas/RVTemplateAreaDefinitionSVG.h"
 #include "xml/dom/RVXMLBuilder.h"
 
 #include <QPainterPath>
@@ -192,4 +194,39 @@ bool RVTemplateAreaDefinitionList::isWellBalanced() const
         sum += area->calculateWeightPoint();
     const QPointF mean = sum / size();
     return std::abs(mean.x()) + std::abs(mean.y()) < BALANCE_LIMIT;
+}
+
+void RVTemplateAreaDefinitionList::updateClipart(const QString &theName)
+{
+    for (RVTemplateAreaDefinition *area : qAsConst(*this)) {
+        if (area->type() == RVAreaType(CLIPARTAREA)) {
+            static_cast<RVTemplateAreaDefinitionClipart *>(area)->setClipart(theName);
+            return;
+        }
+    }
+}
+
+void RVTemplateAreaDefinitionList::setCssSheetByTitle(const QString &theTitle)
+{
+    for (RVTemplateAreaDefinition *area : qAsConst(*this))
+        if (area->type() == RVAreaType(SVGAREA))
+            static_cast<RVTemplateAreaDefinitionSVG *>(area)->setCssSheetByTitle(theTitle);
+}
+
+RVCssSheetTitleIdMap RVTemplateAreaDefinitionList::availableCssSheets() const
+{
+    RVCssSheetTitleIdMap result;
+    for (const RVTemplateAreaDefinition *area : *this) {
+        if (area->type() != RVAreaType(SVGAREA))
+            continue;
+        const RVCssSheetTitleIdMap sheets =
+            static_cast<const RVTemplateAreaDefinitionSVG *>(area)->availableCssSheets();
+        for (const QString &title : sheets.keys())
+            if (!result.contains(title))
+                result.insert(title, sheets.value(title));
+        if (!sheets.defaultCssSheetTitle().isEmpty())
+            result.setDefaultCssSheetTitle(sheets.defaultCssSheetTitle());
+        result.setCustomCssSheet(sheets.customCssSheet());
+    }
+    return result;
 }
