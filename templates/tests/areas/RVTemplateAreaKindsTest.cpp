@@ -225,3 +225,80 @@ TEST_F(RVTemplateAreaKindsTest, MixedListsAndSharedImagesDieCleanly)
     RVSVGImage *equal = new RVSVGImage(QFileInfo(contentPath(QString::fromLatin1(MOTIF))), image->cssSheets(), false);
     EXPECT_EQ(RVSVGImageRegistry::instance()->findOrInsert(equal), image);
 }
+
+namespace {
+/// Reads every area of theLayout, writes, mirrors and compares it; what must never crash.
+void exercise(const QDomElement &theLayout)
+{
+    const QSizeF size(theLayout.attribute(QStringLiteral("width")).toDouble(),
+                      theLayout.attribute(QStringLiteral("height")).toDouble());
+    RVTemplateAreaDefinitionList list;
+    for (QDomElement e = theLayout.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        if (auto area = RVAreaElements::read(e, size))
+            list.append(area.release());
+    const RVTemplateAreaDefinitionList mirrored(list, MIRROR_BOTH);
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("template"));
+    mirrored.buildXML(root, QSize(1000, 500));
+    list.buildXML(root, size.toSize());
+    list.findIndex(mirrored.value(0));
+    list.isCrazy();
+}
+} // namespace
+
+// Outside numbers of any size, NaN-like reals, huge values, unknown children and deep nesting read
+// to some area in bounded time, and the half-up rounding stays defined.
+TEST_F(RVTemplateAreaKindsTest, OutsideValuesReadToSomeArea)
+{
+    RVMessageCapture quiet;
+    QElapsedTimer timer;
+    timer.start();
+    const char *const numbers[] = {
+        "1e300", "-1e300", "nan", "-inf", "2147483648", "-2147483649", "99999999999999999999", "0x10", "", "1,5e308"};
+    for (const char *number : numbers) {
+        const QString n = QString::fromLatin1(number);
+        // The rectangle runs from 0 to 2^31 - 1 on a page of 1, so that writing scales it beyond any int.
+        const QString layout = withPhoto(
+            QStringLiteral(
+                R"(<layout width="1" height="1"><imagearea left="0" top="0" right="2147483647" bottom="%1" rotation="%1">)"
+                R"(<image fileName="$PHOTO" zoomFactor="%1" left="%1" top="%1" useABK="%1"/></imagearea>)"
+                R"(<textarea right="%1" vkh34fontsize="%1" defaulttext="font-size:999pt" textFormatChanges="%1"/>)"
+                R"(<imagebackgroundarea backgroundPosition="%1"/><calendararea fontsize_percentage="%1" offsetmonth="%1"/>)"
+                R"(<locrmapbackgroundarea latitude="%1" zoom="%1"/><backgroundarea left="%1"><templateref type="%1">x</templateref></backgroundarea>)"
+                R"(</layout>)")
+                .arg(n));
+        QDomDocument document;
+        ASSERT_TRUE(RVXMLLoader::parse(layout, QStringLiteral("numbers"), &document)) << number;
+        exercise(document.documentElement());
+    }
+
+    // A megabyte in every text the areas keep, unknown children and nesting as deep as files may go.
+    const QString huge(1 << 20, QLatin1Char('x'));
+    QString nested;
+    for (int depth = 0; depth < RVXMLLoader::ourMaximumDepth - 4; ++depth)
+        nested += QStringLiteral("<deep>");
+    for (int depth = 0; depth < RVXMLLoader::ourMaximumDepth - 4; ++depth)
+        nested += QStringLiteral("</deep>");
+    const QString large =
+        QStringLiteral(
+            R"(<layout width="1000" height="500"><imagearea fading="%1"><unknown/>%2<image fileName="%1" fading="%1"/></imagearea>)"
+            R"(<textarea defaulttext="%1" backgroundcolor="%1" font="%1"/><clipartarea uniqueName="%1">%2</clipartarea>)"
+            R"(<svgarea cssSheet="%1">%2</svgarea><svgarea><svg_image fileName="%1"/></svgarea><qrcodearea video="%1"/></layout>)")
+            .arg(huge, nested);
+    QDomDocument document;
+    ASSERT_TRUE(RVXMLLoader::parse(large, QStringLiteral("large"), &document));
+    exercise(document.documentElement());
+
+    // Mangled forms of every golden fixture.
+    QString all;
+    for (const auto &golden : GOLDENS)
+        all += QString::fromUtf8(golden.myElement);
+    const QByteArray source =
+        withPhoto(QStringLiteral("<layout width=\"1000\" height=\"500\">%1</layout>").arg(all)).toUtf8();
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        QDomDocument mangled;
+        if (RVXMLLoader::parse(rvMangled(source, seed), QStringLiteral("mangled"), &mangled))
+            exercise(mangled.documentElement());
+    }
+    EXPECT_LT(timer.elapsed(), 30000);
+}
