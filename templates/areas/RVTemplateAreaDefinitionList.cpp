@@ -200,7 +200,9 @@ void RVTemplateAreaDefinitionList::updateClipart(const QString &theName)
 {
     for (RVTemplateAreaDefinition *area : qAsConst(*this)) {
         if (area->type() == RVAreaType(CLIPARTAREA)) {
-            static_cast<RVTemplateAreaDefinitionClipart *>(area)->setClipart(theName);
+            // Checked: a type does not name the class that reports it.
+            if (auto *clipart = dynamic_cast<RVTemplateAreaDefinitionClipart *>(area))
+                clipart->setClipart(theName);
             return;
         }
     }
@@ -209,18 +211,18 @@ void RVTemplateAreaDefinitionList::updateClipart(const QString &theName)
 void RVTemplateAreaDefinitionList::setCssSheetByTitle(const QString &theTitle)
 {
     for (RVTemplateAreaDefinition *area : qAsConst(*this))
-        if (area->type() == RVAreaType(SVGAREA))
-            static_cast<RVTemplateAreaDefinitionSVG *>(area)->setCssSheetByTitle(theTitle);
+        if (auto *svg = dynamic_cast<RVTemplateAreaDefinitionSVG *>(area))
+            svg->setCssSheetByTitle(theTitle);
 }
 
 RVCssSheetTitleIdMap RVTemplateAreaDefinitionList::availableCssSheets() const
 {
     RVCssSheetTitleIdMap result;
     for (const RVTemplateAreaDefinition *area : *this) {
-        if (area->type() != RVAreaType(SVGAREA))
+        const auto *svg = dynamic_cast<const RVTemplateAreaDefinitionSVG *>(area);
+        if (!svg)
             continue;
-        const RVCssSheetTitleIdMap sheets =
-            static_cast<const RVTemplateAreaDefinitionSVG *>(area)->availableCssSheets();
+        const RVCssSheetTitleIdMap sheets = svg->availableCssSheets();
         for (const QString &title : sheets.keys())
             if (!result.contains(title))
                 result.insert(title, sheets.value(title));
