@@ -27,7 +27,6 @@ public:
 
     RVLocrMapConfig configuration() const { return myConfiguration; }
     RVGPXTrackSelection gpxTrack() const { return myTracks; }
-    bool isEmptyMap() const { return myEmptyMap; }
 
     bool operator==(const RVTemplateAreaDefinitionLocrMap &theOther) const;
     bool operator!=(const RVTemplateAreaDefinitionLocrMap &theOther) const { return !(*this == theOther); }

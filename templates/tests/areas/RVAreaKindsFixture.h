@@ -13,7 +13,7 @@
 class RVAreaKindsFixture : public RVDesignContentFixture
 {
 protected:
-    static constexpr const char *MOTIF = "categories/motive/stern.svg";
+    static constexpr const char *ourMotif = "categories/motive/stern.svg";
 
     void SetUp() override
     {
@@ -23,7 +23,7 @@ protected:
         myTree.write(QStringLiteral("calendar_layout.xml"),
                      R"(<s><calendararea schema="Monat" type="CALENDAR_ONE_WEEK_PER_ROW"/></s>)");
         writeContent(
-            QString::fromLatin1(MOTIF),
+            QString::fromLatin1(ourMotif),
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="5" height="5"/></svg>)");
         myPhoto = RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg"));
     }

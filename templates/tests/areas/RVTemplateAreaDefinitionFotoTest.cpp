@@ -207,10 +207,10 @@ TEST_F(RVTemplateAreaDefinitionFotoTest, OnlyAMapWithContentWritesItsSettings)
     const QDomElement written = RVAreaElements::written(map, PAGE);
     EXPECT_EQ(written.attribute(QStringLiteral("latitude")), QStringLiteral("52.5"));
     EXPECT_FALSE(written.firstChildElement(QStringLiteral("gpxtrack")).isNull());
-    // Read back it is an empty map again.
+    // Read back it is an empty map again, which differs from the map it was written from.
     const RVTemplateAreaDefinitionLocrMap back(written, PAGE);
-    EXPECT_TRUE(back.isEmptyMap());
     EXPECT_TRUE(back.configuration() == berlin);
+    EXPECT_FALSE(back == map);
     EXPECT_FALSE(RVAreaElements::written(back, PAGE).hasAttribute(QStringLiteral("latitude")));
 
     const RVTemplateAreaDefinitionLocrMap empty(DESCRIPTION, QPointF(), 1, false, fotoAt(myPhoto), berlin, noTracks,

@@ -222,7 +222,8 @@ TEST_F(RVTemplateAreaKindsTest, MixedListsAndSharedImagesDieCleanly)
     }
     list.clear();
     EXPECT_TRUE(image->isValid());
-    RVSVGImage *equal = new RVSVGImage(QFileInfo(contentPath(QString::fromLatin1(MOTIF))), image->cssSheets(), false);
+    RVSVGImage *equal =
+        new RVSVGImage(QFileInfo(contentPath(QString::fromLatin1(ourMotif))), image->cssSheets(), false);
     EXPECT_EQ(RVSVGImageRegistry::instance()->findOrInsert(equal), image);
 }
 
