@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,8 +210,9 @@ TEST_F(RVTemplateAreaKindsTest, MixedListsAndSharedImagesDieCleanly)
     RVSVGImageAbstract *image = static_cast<RVTemplateAreaDefinitionSVG *>(list.at(4))->svg();
     ASSERT_NE(image, nullptr);
 
-    const int orders[][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
-    for (const auto &order : orders) {
+    // Every order of deleting a template, its mirrored copy and the copy of that.
+    int order[3] = {0, 1, 2};
+    do {
         RVTemplate *original = new RVTemplate;
         original->setAreaDefinitions(list);
         RVTemplate *templates[3] = {original, new RVTemplate(original, MIRROR_Y_AXIS), nullptr};
@@ -219,7 +221,7 @@ TEST_F(RVTemplateAreaKindsTest, MixedListsAndSharedImagesDieCleanly)
             EXPECT_EQ(static_cast<RVTemplateAreaDefinitionSVG *>(each->areaDefinitions().at(4))->svg(), image);
         for (const int index : order)
             delete templates[index];
-    }
+    } while (std::next_permutation(order, order + 3));
     list.clear();
     EXPECT_TRUE(image->isValid());
     RVSVGImage *equal =
