@@ -6,17 +6,12 @@
 #include "xml/dom/RVXMLParser.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 const int RIGHT_ANGLE = 90;
 const RVAreaAbilityEnum ABILITIES_RESIZABLE = RVAreaAbilityEnum(0x1BFFF);
 const RVAreaAbilityEnum ABILITIES_FIXED = RVAreaAbilityEnum(0x1BFE4);
-
-/// Halves upwards: 2.5 gives 3, -2.5 gives -2.
-int roundHalfUp(double theValue)
-{
-    return int(std::floor(theValue + 0.5));
-}
 } // namespace
 
 RVTemplateAreaDefinition::RVTemplateAreaDefinition(const RVAreaDescription &theDescription,
@@ -74,6 +69,25 @@ RVTemplateAreaDefinition::RVTemplateAreaDefinition(const RVTemplateAreaDefinitio
 }
 
 RVTemplateAreaDefinition::~RVTemplateAreaDefinition() = default;
+
+int RVTemplateAreaDefinition::roundHalfUp(double theValue)
+{
+    // Files and sizes can carry any real: beyond the int range the conversion is undefined.
+    if (std::isnan(theValue))
+        return 0;
+    const double rounded = std::floor(theValue + 0.5);
+    if (rounded >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (rounded <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(rounded);
+}
+
+QString RVTemplateAreaDefinition::presentAttribute(const QDomElement &theElement, const QString &theName)
+{
+    const QString value = RVXMLParser::attribute(theElement, theName, QString());
+    return value.isNull() ? QString::fromLatin1("") : value;
+}
 
 QDomElement RVTemplateAreaDefinition::buildXML(QDomElement &theParent, const QSizeF &theSize) const
 {

@@ -87,6 +87,12 @@ public:
 protected:
     RVTemplateAreaDefinition(const RVTemplateAreaDefinition &theSource) = default;
 
+    /// Halves upwards (2.5 gives 3, -2.5 gives -2), held to the int range; NaN gives 0.
+    static int roundHalfUp(double theValue);
+    /// The attribute trimmed; empty but never null when it is missing, so that a name read
+    /// from a file always counts as set.
+    static QString presentAttribute(const QDomElement &theElement, const QString &theName);
+
 private:
     RVRotatedRect myRotatedRect;
     bool myNormalized = false;

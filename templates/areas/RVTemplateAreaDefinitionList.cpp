@@ -1,5 +1,7 @@
 #include "templates/areas/RVTemplateAreaDefinitionList.h"
 
+#include "templates/areas/RVTemplateAreaDefinitionClipart.h"
+#include "templates/areas/RVTemplateAreaDefinitionSVG.h"
 #include "xml/dom/RVXMLBuilder.h"
 
 #include <QPainterPath>
@@ -192,4 +194,41 @@ bool RVTemplateAreaDefinitionList::isWellBalanced() const
         sum += area->calculateWeightPoint();
     const QPointF mean = sum / size();
     return std::abs(mean.x()) + std::abs(mean.y()) < BALANCE_LIMIT;
+}
+
+void RVTemplateAreaDefinitionList::updateClipart(const QString &theName)
+{
+    for (RVTemplateAreaDefinition *area : qAsConst(*this)) {
+        if (area->type() == RVAreaType(CLIPARTAREA)) {
+            // Checked: a type does not name the class that reports it.
+            if (auto *clipart = dynamic_cast<RVTemplateAreaDefinitionClipart *>(area))
+                clipart->setClipart(theName);
+            return;
+        }
+    }
+}
+
+void RVTemplateAreaDefinitionList::setCssSheetByTitle(const QString &theTitle)
+{
+    for (RVTemplateAreaDefinition *area : qAsConst(*this))
+        if (auto *svg = dynamic_cast<RVTemplateAreaDefinitionSVG *>(area))
+            svg->setCssSheetByTitle(theTitle);
+}
+
+RVCssSheetTitleIdMap RVTemplateAreaDefinitionList::availableCssSheets() const
+{
+    RVCssSheetTitleIdMap result;
+    for (const RVTemplateAreaDefinition *area : *this) {
+        const auto *svg = dynamic_cast<const RVTemplateAreaDefinitionSVG *>(area);
+        if (!svg)
+            continue;
+        const RVCssSheetTitleIdMap sheets = svg->availableCssSheets();
+        for (const QString &title : sheets.keys())
+            if (!result.contains(title))
+                result.insert(title, sheets.value(title));
+        if (!sheets.defaultCssSheetTitle().isEmpty())
+            result.setDefaultCssSheetTitle(sheets.defaultCssSheetTitle());
+        result.setCustomCssSheet(sheets.customCssSheet());
+    }
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "rvtemplates_export.h"
 #include "templates/areas/RVTemplateAreaDefinition.h"
+#include "xml/css/RVCssSheetTitleIdMap.h"
 
 #include <QList>
 
@@ -58,6 +59,13 @@ public:
     RVTemplateAreaDefinitionList filter(const RVAreaType &theType) const;
     QList<RVOrientation> orientations(double theFactor) const;
     bool isWellBalanced() const;
+
+    /// Names the clip art of the first clip-art area only.
+    void updateClipart(const QString &theName);
+    void setCssSheetByTitle(const QString &theTitle);
+    /// The sheets of every SVG area: the first area offering a title gives its id, the last
+    /// one with a default title and the last SVG area's custom sheet win.
+    RVCssSheetTitleIdMap availableCssSheets() const;
 
 private:
     bool myValid = false;

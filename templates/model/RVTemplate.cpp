@@ -182,6 +182,15 @@ void RVTemplate::addAreaDefinition(RVTemplateAreaDefinition *theArea)
     dropAnalysis();
 }
 
+void RVTemplate::setCssSheetByTitle(const QString &theTitle)
+{
+    if (theTitle.isEmpty())
+        return;
+    myAreas.setCssSheetByTitle(theTitle);
+    ++myRevision;
+    emit templateDataChanged(this);
+}
+
 void RVTemplate::removeAreaDefinitions()
 {
     myAreas.clear();

@@ -128,6 +128,11 @@ public:
     void removeAreaDefinitions();
     void enableAreaDefinitions() { myAreas.setValid(true); }
     QList<RVOrientation> fotoOrientations(double theFactor) const;
+    /// Names the clip art of the first clip-art area.
+    void updateClipart(const QString &theName) { myAreas.updateClipart(theName); }
+    RVCssSheetTitleIdMap availableCssSheets() const { return myAreas.availableCssSheets(); }
+    /// Gives every SVG area the sheet of theTitle, raises the revision and tells; an empty title does nothing.
+    void setCssSheetByTitle(const QString &theTitle);
 
     QString thumbnailPath() const { return myFileParts->thumbnailPath(); }
     QString priceClass() const { return myFileParts->priceClass(); }

@@ -1,0 +1,3 @@
+#include "templates/log/RVTemplatesLog.h"
+
+Q_LOGGING_CATEGORY(rvTemplatesLog, "rv.templates")
