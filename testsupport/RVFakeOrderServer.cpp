@@ -120,6 +120,12 @@ void RVFakeOrderServer::clearQueues()
     myQueued.clear();
 }
 
+void RVFakeOrderServer::setServerTimeStamp(const QByteArray &theTimeStamp)
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    myServerTimeStamp = theTimeStamp;
+}
+
 QByteArray RVFakeOrderServer::uploadAnswer(const QString &theFile, const QByteArray &theUploadId,
                                            qint64 theTotalBytes) const
 {
@@ -201,7 +207,9 @@ RVLoopbackHttpServer::Answer RVFakeOrderServer::controllerAnswer(const RVLoopbac
     std::lock_guard<std::mutex> lock(myMutex);
     myReceived.append(received);
     QList<QByteArray> &queued = myQueued[received.root];
-    const QByteArray body = queued.isEmpty() ? myAnswers.value(received.root, reply(QByteArray())) : queued.takeFirst();
+    QByteArray body = queued.isEmpty() ? myAnswers.value(received.root, reply(QByteArray())) : queued.takeFirst();
+    if (!myServerTimeStamp.isEmpty())
+        body.replace("<reply>", "<reply server_timestamp=\"" + myServerTimeStamp + "\">");
     return misbehave(xmlAnswer(body), myFault);
 }
 

@@ -87,6 +87,8 @@ public:
     /// Answers for theRoot, used one per request before answer()'s.
     void queue(const QByteArray &theRoot, const QByteArray &theContent, int theErrorCode = 0);
     void clearQueues();
+    /// The reply root's "server_timestamp" of the controller's answers from now on.
+    void setServerTimeStamp(const QByteArray &theTimeStamp);
     /// An "upload" element of an upload-control answer.
     QByteArray uploadAnswer(const QString &theFile, const QByteArray &theUploadId, qint64 theTotalBytes = 0) const;
     void setUploadAnswer(int theErrorCode);
@@ -113,6 +115,7 @@ private:
     QByteArray myHelloExtra;
     QHash<QByteArray, QByteArray> myAnswers;
     QHash<QByteArray, QList<QByteArray>> myQueued;
+    QByteArray myServerTimeStamp;
     Fault myFault = Fault::None;
     QList<Received> myReceived;
     int myUploadErrorCode = 0;

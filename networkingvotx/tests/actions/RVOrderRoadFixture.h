@@ -1,6 +1,9 @@
 #pragma once
 
+#include "apm/ordering/RVOrderingDetails.h"
 #include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVKeyAccount.h"
+#include "core/config/RVKeyAccountFileTimeStampManager.h"
 #include "networkingvotx/client/RVNetworkingVOTX.h"
 #include "networkingvotx/requests/RVVOTXSession.h"
 #include "networkingvotx/tests/client/RVOrderServerFixture.h"
@@ -12,6 +15,64 @@
 #include <QList>
 
 #include <memory>
+
+/*
+ * The files of a retailer edition in temporary shipped and writable resource folders, in
+ * place while it lives: the key account, the ordering details with a connect strategy,
+ * the edition's public key and the key account's list files.
+ */
+class RVEditionFiles
+{
+public:
+    RVEditionFiles()
+    {
+        myTree.write(QStringLiteral("shipped/config/keyaccount.xml"), "<keyaccountinfo/>");
+        myTree.write(QStringLiteral("writable/.keep"), QByteArray());
+        myPointed = myOverride.point(shipped(), writable());
+        setConnectStrategy("default");
+    }
+
+    ~RVEditionFiles() { setConnectStrategy("default"); }
+
+    bool isPointed() const { return myPointed; }
+    QString shipped() const { return myTree.path(QStringLiteral("shipped")); }
+    QString writable() const { return myTree.path(QStringLiteral("writable")); }
+
+    /// Ordering details whose one shipping group changed on 1 February 2026.
+    void setConnectStrategy(const QByteArray &theStrategy) const
+    {
+        write(RVKeyAccount::OrderingDetailsFile,
+              "<content timestamp=\"2026-03-01T10:00:00\"><groups><group id=\"7\" name=\"Standard\" "
+              "last_change=\"2026-02-01T08:00:00\"/></groups><client_strategy_exceptions>"
+              "<client_strategy_exception connect_strategy=\"" +
+                  theStrategy + "\"/></client_strategy_exceptions></content>");
+        RVOrderingDetails::instance()->update();
+    }
+
+    void writePublicKey(const QByteArray &thePem) const
+    {
+        myTree.write(QStringLiteral("shipped/keyaccount/PublicKey.pem"), thePem);
+    }
+
+    QString file(RVKeyAccount::FileType theType) const
+    {
+        return RVKeyAccount::instance()->resourceXMLFileInfo(theType, true).absoluteFilePath();
+    }
+
+    void write(RVKeyAccount::FileType theType, const QByteArray &theContent) const
+    {
+        QFile out(file(theType));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file(theType).toStdString();
+        out.write(theContent);
+        out.close();
+        RVKeyAccountFileTimeStampManager::instance()->reloadTimeStamp(theType);
+    }
+
+private:
+    RVTestTree myTree;
+    RVResourceOverride myOverride;
+    bool myPointed = false;
+};
 
 /*
  * The fake order server as load-balancing and order server, an open session and an empty
