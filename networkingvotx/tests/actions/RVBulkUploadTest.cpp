@@ -1,6 +1,7 @@
 #include "networkingvotx/actions/RVUploadJob.h"
 #include "networkingvotx/actions/RVUploadJobList.h"
 #include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QDomDocument>
@@ -94,11 +95,23 @@ TEST_F(RVBulkUploadTest, aCancelEndsTheRealWaitAtOnceAndSendsNoFurtherStop)
     votx()->setPassWait({});
     myFake->queue(UPLOAD_CONTROL, QByteArray());
     myFake->answer(UPLOAD_CONTROL, QByteArray(), RETRY);
-    QTimer::singleShot(100, votx(), [] { votx()->setCancelled(true); });
-    QElapsedTimer clock;
-    clock.start();
+    // Once the first stop is answered the client waits 2 s; the cancel comes 300 ms in.
+    QElapsedTimer sinceCancel;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [this, &poll, &sinceCancel] {
+        if (stops() == 0)
+            return;
+        poll.stop();
+        QTimer::singleShot(300, votx(), [&sinceCancel] {
+            sinceCancel.start();
+            votx()->setCancelled(true);
+        });
+    });
+    poll.start();
     EXPECT_FALSE(votx()->bulkUpload());
-    EXPECT_LT(clock.elapsed(), 1500) << "the first wait is 2 s";
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_LT(sinceCancel.elapsed(), 500);
     EXPECT_EQ(stops(), 1);
 }
 
@@ -313,6 +326,36 @@ TEST_F(RVBulkUploadTest, aFailedStartAnswerEndsTheUploadAtOnce)
     EXPECT_FALSE(votx()->bulkUpload());
     EXPECT_EQ(votx()->error()->errorCode(), 4);
     EXPECT_TRUE(myFake->uploads().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Mangled upload-control answers never yield a job outside the order folder or off https.
+TEST(RVUploadJobListFuzzTest, mangledListingsNeverReachBeyondTheOrder)
+{
+    RVTestTree order;
+    RVTestTree elsewhere;
+    const QString inside = order.write(QStringLiteral("a.jpg"), "x");
+    const QString outside = elsewhere.write(QStringLiteral("b.jpg"), "y");
+    const QByteArray listing = "<content><upload><filename>" + inside.toUtf8() +
+        "</filename><uplurl>https://votx.lab.example/u</uplurl><uplid>1</uplid><total_bytes>5</total_bytes></upload>"
+        "<upload><filename>" +
+        outside.toUtf8() + "</filename><uplurl>http://votx.lab.example/u</uplurl><uplid>2</uplid></upload></content>";
+    const QString folder = QFileInfo(order.path()).canonicalFilePath() + QLatin1Char('/');
+    for (quint32 seed = 1; seed <= 3000; ++seed) {
+        QDomDocument document;
+        if (!document.setContent(rvMangled(listing, seed)))
+            continue;
+        RVUploadJobList list(order.path(), {}, {QStringLiteral("lab.example")});
+        list.collectJobs(document.documentElement());
+        for (const RVUploadJob &job : list.jobs()) {
+            ASSERT_TRUE(job.file().canonicalFilePath().startsWith(folder)) << seed;
+            ASSERT_EQ(job.url().scheme(), QStringLiteral("https")) << seed;
+            ASSERT_TRUE(job.url().host().endsWith(QStringLiteral(".lab.example"))) << seed;
+        }
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "networkingvotx/client/RVNetworkingAction.h"
 #include "networkingvotx/client/RVNetworkingController.h"
 #include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
+#include "testsupport/RVFaultInjection.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestKeyPair.h"
 
 #include <QAbstractItemModelTester>
@@ -180,6 +182,34 @@ TEST_F(RVNetworkingActionCatalogueTest, aListAnswerWithoutContentKeepsTheFileAnd
     const QByteArray saved = RVTestEnvironment::readFile(myEdition.file(RVKeyAccount::TermsFile));
     EXPECT_TRUE(saved.contains("<agb>alt</agb>"));
     EXPECT_TRUE(saved.contains("timestamp=\"2026-05-05T05:05:05\"")) << saved.toStdString();
+}
+
+// A disk that is full or read-only, or writes and renames that fail, leave the old list
+// file whole and give 2000.
+TEST_F(RVNetworkingActionCatalogueTest, aListThatCannotBeSavedKeepsTheOldFileAndGives2000)
+{
+    if (!RVTestChild::isChild()) {
+        RVFaultInjection::runChildren();
+        return;
+    }
+    const QString folder = RVFaultInjection::folder();
+    RVFaultInjection::enter();
+    RVResourceOverride resources;
+    ASSERT_TRUE(resources.point(myEdition.shipped(), folder));
+    const QByteArray old = "<content timestamp=\"1\"><agb>alt</agb></content>";
+    myEdition.write(RVKeyAccount::TermsFile, old);
+    RVFaultInjection::arm();
+    session()->setSessionOpen(QString::fromLatin1(SESSION_ID));
+    myFake->setServerTimeStamp("2026-06-01T00:00:00");
+    myFake->answer("terms_request", "<agb>" + QByteArray(200000, 'n') + "</agb>");
+    RVMessageCapture quiet;
+    RVNetworkingResult result;
+    {
+        const RVFaultInjection::FailingIo failing;
+        result = run(RVNetworkingFactory::createUpdateTermsAction());
+    }
+    EXPECT_EQ(result.errorCode(), 2000);
+    EXPECT_EQ(RVTestEnvironment::readFile(myEdition.file(RVKeyAccount::TermsFile)), old);
 }
 
 TEST_F(RVNetworkingActionCatalogueTest, theOrderingDetailsAreReadAgainAfterTheirDownload)
