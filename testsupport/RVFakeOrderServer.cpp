@@ -51,8 +51,8 @@ Part formPart(const QByteArray &theBody, const QByteArray &theBoundary, const QB
 
 } // namespace
 
-RVFakeOrderServer::RVFakeOrderServer(const RVTestCertificate &theAuthority)
-    : myServer(200, 60000)
+RVFakeOrderServer::RVFakeOrderServer(const RVTestCertificate &theAuthority, int theMaximumRequests, int theLifetimeMs)
+    : myServer(theMaximumRequests, theLifetimeMs)
 {
     const RVTestCertificate certificate = RVTestCertificate::server(QStringLiteral("127.0.0.1"), &theAuthority);
     myServer.useTls(certificate.certificate(), certificate.privateKey());

@@ -72,7 +72,9 @@ public:
         bool whole = false;
     };
 
-    explicit RVFakeOrderServer(const RVTestCertificate &theAuthority);
+    /// Like the loopback server, it stops after theMaximumRequests and theLifetimeMs.
+    explicit RVFakeOrderServer(const RVTestCertificate &theAuthority, int theMaximumRequests = 200,
+                               int theLifetimeMs = 60000);
 
     /// A reply document in the order servers' form.
     static QByteArray reply(const QByteArray &theContent, int theErrorCode = 0);

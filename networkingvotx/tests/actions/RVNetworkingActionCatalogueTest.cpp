@@ -259,11 +259,11 @@ TEST_F(RVNetworkingActionCatalogueTest, userInfoFillsTheCustomerRecord)
     session()->setSessionOpen(QString::fromLatin1(SESSION_ID));
     const QList<RVCustomerFieldType> customerFields = RVCustomerFieldType::types(FIELD_DATA_CUSTOMER);
     ASSERT_FALSE(customerFields.isEmpty());
-    const RVCustomerFieldType lastName = customerFields.first();
+    const RVCustomerFieldType field = customerFields.first();
     myFake->answer("user_request",
-                   "<" + lastName.votxFieldName().toUtf8() + ">Müller</" + lastName.votxFieldName().toUtf8() + ">");
+                   "<" + field.votxFieldName().toUtf8() + ">Müller</" + field.votxFieldName().toUtf8() + ">");
     EXPECT_TRUE(run(RVNetworkingFactory::createUserInfoAction()).isSuccess());
-    EXPECT_EQ(RVCustomer::instance()->get(lastName), QStringLiteral("Müller"));
+    EXPECT_EQ(RVCustomer::instance()->get(field), QStringLiteral("Müller"));
 }
 
 TEST_F(RVNetworkingActionCatalogueTest, aCouponCheckHandsTheNewCouponOn)
