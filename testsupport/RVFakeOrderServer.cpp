@@ -1,5 +1,6 @@
 #include "testsupport/RVFakeOrderServer.h"
 
+#include <QCryptographicHash>
 #include <QXmlStreamReader>
 
 namespace {
@@ -13,10 +14,45 @@ RVLoopbackHttpServer::Answer xmlAnswer(const QByteArray &theBody, int theStatus 
     return answer;
 }
 
+/// The parts of a multipart form by name: the value, and the file name when it has one.
+struct Part
+{
+    QByteArray fileName;
+    QByteArray data;
+    bool found = false;
+};
+
+Part formPart(const QByteArray &theBody, const QByteArray &theBoundary, const QByteArray &theName)
+{
+    Part part;
+    const QByteArray delimiter = "--" + theBoundary;
+    const QByteArray disposition = "name=\"" + theName + "\"";
+    int start = theBody.indexOf(delimiter);
+    while (start >= 0) {
+        const int headEnd = theBody.indexOf("\r\n\r\n", start);
+        const int next = theBody.indexOf("\r\n" + delimiter, start + delimiter.size());
+        if (headEnd < 0 || next < 0)
+            return part;
+        const QByteArray head = theBody.mid(start, headEnd - start);
+        if (head.contains(disposition)) {
+            const int name = head.indexOf("filename=\"");
+            if (name >= 0) {
+                const int from = name + 10;
+                part.fileName = head.mid(from, head.indexOf('"', from) - from);
+            }
+            part.data = theBody.mid(headEnd + 4, next - headEnd - 4);
+            part.found = true;
+            return part;
+        }
+        start = next + 2;
+    }
+    return part;
+}
+
 } // namespace
 
-RVFakeOrderServer::RVFakeOrderServer(const RVTestCertificate &theAuthority)
-    : myServer(200, 60000)
+RVFakeOrderServer::RVFakeOrderServer(const RVTestCertificate &theAuthority, int theMaximumRequests, int theLifetimeMs)
+    : myServer(theMaximumRequests, theLifetimeMs)
 {
     const RVTestCertificate certificate = RVTestCertificate::server(QStringLiteral("127.0.0.1"), &theAuthority);
     myServer.useTls(certificate.certificate(), certificate.privateKey());
@@ -28,6 +64,9 @@ RVFakeOrderServer::RVFakeOrderServer(const RVTestCertificate &theAuthority)
     myServer.respond(CONTROLLER_PATH,
                      [this](const RVLoopbackHttpServer::Request &theRequest) { return controllerAnswer(theRequest); });
     myServer.page(CHECK_PATH, "da");
+    myServer.respond(UPLOAD_PATH,
+                     [this](const RVLoopbackHttpServer::Request &theRequest) { return uploadReply(theRequest); });
+    myServer.setBodyLimit(UPLOAD_BODY_LIMIT);
 }
 
 QByteArray RVFakeOrderServer::reply(const QByteArray &theContent, int theErrorCode)
@@ -67,6 +106,61 @@ void RVFakeOrderServer::fault(Fault theFault)
 {
     std::lock_guard<std::mutex> lock(myMutex);
     myFault = theFault;
+}
+
+void RVFakeOrderServer::queue(const QByteArray &theRoot, const QByteArray &theContent, int theErrorCode)
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    myQueued[theRoot].append(reply(theContent, theErrorCode));
+}
+
+void RVFakeOrderServer::clearQueues()
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    myQueued.clear();
+}
+
+void RVFakeOrderServer::setServerTimeStamp(const QByteArray &theTimeStamp)
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    myServerTimeStamp = theTimeStamp;
+}
+
+QByteArray RVFakeOrderServer::uploadAnswer(const QString &theFile, const QByteArray &theUploadId,
+                                           qint64 theTotalBytes) const
+{
+    const QByteArray total =
+        theTotalBytes > 0 ? "<total_bytes>" + QByteArray::number(theTotalBytes) + "</total_bytes>" : QByteArray();
+    return "<upload><filename>" + theFile.toHtmlEscaped().toUtf8() + "</filename><uplurl>" +
+        myServer.url(QString::fromLatin1(UPLOAD_PATH)).toString().toUtf8() + "</uplurl><uplid>" + theUploadId +
+        "</uplid>" + total + "</upload>";
+}
+
+void RVFakeOrderServer::setUploadAnswer(int theErrorCode)
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    myUploadErrorCode = theErrorCode;
+}
+
+void RVFakeOrderServer::setUploadFault(Fault theFault)
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    myUploadFault = theFault;
+}
+
+int RVFakeOrderServer::count(const QByteArray &theRoot) const
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    int found = 0;
+    for (const Received &request : myReceived)
+        found += request.root == theRoot ? 1 : 0;
+    return found;
+}
+
+QList<RVFakeOrderServer::Upload> RVFakeOrderServer::uploads() const
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    return myUploads;
 }
 
 QUrl RVFakeOrderServer::helloUrl() const
@@ -112,9 +206,37 @@ RVLoopbackHttpServer::Answer RVFakeOrderServer::controllerAnswer(const RVLoopbac
 
     std::lock_guard<std::mutex> lock(myMutex);
     myReceived.append(received);
-    const QByteArray body = myAnswers.value(received.root, reply(QByteArray()));
-    RVLoopbackHttpServer::Answer answer = xmlAnswer(body);
-    switch (myFault) {
+    QList<QByteArray> &queued = myQueued[received.root];
+    QByteArray body = queued.isEmpty() ? myAnswers.value(received.root, reply(QByteArray())) : queued.takeFirst();
+    if (!myServerTimeStamp.isEmpty())
+        body.replace("<reply>", "<reply server_timestamp=\"" + myServerTimeStamp + "\">");
+    return misbehave(xmlAnswer(body), myFault);
+}
+
+RVLoopbackHttpServer::Answer RVFakeOrderServer::uploadReply(const RVLoopbackHttpServer::Request &theRequest)
+{
+    Upload upload;
+    const QByteArray type = theRequest.header("Content-Type");
+    const int at = type.indexOf("boundary=");
+    if (at >= 0 && theRequest.bodySize == theRequest.body.size()) {
+        const QByteArray boundary = type.mid(at + 9).replace('"', "");
+        const Part id = formPart(theRequest.body, boundary, "uplid");
+        const Part file = formPart(theRequest.body, boundary, "upload");
+        upload.uploadId = id.data;
+        upload.fileName = file.fileName;
+        upload.size = file.data.size();
+        upload.sha256 = QCryptographicHash::hash(file.data, QCryptographicHash::Sha256).toHex();
+        upload.whole = id.found && file.found;
+    }
+    std::lock_guard<std::mutex> lock(myMutex);
+    myUploads.append(upload);
+    return misbehave(xmlAnswer(reply(QByteArray(), myUploadErrorCode)), myUploadFault);
+}
+
+RVLoopbackHttpServer::Answer RVFakeOrderServer::misbehave(RVLoopbackHttpServer::Answer theAnswer, Fault theFault)
+{
+    RVLoopbackHttpServer::Answer answer = theAnswer;
+    switch (theFault) {
     case Fault::None:
         break;
     case Fault::Dropped:
@@ -150,6 +272,9 @@ RVLoopbackHttpServer::Answer RVFakeOrderServer::controllerAnswer(const RVLoopbac
         break;
     case Fault::Hang:
         answer.behaviour = RVLoopbackHttpServer::Behaviour::Hang;
+        break;
+    case Fault::Late:
+        answer.delayMs = LATE_MS;
         break;
     }
     return answer;

@@ -19,6 +19,15 @@
  * otherwise); the check path answers HEAD. Every request is recorded with its root
  * element and whether it was well-formed XML. fault() makes the controller misbehave
  * until cleared. Any thread.
+ *
+ * The upload path takes the order files as the client posts them, one multipart form
+ * each: the text part "uplid" and the file part "upload". Each is recorded with its id,
+ * file name, size and SHA-256 (bodies up to UPLOAD_BODY_LIMIT are kept whole; a larger or
+ * broken one is recorded as not whole) and answered with setUploadAnswer()'s error code
+ * and setUploadFault()'s misbehaviour. queue() scripts the answers of a request kind one
+ * after another, e.g. the passes of upload control ("uploadctrl_request") or an order
+ * finish with and without "payment"; uploadAnswer() writes an upload-control "upload"
+ * element for a file.
  */
 class RVFakeOrderServer
 {
@@ -26,6 +35,8 @@ public:
     static constexpr const char *HELLO_PATH = "/lb/controller";
     static constexpr const char *CONTROLLER_PATH = "/votx2.3/controller";
     static constexpr const char *CHECK_PATH = "/check";
+    static constexpr const char *UPLOAD_PATH = "/votx2.3/upload";
+    static constexpr qint64 UPLOAD_BODY_LIMIT = 32 * 1024 * 1024;
 
     enum class Fault {
         None,
@@ -38,8 +49,11 @@ public:
         Truncated,
         Malformed,
         SlowDrip,
-        Hang
+        Hang,
+        /// The whole answer, LATE_MS later.
+        Late
     };
+    static constexpr int LATE_MS = 700;
 
     struct Received
     {
@@ -48,7 +62,19 @@ public:
         QByteArray body;
     };
 
-    explicit RVFakeOrderServer(const RVTestCertificate &theAuthority);
+    struct Upload
+    {
+        QByteArray uploadId;
+        QByteArray fileName;
+        qint64 size = 0;
+        QByteArray sha256;
+        /// Both parts were there and the body came whole.
+        bool whole = false;
+    };
+
+    /// Like the loopback server, it stops after theMaximumRequests and theLifetimeMs.
+    explicit RVFakeOrderServer(const RVTestCertificate &theAuthority, int theMaximumRequests = 200,
+                               int theLifetimeMs = 60000);
 
     /// A reply document in the order servers' form.
     static QByteArray reply(const QByteArray &theContent, int theErrorCode = 0);
@@ -60,22 +86,41 @@ public:
     void setHello(const RVLoopbackHttpServer::Answer &theAnswer);
     void answer(const QByteArray &theRoot, const QByteArray &theContent, int theErrorCode = 0);
     void fault(Fault theFault);
+    /// Answers for theRoot, used one per request before answer()'s.
+    void queue(const QByteArray &theRoot, const QByteArray &theContent, int theErrorCode = 0);
+    void clearQueues();
+    /// The reply root's "server_timestamp" of the controller's answers from now on.
+    void setServerTimeStamp(const QByteArray &theTimeStamp);
+    /// An "upload" element of an upload-control answer.
+    QByteArray uploadAnswer(const QString &theFile, const QByteArray &theUploadId, qint64 theTotalBytes = 0) const;
+    void setUploadAnswer(int theErrorCode);
+    void setUploadFault(Fault theFault);
 
     QUrl helloUrl() const;
     /// The order server's base, ending in "/votx2.3/".
     QUrl orderBase() const;
     QUrl checkUrl() const;
     QList<Received> received() const;
+    /// How many requests of that root element came.
+    int count(const QByteArray &theRoot) const;
+    QList<Upload> uploads() const;
     int requestsTo(const char *thePath) const;
     RVLoopbackHttpServer &http() { return myServer; }
 
 private:
     RVLoopbackHttpServer::Answer controllerAnswer(const RVLoopbackHttpServer::Request &theRequest);
+    RVLoopbackHttpServer::Answer uploadReply(const RVLoopbackHttpServer::Request &theRequest);
+    static RVLoopbackHttpServer::Answer misbehave(RVLoopbackHttpServer::Answer theAnswer, Fault theFault);
 
     RVLoopbackHttpServer myServer;
     mutable std::mutex myMutex;
     QByteArray myHelloExtra;
     QHash<QByteArray, QByteArray> myAnswers;
+    QHash<QByteArray, QList<QByteArray>> myQueued;
+    QByteArray myServerTimeStamp;
     Fault myFault = Fault::None;
     QList<Received> myReceived;
+    int myUploadErrorCode = 0;
+    Fault myUploadFault = Fault::None;
+    QList<Upload> myUploads;
 };

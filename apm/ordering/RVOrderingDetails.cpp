@@ -97,13 +97,16 @@ bool RVOrderingDetails::initIconNames(const QString &thePath)
 void RVOrderingDetails::update()
 {
     const QFileInfo file = RVKeyAccount::instance()->orderingDetailsXMLFileInfo(false);
+    // The root is written out below: its document must live as long.
+    QDomDocument document;
     QDomElement root;
     if (!file.exists()) {
         qCCritical(rvApmLog).noquote()
             << QStringLiteral("RVOrderingDetails::update() -- no ordering details %1: nothing can be ordered")
                    .arg(file.filePath());
     } else {
-        root = RVXMLLoader::loadDocumentElement(file);
+        document = RVXMLLoader::loadDocument(file);
+        root = document.documentElement();
         if (root.isNull() && file.fileName() == myLoadedFileName) {
             // A half-written download must not reset the edition's payments and strategies.
             myLastLoadFailed = true;

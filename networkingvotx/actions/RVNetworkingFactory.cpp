@@ -1,9 +1,108 @@
 #include "networkingvotx/actions/RVNetworkingFactory.h"
 
+#include "customer/record/RVCustomer.h"
+#include "networkingvotx/actions/RVNetworkingActionCheckLatestVersion.h"
+#include "networkingvotx/actions/RVNetworkingActionCouponCheck.h"
+#include "networkingvotx/actions/RVNetworkingActionEndSessionRequest.h"
+#include "networkingvotx/actions/RVNetworkingActionGenericKeyAccount.h"
+#include "networkingvotx/actions/RVNetworkingActionGenericNewsletterRequest.h"
 #include "networkingvotx/actions/RVNetworkingActionLoadBalancing.h"
+#include "networkingvotx/actions/RVNetworkingActionLocationList.h"
+#include "networkingvotx/actions/RVNetworkingActionLogin.h"
+#include "networkingvotx/actions/RVNetworkingActionMessageOfTheDayRequest.h"
+#include "networkingvotx/actions/RVNetworkingActionOrderCalculationRequest.h"
+#include "networkingvotx/actions/RVNetworkingActionOrderingDetailsRequest.h"
+#include "networkingvotx/actions/RVNetworkingActionPriceListRequest.h"
+#include "networkingvotx/actions/RVNetworkingActionReloadResources.h"
+#include "networkingvotx/actions/RVNetworkingActionSessionRequest.h"
+#include "networkingvotx/actions/RVNetworkingActionTermsRequest.h"
+#include "networkingvotx/actions/RVNetworkingActionUserInfo.h"
+#include "networkingvotx/actions/RVNetworkingActionUserInsert.h"
+#include "networkingvotx/actions/RVNetworkingActionUserUpdate.h"
+#include "networkingvotx/client/RVConfigVOTX.h"
 #include "networkingvotx/requests/RVVOTXRequestBuilder.h"
 
 RVNetworkingFactory::~RVNetworkingFactory() = default;
+
+RVNetworkingAction *RVNetworkingFactory::createStartSessionAction(const QString &theTicket)
+{
+    return new RVNetworkingActionSessionRequest(RVVOTXRequestBuilder::buildSessionRequest(theTicket));
+}
+
+RVNetworkingAction *RVNetworkingFactory::createLoginAction(const QString &theLogin, const QString &thePassword)
+{
+    return new RVNetworkingActionLogin(theLogin, thePassword);
+}
+
+RVNetworkingAction *RVNetworkingFactory::createEndSessionAction(bool theNormal, const RVVOTXAbortReason &theReason)
+{
+    return new RVNetworkingActionEndSessionRequest(RVVOTXRequestBuilder::buildEndSessionRequest(theNormal, theReason));
+}
+
+QList<RVNetworkingAction *> RVNetworkingFactory::createStartSessionWithoutLoginActionList()
+{
+    return {createStartSessionAction(QString())};
+}
+
+QList<RVNetworkingAction *> RVNetworkingFactory::createStartSessionWithLoginActionList(const QString &theLogin,
+                                                                                       const QString &thePassword)
+{
+    return {createStartSessionAction(QString()), createLoginAction(theLogin, thePassword)};
+}
+
+QList<RVNetworkingAction *> RVNetworkingFactory::createStartSessionWithLoginActionList(const QString &theLogin,
+                                                                                       const QString &,
+                                                                                       const QString &theTicket)
+{
+    const QString mail = theLogin.contains(QLatin1Char('@'))
+        ? theLogin
+        : theLogin + QLatin1Char('@') + RVConfigVOTX::instance()->partnerMailDomain();
+    return {createStartSessionAction(theTicket),
+            createUserUpdateLoginAction(false, false, true, mail, QString(), mail)};
+}
+
+QList<RVNetworkingAction *> RVNetworkingFactory::createRequestNewPasswordActionList(const QString &theLogin)
+{
+    return {createStartSessionAction(QString()),
+            new RVNetworkingAction(RVVOTXRequestBuilder::buildSendNewPasswordRequest(theLogin), true,
+                                   tr("Neues Passwort anfordern..."), RVNetworkingAction::ourActionTimeoutSeconds),
+            createEndSessionAction(true, RVVOTXAbortReason())};
+}
+
+QList<RVNetworkingAction *> RVNetworkingFactory::createUserInsertActionList()
+{
+    const RVCustomer *customer = RVCustomer::instance();
+    return {new RVNetworkingActionUserInsert(RVVOTXRequestBuilder::buildUserInsertRequest()),
+            createLoginAction(customer->get(CUSTOMER_FIELD_LOGIN), customer->get(CUSTOMER_FIELD_PWD))};
+}
+
+RVNetworkingAction *RVNetworkingFactory::createUserInfoAction()
+{
+    return new RVNetworkingActionUserInfo(RVVOTXRequestBuilder::buildUserRequest());
+}
+
+RVNetworkingAction *RVNetworkingFactory::createUserUpdateAction(bool theWithAddresses)
+{
+    return new RVNetworkingActionUserUpdate(RVVOTXRequestBuilder::buildUserUpdateRequest(theWithAddresses), QString());
+}
+
+RVNetworkingAction *RVNetworkingFactory::createUserUpdateLoginAction(bool theNewLogin, bool theNewPassword,
+                                                                     bool theNewEmail, const QString &theLogin,
+                                                                     const QString &thePassword,
+                                                                     const QString &theEmail)
+{
+    return new RVNetworkingActionUserUpdate(RVVOTXRequestBuilder::buildUpdateLoginRequest(theNewLogin, theNewPassword,
+                                                                                          theNewEmail, theLogin,
+                                                                                          thePassword, theEmail),
+                                            QString());
+}
+
+RVNetworkingAction *RVNetworkingFactory::createCheckVersionAction(bool theGeneric, bool theEstablishModemConnection)
+{
+    auto *action = new RVNetworkingActionCheckLatestVersion(RVVOTXRequestBuilder::buildVersionRequest(theGeneric));
+    action->setEstablishModemConnection(theEstablishModemConnection);
+    return action;
+}
 
 RVNetworkingAction *RVNetworkingFactory::createLoadBalancingAction(const RVVOTXServer &theServer,
                                                                    bool theEstablishModemConnection, int theTimeout)
@@ -12,4 +111,85 @@ RVNetworkingAction *RVNetworkingFactory::createLoadBalancingAction(const RVVOTXS
         new RVNetworkingActionLoadBalancing(RVVOTXRequestBuilder::buildHelloRequest(), theServer, theTimeout);
     action->setEstablishModemConnection(theEstablishModemConnection);
     return action;
+}
+
+RVNetworkingAction *RVNetworkingFactory::createUpdateTermsAction()
+{
+    return new RVNetworkingActionTermsRequest(RVVOTXRequestBuilder::buildTermsRequest(), tr("Aktualisiere..."));
+}
+
+RVNetworkingAction *RVNetworkingFactory::createReloadResourcesAction(bool theEstablishModemConnection)
+{
+    auto *action = new RVNetworkingActionReloadResources(RVVOTXRequestBuilder::buildReloadResourcesRequest(),
+                                                         tr("Aktualisiere..."));
+    action->setEstablishModemConnection(theEstablishModemConnection);
+    return action;
+}
+
+RVNetworkingAction *RVNetworkingFactory::createOrderingDetailsAction(bool theEstablishModemConnection)
+{
+    auto *action = new RVNetworkingActionOrderingDetailsRequest(RVVOTXRequestBuilder::buildOrderingDetailsRequest(),
+                                                                tr("Stammdatenabgleich..."));
+    action->setEstablishModemConnection(theEstablishModemConnection);
+    return action;
+}
+
+RVNetworkingAction *RVNetworkingFactory::createPricelistAction(bool theEstablishModemConnection, bool theForce)
+{
+    auto *action = new RVNetworkingActionPriceListRequest(RVVOTXRequestBuilder::buildPricelistRequest(theForce),
+                                                          tr("Preislistenabgleich..."));
+    action->setEstablishModemConnection(theEstablishModemConnection);
+    action->forcePriceUpdate(theForce);
+    return action;
+}
+
+RVNetworkingAction *RVNetworkingFactory::createGenericKeyAccountsAction()
+{
+    return new RVNetworkingActionGenericKeyAccount(RVVOTXRequestBuilder::buildGenericKeyAccountRequest());
+}
+
+RVNetworkingAction *RVNetworkingFactory::createOrderCalculationAction(const QString &theDocument)
+{
+    return new RVNetworkingActionOrderCalculationRequest(theDocument, tr("Bestellung berechnen..."));
+}
+
+RVNetworkingAction *RVNetworkingFactory::createCheckCouponAction(const QString &theCouponCode)
+{
+    return new RVNetworkingActionCouponCheck(RVVOTXRequestBuilder::buildCouponCheckRequest(theCouponCode),
+                                             theCouponCode);
+}
+
+RVNetworkingAction *RVNetworkingFactory::createGenericNewsletterAction(bool theSubscribe, const QString &theEmail)
+{
+    return new RVNetworkingActionGenericNewsletterRequest(
+        RVVOTXRequestBuilder::buildGenericNewsletterRequest(theSubscribe, theEmail));
+}
+
+RVNetworkingAction *RVNetworkingFactory::createLocationsAllAction(bool theOnsitePrinterOnly)
+{
+    return new RVNetworkingActionLocationList(RVVOTXRequestBuilder::buildLocationlistAllRequest(theOnsitePrinterOnly));
+}
+
+RVNetworkingAction *RVNetworkingFactory::createLocationsByCityAction(const QString &theCity, bool theOnsitePrinterOnly)
+{
+    return new RVNetworkingActionLocationList(
+        RVVOTXRequestBuilder::buildLocationlistCityRequest(theCity, theOnsitePrinterOnly));
+}
+
+RVNetworkingAction *RVNetworkingFactory::createLocationsByZipAction(const QString &theZip, bool theOnsitePrinterOnly)
+{
+    return new RVNetworkingActionLocationList(
+        RVVOTXRequestBuilder::buildLocationlistZipRequest(theZip, theOnsitePrinterOnly));
+}
+
+RVNetworkingAction *RVNetworkingFactory::createLocationFavouriteAction(const QString &theLocationId,
+                                                                       bool theOnsitePrinterOnly)
+{
+    return new RVNetworkingActionLocationList(
+        RVVOTXRequestBuilder::buildLocationlistFavoriteRequest(theLocationId, theOnsitePrinterOnly));
+}
+
+RVNetworkingAction *RVNetworkingFactory::createMessageOfTheDayAction()
+{
+    return new RVNetworkingActionMessageOfTheDayRequest(RVVOTXRequestBuilder::buildMessageOfTheDayRequest());
 }

@@ -41,6 +41,12 @@ public:
     QStringList builtInLoadBalancingHosts() const { return myBuiltInHosts; }
     QList<QUrl> builtInNetworkCheckUrls() const { return myBuiltInCheckUrls; }
     void setBuiltIns(const QStringList &theLoadBalancingHosts, const QList<QUrl> &theNetworkCheckUrls);
+    /// Hosts besides the order server's domain that may receive uploaded order files.
+    QStringList uploadHosts() const { return myUploadHosts; }
+    void setUploadHosts(const QStringList &theHosts) { myUploadHosts = theHosts; }
+    /// The domain that completes a partner login without "@" to a mail address.
+    QString partnerMailDomain() const { return myPartnerMailDomain; }
+    void setPartnerMailDomain(const QString &theDomain) { myPartnerMailDomain = theDomain; }
 
 private:
     RVConfigVOTX();
@@ -50,4 +56,6 @@ private:
     QList<QUrl> myNetworkCheckUrls;
     QStringList myBuiltInHosts;
     QList<QUrl> myBuiltInCheckUrls;
+    QStringList myUploadHosts;
+    QString myPartnerMailDomain = QStringLiteral("nordana.de");
 };

@@ -17,6 +17,9 @@ class RVNetworkingController;
 class RVNETWORKINGVOTX_EXPORT RVNetworkingAction
 {
 public:
+    /// The time-out of order-transfer requests unless their class says otherwise.
+    static constexpr int ourActionTimeoutSeconds = 120;
+
     RVNetworkingAction(const QString &thePayload, bool theUseHttps, const QString &theLabelText, int theTimeout);
     virtual ~RVNetworkingAction();
 

@@ -6,6 +6,8 @@
 #include "networkingvotx/client/RVNetworkingTest.h"
 #include "networkingvotx/client/RVVOTXServer.h"
 
+#include <QEventLoop>
+
 namespace {
 const RVNetworkingErrorCode NO_CONNECTION = RVNetworkingErrorCode(5005);
 }
@@ -72,8 +74,11 @@ RVNetworkingResult RVNetworkingVOTX::sendVOTXRequestAsAction(const QString &theP
 void RVNetworkingVOTX::setCancelled(bool isCancelled)
 {
     myCancelled = isCancelled;
-    if (isCancelled)
+    if (isCancelled) {
         abort();
+        if (myWaitLoop)
+            myWaitLoop->quit();
+    }
 }
 
 void RVNetworkingVOTX::recognizeNewCoupon(RVCoupon *theCoupon)

@@ -7,7 +7,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QEventLoop;
 class RVCoupon;
+class RVUploadJob;
+class RVUploadJobList;
 class RVVOTXServer;
 
 /*
@@ -18,6 +23,15 @@ class RVVOTXServer;
  * 5006. A failure of severity 1, 5 or 6 drops the server, so the next request asks the
  * load balancer again; certificate errors are never ignored here. setCancelled(true)
  * aborts the running request (3505). GUI thread only; never deleted.
+ *
+ * The bulk upload posts the files the server asks for, one multipart POST each, and ends
+ * with a stop request, in passes until the server accepts the stop. Only files of the
+ * order folder (RVDirectoryConfig::fotoOrderPath()) go out, and only over https to the
+ * order server's host or domain or a host of RVConfigVOTX::uploadHosts(); anything else a
+ * server names fails the upload with 5003 naming it. At most ourMaximumUploadPasses
+ * passes; a pass that lists no file waits first (2 s, doubling up to 30 s, cut short by a
+ * cancel). A cancel lets the running file finish and sends no stop. Progress is in bytes,
+ * or in KiB once an upload's total passes INT_MAX.
  */
 class RVNETWORKINGVOTX_EXPORT RVNetworkingVOTX : public RVNetworking
 {
@@ -35,6 +49,26 @@ public:
     /// tells whether an XML document came back; if not, error() says why when it can.
     RVNetworkingResult postToServer(const RVVOTXServer &theServer, const QString &thePayload,
                                     bool theEstablishModemConnection, int theTimeoutSeconds, bool *theAnswered);
+
+    static constexpr int ourMaximumUploadPasses = 50;
+    /// Waits theMilliseconds between upload passes; a test puts its own clock here.
+    using PassWait = std::function<void(int theMilliseconds)>;
+
+    /// The severity (RVNetworkingErrorSeverity) of the own error afterwards.
+    int uploadJob(const RVUploadJob &theJob);
+    /// Stops at the first failure, or after a file when cancelled; 1 for an empty list.
+    int uploadJobs(const RVUploadJobList &theList);
+    /// "bulk_start" or "bulk_stop"; reads the listed files when the severity is 0 or 6.
+    int sendUploadCtrl(RVUploadJobList &theList, bool theStop);
+    /// True when the server accepted the final stop.
+    bool bulkUpload();
+    /// Order id, order text and, when the answer has "payment", the payment addresses; each
+    /// pointer may be null. HTTP status 500 is reported as 5001: the order may have gone
+    /// through.
+    bool sendOrderFinish(const QString &thePaymentQuery, QString *thePaymentUrl, QString *theSuccessUrl,
+                         QString *theFailureUrl);
+    /// An empty function restores the waiting event loop.
+    void setPassWait(const PassWait &theWait);
 
     bool cancelled() const { return myCancelled; }
     /// Emits gotNewCoupon(theCoupon); the receiver owns it.
@@ -57,7 +91,16 @@ Q_SIGNALS:
 private:
     RVNetworkingVOTX() = default;
 
+    RVUploadJobList orderUploadList();
+    bool refuseUpload(const RVUploadJobList &theList);
+    void announceUpload(const RVUploadJobList &theList);
+    void waitBetweenPasses(int theMilliseconds);
+
     bool myCancelled = false;
+    PassWait myPassWait;
+    QEventLoop *myWaitLoop = nullptr;
+    /// Bytes per reported progress step of the running upload.
+    qint64 myProgressUnit = 1;
     QString myOrderID;
     QByteArray myOrderTxt;
 };

@@ -1,0 +1,11 @@
+#include "networkingvotx/actions/RVNetworkingActionGenericKeyAccount.h"
+
+#include <QCoreApplication>
+
+RVNetworkingActionGenericKeyAccount::RVNetworkingActionGenericKeyAccount(const QString &thePayload)
+    : RVNetworkingActionListRequest(
+          thePayload,
+          QCoreApplication::translate("RVNetworkingActionGenericKeyAccount", "Download der Liste der Partner..."),
+          RVKeyAccount::GenericKeyAccountsFile)
+{
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "networkingvotx/actions/RVNetworkingActionListRequest.h"
+#include "rvnetworkingvotx_export.h"
+
+/// Downloads the ordering details, which are then read anew.
+class RVNETWORKINGVOTX_EXPORT RVNetworkingActionOrderingDetailsRequest : public RVNetworkingActionListRequest
+{
+public:
+    RVNetworkingActionOrderingDetailsRequest(const QString &thePayload, const QString &theLabelText);
+
+    void evaluateResult(RVNetworkingResult *theResult) override;
+};

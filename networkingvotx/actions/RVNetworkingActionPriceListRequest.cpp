@@ -1,0 +1,14 @@
+#include "networkingvotx/actions/RVNetworkingActionPriceListRequest.h"
+
+#include "apm/ordering/RVOrderingDetails.h"
+
+RVNetworkingActionPriceListRequest::RVNetworkingActionPriceListRequest(const QString &thePayload,
+                                                                       const QString &theLabelText)
+    : RVNetworkingActionListRequest(thePayload, theLabelText, RVKeyAccount::PricelistFile)
+{
+}
+
+bool RVNetworkingActionPriceListRequest::executionNecessary() const
+{
+    return myForce || RVOrderingDetails::instance()->priceListNeedsToBeUpdated();
+}

@@ -1,0 +1,8 @@
+#include "networkingvotx/actions/RVNetworkingActionUserInsert.h"
+
+#include <QObject>
+
+RVNetworkingActionUserInsert::RVNetworkingActionUserInsert(const QString &thePayload)
+    : RVNetworkingAction(thePayload, true, QObject::tr("Neuen Benutzer anlegen..."), ourActionTimeoutSeconds)
+{
+}

@@ -1,0 +1,8 @@
+#include "networkingvotx/actions/RVNetworkingActionUserUpdate.h"
+
+#include <QObject>
+
+RVNetworkingActionUserUpdate::RVNetworkingActionUserUpdate(const QString &thePayload, const QString &theLabelText)
+    : RVNetworkingAction(thePayload, true, theLabelText, ourActionTimeoutSeconds)
+{
+}

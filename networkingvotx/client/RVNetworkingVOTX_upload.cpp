@@ -1,0 +1,231 @@
+// The bulk upload and the order finish of RVNetworkingVOTX.
+#include "core/config/RVDirectoryConfig.h"
+#include "networking/transfer/RVNetworkConnection.h"
+#include "networkingvotx/actions/RVUploadJob.h"
+#include "networkingvotx/actions/RVUploadJobList.h"
+#include "networkingvotx/actions/RVVOTXOrderFinishProcessingSlideShow.h"
+#include "networkingvotx/client/RVConfigVOTX.h"
+#include "networkingvotx/client/RVNetworkLoadBalancer.h"
+#include "networkingvotx/client/RVNetworkingVOTX.h"
+#include "networkingvotx/client/RVVOTXServer.h"
+#include "networkingvotx/log/RVNetworkingVOTXLog.h"
+#include "networkingvotx/requests/RVVOTXRequestBuilder.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QTimer>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+const RVNetworkingErrorCode FILE_DAMAGED = RVNetworkingErrorCode(5003);
+const RVNetworkingErrorCode ORDER_MAY_HAVE_GONE_THROUGH = RVNetworkingErrorCode(5001);
+const int CONTROL_TIMEOUT_SECONDS = 120;
+const int FILE_TIMEOUT_SECONDS = 900;
+const int FINISH_TIMEOUT_SECONDS = 3600;
+const int FIRST_PASS_WAIT_MS = 2000;
+const int LONGEST_PASS_WAIT_MS = 30000;
+
+int severityOf(RVNetworkingErrorCode theCode)
+{
+    return int(RVNetworkingError::severity(theCode));
+}
+
+/// The order server's host and, unless it is an address, the domain it lies in.
+void orderServerHost(QStringList *theHosts, QStringList *theDomains)
+{
+    const QString host =
+        RVNetworkLoadBalancer::instance()->httpsServer(true, CONTROL_TIMEOUT_SECONDS).url().host().toLower();
+    if (host.isEmpty())
+        return;
+    theHosts->append(host);
+    if (!QHostAddress(host).isNull())
+        return;
+    const QStringList labels = host.split(QLatin1Char('.'));
+    theDomains->append(labels.size() > 2 ? labels.mid(1).join(QLatin1Char('.')) : host);
+}
+
+} // namespace
+
+void RVNetworkingVOTX::setPassWait(const PassWait &theWait)
+{
+    myPassWait = theWait;
+}
+
+int RVNetworkingVOTX::uploadJob(const RVUploadJob &theJob)
+{
+    QFileInfo file = theJob.file();
+    file.refresh();
+    if (theJob.fileSize() == 0) {
+        error()->raise(FILE_DAMAGED, file.absoluteFilePath());
+        return severityOf(error()->errorCode());
+    }
+    std::unique_ptr<RVNetworkConnection> connection(RVNetworking::createNetworkConnection(theJob.url(), nullptr));
+    if (myProgressUnit == 1) {
+        connect(connection.get(), qOverload<int>(&RVNetworkConnection::progress), this,
+                &RVNetworkingVOTX::indicateProgress, Qt::DirectConnection);
+    } else {
+        // Whole units only; the rest is carried to the next report.
+        auto reported = std::make_shared<qint64>(0);
+        const qint64 unit = myProgressUnit;
+        connect(
+            connection.get(), qOverload<qint64, qint64>(&RVNetworkConnection::progress), this,
+            [this, reported, unit](qint64 theSent, qint64) {
+                const qint64 units = theSent / unit;
+                if (units > *reported) {
+                    emit indicateProgress(int(units - *reported));
+                    *reported = units;
+                }
+            },
+            Qt::DirectConnection);
+    }
+    emit processingImage(file.absoluteFilePath());
+    const RVNetworkingErrorCode code = connection->postFile(theJob.uploadId(), file, FILE_TIMEOUT_SECONDS);
+    if (RVNetworkingError::severity(code) != RVNetworkingSeverityNone)
+        error()->raise(code);
+    else
+        error()->raiseVOTXError(connection->xmlResult());
+    connection->disconnect(this);
+    return severityOf(error()->errorCode());
+}
+
+int RVNetworkingVOTX::uploadJobs(const RVUploadJobList &theList)
+{
+    int severity = RVNetworkingSeverityUnrecoverable;
+    for (const RVUploadJob &job : theList.jobs()) {
+        severity = uploadJob(job);
+        if (severity != RVNetworkingSeverityNone || cancelled())
+            break;
+    }
+    return severity;
+}
+
+int RVNetworkingVOTX::sendUploadCtrl(RVUploadJobList &theList, bool theStop)
+{
+    const QString payload = RVVOTXRequestBuilder::buildUploadCtrlRequest(theStop ? QStringLiteral("bulk_stop")
+                                                                                 : QStringLiteral("bulk_start"));
+    const RVNetworkingResult result = sendVOTXRequestAsAction(payload, true, QString(), true, CONTROL_TIMEOUT_SECONDS);
+    error()->raise(result.errorCode());
+    const int severity = severityOf(result.errorCode());
+    if (severity == RVNetworkingSeverityNone || severity == RVNetworkingSeverityTryAgain)
+        theList.collectJobs(result.contentNode());
+    return severity;
+}
+
+RVUploadJobList RVNetworkingVOTX::orderUploadList()
+{
+    QStringList hosts = RVConfigVOTX::instance()->uploadHosts();
+    QStringList domains;
+    orderServerHost(&hosts, &domains);
+    return RVUploadJobList(RVDirectoryConfig::instance()->fotoOrderPath(), hosts, domains);
+}
+
+bool RVNetworkingVOTX::refuseUpload(const RVUploadJobList &theList)
+{
+    if (theList.refused().isEmpty())
+        return false;
+    qCWarning(rvNetworkingVOTXLog) << "RVNetworkingVOTX::bulkUpload() -- refused to upload" << theList.refused();
+    error()->raise(FILE_DAMAGED, theList.refused());
+    return true;
+}
+
+void RVNetworkingVOTX::announceUpload(const RVUploadJobList &theList)
+{
+    const qint64 total = theList.bytesTotal();
+    myProgressUnit = total > INT_MAX ? 1024 : 1;
+    emit startNewTask(tr("Daten übertragen"), int(qMin(total / myProgressUnit, qint64(INT_MAX))), true, true);
+}
+
+void RVNetworkingVOTX::waitBetweenPasses(int theMilliseconds)
+{
+    if (myPassWait) {
+        myPassWait(theMilliseconds);
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(theMilliseconds, &loop, &QEventLoop::quit);
+    myWaitLoop = &loop;
+    loop.exec();
+    myWaitLoop = nullptr;
+}
+
+bool RVNetworkingVOTX::bulkUpload()
+{
+    setCancelled(false);
+    emit startNewTask(tr("Datenübertragung vorbereiten"), 0, false, false);
+    RVUploadJobList list = orderUploadList();
+    int severity = sendUploadCtrl(list, false);
+    if (refuseUpload(list) || severity != RVNetworkingSeverityNone)
+        return false;
+    int wait = FIRST_PASS_WAIT_MS;
+    for (int pass = 1;; ++pass) {
+        if (!list.isEmpty()) {
+            announceUpload(list);
+            severity = uploadJobs(list);
+        }
+        if ((severity != RVNetworkingSeverityNone && severity != RVNetworkingSeverityTryAgain) || cancelled())
+            return false;
+        severity = sendUploadCtrl(list, true);
+        if (refuseUpload(list))
+            return false;
+        if (severity == RVNetworkingSeverityNone)
+            return true;
+        if (severity != RVNetworkingSeverityTryAgain || cancelled())
+            return false;
+        if (pass >= ourMaximumUploadPasses) {
+            qCWarning(rvNetworkingVOTXLog)
+                << "RVNetworkingVOTX::bulkUpload() -- the server still asks after" << pass << "passes";
+            return false;
+        }
+        if (list.isEmpty()) {
+            waitBetweenPasses(wait);
+            wait = qMin(wait * 2, LONGEST_PASS_WAIT_MS);
+            if (cancelled())
+                return false;
+        }
+    }
+}
+
+bool RVNetworkingVOTX::sendOrderFinish(const QString &thePaymentQuery, QString *thePaymentUrl, QString *theSuccessUrl,
+                                       QString *theFailureUrl)
+{
+    myOrderID.clear();
+    myOrderTxt.clear();
+    const QString payload = RVVOTXRequestBuilder::buildOrderFinishRequest(thePaymentQuery);
+    RVNetworkingResult result;
+    {
+        RVVOTXOrderFinishProcessingSlideShow slideShow(nullptr);
+        connect(&slideShow, &RVVOTXOrderProcessingSlideShow::frameChanged, this, &RVNetworkingVOTX::indicateProgress);
+        connect(&slideShow, &RVVOTXOrderProcessingSlideShow::slideShowMessage, this,
+                &RVNetworkingVOTX::slideShowMessage);
+        connect(&slideShow, &QTimeLine::finished, this, &RVNetworkingVOTX::slideShowFinished);
+        connect(&slideShow, &RVVOTXOrderProcessingSlideShow::slideShowStarted, this, &RVNetworkingVOTX::startNewTask);
+        slideShow.start();
+        result = sendVOTXRequestAsAction(payload, true, QString(), true, FINISH_TIMEOUT_SECONDS);
+        slideShow.stop();
+        slideShow.disconnect(this);
+    }
+    error()->raise(result.errorCode() == RVNetworkingHttpInternalServerError ? ORDER_MAY_HAVE_GONE_THROUGH
+                                                                             : result.errorCode());
+    if (!result.isSuccess())
+        return false;
+    const QDomElement content = result.contentNode();
+    myOrderID = content.firstChildElement(QStringLiteral("order_id")).text();
+    myOrderTxt = QByteArray::fromBase64(content.firstChildElement(QStringLiteral("ordertxt")).text().toLatin1());
+    const QDomElement payment = content.firstChildElement(QStringLiteral("payment"));
+    if (!payment.isNull()) {
+        if (thePaymentUrl)
+            *thePaymentUrl = payment.firstChildElement(QStringLiteral("payment_url")).text();
+        for (QDomElement url = payment.firstChildElement(QStringLiteral("return_url")); !url.isNull();
+             url = url.nextSiblingElement(QStringLiteral("return_url"))) {
+            const QString type = url.attribute(QStringLiteral("type"));
+            if ((type == QLatin1String("globalcollect") || type == QLatin1String("success")) && theSuccessUrl)
+                *theSuccessUrl = url.text();
+            else if (type == QLatin1String("failure") && theFailureUrl)
+                *theFailureUrl = url.text();
+        }
+    }
+    return true;
+}

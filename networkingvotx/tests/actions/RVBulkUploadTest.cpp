@@ -1,0 +1,361 @@
+#include "networkingvotx/actions/RVUploadJob.h"
+#include "networkingvotx/actions/RVUploadJobList.h"
+#include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
+#include "testsupport/RVFuzzMutation.h"
+#include "testsupport/RVTestEnvironment.h"
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <climits>
+
+namespace {
+
+using Fault = RVFakeOrderServer::Fault;
+
+class RVBulkUploadTest : public RVOrderRoadFixture
+{
+protected:
+    int controls() const { return myFake->count(UPLOAD_CONTROL); }
+    int stops() const
+    {
+        int found = 0;
+        for (const RVFakeOrderServer::Received &request : myFake->received())
+            found += request.body.contains("bulk_stop") ? 1 : 0;
+        return found;
+    }
+};
+
+QDomElement content(const QByteArray &theXml)
+{
+    static QDomDocument theDocument;
+    theDocument.setContent("<content>" + theXml + "</content>");
+    return theDocument.documentElement();
+}
+
+TEST_F(RVBulkUploadTest, twoPassesSendEveryFileWholeAndAnnounceTheirTasks)
+{
+    const QString first = orderFile(QStringLiteral("0001.jpg"), 70000);
+    const QString second = orderFile(QStringLiteral("sub/0002.jpg"), 1000, 'k');
+    const qint64 total = 71000;
+    myFake->queue(UPLOAD_CONTROL, listing({first}, total));
+    myFake->queue(UPLOAD_CONTROL, listing({second}), RETRY);
+    myFake->queue(UPLOAD_CONTROL, QByteArray());
+    QSignalSpy tasks(votx(), &RVNetworkingVOTX::startNewTask);
+    QSignalSpy files(votx(), &RVNetworkingVOTX::processingImage);
+    QSignalSpy progress(votx(), &RVNetworkingVOTX::indicateProgress);
+
+    ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
+
+    EXPECT_EQ(receivedHashes(),
+              (QMap<QByteArray, QByteArray> {{"0001.jpg", sha256(first)}, {"0002.jpg", sha256(second)}}));
+    EXPECT_EQ(controls(), 3);
+    EXPECT_EQ(stops(), 2);
+    ASSERT_EQ(tasks.size(), 3);
+    EXPECT_EQ(tasks.at(0), (QList<QVariant> {QStringLiteral("Datenübertragung vorbereiten"), 0, false, false}));
+    EXPECT_EQ(tasks.at(1), (QList<QVariant> {QStringLiteral("Daten übertragen"), int(total), true, true}));
+    EXPECT_EQ(tasks.at(2), tasks.at(1)) << "the total of the first answer stays";
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files.at(0).at(0).toString(), first);
+    EXPECT_EQ(files.at(1).at(0).toString(), second);
+    qint64 steps = 0;
+    for (const QList<QVariant> &step : progress)
+        steps += step.at(0).toInt();
+    EXPECT_GE(steps, total) << "byte increments of the posted forms";
+    EXPECT_TRUE(myWaits.isEmpty()) << "a pass that brings files does not wait";
+}
+
+TEST_F(RVBulkUploadTest, aStopAnsweredWithRetryAndNoFilesWaitsLongerEachTimeThenSendsItAgain)
+{
+    myFake->queue(UPLOAD_CONTROL, listing({orderFile(QStringLiteral("a.jpg"), 10)}));
+    for (int i = 0; i < 3; ++i)
+        myFake->queue(UPLOAD_CONTROL, QByteArray(), RETRY);
+    myFake->queue(UPLOAD_CONTROL, QByteArray());
+    EXPECT_TRUE(votx()->bulkUpload());
+    EXPECT_EQ(stops(), 4);
+    EXPECT_EQ(myWaits, (QList<int> {2000, 4000, 8000}));
+}
+
+TEST_F(RVBulkUploadTest, aServerThatAlwaysAsksAgainIsLeftAfterTheCapWithItsError)
+{
+    myFake->queue(UPLOAD_CONTROL, QByteArray());
+    myFake->answer(UPLOAD_CONTROL, QByteArray(), RETRY);
+    EXPECT_FALSE(votx()->bulkUpload());
+    EXPECT_EQ(votx()->error()->errorCode(), RETRY);
+    EXPECT_EQ(stops(), RVNetworkingVOTX::ourMaximumUploadPasses);
+    ASSERT_EQ(myWaits.size(), RVNetworkingVOTX::ourMaximumUploadPasses - 1);
+    EXPECT_EQ(myWaits.mid(0, 6), (QList<int> {2000, 4000, 8000, 16000, 30000, 30000}));
+    EXPECT_EQ(myWaits.last(), 30000);
+}
+
+TEST_F(RVBulkUploadTest, aCancelEndsTheRealWaitAtOnceAndSendsNoFurtherStop)
+{
+    votx()->setPassWait({});
+    myFake->queue(UPLOAD_CONTROL, QByteArray());
+    myFake->answer(UPLOAD_CONTROL, QByteArray(), RETRY);
+    // Once the first stop is answered the client waits 2 s; the cancel comes 300 ms in.
+    QElapsedTimer sinceCancel;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [this, &poll, &sinceCancel] {
+        if (stops() == 0)
+            return;
+        poll.stop();
+        QTimer::singleShot(300, votx(), [&sinceCancel] {
+            sinceCancel.start();
+            votx()->setCancelled(true);
+        });
+    });
+    poll.start();
+    EXPECT_FALSE(votx()->bulkUpload());
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_LT(sinceCancel.elapsed(), 500);
+    EXPECT_EQ(stops(), 1);
+}
+
+TEST_F(RVBulkUploadTest, anEmptyFileStopsTheUploadWith5003NamingIt)
+{
+    const QString empty = orderFile(QStringLiteral("leer.jpg"), 0);
+    myFake->queue(UPLOAD_CONTROL, listing({orderFile(QStringLiteral("a.jpg"), 10)}));
+    myFake->queue(UPLOAD_CONTROL, listing({empty}), RETRY);
+    EXPECT_FALSE(votx()->bulkUpload());
+    EXPECT_EQ(votx()->error()->errorCode(), 5003) << votx()->error()->errorString().toStdString();
+    EXPECT_TRUE(votx()->error()->errorString().contains(empty)) << votx()->error()->errorString().toStdString();
+    EXPECT_EQ(myFake->uploads().size(), 1);
+    EXPECT_EQ(stops(), 1) << "no stop after the damaged file";
+}
+
+TEST_F(RVBulkUploadTest, aCancelDuringTheSecondOfThreeFilesLetsItFinishAndSendsNothingMore)
+{
+    QStringList names;
+    for (const char *name : {"1.jpg", "2.jpg", "3.jpg"})
+        names.append(orderFile(QString::fromLatin1(name), 50000));
+    myFake->queue(UPLOAD_CONTROL, listing(names));
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    QObject receiver;
+    QObject::connect(votx(), &RVNetworkingVOTX::processingImage, &receiver, [&names](const QString &theFile) {
+        if (theFile == names.at(1))
+            votx()->setCancelled(true);
+    });
+    EXPECT_FALSE(votx()->bulkUpload());
+    EXPECT_EQ(receivedHashes().keys(), (QList<QByteArray> {"1.jpg", "2.jpg"}));
+    EXPECT_EQ(receivedHashes().value("2.jpg"), sha256(names.at(1)));
+    EXPECT_EQ(stops(), 0);
+}
+
+// Whatever the server names, only files of the order go out, and only over https to the
+// order server's domain.
+TEST_F(RVBulkUploadTest, aRogueListingFailsWith5003NamingItAndNothingIsPosted)
+{
+    RVTestTree elsewhere;
+    const QString outside = elsewhere.write(QStringLiteral("geheim.txt"), "secret");
+    const QString link = myOrderFolder + QStringLiteral("/link.jpg");
+    ASSERT_TRUE(QFile::link(outside, link));
+    const QString good = orderFile(QStringLiteral("good.jpg"), 100);
+    const QByteArray upload =
+        myFake->http().url(QString::fromLatin1(RVFakeOrderServer::UPLOAD_PATH)).toString().toUtf8();
+    const QByteArray plain = QByteArray(upload).replace("https://", "http://");
+    const struct
+    {
+        QString file;
+        QByteArray url;
+        QString named;
+    } cases[] = {
+        {QStringLiteral("/etc/passwd"), upload, QStringLiteral("/etc/passwd")},
+        {QStringLiteral("../x"), upload, QStringLiteral("../x")},
+        {myOrderFolder + QStringLiteral("/../x.jpg"), upload, myOrderFolder + QStringLiteral("/../x.jpg")},
+        {outside, upload, outside},
+        {link, upload, link},
+        {good, plain, QString::fromUtf8(plain)},
+        {good, "https://elsewhere.example/upload", QStringLiteral("https://elsewhere.example/upload")},
+        {good, "https://user:pw@127.0.0.1/upload", QStringLiteral("https://user:pw@127.0.0.1/upload")},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.named.toStdString());
+        myFake->queue(UPLOAD_CONTROL,
+                      "<upload><filename>" + row.file.toUtf8() + "</filename><uplurl>" + row.url +
+                          "</uplurl><uplid>1</uplid></upload>" + listing({good}));
+        EXPECT_FALSE(votx()->bulkUpload());
+        EXPECT_EQ(votx()->error()->errorCode(), 5003);
+        EXPECT_TRUE(votx()->error()->errorString().contains(row.named)) << votx()->error()->errorString().toStdString();
+    }
+    EXPECT_TRUE(myFake->uploads().isEmpty());
+    EXPECT_EQ(stops(), 0);
+}
+
+TEST_F(RVBulkUploadTest, anAllowedUploadHostOfTheEditionIsAccepted)
+{
+    RVUploadJobList list(myOrderFolder, {QStringLiteral("upload.lab.example")}, {QStringLiteral("votx.example")});
+    const QString file = orderFile(QStringLiteral("a.jpg"), 5);
+    const auto listed = [&file](const char *theUrl) {
+        return "<upload><filename>" + file.toUtf8() + "</filename><uplurl>" + QByteArray(theUrl) +
+            "</uplurl><uplid>1</uplid></upload>";
+    };
+    list.collectJobs(content(listed("https://upload.lab.example/u") + listed("https://a.votx.example/u")));
+    EXPECT_EQ(list.jobs().size(), 2);
+    EXPECT_TRUE(list.refused().isEmpty());
+    list.collectJobs(content(listed("https://votx.example.evil/u")));
+    EXPECT_EQ(list.refused(), QStringLiteral("https://votx.example.evil/u"));
+}
+
+TEST(RVUploadJobListTest, theTotalComesFromTheFirstNonZeroValueAndInvalidEntriesAreDropped)
+{
+    RVTestTree tree;
+    const QString file = tree.write(QStringLiteral("a.jpg"), "x");
+    const QByteArray valid = "<filename>" + file.toUtf8() + "</filename><uplurl>https://h/u</uplurl><uplid>7</uplid>";
+    RVUploadJobList list;
+    list.collectJobs(content("<upload>" + valid + "</upload><upload>" + valid +
+                             "<total_bytes>5000000000</total_bytes></upload>"
+                             "<upload><filename>/missing</filename><uplurl>https://h/u</uplurl><uplid>1</uplid>"
+                             "<total_bytes>9</total_bytes></upload>"
+                             "<upload><filename>" +
+                             file.toUtf8() + "</filename><uplurl>https://h/u</uplurl><uplid></uplid></upload>"));
+    EXPECT_EQ(list.bytesTotal(), Q_INT64_C(5000000000));
+    ASSERT_EQ(list.jobs().size(), 2);
+    EXPECT_EQ(list.jobs().at(0), RVUploadJob(file, QStringLiteral("https://h/u"), QStringLiteral("7")));
+    list.collectJobs(content(QByteArray()));
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(list.bytesTotal(), Q_INT64_C(5000000000)) << "later answers do not change it";
+}
+
+TEST(RVUploadJobTest, aSparseFileOfThreeGibibytesHasItsSizeAndIsNotDamaged)
+{
+    RVTestTree tree;
+    QFile file(tree.path(QStringLiteral("video.mp4")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(Q_INT64_C(3) << 30));
+    file.close();
+    const RVUploadJob job(file.fileName(), QStringLiteral("https://h/u"), QStringLiteral("1"));
+    EXPECT_TRUE(job.isValid());
+    EXPECT_EQ(job.fileSize(), Q_INT64_C(3) << 30);
+    EXPECT_EQ(
+        RVUploadJob(tree.path(QStringLiteral("none")), QStringLiteral("https://h/u"), QStringLiteral("1")).fileSize(),
+        0);
+}
+
+TEST_F(RVBulkUploadTest, aTotalBeyondIntMaxIsReportedInKibibytes)
+{
+    const QString file = orderFile(QStringLiteral("a.jpg"), 300000);
+    const qint64 total = Q_INT64_C(5000000000);
+    myFake->queue(UPLOAD_CONTROL, listing({file}, total));
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    QSignalSpy tasks(votx(), &RVNetworkingVOTX::startNewTask);
+    QSignalSpy progress(votx(), &RVNetworkingVOTX::indicateProgress);
+    ASSERT_TRUE(votx()->bulkUpload());
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks.at(1).at(1).toInt(), int(total / 1024));
+    int steps = 0;
+    for (const QList<QVariant> &step : progress)
+        steps += step.at(0).toInt();
+    EXPECT_GE(steps, 300000 / 1024);
+    EXPECT_LT(steps, 400000 / 1024);
+}
+
+TEST(RVUploadJobsTest, anEmptyListGivesSeverityOne)
+{
+    EXPECT_EQ(RVNetworkingVOTX::instance()->uploadJobs(RVUploadJobList()), 1);
+}
+
+// Faults on the way: each run completes or stops with a code; running again finishes the
+// order with every file byte-identical at the fake.
+TEST_F(RVBulkUploadTest, afterAFaultAnotherRunFinishesWithEveryFileWhole)
+{
+    const QStringList files = {orderFile(QStringLiteral("1.jpg"), 40000), orderFile(QStringLiteral("2.jpg"), 0),
+                               orderFile(QStringLiteral("3.jpg"), 20000, 'q')};
+    QFile::remove(files.at(1));
+    const QStringList present = {files.at(0), files.at(2)};
+    const struct
+    {
+        const char *name;
+        Fault control;
+        Fault upload;
+    } cases[] = {
+        {"dropped mid-file", Fault::None, Fault::Dropped},
+        {"late upload answer", Fault::None, Fault::Late},
+        {"late control answer", Fault::Late, Fault::None},
+        {"malformed control answer", Fault::Malformed, Fault::None},
+        {"truncated control answer", Fault::Truncated, Fault::None},
+        {"control answer dropped", Fault::Dropped, Fault::None},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        // The server asks once more, then gives up.
+        myFake->queue(UPLOAD_CONTROL, listing(present));
+        myFake->queue(UPLOAD_CONTROL, listing(present), RETRY);
+        myFake->answer(UPLOAD_CONTROL, QByteArray(), 4);
+        myFake->fault(row.control);
+        myFake->setUploadFault(row.upload);
+        const bool first = votx()->bulkUpload();
+        if (!first) {
+            EXPECT_NE(votx()->error()->errorCode(), 0);
+        }
+        myFake->fault(Fault::None);
+        myFake->setUploadFault(Fault::None);
+        myFake->clearQueues();
+        myFake->queue(UPLOAD_CONTROL, listing(present));
+        myFake->answer(UPLOAD_CONTROL, QByteArray());
+        EXPECT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
+        EXPECT_EQ(receivedHashes().value("1.jpg"), sha256(files.at(0)));
+        EXPECT_EQ(receivedHashes().value("3.jpg"), sha256(files.at(2)));
+    }
+}
+
+TEST_F(RVBulkUploadTest, aChecksumMismatchAnswerSendsTheFileAgain)
+{
+    const QString file = orderFile(QStringLiteral("1.jpg"), 30000);
+    myFake->queue(UPLOAD_CONTROL, listing({file}));
+    myFake->queue(UPLOAD_CONTROL, listing({file}), RETRY);
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    myFake->setUploadAnswer(RETRY);
+    QObject receiver;
+    int sent = 0;
+    QObject::connect(votx(), &RVNetworkingVOTX::processingImage, &receiver, [this, &sent](const QString &) {
+        if (++sent == 2)
+            myFake->setUploadAnswer(0);
+    });
+    EXPECT_TRUE(votx()->bulkUpload());
+    ASSERT_EQ(myFake->uploads().size(), 2);
+    EXPECT_EQ(myFake->uploads().at(1).sha256, sha256(file));
+}
+
+TEST_F(RVBulkUploadTest, aFailedStartAnswerEndsTheUploadAtOnce)
+{
+    myFake->answer(UPLOAD_CONTROL, listing({orderFile(QStringLiteral("1.jpg"), 10)}), 4);
+    EXPECT_FALSE(votx()->bulkUpload());
+    EXPECT_EQ(votx()->error()->errorCode(), 4);
+    EXPECT_TRUE(myFake->uploads().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Mangled upload-control answers never yield a job outside the order folder or off https.
+TEST(RVUploadJobListFuzzTest, mangledListingsNeverReachBeyondTheOrder)
+{
+    RVTestTree order;
+    RVTestTree elsewhere;
+    const QString inside = order.write(QStringLiteral("a.jpg"), "x");
+    const QString outside = elsewhere.write(QStringLiteral("b.jpg"), "y");
+    const QByteArray listing = "<content><upload><filename>" + inside.toUtf8() +
+        "</filename><uplurl>https://votx.lab.example/u</uplurl><uplid>1</uplid><total_bytes>5</total_bytes></upload>"
+        "<upload><filename>" +
+        outside.toUtf8() + "</filename><uplurl>http://votx.lab.example/u</uplurl><uplid>2</uplid></upload></content>";
+    const QString folder = QFileInfo(order.path()).canonicalFilePath() + QLatin1Char('/');
+    for (quint32 seed = 1; seed <= 3000; ++seed) {
+        QDomDocument document;
+        if (!document.setContent(rvMangled(listing, seed)))
+            continue;
+        RVUploadJobList list(order.path(), {}, {QStringLiteral("lab.example")});
+        list.collectJobs(document.documentElement());
+        for (const RVUploadJob &job : list.jobs()) {
+            ASSERT_TRUE(job.file().canonicalFilePath().startsWith(folder)) << seed;
+            ASSERT_EQ(job.url().scheme(), QStringLiteral("https")) << seed;
+            ASSERT_TRUE(job.url().host().endsWith(QStringLiteral(".lab.example"))) << seed;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "core/config/RVKeyAccount.h"
+#include "networkingvotx/actions/RVNetworkingFactory.h"
+#include "networkingvotx/client/RVNetworkingController.h"
+#include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
+
+#include <QDirIterator>
+
+namespace {
+
+// One order from hello to the end of the session against the fake order server, with
+// real photos and an empty file in the order folder.
+class RVOrderRoadTest : public RVOrderRoadFixture
+{
+protected:
+    static bool run(const QList<RVNetworkingAction *> &theActions)
+    {
+        RVNetworkingController controller(theActions);
+        return controller.runSilent();
+    }
+
+    QMap<QString, QByteArray> orderFolderHashes() const
+    {
+        QMap<QString, QByteArray> hashes;
+        QDirIterator files(myOrderFolder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            hashes.insert(file, sha256(file));
+        }
+        return hashes;
+    }
+
+    RVEditionFiles myEdition;
+};
+
+TEST_F(RVOrderRoadTest, anOrderGoesFromHelloToTheEndOfTheSessionAndLosesNothing)
+{
+    RVVOTXSession::instance()->setSessionClosed();
+    RVTestTree photos;
+    QStringList files;
+    for (const char *name : {"Canon_40D.jpg", "Nikon_D70.jpg"}) {
+        const QString copy = myOrderFolder + QStringLiteral("/images/") + QString::fromLatin1(name);
+        QDir().mkpath(QFileInfo(copy).absolutePath());
+        ASSERT_TRUE(QFile::copy(photos.copyPhoto(QString::fromLatin1(name)), copy));
+        files.append(copy);
+    }
+    files.append(orderFile(QStringLiteral("order.txt"), 3000));
+    const QMap<QString, QByteArray> before = orderFolderHashes();
+    const QByteArray orderText = QByteArray("Auftrag 99: 2 Fotos, Gr\xfc\xdf"
+                                            "e",
+                                            27);
+
+    myFake->setServerTimeStamp("2026-06-01T12:00:00");
+    myFake->answer("session_request", "<ocsid>" + QByteArray(SESSION_ID) + "</ocsid>");
+    myFake->answer("orderingdetails_request",
+                   "<groups><group id=\"7\" name=\"Standard\" "
+                   "last_change=\"2026-05-01T00:00:00\"/></groups>");
+    myFake->answer("pricelist_request", "<articles><article id=\"1\"/></articles>");
+    myFake->answer("ordercalculation_request", "<calculation total=\"1299\"/>");
+    myFake->queue(UPLOAD_CONTROL, listing(files.mid(0, 2), 1 << 20));
+    myFake->queue(UPLOAD_CONTROL, listing(files.mid(2)), RETRY);
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    myFake->answer("orderfinish_request",
+                   "<order_id>99</order_id><ordertxt>" + orderText.toBase64() +
+                       "</ordertxt><payment><payment_url>https://pay</payment_url>"
+                       "<return_url type=\"success\">https://ok</return_url>"
+                       "<return_url type=\"failure\">https://no</return_url></payment>");
+
+    ASSERT_TRUE(run(RVNetworkingFactory::createStartSessionWithLoginActionList(QStringLiteral("anna@kunde.de"),
+                                                                               QStringLiteral("geheim"))));
+    ASSERT_TRUE(run({RVNetworkingFactory::createOrderingDetailsAction(false),
+                     RVNetworkingFactory::createPricelistAction(false, false)}));
+    EXPECT_TRUE(RVTestEnvironment::readFile(myEdition.file(RVKeyAccount::PricelistFile)).contains("article id=\"1\""));
+    {
+        RVNetworkingController calculation(RVNetworkingFactory::createOrderCalculationAction(
+            QStringLiteral("<?xml version=\"1.0\"?><ordercalculation_request><ocsid/></ordercalculation_request>")));
+        ASSERT_TRUE(calculation.runSilent());
+        EXPECT_FALSE(calculation.result().contentNode().firstChildElement(QStringLiteral("calculation")).isNull());
+    }
+    ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
+    QString payment, success, failure;
+    ASSERT_TRUE(votx()->sendOrderFinish(QString(), &payment, &success, &failure));
+    ASSERT_TRUE(run({RVNetworkingFactory::createEndSessionAction(true, RVVOTXAbortReason())}));
+
+    EXPECT_EQ(votx()->orderID(), QStringLiteral("99"));
+    EXPECT_EQ(votx()->orderTxtForCDMailOrder(), orderText);
+    EXPECT_EQ(QStringList({payment, success, failure}), QStringList({"https://pay", "https://ok", "https://no"}));
+    QMap<QByteArray, QByteArray> expected;
+    for (const QString &file : files)
+        expected.insert(QFileInfo(file).fileName().toUtf8(), sha256(file));
+    EXPECT_EQ(receivedHashes(), expected);
+    EXPECT_EQ(myFake->count("orderfinish_request"), 1);
+    EXPECT_EQ(myFake->count("endsession_request"), 1);
+    EXPECT_FALSE(RVVOTXSession::instance()->hasOpenSession());
+    EXPECT_EQ(orderFolderHashes(), before) << "the local order files are untouched";
+    for (const RVFakeOrderServer::Received &request : myFake->received())
+        EXPECT_FALSE(request.body.contains("<ocsid></ocsid>")) << request.root.toStdString();
+}
+
+} // namespace
