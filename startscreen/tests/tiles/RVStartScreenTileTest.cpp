@@ -262,9 +262,10 @@ TEST_F(RVStartScreenTileTest, PricesActionsAndCountingWithTheCatalogue)
         "href=\"https://evil\"&gt;x&lt;/a&gt;"
         "</headline><description>Ein &lt;b&gt;Text</description></infobutton>"
         "<infobutton products=\"MUG0@@\"><headline>h</headline></infobutton>"
-        "<infobutton products=\"ALB6@@\"><headline>h</headline><description>d</description></infobutton></t>"));
+        "<infobutton products=\"ALB6@@\"><headline>h</headline><description>d</description></infobutton>"
+        "<infobutton products=\"nothing@@\"><headline>n</headline><description>d</description></infobutton></t>"));
     const QList<RVHelpButton *> helps = elementsOf<RVHelpButton>(info);
-    ASSERT_EQ(helps.size(), 2);
+    ASSERT_EQ(helps.size(), 3);
     const auto *first = helps.at(0)->findChild<QTextBrowser *>();
     ASSERT_TRUE(first);
     const QString shown = first->toPlainText();
@@ -272,12 +273,16 @@ TEST_F(RVStartScreenTileTest, PricesActionsAndCountingWithTheCatalogue)
     EXPECT_TRUE(shown.contains(QStringLiteral("Ein <b>Text"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Weitere Informationen")));
     EXPECT_TRUE(shown.contains(QStringLiteral("ab 0,19"))) << shown.toStdString();
-    EXPECT_FALSE(first->toHtml().contains(QStringLiteral("https://evil")) &&
-                 first->toHtml().contains(QStringLiteral("href=\"https://evil")));
-    // A book of 9.00 with add-ons starts at; the first button's headline names the pop-up.
+    // No live link came of the unknown headline.
+    EXPECT_FALSE(first->toHtml().contains(QStringLiteral("href=\"https://evil"))) << first->toHtml().toStdString();
+    // A photo book always has a starting price.
     const QString book = helps.at(1)->findChild<QTextBrowser *>()->toPlainText();
     EXPECT_TRUE(book.contains(QStringLiteral("ab 9,00"))) << book.toStdString();
     EXPECT_FALSE(book.contains(QStringLiteral("Weitere Informationen")));
+    // Without a price there is no price block at all.
+    const QString unpriced = helps.at(2)->findChild<QTextBrowser *>()->toPlainText();
+    EXPECT_FALSE(unpriced.contains(QLatin1Char('*'))) << unpriced.toStdString();
+    EXPECT_FALSE(unpriced.contains(QStringLiteral("ab"))) << unpriced.toStdString();
 
     // Order-id tiles: counted by their type.
     const QString counted =
