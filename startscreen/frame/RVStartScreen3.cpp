@@ -14,23 +14,10 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QXmlStreamReader>
 
 namespace {
 
 const QSize START_SCREEN_SIZE(1020, 637);
-
-// Where the loader refused the text: the reader only walks it, so no document is built.
-QPair<int, QString> parseError(const QByteArray &theData)
-{
-    QXmlStreamReader reader(theData);
-    reader.setEntityExpansionLimit(RVXMLLoader::ourMaximumEntityExpansion);
-    while (!reader.atEnd())
-        reader.readNext();
-    if (reader.hasError())
-        return qMakePair(int(reader.lineNumber()), reader.errorString());
-    return qMakePair(0, QStringLiteral("refused by the XML loader"));
-}
 
 } // namespace
 
@@ -48,11 +35,11 @@ QDomDocument *RVStartScreen3::readLayoutFile()
     file.close();
     auto *document = new QDomDocument(QStringLiteral("layout"));
     if (data.size() > RVXMLLoader::ourMaximumFileSize || !RVXMLLoader::parse(data, path, document)) {
-        const QPair<int, QString> error = data.size() > RVXMLLoader::ourMaximumFileSize
-            ? qMakePair(0, QStringLiteral("file too large"))
-            : parseError(data);
+        const XmlError error = data.size() > RVXMLLoader::ourMaximumFileSize
+            ? XmlError {0, 0, QStringLiteral("file too large")}
+            : xmlError(data);
         qCDebug(rvStartScreenLog)
-            << QStringLiteral("XML Fehler in Datei %1, Zeile %2: %3").arg(path).arg(error.first).arg(error.second);
+            << QStringLiteral("XML Fehler in Datei %1, Zeile %2: %3").arg(path).arg(error.line).arg(error.message);
         delete document;
         return nullptr;
     }
@@ -77,7 +64,7 @@ RVStartScreen3::~RVStartScreen3()
 RVStartScreenAbstract *RVStartScreen3::createLayout()
 {
     RVStartScreenTileBuilder *builder = RVStartScreenTileBuilder::installed();
-    if (!domDocument() || !builder)
+    if (!domDocument())
         return nullptr;
     const QDomElement root = domDocument()->documentElement();
     QVector<double> values;

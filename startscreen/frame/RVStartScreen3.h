@@ -26,7 +26,7 @@ public:
     ~RVStartScreen3() override;
 
     /// Sets the scale steps of the current document and builds its root tile; null without
-    /// a document or a tile builder.
+    /// a document.
     RVStartScreenAbstract *createLayout();
     /// Ctrl+R: refreshLayout().
     QAction *createRefreshAction();

@@ -3,6 +3,7 @@
 #include "apm/addons/RVProductRegistryAddOns.h"
 #include "apm/catalogue/RVProductAbstract.h"
 #include "apm/registry/RVProductRegistry.h"
+#include "core/config/RVXMLLoader.h"
 #include "guiwidgets/frame/RVOnlineHelpConfig.h"
 #include "productbase/checkers/RVProductCheckerRegistry.h"
 #include "productbase/types/RVProductType.h"
@@ -10,6 +11,7 @@
 
 #include <QDomDocument>
 #include <QHash>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -114,4 +116,16 @@ QStringList RVStartScreenAbstract::buttonFileNames(const QString &theFileName, i
     for (int i = 0; i < theCount; ++i)
         names.append(base + QLatin1Char('_') + QChar(QLatin1Char('a').unicode() + i) + extension);
     return names;
+}
+
+RVStartScreenAbstract::XmlError RVStartScreenAbstract::xmlError(const QByteArray &theData)
+{
+    // The reader only walks the text, so no document is built.
+    QXmlStreamReader reader(theData);
+    reader.setEntityExpansionLimit(RVXMLLoader::ourMaximumEntityExpansion);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return {int(reader.lineNumber()), int(reader.columnNumber()), reader.errorString()};
+    return {0, 0, QStringLiteral("refused by the XML loader")};
 }

@@ -39,6 +39,16 @@ public:
     /// theCount names "<base>_a<ext>", "<base>_b<ext>", ...: one image per button state.
     static QStringList buttonFileNames(const QString &theFileName, int theCount);
 
+    /// Where the XML loader refused theData: line, column and reason; line 0 when the text
+    /// is well-formed and only passed the loader's bounds.
+    struct XmlError
+    {
+        int line;
+        int column;
+        QString message;
+    };
+    static XmlError xmlError(const QByteArray &theData);
+
 private:
     QDomDocument *myDomDocument;
 };

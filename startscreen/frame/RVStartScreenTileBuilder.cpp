@@ -1,5 +1,7 @@
 #include "startscreen/frame/RVStartScreenTileBuilder.h"
 
+#include "startscreen/tiles/RVStartScreenTilesBuilder.h"
+
 #include <limits>
 
 namespace {
@@ -16,7 +18,8 @@ RVStartScreenTileBuilder::~RVStartScreenTileBuilder() = default;
 
 RVStartScreenTileBuilder *RVStartScreenTileBuilder::installed()
 {
-    return installedBuilder();
+    static RVStartScreenTilesBuilder theTiles;
+    return installedBuilder() ? installedBuilder() : &theTiles;
 }
 
 void RVStartScreenTileBuilder::install(RVStartScreenTileBuilder *theBuilder)
@@ -50,24 +53,21 @@ void RVStartScreenTileBuilder::setNoPaint(QWidget *theTile, bool theNoPaint)
 
 int RVStartScreenTileBuilder::lowestPrice(const QString &theProducts)
 {
-    const RVStartScreenTileBuilder *builder = installed();
-    return builder ? builder->minPriceForProducts(theProducts) : std::numeric_limits<int>::max();
+    return installed()->minPriceForProducts(theProducts);
 }
 
 QString RVStartScreenTileBuilder::lowestPriceIntro(const QString &theProducts)
 {
-    const RVStartScreenTileBuilder *builder = installed();
-    return builder ? builder->minPriceIntroForProducts(theProducts) : QString();
+    return installed()->minPriceIntroForProducts(theProducts);
 }
 
 bool RVStartScreenTileBuilder::tilePaintsNothing(const QWidget *theTile)
 {
-    const RVStartScreenTileBuilder *builder = installed();
-    return builder && theTile && builder->noPaint(theTile);
+    return theTile && installed()->noPaint(theTile);
 }
 
 void RVStartScreenTileBuilder::setTilePaintsNothing(QWidget *theTile, bool theNoPaint)
 {
-    if (RVStartScreenTileBuilder *builder = installed(); builder && theTile)
-        builder->setNoPaint(theTile, theNoPaint);
+    if (theTile)
+        installed()->setNoPaint(theTile, theNoPaint);
 }

@@ -10,16 +10,17 @@ class QWidget;
 class RVStartScreenAbstract;
 
 /*
- * How the tiled start screen reaches its tiles and their layout: the tile library installs
- * one builder; without one the start screen shows an empty page. The builder is not owned.
+ * How the tiled start screen reaches its tiles and their layout: the real tiles unless a
+ * test installs a builder of its own. The installed builder is not owned.
  */
 class RVSTARTSCREEN_EXPORT RVStartScreenTileBuilder
 {
 public:
     virtual ~RVStartScreenTileBuilder();
 
+    /// The installed builder, else the one of the real tiles; never null.
     static RVStartScreenTileBuilder *installed();
-    /// Replaces the installed builder; null removes it.
+    /// Replaces the installed builder; null restores the real tiles.
     static void install(RVStartScreenTileBuilder *theBuilder);
 
     /// The scale steps and thresholds (percentages) of the layout file, in file order.
@@ -39,7 +40,7 @@ public:
     virtual bool noPaint(const QWidget *theTile) const;
     virtual void setNoPaint(QWidget *theTile, bool theNoPaint);
 
-    /// The same questions of the installed builder; without one: no price, painting.
+    /// The same questions of installed().
     static int lowestPrice(const QString &theProducts);
     static QString lowestPriceIntro(const QString &theProducts);
     static bool tilePaintsNothing(const QWidget *theTile);

@@ -46,12 +46,3 @@ public:
     QHash<QString, int> prices;
     QHash<QString, QString> intros;
 };
-
-/// Stands in for the tiles' tab widget: only its class name is asked for.
-class RVStartScreenTiledTabWidget : public QWidget
-{
-    Q_OBJECT
-
-public:
-    QSize sizeHint() const override { return QSize(640, 480); }
-};

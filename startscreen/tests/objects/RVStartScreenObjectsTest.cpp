@@ -1,7 +1,7 @@
 #include "startscreen/objects/RVStartScreenObjectInfo.h"
 #include "startscreen/objects/RVStartScreenObjectRegistry.h"
-#include "startscreen/tests/RVStubTile.h"
 #include "startscreen/tests/widgets/RVStartScreenPictures.h"
+#include "startscreen/tiles/RVStartScreenTiledTabWidget.h"
 #include "startscreen/widgets/RVStartScreenFotoPuncher.h"
 #include "testsupport/RVFuzzMutation.h"
 
@@ -214,12 +214,15 @@ TEST(RVStartScreenObjectInfo, ReadsLettersRatioAndScale)
 
 TEST(RVStartScreenObjectInfo, ATabWidgetWithoutWidthFillsTheLayout)
 {
-    RVStartScreenTiledTabWidget tabs;
+    QDomDocument document;
+    document.setContent(QStringLiteral("<tabs/>"));
+    const QDomElement empty = document.documentElement();
+    RVStartScreenTiledTabWidget tabs(nullptr, &empty, 0, 1);
     using Info = RVStartScreenObjectInfo;
     const Info info(element(QStringLiteral("<tabs xpos=\"5r\" ypos=\"7B\" height=\"30\"/>")), &tabs);
     EXPECT_EQ(info.rect(), QRectF(0, 0, 100, 100));
     EXPECT_EQ(quint32(info.alignment()), (1u << 10) | (1u << 11) | (1u << 12) | (1u << 13));
-    EXPECT_EQ(info.imageSize(), QSize(640, 480));
+    EXPECT_EQ(info.imageSize(), tabs.sizeHint());
 }
 
 } // namespace

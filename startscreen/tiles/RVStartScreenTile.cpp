@@ -1,0 +1,679 @@
+#include "startscreen/tiles/RVStartScreenTile.h"
+
+#include "apm/addons/RVProductAddOn.h"
+#include "apm/addons/RVProductRegistryAddOns.h"
+#include "apm/catalogue/RVProductAbstract.h"
+#include "apm/prices/RVCurrencyConfig.h"
+#include "apm/registry/RVProductRegistry.h"
+#include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVXMLLoader.h"
+#include "enums/RVDlpType.h"
+#include "enums/RVProductTypeEnum.h"
+#include "enums/RVStartScreenActionTypeEnum.h"
+#include "enums/RVStartScreenTileType.h"
+#include "guiwidgets/controls/RVHelpButton.h"
+#include "guiwidgets/frame/RVOnlineHelpConfig.h"
+#include "productbase/types/RVProductGroup.h"
+#include "startscreen/actions/RVStartScreenActionBrowse.h"
+#include "startscreen/actions/RVStartScreenActionBrowseLUNT.h"
+#include "startscreen/actions/RVStartScreenActionCreate.h"
+#include "startscreen/actions/RVStartScreenActionGoTo.h"
+#include "startscreen/actions/RVStartScreenActionLoad.h"
+#include "startscreen/actions/RVStartScreenActionNone.h"
+#include "startscreen/frame/RVStartScreenController.h"
+#include "startscreen/frame/RVStartScreenProductCodes.h"
+#include "startscreen/log/RVStartScreenLog.h"
+#include "startscreen/objects/RVStartScreenCellLayoutTemplateRegistry.h"
+#include "startscreen/objects/RVStartScreenObjectRegistry.h"
+#include "startscreen/texts/RVStartScreenTexts.h"
+#include "startscreen/tiles/RVStartScreenTileLayout.h"
+#include "startscreen/tiles/RVStartScreenTiledTabWidget.h"
+#include "startscreen/widgets/RVButtonFotoSet.h"
+#include "startscreen/widgets/RVStartScreenFotoPuncher.h"
+#include "startscreen/widgets/RVStartScreenLabel.h"
+#include "startscreen/widgets/RVStartScreenPushButton.h"
+#include "xml/dom/RVXMLParser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QRegularExpression>
+#include <QSignalMapper>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int NO_PRICE = std::numeric_limits<int>::max();
+constexpr double DEFAULT_WIDTH = 1024;
+constexpr double DEFAULT_HEIGHT = 637;
+
+std::function<QDate()> &dateSource()
+{
+    static std::function<QDate()> theSource;
+    return theSource;
+}
+
+QDate today()
+{
+    return dateSource() ? dateSource()() : QDate::currentDate();
+}
+
+// A number attribute; text that is no number, and not-a-number or infinity, count as 0.
+double numberAttribute(const QDomElement &theElement, const QString &theName)
+{
+    bool converted = false;
+    const double value = theElement.attribute(theName).toFloat(&converted);
+    return converted && std::isfinite(value) ? value : 0;
+}
+
+QString resourceFolder()
+{
+    return RVDirectoryConfig::instance()->resource(QStringLiteral("startscreen"), false);
+}
+
+QFileInfo resourceFile(const QString &theName)
+{
+    return QFileInfo(QDir(resourceFolder()).filePath(theName));
+}
+
+// A "MM-dd" day of theYear. 29 February stands for the last day of February, so that a
+// period written with it also holds in the three years of four that have no such day.
+QDate dayOfYear(int theYear, const QString &theDay)
+{
+    const QDate day = QDate::fromString(QStringLiteral("%1-%2").arg(theYear, 4, 10, QLatin1Char('0')).arg(theDay),
+                                        QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid() && theDay == QLatin1String("02-29"))
+        return QDate(theYear, 2, 28);
+    return day;
+}
+
+const QRegularExpression &priceIdsExpression()
+{
+    static const QRegularExpression theExpression(QStringLiteral("^(.*)@(.*)@(.*)$"));
+    return theExpression;
+}
+
+QList<RVProductAbstract *> groupProducts(const QString &theShortCut)
+{
+    const RVProductGroup group(RVStartScreenAbstract::productGroupForShortCut(theShortCut.toLower()));
+    if (!group.isValid())
+        return {};
+    return RVProductRegistry::instance()->productsForProductGroup(group, true);
+}
+
+bool isGroupShortCut(const QString &theShortCut)
+{
+    return RVProductGroup(RVStartScreenAbstract::productGroupForShortCut(theShortCut.toLower())).isValid();
+}
+
+// The lowest price of one part of the price ids; NO_PRICE for none.
+int partPrice(const QString &thePart, const QString &theFrame)
+{
+    const RVProductRegistry *registry = RVProductRegistry::instance();
+    const QString book = RVStartScreenProductCodes::bookCode(thePart, false);
+    if (!book.isEmpty()) {
+        const RVProductAbstract *product = registry->product(book);
+        return product ? product->minPrice(false) : NO_PRICE;
+    }
+    if (isGroupShortCut(thePart)) {
+        int lowest = NO_PRICE;
+        for (const RVProductAbstract *product : groupProducts(thePart))
+            if (!product->isAddOn() && !product->isDeprecated())
+                lowest = std::min(lowest, product->minPrice(false));
+        return lowest;
+    }
+    const RVProductAbstract *product = registry->product(thePart);
+    if (!product)
+        return NO_PRICE;
+    const int price = product->minPrice(false);
+    if (theFrame.isEmpty() || price == NO_PRICE)
+        return price;
+    int frame = NO_PRICE;
+    for (const RVProductAbstract *addOn : RVProductRegistryAddOns::instance()->findFrames(product->articleID()))
+        frame = std::min(frame, addOn->minPrice(false));
+    if (frame == NO_PRICE)
+        return NO_PRICE;
+    const qint64 sum = qint64(price) + frame;
+    return sum < NO_PRICE ? int(sum) : NO_PRICE;
+}
+
+// A text of the start-screen table keeps its markup; a key the table lacks (a server's text
+// in a message-of-the-day cell) is shown as it is written.
+QString tableText(const QString &theKey)
+{
+    const QString text = RVStartScreenTexts::instance()->startScreenName(theKey);
+    return text == theKey ? theKey.toHtmlEscaped() : text;
+}
+
+} // namespace
+
+QDomDocument RVStartScreenTile::myLayoutRasterSet;
+bool RVStartScreenTile::myLayoutRasterSetLoaded = false;
+int RVStartScreenTile::myCellNo = 0;
+
+RVStartScreenTile::RVStartScreenTile(QWidget *theParent, int theSidePos, int theDepth)
+    : RVStartScreenAbstract(nullptr, theParent)
+    , myMapper(new QSignalMapper(this))
+    , myButtons(nullptr)
+    , myContentElement(nullptr)
+    , mySidePos(theSidePos)
+    , myTabPos(-1)
+    , myActionTileCount(-1)
+    , myNestedTileIndex(-1)
+    , myShowInfoButton(false)
+    , mySlideShow(false)
+    , mySlideShowLabel(nullptr)
+    , myDepth(theDepth)
+    , myNoPaint(false)
+    , myScheduleSlotUsed(false)
+    , myScrollHeight(0)
+{
+}
+
+RVStartScreenTile::RVStartScreenTile(QWidget *theParent, int theScrollHeight, const QDomElement *theTileElement,
+                                     QDomElement *theContentElement, unsigned theSidePos, unsigned theTabPos,
+                                     bool theSlideShow, bool theInfoButton, const QStringList &theImages,
+                                     QList<RVStartScreenPushButton *> *theButtons, const QString &theTarget)
+    : RVStartScreenAbstract(nullptr, theParent)
+    , myMapper(new QSignalMapper(this))
+    , myButtons(theButtons)
+    , myContentElement(theContentElement)
+    , mySidePos(theSidePos)
+    , myTabPos(theTabPos)
+    , myActionTileCount(-1)
+    , myNestedTileIndex(-1)
+    , myShowInfoButton(theInfoButton)
+    , mySlideShow(theSlideShow)
+    , myImages(theImages)
+    , mySlideShowLabel(nullptr)
+    , myDepth(-1)
+    , myNoPaint(false)
+    , myTarget(theTarget)
+    , myScheduleSlotUsed(false)
+    , myScrollHeight(theScrollHeight)
+{
+    if (!myButtons && myContentElement)
+        myButtons = &myOwnButtons;
+    loadTile(*theTileElement);
+    // The content element lives only while the constructor runs.
+    myContentElement = nullptr;
+}
+
+RVStartScreenTile::RVStartScreenTile(QWidget *theParent, int theScrollHeight, const QDomElement *theTileElement,
+                                     unsigned theSidePos, unsigned theTabPos, int theDepth, bool theSlideShow,
+                                     bool theInfoButton, const QStringList &theImages,
+                                     QList<RVStartScreenPushButton *> *theButtons, const QString &theTarget,
+                                     const QString &theProducts)
+    : RVStartScreenAbstract(nullptr, theParent)
+    , myMapper(new QSignalMapper(this))
+    , myButtons(theButtons)
+    , myContentElement(nullptr)
+    , mySidePos(theSidePos)
+    , myTabPos(theTabPos)
+    , myActionTileCount(-1)
+    , myNestedTileIndex(-1)
+    , myShowInfoButton(theInfoButton)
+    , mySlideShow(theSlideShow)
+    , myImages(theImages)
+    , mySlideShowLabel(nullptr)
+    , myDepth(theDepth)
+    , myNoPaint(false)
+    , myTarget(theTarget)
+    , myProducts(theProducts)
+    , myScheduleSlotUsed(false)
+    , myScrollHeight(theScrollHeight)
+{
+    loadTile(*theTileElement);
+}
+
+RVStartScreenTile::~RVStartScreenTile() = default;
+
+void RVStartScreenTile::raiseProduct(int theSidePos, int theTabPos)
+{
+    for (QWidget *element : qAsConst(myElements))
+        if (auto *tile = qobject_cast<RVStartScreenTile *>(element))
+            tile->raiseProduct(theSidePos, theTabPos);
+}
+
+bool RVStartScreenTile::loadTile(const QDomElement &theTileElement)
+{
+    const double x = numberAttribute(theTileElement, QStringLiteral("xpos"));
+    const double y = numberAttribute(theTileElement, QStringLiteral("ypos"));
+    double width = numberAttribute(theTileElement, QStringLiteral("width"));
+    double height = numberAttribute(theTileElement, QStringLiteral("height"));
+    if (width == 0)
+        width = DEFAULT_WIDTH;
+    if (height == 0)
+        height = DEFAULT_HEIGHT;
+    setRect(QRectF(x, y, width, height));
+    const QRectF placed = RVStartScreenObjectInfo::rect();
+    using Layout = RVStartScreenTileLayout;
+    setGeometry(Layout::rounded(placed.x()), Layout::rounded(placed.y()), Layout::rounded(placed.width()),
+                Layout::rounded(placed.height()));
+    auto *layout = new RVStartScreenTileLayout(this);
+    layout->setReferenceSize(QSize(Layout::truncated(width), Layout::truncated(height)));
+
+    myActionTileCount = 0;
+    myNestedTileIndex = 0;
+    myScheduleSlotUsed = false;
+    myLastScheduleId.clear();
+    const QDomElement source = myContentElement ? *myContentElement : theTileElement;
+    myActionTileCount = countActionTiles(source);
+
+    readCellSet();
+    const QString layoutName = theTileElement.attribute(QStringLiteral("layout"));
+    const QDomElement entry = layoutName.isEmpty()
+        ? findChildWithAttribute(myLayoutRasterSet, QStringLiteral("count"), QString::number(myActionTileCount))
+        : findChildWithAttribute(myLayoutRasterSet, QStringLiteral("name"), layoutName);
+    const QDomNodeList rasterTiles = entry.isNull() ? QDomNodeList() : entry.elementsByTagName(QStringLiteral("tile"));
+
+    for (QDomNode node = source.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        myCurrentElement = node.toElement();
+        QWidget *widget = createLayoutElement(myCurrentElement, theTileElement, rasterTiles, this);
+        if (!widget)
+            continue;
+        RVStartScreenObjectInfo info(myCurrentElement, widget);
+        layout->addWidget(widget, info);
+        myElements.append(widget);
+        // A tab widget takes the rest of the element over.
+        if (qobject_cast<RVStartScreenTiledTabWidget *>(widget))
+            break;
+    }
+    connect(myMapper, &QSignalMapper::mappedObject, this, &RVStartScreenTile::performAction);
+    return true;
+}
+
+int RVStartScreenTile::countActionTiles(const QDomElement &theSource) const
+{
+    int count = 0;
+    QString lastScheduleId;
+    for (QDomElement child = theSource.firstChildElement(QStringLiteral("tile")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("tile"))) {
+        const QString orderId = child.attribute(QStringLiteral("orderid"));
+        if (orderId.isEmpty())
+            continue;
+        const RVStartScreenActionTypeEnum type = EnumHelper::decodeStartScreenActionTypeEnum(child.attribute(
+            QStringLiteral("type"), EnumHelper::encodeExclusiveStartScreenActionTypeEnum(START_SCREEN_ACTION_CREATE)));
+        switch (type) {
+        case START_SCREEN_ACTION_CREATE:
+        case START_SCREEN_ACTION_GOTO:
+            count += canExecute(orderId, child.attribute(QStringLiteral("frame"))) ? 1 : 0;
+            break;
+        case START_SCREEN_ACTION_OPEN:
+        case START_SCREEN_ACTION_INFO:
+            ++count;
+            break;
+        case START_SCREEN_ACTION_SCHEDULE: {
+            const QString scheduleId = child.attribute(QStringLiteral("scheduleID"));
+            if (scheduleId != lastScheduleId && scheduleTileValid(child)) {
+                ++count;
+                lastScheduleId = scheduleId;
+            }
+            break;
+        }
+        case START_SCREEN_ACTION_LUNT:
+            count += canBrowseLUNT(child.attribute(QStringLiteral("browse"))) ? 1 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return count;
+}
+
+QWidget *RVStartScreenTile::createLayoutElement(const QDomElement &theElement, const QDomElement &theTileElement,
+                                                const QDomNodeList &theRasterTiles, QWidget *theParent)
+{
+    Q_UNUSED(theRasterTiles)
+    if (theElement.isNull())
+        return nullptr;
+    switch (EnumHelper::decodeStartScreenTileType(theElement.tagName())) {
+    case START_SCREEN_TILE_PRODUCT:
+        return createProductLayoutElement(theElement, theParent);
+    case START_SCREEN_TILE_INFOBUTTON:
+        return createInfoButtonLayoutElement(theElement, theParent);
+    case START_SCREEN_TILE_SLIDESHOW_NEXT:
+    case START_SCREEN_TILE_SLIDESHOW_PREV:
+        return createSlideShowLayoutElement(theElement, theParent);
+    case START_SCREEN_TILE_LABEL:
+    case START_SCREEN_TILE_PRODUCTIMAGE:
+        return createLabelLayoutElement(theElement, theParent);
+    case START_SCREEN_TILE_FRAME:
+        return new RVStartScreenFotoPuncher(theParent, theElement, myCellNo++);
+    case START_SCREEN_TILE_BUTTON:
+        return new RVStartScreenTiledTabWidget(theParent, &theTileElement, int(mySidePos + 1), myDepth);
+    case START_SCREEN_TILE_TAB:
+        return new RVStartScreenTiledTabWidget(theParent, &theTileElement, int(mySidePos), myDepth + 1);
+    default:
+        // Nested tiles come with the cell layouts; other tags make nothing.
+        return nullptr;
+    }
+}
+
+void RVStartScreenTile::readCellSet()
+{
+    if (myLayoutRasterSetLoaded)
+        return;
+    const QString path = RVDirectoryConfig::instance()->resource(QStringLiteral("startscreen/layoutraster.xml"), false);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(rvStartScreenLog).noquote()
+            << QStringLiteral("Layout-Raster-XML Datei \"%1\"für die Startseite wurde nicht gefunden!").arg(path);
+        return;
+    }
+    const QByteArray data = file.read(RVXMLLoader::ourMaximumFileSize + 1);
+    QDomDocument raster;
+    if (data.size() > RVXMLLoader::ourMaximumFileSize || !RVXMLLoader::parse(data, path, &raster)) {
+        const XmlError error = data.size() > RVXMLLoader::ourMaximumFileSize
+            ? XmlError {0, 0, QStringLiteral("file too large")}
+            : xmlError(data);
+        qCDebug(rvStartScreenLog).noquote() << QStringLiteral("Layout-Raster-XML Datei \"%1\" Fehler in Zeile %2, "
+                                                              "Spalte %3: %4")
+                                                   .arg(path)
+                                                   .arg(error.line)
+                                                   .arg(error.column)
+                                                   .arg(error.message);
+        return;
+    }
+    myLayoutRasterSet = raster;
+    myLayoutRasterSetLoaded = true;
+}
+
+QDomElement RVStartScreenTile::findChildWithAttribute(const QDomNode &theNode, const QString &theName,
+                                                      const QString &theValue) const
+{
+    for (QDomElement child = theNode.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.attribute(theName) == theValue)
+            return child;
+        const QDomElement found = findChildWithAttribute(child, theName, theValue);
+        if (!found.isNull())
+            return found;
+    }
+    return QDomElement();
+}
+
+QDomElement RVStartScreenTile::findChildWithAttribute(const QDomNode &theNode, const QString &theName1,
+                                                      const QString &theValue1, const QString &theName2,
+                                                      const QString &theValue2) const
+{
+    for (QDomElement child = theNode.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.attribute(theName1) == theValue1 && child.attribute(theName2) == theValue2)
+            return child;
+        const QDomElement found = findChildWithAttribute(child, theName1, theValue1, theName2, theValue2);
+        if (!found.isNull())
+            return found;
+    }
+    return QDomElement();
+}
+
+bool RVStartScreenTile::scheduleTileValid(const QDomElement &theElement) const
+{
+    if (!theElement.hasAttribute(QStringLiteral("startdate")) || !theElement.hasAttribute(QStringLiteral("enddate")))
+        return false;
+    const QDate now = today();
+    QDate start = dayOfYear(now.year(), theElement.attribute(QStringLiteral("startdate")));
+    QDate end = dayOfYear(now.year(), theElement.attribute(QStringLiteral("enddate")));
+    if (!start.isValid() || !end.isValid())
+        return false;
+    if (end <= start) {
+        // The period wraps over the year's end.
+        if (now <= end)
+            start = dayOfYear(now.year() - 1, theElement.attribute(QStringLiteral("startdate")));
+        else if (now >= start)
+            end = dayOfYear(now.year() + 1, theElement.attribute(QStringLiteral("enddate")));
+        else
+            return false;
+    }
+    return start <= now && now < end;
+}
+
+void RVStartScreenTile::setDateSource(const std::function<QDate()> &theSource)
+{
+    dateSource() = theSource;
+}
+
+void RVStartScreenTile::clearXMLContent()
+{
+    RVStartScreenObjectRegistry::instance()->update();
+    RVStartScreenCellLayoutTemplateRegistry::instance()->update();
+    myLayoutRasterSetLoaded = false;
+    myCellNo = 0;
+}
+
+QWidget *RVStartScreenTile::createProductLayoutElement(const QDomElement &theElement, QWidget *theParent)
+{
+    const QStringList names = buttonFileNames(theElement.attribute(QStringLiteral("buttonimg")), 3);
+    const bool shown = !names.isEmpty() && std::all_of(names.cbegin(), names.cend(), [](const QString &theName) {
+        return resourceFile(theName).exists();
+    });
+    // A hidden product is still offered: the host may raise its tile.
+    for (const QString &id : theElement.attribute(QStringLiteral("id")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        controller()->registerProduct(id, int(mySidePos), int(myTabPos));
+    if (!shown)
+        return nullptr;
+    RVStartScreenAction *action = createAction(theElement);
+    action->setParent(this);
+    RVStartScreenPushButton *button = buildStartScreenPushButton(theParent, theElement);
+    myOwnButtons.append(button);
+    if (!myButtons)
+        myButtons = &myOwnButtons;
+    if (myButtons != &myOwnButtons)
+        myButtons->append(button);
+    if (action->canExecute()) {
+        connect(button, &QPushButton::clicked, myMapper, QOverload<>::of(&QSignalMapper::map));
+        myMapper->setMapping(button, action);
+    } else {
+        // Keeps its place in the layout.
+        button->hide();
+    }
+    return button;
+}
+
+RVStartScreenPushButton *RVStartScreenTile::buildStartScreenPushButton(QWidget *theParent,
+                                                                       const QDomElement &theElement)
+{
+    auto *button = new RVStartScreenPushButton(theParent);
+    const QStringList names = buttonFileNames(theElement.attribute(QStringLiteral("buttonimg")), 3);
+    if (names.size() > 2) {
+        auto *images = new RVButtonFotoSet();
+        images->setSize(RVXMLParser::readSize(theElement));
+        images->setNormal(resourceFile(names.at(0)));
+        images->setMouseOver(resourceFile(names.at(1)));
+        images->setDown(resourceFile(names.at(2)));
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        button->setImages(images);
+    }
+    if (theElement.tagName() == QLatin1String("SlideshowPrev"))
+        button->setToolTip(tr("Zeige vorheriges Produktbeispiel"));
+    else if (theElement.tagName() == QLatin1String("SlideshowNext"))
+        button->setToolTip(tr("Zeige nächstes Produktbeispiel"));
+    button->setObjectName(QStringLiteral("RVStartScreenPushButton_") + theElement.attribute(QStringLiteral("id")));
+    return button;
+}
+
+QWidget *RVStartScreenTile::createSlideShowLayoutElement(const QDomElement &theElement, QWidget *theParent)
+{
+    if (!mySlideShowLabel || !mySlideShow)
+        return nullptr;
+    RVStartScreenPushButton *button = buildStartScreenPushButton(theParent, theElement);
+    if (theElement.tagName() == QLatin1String("SlideshowPrev"))
+        connect(button, &QPushButton::clicked, mySlideShowLabel, &RVStartScreenLabel::prevImage);
+    else if (theElement.tagName() == QLatin1String("SlideshowNext"))
+        connect(button, &QPushButton::clicked, mySlideShowLabel, &RVStartScreenLabel::nextImage);
+    return button;
+}
+
+RVStartScreenLabel *RVStartScreenTile::createLabelLayoutElement(const QDomElement &theElement, QWidget *theParent)
+{
+    auto *label = new RVStartScreenLabel(theParent, theElement);
+    label->setObjectName(theElement.attribute(QStringLiteral("image")));
+    if (EnumHelper::decodeStartScreenTileType(theElement.tagName()) == START_SCREEN_TILE_PRODUCTIMAGE && mySlideShow) {
+        label->setImages(myImages);
+        mySlideShowLabel = label;
+    }
+    if (myButtons && !myButtons->isEmpty())
+        label->setCursor(Qt::PointingHandCursor);
+    connect(label, &RVStartScreenLabel::clicked, this, &RVStartScreenTile::labelClicked);
+    connect(label, &RVStartScreenLabel::entered, this, &RVStartScreenTile::labelEntered);
+    connect(label, &RVStartScreenLabel::leaved, this, &RVStartScreenTile::labelLeaved);
+    return label;
+}
+
+QWidget *RVStartScreenTile::createInfoButtonLayoutElement(const QDomElement &theElement, QWidget *theParent)
+{
+    if (!myShowInfoButton)
+        return nullptr;
+    QIcon icon;
+    const QStringList names = buttonFileNames(theElement.attribute(QStringLiteral("buttonimg")), 3);
+    if (names.size() > 2) {
+        icon.addFile(resourceFile(names.at(0)).absoluteFilePath(), QSize(), QIcon::Normal, QIcon::Off);
+        icon.addFile(resourceFile(names.at(1)).absoluteFilePath(), QSize(), QIcon::Active, QIcon::Off);
+        icon.addFile(resourceFile(names.at(2)).absoluteFilePath(), QSize(), QIcon::Selected, QIcon::Off);
+    }
+    const QDomElement headline = theElement.firstChildElement(QStringLiteral("headline"));
+    const QDomElement description = theElement.firstChildElement(QStringLiteral("description"));
+    if (headline.isNull() || description.isNull())
+        return nullptr;
+    const QString products = theElement.attribute(QStringLiteral("products"));
+    const int price = minPriceForProducts(products);
+    const QString intro = minPriceIntroForProducts(products);
+    const QString headlineText = tableText(headline.text());
+    const QString descriptionText = tableText(description.text());
+
+    QString link;
+    const QUrl information = RVOnlineHelpConfig::instance()->productIdToFurtherInformationUrl(products);
+    if (information.isValid())
+        link = QStringLiteral("<a style=\"color:silver\"href=\"%1\"> %2</a>")
+                   .arg(information.toString(QUrl::FullyEncoded).toHtmlEscaped(), tr("Weitere Informationen"));
+    QString priceText;
+    if (price >= 1 && price < NO_PRICE)
+        priceText =
+            tr("%1 %2<sup>*</sup>").arg(intro, RVCurrencyConfig::instance()->fullText(price, true, false, false));
+    const QString html =
+        QStringLiteral("<div style=\" margin:0px; font-family:'Lucida Grande'; font-size:13pt; font-weight:600; "
+                       "font-style:normal; \"><div align=\"left\"  style=\" margin:0px; \">") +
+        headlineText + QStringLiteral("</div><div align=\"left\"  style=\" margin:0px; font-weight:400;\">") +
+        descriptionText + QStringLiteral("</div><div align=\"center\"  style=\" margin:0px; font-weight:400;\">") +
+        link + QStringLiteral("</div><div align=\"right\" style=\" margin:0px;vertical-align:bottom;\">") + priceText +
+        QStringLiteral("</div></div>");
+
+    const QDomElement video = theElement.firstChildElement(QStringLiteral("videohelpid"));
+    const QString videoHelp = video.isNull() || video.text().isEmpty()
+        ? QString()
+        : RVStartScreenTexts::instance()->startScreenName(video.text());
+
+    auto *button = new RVHelpButton(theParent, icon);
+    connect(button, &RVHelpButton::videoLinkClicked, controller(),
+            &RVStartScreenControllerAbstract::pleaseOpenVideoHelpBrowser);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    button->setHtml(html, videoHelp);
+    button->setPopUpID(headlineText);
+    return button;
+}
+
+RVStartScreenAction *RVStartScreenTile::createAction(const QDomElement &theElement)
+{
+    switch (EnumHelper::decodeStartScreenActionTypeEnum(theElement.attribute(QStringLiteral("action")))) {
+    case START_SCREEN_ACTION_CREATE:
+        return createCreateAction(theElement);
+    case START_SCREEN_ACTION_OPEN:
+        return new RVStartScreenActionLoad();
+    case START_SCREEN_ACTION_INFO:
+        return createBrowseAction(theElement);
+    case START_SCREEN_ACTION_GOTO:
+        return createGoToAction(theElement);
+    case START_SCREEN_ACTION_LUNT:
+        return createBrowseLUNTAction(theElement);
+    default:
+        return new RVStartScreenActionNone();
+    }
+}
+
+RVStartScreenAction *RVStartScreenTile::createCreateAction(const QDomElement &theElement)
+{
+    const QString ids = theElement.attribute(QStringLiteral("id"));
+    QString theme = theElement.attribute(QStringLiteral("theme"));
+    const QString frame = theElement.attribute(QStringLiteral("frame"));
+    const bool useAssistent = theElement.attribute(QStringLiteral("useAssistent"), QStringLiteral("true"))
+                                  .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const RVDlpType downloads = EnumHelper::decodeDlpType(theElement.attribute(QStringLiteral("startDownloadPortal")));
+    myProducts += QLatin1Char(',') + ids;
+    for (const QString &id : ids.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        controller()->registerProduct(id, int(mySidePos), int(myTabPos));
+    if (theme.isEmpty())
+        theme = QStringLiteral("normal");
+    return new RVStartScreenActionCreate(ids, theme, useAssistent, frame, downloads);
+}
+
+RVStartScreenAction *RVStartScreenTile::createGoToAction(const QDomElement &theElement)
+{
+    return new RVStartScreenActionGoTo(theElement.attribute(QStringLiteral("target")));
+}
+
+RVStartScreenAction *RVStartScreenTile::createBrowseAction(const QDomElement &theElement)
+{
+    return new RVStartScreenActionBrowse(theElement.attribute(QStringLiteral("target")));
+}
+
+RVStartScreenAction *RVStartScreenTile::createBrowseLUNTAction(const QDomElement &theElement)
+{
+    return new RVStartScreenActionBrowseLUNT(theElement.attribute(QStringLiteral("target")));
+}
+
+int RVStartScreenTile::minPriceForProducts(const QString &thePriceIds)
+{
+    const QRegularExpressionMatch match = priceIdsExpression().match(thePriceIds);
+    if (!match.hasMatch())
+        return NO_PRICE;
+    int lowest = NO_PRICE;
+    for (const QString &part : match.captured(1).split(QLatin1Char(',')))
+        lowest = std::min(lowest, partPrice(part, match.captured(2)));
+    return lowest;
+}
+
+QString RVStartScreenTile::minPriceIntroForProducts(const QString &thePriceIds)
+{
+    const QRegularExpressionMatch match = priceIdsExpression().match(thePriceIds);
+    if (!match.hasMatch())
+        return QString();
+    const QString ids = match.captured(1);
+    if (ids.split(QLatin1Char(',')).size() >= 2 || groupProducts(ids).size() > 1 ||
+        ids.startsWith(QLatin1String(RVProductCode::BookPrefix)) || areAddOnsPossibleForProducts(ids))
+        return tr("ab");
+    return QString();
+}
+
+bool RVStartScreenTile::areAddOnsPossibleForProducts(const QString &theIds)
+{
+    for (const QString &part : theIds.split(QLatin1Char(','))) {
+        const RVProductAbstract *product = RVProductRegistry::instance()->product(part);
+        if (product && product->isPagevoProduct() &&
+            !RVProductRegistryAddOns::instance()->possibleAddOns(product->articleID()).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void RVStartScreenTile::performAction(QObject *theAction)
+{
+    if (auto *action = qobject_cast<RVStartScreenAction *>(theAction))
+        action->execute();
+}
+
+void RVStartScreenTile::labelClicked()
+{
+    if (myButtons && !myButtons->isEmpty())
+        myButtons->first()->emitClicked();
+}
+
+void RVStartScreenTile::labelEntered()
+{
+}
+
+void RVStartScreenTile::labelLeaved()
+{
+}
