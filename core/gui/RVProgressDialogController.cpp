@@ -21,6 +21,8 @@ RVProgressDialogController::RVProgressDialogController()
     : QObject(nullptr)
     , myCurrentStep(0)
     , myMaximumSteps(0)
+    // A child, so that moving the controller to another thread moves its timer too.
+    , myUpdateTimer(this)
 {
     myUpdateTimer.setSingleShot(true);
     connect(&myUpdateTimer, &QTimer::timeout, this, &RVProgressDialogController::fireUpdate);
