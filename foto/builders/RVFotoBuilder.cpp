@@ -3,12 +3,12 @@
 #include "foto/builders/RVFotoBuilderExternal.h"
 #include "foto/builders/RVFotoBuilderFileSet.h"
 #include "foto/builders/RVFotoBuilderLocalFile.h"
-#include "foto/sources/RVFacebookDatabase.h"
 #include "foto/sources/RVIPhotoDatabase.h"
 #include "foto/sources/RVInstagramDatabase.h"
 #include "foto/sources/RVPicasaDatabase.h"
 #include "foto/sources/RVPicasaLocalDatabase.h"
 #include "foto/sources/RVTessaroDatabase.h"
+#include "foto/sources/facebook/RVFacebookDatabase.h"
 #include "foto/sources/flickr/RVFlickrDatabase.h"
 
 RVFotoBuilder *RVFotoBuilder::instance()
