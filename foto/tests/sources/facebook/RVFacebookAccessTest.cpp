@@ -7,6 +7,7 @@
 #include "foto/tests/sources/RVExternalTestPhotos.h"
 #include "networking/http/RVNetworkAccessManager.h"
 #include "networking/json/RVJsonRequests.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVMessageCapture.h"
 
@@ -302,5 +303,39 @@ TEST_F(RVFacebookAccessTest, AStalledServiceEndsAtTheBoundOrAtACancel)
     EXPECT_GT(ticks, 5);
     EXPECT_EQ(batchSizes(), QList<int>({50}));
     myProgress->closeProgress();
+}
+
+// Graph answers are outside input: mangled album lists and batch answers are read without
+// a crash, and every photo read keeps the service's scheme.
+TEST_F(RVFacebookAccessTest, MangledAnswersAreReadSafely)
+{
+    const QByteArray albums = json(QJsonObject {
+        {"data",
+         QJsonArray {QJsonObject {{"id", "a1"}, {"name", "Urlaub"}}, QJsonObject {{"id", "a2"}, {"name", "Feier"}}}}});
+    const QJsonObject images {{"width", 2048}, {"height", 1536}, {"source", "https://cdn.test/b.jpg?oh=2"}};
+    const QJsonObject photos {{"id", "a1"},
+                              {"photos",
+                               QJsonObject {{"data",
+                                             QJsonArray {QJsonObject {{"id", "p1"},
+                                                                      {"source", "https://cdn.test/p1.jpg"},
+                                                                      {"width", 100},
+                                                                      {"height", 50},
+                                                                      {"created_time", "2013-05-01T10:00:00+0000"},
+                                                                      {"images", QJsonArray {images}}}}}}}};
+    const QByteArray batch = json(QJsonArray {batchElement(photos), batchElement(photos)});
+    RVLoopbackHttpServer::Answer answer;
+    answer.contentType = "application/json";
+    for (quint32 seed = 0; seed < 60; ++seed) {
+        SCOPED_TRACE(seed);
+        answer.body = rvMangled(albums, seed);
+        myServer.route("/me/albums", answer);
+        answer.body = rvMangled(batch, seed);
+        myServer.route("/", answer);
+        const RVExternalAlbumPool pool = myAccess.albumList();
+        const QList<RVFacebookAccess::AlbumFotos> read = myAccess.readFotos(pool.albums(false));
+        for (const RVFacebookAccess::AlbumFotos &pair : read)
+            for (const RVExternalFoto &foto : pair.second.fotos())
+                EXPECT_EQ(foto.id().toUrl().scheme(), RVExternalTestPhotos::SERVICE);
+    }
 }
 } // namespace

@@ -6,14 +6,19 @@
 #include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVThreadsTogether.h"
 
 #include <QLoggingCategory>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QSignalSpy>
 #include <QStandardItem>
+#include <QThread>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -156,6 +161,41 @@ TEST_F(RVFacebookDatabaseTest, TheWholeLoginFillsTheSourceAndLogoutEmptiesIt)
          {RVFacebookFake::CODE, RVFacebookFake::TOKEN, RVFacebookFake::CLIENT_ID, RVFacebookFake::CLIENT_SECRET})
         EXPECT_EQ(capture.count(QString::fromLatin1(secret)), 0)
             << secret << capture.messages().join('\n').toStdString();
+}
+
+class RVFacebookDatabaseConcurrency : public RVFacebookDatabaseTest
+{
+};
+
+// Photo-model jobs may be the first to reach the source; the source and its progress
+// dialog still belong to the GUI thread, where the login runs and the tree is made.
+TEST_F(RVFacebookDatabaseConcurrency, FirstUseFromWorkersThenTheLoginInTheGuiThread)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    myFake.grantAtOnce();
+    serveAlbums();
+    std::atomic<RVFacebookDatabase *> seen[8] = {};
+    std::atomic<bool> done {false};
+    std::thread workers([&] {
+        rvRunTogether(8, [&](int theIndex) {
+            seen[theIndex] = RVFacebookDatabase::instance();
+            while (!done)
+                seen[theIndex].load()->fotoPool().count();
+        });
+    });
+    while (!seen[0] && !seen[1] && !seen[2] && !seen[3] && !seen[4] && !seen[5] && !seen[6] && !seen[7])
+        std::this_thread::yield();
+    RVMessageCapture capture;
+    EXPECT_EQ(source()->thread(), QThread::currentThread());
+    EXPECT_TRUE(source()->tryLogin());
+    done = true;
+    workers.join();
+    for (const auto &pointer : seen)
+        EXPECT_EQ(pointer.load(), source());
+    EXPECT_EQ(source()->countFotos(), 3);
+    EXPECT_EQ(capture.count(QStringLiteral("Timers")), 0) << capture.messages().join('\n').toStdString();
+    EXPECT_EQ(capture.count(QStringLiteral("different thread")), 0) << capture.messages().join('\n').toStdString();
 }
 
 } // namespace
