@@ -123,10 +123,25 @@ QList<RVFacebookAccess::AlbumFotos> RVFacebookAccess::readFotos(const QList<RVEx
 QList<RVFacebookAccess::AlbumFotos> RVFacebookAccess::readFotos(const QList<QJsonObject> &theRequests) const
 {
     myRequests->restart();
+    return parseJsonFotoList(
+        parseAlbumDataBatchRequestReply(getBatchRequestReplies(theRequests, tr("Fotolisten abfragen"))));
+}
+
+QList<RVFacebookAccess::AlbumFotos> RVFacebookAccess::parseJsonFotoList(const QList<QJsonObject> &theAnswers) const
+{
     QList<AlbumFotos> result;
-    for (const QJsonObject &answer : sendBatches(theRequests, tr("Fotolisten abfragen")))
+    for (const QJsonObject &answer : theAnswers)
         result.append({buildAlbumId(answer.value(QStringLiteral("id")).toString()), parseFotoList(answer)});
     return result;
+}
+
+QList<QJsonObject> RVFacebookAccess::parseAlbumDataBatchRequestReply(const QJsonArray &theReplies) const
+{
+    QList<QJsonObject> bodies;
+    for (const QJsonValue &reply : theReplies)
+        bodies.append(
+            QJsonDocument::fromJson(reply.toObject().value(QStringLiteral("body")).toString().toUtf8()).object());
+    return bodies;
 }
 
 QList<QJsonArray> RVFacebookAccess::splitIntoMaximumBatchSize(const QList<QJsonObject> &theRequests) const
@@ -140,20 +155,20 @@ QList<QJsonArray> RVFacebookAccess::splitIntoMaximumBatchSize(const QList<QJsonO
     return batches;
 }
 
-QList<QJsonObject> RVFacebookAccess::sendBatches(const QList<QJsonObject> &theRequests, const QString &theLabel) const
+QJsonArray RVFacebookAccess::getBatchRequestReplies(const QList<QJsonObject> &theRequests,
+                                                    const QString &theLabel) const
 {
     myProgress->setLabelText(theLabel);
     const QList<QJsonArray> batches = splitIntoMaximumBatchSize(theRequests);
-    QList<QJsonObject> bodies;
+    QJsonArray replies;
     for (int i = 0; i < batches.size() && !myRequests->wasCancelled(); ++i) {
         myProgress->setProgress(qlonglong(i), qlonglong(batches.at(i).size()));
         const QByteArray body = RVFacebookRequestBuilder::buildBatchRequest(*myLogin, batches.at(i));
-        const QJsonArray replies = myRequests->post(RVFacebookRequestBuilder::graphRoot(), QString::fromLatin1(body));
-        for (const QJsonValue &reply : replies)
-            bodies.append(
-                QJsonDocument::fromJson(reply.toObject().value(QStringLiteral("body")).toString().toUtf8()).object());
+        for (const QJsonValue &reply :
+             myRequests->post(RVFacebookRequestBuilder::graphRoot(), QString::fromLatin1(body)))
+            replies.append(reply);
     }
-    return bodies;
+    return replies;
 }
 
 RVExternalFotoPool RVFacebookAccess::parseFotoList(const QJsonObject &theAnswer) const
@@ -200,7 +215,8 @@ void RVFacebookAccess::buildFriendAlbums(RVExternalAlbumPool &thePool) const
     const QJsonObject friends = myRequests->get(RVFacebookRequestBuilder::facebookFriends(*myLogin));
     for (const QJsonValue &value : dataOf(friends))
         requests.append(RVFacebookRequestBuilder::friendAlbumListBatchRequest(*myLogin, RVFacebookFriend(value).id()));
-    for (const QJsonObject &answer : sendBatches(requests, tr("Albumlisten der Freunde abfragen"))) {
+    const QJsonArray replies = getBatchRequestReplies(requests, tr("Albumlisten der Freunde abfragen"));
+    for (const QJsonObject &answer : parseAlbumDataBatchRequestReply(replies)) {
         const QJsonArray albums = dataOf(answer);
         if (albums.isEmpty())
             continue;

@@ -60,10 +60,16 @@ public:
 
     /// One photo of a Graph answer as a web-service record.
     RVExternalFoto parseFoto(const QJsonObject &thePhoto) const;
+    /// The answers of a batch's elements: each "body" text read as JSON, an empty object
+    /// when it has none.
+    QList<QJsonObject> parseAlbumDataBatchRequestReply(const QJsonArray &theReplies) const;
+    /// The photos of each album answer, keyed by its album.
+    QList<AlbumFotos> parseJsonFotoList(const QList<QJsonObject> &theAnswers) const;
 
 private:
     QList<QJsonArray> splitIntoMaximumBatchSize(const QList<QJsonObject> &theRequests) const;
-    QList<QJsonObject> sendBatches(const QList<QJsonObject> &theRequests, const QString &theLabel) const;
+    /// Posts the requests in batches; the elements of all answers, in order.
+    QJsonArray getBatchRequestReplies(const QList<QJsonObject> &theRequests, const QString &theLabel) const;
     RVExternalAlbumPool parseAlbumList(const QJsonObject &theAnswer, const RVExternalAlbum *theParent,
                                        int theKind) const;
     RVExternalFotoPool parseFotoList(const QJsonObject &theAnswer) const;
