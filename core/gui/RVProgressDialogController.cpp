@@ -21,6 +21,7 @@ RVProgressDialogController::RVProgressDialogController()
     : QObject(nullptr)
     , myCurrentStep(0)
     , myMaximumSteps(0)
+    // A child, so that moving the controller to another thread moves its timer too.
     , myUpdateTimer(this)
 {
     myUpdateTimer.setSingleShot(true);

@@ -83,8 +83,9 @@ bool RVLogger::isConfidentialKey(const QString &theKey)
         QStringLiteral("login|pass|pwd|token|secret|auth|session|cookie|mail|customer|credential"),
         QRegularExpression::CaseInsensitiveOption);
     // Names too short or too common to match inside other names count only whole.
-    static const QRegularExpression confidentialWhole(QStringLiteral("^(pw|pin|ticket_id|apikey|api_key|code)$"),
-                                                      QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression confidentialWhole(
+        QStringLiteral("^(pw|pin|ticket_id|apikey|api_key|code|client_id)$"),
+        QRegularExpression::CaseInsensitiveOption);
     return theKey.contains(confidential) || theKey.contains(confidentialWhole);
 }
 

@@ -32,12 +32,17 @@ int RVJsonRequests::timeoutSeconds() const
     return ourTimeoutSeconds;
 }
 
+const QObject *RVJsonRequests::requestOwner() const
+{
+    return nullptr;
+}
+
 QJsonObject RVJsonRequests::getJsonObject(const QUrl &theUrl) const
 {
     if (!theUrl.isValid())
         return QJsonObject();
-    return readAndDelete(RVNetworkAccessManager::instance()->syncronGet(theUrl, timeoutSeconds(), nullptr, nullptr,
-                                                                        RVNetworkAccessManager::HeaderMap(), 0,
+    return readAndDelete(RVNetworkAccessManager::instance()->syncronGet(theUrl, timeoutSeconds(), requestOwner(),
+                                                                        nullptr, RVNetworkAccessManager::HeaderMap(), 0,
                                                                         RVNetworkAccessManager::ourMaximumJsonBytes))
         .object();
 }
@@ -46,7 +51,7 @@ QJsonArray RVJsonRequests::postJsonArray(const QUrl &theUrl, const QString &theT
 {
     return readAndDelete(RVNetworkAccessManager::instance()->syncronPost(
                              theUrl, theText.toUtf8(), QStringLiteral("application/x-www-form-urlencoded"),
-                             timeoutSeconds(), nullptr, nullptr, RVNetworkAccessManager::HeaderMap(),
+                             timeoutSeconds(), requestOwner(), nullptr, RVNetworkAccessManager::HeaderMap(),
                              RVNetworkAccessManager::ourMaximumJsonBytes))
         .array();
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+class QObject;
+
 /*
  * The synchronous JSON calls of the online photo services, through the calling thread's
  * access manager and under its process-wide lock. Every failure (an invalid address for
@@ -15,7 +17,9 @@
  * with an HTTP error status is returned like any other. Any thread; each call blocks it.
  *
  * The static calls run with the time-out ourTimeoutSeconds; a subclass may bound its own
- * calls (getJsonObject, postJsonArray) by another timeoutSeconds().
+ * calls (getJsonObject, postJsonArray) by another timeoutSeconds(), and may name itself as
+ * their requestOwner(), which the manager's requestStarted() then reports with each reply,
+ * so that the owner can abort the call that is running.
  */
 class RVNETWORKING_EXPORT RVJsonRequests
 {
@@ -33,6 +37,8 @@ public:
 protected:
     /// The bound of each call of this object: ourTimeoutSeconds.
     virtual int timeoutSeconds() const;
+    /// The receiver that requestStarted() names for each call of this object: none.
+    virtual const QObject *requestOwner() const;
 
     QJsonObject getJsonObject(const QUrl &theUrl) const;
     QJsonArray postJsonArray(const QUrl &theUrl, const QString &theText) const;

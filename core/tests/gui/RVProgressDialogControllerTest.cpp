@@ -2,15 +2,19 @@
 
 #include "core/gui/RVMainWindowHandle.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -144,6 +148,27 @@ TEST_F(RVProgressDialogControllerTest, CancelIsForwardedAndTheButtonCanGo)
     myController.openProgress(QStringLiteral("Laden"), 4, 0, nullptr);
     myController.removeCancelButton();
     EXPECT_EQ(myController.progressDialog()->findChild<QPushButton *>(), nullptr);
+}
+
+// A controller made on a worker and moved to the GUI thread takes its redraw timer along,
+// so the delayed redraws still happen there.
+TEST(RVProgressDialogControllerConcurrency, MovedFromAWorkerItsTimerRunsInTheGuiThread)
+{
+    std::unique_ptr<RVProgressDialogController> controller;
+    QThread *const gui = QThread::currentThread();
+    std::thread worker([&] {
+        controller = std::make_unique<RVProgressDialogController>();
+        controller->moveToThread(gui);
+    });
+    worker.join();
+    controller->openProgress(QStringLiteral("eins"), 10);
+    controller->setLabelText(QStringLiteral("zwei"));
+    QElapsedTimer clock;
+    clock.start();
+    while (controller->progressDialog()->labelText() != QStringLiteral("zwei") && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(controller->progressDialog()->labelText(), QStringLiteral("zwei"));
+    controller->closeProgress();
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 #include "core/gui/RVProgressDialogController.h"
 #include "foto/sources/RVExternalAlbumType.h"
 #include "foto/sources/facebook/RVFacebookFriend.h"
+#include "foto/sources/facebook/RVFacebookGraphRequests.h"
 #include "foto/sources/facebook/RVFacebookLogin.h"
+#include "foto/sources/facebook/RVFacebookLoginDialog.h"
 #include "foto/sources/facebook/RVFacebookRequestBuilder.h"
 #include "geolocation/position/RVGeoPosition.h"
 #include "networking/http/RVNetworkAccessManager.h"
-#include "networking/json/RVJsonRequests.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-const int TOKEN_TIMEOUT_SECONDS = RVJsonRequests::ourTimeoutSeconds;
+const int TOKEN_TIMEOUT_SECONDS = RVFacebookGraphRequests::ourTimeoutSeconds;
 const int REVOKE_TIMEOUT_SECONDS = 30;
 // Basic with an empty user and password: the client's credentials travel in the body.
 const QString EMPTY_BASIC_AUTHORIZATION = QStringLiteral("Basic Og==");
@@ -67,6 +68,7 @@ RVFacebookAccess::RVFacebookAccess(const RVExternalService &theService,
     : RVExternalAccess(theService)
     , myLogin(new RVFacebookLogin)
     , myProgress(theProgress)
+    , myRequests(new RVFacebookGraphRequests(theProgress))
 {
 }
 
@@ -77,9 +79,15 @@ bool RVFacebookAccess::isLoggedIn() const
     return myLogin->isValid();
 }
 
+void RVFacebookAccess::setReadTimeoutSeconds(int theSeconds)
+{
+    myRequests->setTimeoutSeconds(theSeconds);
+}
+
 RVExternalAlbumPool RVFacebookAccess::albumList() const
 {
-    const QJsonObject answer = RVJsonRequests::syncronGetJsonObject(RVFacebookRequestBuilder::albumList(*myLogin));
+    myRequests->restart();
+    const QJsonObject answer = myRequests->get(RVFacebookRequestBuilder::albumList(*myLogin));
     myProgress->setLabelText(tr("Alben einlesen"));
     return parseAlbumList(answer, nullptr, RVExternalAlbumType::Regular);
 }
@@ -114,10 +122,26 @@ QList<RVFacebookAccess::AlbumFotos> RVFacebookAccess::readFotos(const QList<RVEx
 
 QList<RVFacebookAccess::AlbumFotos> RVFacebookAccess::readFotos(const QList<QJsonObject> &theRequests) const
 {
+    myRequests->restart();
+    return parseJsonFotoList(
+        parseAlbumDataBatchRequestReply(getBatchRequestReplies(theRequests, tr("Fotolisten abfragen"))));
+}
+
+QList<RVFacebookAccess::AlbumFotos> RVFacebookAccess::parseJsonFotoList(const QList<QJsonObject> &theAnswers) const
+{
     QList<AlbumFotos> result;
-    for (const QJsonObject &answer : sendBatches(theRequests, tr("Fotolisten abfragen")))
+    for (const QJsonObject &answer : theAnswers)
         result.append({buildAlbumId(answer.value(QStringLiteral("id")).toString()), parseFotoList(answer)});
     return result;
+}
+
+QList<QJsonObject> RVFacebookAccess::parseAlbumDataBatchRequestReply(const QJsonArray &theReplies) const
+{
+    QList<QJsonObject> bodies;
+    for (const QJsonValue &reply : theReplies)
+        bodies.append(
+            QJsonDocument::fromJson(reply.toObject().value(QStringLiteral("body")).toString().toUtf8()).object());
+    return bodies;
 }
 
 QList<QJsonArray> RVFacebookAccess::splitIntoMaximumBatchSize(const QList<QJsonObject> &theRequests) const
@@ -131,21 +155,20 @@ QList<QJsonArray> RVFacebookAccess::splitIntoMaximumBatchSize(const QList<QJsonO
     return batches;
 }
 
-QList<QJsonObject> RVFacebookAccess::sendBatches(const QList<QJsonObject> &theRequests, const QString &theLabel) const
+QJsonArray RVFacebookAccess::getBatchRequestReplies(const QList<QJsonObject> &theRequests,
+                                                    const QString &theLabel) const
 {
     myProgress->setLabelText(theLabel);
     const QList<QJsonArray> batches = splitIntoMaximumBatchSize(theRequests);
-    QList<QJsonObject> bodies;
-    for (int i = 0; i < batches.size(); ++i) {
+    QJsonArray replies;
+    for (int i = 0; i < batches.size() && !myRequests->wasCancelled(); ++i) {
         myProgress->setProgress(qlonglong(i), qlonglong(batches.at(i).size()));
         const QByteArray body = RVFacebookRequestBuilder::buildBatchRequest(*myLogin, batches.at(i));
-        const QJsonArray replies =
-            RVJsonRequests::syncronPostJsonArray(RVFacebookRequestBuilder::graphRoot(), QString::fromLatin1(body));
-        for (const QJsonValue &reply : replies)
-            bodies.append(
-                QJsonDocument::fromJson(reply.toObject().value(QStringLiteral("body")).toString().toUtf8()).object());
+        for (const QJsonValue &reply :
+             myRequests->post(RVFacebookRequestBuilder::graphRoot(), QString::fromLatin1(body)))
+            replies.append(reply);
     }
-    return bodies;
+    return replies;
 }
 
 RVExternalFotoPool RVFacebookAccess::parseFotoList(const QJsonObject &theAnswer) const
@@ -174,23 +197,26 @@ RVExternalFoto RVFacebookAccess::parseFoto(const QJsonObject &thePhoto) const
 
 RVExternalFotoPool RVFacebookAccess::albumFotoList(const RVExternalAlbum &theAlbum) const
 {
-    return parseFotoList(RVJsonRequests::syncronGetJsonObject(
-        RVFacebookRequestBuilder::fotoListForAlbum(*myLogin, theAlbum.id().toUrl().fragment())));
+    myRequests->restart();
+    return parseFotoList(
+        myRequests->get(RVFacebookRequestBuilder::fotoListForAlbum(*myLogin, theAlbum.id().toUrl().fragment())));
 }
 
 QJsonObject RVFacebookAccess::getFriendsAlbumList(const QString &theFriendId) const
 {
-    return RVJsonRequests::syncronGetJsonObject(RVFacebookRequestBuilder::friendAlbumList(*myLogin, theFriendId));
+    myRequests->restart();
+    return myRequests->get(RVFacebookRequestBuilder::friendAlbumList(*myLogin, theFriendId));
 }
 
 void RVFacebookAccess::buildFriendAlbums(RVExternalAlbumPool &thePool) const
 {
+    myRequests->restart();
     QList<QJsonObject> requests;
-    const QJsonObject friends =
-        RVJsonRequests::syncronGetJsonObject(RVFacebookRequestBuilder::facebookFriends(*myLogin));
+    const QJsonObject friends = myRequests->get(RVFacebookRequestBuilder::facebookFriends(*myLogin));
     for (const QJsonValue &value : dataOf(friends))
         requests.append(RVFacebookRequestBuilder::friendAlbumListBatchRequest(*myLogin, RVFacebookFriend(value).id()));
-    for (const QJsonObject &answer : sendBatches(requests, tr("Albumlisten der Freunde abfragen"))) {
+    const QJsonArray replies = getBatchRequestReplies(requests, tr("Albumlisten der Freunde abfragen"));
+    for (const QJsonObject &answer : parseAlbumDataBatchRequestReply(replies)) {
         const QJsonArray albums = dataOf(answer);
         if (albums.isEmpty())
             continue;
@@ -203,6 +229,28 @@ void RVFacebookAccess::buildFriendAlbums(RVExternalAlbumPool &thePool) const
         thePool.add(parsed);
         thePool.add(node);
     }
+}
+
+bool RVFacebookAccess::ensureLogin(bool theForce) const
+{
+    if (myLogin->isValid() && !theForce)
+        return true;
+    myLogin->logout();
+    myLogin->setAuthorizationCode(QString());
+    const bool accepted = showLoginDialog(RVFacebookRequestBuilder::buildAuthenticationUrl()) == QDialog::Accepted;
+    if (accepted)
+        getAuthToken();
+    return accepted;
+}
+
+int RVFacebookAccess::showLoginDialog(const QUrl &theUrl) const
+{
+    RVFacebookLoginDialog dialog;
+    dialog.navigateToUrl(theUrl);
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted)
+        myLogin->setAuthorizationCode(dialog.accessCode());
+    return result;
 }
 
 void RVFacebookAccess::getAuthToken() const

@@ -12,12 +12,14 @@
 #include <QPair>
 #include <QSharedPointer>
 
+class RVFacebookGraphRequests;
 class RVFacebookLogin;
 class RVProgressDialogController;
 
 /*
  * Reads albums, friends' albums and photos through the Graph API. Only the first page of
- * each list is read; a failed request gives empty lists and is not reported here.
+ * each list is read; a failed request gives empty lists and is not reported here. A cancel
+ * of the progress dialog aborts the running read and skips the rest of that read.
  * GUI thread only: the requests are synchronous and update the progress dialog.
  */
 class RVFOTO_EXPORT RVFacebookAccess : public RVExternalAccess
@@ -40,6 +42,15 @@ public:
     void buildFriendAlbums(RVExternalAlbumPool &thePool) const;
     QJsonObject getFriendsAlbumList(const QString &theFriendId) const;
 
+    /// The bound of each Graph read; the default suits a real service, tests shorten it.
+    void setReadTimeoutSeconds(int theSeconds);
+
+    /// Shows the login dialog unless the login is valid and theForce is false, and
+    /// exchanges the code of an accepted dialog for a token; whether that worked is seen in
+    /// isLoggedIn(). Returns whether the dialog was accepted (true when none was needed).
+    bool ensureLogin(bool theForce) const;
+    /// Runs the login dialog on theUrl; an accepted dialog's code goes to the login state.
+    int showLoginDialog(const QUrl &theUrl) const;
     /// Exchanges the login's authorization code for an access token; a failure leaves the
     /// login invalid.
     void getAuthToken() const;
@@ -49,14 +60,21 @@ public:
 
     /// One photo of a Graph answer as a web-service record.
     RVExternalFoto parseFoto(const QJsonObject &thePhoto) const;
+    /// The answers of a batch's elements: each "body" text read as JSON, an empty object
+    /// when it has none.
+    QList<QJsonObject> parseAlbumDataBatchRequestReply(const QJsonArray &theReplies) const;
+    /// The photos of each album answer, keyed by its album.
+    QList<AlbumFotos> parseJsonFotoList(const QList<QJsonObject> &theAnswers) const;
 
 private:
     QList<QJsonArray> splitIntoMaximumBatchSize(const QList<QJsonObject> &theRequests) const;
-    QList<QJsonObject> sendBatches(const QList<QJsonObject> &theRequests, const QString &theLabel) const;
+    /// Posts the requests in batches; the elements of all answers, in order.
+    QJsonArray getBatchRequestReplies(const QList<QJsonObject> &theRequests, const QString &theLabel) const;
     RVExternalAlbumPool parseAlbumList(const QJsonObject &theAnswer, const RVExternalAlbum *theParent,
                                        int theKind) const;
     RVExternalFotoPool parseFotoList(const QJsonObject &theAnswer) const;
 
     QSharedPointer<RVFacebookLogin> myLogin;
     QSharedPointer<RVProgressDialogController> myProgress;
+    QSharedPointer<RVFacebookGraphRequests> myRequests;
 };

@@ -4,6 +4,8 @@
 #include "testsupport/RVLoopbackHttpServer.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -59,6 +61,7 @@ class RVExposedJsonRequests : public RVJsonRequests
 public:
     using RVJsonRequests::getJsonObject;
     using RVJsonRequests::postJsonArray;
+    using RVJsonRequests::requestOwner;
     using RVJsonRequests::timeoutSeconds;
 };
 
@@ -101,6 +104,49 @@ TEST(RVJsonRequestsTest, aHangEndsWithinTheBound)
         EXPECT_GE(clock.elapsed(), bound * 1000 * 95 / 100);
         EXPECT_LT(clock.elapsed(), (bound + 10) * 1000);
     }
+}
+
+/// Calls that name an owner, so that the owner can abort the running one.
+class RVOwnedJsonRequests : public RVExposedJsonRequests
+{
+public:
+    const QObject *requestOwner() const override { return &myOwner; }
+
+    QObject myOwner;
+};
+
+// The owner sees its own calls start and can end a hang at once; the calls of others are
+// not reported as its own.
+TEST(RVJsonRequestsTest, theOwnerCanAbortItsRunningCall)
+{
+    EXPECT_EQ(RVExposedJsonRequests().requestOwner(), nullptr);
+    RVLoopbackHttpServer server(5, 60000);
+    Answer hang;
+    hang.behaviour = RVLoopbackHttpServer::Behaviour::Hang;
+    server.route("/haengt", hang);
+    const RVOwnedJsonRequests requests;
+    int started = 0;
+    const QMetaObject::Connection connection =
+        QObject::connect(RVNetworkAccessManager::instance(), &RVNetworkAccessManager::requestStarted, &requests.myOwner,
+                         [&](QNetworkReply *theReply, const QObject *theReceiver) {
+                             if (theReceiver != &requests.myOwner)
+                                 return;
+                             ++started;
+                             QTimer::singleShot(100, [reply = QPointer<QNetworkReply>(theReply)] {
+                                 if (reply)
+                                     reply->abort();
+                             });
+                         });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(requests.getJsonObject(server.url("/haengt")).isEmpty());
+    EXPECT_TRUE(requests.postJsonArray(server.url("/haengt"), QStringLiteral("a=1")).isEmpty());
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(started, 2);
+    server.route("/klein", json("{\"a\": 1}"));
+    EXPECT_EQ(RVJsonRequests::syncronGetJsonObject(server.url("/klein")).value("a"), 1);
+    EXPECT_EQ(started, 2);
+    QObject::disconnect(connection);
 }
 
 // A reply past the JSON cap is not read, however valid.

@@ -24,6 +24,8 @@ TEST(RVNetworkLogTest, confidentialValuesAreMaskedInAnyCase)
         {"?pw=a&apikey=b&API_KEY=c&pwidth=4&apikeys=5", "?pw=XXX&apikey=XXX&API_KEY=XXX&pwidth=4&apikeys=5"},
         {"<loyalty_partner_data type=\"ferro\" PIN=\"1234\"/><ticket_id>t-9</ticket_id>",
          "<loyalty_partner_data type=\"ferro\" PIN=\"XXX\"/><ticket_id>XXX</ticket_id>"},
+        {"https://127.0.0.1:8080/?code=ABC&errorcode=7&client_id=1#_=_",
+         "https://127.0.0.1:8080/?code=XXX&errorcode=7&client_id=XXX#_=_"},
         {"<shipping pinned=\"1\" ticket=\"7\"/><opinion>gut</opinion>",
          "<shipping pinned=\"1\" ticket=\"7\"/><opinion>gut</opinion>"},
     };

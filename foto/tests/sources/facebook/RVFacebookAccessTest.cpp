@@ -6,13 +6,19 @@
 #include "foto/sources/facebook/RVFacebookLogin.h"
 #include "foto/tests/sources/RVExternalTestPhotos.h"
 #include "networking/http/RVNetworkAccessManager.h"
+#include "networking/json/RVJsonRequests.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVMessageCapture.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -79,8 +85,8 @@ protected:
     }
 
     RVLoopbackHttpServer myServer {200};
-    RVFacebookAccess myAccess {RVExternalTestPhotos::service(),
-                               QSharedPointer<RVProgressDialogController>(new RVProgressDialogController)};
+    QSharedPointer<RVProgressDialogController> myProgress {new RVProgressDialogController};
+    RVFacebookAccess myAccess {RVExternalTestPhotos::service(), myProgress};
 };
 
 TEST_F(RVFacebookAccessTest, OwnAlbumsAndTheirPhotosInBatchesOfFifty)
@@ -249,5 +255,87 @@ TEST_F(RVFacebookAccessTest, TokenExchangeAndLogout)
     for (const char *secret : {"ABC", "NEW", "BAD", "TOK"})
         EXPECT_EQ(capture.count(QString::fromLatin1(secret)), 0)
             << secret << capture.messages().join('\n').toStdString();
+}
+
+// A service that takes the request and never answers fails at the bound; a cancel of the
+// progress dialog ends the running read at once and skips the batches after it. The GUI
+// thread's events go on all the while.
+TEST_F(RVFacebookAccessTest, AStalledServiceEndsAtTheBoundOrAtACancel)
+{
+    RVLoopbackHttpServer::Answer hang;
+    hang.behaviour = RVLoopbackHttpServer::Behaviour::Hang;
+    myServer.route("/me/albums", hang);
+    myServer.route("/", hang);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+
+    myAccess.setReadTimeoutSeconds(1);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(myAccess.albumList().size(), 0);
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(clock.elapsed(), 950);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_GT(ticks, 10);
+
+    myAccess.setReadTimeoutSeconds(RVJsonRequests::ourTimeoutSeconds);
+    myProgress->openProgress(QStringLiteral("Alben einlesen"), 0);
+    QTimer::singleShot(200, [this] { myProgress->progressDialog()->findChild<QPushButton *>()->click(); });
+    clock.restart();
+    EXPECT_EQ(myAccess.albumList().size(), 0);
+    EXPECT_LT(clock.elapsed(), 10000);
+
+    // Without its cancel button (the album read takes it away), closing the dialog cancels.
+    myProgress->closeProgress();
+    myProgress->openProgress(QStringLiteral("Fotos der Alben einlesen"), 0);
+    myProgress->removeCancelButton();
+    QList<RVExternalAlbum> albums;
+    for (int i = 0; i < 120; ++i)
+        albums.append(RVExternalAlbum(myAccess.buildAlbumId(QString::number(i)), QString(), RVExternalIdList(),
+                                      RVExternalAlbumType(RVExternalAlbumType::Regular)));
+    ticks = 0;
+    QTimer::singleShot(200, [this] { myProgress->progressDialog()->close(); });
+    clock.restart();
+    EXPECT_TRUE(myAccess.readFotos(albums).isEmpty());
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_GT(ticks, 5);
+    EXPECT_EQ(batchSizes(), QList<int>({50}));
+    myProgress->closeProgress();
+}
+
+// Graph answers are outside input: mangled album lists and batch answers are read without
+// a crash, and every photo read keeps the service's scheme.
+TEST_F(RVFacebookAccessTest, MangledAnswersAreReadSafely)
+{
+    const QByteArray albums = json(QJsonObject {
+        {"data",
+         QJsonArray {QJsonObject {{"id", "a1"}, {"name", "Urlaub"}}, QJsonObject {{"id", "a2"}, {"name", "Feier"}}}}});
+    const QJsonObject images {{"width", 2048}, {"height", 1536}, {"source", "https://cdn.test/b.jpg?oh=2"}};
+    const QJsonObject photos {{"id", "a1"},
+                              {"photos",
+                               QJsonObject {{"data",
+                                             QJsonArray {QJsonObject {{"id", "p1"},
+                                                                      {"source", "https://cdn.test/p1.jpg"},
+                                                                      {"width", 100},
+                                                                      {"height", 50},
+                                                                      {"created_time", "2013-05-01T10:00:00+0000"},
+                                                                      {"images", QJsonArray {images}}}}}}}};
+    const QByteArray batch = json(QJsonArray {batchElement(photos), batchElement(photos)});
+    RVLoopbackHttpServer::Answer answer;
+    answer.contentType = "application/json";
+    for (quint32 seed = 0; seed < 60; ++seed) {
+        SCOPED_TRACE(seed);
+        answer.body = rvMangled(albums, seed);
+        myServer.route("/me/albums", answer);
+        answer.body = rvMangled(batch, seed);
+        myServer.route("/", answer);
+        const RVExternalAlbumPool pool = myAccess.albumList();
+        const QList<RVFacebookAccess::AlbumFotos> read = myAccess.readFotos(pool.albums(false));
+        for (const RVFacebookAccess::AlbumFotos &pair : read)
+            for (const RVExternalFoto &foto : pair.second.fotos())
+                EXPECT_EQ(foto.id().toUrl().scheme(), RVExternalTestPhotos::SERVICE);
+    }
 }
 } // namespace
