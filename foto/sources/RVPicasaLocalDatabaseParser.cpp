@@ -119,7 +119,7 @@ QStringList RVPicasaLocalDatabaseParser::createSubtree(const QString &theFolder,
         return result;
     myWalkedFolders.insert(canonical);
     RVExternalAlbum album = createAlbum(dir.absolutePath(), dir.dirName(), theParent, RVExternalAlbumType::Folder);
-    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort)) {
+    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)) {
         const QString path = asFolder(dir.absoluteFilePath(sub));
         if (myWalkedFolders.contains(QDir(path).canonicalPath()))
             continue;
