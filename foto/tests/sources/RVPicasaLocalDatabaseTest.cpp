@@ -4,6 +4,7 @@
 #include "foto/retrievers/RVFotoRetrieverData.h"
 #include "foto/retrievers/RVFotoRetrieverInterfacePicasaLocal.h"
 #include "foto/sources/RVExternalAccess.h"
+#include "foto/sources/RVGenericUrlTreeModel.h"
 #include "foto/sources/RVPicasaLocalDatabaseParser.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -239,6 +240,11 @@ TEST_F(RVPicasaLocalDatabaseTest, TheSourceServesItsFiles)
     source->parseStandardFile();
     EXPECT_EQ(source->countFotos(), 8);
     EXPECT_EQ(source->countAlbums(RVExternalAlbumType::Folder), 5);
+    const QModelIndex root = source->treeModel()->index(0, 0);
+    QStringList branches;
+    for (int row = 0; row < source->treeModel()->rowCount(root); ++row)
+        branches.append(source->treeModel()->index(row, 0, root).data().toString());
+    EXPECT_EQ(branches, QStringList({"Alben", "Ordner"}));
 
     const RVExternalId a = fotoId(path("Pictures/a.jpg"));
     RVFotoRetrieverInterfacePicasaLocal retriever(a);
