@@ -1,36 +1,15 @@
 #pragma once
 
-#include "foto/sources/RVExternalFotoImplData.h"
+#include "foto/sources/RVExternalFotoImplDataIPhoto.h"
 #include "rvfoto_export.h"
 
-#include <QFileInfo>
-
-/// A photo of the local Picasa library: a full-size file and a thumbnail file.
-class RVFOTO_EXPORT RVExternalFotoImplDataPicasaLocal : public RVExternalFotoImplData
+/// A photo of the local Picasa library; it is served like a photo of the Mac libraries.
+class RVFOTO_EXPORT RVExternalFotoImplDataPicasaLocal : public RVExternalFotoImplDataIPhoto
 {
 public:
-    static constexpr int ourThumbnailSide = 360;
-
-    RVExternalFotoImplDataPicasaLocal(const RVExternalId &theId, const QString &theName,
-                                      const QDateTime &thePictureTaken, const QFileInfo &theFullFile,
-                                      const QFileInfo &theThumbFile, const RVExternalFaceList &theFaces);
+    using RVExternalFotoImplDataIPhoto::RVExternalFotoImplDataIPhoto;
     RVExternalFotoImplDataPicasaLocal(const RVExternalFotoImplDataPicasaLocal &theOther) = default;
     ~RVExternalFotoImplDataPicasaLocal() override;
 
     RVExternalFotoImplData *clone() const override;
-    /// With theRotate, turned by the full-size file's orientation.
-    RVFacePositions createFacePositions(bool theRotate) const override;
-    QUrl dataUrl(const QSize &theSize) const override;
-    RVMediaFormat fileFormat() const override;
-    /// A valid id and an existing full-size file.
-    virtual bool isValid() const;
-
-    /// The thumbnail for sizes up to 360 x 360, else the full-size file.
-    QFileInfo fileInfo(const QSize &theSize) const;
-    QFileInfo fileInfoThumb() const { return myThumbFile; }
-    QFileInfo fileInfoFull() const { return myFullFile; }
-
-private:
-    QFileInfo myFullFile;
-    QFileInfo myThumbFile;
 };

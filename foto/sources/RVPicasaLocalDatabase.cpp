@@ -1,5 +1,17 @@
 #include "foto/sources/RVPicasaLocalDatabase.h"
 
+#include "core/platform/RVPlatformIndependent.h"
+#include "foto/retrievers/RVFotoRetrieverInterfacePicasaLocal.h"
+#include "foto/sources/RVPicasaLocalDatabaseParser.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+const QString VISIBLE_NAME = QStringLiteral("Picasa lokal");
+} // namespace
+
 RVPicasaLocalDatabase *RVPicasaLocalDatabase::instance()
 {
     static auto *theSource = new RVPicasaLocalDatabase;
@@ -7,6 +19,63 @@ RVPicasaLocalDatabase *RVPicasaLocalDatabase::instance()
 }
 
 RVPicasaLocalDatabase::RVPicasaLocalDatabase()
-    : RVExternalDatabaseUnavailable(QStringLiteral("picasalocal"))
+    : RVExternalDatabase(
+          RVExternalService(QStringLiteral("picasalokal"), VISIBLE_NAME, QString(), QUrl(), QUrl(), QIcon(), QImage()))
 {
+    // The tree model is made from the pools on its first use.
+    parseFile(standardAlbumDataFile());
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    const auto setIcon = [this] {
+        setServiceIcon(RVGUIWidgetsConfig::loadIconById(QStringLiteral("ico_picasa_home")));
+    };
+    if (thread() != application->thread()) {
+        // The photo builder may ask first from a pool thread.
+        moveToThread(application->thread());
+        QMetaObject::invokeMethod(this, setIcon, Qt::QueuedConnection);
+    } else {
+        setIcon();
+    }
+}
+
+QString RVPicasaLocalDatabase::externalName() const
+{
+    return VISIBLE_NAME;
+}
+
+QFileInfo RVPicasaLocalDatabase::standardAlbumDataFile() const
+{
+    return QFileInfo(RVPlatformIndependent::instance()->getSpecialFolderStorageLocation(SFIPicasaAlbums) +
+                     QStringLiteral("/watchedfolders.txt"));
+}
+
+void RVPicasaLocalDatabase::parseStandardFile()
+{
+    parseFile(standardAlbumDataFile());
+    updateTreeModel();
+}
+
+void RVPicasaLocalDatabase::parseFile(const QFileInfo &theWatchedFolders)
+{
+    RVPicasaLocalDatabaseParser parser(service());
+    parser.parse(theWatchedFolders);
+    setFotos(parser.fotos());
+    setAlbums(parser.albums());
+}
+
+QString RVPicasaLocalDatabase::filenameHint(const RVExternalId &theId, const QSize &theSize) const
+{
+    const QString path = findExternalFoto(theId).dataUrl(theSize).path();
+    return path.isEmpty() ? QString() : QFileInfo(path).baseName();
+}
+
+RVFotoRetrieverInterface *RVPicasaLocalDatabase::createRetrieverInterface(const RVExternalId &theId) const
+{
+    return new RVFotoRetrieverInterfacePicasaLocal(theId);
+}
+
+QFileInfo RVPicasaLocalDatabase::download(const RVExternalId &, const QSize &) const
+{
+    return QFileInfo();
 }

@@ -92,7 +92,7 @@ TEST_F(RVFotoBuilderTest, EachSourceTakesOnlyItsScheme)
 {
     RVFotoBuilder *builder = RVFotoBuilder::instance();
     for (const char *scheme :
-         {"iphoto", "aperture", "flickr", "tessaro", "picasa", "picasalocal", "facebook", "instagram"}) {
+         {"iphoto", "aperture", "flickr", "tessaro", "picasa", "picasalokal", "facebook", "instagram"}) {
         const QUrl album(QString("%1:album#x").arg(scheme));
         EXPECT_TRUE(builder->canHandle(album)) << scheme;
         // Not there on this machine: no album and no name.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foto/sources/RVExternalAccess.h"
+#include "foto/sources/RVExternalAlbum.h"
+#include "foto/sources/RVExternalAlbumPool.h"
+#include "foto/sources/RVExternalFotoPool.h"
+#include "rvfoto_export.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+/*
+ * Reads the local Picasa library: the folders that "watchedfolders.txt" lists with all
+ * folders below them (one folder album each, holding its image files), and the albums
+ * that the ".picasa.ini" file of each folder places its pictures in. These files are
+ * outside input: an entry never names a file outside its folder, a folder reached twice
+ * (a link loop) is walked once, and every fault gives fewer records.
+ */
+class RVFOTO_EXPORT RVPicasaLocalDatabaseParser : public RVExternalAccess
+{
+public:
+    /// A bigger ".picasa.ini" is not read: Picasa writes a few lines per picture.
+    static constexpr qint64 ourMaximumIniFileSize = 16 * 1024 * 1024;
+
+    explicit RVPicasaLocalDatabaseParser(const RVExternalService &theService);
+    ~RVPicasaLocalDatabaseParser() override;
+
+    void parse(const QFileInfo &theWatchedFolders);
+
+    RVExternalAlbumPool albums() const { return myAlbums; }
+    RVExternalFotoPool fotos() const { return myFotos; }
+
+private:
+    QStringList foldersToWatch(const QFileInfo &theFile);
+    QStringList subfoldersToWatch(const QStringList &theFolders);
+    QStringList createSubtree(const QString &theFolder, RVExternalAlbum &theParent);
+    void addFotosInDirectory(const QDir &theDir);
+    QString getPicasaIniFile(const QString &theFolder) const;
+    QString getPicasaIniFileContent(const QString &theFolder) const;
+    void collectAlbumNames(const QString &theContent);
+    void parseAlbums(const QString &theContent, const QString &theFolder);
+    void parseAlbum(const QString &thePiece, const QString &theFolder);
+    QString getAlbumName(const QString &thePiece) const;
+    QString getAlbumToken(const QString &thePiece) const;
+    QStringList parseImageContent(const QString &theSection) const;
+    void addFotoToAlbum(const QString &theFolder, const QString &theFileName, const QStringList &theTokens,
+                        const QString &theAlbumName);
+    RVExternalAlbum createAlbum(const QString &theKey, const QString &theName, RVExternalAlbum &theParent,
+                                const RVExternalAlbumType &theKind);
+    void createAlbumAddFoto(const QString &theToken, const QString &theAlbumName, const RVExternalId &theFotoId);
+
+    RVExternalAlbumPool myAlbums;
+    RVExternalFotoPool myFotos;
+    /// The canonical paths of the folders walked in this reading.
+    QSet<QString> myWalkedFolders;
+    /// Album token to the name its own album section gives.
+    QHash<QString, QString> myAlbumNames;
+};
