@@ -2,10 +2,10 @@
 
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/config/RVConfigFoto.h"
+#include "foto/explorer/RVFotoFilmStripCache.h"
 #include "foto/views/RVFotoListModelAbstract.h"
 #include "guiwidgets/frame/RVAppearanceConfig.h"
 #include "guiwidgets/views/RVRenderFunctions.h"
-#include "imageprocessing/effects/composite/RVImageProcessorImageGrid.h"
 
 #include <QPainter>
 #include <QTextOption>
@@ -33,6 +33,7 @@ RVFotoDelegate::RVFotoDelegate(QObject *theParent)
     , mySizeHint(DEFAULT_SIZE, DEFAULT_SIZE)
     , myShowFilmStrip(true)
     , myTextDisabled(false)
+    , myFilmStrips(std::make_unique<RVFotoFilmStripCache>())
 {
 }
 
@@ -200,9 +201,10 @@ void RVFotoDelegate::paintFoto(QPainter *thePainter, const QModelIndex &theIndex
     const RVDrawable drawable = RVFotoAccess::drawable(photo, size, RVBackgroundJobPriorityLow, &hint);
     if (hint & FOTO_CACHE_RESULT_NOTHING)
         return;
-    QImage image = applyAdditionalTransformation(drawable.image(), theIndex.model());
+    const QImage source = drawable.image();
+    QImage image = applyAdditionalTransformation(source, theIndex.model());
     if (showFilmStrip(photo))
-        image = RVImageProcessorImageGrid(image).result();
+        image = myFilmStrips->filmStrip(photo, size, source, fotoListModel(theIndex.model())->rotation(), image);
     if (image.isNull())
         return;
     const QSize fitted = image.size().scaled(size, Qt::KeepAspectRatio);

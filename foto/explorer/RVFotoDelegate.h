@@ -8,15 +8,19 @@
 #include <QRect>
 #include <QSize>
 
+#include <memory>
+
 class QAbstractItemModel;
+class RVFotoFilmStripCache;
 
 /*
  * Paints one photo per item of a photo list view: a background box, the photo fitted and
  * centred (videos as a film-strip frame), the star rating and a compass for geotagged photos
  * in a band below the photo, a frame in the selection colour for selected items, and the
  * photo's name in a strip below. The pixels come from the photo cache at the exact size of the
- * photo area, so painting never decodes a file. Photos come from the model only when it is a
- * photo list model. GUI thread only.
+ * photo area, so painting never decodes a file; the film strips of videos are kept, so that a
+ * repaint does not lay them out again. Photos come from the model only when it is a photo list
+ * model. GUI thread only.
  */
 class RVFOTO_EXPORT RVFotoDelegate : public QItemDelegate
 {
@@ -75,4 +79,5 @@ private:
     QSize mySizeHint;
     bool myShowFilmStrip;
     bool myTextDisabled;
+    const std::unique_ptr<RVFotoFilmStripCache> myFilmStrips;
 };

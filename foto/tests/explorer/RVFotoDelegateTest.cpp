@@ -276,7 +276,17 @@ TEST_F(RVFotoDelegateTest, VideoAsFilmStripUnlessSwitchedOff)
     const QRect framed = boundsOfOther(strip, photoArea, background());
     ASSERT_TRUE(framed.isValid());
     EXPECT_GT(framed.height() * 4, framed.width() * 3);
+    EXPECT_GE(framed.width(), framed.height());
     EXPECT_NE(strip, frameOnly);
+
+    // A turn of the model lays the kept strip out again, around the turned frame.
+    myDelegate.setShowFilmStrip(true);
+    myModel.setRotation(90);
+    const QImage turned = paint(index);
+    save(turned, QStringLiteral("video_strip_turned"));
+    const QRect standing = boundsOfOther(turned, photoArea, background());
+    ASSERT_TRUE(standing.isValid());
+    EXPECT_LT(standing.width(), standing.height());
     EXPECT_FALSE(myDelegate.showFilmStrip(fotoAt(myTree.copyPhoto(QStringLiteral("Canon_40D.jpg"), "still.jpg"))));
 }
 
