@@ -65,13 +65,14 @@ int main(int argc, char **argv)
     option.state = QStyle::State_Enabled;
     const QSize fotoSize = delegate.rectForFoto(option.rect).size();
 
-    // Every photo's bucket of the photo area's size, loaded before painting.
+    // Every photo's bucket of the photo area's size and its metadata, loaded before painting.
     RVFotoCacheDrawable *cache = RVFotoAccess::fotoCacheManager()->fotoCacheDrawableMonitor();
     QList<int> videoRows;
     QList<int> photoRows;
     for (int row = 0; row < model.rowCount(); ++row) {
         const RVFoto foto = model.foto(row);
         RVFotoAccess::drawable(foto, fotoSize, RVBackgroundJobPriorityImmediate);
+        RVFotoAccess::metaData(foto);
         (RVFotoAccess::isVideo(foto) ? videoRows : photoRows) << row;
     }
     while (cache->pendingLoads() > 0)
