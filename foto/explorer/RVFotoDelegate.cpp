@@ -45,11 +45,12 @@ void RVFotoDelegate::paint(QPainter *thePainter, const QStyleOptionViewItem &the
     QRect rect = theOption.rect;
     rect.setBottom(rect.bottom() - heightForText());
     paintBackground(thePainter, theOption, rect);
-    if (thereAreStars(theIndex) || fotoIsGeoTagged(theIndex)) {
+    const bool geoTagged = fotoIsGeoTagged(theIndex);
+    if (geoTagged || thereAreStars(theIndex)) {
         QRect fotoRect = rect;
         fotoRect.setBottom(fotoRect.bottom() - heightForStars(rect));
         paintFoto(thePainter, theIndex, fotoRect);
-        if (fotoIsGeoTagged(theIndex))
+        if (geoTagged)
             paintCompass(thePainter, rect, fotoRect);
         paintStars(thePainter, theIndex, rect, fotoRect);
     } else {

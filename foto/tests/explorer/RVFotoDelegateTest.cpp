@@ -173,6 +173,23 @@ TEST_F(RVFotoDelegateTest, NonPhotoModelGetsBackgroundAndFrameOnly)
     EXPECT_FALSE(boundsOfOther(image, QRect(0, 100, 100, 23), UNTOUCHED).isValid());
 }
 
+TEST_F(RVFotoDelegateTest, NameStripBelowTheFrameOnlyWhileNamesShow)
+{
+    const QModelIndex index = show(fotoAt(myTree.copyPhoto(QStringLiteral("Canon_40D.jpg"), "Urlaub <i>.jpg")));
+    RVConfigFoto::instance()->setShowFilenamesInBrowser(true);
+    const QImage named = paint(index);
+    save(named, QStringLiteral("named"));
+    ASSERT_EQ(named.size(), QSize(100, 123));
+    EXPECT_EQ(named.pixelColor(50, 99), frame());
+    EXPECT_TRUE(boundsOfOther(named, QRect(0, 100, 100, 23), UNTOUCHED).isValid());
+    // The name stays inside its inset strip.
+    EXPECT_FALSE(boundsOfOther(named, QRect(0, 100, 100, 4), UNTOUCHED).isValid());
+    EXPECT_FALSE(boundsOfOther(named, QRect(0, 100, 4, 23), UNTOUCHED).isValid());
+
+    myDelegate.disableText();
+    EXPECT_EQ(paint(index).size(), QSize(100, 100));
+}
+
 TEST_F(RVFotoDelegateTest, PortraitCentredAndTurnedByTheModel)
 {
     const QModelIndex index = show(fotoAt(myTree.copyPhoto(QStringLiteral("orientation/portrait_6.jpg"), "p.jpg")));
