@@ -10,7 +10,6 @@
 #include "foto/sources/RVFotoSourceControllerSearch.h"
 #include "foto/sources/RVFotoSourceNodeFileSet.h"
 #include "foto/sources/RVIPhotoDatabase.h"
-#include "foto/sources/RVLoginDialog.h"
 #include "foto/sources/RVPicasaLocalDatabase.h"
 #include "foto/sources/flickr/RVFlickrDatabase.h"
 #include "foto/sources/instagram/RVInstagramDatabase.h"
