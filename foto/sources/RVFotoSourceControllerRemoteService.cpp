@@ -39,16 +39,24 @@ bool RVFotoSourceControllerRemoteService::isBusy() const
 
 void RVFotoSourceControllerRemoteService::setBusy(bool theBusy)
 {
-    std::lock_guard<std::mutex> lock(myBusyMutex);
-    myBusy = theBusy;
+    {
+        std::lock_guard<std::mutex> lock(myBusyMutex);
+        if (myBusy == theBusy)
+            return;
+        myBusy = theBusy;
+    }
+    emit busyChanged(theBusy);
 }
 
 bool RVFotoSourceControllerRemoteService::claimBusy()
 {
-    std::lock_guard<std::mutex> lock(myBusyMutex);
-    if (myBusy)
-        return false;
-    myBusy = true;
+    {
+        std::lock_guard<std::mutex> lock(myBusyMutex);
+        if (myBusy)
+            return false;
+        myBusy = true;
+    }
+    emit busyChanged(true);
     return true;
 }
 

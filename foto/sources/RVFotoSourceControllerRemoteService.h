@@ -14,9 +14,9 @@ class RVExternalRemoteDatabase;
  *
  * Signing in runs synchronously inside the source's tryLogin(), with nested event loops
  * (dialogs, requests). Meanwhile the controller is busy: isCurrentlyLoggedIn() answers false
- * and further login(), logout() and logIntoService() calls are ignored. A registry reload
- * may delete the controller inside those loops; login() and logout() then return without
- * touching it again.
+ * and further login(), logout() and logIntoService() calls are ignored. The registry holds
+ * a reload back until busyChanged(false); should the controller still be deleted inside
+ * those loops (its registry goes), login() and logout() return without touching it again.
  *
  * A failed sign-in shows one warning, unless the user cancelled it (the source's
  * lastLoginCancelled()). loginStatusChanged relays the source's signal unchanged.
@@ -45,6 +45,8 @@ public:
 
 signals:
     void loginStatusChanged(bool theLoggedIn, const QString &theUserName);
+    /// The busy flag changed; false comes while login() or logout() is still running.
+    void busyChanged(bool theBusy);
 
 public slots:
     void login();

@@ -61,7 +61,11 @@ bool RVTessaroDatabase::isLoggedIn() const
 
 bool RVTessaroDatabase::tryLogin()
 {
-    return RVLoginDialogController(this).tryLogin(false);
+    // The dialog loop gives up only when the user cancels it, and has already told about
+    // every refused attempt: the caller adds no warning of its own.
+    const bool ok = RVLoginDialogController(this).tryLogin(false);
+    myLastLoginCancelled = !ok;
+    return ok;
 }
 
 bool RVTessaroDatabase::tryLogin(const RVRemoteServiceLogin &theLogin)

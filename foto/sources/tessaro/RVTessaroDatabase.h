@@ -17,10 +17,11 @@ public:
     static RVTessaroDatabase *instance();
 
     bool isLoggedIn() const override;
-    /// The stored login first, then the login dialog.
+    /// The stored login first, then the login dialog; false only when the user cancelled it.
     bool tryLogin() override;
     bool tryLogin(const RVRemoteServiceLogin &theLogin) override;
     void clearLoginData() override;
+    bool lastLoginCancelled() const override { return myLastLoginCancelled; }
     /// The stored login without any dialog, for the host.
     virtual bool trySilentLogin();
 
@@ -33,4 +34,5 @@ private:
     bool login(const RVRemoteServiceLogin &theLogin, bool theLogAlbums);
 
     RVTessaroAccess myAccess;
+    bool myLastLoginCancelled = false;
 };

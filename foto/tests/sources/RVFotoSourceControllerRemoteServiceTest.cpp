@@ -3,6 +3,7 @@
 #include "foto/sources/RVExternalFotoPool.h"
 #include "foto/sources/RVGenericUrlTreeModel.h"
 #include "foto/tests/sources/RVScriptedRemoteFotoSource.h"
+#include "foto/tests/sources/RVShownBoxes.h"
 #include "testsupport/RVModalAnswer.h"
 
 #include <QApplication>
@@ -17,29 +18,6 @@ namespace {
 
 const QString SERVICE = QStringLiteral("scriptedsvc");
 const QString LOGIN_FAILED = QStringLiteral("Information|Die Anmeldung war nicht erfolgreich.|");
-
-/// Closes every message box that opens while it lives, keeping "title|text|detail" of each.
-class RVShownBoxes : public QObject
-{
-public:
-    RVShownBoxes()
-    {
-        myTimer.setInterval(5);
-        connect(&myTimer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            myShown << box->windowTitle() + '|' + box->text() + '|' + box->detailedText();
-            box->done(QMessageBox::Ok);
-        });
-        myTimer.start();
-    }
-
-    QStringList myShown;
-
-private:
-    QTimer myTimer;
-};
 
 RVExternalId albumId(const QString &theId)
 {

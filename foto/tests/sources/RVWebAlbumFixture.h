@@ -1,14 +1,18 @@
 #pragma once
 
 #include "core/config/RVConfig.h"
+#include "foto/sources/RVFotoSourceControllerRemoteService.h"
+#include "foto/tests/sources/RVShownBoxes.h"
 #include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVLoopbackHttpServer.h"
+#include "testsupport/RVModalAnswer.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestCertificate.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -91,6 +95,42 @@ protected:
         for (const RVLoopbackHttpServer::Request &request : myServer.receivedRequests())
             result << request.target.split('?').first();
         return result;
+    }
+
+    /*
+     * Clicks the explorer's controller of theSource once, clicks it again while its sign-in
+     * dialog (of theDialogClass) runs, then cancels that dialog with its first button.
+     * Answers the message boxes shown.
+     */
+    static QStringList cancelTheSignInThroughTheController(RVExternalRemoteDatabase *theSource,
+                                                           const char *theDialogClass)
+    {
+        RVFotoSourceControllerRemoteService controller(theSource, nullptr);
+        RVShownBoxes boxes;
+        RVModalAnswer answer;
+        int secondDialogs = 0;
+        answer.thenOn(theDialogClass, [&](QWidget *theDialog) {
+            EXPECT_TRUE(controller.isBusy());
+            // A second sign-in would open another dialog: counted and closed, so the test ends.
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto *active = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (active && active != theDialog && active->inherits(theDialogClass)) {
+                    ++secondDialogs;
+                    active->reject();
+                }
+            });
+            watch.start(5);
+            controller.logIntoService();
+            theDialog->findChild<QPushButton *>()->click();
+        });
+        controller.logIntoService();
+        EXPECT_TRUE(answer.done());
+        EXPECT_EQ(secondDialogs, 0);
+        EXPECT_FALSE(controller.isBusy());
+        EXPECT_FALSE(controller.isCurrentlyLoggedIn());
+        EXPECT_TRUE(theSource->lastLoginCancelled());
+        return boxes.myShown;
     }
 
     const QString myGroup;

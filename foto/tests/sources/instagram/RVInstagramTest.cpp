@@ -425,6 +425,14 @@ TEST_F(RVInstagramTest, CancellingTheDialogFailsQuietly)
     EXPECT_FALSE(source()->isLoggedIn());
 }
 
+// Through the explorer's controller: a click during the sign-in is ignored, and a cancel
+// warns no more than the source does.
+TEST_F(RVInstagramTest, TheControllerIgnoresAClickDuringTheSignInAndAddsNoWarningToACancel)
+{
+    myServer.page("/oauth/authorize/", "<html><head><title>Anmelden</title></head><body>Login</body></html>");
+    EXPECT_EQ(cancelTheSignInThroughTheController(source(), "RVInstagramLoginDialog"), QStringList());
+}
+
 // The real web view: the fake's authorize page redirects to the redirect address with the
 // token and the state it was given.
 TEST_F(RVInstagramTest, TheWebViewSignInEndsAcceptedWithTheToken)

@@ -449,6 +449,14 @@ TEST_F(RVPicasaTest, ACodeFromAnotherPageOrACancelEndsWithoutARequest)
     EXPECT_TRUE(requestsTo("/o/oauth2/token").isEmpty());
 }
 
+// Through the explorer's controller: a click during the sign-in is ignored, and a cancel
+// warns no more than the source does.
+TEST_F(RVPicasaTest, TheControllerIgnoresAClickDuringTheSignInAndAddsNoWarningToACancel)
+{
+    EXPECT_EQ(cancelTheSignInThroughTheController(source(), "RVPicasaLoginDialog"), QStringList());
+    EXPECT_TRUE(requestsTo("/o/oauth2/token").isEmpty());
+}
+
 TEST_F(RVPicasaTest, SignOutForgetsTheTokensOnlyWhenTheDialogEndsAccepted)
 {
     login().setTokens(fullResponse());

@@ -2,7 +2,9 @@
 
 #include "foto/sources/RVExternalAlbum.h"
 #include "foto/sources/RVExternalFoto.h"
+#include "foto/sources/RVFotoSourceControllerRemoteService.h"
 #include "foto/sources/RVLoginDialog.h"
+#include "foto/tests/sources/RVShownBoxes.h"
 #include "foto/tests/sources/tessaro/RVTessaroFixture.h"
 #include "testsupport/RVGuiTestHelpers.h"
 #include "testsupport/RVMessageCapture.h"
@@ -193,4 +195,30 @@ TEST_F(RVTessaroDatabaseTest, TheSilentLoginUsesTheStoredLoginOnly)
     EXPECT_EQ(myBoxes, QStringList({SERVER_ERROR}));
     // Without a stored login nothing is sent.
     EXPECT_EQ(myServer.receivedRequests().size(), 1);
+}
+
+// Through the explorer's controller: a wrong password and a cancel show the dialog's one
+// failure message, and the source stays logged out, so the next click opens the dialog
+// again instead of logging out.
+TEST_F(RVTessaroDatabaseTest, AfterAWrongPasswordTheNextClickLogsInAgain)
+{
+    RVFotoSourceControllerRemoteService controller(myDatabase, nullptr);
+    RVShownBoxes boxes;
+    RVModalAnswer answers;
+    answers.thenOn("RVLoginDialog", fill(QStringLiteral("falsch"), false))
+        .thenOn("RVLoginDialog", [](QWidget *theWidget) { qobject_cast<QDialog *>(theWidget)->reject(); });
+    controller.logIntoService();
+    EXPECT_TRUE(answers.done());
+    EXPECT_EQ(boxes.myShown, QStringList({"Information|" + SERVER_ERROR + '|', "Information|" + FAILED + '|'}));
+    EXPECT_TRUE(myDatabase->lastLoginCancelled());
+    EXPECT_FALSE(controller.isCurrentlyLoggedIn());
+
+    boxes.myShown.clear();
+    answers.thenOn("RVLoginDialog", fill(PASSWORD, false));
+    controller.logIntoService();
+    EXPECT_TRUE(answers.done());
+    EXPECT_EQ(boxes.myShown, QStringList({"Information|" + WELCOME + '|'}));
+    EXPECT_TRUE(controller.isCurrentlyLoggedIn());
+    EXPECT_FALSE(myDatabase->lastLoginCancelled());
+    EXPECT_EQ(myDatabase->countFotos(), 4);
 }
