@@ -269,12 +269,11 @@ void RVFotoSourceControllerRegistry::addController(RVFotoSourceController *theCo
 }
 
 RVFotoSourceController *RVFotoSourceControllerRegistry::createRemoteServiceView(RVExternalServiceEnum theService,
-                                                                                RVExternalDatabase *theSource)
+                                                                                RVExternalRemoteDatabase *theSource)
 {
-    auto *remote = qobject_cast<RVExternalRemoteDatabase *>(theSource);
-    if (!(myVisible & theService) || !remote)
+    if (!(myVisible & theService))
         return nullptr;
-    auto *controller = new RVFotoSourceControllerRemoteService(remote, this);
+    auto *controller = new RVFotoSourceControllerRemoteService(theSource, this);
     addController(controller);
     return controller;
 }

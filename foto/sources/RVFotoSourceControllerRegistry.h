@@ -9,6 +9,7 @@
 #include <QString>
 
 class RVExternalDatabase;
+class RVExternalRemoteDatabase;
 class RVFoto;
 class RVFotoSourceController;
 
@@ -109,7 +110,7 @@ signals:
 private:
     void addController(RVFotoSourceController *theController);
     /// Only a source that signs in gets an online controller.
-    RVFotoSourceController *createRemoteServiceView(RVExternalServiceEnum theService, RVExternalDatabase *theSource);
+    RVFotoSourceController *createRemoteServiceView(RVExternalServiceEnum theService, RVExternalRemoteDatabase *theSource);
     RVFotoSourceController *createLibraryView(RVExternalDatabase *theLibrary);
     bool isAnyControllerBusy() const;
     void controllerBusyChanged(bool theBusy);

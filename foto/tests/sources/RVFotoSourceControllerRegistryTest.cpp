@@ -89,8 +89,7 @@ TEST_F(RVFotoSourceControllerRegistryTest, ListsTheFoldersFixedEntriesAndTheServ
             QStringList ids = folderIds + QStringList {"search", "marked fotos"};
             QStringList titles = folderTitles + QStringList {"Suchergebnisse", "Vorgemerkte Fotos"};
             for (const auto &service : services) {
-                // A source that does not sign in (a stand-in) offers no online controller.
-                if ((available & visible & service.bit) && qobject_cast<RVExternalRemoteDatabase *>(service.source)) {
+                if (available & visible & service.bit) {
                     ids << service.source->service().internalName();
                     titles << "Meine Fotos bei " + service.source->visibleServiceName();
                 }

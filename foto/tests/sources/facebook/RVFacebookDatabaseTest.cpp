@@ -54,10 +54,12 @@ protected:
         myFake.json("/", QJsonArray {batchElement(first), batchElement(second)});
     }
 
-    static int treeRows()
+    // The albums hang below the "Alben" branch of the source's root item.
+    static int treeAlbumRows()
     {
         QStandardItem *root = source()->treeModel()->item(0);
-        return root ? root->rowCount() : 0;
+        QStandardItem *albums = root ? root->child(0) : nullptr;
+        return albums ? albums->rowCount() : 0;
     }
 
     RVFacebookFake myFake;
@@ -124,7 +126,7 @@ TEST_F(RVFacebookDatabaseTest, TheWholeLoginFillsTheSourceAndLogoutEmptiesIt)
     const QMetaObject::Connection connection =
         QObject::connect(source(), &RVExternalRemoteDatabase::loginStatusChanged, [&whenTold](bool theLoggedIn) {
             if (theLoggedIn)
-                whenTold = {source()->albums().size(), source()->countFotos(), treeRows()};
+                whenTold = {source()->albums().size(), source()->countFotos(), treeAlbumRows()};
         });
 
     EXPECT_TRUE(source()->tryLogin());
@@ -150,7 +152,7 @@ TEST_F(RVFacebookDatabaseTest, TheWholeLoginFillsTheSourceAndLogoutEmptiesIt)
     EXPECT_FALSE(source()->isLoggedIn());
     EXPECT_TRUE(source()->albums().isEmpty());
     EXPECT_EQ(source()->countFotos(), 0);
-    EXPECT_EQ(treeRows(), 0);
+    EXPECT_EQ(treeAlbumRows(), 0);
     ASSERT_EQ(told.count(), 2);
     EXPECT_EQ(told.last(), QList<QVariant>({false, QString()}));
     QObject::disconnect(connection);
