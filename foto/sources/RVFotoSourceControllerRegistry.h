@@ -110,7 +110,8 @@ signals:
 private:
     void addController(RVFotoSourceController *theController);
     /// Only a source that signs in gets an online controller.
-    RVFotoSourceController *createRemoteServiceView(RVExternalServiceEnum theService, RVExternalRemoteDatabase *theSource);
+    RVFotoSourceController *createRemoteServiceView(RVExternalServiceEnum theService,
+                                                    RVExternalRemoteDatabase *theSource);
     RVFotoSourceController *createLibraryView(RVExternalDatabase *theLibrary);
     bool isAnyControllerBusy() const;
     void controllerBusyChanged(bool theBusy);
