@@ -1,8 +1,21 @@
 #include "networkingvotx/processors/RVOrderProcessor.h"
 
+#include "core/config/RVConfig.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
+#include "networking/http/RVNetworkAccessManager.h"
 #include "networkingvotx/actions/RVNetworkingFactory.h"
 #include "networkingvotx/client/RVNetworkingController.h"
+
+#include <QNetworkReply>
+
+#include <memory>
+
+namespace {
+const int TOKEN_TIMEOUT_SECONDS = 120;
+const RVNetworkingErrorCode AUTHENTICATION_REQUIRED = RVNetworkingErrorCode(3704);
+const RVNetworkingErrorCode UNKNOWN_CONTENT_ERROR = RVNetworkingErrorCode(3799);
+const RVNetworkingErrorCode WRONG_LOGIN = RVNetworkingErrorCode(2);
+} // namespace
 
 RVConnectStrategy RVOrderProcessor::connectStrategy() const
 {
@@ -196,4 +209,35 @@ RVNetworkingError RVOrderProcessor::runActions(const QList<RVNetworkingAction *>
     RVNetworkingController controller(theActions);
     controller.run();
     return controller.result().error();
+}
+
+QString RVOrderProcessor::editionSetting(const QString &theKey, const QString &theDefault)
+{
+    RVConfig config;
+    config.startSettings();
+    const QString value = config.value(theKey, theDefault);
+    config.endSettings();
+    return value;
+}
+
+RVNetworkingError RVOrderProcessor::postPartnerTokenForm(const QUrl &theEndpoint, const QByteArray &theBody,
+                                                         RVNetworkingErrorCode theNoReply, QByteArray *theAnswer)
+{
+    // Credentials and client secrets travel only over https.
+    if (theEndpoint.scheme() != QLatin1String("https"))
+        return RVNetworkingError(theNoReply);
+    std::unique_ptr<QNetworkReply> reply(RVNetworkAccessManager::instance()->syncronPost(
+        theEndpoint, theBody, QStringLiteral("application/x-www-form-urlencoded"), TOKEN_TIMEOUT_SECONDS));
+    if (!reply)
+        return RVNetworkingError(theNoReply);
+    RVNetworkingError error(reply->error());
+    const QByteArray answer = reply->readAll();
+    if (!error.errorOccurred()) {
+        if (theAnswer)
+            *theAnswer = answer;
+        return error;
+    }
+    if (error.errorCode() == AUTHENTICATION_REQUIRED || error.errorCode() == UNKNOWN_CONTENT_ERROR)
+        return RVNetworkingError(WRONG_LOGIN);
+    return error;
 }

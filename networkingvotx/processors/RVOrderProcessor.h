@@ -75,6 +75,16 @@ public:
     /// Runs theActions with a progress dialog and retry questions; deletes them.
     static RVNetworkingError runActions(const QList<RVNetworkingAction *> &theActions);
 
+    /// A value of the edition's configuration in the settings (partner endpoints, client
+    /// ids), theDefault when none is stored.
+    static QString editionSetting(const QString &theKey, const QString &theDefault);
+
+    /// Posts a form to a partner's OAuth 2 token endpoint (https only, 120 s): theNoReply
+    /// when nothing was sent, 2 when the endpoint refused the credentials, else the
+    /// transport error; theAnswer gets the body only on success. Nothing of it is logged.
+    static RVNetworkingError postPartnerTokenForm(const QUrl &theEndpoint, const QByteArray &theBody,
+                                                  RVNetworkingErrorCode theNoReply, QByteArray *theAnswer);
+
     /// The sub text of a step: only the current step has one.
     QString statusWidgetSubText(OrderWizardScreenId theScreen, RVWizardStatusWidget::Status theStatus, bool theSend,
                                 bool theBurn) const;

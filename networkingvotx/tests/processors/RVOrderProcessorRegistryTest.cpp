@@ -82,7 +82,7 @@ TEST(RVOrderProcessorRegistryTest, theThreePlugInsLoadAndEveryOtherFileIsSkipped
     RVTestTree tree;
     const QString folder = tree.path(QStringLiteral("orderprocessors"));
     QDir().mkpath(folder);
-    for (const char *name : {"RVOrderProcessorNordana", "RVOrderProcessorKesto"})
+    for (const char *name : {"RVOrderProcessorCorvana", "RVOrderProcessorNordana", "RVOrderProcessorKesto"})
         ASSERT_TRUE(QFile::copy(stagedPlugIn(name), folder + QStringLiteral("/lib%1.so").arg(QLatin1String(name))))
             << name;
     ASSERT_TRUE(QFile::copy(zeroPlugIn(), folder + QStringLiteral("/libzero.so")));
@@ -101,8 +101,8 @@ TEST(RVOrderProcessorRegistryTest, theThreePlugInsLoadAndEveryOtherFileIsSkipped
         EXPECT_FALSE(isMapped(text));
         EXPECT_FALSE(isMapped(disguised));
         EXPECT_FALSE(isMapped(folder + QStringLiteral("/libforeign.so"))) << "metadata read without loading";
-        for (RVConnectStrategy strategy :
-             {CONNECT_STRATEGY_DEFAULT, CONNECT_STRATEGY_NORDANA_XVP, CONNECT_STRATEGY_KESTO})
+        for (RVConnectStrategy strategy : {CONNECT_STRATEGY_DEFAULT, CONNECT_STRATEGY_NORDANA_XVP,
+                                           CONNECT_STRATEGY_KESTO, CONNECT_STRATEGY_VEXO_CORVANA})
             EXPECT_EQ(registry.orderProcessor(strategy)->connectStrategy(), strategy);
         EXPECT_STREQ(registry.orderProcessor(CONNECT_STRATEGY_DEFAULT)->metaObject()->className(), "RVOrderProcessor");
         auto alive = reinterpret_cast<int (*)()>(zeroLibrary.resolve("rvZeroStrategyProcessorsAlive"));

@@ -1,31 +1,18 @@
 #include "plugins/orderprocessors/nordana/RVSoapXVPLogin.h"
 
-#include "core/config/RVConfig.h"
-#include "networking/http/RVNetworkAccessManager.h"
+#include "networkingvotx/processors/RVOrderProcessor.h"
 
-#include <QNetworkReply>
 #include <QRegExp>
 
-#include <memory>
-
 namespace {
-const char *const CONTENT_TYPE = "application/x-www-form-urlencoded";
-const int TIMEOUT_SECONDS = 120;
+const RVNetworkingErrorCode NO_REPLY = RVNetworkingErrorCode(5002);
+const RVNetworkingErrorCode NO_ACCESS_TOKEN = RVNetworkingErrorCode(1008);
 const char *const DEFAULT_TOKEN_URL = "https://login.nordana.de/oauth2/tokens";
 const char *const DEFAULT_CLIENT_ID = "27HQRNBX8836152KTMYAGDFZ5U9WJ7P4E3V6S2C8";
 
 QString formValue(const QString &theValue)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(theValue));
-}
-
-QString editionSetting(const char *theKey, const char *theDefault)
-{
-    RVConfig config;
-    config.startSettings();
-    const QString value = config.value(QLatin1String(theKey), QLatin1String(theDefault));
-    config.endSettings();
-    return value;
 }
 } // namespace
 
@@ -40,12 +27,12 @@ RVSoapXVPLogin *RVSoapXVPLogin::instance()
 
 QUrl RVSoapXVPLogin::tokenUrl() const
 {
-    return QUrl(editionSetting(TOKEN_URL_KEY, DEFAULT_TOKEN_URL));
+    return QUrl(RVOrderProcessor::editionSetting(QLatin1String(TOKEN_URL_KEY), QLatin1String(DEFAULT_TOKEN_URL)));
 }
 
 QString RVSoapXVPLogin::clientId() const
 {
-    return editionSetting(CLIENT_ID_KEY, DEFAULT_CLIENT_ID);
+    return RVOrderProcessor::editionSetting(QLatin1String(CLIENT_ID_KEY), QLatin1String(DEFAULT_CLIENT_ID));
 }
 
 RVNetworkingError RVSoapXVPLogin::performLogin(const QString &theUser, const QString &thePassword,
@@ -57,25 +44,14 @@ RVNetworkingError RVSoapXVPLogin::performLogin(const QString &theUser, const QSt
 RVNetworkingError RVSoapXVPLogin::performLoginOAuth2(const QString &theUser, const QString &thePassword,
                                                      QString &theTicket) const
 {
-    RVNetworkingError result(RVNetworkingErrorCode(5002));
-    const QUrl url = tokenUrl();
-    // The password and the client id go only to the partner, over https.
-    if (url.scheme() != QLatin1String("https"))
+    QByteArray answer;
+    RVNetworkingError result = RVOrderProcessor::postPartnerTokenForm(
+        tokenUrl(), buildPostPayLoad(theUser, thePassword).toUtf8(), NO_REPLY, &answer);
+    if (result.errorOccurred())
         return result;
-    std::unique_ptr<QNetworkReply> reply(RVNetworkAccessManager::instance()->syncronPost(
-        url, buildPostPayLoad(theUser, thePassword).toUtf8(), QLatin1String(CONTENT_TYPE), TIMEOUT_SECONDS));
-    if (!reply)
-        return result;
-    const QByteArray answer = reply->readAll();
-    result = RVNetworkingError(reply->error());
-    if (result.errorOccurred()) {
-        if (result.errorCode() == 3704 || result.errorCode() == 3799)
-            result = RVNetworkingError(RVNetworkingErrorCode(2));
-        return result;
-    }
     theTicket = buildValidToken(QString::fromUtf8(answer));
     if (theTicket.isEmpty())
-        result.raise(RVNetworkingErrorCode(1008));
+        result.raise(NO_ACCESS_TOKEN);
     return result;
 }
 
