@@ -1,6 +1,7 @@
 #include "networkingvotx/processors/RVOrderProcessorRegistry.h"
 
 #include "networkingvotx/processors/RVOrderProcessor.h"
+#include "networkingvotx/processors/RVOrderProcessorPluginInterface.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -10,9 +11,11 @@
 #include <QFile>
 #include <QLibrary>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -109,6 +112,22 @@ TEST(RVOrderProcessorRegistryTest, theThreePlugInsLoadAndEveryOtherFileIsSkipped
         ASSERT_NE(alive, nullptr);
         EXPECT_EQ(alive(), 0) << "the replaced processor is deleted";
     }
+}
+
+TEST(RVOrderProcessorRegistryTest, aPlugInHasOneRootThatMakesAFreshProcessorEachTime)
+{
+    QPluginLoader first(stagedPlugIn("RVOrderProcessorKesto"));
+    QPluginLoader second(stagedPlugIn("RVOrderProcessorKesto"));
+    EXPECT_EQ(first.metaData().value(QStringLiteral("className")).toString(), QStringLiteral("RVPluginMain"));
+    QObject *root = first.instance();
+    ASSERT_NE(root, nullptr) << first.errorString().toStdString();
+    EXPECT_EQ(second.instance(), root);
+    auto *plugin = qobject_cast<RVOrderProcessorPluginInterface *>(root);
+    ASSERT_NE(plugin, nullptr);
+    std::unique_ptr<RVOrderProcessor> one(plugin->orderProcessor());
+    std::unique_ptr<RVOrderProcessor> two(plugin->orderProcessor());
+    EXPECT_NE(one.get(), two.get());
+    EXPECT_EQ(one->connectStrategy(), CONNECT_STRATEGY_KESTO);
 }
 
 TEST(RVOrderProcessorRegistryRaceTest, eightThreadsRacingTheFirstCallGetOneRegistry)
