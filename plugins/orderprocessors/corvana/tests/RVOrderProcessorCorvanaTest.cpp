@@ -69,6 +69,17 @@ TEST_F(RVOrderProcessorCorvanaTest, aLoginMarksTheCustomerAndOpensTheOrderSessio
                 << secret.toStdString() << " in " << line.toStdString();
 }
 
+TEST_F(RVOrderProcessorCorvanaTest, theMarkerIsSetBeforeTheOrderSessionAlsoWhenThatFails)
+{
+    myFake->answer("session_request", QByteArray(), 2);
+    RVModalAnswer answers;
+    answers.thenOn("QMessageBox", [](QWidget *theBox) { RVModalAnswer::pressButton(theBox, QMessageBox::Cancel); });
+    EXPECT_EQ(myProcessor.login(QStringLiteral("anna"), QStringLiteral("geheim")).errorCode(), 2);
+    EXPECT_TRUE(answers.done());
+    EXPECT_EQ(pwd(), QStringLiteral("CORVANA"));
+    EXPECT_TRUE(myProcessor.session().isOpen()) << "the partner login stands";
+}
+
 TEST_F(RVOrderProcessorCorvanaTest, aRefusedOrInvalidLoginLeavesThePasswordAndStartsNoOrderSession)
 {
     struct Case
