@@ -57,7 +57,7 @@ set(RV_LAYERS_RVTemplates RVCore RVXML RVGUIWidgets RVGeoLocation RVImageLoader 
     RVProductProperties RVAPM RVFoto RVModelBase RVCalendar)
 set(RV_LAYERS_RVCustomer RVCore RVXML RVGUIWidgets RVAPM)
 set(RV_LAYERS_RVNetworkingVOTX RVCore RVXML RVGUIWidgets RVNetworking RVProductBase RVAPM RVCustomer)
-set(RV_LAYERS_RVOrderProcessor ${RV_LAYERS_RVNetworkingVOTX} RVNetworkingVOTX)
+set(RV_LAYERS_RVOrderProcessor ${RV_LAYERS_RVNetworkingVOTX} RVNetworkingVOTX RVOrderProcessorPluginMain)
 set(RV_LAYERS_RVStartScreen RVCore RVXML RVGUIWidgets RVNetworking RVImageLoader RVImageProcessing RVProductBase
     RVProductProperties RVAPM RVFoto RVNetworkingVOTX)
 set(RV_LAYERS_RVPriceListDialog RVCore RVGUIWidgets RVProductBase RVProductProperties RVAPM)
@@ -219,8 +219,12 @@ function(rv_add_plugin name)
     endif()
     rv_check_layers(${ARG_LAYERS} ${ARG_LINKS})
     rv_collect_sources(sources ${name})
-    add_library(${name} MODULE ${sources})
-    target_link_libraries(${name} PRIVATE RVEnums ${ARG_LINKS})
+    # The objects apart, so that the plug-in's tests link its classes.
+    add_library(${name}Objects OBJECT ${sources})
+    target_link_libraries(${name}Objects PUBLIC RVEnums ${ARG_LINKS})
+    rv_project_flags(${name}Objects)
+    add_library(${name} MODULE)
+    target_link_libraries(${name} PRIVATE ${name}Objects ${ARG_LINKS})
     set_target_properties(${name} PROPERTIES
         LIBRARY_OUTPUT_DIRECTORY "${RV_STAGE}/PlugIns/${ARG_FOLDER}"
         BUILD_RPATH "$ORIGIN/../../lib")
@@ -247,7 +251,11 @@ function(rv_add_tests name)
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.qrc")
     rv_sources_through_list_file(sources ${exe})
     add_executable(${exe} ${sources})
-    target_link_libraries(${exe} PRIVATE ${name} RVTestSupport ${ARG_LINKS})
+    set(tested ${name})
+    if(TARGET ${name}Objects)
+        set(tested ${name}Objects)
+    endif()
+    target_link_libraries(${exe} PRIVATE ${tested} RVTestSupport ${ARG_LINKS})
     target_compile_definitions(${exe} PRIVATE
         RV_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
         RV_STAGE_DIR="${RV_STAGE}")

@@ -1,0 +1,6 @@
+#include "plugins/orderprocessors/main/RVPluginMain.h"
+
+RVOrderProcessor *RVPluginMain::orderProcessor() const
+{
+    return rvMakeOrderProcessor();
+}
