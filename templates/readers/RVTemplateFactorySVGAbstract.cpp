@@ -1,0 +1,3 @@
+#include "templates/readers/RVTemplateFactorySVGAbstract.h"
+
+RVTemplateFactorySVGAbstract::~RVTemplateFactorySVGAbstract() = default;
