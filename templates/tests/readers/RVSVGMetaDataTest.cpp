@@ -33,6 +33,8 @@ RVSVGMetaData blockWith(const QString &theAttributes, const QString &theChildren
 
 TEST(RVSVGMetaDataTest, BlockAttributes)
 {
+    // Its first use installs the process's log handler, which would pass captures by.
+    RVConfigGeneral::instance();
     const struct
     {
         const char *myAttributes;

@@ -2,6 +2,7 @@
 
 #include "core/config/RVKeyAccount.h"
 #include "core/config/RVXMLLoader.h"
+#include "modelbase/config/RVConfigGeneral.h"
 #include "productproperties/registry/RVProductPropertiesInitializer.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVTemplateFactorySVG.h"
@@ -41,6 +42,8 @@ protected:
                                         "height=\"2\"/></g>"))
                          .toUtf8());
         RVProductPropertiesInitializer().setupModule();
+        // Its first use installs the process's log handler, which would pass captures by.
+        RVConfigGeneral::instance();
         RVKeyAccount::instance()->setKeyAccountNumber(12);
     }
 
