@@ -108,7 +108,7 @@ QRect RVTemplateFactorySVG::readAndAdjustRect(const QDomNamedNodeMap &theAttribu
                                               bool *theOk) const
 {
     const QRectF read = RVXMLParser::readRectF(theAttributes, theXName, theYName, theWidthName, theHeightName);
-    double x, y, w, h;
+    double x = 0, y = 0, w = 0, h = 0;
     *theOk = scaled(read.x(), theStretch, &x) && scaled(read.y(), theStretch, &y) &&
         scaled(read.width(), theStretch, &w) && scaled(read.height(), theStretch, &h);
     if (!*theOk)
@@ -120,7 +120,7 @@ QRect RVTemplateFactorySVG::readAndAdjustRect(const QDomNamedNodeMap &theAttribu
 QSize RVTemplateFactorySVG::parseUsableSize(const QDomElement &theElement, double theStretch, bool *theOk) const
 {
     const QSizeF read = RVXMLParser::readSizeF(theElement);
-    double w, h;
+    double w = 0, h = 0;
     *theOk = scaled(read.width(), theStretch, &w) && scaled(read.height(), theStretch, &h);
     if (!*theOk)
         return QSize();
@@ -130,7 +130,7 @@ QSize RVTemplateFactorySVG::parseUsableSize(const QDomElement &theElement, doubl
 QPoint RVTemplateFactorySVG::transformPoint(const QPointF &thePoint, double theStretch, const QPoint &theOffset,
                                             bool *theOk) const
 {
-    double x, y;
+    double x = 0, y = 0;
     *theOk = scaled(thePoint.x(), theStretch, &x) && scaled(thePoint.y(), theStretch, &y);
     if (!*theOk)
         return QPoint();
@@ -148,7 +148,7 @@ RVRotatedRect RVTemplateFactorySVG::doTransformation(QRect &theRect, const QStri
     while (!text.isEmpty() && *theOk) {
         QRegularExpressionMatch match = myTranslateExpression.match(text);
         while (match.hasMatch()) {
-            double tx, ty;
+            double tx = 0, ty = 0;
             *theOk = scaled(match.captured(3).toDouble(), theStretch, &tx) &&
                 scaled(match.captured(4).toDouble(), theStretch, &ty);
             if (!*theOk)
