@@ -209,7 +209,7 @@ RVTemplateList RVTemplateFactorySVG::buildTemplates(const QDomElement &theRoot, 
 
     const QStringList pages =
         sortPageFileNameListInInternOrder(firstConfiguredProduct(metaData), metaData.multipages());
-    const QString thumbnail = metaData.thumbnail(theFilePath);
+    const QString thumbnail = containedThumbnail(metaData, theFilePath);
     for (const QString &page : pages) {
         QDomDocument document;
         QDomElement root;

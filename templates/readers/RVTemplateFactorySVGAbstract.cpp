@@ -57,17 +57,21 @@ QStringList RVTemplateFactorySVGAbstract::sortPageFileNameListInInternOrder(cons
 void RVTemplateFactorySVGAbstract::buildThumbnail(RVTemplate *theTemplate, const RVSVGMetaData &theMetaData,
                                                   const QString &thePath) const
 {
-    QString thumbnail = theMetaData.thumbnail(thePath);
-    if (!thumbnail.isEmpty() && contentReference(thePath, thumbnail, false, false).isEmpty()) {
-        qCWarning(rvTemplatesLog).noquote()
-            << QStringLiteral("RVTemplateFactorySVGAbstract::buildThumbnail thumbnail outside the design content: "
-                              "\"%1\"")
-                   .arg(thumbnail);
-        thumbnail.clear();
-    }
+    const QString thumbnail = containedThumbnail(theMetaData, thePath);
     theTemplate->fileParts().setThumbnailFile(thumbnail);
     theTemplate->setThumbnailCreationRule(RVAutoThumbOption(thumbnail.isEmpty() ? 0 : 3));
     theTemplate->fileParts().setImagePathPrefix(theMetaData.imagePathPrefix());
+}
+
+QString RVTemplateFactorySVGAbstract::containedThumbnail(const RVSVGMetaData &theMetaData, const QString &thePath)
+{
+    const QString thumbnail = theMetaData.thumbnail(thePath);
+    if (thumbnail.isEmpty() || !contentReference(thePath, thumbnail, false, false).isEmpty())
+        return thumbnail;
+    qCWarning(rvTemplatesLog).noquote()
+        << QStringLiteral("RVTemplateFactorySVGAbstract::buildThumbnail thumbnail outside the design content: \"%1\"")
+               .arg(thumbnail);
+    return QString();
 }
 
 void RVTemplateFactorySVGAbstract::buildBasicData(RVTemplate *theTemplate, const RVSVGMetaData &theMetaData) const

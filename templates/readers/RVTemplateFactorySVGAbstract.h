@@ -44,6 +44,8 @@ public:
     /// theReference ("categories/..." or a name inside thePagePath's folder when
     /// theInPageFolder) as an absolute path, when it lies inside the content folder that
     /// holds thePagePath (links resolved) and, with theMustExist, exists; else empty.
+    /// The block's thumbnail for thePath; empty when it would lie outside the design content.
+    static QString containedThumbnail(const RVSVGMetaData &theMetaData, const QString &thePath);
     static QString contentReference(const QString &thePagePath, const QString &theReference, bool theInPageFolder,
                                     bool theMustExist);
 

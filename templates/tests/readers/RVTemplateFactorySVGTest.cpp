@@ -216,6 +216,14 @@ TEST_F(RVTemplateFactorySVGTest, MultiPageSets)
     for (const RVTemplate *created : templates)
         EXPECT_TRUE(created->inSameBundle(templates.first()));
     EXPECT_EQ(templates.at(2)->fileParts().thumbnailPath(), contentPath("categories/cards/xmas/set_thumb.jpg"));
+    const QString baitThumbnail = QStringLiteral("<ruma:thumbnail xlink:href=\"../../../../bait.png\"/>");
+    templates = read(QStringLiteral("master.svg"),
+                     svg(pages.arg("page2.svg")
+                             .replace(QStringLiteral("<ruma:thumbnail xlink:href=\"set_thumb.jpg\"/>"), baitThumbnail),
+                         REFERENCE + TRANSFER));
+    ASSERT_EQ(templates.size(), 5);
+    for (const RVTemplate *created : templates)
+        EXPECT_FALSE(created->thumbnailPath().contains(QStringLiteral("bait"))) << created->name().toStdString();
 
     // A missing page, or one outside the design content, ends the set after the pages read.
     const QString MISSING[] = {QStringLiteral("nopage.svg"), QStringLiteral("../../../../bait.svg"),
