@@ -43,7 +43,7 @@ QStringList writeTree(const QString &theRoot)
         write(
             path,
             QStringLiteral("<svg xmlns:ruma=\"r\" xmlns:xlink=\"x\" width=\"900\" height=\"600\"><metadata>"
-                           "<ruma:template ruma:properties=\"vkh-holidays: 1\"><ruma:product>20x30agp</ruma:product>"
+                           "<ruma:template ruma:properties=\"vkh-holidays: 1\"><ruma:product>20x30AGP</ruma:product>"
                            "<ruma:subcategory>Winter</ruma:subcategory><ruma:designElementId>%1</ruma:designElementId>"
                            "<ruma:rotation ruma:default=\"90\"/></ruma:template></metadata>"
                            "<g ruma:layertype=\"reference\"><image ruma:hiresref=\"missing.png\"/></g>"
@@ -58,8 +58,9 @@ QStringList writeTree(const QString &theRoot)
     return paths;
 }
 
-/// Wall time of one load of thePaths on theWorkers workers, in ms.
-double loadOnWorkers(const QStringList &thePaths, int theWorkers)
+/// Wall time of one load of thePaths on theWorkers workers, in ms; theTemplates gets how many
+/// templates a load gives.
+double loadOnWorkers(const QStringList &thePaths, int theWorkers, int *theTemplates)
 {
     RVBackgroundJobManager::deleteInstance();
     RVBackgroundJobManager::setPoolSize(theWorkers);
@@ -72,12 +73,17 @@ double loadOnWorkers(const QStringList &thePaths, int theWorkers)
             jobs.emplace_back(new RVJobLoadTemplateFile(new RVTemplateLoaderLoadingInfo(QFileInfo(path))));
             jobs.back()->schedule();
         }
+        // Waits without spinning, so the waiting thread takes no core from the workers.
+        RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(60);
         for (const auto &job : jobs)
             job->waitUntilReleased();
         const double elapsed = timer.nsecsElapsed() / 1e6;
         best = run == 0 ? elapsed : std::min(best, elapsed);
-        for (const auto &job : jobs)
+        *theTemplates = 0;
+        for (const auto &job : jobs) {
+            *theTemplates += job->loadingInfo()->templates().size();
             qDeleteAll(job->loadingInfo()->templates());
+        }
     }
     return best;
 }
@@ -92,16 +98,19 @@ int main(int argc, char **argv)
     RVDirectoryConfig::instance()->setResourcePath(tree.path());
     RVProductPropertiesInitializer().setupModule();
     // The fixture templates name a missing image on purpose.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+    if (qEnvironmentVariableIsEmpty("RV_BENCH_LOG"))
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
 
     const int WORKERS[] = {1, 4, 16, 32};
     double single = 0;
     for (const int workers : WORKERS) {
-        const double ms = loadOnWorkers(paths, workers);
+        int templates = 0;
+        const double ms = loadOnWorkers(paths, workers, &templates);
         if (workers == 1)
             single = ms;
-        std::printf("template loading: %d files on %d workers: %.1f ms (%.3f ms per file), speed-up %.2f\n", FILES,
-                    workers, ms, ms / FILES, single / ms);
+        std::printf("template loading: %d files (%d templates) on %d workers: %.1f ms (%.3f ms per file), "
+                    "speed-up %.2f\n",
+                    FILES, templates, workers, ms, ms / FILES, single / ms);
     }
     std::printf("machine: %u hardware threads\n", std::thread::hardware_concurrency());
     RVBackgroundJobManager::deleteInstance();
