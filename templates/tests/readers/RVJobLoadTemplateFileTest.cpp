@@ -1,5 +1,6 @@
 #include "templates/readers/RVJobLoadTemplateFile.h"
 
+#include "productproperties/themes/RVThemeList.h"
 #include "templates/readers/RVTemplateFormatReaders.h"
 #include "templates/registry/RVMultiColorConfig.h"
 #include "templates/registry/RVTemplateLoaderLoadingInfo.h"
@@ -17,7 +18,9 @@ public:
     RVTemplate *createTemplate(const QDomElement &theElement, const QString &theTheme) override
     {
         myCalls << QStringLiteral("xml:%1:%2").arg(theElement.attribute("name"), theTheme);
-        return named(theElement.attribute("name"));
+        RVTemplate *created = named(theElement.attribute("name"));
+        created->setThemes(RVThemeList(theTheme));
+        return created;
     }
     RVTemplateList buildTemplate2(const QDomElement &theFilter, const QDomElement &theElement) override
     {
@@ -232,4 +235,34 @@ TEST_F(RVJobLoadTemplateFileTest, MangledTemplatesEndWithTemplatesOrAMessage)
         }
     }
     EXPECT_FALSE(load(writeTemplate(QStringLiteral("good.svg"), base)).isEmpty());
+}
+
+TEST_F(RVJobLoadTemplateFileTest, NormalBackgroundsGetTheThemesThatAcceptThem)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    ASSERT_FALSE(writeContent("themes/main.xml",
+                              "<themes><theme id=\"normal\" producttype=\"gift\" expiry=\"299912312359\"/>"
+                              "<theme id=\"winter\" producttype=\"gift\" expiry=\"299912312359\"/>"
+                              "<theme id=\"strict\" producttype=\"gift\" expiry=\"299912312359\">"
+                              "<content normalBackgrounds=\"no\"/></theme></themes>")
+                     .isEmpty());
+    const QString normal =
+        writeContent("categories/normal.xml",
+                     "<templates><template name=\"bg\" category=\"hintergrund\" multicolor_id=\"2\"/>"
+                     "<template name=\"layout\"/></templates>");
+    const QList<RVTemplate *> templates = load(normal);
+    ASSERT_EQ(templates.size(), 38);
+    for (int i = 0; i < 37; ++i) {
+        EXPECT_TRUE(templates.at(i)->themeNames().contains(QStringLiteral("winter"))) << i;
+        EXPECT_FALSE(templates.at(i)->themeNames().contains(QStringLiteral("strict"))) << i;
+    }
+    EXPECT_FALSE(templates.last()->themeNames().contains(QStringLiteral("winter")));
+
+    const QString themed = writeContent("categories/themed.xml",
+                                        "<templates theme=\"strict\"><template name=\"bg\" category=\"Hintergrund\"/>"
+                                        "</templates>");
+    const QList<RVTemplate *> strict = load(themed);
+    ASSERT_EQ(strict.size(), 1);
+    EXPECT_EQ(strict.first()->themeNames(), QStringList({"strict"}));
 }
