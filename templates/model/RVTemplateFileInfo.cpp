@@ -2,6 +2,11 @@
 
 #include "templates/model/RVTemplate.h"
 
+namespace {
+// Design content files name their images and thumbnails from this folder on.
+const QString CATEGORIES = QStringLiteral("categories/");
+} // namespace
+
 RVTemplateFileInfo::~RVTemplateFileInfo() = default;
 
 void RVTemplateFileInfo::setFilePath(const QString &theFolder)
@@ -30,7 +35,24 @@ void RVTemplateFileInfo::setThumbnailFile(const QString &theFile)
 
 QString RVTemplateFileInfo::thumbnailPath() const
 {
-    return myThumbnailFile.isEmpty() ? QString() : myFilePath + myThumbnailFile;
+    return myThumbnailFile.isEmpty() ? QString() : resolved(myThumbnailFile);
+}
+
+void RVTemplateFileInfo::setImagePathPrefix(const QString &thePrefix)
+{
+    myImagePathPrefix = thePrefix;
+    invalidateParentsTemplateUniqueName();
+}
+
+QString RVTemplateFileInfo::contentFolder() const
+{
+    const int categories = myFilePath.lastIndexOf(CATEGORIES);
+    return categories < 0 ? myFilePath : myFilePath.left(categories);
+}
+
+QString RVTemplateFileInfo::resolved(const QString &theFile) const
+{
+    return theFile.startsWith(CATEGORIES) ? contentFolder() + theFile : myFilePath + theFile;
 }
 
 void RVTemplateFileInfo::setPriceClass(const QString &thePriceClass)

@@ -33,13 +33,19 @@ public:
     void setImageFile(const QString &theFile);
     QString imageFile() const { return myImageFile; }
     bool hasImageFile() const { return !myImageFile.isEmpty(); }
-    QFileInfo imagePath() const { return QFileInfo(myFilePath + myImageFile); }
+    /// An image file from "categories/" on lies in the content folder holding the template's
+    /// folder; any other lies in that folder.
+    QFileInfo imagePath() const { return QFileInfo(resolved(myImageFile)); }
 
     void setThumbnailFile(const QString &theFile);
     QString thumbnailPath() const;
 
     void setPriceClass(const QString &thePriceClass);
     QString priceClass() const { return myPriceClass; }
+
+    /// The sub-folders of the design's images below its category ("cards/xmas").
+    void setImagePathPrefix(const QString &thePrefix);
+    QString imagePathPrefix() const { return myImagePathPrefix; }
 
     void setPDFFile(const QString &theFile);
     QString pdfFile() const { return myPDFFile; }
@@ -52,8 +58,13 @@ public:
     /// The image file and the PDF file, each when not empty.
     QStringList uniqueNamePart() const;
 
+    /// The folder holding the "categories" folder of the template's folder; the template's
+    /// folder itself when it lies in none.
+    QString contentFolder() const;
+
 private:
     void invalidateParentsTemplateUniqueName();
+    QString resolved(const QString &theFile) const;
 
     RVTemplate *myParent = nullptr;
     QString myFilePath;
@@ -61,6 +72,7 @@ private:
     QString myImageFile;
     QString myThumbnailFile;
     QString myPriceClass;
+    QString myImagePathPrefix;
     QString myPDFFile;
     QString myExclusiveSourceFile;
 };

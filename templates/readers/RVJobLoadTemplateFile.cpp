@@ -1,0 +1,201 @@
+#include "templates/readers/RVJobLoadTemplateFile.h"
+
+#include "core/config/RVXMLLoader.h"
+#include "core/jobs/RVResourceIDSet.h"
+#include "productproperties/themes/RVThemeFactory.h"
+#include "templates/log/RVTemplatesLog.h"
+#include "templates/model/RVTemplate.h"
+#include "templates/readers/RVTemplateFactorySVG.h"
+#include "templates/readers/RVTemplateFormatReaders.h"
+#include "templates/registry/RVMultiColorConfig.h"
+#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "xml/svg/RVSVGNormalizer.h"
+
+#include <QDir>
+
+namespace {
+const QString CALENDAR_FOLDER = QStringLiteral("/categories/SVGCalendars");
+// The old XML format's file type.
+const int OLD_XML = 1;
+
+QString quoted(const QString &theText)
+{
+    return QLatin1Char('"') + theText + QLatin1Char('"');
+}
+
+RVTemplateFormatReaders *readersFor(const QString &theFormat)
+{
+    RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
+    if (!readers)
+        qCWarning(rvTemplatesLog).noquote() << "RVJobLoadTemplateFile -- no reader for" << theFormat;
+    return readers;
+}
+} // namespace
+
+RVJobLoadTemplateFile::RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo)
+    : RVBackgroundJob(RVBackgroundJobPriorityHigh)
+    , myInfo(theInfo)
+{
+}
+
+RVJobLoadTemplateFile::~RVJobLoadTemplateFile() = default;
+
+RVResourceIDSet RVJobLoadTemplateFile::resources() const
+{
+    if (!myInfo)
+        return RVResourceIDSet();
+    return RVResourceIDSet(RVResourceID(myInfo->file().absoluteFilePath(), 0));
+}
+
+void RVJobLoadTemplateFile::doStuff()
+{
+    if (myInfo)
+        loadFile(myInfo->file());
+}
+
+void RVJobLoadTemplateFile::loadFile(const QFileInfo &theFile)
+{
+    const QDomDocument document = RVXMLLoader::loadDocument(theFile);
+    const QDomElement root = document.documentElement();
+    if (root.isNull()) {
+        qCWarning(rvTemplatesLog).noquote() << "could not open template file" << quoted(theFile.absoluteFilePath());
+        return;
+    }
+    const QString folder = theFile.absolutePath() + QLatin1Char('/');
+    const QString name = root.nodeName();
+    if (name == QLatin1String("svg"))
+        parseSVG(root, theFile);
+    else if (name == QLatin1String("templates"))
+        parseTemplates(root, folder);
+    else if (name == QLatin1String("templates2"))
+        parseTemplates2(root, folder);
+    else if (name == QLatin1String("template"))
+        parseSingleTemplate(root, folder);
+    else if (name == QLatin1String("contents"))
+        parseContents(root, folder);
+    else
+        qCWarning(rvTemplatesLog).noquote() << "Unknown Template Format in " << quoted(theFile.absoluteFilePath());
+}
+
+void RVJobLoadTemplateFile::parseSVG(const QDomElement &theRoot, const QFileInfo &theFile)
+{
+    if (theFile.absolutePath().contains(CALENDAR_FOLDER))
+        parseCalendarSVG(theRoot, theFile);
+    else
+        parseDrevantSVG(theRoot, theFile);
+}
+
+void RVJobLoadTemplateFile::parseCalendarSVG(const QDomElement &theRoot, const QFileInfo &theFile)
+{
+    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("calendar SVG"));
+    if (!readers)
+        return;
+    QDomElement root = theRoot;
+    RVSVGNormalizer::makeAbsoluteHRefs(root, theFile.absoluteDir());
+    RVSVGNormalizer::removeComments(root);
+    RVSVGNormalizer::removeGsWithoutLayerType(root);
+    const QDomDocument document = RVSVGNormalizer::normalize(root.ownerDocument());
+    RVSVGNormalizer::removeElementsWithoutChilds(document, {QStringLiteral("g")});
+    add(readers->buildCalendarTemplates(document, theFile), theFile.absolutePath() + QLatin1Char('/'));
+}
+
+void RVJobLoadTemplateFile::parseDrevantSVG(const QDomElement &theRoot, const QFileInfo &theFile)
+{
+    add(RVTemplateFactorySVG::instance()->buildTemplates(theRoot, theFile.absoluteFilePath()),
+        theFile.absolutePath() + QLatin1Char('/'));
+}
+
+void RVJobLoadTemplateFile::parseTemplates(const QDomElement &theRoot, const QString &theFolder)
+{
+    QString theme = theRoot.attribute(QStringLiteral("theme"));
+    if (theme.isEmpty())
+        theme = QStringLiteral("normal");
+    for (QDomElement element = theRoot.firstChildElement(QStringLiteral("template")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("template"))) {
+        if (element.attribute(QStringLiteral("category")).compare(QLatin1String("hintergrund"), Qt::CaseInsensitive) ==
+            0)
+            addBackgroundDefinition(element, theme, theFolder);
+        else
+            addTemplate(element, theme, theFolder);
+    }
+}
+
+void RVJobLoadTemplateFile::addTemplate(const QDomElement &theElement, const QString &theTheme,
+                                        const QString &theFolder)
+{
+    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("XML"));
+    if (!readers)
+        return;
+    RVTemplate *created = readers->createTemplate(theElement, theTheme);
+    created->fileParts().setType(OLD_XML);
+    add({created}, theFolder);
+}
+
+void RVJobLoadTemplateFile::addBackgroundDefinition(const QDomElement &theElement, const QString &theTheme,
+                                                    const QString &theFolder)
+{
+    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("XML"));
+    if (!readers)
+        return;
+    const QList<RVTemplateBackgroundDefinition> variants =
+        createVariantsList(RVTemplateBackgroundDefinition(theElement.attributes()));
+    const std::unique_ptr<RVTemplate> model(readers->createTemplate(theElement, theTheme));
+    RVThemeList extraThemes;
+    if (model->themeNames().contains(QStringLiteral("normal"), Qt::CaseInsensitive))
+        extraThemes = RVThemeFactory::instance()->findThemesWhichAcceptNormalBackgrounds();
+    QList<RVTemplate *> created;
+    for (const RVTemplateBackgroundDefinition &definition : variants) {
+        auto *variant = new RVTemplate(model.get(), MIRROR_NONE);
+        variant->setLayerDefinitionBackground(definition);
+        variant->fileParts().setType(OLD_XML);
+        if (!extraThemes.isEmpty())
+            variant->addThemes(extraThemes);
+        created.append(variant);
+    }
+    add(created, theFolder);
+}
+
+QList<RVTemplateBackgroundDefinition>
+RVJobLoadTemplateFile::createVariantsList(const RVTemplateBackgroundDefinition &theDefinition) const
+{
+    QList<RVTemplateBackgroundDefinition> variants {theDefinition};
+    if (theDefinition.isSuitableForMultiColor()) {
+        for (const RVMultiColorConfig &config : RVMultiColorConfig::allConfigurations())
+            variants.append(RVTemplateBackgroundDefinition(theDefinition, config));
+    }
+    return variants;
+}
+
+void RVJobLoadTemplateFile::parseTemplates2(const QDomElement &theRoot, const QString &theFolder)
+{
+    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("XML2"));
+    if (!readers)
+        return;
+    const QDomElement filter = theRoot.firstChildElement(QStringLiteral("filter"));
+    for (QDomElement element = theRoot.firstChildElement(QStringLiteral("template")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("template")))
+        add(readers->buildTemplate2(filter, element), theFolder);
+}
+
+void RVJobLoadTemplateFile::parseSingleTemplate(const QDomElement &theRoot, const QString &theFolder)
+{
+    if (RVTemplateFormatReaders *readers = readersFor(QStringLiteral("XML2")))
+        add(readers->buildTemplate2(QDomElement(), theRoot), theFolder);
+}
+
+void RVJobLoadTemplateFile::parseContents(const QDomElement &theRoot, const QString &theFolder)
+{
+    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("theme contents"));
+    if (!readers)
+        return;
+    for (QDomElement element = theRoot.firstChildElement(QStringLiteral("content")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("content")))
+        add(readers->buildThemeTemplates(element), theFolder);
+}
+
+void RVJobLoadTemplateFile::add(const QList<RVTemplate *> &theTemplates, const QString &theFolder)
+{
+    for (RVTemplate *created : theTemplates)
+        created->fileParts().setFilePath(theFolder);
+    myInfo->append(theTemplates);
+}

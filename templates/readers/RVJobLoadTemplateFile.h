@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/jobs/RVBackgroundJob.h"
+#include "rvtemplates_export.h"
+#include "templates/model/RVTemplateList.h"
+
+#include <QDomElement>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class RVTemplate;
+class RVTemplateBackgroundDefinition;
+class RVTemplateLoaderLoadingInfo;
+
+/*
+ * Reads one template file on a pool thread and picks the reader by the root element.
+ * Every template gets the file's folder; a background of the old XML format comes with its
+ * multicolour variants. The job owns its loading info; the templates it reads belong to
+ * whoever takes them out of it. What a reader refuses it logs, and the job goes on.
+ */
+class RVTEMPLATES_EXPORT RVJobLoadTemplateFile : public RVBackgroundJob
+{
+    Q_OBJECT
+
+public:
+    explicit RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo);
+    ~RVJobLoadTemplateFile() override;
+
+    RVTemplateLoaderLoadingInfo *loadingInfo() const { return myInfo.get(); }
+    RVResourceIDSet resources() const override;
+
+    void loadFile(const QFileInfo &theFile);
+
+protected:
+    void doStuff() override;
+
+private:
+    void parseSVG(const QDomElement &theRoot, const QFileInfo &theFile);
+    void parseCalendarSVG(const QDomElement &theRoot, const QFileInfo &theFile);
+    void parseDrevantSVG(const QDomElement &theRoot, const QFileInfo &theFile);
+    void parseTemplates(const QDomElement &theRoot, const QString &theFolder);
+    void parseTemplates2(const QDomElement &theRoot, const QString &theFolder);
+    void parseSingleTemplate(const QDomElement &theRoot, const QString &theFolder);
+    void parseContents(const QDomElement &theRoot, const QString &theFolder);
+    void addTemplate(const QDomElement &theElement, const QString &theTheme, const QString &theFolder);
+    void addBackgroundDefinition(const QDomElement &theElement, const QString &theTheme, const QString &theFolder);
+    QList<RVTemplateBackgroundDefinition> createVariantsList(const RVTemplateBackgroundDefinition &theDefinition) const;
+    /// Gives each template theFolder and appends them to the loading info.
+    void add(const QList<RVTemplate *> &theTemplates, const QString &theFolder);
+
+    const std::unique_ptr<RVTemplateLoaderLoadingInfo> myInfo;
+};

@@ -1,0 +1,33 @@
+#include "templates/readers/RVTemplateFactory.h"
+
+#include "xml/dom/RVXMLParser.h"
+
+RVTemplateFactory::~RVTemplateFactory() = default;
+
+QString RVTemplateFactory::attribute(const QDomElement &theElement, const QString &theName,
+                                     const QString &theDefault) const
+{
+    return RVXMLParser::attribute(theElement, theName, theDefault);
+}
+
+QString RVTemplateFactory::attribute(const QDomNamedNodeMap &theAttributes, const QString &theName,
+                                     const QString &theDefault) const
+{
+    return RVXMLParser::attribute(theAttributes, theName, theDefault);
+}
+
+bool RVTemplateFactory::boolAttribute(const QDomElement &theElement, const QString &theName, bool theDefault) const
+{
+    return RVXMLParser::boolAttribute(theElement, theName, theDefault);
+}
+
+bool RVTemplateFactory::boolAttribute(const QDomNamedNodeMap &theAttributes, const QString &theName,
+                                      bool theDefault) const
+{
+    return RVXMLParser::boolAttribute(theAttributes, theName, theDefault);
+}
+
+int RVTemplateFactory::intAttribute(const QDomNamedNodeMap &theAttributes, const QString &theName, int theDefault) const
+{
+    return RVXMLParser::intAttribute(theAttributes, theName, theDefault);
+}

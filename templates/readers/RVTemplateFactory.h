@@ -1,0 +1,26 @@
+#pragma once
+
+#include "rvtemplates_export.h"
+#include "templates/readers/RVTemplateIO.h"
+
+#include <QDomElement>
+#include <QDomNamedNodeMap>
+#include <QString>
+
+/*
+ * Base of the template readers: the trimmed attribute readers they share, on top of the
+ * common vocabulary.
+ */
+class RVTEMPLATES_EXPORT RVTemplateFactory : public RVTemplateIO
+{
+public:
+    RVTemplateFactory() = default;
+    RVTemplateFactory(const RVTemplateFactory &theOther) = default;
+    ~RVTemplateFactory() override;
+
+    QString attribute(const QDomElement &theElement, const QString &theName, const QString &theDefault) const;
+    QString attribute(const QDomNamedNodeMap &theAttributes, const QString &theName, const QString &theDefault) const;
+    bool boolAttribute(const QDomElement &theElement, const QString &theName, bool theDefault) const;
+    bool boolAttribute(const QDomNamedNodeMap &theAttributes, const QString &theName, bool theDefault) const;
+    int intAttribute(const QDomNamedNodeMap &theAttributes, const QString &theName, int theDefault) const;
+};

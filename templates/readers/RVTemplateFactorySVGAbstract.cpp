@@ -1,0 +1,152 @@
+#include "templates/readers/RVTemplateFactorySVGAbstract.h"
+
+#include "core/geometry/RVMath.h"
+#include "modelbase/config/RVConfigGeneral.h"
+#include "productproperties/registry/RVProductTypeConfigRegistry.h"
+#include "templates/log/RVTemplatesLog.h"
+#include "templates/model/RVTemplate.h"
+#include "templates/readers/RVSVGMetaData.h"
+#include "xml/dom/RVXMLParser.h"
+#include "xml/svg/RVSVGTransformReader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPolygonF>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+const double MAXIMUM_UNITS = 1e7;
+const QString CATEGORIES = QStringLiteral("categories");
+
+bool inRange(const QRectF &theRect)
+{
+    for (const double value : {theRect.left(), theRect.top(), theRect.right(), theRect.bottom()}) {
+        if (!std::isfinite(value) || std::fabs(value) > MAXIMUM_UNITS)
+            return false;
+    }
+    return true;
+}
+
+/// theRoot, or a path below it.
+bool below(const QString &thePath, const QString &theRoot)
+{
+    return !theRoot.isEmpty() && thePath.startsWith(theRoot + QLatin1Char('/'));
+}
+} // namespace
+
+RVTemplateFactorySVGAbstract::~RVTemplateFactorySVGAbstract() = default;
+
+RVProductType RVTemplateFactorySVGAbstract::firstConfiguredProduct(const RVSVGMetaData &theMetaData) const
+{
+    for (const QString &code : theMetaData.enrichedProductNamesList()) {
+        const RVProductType type(code);
+        if (type.isValid() && RVProductTypeConfigRegistry::instance()->exists(type))
+            return type;
+    }
+    return RVProductType(PRODUCT_TYPE_UNKNOWN);
+}
+
+QStringList RVTemplateFactorySVGAbstract::sortPageFileNameListInInternOrder(const RVProductType &theType,
+                                                                            const QStringList &theNames) const
+{
+    return RVProductTypeConfigRegistry::instance()->sortPageFileNameListInInternOrder(theType, theNames);
+}
+
+void RVTemplateFactorySVGAbstract::buildThumbnail(RVTemplate *theTemplate, const RVSVGMetaData &theMetaData,
+                                                  const QString &thePath) const
+{
+    const QString thumbnail = containedThumbnail(theMetaData, thePath);
+    theTemplate->fileParts().setThumbnailFile(thumbnail);
+    theTemplate->setThumbnailCreationRule(RVAutoThumbOption(thumbnail.isEmpty() ? 0 : 3));
+    theTemplate->fileParts().setImagePathPrefix(theMetaData.imagePathPrefix());
+}
+
+QString RVTemplateFactorySVGAbstract::containedThumbnail(const RVSVGMetaData &theMetaData, const QString &thePath)
+{
+    const QString thumbnail = theMetaData.thumbnail(thePath);
+    if (thumbnail.isEmpty() || !contentReference(thePath, thumbnail, false, false).isEmpty())
+        return thumbnail;
+    qCWarning(rvTemplatesLog).noquote()
+        << QStringLiteral("RVTemplateFactorySVGAbstract::buildThumbnail thumbnail outside the design content: \"%1\"")
+               .arg(thumbnail);
+    return QString();
+}
+
+void RVTemplateFactorySVGAbstract::buildBasicData(RVTemplate *theTemplate, const RVSVGMetaData &theMetaData) const
+{
+    RVThematicCategorySet categories = theMetaData.thematicCategories();
+    if (categories.isEmpty() && RVConfigGeneral::instance()->runsInMasterMode()) {
+        const QString other = QStringLiteral("Sonstige");
+        categories.insert(
+            RVThematicCategory(other, QCoreApplication::translate("RVTemplateFactorySVGAbstract", "Sonstige")));
+    }
+    theTemplate->setThematicCategories(categories, CATEGORY_TYPE_THEMATIC);
+    theTemplate->setLocksLayout(true);
+    theTemplate->setDefaultRotation(RVTemplateDefaultRotation(true, theMetaData.rotation()));
+    theTemplate->setAllowHolidays(theMetaData.canDoHolidays());
+    theTemplate->setDesignElementID(theMetaData.designElementID());
+    theTemplate->setJigType(JIG_TYPE_CONTENT);
+}
+
+RVRotatedRect RVTemplateFactorySVGAbstract::readRotatedRectStretched(const QDomElement &theElement,
+                                                                     double theStretch) const
+{
+    QRectF rect = RVXMLParser::readRectF(theElement.attributes());
+    if (rect.width() == 0 && rect.height() == 0)
+        rect = QRectF(QPointF(0, 0), RVXMLParser::readSizeF(theElement));
+    const QMatrix matrix = RVSVGTransformReader::parseTransformationMatrix(theElement.attribute("transform"));
+    const double angle = std::atan2(matrix.m12(), matrix.m11()) * 180.0 / M_PI;
+    const QPointF centre = matrix.map(rect.center());
+    const QRectF turnedBack = RVMath::rotatePolygon(matrix.map(QPolygonF(rect)), -angle, centre).boundingRect();
+    const QRectF scaled(turnedBack.x() * theStretch, turnedBack.y() * theStretch, turnedBack.width() * theStretch,
+                        turnedBack.height() * theStretch);
+    if (!inRange(scaled))
+        return RVRotatedRect();
+    return RVRotatedRect(scaled, RVMath::roundToInt(angle));
+}
+
+RVTextFormat RVTemplateFactorySVGAbstract::parseTextFormat(const QDomElement &theElement, double theDpi,
+                                                           RVTextFormatChangeSet &theChanges) const
+{
+    RVTextFormat format;
+    theChanges = format.parseTextStyle(theElement.attribute(QStringLiteral("style")), theDpi);
+    return format;
+}
+
+bool RVTemplateFactorySVGAbstract::isPlaceholderText(const QString &theText) const
+{
+    static const QRegularExpression PLACEHOLDER(
+        QStringLiteral("^(\\W*)i(\\W*)h(\\W*)r(\\s*)t(\\W*)e(\\W*)x(\\W*)t(\\W*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return PLACEHOLDER.match(theText).hasMatch();
+}
+
+void RVTemplateFactorySVGAbstract::buildPDFName(RVTemplate *theTemplate, const QDomElement &theImage) const
+{
+    const QString prefix = myContentRefPrefix.isEmpty() ? theTemplate->themeName() : myContentRefPrefix;
+    const QStringList parts = {prefix, theTemplate->fileParts().priceClass(),
+                               QString(theTemplate->fileParts().imagePathPrefix()).replace(QLatin1Char('/'), '_'),
+                               theImage.attribute(QStringLiteral("ruma:content_ref"))};
+    theTemplate->setPDFFile(parts.join(QLatin1Char('_')));
+}
+
+QString RVTemplateFactorySVGAbstract::contentReference(const QString &thePagePath, const QString &theReference,
+                                                       bool theInPageFolder, bool theMustExist)
+{
+    const QString folder = QFileInfo(thePagePath).absolutePath();
+    const int categories = folder.lastIndexOf(CATEGORIES);
+    const QString root = QDir::cleanPath(categories < 0 ? folder : folder.left(categories));
+    if (theReference.isEmpty() || QDir::isAbsolutePath(theReference))
+        return QString();
+    const QString path = QDir::cleanPath((theInPageFolder ? folder : root) + QLatin1Char('/') + theReference);
+    if (!below(path, root))
+        return QString();
+    const QFileInfo file(path);
+    if (!file.exists())
+        return theMustExist ? QString() : path;
+    // Links resolved: the file and the content folder as they really lie.
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    return below(file.canonicalFilePath(), canonicalRoot) ? path : QString();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "modelbase/geometry/RVRotatedRect.h"
+#include "modelbase/text/RVTextFormat.h"
+#include "productbase/types/RVProductType.h"
+#include "rvtemplates_export.h"
+#include "templates/readers/RVTemplateFactory.h"
+
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+
+class RVSVGMetaData;
+class RVTemplate;
+
+/*
+ * Base of the SVG template readers: the build steps they share and the prefix of the
+ * production file names, which only the calendar reader sets.
+ */
+class RVTEMPLATES_EXPORT RVTemplateFactorySVGAbstract : public RVTemplateFactory
+{
+public:
+    RVTemplateFactorySVGAbstract() = default;
+    ~RVTemplateFactorySVGAbstract() override;
+
+    QString contentRefPrefix() const { return myContentRefPrefix; }
+
+    /// The first enriched product code that is a product with a description; the unknown
+    /// product type when none is.
+    RVProductType firstConfiguredProduct(const RVSVGMetaData &theMetaData) const;
+    QStringList sortPageFileNameListInInternOrder(const RVProductType &theType, const QStringList &theNames) const;
+    /// Thumbnail from the block for thePath (rule 3, or 0 without one) and the image path prefix.
+    void buildThumbnail(RVTemplate *theTemplate, const RVSVGMetaData &theMetaData, const QString &thePath) const;
+    /// Categories, layout lock, default rotation, holidays, design element id and type.
+    void buildBasicData(RVTemplate *theTemplate, const RVSVGMetaData &theMetaData) const;
+    /// The element's rectangle through its transform, turned back about its centre and
+    /// scaled; invalid when a value is not finite or out of range.
+    RVRotatedRect readRotatedRectStretched(const QDomElement &theElement, double theStretch) const;
+    RVTextFormat parseTextFormat(const QDomElement &theElement, double theDpi, RVTextFormatChangeSet &theChanges) const;
+    /// "Ihr Text" in any case, with any punctuation around or between its letters.
+    bool isPlaceholderText(const QString &theText) const;
+    void buildPDFName(RVTemplate *theTemplate, const QDomElement &theImage) const;
+
+    /// theReference ("categories/..." or a name inside thePagePath's folder when
+    /// theInPageFolder) as an absolute path, when it lies inside the content folder that
+    /// holds thePagePath (links resolved) and, with theMustExist, exists; else empty.
+    /// The block's thumbnail for thePath; empty when it would lie outside the design content.
+    static QString containedThumbnail(const RVSVGMetaData &theMetaData, const QString &thePath);
+    static QString contentReference(const QString &thePagePath, const QString &theReference, bool theInPageFolder,
+                                    bool theMustExist);
+
+protected:
+    void setContentRefPrefix(const QString &thePrefix) { myContentRefPrefix = thePrefix; }
+
+private:
+    QString myContentRefPrefix;
+};
