@@ -182,6 +182,22 @@ bool scan(const QString &theText, int theMaximumElements, ParseFailure *theFailu
     return false;
 }
 
+// Reads in steps rather than with one read(theLimit): that call allocates the whole limit
+// for every file, and freeing such a block unmaps it, which stalls parallel readers.
+QByteArray readAtMost(QFile *theFile, qint64 theLimit)
+{
+    constexpr qint64 STEP = 64 * 1024;
+    QByteArray data;
+    data.reserve(int(qBound<qint64>(0, theFile->size() + 1, theLimit)));
+    while (data.size() < theLimit) {
+        const QByteArray chunk = theFile->read(qMin(STEP, theLimit - data.size()));
+        if (chunk.isEmpty())
+            break;
+        data += chunk;
+    }
+    return data;
+}
+
 // The text as an XML reader decodes the bytes: by their byte-order mark, else by the
 // encoding their declaration names, else as UTF-8.
 QString decodedText(const QByteArray &theData)
@@ -209,7 +225,7 @@ QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo)
                   qPrintable(path));
         return document;
     }
-    const QByteArray data = file.read(ourMaximumFileSize + 1);
+    const QByteArray data = readAtMost(&file, ourMaximumFileSize + 1);
     file.close();
     if (data.size() > ourMaximumFileSize) {
         qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large: %s", qPrintable(path));
