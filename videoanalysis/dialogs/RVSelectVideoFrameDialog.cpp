@@ -53,8 +53,8 @@ RVSelectVideoFrameDialog::RVSelectVideoFrameDialog(const RVFoto &theVideo, bool 
     myUi->filmStripHorizontalCheckBox->hide();
     myUi->currentFotoPreview->setTransform(rotation(myVideo.rotation()));
 
-    initListView(myUi->videoFramesView, myFramesDelegate);
-    initListView(myUi->keyFramesView, myKeyFramesDelegate);
+    initListView(myUi->videoFramesView, myFramesDelegate, myFramesModel);
+    initListView(myUi->keyFramesView, myKeyFramesDelegate, myKeyFramesModel);
     myUi->videoFramesView->setBatchSize(BATCH_SIZE);
     myFramesDelegate->disableText();
     myKeyFramesDelegate->disableText();
@@ -103,7 +103,8 @@ RVSelectVideoFrameDialog::~RVSelectVideoFrameDialog()
     disconnectExtractor();
 }
 
-void RVSelectVideoFrameDialog::initListView(RVFotoListView *theView, RVFotoDelegate *theDelegate)
+void RVSelectVideoFrameDialog::initListView(RVFotoListView *theView, RVFotoDelegate *theDelegate,
+                                            QAbstractItemModel *theModel)
 {
     theView->setSpacing(LIST_SPACING);
     theView->setViewMode(QListView::IconMode);
@@ -115,8 +116,7 @@ void RVSelectVideoFrameDialog::initListView(RVFotoListView *theView, RVFotoDeleg
     theView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     theView->horizontalScrollBar()->setInvertedAppearance(false);
     theView->setItemDelegate(theDelegate);
-    theView->setModel(theView == myUi->videoFramesView ? static_cast<QAbstractItemModel *>(myFramesModel)
-                                                       : static_cast<QAbstractItemModel *>(myKeyFramesModel));
+    theView->setModel(theModel);
 }
 
 void RVSelectVideoFrameDialog::connectExtractor()

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QAbstractItemModel;
 class RVFilmStripPreview;
 class RVFotoDelegate;
 class RVFotoListModel;
@@ -70,7 +71,7 @@ protected:
     void showEvent(QShowEvent *theEvent) override;
 
 private:
-    void initListView(RVFotoListView *theView, RVFotoDelegate *theDelegate);
+    void initListView(RVFotoListView *theView, RVFotoDelegate *theDelegate, QAbstractItemModel *theModel);
     void connectExtractor();
     void disconnectExtractor();
     void connectSliders();
