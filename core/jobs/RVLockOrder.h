@@ -10,13 +10,14 @@
  *
  * The SVG pipeline's levels: renderer cache, then compiler instruction factory, then
  * document cache or CSS sheet cache, then CSS sheet registry. The photo model's
- * caches: the drawable cache, then the metadata cache, then the retriever cache (a load
- * fetches the retriever); the photo relationship registry after a photo cache's lock, never before; the photo change
- * dispatcher's table lock and the micro-thumbnail cache's innermost among the photo locks (nothing is taken under
- * them: the micro thumbnails load without their lock, and a listener under a cache's lock may ask them). The
- * calendar's day sources (the holiday cache and the event registry, never one under the other) after the instruction
- * factory, which asks them under its lock; the holiday calculator's lock under the holiday cache's. A subsystem whose
- * locks nest adds its levels here, placed by the order in which its locks meet the others.
+ * caches: a safe container's life guard (held through a worker's save into it), then the drawable cache, then the
+ * metadata cache, then the retriever cache (a load fetches the retriever); the photo relationship registry after a
+ * photo cache's lock, never before; the photo change dispatcher's table lock and the micro-thumbnail cache's innermost
+ * among the photo locks (nothing is taken under them: the micro thumbnails load without their lock, and a listener
+ * under a cache's lock may ask them). The calendar's day sources (the holiday cache and the event registry, never one
+ * under the other) after the instruction factory, which asks them under its lock; the holiday calculator's lock under
+ * the holiday cache's. A subsystem whose locks nest adds its levels here, placed by the order in which its locks meet
+ * the others.
  */
 class RVCORE_EXPORT RVLockOrder
 {
@@ -28,6 +29,7 @@ public:
         DOCUMENT_CACHE = 3,
         CSS_SHEET_CACHE = 3,
         CSS_SHEET_REGISTRY = 4,
+        FOTO_SAFE_CONTAINER_GUARD = 6,
         FOTO_DRAWABLE_CACHE = 7,
         FOTO_METADATA_CACHE = 8,
         FOTO_RETRIEVER_CACHE = 9,

@@ -4,6 +4,7 @@
 #include "core/files/RVFileHandler.h"
 #include "core/files/RVUniqueFilenameMaker.h"
 #include "core/jobs/RVBackgroundJobDisposal.h"
+#include "core/jobs/RVLockOrder.h"
 #include "core/log/RVCrashDetector.h"
 #include "core/platform/RVPlatformIndependent.h"
 #include "foto/cache/RVFotoAccess.h"
@@ -48,14 +49,16 @@ RVFotoSafeContainer::RVFotoSafeContainer()
 }
 
 RVFotoSafeContainer::RVFotoSafeContainer(const QDir &theTemporary)
-    : myTemporaryDir(theTemporary)
+    : myLifeGuard(QSharedPointer<LifeGuard>::create())
+    , myTemporaryDir(theTemporary)
     , myPersistentDir(QString())
     , myHasPersistentDir(false)
 {
 }
 
 RVFotoSafeContainer::RVFotoSafeContainer(const QDir &theTemporary, const QDir &thePersistent)
-    : myTemporaryDir(theTemporary)
+    : myLifeGuard(QSharedPointer<LifeGuard>::create())
+    , myTemporaryDir(theTemporary)
     , myPersistentDir(thePersistent)
     , myHasPersistentDir(true)
 {
@@ -63,6 +66,12 @@ RVFotoSafeContainer::RVFotoSafeContainer(const QDir &theTemporary, const QDir &t
 
 RVFotoSafeContainer::~RVFotoSafeContainer()
 {
+    {
+        // Waits for a worker's save in progress.
+        const RVLockOrder::Scope order(RVLockOrder::FOTO_SAFE_CONTAINER_GUARD);
+        std::lock_guard<std::mutex> lock(myLifeGuard->myMutex);
+        myLifeGuard->myIsAlive = false;
+    }
     cleanUpTemporaryFolder();
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSet>
+#include <QSharedPointer>
 
 #include <mutex>
 
@@ -31,6 +32,14 @@ class RVFOTO_EXPORT RVFotoSafeContainer : public QObject
     Q_OBJECT
 
 public:
+    /// Outlives its container: a worker that saves into the container holds the mutex
+    /// through the save, and finds myIsAlive false once the container's destructor ran.
+    struct LifeGuard
+    {
+        std::mutex myMutex;
+        bool myIsAlive = true;
+    };
+
     /// A temporary folder unique in this process ("<prefix>SafeRegion", then "…0", "…1"),
     /// made on first use.
     RVFotoSafeContainer();
@@ -43,6 +52,7 @@ public:
     /// writable, warnNoReadWriteAccessInTemporaryDirectory() is emitted.
     QDir temporaryDir() const;
     QDir persistentDir() const;
+    QSharedPointer<LifeGuard> lifeGuard() const { return myLifeGuard; }
     /// The persistent folder for persistent when there is one, else the temporary folder.
     QDir directory(RVFotoSafeContainerLocation theLocation) const;
     void setTemporaryDir(const QDir &theDir, RVErrorHistory *theHistory = nullptr);
@@ -92,6 +102,7 @@ signals:
 private:
     static bool livesIn(const RVFoto &theFoto, const QDir &theDir);
 
+    const QSharedPointer<LifeGuard> myLifeGuard;
     QDir myTemporaryDir;
     QDir myPersistentDir;
     bool myHasPersistentDir;
