@@ -65,7 +65,7 @@ protected:
             : theArticle;
         return QStringLiteral("<content><last_change>%1</last_change><valid_until>%2</valid_until>"
                               "<text_url>%3</text_url><picture_url>%4</picture_url>"
-                              "<headline>Sommer</headline>%5</content>")
+                              "<element name=\"headline\" value=\"Sommer\"/>%5</content>")
             .arg(theChange, time(myNow.addDays(1)),
                  theText.startsWith(QLatin1Char('/')) ? myServer.url(theText).toString() : theText,
                  myServer.url(QStringLiteral("/p.png")).toString(), article);

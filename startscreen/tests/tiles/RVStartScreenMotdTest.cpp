@@ -33,8 +33,8 @@ TEST_F(RVStartScreenMotdTest, IsFetchedOnceStoredWithItsFilesAndDroppedWhenItEnd
     const QDomElement content = myTile.getContentElementFromMotdFile();
     EXPECT_TRUE(content.firstChildElement(QStringLiteral("article")).isNull());
     EXPECT_TRUE(content.firstChildElement(QStringLiteral("external_url")).isNull());
-    EXPECT_EQ(content.firstChildElement(QStringLiteral("headline")).text(), QStringLiteral("Sommer")) << "kept as sent";
     const QHash<QString, QString> entries = storedEntries();
+    EXPECT_EQ(entries.value(QStringLiteral("headline")), QStringLiteral("Sommer")) << "kept as sent";
     EXPECT_EQ(entries.value(QStringLiteral("text_title")), folder() + QStringLiteral("text.txt"));
     EXPECT_EQ(entries.value(QStringLiteral("productimage")), folder() + QStringLiteral("picture.png"));
     EXPECT_EQ(entries.value(QStringLiteral("external_url")), QStringLiteral("https://lab.example/sommer?a=1"));
@@ -154,17 +154,15 @@ TEST_F(RVStartScreenMotdTest, ServerNamesNeverLeaveTheFolder)
         myServer.page(myServer.url(path).path(QUrl::FullyEncoded).toUtf8(), "x");
     for (const QString &path : paths) {
         RVFileHandler::recursiveRemove(folder());
+        RVFileHandler::mkPath(folder());
         const QStringList before = listing();
-        RVNetworkingActionMessageOfTheDayRequest::staticExecutionNecessary = true;
         QDomDocument document;
         ASSERT_TRUE(document.setContent(content(QString(), QStringLiteral("2026-05-01T00:00:00"), path)));
         QDomElement element = document.documentElement();
-        RVFileHandler::mkPath(folder());
         myTile.downloadMotdReferencedUrls(element);
         QStringList after = listing();
         for (const QString &file : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
             after.removeOne(QDir(folder()).filePath(file));
-        after.removeOne(QDir::cleanPath(folder()));
         EXPECT_EQ(after, before) << path.left(40).toStdString();
         for (const QString &file : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
             EXPECT_TRUE(file == QLatin1String("text") || file.startsWith(QLatin1String("text.")) ||
