@@ -794,7 +794,9 @@ QWidget *RVStartScreenTile::createTileLayoutElement(const QDomElement &theElemen
             myScheduleSlotUsed = true;
             myLastScheduleId = scheduleId;
             if (theElement.attribute(QStringLiteral("motd")) == QLatin1String("1") && checkMotdXMLFile()) {
-                motdObject = RVStartScreenObject(getContentElementFromMotdFile());
+                const QDomDocument message = readMotdDocument();
+                motdObject =
+                    RVStartScreenObject(message.documentElement().firstChildElement(QStringLiteral("content")));
                 switch (RVMotDButtonType(motdObject.value(QStringLiteral("button_type"))).value()) {
                 case MOTD_BUTTON_TYPE_EDIT:
                     type = START_SCREEN_ACTION_CREATE;
@@ -945,11 +947,17 @@ bool RVStartScreenTile::replacePlaceHolder(const QString &theName, const QString
 
 bool RVStartScreenTile::checkMotdXMLFile() const
 {
+    // The documents live as long as the content taken from them is used.
+    RVNetworkingResult reply;
+    QDomDocument stored;
     QDomElement content;
     QDateTime reference;
-    if (!fetchMotd(&content, &reference)) {
+    if (fetchMotd(&reply, &reference)) {
+        content = reply.contentNode();
+    } else {
         // Offline, or the server failed: a stored message stays while it is valid.
-        content = getContentElementFromMotdFile();
+        stored = readMotdDocument();
+        content = stored.documentElement().firstChildElement(QStringLiteral("content"));
         reference = currentTime();
     }
     bool result = false;
@@ -975,7 +983,7 @@ bool RVStartScreenTile::checkMotdXMLFile() const
     return result;
 }
 
-bool RVStartScreenTile::fetchMotd(QDomElement *theContent, QDateTime *theReference) const
+bool RVStartScreenTile::fetchMotd(RVNetworkingResult *theReply, QDateTime *theReference) const
 {
     RVNetworkingAction *action = RVNetworkingFactory::createMessageOfTheDayAction();
     if (!action->executionNecessary()) {
@@ -1001,7 +1009,7 @@ bool RVStartScreenTile::fetchMotd(QDomElement *theContent, QDateTime *theReferen
             << QStringLiteral("RVStartScreenTile::checkMotdXMLFile() runSilent error=") + result.errorString();
     qCDebug(rvStartScreenLog).noquote()
         << QStringLiteral("RVStartScreenTile::checkMotdXMLFile() xml from server=%1").arg(result.documentToString());
-    *theContent = result.contentNode();
+    *theReply = result;
     *theReference = motdTime(result.serverTimeStamp());
     // A reply without a readable time stamp is measured against the local clock.
     if (!theReference->isValid())
@@ -1047,12 +1055,17 @@ void RVStartScreenTile::removeMotdFolder() const
 
 QDomElement RVStartScreenTile::getContentElementFromMotdFile() const
 {
+    return readMotdDocument().documentElement().firstChildElement(QStringLiteral("content"));
+}
+
+QDomDocument RVStartScreenTile::readMotdDocument() const
+{
     const QString path = motdFileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(rvStartScreenLog).noquote()
             << QStringLiteral("RVStartScreenTile::getContentElementFromMotDFile() -- Unable to open file ") + path;
-        return QDomElement();
+        return QDomDocument();
     }
     const QByteArray data = file.read(RVXMLLoader::ourMaximumFileSize + 1);
     QDomDocument document;
@@ -1066,14 +1079,15 @@ QDomElement RVStartScreenTile::getContentElementFromMotdFile() const
                                                    .arg(error.line)
                                                    .arg(error.column)
                                                    .arg(error.message);
-        return QDomElement();
+        return QDomDocument();
     }
-    return document.documentElement().firstChildElement(QStringLiteral("content"));
+    return document;
 }
 
 QString RVStartScreenTile::readValueFromMotdFile(const QString &theName) const
 {
-    return getContentElementFromMotdFile().firstChildElement(theName).text();
+    const QDomDocument message = readMotdDocument();
+    return message.documentElement().firstChildElement(QStringLiteral("content")).firstChildElement(theName).text();
 }
 
 QString RVStartScreenTile::readLastChangeFromMotdFile() const

@@ -139,7 +139,8 @@ public Q_SLOTS:
 
 private:
     int countActionTiles(const QDomElement &theSource) const;
-    bool fetchMotd(QDomElement *theContent, QDateTime *theReference) const;
+    bool fetchMotd(RVNetworkingResult *theReply, QDateTime *theReference) const;
+    QDomDocument readMotdDocument() const;
     void removeMotdFolder() const;
     bool downloadMotdFile(QDomElement &theContent, const QString &theTag, const QString &theBaseName,
                           const QString &theName) const;
