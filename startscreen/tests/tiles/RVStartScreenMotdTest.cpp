@@ -2,6 +2,7 @@
 #include "startscreen/tests/tiles/RVStartScreenMotdFixture.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -212,6 +213,20 @@ TEST_F(RVStartScreenMotdTest, MangledStoredFilesAndRepliesGiveNoCrash)
     myReply = content(
         QStringLiteral("<article id=\"abc\" button_type=\"edit\"/><article id=\"1\" button_type=\"link\"/>") + deep);
     EXPECT_FALSE(myTile.checkMotdXMLFile()) << "no product for a non-integer id";
+}
+
+// The folder goes with everything in it only when it really lies below the base path: a
+// folder that leads elsewhere keeps what is there.
+TEST_F(RVStartScreenMotdTest, AFolderThatLeadsOutsideIsNotEmptied)
+{
+    RVTestTree outside;
+    const QString kept = outside.write(QStringLiteral("elsewhere/keep.txt"), "bleibt");
+    const QString link = QDir::cleanPath(folder());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(link).absolutePath()));
+    ASSERT_TRUE(QFile::link(outside.path(QStringLiteral("elsewhere")), link));
+    EXPECT_FALSE(myTile.checkMotdXMLFile()) << "offline, nothing stored";
+    EXPECT_TRUE(QFileInfo::exists(kept));
+    QFile::remove(link);
 }
 
 } // namespace
