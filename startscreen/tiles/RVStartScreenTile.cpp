@@ -6,13 +6,23 @@
 #include "apm/prices/RVCurrencyConfig.h"
 #include "apm/registry/RVProductRegistry.h"
 #include "core/config/RVDirectoryConfig.h"
+#include "core/config/RVVersionConfig.h"
 #include "core/config/RVXMLLoader.h"
+#include "core/files/RVErrorHistory.h"
+#include "core/files/RVFileHandler.h"
 #include "enums/RVDlpType.h"
 #include "enums/RVProductTypeEnum.h"
 #include "enums/RVStartScreenActionTypeEnum.h"
 #include "enums/RVStartScreenTileType.h"
 #include "guiwidgets/controls/RVHelpButton.h"
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 #include "guiwidgets/frame/RVOnlineHelpConfig.h"
+#include "networking/result/RVNetworkingResult.h"
+#include "networking/transfer/RVNetworkConnection.h"
+#include "networking/transfer/RVNetworking.h"
+#include "networkingvotx/actions/RVNetworkingFactory.h"
+#include "networkingvotx/client/RVNetworkingAction.h"
+#include "networkingvotx/client/RVNetworkingController.h"
 #include "productbase/types/RVProductGroup.h"
 #include "startscreen/actions/RVStartScreenActionBrowse.h"
 #include "startscreen/actions/RVStartScreenActionBrowseLUNT.h"
@@ -23,15 +33,19 @@
 #include "startscreen/frame/RVStartScreenController.h"
 #include "startscreen/frame/RVStartScreenProductCodes.h"
 #include "startscreen/log/RVStartScreenLog.h"
+#include "startscreen/objects/RVStartScreenCellLayoutTemplate.h"
 #include "startscreen/objects/RVStartScreenCellLayoutTemplateRegistry.h"
+#include "startscreen/objects/RVStartScreenObject.h"
 #include "startscreen/objects/RVStartScreenObjectRegistry.h"
 #include "startscreen/texts/RVStartScreenTexts.h"
 #include "startscreen/tiles/RVStartScreenTileLayout.h"
 #include "startscreen/tiles/RVStartScreenTiledTabWidget.h"
 #include "startscreen/widgets/RVButtonFotoSet.h"
+#include "startscreen/widgets/RVMotDButtonType.h"
 #include "startscreen/widgets/RVStartScreenFotoPuncher.h"
 #include "startscreen/widgets/RVStartScreenLabel.h"
 #include "startscreen/widgets/RVStartScreenPushButton.h"
+#include "xml/dom/RVXMLBuilder.h"
 #include "xml/dom/RVXMLParser.h"
 
 #include <QDir>
@@ -39,11 +53,14 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSignalMapper>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -60,6 +77,53 @@ std::function<QDate()> &dateSource()
 QDate today()
 {
     return dateSource() ? dateSource()() : QDate::currentDate();
+}
+
+std::function<QDateTime()> &timeSource()
+{
+    static std::function<QDateTime()> theSource;
+    return theSource;
+}
+
+QDateTime currentTime()
+{
+    return timeSource() ? timeSource()() : QDateTime::currentDateTime();
+}
+
+std::function<bool(RVNetworkingResult *)> &motdRequest()
+{
+    static std::function<bool(RVNetworkingResult *)> theRequest;
+    return theRequest;
+}
+
+const QString MOTD_TIME_FORMAT = QStringLiteral("yyyy-MM-ddThh:mm:ss");
+constexpr int MOTD_DOWNLOAD_TIMEOUT_SECONDS = 60;
+
+QDateTime motdTime(const QString &theText)
+{
+    return QDateTime::fromString(theText.trimmed(), MOTD_TIME_FORMAT);
+}
+
+// An empty or unparsable time is earlier than every real time.
+bool earlier(const QDateTime &theFirst, const QDateTime &theSecond)
+{
+    if (!theFirst.isValid())
+        return theSecond.isValid();
+    return theSecond.isValid() && theFirst < theSecond;
+}
+
+// The server's addresses may only name web resources: a "file:" download would copy a local
+// file into the message, a "javascript:" link would run in the host's browser.
+bool isWebUrl(const QUrl &theUrl)
+{
+    const QString scheme = theUrl.scheme().toLower();
+    return theUrl.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+        !theUrl.host().isEmpty();
+}
+
+QString canonicalFolder(const QString &thePath)
+{
+    return QFileInfo(thePath).canonicalFilePath();
 }
 
 // A number attribute; text that is no number, and not-a-number or infinity, count as 0.
@@ -328,7 +392,6 @@ int RVStartScreenTile::countActionTiles(const QDomElement &theSource) const
 QWidget *RVStartScreenTile::createLayoutElement(const QDomElement &theElement, const QDomElement &theTileElement,
                                                 const QDomNodeList &theRasterTiles, QWidget *theParent)
 {
-    Q_UNUSED(theRasterTiles)
     if (theElement.isNull())
         return nullptr;
     switch (EnumHelper::decodeStartScreenTileType(theElement.tagName())) {
@@ -348,8 +411,9 @@ QWidget *RVStartScreenTile::createLayoutElement(const QDomElement &theElement, c
         return new RVStartScreenTiledTabWidget(theParent, &theTileElement, int(mySidePos + 1), myDepth);
     case START_SCREEN_TILE_TAB:
         return new RVStartScreenTiledTabWidget(theParent, &theTileElement, int(mySidePos), myDepth + 1);
+    case START_SCREEN_TILE_TILE:
+        return createTileLayoutElement(theElement, theRasterTiles, theParent);
     default:
-        // Nested tiles come with the cell layouts; other tags make nothing.
         return nullptr;
     }
 }
@@ -434,6 +498,16 @@ bool RVStartScreenTile::scheduleTileValid(const QDomElement &theElement) const
 void RVStartScreenTile::setDateSource(const std::function<QDate()> &theSource)
 {
     dateSource() = theSource;
+}
+
+void RVStartScreenTile::setTimeSource(const std::function<QDateTime()> &theSource)
+{
+    timeSource() = theSource;
+}
+
+void RVStartScreenTile::setMotdRequest(const std::function<bool(RVNetworkingResult *)> &theRequest)
+{
+    motdRequest() = theRequest;
 }
 
 void RVStartScreenTile::clearXMLContent()
@@ -676,4 +750,469 @@ void RVStartScreenTile::labelEntered()
 
 void RVStartScreenTile::labelLeaved()
 {
+}
+
+QWidget *RVStartScreenTile::createTileLayoutElement(const QDomElement &theElement, const QDomNodeList &theRasterTiles,
+                                                    QWidget *theParent)
+{
+    QString orderId = theElement.attribute(QStringLiteral("orderid"));
+    const QString browse = theElement.attribute(QStringLiteral("browse"));
+    const QString frame = theElement.attribute(QStringLiteral("frame"));
+    const QString theme = theElement.attribute(QStringLiteral("theme"));
+    bool converted = false;
+    int scrollHeight = theElement.attribute(QStringLiteral("scrolly")).toInt(&converted);
+    if (!converted)
+        scrollHeight = 0;
+    const bool scrolled = scrollHeight > 100;
+    const auto makeParent = [&]() -> QWidget * {
+        if (!scrolled)
+            return theParent;
+        auto *area = new QScrollArea(theParent);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        return area;
+    };
+
+    RVStartScreenTile *nested = nullptr;
+    QWidget *parent = nullptr;
+    if (orderId.isEmpty()) {
+        parent = makeParent();
+        nested =
+            new RVStartScreenTile(parent, scrollHeight, &theElement, unsigned(mySidePos), unsigned(myTabPos), myDepth,
+                                  mySlideShow, myShowInfoButton, myImages, myButtons, myTarget, myProducts);
+    } else {
+        int type = EnumHelper::decodeStartScreenActionTypeEnum(theElement.attribute(
+            QStringLiteral("type"), EnumHelper::encodeExclusiveStartScreenActionTypeEnum(START_SCREEN_ACTION_CREATE)));
+        const QString scheduleId = theElement.attribute(QStringLiteral("scheduleID"));
+        if (scheduleId != myLastScheduleId)
+            myScheduleSlotUsed = false;
+        QString target = browse;
+        RVStartScreenObject motdObject;
+        if (type == START_SCREEN_ACTION_SCHEDULE) {
+            if (myScheduleSlotUsed || !scheduleTileValid(theElement))
+                return nullptr;
+            myScheduleSlotUsed = true;
+            myLastScheduleId = scheduleId;
+            if (theElement.attribute(QStringLiteral("motd")) == QLatin1String("1") && checkMotdXMLFile()) {
+                const QDomDocument message = readMotdDocument();
+                motdObject =
+                    RVStartScreenObject(message.documentElement().firstChildElement(QStringLiteral("content")));
+                switch (RVMotDButtonType(motdObject.value(QStringLiteral("button_type"))).value()) {
+                case MOTD_BUTTON_TYPE_EDIT:
+                    type = START_SCREEN_ACTION_CREATE;
+                    orderId = motdObject.value(QStringLiteral("id"));
+                    break;
+                case MOTD_BUTTON_TYPE_BROWSE:
+                    type = START_SCREEN_ACTION_GOTO;
+                    target = motdObject.value(QStringLiteral("id"));
+                    break;
+                case MOTD_BUTTON_TYPE_LINK:
+                    type = START_SCREEN_ACTION_INFO;
+                    target = motdObject.value(QStringLiteral("external_url"));
+                    break;
+                default:
+                    break;
+                }
+            } else {
+                type = EnumHelper::decodeStartScreenActionTypeEnum(theElement.attribute(
+                    QStringLiteral("action"),
+                    EnumHelper::encodeExclusiveStartScreenActionTypeEnum(START_SCREEN_ACTION_GOTO)));
+            }
+        } else {
+            myScheduleSlotUsed = false;
+        }
+
+        bool shown = false;
+        switch (type) {
+        case START_SCREEN_ACTION_CREATE:
+            shown = canExecute(orderId, frame);
+            break;
+        case START_SCREEN_ACTION_LUNT:
+            shown = canBrowseLUNT(browse);
+            break;
+        case START_SCREEN_ACTION_OPEN:
+        case START_SCREEN_ACTION_INFO:
+        case START_SCREEN_ACTION_GOTO:
+        case START_SCREEN_ACTION_SCHEDULE:
+            shown = true;
+            break;
+        default:
+            break;
+        }
+        if (!shown)
+            return nullptr;
+
+        myTarget.clear();
+        const RVStartScreenObject emptyObject;
+        const RVStartScreenObject *object = &motdObject;
+        if (object->isNull()) {
+            object = RVStartScreenObjectRegistry::instance()->findObject(orderId, theme, frame);
+            if (!object)
+                object = &emptyObject;
+        }
+        const QDomElement rasterTile = theRasterTiles.item(myNestedTileIndex).toElement();
+        const QStringList images = object->productImages();
+        QString cellName = generateCellNodeName(rasterTile.attribute(QStringLiteral("width")),
+                                                rasterTile.attribute(QStringLiteral("height")));
+        const QString layoutType = generateLayoutTypeName(theElement.attribute(QStringLiteral("celllayouttype")));
+        const RVStartScreenCellLayoutTemplate *cellTemplate =
+            RVStartScreenCellLayoutTemplateRegistry::instance()->findTemplate(cellName, layoutType);
+        bool infoButton = false;
+        QString cellText;
+        if (cellTemplate) {
+            infoButton = cellTemplate->definesInfoButton() && !object->value(QStringLiteral("headline")).isEmpty();
+            // Raw values: the template escapes each one as it inserts it.
+            QHash<QString, QString> replacements = object->replacements();
+            replacements.insert(QStringLiteral("id"), orderId);
+            replacements.insert(QStringLiteral("priceids"),
+                                orderId + QLatin1Char('@') + frame + QLatin1Char('@') + theme);
+            replacements.insert(QStringLiteral("theme"), theme);
+            replacements.insert(QStringLiteral("frame"), frame);
+            replacements.insert(QStringLiteral("productimage"), images.value(0));
+            replacements.insert(QStringLiteral("tabtype"), theElement.attribute(QStringLiteral("startDownloadPortal")));
+            replacements.insert(QStringLiteral("action"),
+                                EnumHelper::encodeStartScreenActionTypeEnum(RVStartScreenActionTypeEnum(type)));
+            replacements.insert(QStringLiteral("target"), target);
+            cellText = cellTemplate->interpreted(replacements);
+        }
+        QDomDocument cellDocument(QStringLiteral("mycontent"));
+        if (!cellText.isEmpty())
+            RVXMLLoader::parse(cellText, QStringLiteral("mycontent"), &cellDocument);
+        QDomElement cell = findChildWithAttribute(cellDocument, QStringLiteral("name"), cellName,
+                                                  QStringLiteral("celllayouttype"), layoutType);
+        if (cell.isNull())
+            cell = findChildWithAttribute(cellDocument, QStringLiteral("name"), cellName);
+
+        myCurrentElement = rasterTile;
+        ++myNestedTileIndex;
+        parent = makeParent();
+        nested = new RVStartScreenTile(parent, scrollHeight, &rasterTile, &cell, unsigned(mySidePos),
+                                       unsigned(myTabPos), images.size() > 1, infoButton, images, myButtons, target);
+    }
+
+    if (!scrolled)
+        return nested;
+    auto *area = static_cast<QScrollArea *>(parent);
+    area->setWidget(nested);
+    // The layout sizes the tile (full width, a fixed height in percent of the area); the
+    // item form keeps the tile inside the area's viewport.
+    auto *layout = new RVStartScreenTileLayout(area);
+    RVStartScreenObjectInfo info;
+    info.setRect(QRectF(0, 0, 100, scrollHeight));
+    info.setImageSize(QSize(int(DEFAULT_WIDTH), int(DEFAULT_HEIGHT)));
+    info.setScaleType(RVStartScreenObjectInfo::ScaleFit);
+    info.setAlignment(RVStartScreenObjectInfo::XLeft | RVStartScreenObjectInfo::YTop |
+                      RVStartScreenObjectInfo::WidthPercent | RVStartScreenObjectInfo::HeightPercent |
+                      RVStartScreenObjectInfo::XFromLeft | RVStartScreenObjectInfo::YFromTop |
+                      RVStartScreenObjectInfo::SetByCode);
+    layout->add(new QWidgetItem(nested), info);
+    return area;
+}
+
+QString RVStartScreenTile::generateCellNodeName(const QString &theWidth, const QString &theHeight) const
+{
+    const auto code = [](const QString &theValue) {
+        const int percent = theValue.lastIndexOf(QLatin1Char('%'));
+        bool converted = false;
+        double value = (percent < 0 ? theValue : theValue.left(percent)).trimmed().toDouble(&converted);
+        if (!converted || !std::isfinite(value))
+            value = 0;
+        static const struct
+        {
+            double threshold;
+            const char *code;
+        } CODES[] = {{95, "1"}, {85, "910"}, {70, "34"}, {60, "23"}, {45, "2"},   {30, "3"},
+                     {23, "4"}, {18, "5"},   {15, "6"},  {13, "7"},  {11.5, "8"}, {10.5, "9"}};
+        for (const auto &entry : CODES)
+            if (value > entry.threshold)
+                return QString::fromLatin1(entry.code);
+        return QStringLiteral("10");
+    };
+    return QStringLiteral("cell_") + code(theWidth) + QLatin1Char('_') + code(theHeight);
+}
+
+QString RVStartScreenTile::generateLayoutTypeName(const QString &theType) const
+{
+    return theType.isEmpty() ? QStringLiteral("normal") : theType;
+}
+
+bool RVStartScreenTile::replacePlaceHolder(const QString &theName, const QString &theValue, QString *theText) const
+{
+    const QString placeHolder = QLatin1Char('[') + theName + QLatin1Char(']');
+    if (!theText->contains(placeHolder))
+        return false;
+    theText->replace(placeHolder, theValue);
+    return !theValue.isEmpty();
+}
+
+bool RVStartScreenTile::checkMotdXMLFile() const
+{
+    // The documents live as long as the content taken from them is used.
+    RVNetworkingResult reply;
+    QDomDocument stored;
+    QDomElement content;
+    QDateTime reference;
+    if (fetchMotd(&reply, &reference)) {
+        content = reply.contentNode();
+    } else {
+        // Offline, or the server failed: a stored message stays while it is valid.
+        stored = readMotdDocument();
+        content = stored.documentElement().firstChildElement(QStringLiteral("content"));
+        reference = currentTime();
+    }
+    bool result = false;
+    if (!content.isNull()) {
+        const QDateTime storedChange = motdTime(readLastChangeFromMotdFile());
+        const QDateTime storedEnd = motdTime(readValidUntilFromMotdFile());
+        const QDateTime change = motdTime(content.firstChildElement(QStringLiteral("last_change")).text());
+        const QDateTime end = motdTime(content.firstChildElement(QStringLiteral("valid_until")).text());
+        if (earlier(storedChange, change) || earlier(storedEnd, reference)) {
+            if (!earlier(end, reference)) {
+                removeMotdFolder();
+                const bool made = RVFileHandler::mkPath(folderPath());
+                const bool downloaded = downloadMotdReferencedUrls(content);
+                const bool found = findArticleInMotd(content);
+                result = made && downloaded && found && saveMotdToFile(content);
+            }
+        } else {
+            result = true;
+        }
+    }
+    if (!result)
+        removeMotdFolder();
+    return result;
+}
+
+bool RVStartScreenTile::fetchMotd(RVNetworkingResult *theReply, QDateTime *theReference) const
+{
+    RVNetworkingAction *action = RVNetworkingFactory::createMessageOfTheDayAction();
+    if (!action->executionNecessary()) {
+        delete action;
+        return false;
+    }
+    RVNetworkingResult result;
+    bool succeeded = false;
+    if (motdRequest()) {
+        std::unique_ptr<RVNetworkingAction> owned(action);
+        succeeded = motdRequest()(&result);
+        if (succeeded)
+            owned->evaluateResult(&result);
+    } else {
+        RVNetworkingController controller(action);
+        succeeded = controller.runSilent();
+        result = controller.result();
+    }
+    if (!succeeded)
+        return false;
+    if (result.errorOccurred())
+        qCDebug(rvStartScreenLog).noquote()
+            << QStringLiteral("RVStartScreenTile::checkMotdXMLFile() runSilent error=") + result.errorString();
+    qCDebug(rvStartScreenLog).noquote()
+        << QStringLiteral("RVStartScreenTile::checkMotdXMLFile() xml from server=%1").arg(result.documentToString());
+    *theReply = result;
+    *theReference = motdTime(result.serverTimeStamp());
+    // A reply without a readable time stamp is measured against the local clock.
+    if (!theReference->isValid())
+        *theReference = currentTime();
+    return true;
+}
+
+QString RVStartScreenTile::folderPath() const
+{
+    return RVDirectoryConfig::instance()->writeableBasePath() + QLatin1Char('/') +
+        RVVersionConfig::instance()->versionFormated() + QStringLiteral("/startscreen/");
+}
+
+QString RVStartScreenTile::motdFileName() const
+{
+    return folderPath() + QStringLiteral("motd.xml");
+}
+
+void RVStartScreenTile::removeMotdFolder() const
+{
+    // The folder goes with everything in it: only when it surely is ours.
+    const QString base = RVDirectoryConfig::instance()->writeableBasePath();
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        qCWarning(rvStartScreenLog).noquote()
+            << QStringLiteral("RVStartScreenTile: message-of-the-day folder not removed, base path \"%1\" is not "
+                              "absolute")
+                   .arg(base);
+        return;
+    }
+    if (!QFileInfo::exists(folderPath()))
+        return;
+    const QString folder = canonicalFolder(folderPath());
+    const QString canonicalBase = canonicalFolder(base);
+    if (canonicalBase.isEmpty() || !folder.startsWith(canonicalBase + QLatin1Char('/')) ||
+        !folder.endsWith(QLatin1String("/startscreen"))) {
+        qCWarning(rvStartScreenLog).noquote()
+            << QStringLiteral("RVStartScreenTile: message-of-the-day folder \"%1\" lies outside \"%2\", not removed")
+                   .arg(folder, base);
+        return;
+    }
+    RVFileHandler::recursiveRemove(folder);
+}
+
+QDomElement RVStartScreenTile::getContentElementFromMotdFile() const
+{
+    return readMotdDocument().documentElement().firstChildElement(QStringLiteral("content"));
+}
+
+QDomDocument RVStartScreenTile::readMotdDocument() const
+{
+    const QString path = motdFileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(rvStartScreenLog).noquote()
+            << QStringLiteral("RVStartScreenTile::getContentElementFromMotDFile() -- Unable to open file ") + path;
+        return QDomDocument();
+    }
+    const QByteArray data = file.read(RVXMLLoader::ourMaximumFileSize + 1);
+    QDomDocument document;
+    if (data.size() > RVXMLLoader::ourMaximumFileSize || !RVXMLLoader::parse(data, path, &document)) {
+        const XmlError error = data.size() > RVXMLLoader::ourMaximumFileSize
+            ? XmlError {0, 0, QStringLiteral("file too large")}
+            : xmlError(data);
+        qCDebug(rvStartScreenLog).noquote() << QStringLiteral("RVStartScreenTile::getContentElementFromMotDFile() -- "
+                                                              "Error while reading file %1 in line %2, column %3: %4")
+                                                   .arg(path)
+                                                   .arg(error.line)
+                                                   .arg(error.column)
+                                                   .arg(error.message);
+        return QDomDocument();
+    }
+    return document;
+}
+
+QString RVStartScreenTile::readValueFromMotdFile(const QString &theName) const
+{
+    const QDomDocument message = readMotdDocument();
+    return message.documentElement().firstChildElement(QStringLiteral("content")).firstChildElement(theName).text();
+}
+
+QString RVStartScreenTile::readLastChangeFromMotdFile() const
+{
+    return readValueFromMotdFile(QStringLiteral("last_change"));
+}
+
+QString RVStartScreenTile::readValidUntilFromMotdFile() const
+{
+    return readValueFromMotdFile(QStringLiteral("valid_until"));
+}
+
+bool RVStartScreenTile::saveMotdToFile(const QDomElement &theContent) const
+{
+    // The type also as a child node: the save, which writes in the stream's encoding, skips
+    // the document's own type.
+    QDomDocument document(QStringLiteral("MessageOfTheDay"));
+    document.appendChild(
+        document.implementation().createDocumentType(QStringLiteral("MessageOfTheDay"), QString(), QString()));
+    QDomElement root = document.createElement(QStringLiteral("messageoftheday"));
+    document.appendChild(root);
+    root.appendChild(document.importNode(theContent, true));
+    RVErrorHistory errors;
+    if (!RVXMLBuilder::saveUTF8(document, QFileInfo(motdFileName()), &errors)) {
+        qCWarning(rvStartScreenLog).noquote()
+            << QStringLiteral("RVStartScreenTile::saveMotdToFile could not open file %1").arg(motdFileName());
+        return false;
+    }
+    return true;
+}
+
+bool RVStartScreenTile::downloadMotdReferencedUrls(QDomElement &theContent) const
+{
+    if (theContent.isNull())
+        return false;
+    return downloadMotdFile(theContent, QStringLiteral("text_url"), QStringLiteral("text"),
+                            QStringLiteral("text_title")) &&
+        downloadMotdFile(theContent, QStringLiteral("picture_url"), QStringLiteral("picture"),
+                         QStringLiteral("productimage"));
+}
+
+bool RVStartScreenTile::downloadMotdFile(QDomElement &theContent, const QString &theTag, const QString &theBaseName,
+                                         const QString &theName) const
+{
+    QDomElement child = theContent.firstChildElement(theTag);
+    if (child.isNull() || child.text().isEmpty())
+        return true;
+    const QUrl url(child.text().trimmed(), QUrl::StrictMode);
+    if (!isWebUrl(url)) {
+        qCWarning(rvStartScreenLog).noquote()
+            << QStringLiteral("RVStartScreenTile::downloadMotdReferencedUrls() -- refused address \"%1\"")
+                   .arg(child.text().left(200));
+        return false;
+    }
+    // The server names the file's kind only; the name in the folder is ours.
+    static const QRegularExpression SUFFIX(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
+    const QString suffix = QFileInfo(url.path()).suffix();
+    const QString target =
+        folderPath() + theBaseName + (SUFFIX.match(suffix).hasMatch() ? QLatin1Char('.') + suffix : QString());
+    const QFileInfo targetInfo(target);
+    const QString folder = canonicalFolder(folderPath());
+    if (folder.isEmpty() || canonicalFolder(targetInfo.absolutePath()) != folder || targetInfo.isSymLink())
+        return false;
+    if (!downloadFileFromUrl(url, target))
+        return false;
+    child.setTagName(QStringLiteral("element"));
+    child.setAttribute(QStringLiteral("value"), target);
+    child.setAttribute(QStringLiteral("name"), theName);
+    return true;
+}
+
+bool RVStartScreenTile::findArticleInMotd(QDomElement &theContent) const
+{
+    if (theContent.isNull())
+        return false;
+    const QDomElement article = theContent.firstChildElement(QStringLiteral("article"));
+    const QDomElement external = theContent.firstChildElement(QStringLiteral("external_url"));
+    const int id = article.attribute(QStringLiteral("id")).toInt();
+    const RVMotDButtonType type(article.attribute(QStringLiteral("button_type")));
+    if (type.isValid()) {
+        QList<QPair<QString, QString>> entries;
+        if (type.requiresProduct()) {
+            const RVProductAbstract *product = RVProductRegistry::instance()->productWithArticleID(id);
+            if (!product) {
+                qCWarning(rvStartScreenLog).noquote()
+                    << QStringLiteral("RVStartScreenTile::findArticleInMotd() -- invalid article id ") +
+                        QString::number(id);
+                return false;
+            }
+            entries << qMakePair(QStringLiteral("id"), product->orderTxtType());
+        }
+        if (type.requiresExternalUrl()) {
+            const QUrl url(external.text().trimmed(), QUrl::StrictMode);
+            // The host opens the link: only a web address is one.
+            if (!isWebUrl(url)) {
+                qCWarning(rvStartScreenLog).noquote()
+                    << QStringLiteral("RVStartScreenTile::findArticleInMotd() -- invalid external url \"%1\"")
+                           .arg(external.text().left(200));
+                return false;
+            }
+            entries << qMakePair(QStringLiteral("external_url"), url.toString(QUrl::FullyEncoded));
+        }
+        entries << qMakePair(QStringLiteral("button_type"), type.toString())
+                << qMakePair(QStringLiteral("buttonimg1"),
+                             RVGUIWidgetsConfig::resourceForIconById(type.iconName(), 'a'));
+        for (const auto &entry : entries) {
+            QDomElement element = theContent.ownerDocument().createElement(QStringLiteral("element"));
+            element.setAttribute(QStringLiteral("name"), entry.first);
+            element.setAttribute(QStringLiteral("value"), entry.second);
+            theContent.appendChild(element);
+        }
+    } else {
+        qCWarning(rvStartScreenLog).noquote()
+            << QStringLiteral("RVStartScreenTile::findArticleInMotd() -- unsupported button type ") +
+                QString::number(type.value());
+    }
+    theContent.removeChild(article);
+    theContent.removeChild(external);
+    return true;
+}
+
+bool RVStartScreenTile::downloadFileFromUrl(const QUrl &theUrl, const QString &thePath) const
+{
+    const std::unique_ptr<RVNetworkConnection> connection(RVNetworking::createNetworkConnection(theUrl, nullptr));
+    if (!connection)
+        return false;
+    return connection->downloadFile(QFileInfo(thePath), MOTD_DOWNLOAD_TIMEOUT_SECONDS) == 0;
 }

@@ -5,6 +5,7 @@
 #include "startscreen/objects/RVStartScreenObjectInfo.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
@@ -14,6 +15,8 @@
 #include <functional>
 
 class QDomNodeList;
+class QUrl;
+class RVNetworkingResult;
 class QSignalMapper;
 class RVStartScreenAction;
 class RVStartScreenLabel;
@@ -64,6 +67,36 @@ public:
     /// Where "today" comes from (tests); a null function restores the current date.
     static void setDateSource(const std::function<QDate()> &theSource);
 
+    /// Where "now" of the message of the day comes from (tests); a null function restores the clock.
+    static void setTimeSource(const std::function<QDateTime()> &theSource);
+    /// Replaces the order server's message-of-the-day request (tests): fills the result and
+    /// says whether the run succeeded. A null function restores the real request.
+    static void setMotdRequest(const std::function<bool(RVNetworkingResult *)> &theRequest);
+
+    /// The nested tile, the scroll area holding it, or null when an order-id tile is not shown.
+    QWidget *createTileLayoutElement(const QDomElement &theElement, const QDomNodeList &theRasterTiles,
+                                     QWidget *theParent);
+    /// "cell_" + width code + "_" + height code of a raster tile's percentages.
+    QString generateCellNodeName(const QString &theWidth, const QString &theHeight) const;
+    /// The type, or "normal" when it is empty.
+    QString generateLayoutTypeName(const QString &theType) const;
+    /// Replaces "[name]" in theText; false when it is absent or the value is empty (then removed).
+    bool replacePlaceHolder(const QString &theName, const QString &theValue, QString *theText) const;
+
+    /// True when a current message of the day is stored after the call.
+    bool checkMotdXMLFile() const;
+    QString folderPath() const;
+    QString motdFileName() const;
+    /// The "content" element of the stored message, or null.
+    QDomElement getContentElementFromMotdFile() const;
+    QString readValueFromMotdFile(const QString &theName) const;
+    QString readLastChangeFromMotdFile() const;
+    QString readValidUntilFromMotdFile() const;
+    bool saveMotdToFile(const QDomElement &theContent) const;
+    bool downloadMotdReferencedUrls(QDomElement &theContent) const;
+    bool findArticleInMotd(QDomElement &theContent) const;
+    bool downloadFileFromUrl(const QUrl &theUrl, const QString &thePath) const;
+
     /// Reloads the objects and cell templates, forgets the raster, restarts cell numbers.
     static void clearXMLContent();
 
@@ -106,6 +139,11 @@ public Q_SLOTS:
 
 private:
     int countActionTiles(const QDomElement &theSource) const;
+    bool fetchMotd(RVNetworkingResult *theReply, QDateTime *theReference) const;
+    QDomDocument readMotdDocument() const;
+    void removeMotdFolder() const;
+    bool downloadMotdFile(QDomElement &theContent, const QString &theTag, const QString &theBaseName,
+                          const QString &theName) const;
 
     QSignalMapper *myMapper;
     QList<QWidget *> myElements;

@@ -109,11 +109,12 @@ TEST_F(RVStartScreenTileTest, MakesElementsByTagUntilTheFirstTabWidget)
                        "<label image=\"l.png\"/><frame image=\"m.png\"/><unknown/><tile/><frame image=\"m.png\"/>"
                        "<tab name=\"A\"/><label image=\"after.png\"/><product id=\"late\" buttonimg=\"b.png\"/></t>"));
     const QList<QWidget *> &elements = made->elements();
-    ASSERT_EQ(elements.size(), 5);
+    ASSERT_EQ(elements.size(), 6);
     EXPECT_TRUE(qobject_cast<RVStartScreenPushButton *>(elements.at(0)));
     EXPECT_EQ(elements.at(0)->objectName(), QStringLiteral("RVStartScreenPushButton_p1"));
     EXPECT_EQ(elements.at(1)->objectName(), QStringLiteral("l.png"));
-    auto *tabs = qobject_cast<RVStartScreenTiledTabWidget *>(elements.at(4));
+    EXPECT_TRUE(qobject_cast<RVStartScreenTile *>(elements.at(3))) << "a plain nested tile";
+    auto *tabs = qobject_cast<RVStartScreenTiledTabWidget *>(elements.at(5));
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->depth(), 1);
     EXPECT_EQ(tabs->count(), 1);
