@@ -1,6 +1,7 @@
 #include "templates/registry/RVMultiColorConfig.h"
 
 #include "core/config/RVXMLLoader.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVTestEnvironment.h"
 #include "testsupport/RVThreadsTogether.h"
 #include "xml/dom/RVXMLBuilder.h"
@@ -195,4 +196,26 @@ TEST(RVMultiColorCatalogueConcurrency, OneSharedList)
     }
     const QList<RVMultiColorConfig> later = RVMultiColorConfig::allConfigurations();
     EXPECT_EQ(&later.constFirst(), &seen.front().constFirst());
+}
+
+// Variants come from template files: whatever their attributes say, reading, recolouring
+// and writing them back neither crashes nor trips the sanitizers.
+TEST(RVMultiColorConfigTest, MangledAttributesAreHarmless)
+{
+    const QByteArray element = "<background hue=\"2147483647\" fading=\"-2147483648\"/>";
+    QImage picture = randomPicture(7).scaled(8, 8);
+    for (quint32 seed = 0; seed < 300; ++seed) {
+        QDomDocument document;
+        if (!RVXMLLoader::parse(rvMangled(element, seed), QStringLiteral("fuzz"), &document))
+            continue;
+        const RVMultiColorConfig variant(document.documentElement());
+        const QImage result = variant.convertImage(picture);
+        EXPECT_EQ(result.size(), picture.size()) << seed;
+        QDomElement written = document.createElement(QStringLiteral("b"));
+        variant.toXML(written);
+        EXPECT_EQ(RVMultiColorConfig(written), variant) << seed;
+    }
+    for (const auto &extreme :
+         {qMakePair(INT_MAX, INT_MAX), qMakePair(INT_MAX, 0), qMakePair(0, 31), qMakePair(0, 32), qMakePair(359, 8)})
+        EXPECT_EQ(RVMultiColorConfig(extreme.first, extreme.second).convertImage(picture).size(), picture.size());
 }
