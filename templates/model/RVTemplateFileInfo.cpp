@@ -9,10 +9,11 @@ const QString CATEGORIES_FOLDER = QStringLiteral("/categories/");
 const QString CATEGORIES = QStringLiteral("categories");
 const QString DEFAULT_PRICE_CLASS = QStringLiteral("00");
 
-/// theFile when it names a file inside the design-content folders, an empty entry otherwise.
+/// theFile when it names a file inside the design-content folders, an empty entry otherwise:
+/// a path made from an empty name is the template's folder, which is no file of the template.
 QFileInfo insideContent(const QFileInfo &theFile)
 {
-    if (theFile.filePath().isEmpty() || !RVDesignContentPath::contains(theFile.absoluteFilePath()))
+    if (theFile.filePath().isEmpty() || theFile.isDir() || !RVDesignContentPath::contains(theFile.absoluteFilePath()))
         return QFileInfo();
     return theFile;
 }

@@ -233,4 +233,15 @@ TEST_F(RVTemplateFileInfoTest, AssociatedFilesStayInsideTheContent)
     }
     parts().setExclusiveSourceFile(QFileInfo(outside));
     EXPECT_TRUE(parts().associatedFiles().at(2).filePath().isEmpty());
+
+    // without names the paths are the template's folders, which are never offered
+    for (RVTemplateFileInfoType type : {FileInfoTypeStandard, FileInfoTypeXML, FileInfoTypeSVG, FileInfoTypeTheme}) {
+        SCOPED_TRACE(type);
+        parts().setType(type);
+        parts().setThumbnailFile(QString(), false);
+        parts().setImageFile(QString());
+        parts().setImagePathPrefix(QString());
+        for (const QFileInfo &file : parts().associatedFiles())
+            EXPECT_TRUE(file.filePath().isEmpty()) << file.filePath().toStdString();
+    }
 }
