@@ -330,7 +330,7 @@ bool RVTemplate::isEmpty() const
 
 QImage RVTemplate::largeImage(const QSize &theSize) const
 {
-    if (myFileParts->type() == 0)
+    if (!myFileParts->hasImageFile())
         return QImage();
     const RVFoto foto(RVMediaDescriptor(myFileParts->imagePath(), RVVideoFrameDescriptor(), 0));
     RVDrawable drawable = RVFotoAccess::drawable(foto, theSize, RVBackgroundJobPriorityImmediate);

@@ -134,9 +134,9 @@ public:
     /// Gives every SVG area the sheet of theTitle, raises the revision and tells; an empty title does nothing.
     void setCssSheetByTitle(const QString &theTitle);
 
-    QString thumbnailPath() const { return myFileParts->thumbnailPath(); }
-    QString priceClass() const { return myFileParts->priceClass(); }
-    void setPriceClass(const QString &thePriceClass) { myFileParts->setPriceClass(thePriceClass); }
+    QFileInfo thumbnailPath() const { return myFileParts->thumbnailPath(); }
+    RVPriceClass priceClass() const { return myFileParts->priceClass(); }
+    void setPriceClass(const RVPriceClass &thePriceClass) { myFileParts->setPriceClass(thePriceClass); }
     void setPDFFile(const QString &theFile) { myFileParts->setPDFFile(theFile); }
     QString pdfFile() const { return myFileParts->pdfFile(); }
     QString productionPDFPath() const { return myFileParts->productionPDFPath(); }

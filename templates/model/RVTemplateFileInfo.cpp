@@ -1,23 +1,69 @@
 #include "templates/model/RVTemplateFileInfo.h"
 
 #include "templates/model/RVTemplate.h"
+#include "xml/dom/RVDesignContentPath.h"
 
 namespace {
-// Design content files name their images and thumbnails from this folder on.
-const QString CATEGORIES = QStringLiteral("categories/");
+
+const QString CATEGORIES_FOLDER = QStringLiteral("/categories/");
+const QString CATEGORIES = QStringLiteral("categories");
+const QString DEFAULT_PRICE_CLASS = QStringLiteral("00");
+
+/// theFile when it names a file inside the design-content folders, an empty entry otherwise:
+/// a path made from an empty name is the template's folder, which is no file of the template.
+QFileInfo insideContent(const QFileInfo &theFile)
+{
+    if (theFile.filePath().isEmpty() || theFile.isDir() || !RVDesignContentPath::contains(theFile.absoluteFilePath()))
+        return QFileInfo();
+    return theFile;
+}
+
 } // namespace
+
+RVTemplateFileInfo::RVTemplateFileInfo()
+    : myPriceClass(DEFAULT_PRICE_CLASS)
+{
+}
 
 RVTemplateFileInfo::~RVTemplateFileInfo() = default;
 
-void RVTemplateFileInfo::setFilePath(const QString &theFolder)
+void RVTemplateFileInfo::setType(RVTemplateFileInfoType theType)
 {
-    myFilePath = theFolder;
+    myType = theType;
     invalidateParentsTemplateUniqueName();
 }
 
-void RVTemplateFileInfo::setType(int theType)
+void RVTemplateFileInfo::setParentTemplate(RVTemplate *theTemplate)
 {
-    myType = theType;
+    myParent = theTemplate;
+    invalidateParentsTemplateUniqueName();
+}
+
+void RVTemplateFileInfo::setFilePath(const QString &thePath)
+{
+    myFilePath = thePath;
+    myBaseTavelloPath = baseTavelloPath(thePath);
+    invalidateParentsTemplateUniqueName();
+}
+
+void RVTemplateFileInfo::setBaseTavelloPath(const QString &thePath)
+{
+    myBaseTavelloPath = thePath;
+    invalidateParentsTemplateUniqueName();
+}
+
+QString RVTemplateFileInfo::baseTavelloPath(const QString &thePath)
+{
+    const int index = thePath.lastIndexOf(CATEGORIES_FOLDER);
+    if (index < 0)
+        return QString();
+    return thePath.left(index) + QLatin1Char('/');
+}
+
+void RVTemplateFileInfo::setThumbnailFile(const QString &theName, bool theIsAbsolute)
+{
+    myThumbnailFile = theName;
+    myThumbnailFileIsAbsolute = theIsAbsolute;
     invalidateParentsTemplateUniqueName();
 }
 
@@ -27,37 +73,9 @@ void RVTemplateFileInfo::setImageFile(const QString &theFile)
     invalidateParentsTemplateUniqueName();
 }
 
-void RVTemplateFileInfo::setThumbnailFile(const QString &theFile)
-{
-    myThumbnailFile = theFile;
-    invalidateParentsTemplateUniqueName();
-}
-
-QString RVTemplateFileInfo::thumbnailPath() const
-{
-    return myThumbnailFile.isEmpty() ? QString() : resolved(myThumbnailFile);
-}
-
 void RVTemplateFileInfo::setImagePathPrefix(const QString &thePrefix)
 {
     myImagePathPrefix = thePrefix;
-    invalidateParentsTemplateUniqueName();
-}
-
-QString RVTemplateFileInfo::contentFolder() const
-{
-    const int categories = myFilePath.lastIndexOf(CATEGORIES);
-    return categories < 0 ? myFilePath : myFilePath.left(categories);
-}
-
-QString RVTemplateFileInfo::resolved(const QString &theFile) const
-{
-    return theFile.startsWith(CATEGORIES) ? contentFolder() + theFile : myFilePath + theFile;
-}
-
-void RVTemplateFileInfo::setPriceClass(const QString &thePriceClass)
-{
-    myPriceClass = thePriceClass;
     invalidateParentsTemplateUniqueName();
 }
 
@@ -67,21 +85,54 @@ void RVTemplateFileInfo::setPDFFile(const QString &theFile)
     invalidateParentsTemplateUniqueName();
 }
 
-QString RVTemplateFileInfo::productionPDFPath() const
+void RVTemplateFileInfo::setPriceClass(const RVPriceClass &thePriceClass)
 {
-    return myPDFFile.isEmpty() ? QString() : myFilePath + myPDFFile;
+    myPriceClass = thePriceClass;
+    invalidateParentsTemplateUniqueName();
 }
 
-QList<QFileInfo> RVTemplateFileInfo::associatedFiles() const
+QString RVTemplateFileInfo::themePath(const QString &theFile) const
 {
-    QList<QFileInfo> files;
-    if (hasImageFile())
-        files << imagePath();
-    if (!myThumbnailFile.isEmpty())
-        files << QFileInfo(thumbnailPath());
-    if (!myPDFFile.isEmpty())
-        files << QFileInfo(productionPDFPath());
-    return files;
+    const QString theme = myParent ? myParent->themeName() : QString();
+    return QStringList {myBaseTavelloPath + QStringLiteral("templates"), theme, myPriceClass.toString(),
+                        myImagePathPrefix, theFile}
+        .join(QLatin1Char('/'));
+}
+
+QFileInfo RVTemplateFileInfo::thumbnailPath() const
+{
+    switch (myType) {
+    case FileInfoTypeTheme:
+        return QFileInfo(themePath(myThumbnailFile));
+    case FileInfoTypeSVG:
+        if (myThumbnailFileIsAbsolute)
+            return QFileInfo(myThumbnailFile);
+        return QFileInfo(QFileInfo(myBaseTavelloPath + QLatin1Char('/') + myThumbnailFile).absoluteFilePath());
+    default:
+        return QFileInfo(QFileInfo(myFilePath + QLatin1Char('/') + myThumbnailFile).absoluteFilePath());
+    }
+}
+
+QFileInfo RVTemplateFileInfo::imagePath() const
+{
+    switch (myType) {
+    case FileInfoTypeTheme:
+        return QFileInfo(themePath(myImageFile));
+    case FileInfoTypeSVG:
+        return QFileInfo(myBaseTavelloPath + QLatin1Char('/') + myImageFile);
+    default:
+        // the image of these templates is their thumbnail
+        return QFileInfo(myFilePath + QLatin1Char('/') + myThumbnailFile);
+    }
+}
+
+QString RVTemplateFileInfo::productionPDFPath() const
+{
+    if (myPDFFile.isEmpty())
+        return QString();
+    if (!myImagePathPrefix.isEmpty())
+        return QStringLiteral("$CONTENT/%1/%2/%3").arg(myPriceClass.toString()).arg(myImagePathPrefix).arg(myPDFFile);
+    return QStringLiteral("$CONTENT/%1/%2").arg(myPriceClass.toString()).arg(myPDFFile);
 }
 
 QStringList RVTemplateFileInfo::uniqueNamePart() const
@@ -92,6 +143,18 @@ QStringList RVTemplateFileInfo::uniqueNamePart() const
     if (!myPDFFile.isEmpty())
         parts << myPDFFile;
     return parts;
+}
+
+QString RVTemplateFileInfo::relativeFilePathFromCategories() const
+{
+    const int lastSlash = myFilePath.lastIndexOf(QLatin1Char('/'));
+    const int start = lastSlash < 0 ? -1 : myFilePath.lastIndexOf(CATEGORIES, lastSlash);
+    return start < 0 ? myFilePath : myFilePath.mid(start);
+}
+
+QList<QFileInfo> RVTemplateFileInfo::associatedFiles() const
+{
+    return {insideContent(thumbnailPath()), insideContent(imagePath()), insideContent(myExclusiveSourceFile)};
 }
 
 void RVTemplateFileInfo::invalidateParentsTemplateUniqueName()

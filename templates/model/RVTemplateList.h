@@ -1,17 +1,48 @@
 #pragma once
 
+#include "productproperties/themes/RVThematicCategorySet.h"
+#include "rvtemplates_export.h"
+
+#include <QDebug>
 #include <QList>
 
+class RVJig;
 class RVTemplate;
+class RVTemplateFilterAbstract;
 
-/// Template pointers in order; the list does not own them.
-class RVTemplateList : public QList<RVTemplate *>
+/*
+ * Template pointers in order, duplicates kept; the list does not own them, except that
+ * deleteEntriesAndClear frees them for a creator that does. Every query skips null entries.
+ */
+class RVTEMPLATES_EXPORT RVTemplateList : public QList<RVTemplate *>
 {
 public:
     RVTemplateList() = default;
-    RVTemplateList(const QList<RVTemplate *> &theTemplates)
-        : QList<RVTemplate *>(theTemplates)
-    {
-    }
-    virtual ~RVTemplateList() = default;
+    RVTemplateList(const QList<RVTemplate *> &theTemplates);
+    explicit RVTemplateList(RVTemplate *theTemplate);
+    virtual ~RVTemplateList();
+
+    /// Deletes each distinct template once, however often the list holds it, then empties the list.
+    void deleteEntriesAndClear();
+
+    /// The templates that theFilter accepts; empty for no filter.
+    RVTemplateList filter(const RVTemplateFilterAbstract *theFilter) const;
+    /// The templates sharing a subcategory (category type 0) with theCategories.
+    RVTemplateList filter(const RVThematicCategorySet &theCategories) const;
+    RVTemplateList filterUserLayout() const;
+    /// The union of the templates' subcategories.
+    RVThematicCategorySet thematicCategories() const;
+
+    RVTemplate *findBackground() const;
+    /// True for an empty list.
+    bool hasOnlyTextAreas() const;
+    bool hasSomeTemplateLayout() const;
+    bool isSomeTemplateThemeContent() const;
+    /// Pages needed by the templates' bundles, summed.
+    int usedPages() const;
+    QStringList toStringList() const;
+    /// The same pointers, nulls included.
+    QList<RVJig *> toJigList() const;
 };
+
+RVTEMPLATES_EXPORT QDebug operator<<(QDebug theStream, const RVTemplateList &theList);

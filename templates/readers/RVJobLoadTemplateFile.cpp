@@ -15,8 +15,6 @@
 
 namespace {
 const QString CALENDAR_FOLDER = QStringLiteral("/categories/SVGCalendars");
-// The old XML format's file type.
-const int OLD_XML = 1;
 
 QString quoted(const QString &theText)
 {
@@ -127,7 +125,7 @@ void RVJobLoadTemplateFile::addTemplate(const QDomElement &theElement, const QSt
     if (!readers)
         return;
     RVTemplate *created = readers->createTemplate(theElement, theTheme);
-    created->fileParts().setType(OLD_XML);
+    created->fileParts().setType(FileInfoTypeXML);
     add({created}, theFolder);
 }
 
@@ -147,7 +145,7 @@ void RVJobLoadTemplateFile::addBackgroundDefinition(const QDomElement &theElemen
     for (const RVTemplateBackgroundDefinition &definition : variants) {
         auto *variant = new RVTemplate(model.get(), MIRROR_NONE);
         variant->setLayerDefinitionBackground(definition);
-        variant->fileParts().setType(OLD_XML);
+        variant->fileParts().setType(FileInfoTypeXML);
         if (!extraThemes.isEmpty())
             variant->addThemes(extraThemes);
         created.append(variant);

@@ -234,7 +234,7 @@ RVTemplateList RVTemplateFactorySVG::buildTemplates(const QDomElement &theRoot, 
         const RVTemplateList pageTemplates = parseSinglePageTemplates(root, pagePath);
         for (RVTemplate *pageTemplate : pageTemplates) {
             if (pageTemplate->templateLayerType() & CONTENT_LAYERS)
-                pageTemplate->fileParts().setThumbnailFile(thumbnail);
+                pageTemplate->fileParts().setThumbnailFile(thumbnail, false);
         }
         // A page that yields nothing ends the set as a missing one does.
         if (pageTemplates.isEmpty())
@@ -252,9 +252,9 @@ RVTemplateList RVTemplateFactorySVG::parseSinglePageTemplates(const QDomElement 
 {
     const QFileInfo page(thePagePath);
     RVTemplate base;
-    base.fileParts().setType(2);
+    base.fileParts().setType(FileInfoTypeSVG);
     base.fileParts().setFilePath(page.absolutePath() + QLatin1Char('/'));
-    base.fileParts().setExclusiveSourceFile(page.absoluteFilePath());
+    base.fileParts().setExclusiveSourceFile(QFileInfo(page.absoluteFilePath()));
     base.setTemplateImageSize(RVTemplateImageSize(0));
     base.setCenterBackgroundIfOnSinglePage(false);
 
@@ -502,7 +502,7 @@ void RVTemplateFactorySVG::parseReferenceSection(RVTemplate *theTemplate, const 
 {
     const QDomElement image = theGroup.firstChildElement(IMAGE);
     RVTemplateFileInfo &fileParts = theTemplate->fileParts();
-    fileParts.setPriceClass(image.attribute(QStringLiteral("ruma:priceclass")));
+    fileParts.setPriceClass(RVPriceClass(image.attribute(QStringLiteral("ruma:priceclass"))));
     if (!createImagePath(image, QStringLiteral("ruma:hiresref"), theFolder, thePagePath, fileParts) &&
         !createImagePath(image, QStringLiteral("ruma:previewref"), theFolder, thePagePath, fileParts))
         qCWarning(rvTemplatesLog).noquote() << "RVTemplateFactorySVG::parseReferenceSection weder ruma:hiresref noch "

@@ -58,7 +58,7 @@ void RVTemplateFactorySVGAbstract::buildThumbnail(RVTemplate *theTemplate, const
                                                   const QString &thePath) const
 {
     const QString thumbnail = containedThumbnail(theMetaData, thePath);
-    theTemplate->fileParts().setThumbnailFile(thumbnail);
+    theTemplate->fileParts().setThumbnailFile(thumbnail, false);
     theTemplate->setThumbnailCreationRule(RVAutoThumbOption(thumbnail.isEmpty() ? 0 : 3));
     theTemplate->fileParts().setImagePathPrefix(theMetaData.imagePathPrefix());
 }
@@ -126,7 +126,7 @@ bool RVTemplateFactorySVGAbstract::isPlaceholderText(const QString &theText) con
 void RVTemplateFactorySVGAbstract::buildPDFName(RVTemplate *theTemplate, const QDomElement &theImage) const
 {
     const QString prefix = myContentRefPrefix.isEmpty() ? theTemplate->themeName() : myContentRefPrefix;
-    const QStringList parts = {prefix, theTemplate->fileParts().priceClass(),
+    const QStringList parts = {prefix, theTemplate->fileParts().priceClass().toString(),
                                QString(theTemplate->fileParts().imagePathPrefix()).replace(QLatin1Char('/'), '_'),
                                theImage.attribute(QStringLiteral("ruma:content_ref"))};
     theTemplate->setPDFFile(parts.join(QLatin1Char('_')));

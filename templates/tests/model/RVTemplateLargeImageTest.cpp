@@ -25,8 +25,10 @@ protected:
     {
         const QFileInfo file(thePath);
         theTemplate.fileParts().setFilePath(file.absolutePath() + QLatin1Char('/'));
+        // the image of an old-format template is its thumbnail file
+        theTemplate.fileParts().setThumbnailFile(file.fileName(), false);
         theTemplate.fileParts().setImageFile(file.fileName());
-        theTemplate.fileParts().setType(1);
+        theTemplate.fileParts().setType(FileInfoTypeXML);
     }
 
     RVTestTree myTree;
@@ -65,7 +67,7 @@ TEST_F(RVTemplateLargeImageTest, SizeFollowsTheRenderingRuleBits)
     t.setJigType(JIG_TYPE_BACKGROUND);
     EXPECT_NE(t.largeImage(RVRenderingRule(0)).pixel(10, 10), plain);
 
-    t.fileParts().setType(0);
+    t.fileParts().setImageFile(QString());
     EXPECT_TRUE(t.largeImage(RVRenderingRule(0)).isNull()) << "no image file of its own";
 }
 

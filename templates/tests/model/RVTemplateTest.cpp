@@ -4,6 +4,7 @@
 #include "templates/model/RVTemplateAnalysis.h"
 #include "templates/model/RVTemplateBundle.h"
 #include "templates/tests/areas/RVTestAreaDefinition.h"
+#include "templates/tests/model/RVTestTheme.h"
 
 #include <QSignalSpy>
 
@@ -11,12 +12,6 @@
 #include <memory>
 
 namespace {
-
-RVTheme theme(const QString &theId)
-{
-    return RVTheme(theId, RVProductGroup(PRODUCT_GROUP_BOOK), QStringLiteral("d"), QDateTime(), QImage(), {1}, QColor(),
-                   RVThemeLogos(), false, false, false, true, false, RVDefaultThematicCategories(), true, {});
-}
 
 RVTemplateAreaDefinition *area(RVAreaTypeEnum theType, double theX = 0.1, double theY = 0.1, double theW = 0.3,
                                double theH = 0.2)
@@ -31,7 +26,7 @@ std::unique_ptr<RVTemplate> blau(const RVMultiColorConfig &theConfig = RVMultiCo
     auto result = std::make_unique<RVTemplate>();
     result->setJigType(JIG_TYPE_BACKGROUND);
     result->setName(QStringLiteral("Blau"));
-    result->setThemes(RVThemeList({theme(QStringLiteral("normal"))}));
+    result->setThemes(RVThemeList({rvTestTheme(QStringLiteral("normal"))}));
     result->setLayerDefinitionBackground(
         RVTemplateBackgroundDefinition(RVTemplateBackgroundDefinition(false, 7, RVMultiColorConfig()), theConfig));
     return result;
@@ -113,7 +108,7 @@ TEST(RVTemplate, LayoutNamesCarryFilesAndTheBundlePredecessor)
     RVTemplate first;
     first.setJigType(JIG_TYPE_LAYOUT);
     first.setName(QStringLiteral("P1"));
-    first.setThemes(RVThemeList({theme(QStringLiteral("normal"))}));
+    first.setThemes(RVThemeList({rvTestTheme(QStringLiteral("normal"))}));
     first.fileParts().setImageFile(QStringLiteral("a/./bild.jpg"));
     first.setPDFFile(QStringLiteral("p.pdf"));
     EXPECT_EQ(first.uniqueName(), QStringLiteral("P1,normal,a/bild.jpg,p.pdf"));
@@ -142,7 +137,7 @@ TEST(RVTemplate, NameVariantsCoverEveryThemeAndLatin1ReadAsUtf8)
     RVTemplate t;
     t.setJigType(JIG_TYPE_LAYOUT);
     t.setName(QStringLiteral("Mohn"));
-    t.setThemes(RVThemeList({theme(QStringLiteral("Blüte")), theme(QStringLiteral("normal"))}));
+    t.setThemes(RVThemeList({rvTestTheme(QStringLiteral("Blüte")), rvTestTheme(QStringLiteral("normal"))}));
     const QStringList variants = t.nameVariants();
     EXPECT_EQ(variants.size(), 2);
     EXPECT_TRUE(variants.contains(QStringLiteral("Mohn,normal")));

@@ -64,7 +64,7 @@ TEST(RVTemplateFactorySVGAbstractTest, PlaceholderText)
 TEST(RVTemplateFactorySVGAbstractTest, ProductionFileName)
 {
     RVTemplate created;
-    created.fileParts().setPriceClass(QStringLiteral("P1"));
+    created.fileParts().setPriceClass(RVPriceClass(QStringLiteral("P1")));
     created.fileParts().setImagePathPrefix(QStringLiteral("cards/xmas/red"));
     QDomDocument document;
     RVTemplateFactorySVG::instance()->buildPDFName(&created, elementFrom(document, "<image ruma:content_ref=\"c1\"/>"));

@@ -63,7 +63,7 @@ TEST_F(RVTemplateFactorySVGTest, LayersGiveContentTemplatesThenTheLayout)
     EXPECT_EQ(content->templateLayerType(), TEMPLATE_CONTENT_0);
     EXPECT_EQ(content->fileParts().imageFile(), QStringLiteral("categories/cards/xmas/hires.png"));
     EXPECT_EQ(content->fileParts().imagePath().absoluteFilePath(), contentPath("categories/cards/xmas/hires.png"));
-    EXPECT_EQ(content->priceClass(), QStringLiteral("P1"));
+    EXPECT_EQ(content->priceClass().toString(), QStringLiteral("P1"));
     const QImage large = content->largeImage(QSize(30, 20));
     ASSERT_FALSE(large.isNull());
     EXPECT_EQ(QColor(large.pixel(15, 10)), QColor(Qt::red));
@@ -215,7 +215,8 @@ TEST_F(RVTemplateFactorySVGTest, MultiPageSets)
     EXPECT_EQ(templates.first()->designElementID(), 7);
     for (const RVTemplate *created : templates)
         EXPECT_TRUE(created->inSameBundle(templates.first()));
-    EXPECT_EQ(templates.at(2)->fileParts().thumbnailPath(), contentPath("categories/cards/xmas/set_thumb.jpg"));
+    EXPECT_EQ(templates.at(2)->fileParts().thumbnailPath().absoluteFilePath(),
+              contentPath("categories/cards/xmas/set_thumb.jpg"));
     const QString baitThumbnail = QStringLiteral("<ruma:thumbnail xlink:href=\"../../../../bait.png\"/>");
     templates = read(QStringLiteral("master.svg"),
                      svg(pages.arg("page2.svg")
@@ -223,7 +224,8 @@ TEST_F(RVTemplateFactorySVGTest, MultiPageSets)
                          REFERENCE + TRANSFER));
     ASSERT_EQ(templates.size(), 5);
     for (const RVTemplate *created : templates)
-        EXPECT_FALSE(created->thumbnailPath().contains(QStringLiteral("bait"))) << created->name().toStdString();
+        EXPECT_FALSE(created->thumbnailPath().filePath().contains(QStringLiteral("bait")))
+            << created->name().toStdString();
 
     // A missing page, or one outside the design content, ends the set after the pages read.
     const QString MISSING[] = {QStringLiteral("nopage.svg"), QStringLiteral("../../../../bait.svg"),

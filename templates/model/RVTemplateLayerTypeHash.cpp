@@ -1,0 +1,3 @@
+#include "templates/model/RVTemplateLayerTypeHash.h"
+
+RVTemplateLayerTypeHash::~RVTemplateLayerTypeHash() = default;
