@@ -182,22 +182,6 @@ bool scan(const QString &theText, int theMaximumElements, ParseFailure *theFailu
     return false;
 }
 
-// Reads in steps rather than with one read(theLimit): that call allocates the whole limit
-// for every file, and freeing such a block unmaps it, which stalls parallel readers.
-QByteArray readAtMost(QFile *theFile, qint64 theLimit)
-{
-    constexpr qint64 STEP = 64 * 1024;
-    QByteArray data;
-    data.reserve(int(qBound<qint64>(0, theFile->size() + 1, theLimit)));
-    while (data.size() < theLimit) {
-        const QByteArray chunk = theFile->read(qMin(STEP, theLimit - data.size()));
-        if (chunk.isEmpty())
-            break;
-        data += chunk;
-    }
-    return data;
-}
-
 // The text as an XML reader decodes the bytes: by their byte-order mark, else by the
 // encoding their declaration names, else as UTF-8.
 QString decodedText(const QByteArray &theData)
@@ -277,4 +261,18 @@ bool RVXMLLoader::parse(const QByteArray &theData, const QString &theSourceName,
                         int theMaximumElements)
 {
     return parse(decodedText(theData), theSourceName, theDocument, theMaximumElements);
+}
+
+QByteArray RVXMLLoader::readAtMost(QIODevice *theDevice, qint64 theLimit)
+{
+    constexpr qint64 STEP = 64 * 1024;
+    QByteArray data;
+    data.reserve(int(qBound<qint64>(0, theDevice->size() + 1, theLimit)));
+    while (data.size() < theLimit) {
+        const QByteArray chunk = theDevice->read(qMin(STEP, theLimit - data.size()));
+        if (chunk.isEmpty())
+            break;
+        data += chunk;
+    }
+    return data;
 }

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QString>
 
+class QIODevice;
+
 /*
  * The one way in for XML from files or the network. Reads an XML file into a DOM
  * document and logs why it failed: an unreadable or too large file, text that is not
@@ -33,6 +35,10 @@ public:
     /// More elements are refused: a few bytes each (a compressed file of 40 KB holds two
     /// million), and every reader spends time and memory on each. Long GPX tracks stay far below.
     static constexpr int ourMaximumElements = 1000 * 1000;
+
+    /// At most theLimit bytes of theDevice, read in steps: one read(theLimit) would allocate
+    /// the whole limit for every file, and freeing such a block stalls parallel readers.
+    static QByteArray readAtMost(QIODevice *theDevice, qint64 theLimit);
 
     /// An empty document when the file cannot be opened or parsed.
     static QDomDocument loadDocument(const QFileInfo &theFileInfo);

@@ -1,7 +1,6 @@
 #include "startscreen/frame/RVStartScreen3.h"
 
 #include "core/config/RVDirectoryConfig.h"
-#include "core/config/RVXMLLoader.h"
 #include "foto/model/RVFoto.h"
 #include "guiwidgets/frame/RVAppearanceConfig.h"
 #include "imageloader/formats/RVMediaDescriptor.h"
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 
 namespace {
 
@@ -25,21 +23,15 @@ QDomDocument *RVStartScreen3::readLayoutFile()
 {
     const QString path =
         RVDirectoryConfig::instance()->resource(RVAppearanceConfig::instance()->startScreenLayout(), false);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(rvStartScreenLog)
-            << QStringLiteral("Layout-XML Datei \"%1\"für die Startseite wurde nicht gefunden!").arg(path);
-        return nullptr;
-    }
-    const QByteArray data = file.read(RVXMLLoader::ourMaximumFileSize + 1);
-    file.close();
     auto *document = new QDomDocument(QStringLiteral("layout"));
-    if (data.size() > RVXMLLoader::ourMaximumFileSize || !RVXMLLoader::parse(data, path, document)) {
-        const XmlError error = data.size() > RVXMLLoader::ourMaximumFileSize
-            ? XmlError {0, 0, QStringLiteral("file too large")}
-            : xmlError(data);
-        qCDebug(rvStartScreenLog)
-            << QStringLiteral("XML Fehler in Datei %1, Zeile %2: %3").arg(path).arg(error.line).arg(error.message);
+    XmlError error;
+    if (!readXmlFile(path, document, &error)) {
+        if (error.message.isEmpty())
+            qCDebug(rvStartScreenLog)
+                << QStringLiteral("Layout-XML Datei \"%1\"für die Startseite wurde nicht gefunden!").arg(path);
+        else
+            qCDebug(rvStartScreenLog)
+                << QStringLiteral("XML Fehler in Datei %1, Zeile %2: %3").arg(path).arg(error.line).arg(error.message);
         delete document;
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "startscreen/frame/RVStartScreenController.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -118,14 +119,26 @@ QStringList RVStartScreenAbstract::buttonFileNames(const QString &theFileName, i
     return names;
 }
 
-RVStartScreenAbstract::XmlError RVStartScreenAbstract::xmlError(const QByteArray &theData)
+bool RVStartScreenAbstract::readXmlFile(const QString &thePath, QDomDocument *theDocument, XmlError *theError)
 {
+    *theError = XmlError();
+    QFile file(thePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = RVXMLLoader::readAtMost(&file, RVXMLLoader::ourMaximumFileSize + 1);
+    if (data.size() > RVXMLLoader::ourMaximumFileSize) {
+        theError->message = QStringLiteral("file too large");
+        return false;
+    }
+    if (RVXMLLoader::parse(data, thePath, theDocument))
+        return true;
     // The reader only walks the text, so no document is built.
-    QXmlStreamReader reader(theData);
+    QXmlStreamReader reader(data);
     reader.setEntityExpansionLimit(RVXMLLoader::ourMaximumEntityExpansion);
     while (!reader.atEnd())
         reader.readNext();
-    if (reader.hasError())
-        return {int(reader.lineNumber()), int(reader.columnNumber()), reader.errorString()};
-    return {0, 0, QStringLiteral("refused by the XML loader")};
+    *theError = reader.hasError()
+        ? XmlError {int(reader.lineNumber()), int(reader.columnNumber()), reader.errorString()}
+        : XmlError {0, 0, QStringLiteral("refused by the XML loader")};
+    return false;
 }

@@ -39,15 +39,17 @@ public:
     /// theCount names "<base>_a<ext>", "<base>_b<ext>", ...: one image per button state.
     static QStringList buttonFileNames(const QString &theFileName, int theCount);
 
-    /// Where the XML loader refused theData: line, column and reason; line 0 when the text
+    /// Where the XML loader refused a file: line, column and reason; line 0 when the text
     /// is well-formed and only passed the loader's bounds.
     struct XmlError
     {
-        int line;
-        int column;
+        int line = 0;
+        int column = 0;
         QString message;
     };
-    static XmlError xmlError(const QByteArray &theData);
+    /// Reads thePath through the XML loader into theDocument. False when the file cannot be
+    /// opened (theError's message stays empty) or the loader refuses it (theError says why).
+    static bool readXmlFile(const QString &thePath, QDomDocument *theDocument, XmlError *theError);
 
 private:
     QDomDocument *myDomDocument;

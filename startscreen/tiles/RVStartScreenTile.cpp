@@ -49,7 +49,6 @@
 #include "xml/dom/RVXMLParser.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QRegularExpression>
@@ -423,24 +422,19 @@ void RVStartScreenTile::readCellSet()
     if (myLayoutRasterSetLoaded)
         return;
     const QString path = RVDirectoryConfig::instance()->resource(QStringLiteral("startscreen/layoutraster.xml"), false);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(rvStartScreenLog).noquote()
-            << QStringLiteral("Layout-Raster-XML Datei \"%1\"für die Startseite wurde nicht gefunden!").arg(path);
-        return;
-    }
-    const QByteArray data = file.read(RVXMLLoader::ourMaximumFileSize + 1);
     QDomDocument raster;
-    if (data.size() > RVXMLLoader::ourMaximumFileSize || !RVXMLLoader::parse(data, path, &raster)) {
-        const XmlError error = data.size() > RVXMLLoader::ourMaximumFileSize
-            ? XmlError {0, 0, QStringLiteral("file too large")}
-            : xmlError(data);
-        qCDebug(rvStartScreenLog).noquote() << QStringLiteral("Layout-Raster-XML Datei \"%1\" Fehler in Zeile %2, "
-                                                              "Spalte %3: %4")
-                                                   .arg(path)
-                                                   .arg(error.line)
-                                                   .arg(error.column)
-                                                   .arg(error.message);
+    XmlError error;
+    if (!readXmlFile(path, &raster, &error)) {
+        if (error.message.isEmpty())
+            qCDebug(rvStartScreenLog).noquote()
+                << QStringLiteral("Layout-Raster-XML Datei \"%1\"für die Startseite wurde nicht gefunden!").arg(path);
+        else
+            qCDebug(rvStartScreenLog).noquote()
+                << QStringLiteral("Layout-Raster-XML Datei \"%1\" Fehler in Zeile %2, Spalte %3: %4")
+                       .arg(path)
+                       .arg(error.line)
+                       .arg(error.column)
+                       .arg(error.message);
         return;
     }
     myLayoutRasterSet = raster;
@@ -1061,24 +1055,20 @@ QDomElement RVStartScreenTile::getContentElementFromMotdFile() const
 QDomDocument RVStartScreenTile::readMotdDocument() const
 {
     const QString path = motdFileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(rvStartScreenLog).noquote()
-            << QStringLiteral("RVStartScreenTile::getContentElementFromMotDFile() -- Unable to open file ") + path;
-        return QDomDocument();
-    }
-    const QByteArray data = file.read(RVXMLLoader::ourMaximumFileSize + 1);
     QDomDocument document;
-    if (data.size() > RVXMLLoader::ourMaximumFileSize || !RVXMLLoader::parse(data, path, &document)) {
-        const XmlError error = data.size() > RVXMLLoader::ourMaximumFileSize
-            ? XmlError {0, 0, QStringLiteral("file too large")}
-            : xmlError(data);
-        qCDebug(rvStartScreenLog).noquote() << QStringLiteral("RVStartScreenTile::getContentElementFromMotDFile() -- "
-                                                              "Error while reading file %1 in line %2, column %3: %4")
-                                                   .arg(path)
-                                                   .arg(error.line)
-                                                   .arg(error.column)
-                                                   .arg(error.message);
+    XmlError error;
+    if (!readXmlFile(path, &document, &error)) {
+        if (error.message.isEmpty())
+            qCDebug(rvStartScreenLog).noquote()
+                << QStringLiteral("RVStartScreenTile::getContentElementFromMotDFile() -- Unable to open file ") + path;
+        else
+            qCDebug(rvStartScreenLog).noquote()
+                << QStringLiteral("RVStartScreenTile::getContentElementFromMotDFile() -- "
+                                  "Error while reading file %1 in line %2, column %3: %4")
+                       .arg(path)
+                       .arg(error.line)
+                       .arg(error.column)
+                       .arg(error.message);
         return QDomDocument();
     }
     return document;
