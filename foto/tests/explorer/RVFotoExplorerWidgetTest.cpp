@@ -4,7 +4,10 @@
 #include "foto/sources/RVExternalAlbumPool.h"
 #include "foto/sources/RVFotoSourceControllerRegistry.h"
 #include "foto/sources/RVFotoSourceControllerRemoteService.h"
+#include "foto/sources/RVIPhotoDatabase.h"
+#include "foto/tests/sources/RVIPhotoLibraryFixture.h"
 #include "foto/tests/sources/RVScriptedRemoteFotoSource.h"
+#include "foto/tests/sources/RVShownBoxes.h"
 #include "foto/tests/views/RVFotoViewsFixture.h"
 #include "foto/views/RVFotoListView.h"
 #include "guiwidgets/controls/RVPopUpWindow.h"
@@ -22,6 +25,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -511,6 +515,36 @@ TEST_F(RVFotoExplorerWidgetTest, ARebuildRestoresTheSourceByIdOrFallsBackToTheTh
     EXPECT_EQ(myWidget->findChild<QComboBox *>(QStringLiteral("FotoExplorerServiceSelector"))->currentIndex(), 2);
 }
 
+// A volume appears while an online source signs in: the rebuild waits for the sign-in, then
+// the selector lists the new controllers and a source is chosen among them.
+TEST_F(RVFotoExplorerWidgetTest, ARebuildDeferredByASignInRepublishesTheSources)
+{
+    RVScriptedRemoteFotoSource &source = RVScriptedRemoteFotoSource::instance();
+    source.reset();
+    source.script(RVScriptedRemoteFotoSource::Succeed, 50);
+    myRegistry->deleteControllers();
+    const QPointer<RVFotoSourceController> signingIn = new RVFotoSourceControllerRemoteService(&source, nullptr);
+    myRegistry->addController(signingIn);
+    myWidget->publishServices();
+    show(0);
+    QSignalSpy reloaded(myRegistry, &RVFotoSourceControllerRegistry::controllersReloaded);
+    QTimer::singleShot(10, myWidget.get(), [&] { myWidget->refreshFotoSourceControllers(); });
+    myWidget->logIntoService();
+    EXPECT_EQ(source.loginCalls(), 1);
+    EXPECT_EQ(reloaded.size(), 0);
+    ASSERT_FALSE(signingIn.isNull());
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(reloaded.size(), 1);
+    EXPECT_TRUE(signingIn.isNull());
+    auto *selector = myWidget->findChild<QComboBox *>(QStringLiteral("FotoExplorerServiceSelector"));
+    EXPECT_EQ(selector->count(), myRegistry->controllers().size());
+    EXPECT_EQ(selector->currentIndex(), 2);
+    EXPECT_EQ(myWidget->currentSourceController(), myRegistry->controllers().value(2));
+    EXPECT_EQ(selector->currentText(), myRegistry->controllers().value(2)->title());
+    source.reset();
+}
+
 // The login state of a controller arrives queued (it was emitted on another thread) after a
 // rebuild deleted that controller: the explorer must not reach it.
 TEST_F(RVFotoExplorerWidgetTest, AQueuedLoginStateOfADeletedControllerTouchesNothing)
@@ -530,6 +564,45 @@ TEST_F(RVFotoExplorerWidgetTest, AQueuedLoginStateOfADeletedControllerTouchesNot
     emit myWidget->setCurrentFotoLater(myFotos.first());
     myWidget.reset();
     QCoreApplication::processEvents();
+}
+
+// The iPhoto library's application counts as running (its database changed more than a minute
+// after the description file): a refresh warns once per run and goes on each time.
+TEST_F(RVFotoExplorerWidgetTest, RefreshingTheIPhotoLibraryWarnsOnceAndRefreshesAlways)
+{
+    using namespace RVIPhotoLibraryFixture;
+    const QString dataFile =
+        myTree.write(QStringLiteral("Library/AlbumData.xml"), plist(array({}), dict(QString()), dict(QString())));
+    const QString database = myTree.write(QStringLiteral("Library/Database/apdb/Library.apdb"), QByteArray());
+    const QDateTime base = QDateTime::currentDateTime().addDays(-1);
+    QFile data(dataFile);
+    QFile db(database);
+    ASSERT_TRUE(data.open(QIODevice::ReadWrite) && db.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(data.setFileTime(base, QFileDevice::FileModificationTime));
+    ASSERT_TRUE(db.setFileTime(base.addSecs(61), QFileDevice::FileModificationTime));
+    QSettings preferences(QStringLiteral("apple"), QStringLiteral("iphoto"));
+    preferences.setValue(QStringLiteral("XMLDataFilePath"), dataFile);
+    preferences.sync();
+
+    myRegistry->deleteControllers();
+    auto *library = new RVFakeSourceController(ShowsTree, QStringLiteral("iphoto"), QStringLiteral("iPhoto"));
+    library->addFolder(myFolder);
+    myRegistry->addController(library);
+    show(0);
+    QSignalSpy refreshed(myWidget.get(), &RVFotoExplorerWidget::pleaseRefresh);
+    RVShownBoxes boxes;
+    myWidget->preparePleaseRefresh();
+    myWidget->preparePleaseRefresh();
+    preferences.clear();
+    preferences.sync();
+
+    EXPECT_EQ(
+        boxes.myShown,
+        QStringList({"Information|Bitte beenden Sie gegebenenfalls " + RVIPhotoDatabase::instance()->externalName() +
+                     ", bevor Sie das Verzeichnis aktualisieren.|"}));
+    EXPECT_EQ(refreshed.size(), 2);
+    EXPECT_EQ(library->myReloads, 2);
+    EXPECT_EQ(myTreeView->model(), &library->myTree);
 }
 
 #include "RVFotoExplorerWidgetTest.moc"
