@@ -229,7 +229,9 @@ QWidget *RVFotoExplorerWidget::buildFotoListArea(RVFotoContainerInterface *theCo
                                               tr("Kopieren"), SLOT(clipboardCopy()), this, false, false);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     copy->setShortcut(QKeySequence::Copy);
-    addAction(copy);
+    // On the list, not on the explorer: the tree's copy action lives in the pop-up, which
+    // counts as a child of the explorer, and two matching shortcuts would both be refused.
+    myListView->addAction(copy);
     myContextMenuActions.append(copy);
 
     auto *bottom = new RVWidgetContainer(area, QString(), true);

@@ -29,6 +29,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -436,6 +437,35 @@ TEST_F(RVFotoExplorerWidgetTest, CopyPutsUrlsOnTheClipboardAndTheKeyGoesOn)
     EXPECT_EQ(clipboard->mimeData()->urls(), all);
     EXPECT_EQ(reachedHost, 1);
     myWidget->setParent(nullptr);
+}
+
+// Ctrl+C in the photo list copies the selection, in the folder tree of the pop-up every photo.
+TEST_F(RVFotoExplorerWidgetTest, TheCopyKeyInTheListOrTheTreeCopiesSelectionOrFolder)
+{
+    useFakes();
+    show(0);
+    myWidget->selectNode(RVFotoSourceNode(QDir(myFolder)));
+    QList<QUrl> all;
+    for (const RVFoto &foto : myWidget->currentFotos())
+        all << foto.url();
+    ASSERT_EQ(all.size(), 3);
+    myListView->selectionModel()->select(myListView->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    myWidget->show();
+    QApplication::setActiveWindow(myWidget.get());
+    myListView->setFocus();
+    clipboard->setText(QStringLiteral("vorher"));
+    QTest::keyClick(myListView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->mimeData()->urls(), QList<QUrl> {all.at(1)});
+
+    myButton->click();
+    ASSERT_TRUE(myPopUp->isVisible());
+    QApplication::setActiveWindow(myPopUp);
+    myTreeView->setFocus();
+    ASSERT_TRUE(myTreeView->hasFocus());
+    clipboard->setText(QStringLiteral("vorher"));
+    QTest::keyClick(myTreeView, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->mimeData()->urls(), all);
 }
 
 TEST_F(RVFotoExplorerWidgetTest, ThePhotoMenuListsItsActionsThenCopyAndTheHosts)
