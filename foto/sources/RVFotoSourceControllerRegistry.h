@@ -100,6 +100,8 @@ public:
 
     /// Where the Mac mounts its volumes, "/Volumes"; tests point it elsewhere.
     void setVolumesRoot(const QString &thePath) { myVolumesRoot = thePath; }
+    /// Appends theController, which the registry then owns.
+    void addController(RVFotoSourceController *theController);
 
 signals:
     /// Declared for the explorer; the registry itself never emits it.
@@ -108,7 +110,6 @@ signals:
     void controllersReloaded();
 
 private:
-    void addController(RVFotoSourceController *theController);
     /// Only a source that signs in gets an online controller.
     RVFotoSourceController *createRemoteServiceView(RVExternalServiceEnum theService,
                                                     RVExternalRemoteDatabase *theSource);
