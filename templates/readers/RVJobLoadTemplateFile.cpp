@@ -6,10 +6,10 @@
 #include "templates/log/RVTemplatesLog.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVTemplateFactorySVG.h"
+#include "templates/readers/RVTemplateFactorySVGCalendar.h"
 #include "templates/readers/RVTemplateFormatReaders.h"
 #include "templates/registry/RVMultiColorConfig.h"
 #include "templates/registry/RVTemplateLoaderLoadingInfo.h"
-#include "xml/svg/RVSVGNormalizer.h"
 
 #include <QDir>
 
@@ -90,12 +90,8 @@ void RVJobLoadTemplateFile::parseCalendarSVG(const QDomElement &theRoot, const Q
     RVTemplateFormatReaders *readers = readersFor(QStringLiteral("calendar SVG"));
     if (!readers)
         return;
-    QDomElement root = theRoot;
-    RVSVGNormalizer::makeAbsoluteHRefs(root, theFile.absoluteDir());
-    RVSVGNormalizer::removeComments(root);
-    RVSVGNormalizer::removeGsWithoutLayerType(root);
-    const QDomDocument document = RVSVGNormalizer::normalize(root.ownerDocument());
-    RVSVGNormalizer::removeElementsWithoutChilds(document, {QStringLiteral("g")});
+    const QDomDocument document =
+        RVTemplateFactorySVGCalendar::normalizedDocument(theRoot.ownerDocument(), theFile.absoluteDir());
     add(readers->buildCalendarTemplates(document, theFile), theFile.absolutePath() + QLatin1Char('/'));
 }
 
