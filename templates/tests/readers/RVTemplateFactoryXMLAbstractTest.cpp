@@ -5,6 +5,7 @@
 #include "productproperties/themes/RVThemeFactory.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVSVGMetaData.h"
+#include "templates/tests/areas/RVAreaElements.h"
 #include "testsupport/RVMessageCapture.h"
 
 #include <QDomDocument>
@@ -122,4 +123,40 @@ TEST(RVTemplateFactoryXMLAbstractTest, EachFilterStartsFromTheCommonFilter)
     reader.readFilter(&once, second.documentElement());
     EXPECT_EQ(constraintsXml(twice), constraintsXml(once));
     EXPECT_TRUE(twice.thematicCategories(CATEGORY_TYPE_THEMATIC).isEmpty());
+}
+
+TEST(RVTemplateFactoryXMLAbstractTest, CalendarExample)
+{
+    const char *calendarium = "<calendariumarea left=\"0\" top=\"0\" right=\"500\" bottom=\"500\"/>";
+    const char *photo = "<imagearea left=\"500\" top=\"0\" right=\"1000\" bottom=\"500\"/>";
+    const struct
+    {
+        RVPageTypeEnum myPageType;
+        const char *myProduct;
+        QStringList myAreas;
+        bool myExample;
+    } CASES[] = {
+        {PAGE_TYPE_NORMAL, nullptr, {calendarium, photo}, true},
+        {PAGE_TYPE_NORMAL, nullptr, {calendarium, photo, photo}, false},
+        {PAGE_TYPE_NORMAL, nullptr, {photo}, false},
+        // A template for every product is one for the calendar, too.
+        {PAGE_TYPE_COVER, nullptr, {calendarium}, true},
+        {PAGE_TYPE_COVER, "20x30AGP", {calendarium}, false},
+        {PAGE_TYPE_COVER, "CAL13", {calendarium}, true},
+    };
+    const RVTemplateFactoryXMLAbstract reader;
+    for (const auto &c : CASES) {
+        RVTemplate created;
+        created.setPageConstraint(RVPageConstraint(RVPageType(c.myPageType), RVPageAlignment(0)));
+        if (c.myProduct)
+            created.setProductContextGroup(RVProductContextsGroup(
+                RVProductTypeList(QStringList(QLatin1String(c.myProduct))), RVThemeList(RVTheme::voidTheme())));
+        for (const QString &text : c.myAreas) {
+            QDomDocument document;
+            ASSERT_TRUE(document.setContent(text));
+            created.addAreaDefinition(RVAreaElements::read(document.documentElement(), QSizeF(1000, 500)).release());
+        }
+        created.enableAreaDefinitions();
+        EXPECT_EQ(reader.isCalendarExample(&created), c.myExample) << c.myAreas.join(' ').toStdString();
+    }
 }
