@@ -4,6 +4,7 @@
 #include "templates/areas/RVTemplateAreaDefinitionSVG.h"
 #include "templates/areas/RVTemplateAreaDefinitionText.h"
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 
 #include <QImage>
@@ -190,4 +191,34 @@ TEST_F(RVTemplateFactorySVGCalendarTest, PageFilesInProductionOrder)
 
     // A calendar product reads only the file itself.
     EXPECT_EQ(read(QStringLiteral("cal.svg"), page(TRANSFER, pages, QStringLiteral("CAL13"))).size(), 1);
+}
+
+TEST_F(RVTemplateFactorySVGCalendarTest, HostileFilesEndCleanly)
+{
+    write(QStringLiteral("grid.svg"),
+          QStringLiteral("<svg xmlns:ruma=\"r\"><rect ruma:click=\"share_column_1\" "
+                         "width=\"2\" height=\"2\"/></svg>"));
+    const QString embed = QStringLiteral("<g ruma:layertype=\"render\"><image ruma:cal_embed=\"true\" "
+                                         "xlink:href=\"grid.svg\" width=\"10\" height=\"10\"/></g>");
+    const QString base = page(TRANSFER + TEXT + embed + REFERENCE,
+                              QStringLiteral("<ruma:multipage><ruma:page xlink:href=\"grid.svg\"/></ruma:multipage>"));
+    QString deep;
+    for (int i = 0; i < 10000; ++i)
+        deep += QStringLiteral("<g>");
+    const QStringList shapes = {
+        page(QStringLiteral("<g ruma:layertype=\"transfer\"><image x=\"2147483648\" width=\"1e308\" "
+                            "height=\"abc\" transform=\"rotate(nan)\"/></g>")),
+        page(QStringLiteral("<g ruma:layertype=\"render\">") + deep + QStringLiteral("</g>")),
+        QStringLiteral("<!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>") +
+            page(QStringLiteral("<g ruma:layertype=\"render\"><ruma:textarea>&b;&b;&b;</ruma:textarea></g>")),
+        page(QString(), QStringLiteral("<ruma:multipage><ruma:page xlink:href=\"\"/></ruma:multipage>")),
+    };
+    RVMessageCapture capture;
+    for (const QString &shape : shapes)
+        read(QStringLiteral("hostile.svg"), shape);
+    for (quint32 seed = 1; seed <= 150; ++seed) {
+        const QByteArray mangled = rvMangled(base.toUtf8(), seed);
+        read(QStringLiteral("mangled.svg"), QString::fromUtf8(mangled));
+    }
+    SUCCEED();
 }
