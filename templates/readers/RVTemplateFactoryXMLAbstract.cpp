@@ -107,12 +107,17 @@ void RVTemplateFactoryXMLAbstract::readFilter(RVTemplate *theTemplate, const QDo
         products.append(RVProductTypeList(RVSVGMetaData::enrichProductNamesList(names)));
     theTemplate->setProductContextGroup(
         buildProductContextGroup(products, themes, orientation, RVTemplateTarget(target)));
-    if (categories.isEmpty() && RVConfigGeneral::instance()->runsInMasterMode()) {
-        const QString other = QCoreApplication::translate("QObject", "Sonstige");
-        categories.insert(RVThematicCategory(other, other));
-    }
-    theTemplate->setThematicCategories(categories, CATEGORY_TYPE_THEMATIC);
+    theTemplate->setThematicCategories(withMasterModeCategory(categories), CATEGORY_TYPE_THEMATIC);
     theTemplate->setPageConstraint(RVPageConstraint(pageType, alignment));
+}
+
+RVThematicCategorySet RVTemplateFactoryXMLAbstract::withMasterModeCategory(RVThematicCategorySet theCategories)
+{
+    if (theCategories.isEmpty() && RVConfigGeneral::instance()->runsInMasterMode()) {
+        const QString other = QCoreApplication::translate("QObject", "Sonstige");
+        theCategories.insert(RVThematicCategory(other, other));
+    }
+    return theCategories;
 }
 
 RVProductContextsGroup RVTemplateFactoryXMLAbstract::buildProductContextGroup(const RVProductTypeList &theProducts,

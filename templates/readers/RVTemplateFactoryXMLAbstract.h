@@ -41,6 +41,10 @@ public:
     /// A normal page or a cover-calendar template, with at most one photo and a calendarium.
     bool isCalendarExample(const RVTemplate *theTemplate) const;
 
+protected:
+    /// theCategories, or in master mode for an empty set the one category "Sonstige".
+    static RVThematicCategorySet withMasterModeCategory(RVThematicCategorySet theCategories);
+
 private:
     RVProductTypeList myProducts;
     RVPageType myPageType;
