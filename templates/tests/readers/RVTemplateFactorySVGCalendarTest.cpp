@@ -3,6 +3,8 @@
 #include "core/config/RVXMLLoader.h"
 #include "templates/areas/RVTemplateAreaDefinitionSVG.h"
 #include "templates/areas/RVTemplateAreaDefinitionText.h"
+#include "templates/readers/RVJobLoadTemplateFile.h"
+#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
@@ -221,4 +223,21 @@ TEST_F(RVTemplateFactorySVGCalendarTest, HostileFilesEndCleanly)
         read(QStringLiteral("mangled.svg"), QString::fromUtf8(mangled));
     }
     SUCCEED();
+}
+
+TEST_F(RVTemplateFactorySVGCalendarTest, TheLoadingJobReadsCalendarsAndTheOldFormat)
+{
+    const QString calendar = write(QStringLiteral("a-b-c0.svg"), page(TRANSFER + REFERENCE));
+    const QString old = writeContent(QStringLiteral("categories/layouts/templates.xml"),
+                                     "<templates><template name=\"a\" width=\"300\" height=\"200\"><imagearea "
+                                     "left=\"0\" top=\"0\" right=\"100\" bottom=\"100\"/></template></templates>");
+    for (const QString &path : {calendar, old}) {
+        RVJobLoadTemplateFile job(new RVTemplateLoaderLoadingInfo(QFileInfo(path)));
+        job.run();
+        const QList<RVTemplate *> templates = job.loadingInfo()->templates();
+        myTemplates.insert(myTemplates.end(), templates.begin(), templates.end());
+        ASSERT_EQ(templates.size(), 1) << path.toStdString();
+        EXPECT_EQ(templates.first()->countFotos(), 1) << path.toStdString();
+        EXPECT_EQ(templates.first()->fileParts().filePath(), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    }
 }
