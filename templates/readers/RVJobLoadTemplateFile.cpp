@@ -6,10 +6,10 @@
 #include "templates/log/RVTemplatesLog.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVTemplateFactorySVG.h"
+#include "templates/readers/RVTemplateFactorySVGCalendar.h"
 #include "templates/readers/RVTemplateFormatReaders.h"
 #include "templates/registry/RVMultiColorConfig.h"
 #include "templates/registry/RVTemplateLoaderLoadingInfo.h"
-#include "xml/svg/RVSVGNormalizer.h"
 
 #include <QDir>
 
@@ -21,13 +21,6 @@ QString quoted(const QString &theText)
     return QLatin1Char('"') + theText + QLatin1Char('"');
 }
 
-RVTemplateFormatReaders *readersFor(const QString &theFormat)
-{
-    RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
-    if (!readers)
-        qCWarning(rvTemplatesLog).noquote() << "RVJobLoadTemplateFile -- no reader for" << theFormat;
-    return readers;
-}
 } // namespace
 
 RVJobLoadTemplateFile::RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo)
@@ -85,15 +78,9 @@ void RVJobLoadTemplateFile::parseSVG(const QDomElement &theRoot, const QFileInfo
 
 void RVJobLoadTemplateFile::parseCalendarSVG(const QDomElement &theRoot, const QFileInfo &theFile)
 {
-    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("calendar SVG"));
-    if (!readers)
-        return;
-    QDomElement root = theRoot;
-    RVSVGNormalizer::makeAbsoluteHRefs(root, theFile.absoluteDir());
-    RVSVGNormalizer::removeComments(root);
-    RVSVGNormalizer::removeGsWithoutLayerType(root);
-    const QDomDocument document = RVSVGNormalizer::normalize(root.ownerDocument());
-    RVSVGNormalizer::removeElementsWithoutChilds(document, {QStringLiteral("g")});
+    RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
+    const QDomDocument document =
+        RVTemplateFactorySVGCalendar::normalizedDocument(theRoot.ownerDocument(), theFile.absoluteDir());
     add(readers->buildCalendarTemplates(document, theFile), theFile.absolutePath() + QLatin1Char('/'));
 }
 
@@ -121,9 +108,7 @@ void RVJobLoadTemplateFile::parseTemplates(const QDomElement &theRoot, const QSt
 void RVJobLoadTemplateFile::addTemplate(const QDomElement &theElement, const QString &theTheme,
                                         const QString &theFolder)
 {
-    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("XML"));
-    if (!readers)
-        return;
+    RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
     RVTemplate *created = readers->createTemplate(theElement, theTheme);
     created->fileParts().setType(FileInfoTypeXML);
     add({created}, theFolder);
@@ -132,9 +117,7 @@ void RVJobLoadTemplateFile::addTemplate(const QDomElement &theElement, const QSt
 void RVJobLoadTemplateFile::addBackgroundDefinition(const QDomElement &theElement, const QString &theTheme,
                                                     const QString &theFolder)
 {
-    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("XML"));
-    if (!readers)
-        return;
+    RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
     const QList<RVTemplateBackgroundDefinition> variants =
         createVariantsList(RVTemplateBackgroundDefinition(theElement.attributes()));
     const std::unique_ptr<RVTemplate> model(readers->createTemplate(theElement, theTheme));
@@ -166,9 +149,7 @@ RVJobLoadTemplateFile::createVariantsList(const RVTemplateBackgroundDefinition &
 
 void RVJobLoadTemplateFile::parseTemplates2(const QDomElement &theRoot, const QString &theFolder)
 {
-    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("XML2"));
-    if (!readers)
-        return;
+    RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
     const QDomElement filter = theRoot.firstChildElement(QStringLiteral("filter"));
     for (QDomElement element = theRoot.firstChildElement(QStringLiteral("template")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("template")))
@@ -177,15 +158,12 @@ void RVJobLoadTemplateFile::parseTemplates2(const QDomElement &theRoot, const QS
 
 void RVJobLoadTemplateFile::parseSingleTemplate(const QDomElement &theRoot, const QString &theFolder)
 {
-    if (RVTemplateFormatReaders *readers = readersFor(QStringLiteral("XML2")))
-        add(readers->buildTemplate2(QDomElement(), theRoot), theFolder);
+    add(RVTemplateFormatReaders::instance()->buildTemplate2(QDomElement(), theRoot), theFolder);
 }
 
 void RVJobLoadTemplateFile::parseContents(const QDomElement &theRoot, const QString &theFolder)
 {
-    RVTemplateFormatReaders *readers = readersFor(QStringLiteral("theme contents"));
-    if (!readers)
-        return;
+    RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
     for (QDomElement element = theRoot.firstChildElement(QStringLiteral("content")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("content")))
         add(readers->buildThemeTemplates(element), theFolder);

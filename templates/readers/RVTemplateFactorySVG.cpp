@@ -507,7 +507,7 @@ void RVTemplateFactorySVG::parseReferenceSection(RVTemplate *theTemplate, const 
         !createImagePath(image, QStringLiteral("ruma:previewref"), theFolder, thePagePath, fileParts))
         qCWarning(rvTemplatesLog).noquote() << "RVTemplateFactorySVG::parseReferenceSection weder ruma:hiresref noch "
                                                "ruma:previewref haben ein Bild!";
-    buildPDFName(theTemplate, image);
+    theTemplate->setPDFFile(buildPDFName(theTemplate, image));
 }
 
 bool RVTemplateFactorySVG::createImagePath(const QDomElement &theElement, const QString &theAttributeName,

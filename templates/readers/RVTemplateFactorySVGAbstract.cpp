@@ -11,13 +11,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPolygonF>
 #include <QRegularExpression>
+#include <QTransform>
 
 #include <cmath>
 
 namespace {
 const double MAXIMUM_UNITS = 1e7;
+const double ROTATION_TOLERANCE = 1e-6;
 const QString CATEGORIES = QStringLiteral("categories");
 
 bool inRange(const QRectF &theRect)
@@ -42,16 +43,21 @@ RVProductType RVTemplateFactorySVGAbstract::firstConfiguredProduct(const RVSVGMe
 {
     for (const QString &code : theMetaData.enrichedProductNamesList()) {
         const RVProductType type(code);
-        if (type.isValid() && RVProductTypeConfigRegistry::instance()->exists(type))
+        if (type.isValid() && productTypeConfigRegistry()->exists(type))
             return type;
     }
     return RVProductType(PRODUCT_TYPE_UNKNOWN);
 }
 
+RVProductTypeConfigRegistry *RVTemplateFactorySVGAbstract::productTypeConfigRegistry() const
+{
+    return RVProductTypeConfigRegistry::instance();
+}
+
 QStringList RVTemplateFactorySVGAbstract::sortPageFileNameListInInternOrder(const RVProductType &theType,
                                                                             const QStringList &theNames) const
 {
-    return RVProductTypeConfigRegistry::instance()->sortPageFileNameListInInternOrder(theType, theNames);
+    return productTypeConfigRegistry()->sortPageFileNameListInInternOrder(theType, theNames);
 }
 
 void RVTemplateFactorySVGAbstract::buildThumbnail(RVTemplate *theTemplate, const RVSVGMetaData &theMetaData,
@@ -74,7 +80,7 @@ QString RVTemplateFactorySVGAbstract::containedThumbnail(const RVSVGMetaData &th
     return QString();
 }
 
-void RVTemplateFactorySVGAbstract::buildBasicData(RVTemplate *theTemplate, const RVSVGMetaData &theMetaData) const
+RVThematicCategorySet RVTemplateFactorySVGAbstract::buildThematicCategories(const RVSVGMetaData &theMetaData) const
 {
     RVThematicCategorySet categories = theMetaData.thematicCategories();
     if (categories.isEmpty() && RVConfigGeneral::instance()->runsInMasterMode()) {
@@ -82,7 +88,12 @@ void RVTemplateFactorySVGAbstract::buildBasicData(RVTemplate *theTemplate, const
         categories.insert(
             RVThematicCategory(other, QCoreApplication::translate("RVTemplateFactorySVGAbstract", "Sonstige")));
     }
-    theTemplate->setThematicCategories(categories, CATEGORY_TYPE_THEMATIC);
+    return categories;
+}
+
+void RVTemplateFactorySVGAbstract::buildBasicData(RVTemplate *theTemplate, const RVSVGMetaData &theMetaData) const
+{
+    theTemplate->setThematicCategories(buildThematicCategories(theMetaData), CATEGORY_TYPE_THEMATIC);
     theTemplate->setLocksLayout(true);
     theTemplate->setDefaultRotation(RVTemplateDefaultRotation(true, theMetaData.rotation()));
     theTemplate->setAllowHolidays(theMetaData.canDoHolidays());
@@ -93,25 +104,33 @@ void RVTemplateFactorySVGAbstract::buildBasicData(RVTemplate *theTemplate, const
 RVRotatedRect RVTemplateFactorySVGAbstract::readRotatedRectStretched(const QDomElement &theElement,
                                                                      double theStretch) const
 {
+    const QTransform matrix(RVSVGTransformReader::transformMatrix(theElement));
+    const double rotation = RVMath::calcRotation(matrix);
     QRectF rect = RVXMLParser::readRectF(theElement.attributes());
     if (rect.width() == 0 && rect.height() == 0)
         rect = QRectF(QPointF(0, 0), RVXMLParser::readSizeF(theElement));
-    const QMatrix matrix = RVSVGTransformReader::parseTransformationMatrix(theElement.attribute("transform"));
-    const double angle = std::atan2(matrix.m12(), matrix.m11()) * 180.0 / M_PI;
-    const QPointF centre = matrix.map(rect.center());
-    const QRectF turnedBack = RVMath::rotatePolygon(matrix.map(QPolygonF(rect)), -angle, centre).boundingRect();
-    const QRectF scaled(turnedBack.x() * theStretch, turnedBack.y() * theStretch, turnedBack.width() * theStretch,
-                        turnedBack.height() * theStretch);
-    if (!inRange(scaled))
+    const QPointF p1 = matrix.map(rect.topLeft());
+    const QPointF p2 = matrix.map(rect.bottomRight());
+    const QPointF centre = (p1 + p2) / 2;
+    const QTransform back =
+        QTransform::fromTranslate(centre.x(), centre.y()).rotate(-rotation).translate(-centre.x(), -centre.y());
+    const QPointF q1 = back.map(p1);
+    const QPointF q2 = back.map(p2);
+    const double width = theStretch * (q2.x() - q1.x());
+    const double height = theStretch * (q2.y() - q1.y());
+    const QRectF scaled(theStretch * (q1.x() + 0.5 * (q2.x() - q1.x())) - 0.5 * width,
+                        theStretch * (q1.y() + 0.5 * (q2.y() - q1.y())) - 0.5 * height, width, height);
+    if (!std::isfinite(rotation) || !inRange(scaled))
         return RVRotatedRect();
-    return RVRotatedRect(scaled, RVMath::roundToInt(angle));
+    // Truncated, not rounded; the tolerance keeps 30 from reading as 29.999999.
+    return RVRotatedRect(scaled, int(rotation + ROTATION_TOLERANCE));
 }
 
 RVTextFormat RVTemplateFactorySVGAbstract::parseTextFormat(const QDomElement &theElement, double theDpi,
                                                            RVTextFormatChangeSet &theChanges) const
 {
     RVTextFormat format;
-    theChanges = format.parseTextStyle(theElement.attribute(QStringLiteral("style")), theDpi);
+    theChanges = format.parseTextStyle(theElement.attribute(QStringLiteral("style")).trimmed(), theDpi);
     return format;
 }
 
@@ -123,13 +142,13 @@ bool RVTemplateFactorySVGAbstract::isPlaceholderText(const QString &theText) con
     return PLACEHOLDER.match(theText).hasMatch();
 }
 
-void RVTemplateFactorySVGAbstract::buildPDFName(RVTemplate *theTemplate, const QDomElement &theImage) const
+QString RVTemplateFactorySVGAbstract::buildPDFName(const RVTemplate *theTemplate, const QDomElement &theImage) const
 {
     const QString prefix = myContentRefPrefix.isEmpty() ? theTemplate->themeName() : myContentRefPrefix;
     const QStringList parts = {prefix, theTemplate->fileParts().priceClass().toString(),
                                QString(theTemplate->fileParts().imagePathPrefix()).replace(QLatin1Char('/'), '_'),
                                theImage.attribute(QStringLiteral("ruma:content_ref"))};
-    theTemplate->setPDFFile(parts.join(QLatin1Char('_')));
+    return parts.join(QLatin1Char('_'));
 }
 
 QString RVTemplateFactorySVGAbstract::contentReference(const QString &thePagePath, const QString &theReference,

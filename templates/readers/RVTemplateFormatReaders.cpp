@@ -1,5 +1,7 @@
 #include "templates/readers/RVTemplateFormatReaders.h"
 
+#include "templates/readers/RVTemplateReaders.h"
+
 #include <atomic>
 
 namespace {
@@ -10,7 +12,9 @@ RVTemplateFormatReaders::~RVTemplateFormatReaders() = default;
 
 RVTemplateFormatReaders *RVTemplateFormatReaders::instance()
 {
-    return THE_READERS.load(std::memory_order_acquire);
+    static RVTemplateReaders theOwnReaders;
+    RVTemplateFormatReaders *installed = THE_READERS.load(std::memory_order_acquire);
+    return installed ? installed : &theOwnReaders;
 }
 
 void RVTemplateFormatReaders::setInstance(RVTemplateFormatReaders *theReaders)

@@ -12,8 +12,8 @@ class RVTemplate;
 
 /*
  * The readers of the template formats besides single-page SVG, as the loading job calls
- * them: the old XML format, XML2, theme contents and calendar SVGs. They are installed
- * once at start-up (setInstance); until then those formats yield no templates.
+ * them: the old XML format, XML2, theme contents and calendar SVGs. This library's own
+ * readers (RVTemplateReaders) serve unless others are installed (setInstance).
  */
 class RVTEMPLATES_EXPORT RVTemplateFormatReaders
 {
@@ -29,7 +29,7 @@ public:
     /// The templates of a normalised calendar SVG document.
     virtual RVTemplateList buildCalendarTemplates(const QDomDocument &theDocument, const QFileInfo &theFile) = 0;
 
-    /// The installed readers, or null.
+    /// The installed readers, or this library's own.
     static RVTemplateFormatReaders *instance();
     /// Installs theReaders (not owned; they live until the process ends, or null).
     static void setInstance(RVTemplateFormatReaders *theReaders);

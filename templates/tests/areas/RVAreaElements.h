@@ -11,6 +11,7 @@
 #include "templates/areas/RVTemplateAreaDefinitionQRCode.h"
 #include "templates/areas/RVTemplateAreaDefinitionSVG.h"
 #include "templates/areas/RVTemplateAreaDefinitionText.h"
+#include "templates/readers/RVXMLParserTemplate.h"
 
 #include <QDomDocument>
 #include <QStringList>
@@ -27,45 +28,8 @@ namespace RVAreaElements {
 /// Null for a name of no area kind.
 inline std::unique_ptr<RVTemplateAreaDefinition> read(const QDomElement &theElement, const QSizeF &theTotalSize)
 {
-    RVTemplateAreaDefinition *area = nullptr;
-    switch (RVAreaType(theElement.tagName()).value()) {
-    case IMAGEAREA:
-        area = new RVTemplateAreaDefinitionFoto(theElement, theTotalSize);
-        break;
-    case IMAGEBACKGROUNDAREA:
-        area = new RVTemplateAreaDefinitionFotoBackground(theElement, theTotalSize);
-        break;
-    case LOCRMAPAREA:
-        area = new RVTemplateAreaDefinitionLocrMap(theElement, theTotalSize);
-        break;
-    case LOCRMAPBACKGROUNDAREA:
-        area = new RVTemplateAreaDefinitionLocrMapBackground(theElement, theTotalSize);
-        break;
-    case TEXTAREA:
-        area = new RVTemplateAreaDefinitionText(theElement, theTotalSize);
-        break;
-    case CALENDARIUMAREA:
-        area = new RVTemplateAreaDefinitionCalendarium(theElement, theTotalSize);
-        break;
-    case DUMMYAREA:
-        area = new RVTemplateAreaDefinitionDummy(theElement, theTotalSize);
-        break;
-    case CLIPARTAREA:
-        area = new RVTemplateAreaDefinitionClipart(theElement, theTotalSize);
-        break;
-    case SVGAREA:
-        area = new RVTemplateAreaDefinitionSVG(theElement, theTotalSize);
-        break;
-    case BACKGROUNDAREA:
-        area = new RVTemplateAreaDefinitionBackground(theElement);
-        break;
-    case QRCODEAREA:
-        area = new RVTemplateAreaDefinitionQRCode(theElement, theTotalSize);
-        break;
-    default:
-        break;
-    }
-    return std::unique_ptr<RVTemplateAreaDefinition>(area);
+    return std::unique_ptr<RVTemplateAreaDefinition>(
+        RVXMLParserTemplate::createAreaDefinition(theElement, theTotalSize));
 }
 
 /// The element theArea writes into a fresh "layout" of its own document.

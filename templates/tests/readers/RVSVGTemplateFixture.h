@@ -17,8 +17,8 @@
 
 /*
  * A design-content tree for SVG templates: product descriptions of wall decor whose one
- * page measures 900 x 600 (20x30AGP and its compatible 20x30ADP) or 900 x 601 (30x45AGP),
- * a reference image, and bait files outside the content folder. The product registries are
+ * page measures 900 x 600 (20x30AGP and its compatible 20x30ADP) or 900 x 601 (30x45AGP), a
+ * calendar (CAL13), a reference image, and bait files outside the content folder. The product registries are
  * made once per process, so each test runs in a fresh one.
  */
 class RVSVGTemplateFixture : public RVDesignContentFixture
@@ -30,6 +30,8 @@ protected:
         writeProduct("20x30AGP", 900, 600);
         writeProduct("20x30ADP", 900, 600);
         writeProduct("30x45AGP", 900, 601);
+        // A calendar product, for the calendar reader.
+        writeProduct("CAL13", 500, 500);
         QDir().mkpath(contentPath(QStringLiteral("categories/cards/xmas")));
         QImage image(30, 20, QImage::Format_RGB32);
         image.fill(Qt::red);

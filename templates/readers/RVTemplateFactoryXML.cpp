@@ -1,0 +1,102 @@
+#include "templates/readers/RVTemplateFactoryXML.h"
+
+#include "productproperties/pages/RVPageConstraint.h"
+#include "templates/log/RVTemplatesLog.h"
+#include "templates/model/RVTemplate.h"
+#include "templates/readers/RVXMLParserTemplate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+/// A thumbnail name from the file, kept only as a plain name below the template's folder.
+QString safeFileName(const QString &theName, const QDomElement &theElement)
+{
+    if (!QDir::isAbsolutePath(theName) && !theName.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return theName;
+    qCWarning(rvTemplatesLog).noquote()
+        << QStringLiteral("RVTemplateFactoryXML: file name \"%1\" of template \"%2\" leads outside its folder")
+               .arg(theName, theElement.attribute(QStringLiteral("name")));
+    return QString();
+}
+} // namespace
+
+RVTemplateFactoryXML::~RVTemplateFactoryXML() = default;
+
+RVTemplate *RVTemplateFactoryXML::createTemplate(const QDomElement &theElement, const QString &theTheme) const
+{
+    auto *created = new RVTemplate();
+    init(created, theElement, theTheme);
+    return created;
+}
+
+void RVTemplateFactoryXML::init(RVTemplate *theTemplate, const QDomElement &theElement, const QString &theTheme) const
+{
+    theTemplate->setAreaDefinitions(RVXMLParserTemplate::readAreas(theElement, false));
+    readGeneralInfo(theTemplate, theElement, theTheme);
+}
+
+void RVTemplateFactoryXML::readGeneralInfo(RVTemplate *theTemplate, const QDomElement &theElement,
+                                           const QString &theTheme) const
+{
+    const QDomNamedNodeMap attributes = theElement.attributes();
+    const QString name = attribute(attributes, wordName, QString());
+    theTemplate->setName(name);
+    const QString autoThumb = attribute(attributes, wordAutoThumb, QString());
+    theTemplate->setThumbnailCreationRule(autoThumb.isEmpty() ? AUTO_THUMB_AUTOMATIC
+                                                              : EnumHelper::decodeAutoThumbOption(autoThumb));
+    theTemplate->fileParts().setThumbnailFile(safeFileName(theElement.attribute(wordFilename), theElement));
+    theTemplate->setThematicCategories(
+        withMasterModeCategory(parseThematicCategorySet(theElement.attribute(wordSubcategory))),
+        CATEGORY_TYPE_THEMATIC);
+    theTemplate->setPriceClass(RVPriceClass(theElement.attribute(wordPriceClass, word01)).toString());
+    theTemplate->setProductContextGroup(buildProductContextGroup(
+        parseProductList(theElement.attribute(wordProduct)), parseThemes(theElement.attribute(wordTheme, theTheme)),
+        RVXMLParserTemplate::readOrientation(theElement),
+        EnumHelper::decodeTemplateTarget(theElement.attribute(wordType))));
+    const QString ownLayout = QCoreApplication::translate(
+        "QObject", "Eigenes Layout", "Dieses ist der Eintrag der früher in VDUserTemplateHandler war");
+    if (theElement.firstChildElement(wordDescription).text() == ownLayout)
+        theTemplate->setUserLayout(true);
+    theTemplate->setLocksLayout(boolAttribute(attributes, wordIsLocked, false));
+    theTemplate->setDesignElementID(intAttribute(attributes, wordDesignElementId, 0));
+    const RVJigType jigType = findJigType(attributes);
+    theTemplate->setJigType(jigType);
+    if (jigType == JIG_TYPE_LAYOUT) {
+        theTemplate->setTemplateLayerType(TEMPLATE_LAYOUT);
+    } else {
+        theTemplate->setTemplateLayerType(RVXMLParserTemplate::templateBackgroundType(theElement));
+        if (jigType == JIG_TYPE_BACKGROUND && theTemplate->designElementID() == 0)
+            theTemplate->setDesignElementID(name.toInt());
+    }
+    RVPageType pageType = readPageType(theElement);
+    if (jigType & JIG_TYPE_BACKGROUND)
+        pageType.expandTo(PAGE_TYPE_CALENDAR_FRONT);
+    theTemplate->setPageConstraint(RVPageConstraint(pageType, RVPageAlignment(0)));
+}
+
+RVJigType RVTemplateFactoryXML::findJigType(const QDomNamedNodeMap &theAttributes) const
+{
+    const RVJigType type = EnumHelper::decodeJigType(attribute(theAttributes, wordDesignElementType, QString()));
+    return type != 0 ? type : EnumHelper::decodeJigType(attribute(theAttributes, wordCategory, QString()));
+}
+
+RVPageType RVTemplateFactoryXML::readPageType(const QDomElement &theElement) const
+{
+    return RVPageType(theElement.attribute(QStringLiteral("pagetype")));
+}
+
+RVThemeList RVTemplateFactoryXML::parseThemes(const QString &theText) const
+{
+    return RVThemeList(theText);
+}
+
+RVThematicCategorySet RVTemplateFactoryXML::parseThematicCategorySet(const QString &theText) const
+{
+    return RVThematicCategorySet::buildFromCSV(theText);
+}
+
+RVProductTypeList RVTemplateFactoryXML::parseProductList(const QString &theText) const
+{
+    return RVProductTypeList::buildFromCSV(theText);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "rvtemplates_export.h"
+#include "templates/readers/RVTemplateFormatReaders.h"
+
+/*
+ * The readers of this library behind the loading job's seam: the old XML format and
+ * calendar SVGs. XML2 and theme contents files are not read yet; each such file is logged.
+ */
+class RVTEMPLATES_EXPORT RVTemplateReaders : public RVTemplateFormatReaders
+{
+public:
+    ~RVTemplateReaders() override;
+
+    RVTemplate *createTemplate(const QDomElement &theElement, const QString &theTheme) override;
+    RVTemplateList buildTemplate2(const QDomElement &theFilter, const QDomElement &theElement) override;
+    RVTemplateList buildThemeTemplates(const QDomElement &theContent) override;
+    RVTemplateList buildCalendarTemplates(const QDomDocument &theDocument, const QFileInfo &theFile) override;
+};
