@@ -174,7 +174,7 @@ RVTemplate *RVTemplateFactorySVGCalendar::createBasicSVGTemplate(const QFileInfo
     auto *created = new RVTemplate();
     setMetaDataToTemplate(created);
     created->setName(RVFileHandler::makeCategoriesPathRelative(thePage.absoluteFilePath()));
-    created->fileParts().setType(2);
+    created->fileParts().setType(FileInfoTypeSVG);
     created->fileParts().setFilePath(thePage.absolutePath() + QLatin1Char('/'));
     created->fileParts().setExclusiveSourceFile(thePage.absoluteFilePath());
     return created;
@@ -198,7 +198,7 @@ void RVTemplateFactorySVGCalendar::setMetaDataToTemplate(RVTemplate *theTemplate
         RVPageConstraint(parsePageType(types.contains(RVProductType(COVER_CALENDAR))), RVPageAlignment(0)));
     theTemplate->setCenterBackgroundIfOnSinglePage(false);
     theTemplate->setTemplateImageSize(RVTemplateImageSize(0));
-    theTemplate->setPriceClass(data.priceClass().toString());
+    theTemplate->setPriceClass(data.priceClass());
 }
 
 RVTemplateAreaDefinitions RVTemplateFactorySVGCalendar::collectAreas(QDomDocument &theDocument,
@@ -370,7 +370,7 @@ void RVTemplateFactorySVGCalendar::parseReferenceSection(const QDomElement &theG
                                                "within <g ruma:layertype='reference'>";
     theTemplate->setTemplateLayerType(determineContentType(theTemplate));
     theTemplate->setStayOnPage(true);
-    theTemplate->setPriceClass(RVPriceClass(image.attribute(QStringLiteral("ruma:priceclass"))).toString());
+    theTemplate->setPriceClass(RVPriceClass(image.attribute(QStringLiteral("ruma:priceclass"))));
     setVKHImageFile(theTemplate, image);
     theTemplate->setPDFFile(buildPDFName(theTemplate, image));
 }

@@ -45,11 +45,11 @@ void RVTemplateFactoryXML::readGeneralInfo(RVTemplate *theTemplate, const QDomEl
     const QString autoThumb = attribute(attributes, wordAutoThumb, QString());
     theTemplate->setThumbnailCreationRule(autoThumb.isEmpty() ? AUTO_THUMB_AUTOMATIC
                                                               : EnumHelper::decodeAutoThumbOption(autoThumb));
-    theTemplate->fileParts().setThumbnailFile(safeFileName(theElement.attribute(wordFilename), theElement));
+    theTemplate->fileParts().setThumbnailFile(safeFileName(theElement.attribute(wordFilename), theElement), false);
     theTemplate->setThematicCategories(
         withMasterModeCategory(parseThematicCategorySet(theElement.attribute(wordSubcategory))),
         CATEGORY_TYPE_THEMATIC);
-    theTemplate->setPriceClass(RVPriceClass(theElement.attribute(wordPriceClass, word01)).toString());
+    theTemplate->setPriceClass(RVPriceClass(theElement.attribute(wordPriceClass, word01)));
     theTemplate->setProductContextGroup(buildProductContextGroup(
         parseProductList(theElement.attribute(wordProduct)), parseThemes(theElement.attribute(wordTheme, theTheme)),
         RVXMLParserTemplate::readOrientation(theElement),

@@ -95,7 +95,7 @@ TEST(RVTemplateFactorySVGAbstractTest, ProductionFileName)
 TEST(RVTemplateFactorySVGAbstractTest, ProductionFileNameKeepsEmptyParts)
 {
     RVTemplate created;
-    created.fileParts().setPriceClass(QStringLiteral("01"));
+    created.fileParts().setPriceClass(RVPriceClass(QStringLiteral("01")));
     created.fileParts().setImagePathPrefix(QStringLiteral("a/b"));
     const RVTemplateFactorySVGAbstract &reader = *RVTemplateFactorySVG::instance();
     QDomDocument document;
@@ -105,7 +105,7 @@ TEST(RVTemplateFactorySVGAbstractTest, ProductionFileNameKeepsEmptyParts)
     EXPECT_EQ(calendar.buildPDFName(&created, elementFrom(document, "<image ruma:content_ref=\"X\"/>")),
               QStringLiteral("Sommer_01_a_b_X"));
     EXPECT_EQ(calendar.buildPDFName(&created, elementFrom(document, "<image/>")), QStringLiteral("Sommer_01_a_b_"));
-    created.fileParts().setPriceClass(QString());
+    created.fileParts().setPriceClass(RVPriceClass());
     created.fileParts().setImagePathPrefix(QString());
     EXPECT_EQ(reader.buildPDFName(&created, elementFrom(document, "<image/>")), created.themeName() + "___");
 }

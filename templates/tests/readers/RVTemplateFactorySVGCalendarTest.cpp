@@ -16,7 +16,8 @@
 namespace {
 const QString FOLDER = QStringLiteral("categories/SVGCalendars/a-b-c/");
 const QString REFERENCE =
-    QStringLiteral("<g ruma:layertype=\"reference\"><image ruma:hiresref=\"hires.png\" ruma:content_ref=\"X\"/></g>");
+    QStringLiteral("<g ruma:layertype=\"reference\"><image ruma:hiresref=\"categories/SVGCalendars/a-b-c/hires.png\" "
+                   "ruma:content_ref=\"X\"/></g>");
 const QString TRANSFER =
     QStringLiteral("<g ruma:layertype=\"transfer\"><image x=\"0\" y=\"0\" width=\"100\" height=\"50\"/></g>");
 const QString TEXT = QStringLiteral("<g ruma:layertype=\"Render\"><g><ruma:textarea x=\"1\" y=\"1\" width=\"10\" "
@@ -137,7 +138,7 @@ TEST_F(RVTemplateFactorySVGCalendarTest, LayersGiveAreasAndTheContentType)
     const RVTemplate *text = myTemplates[1];
     EXPECT_EQ(areas<RVTemplateAreaDefinitionText>(text, &RVTemplateAreaDefinitionText::defaultText), QStringList(""));
     // The reference image's missing price class empties the block's.
-    EXPECT_TRUE(text->priceClass().isEmpty());
+    EXPECT_TRUE(text->priceClass().toString().isEmpty());
     EXPECT_EQ(text->pdfFile(), text->themeName() + QStringLiteral("___X"));
     EXPECT_EQ(text->fileParts().imagePath().absoluteFilePath(), contentPath(FOLDER + QStringLiteral("hires.png")));
 }

@@ -61,13 +61,13 @@ TEST_F(RVTemplateFactoryXMLTest, PriceClassPageTypeAndUserLayout)
 {
     const auto plain = created("<template name=\" a \" islocked=\"yes\"/>");
     EXPECT_EQ(plain->name(), QStringLiteral("a"));
-    EXPECT_EQ(plain->priceClass(), QStringLiteral("01"));
+    EXPECT_EQ(plain->priceClass().toString(), QStringLiteral("01"));
     EXPECT_TRUE(plain->locksLayout());
     EXPECT_FALSE(plain->isUserLayout());
 
     const auto background =
         created("<template name=\"b\" category=\"hintergrund\" pagetype=\"normal\" priceclass=\"07\"/>");
-    EXPECT_EQ(background->priceClass(), QStringLiteral("07"));
+    EXPECT_EQ(background->priceClass().toString(), QStringLiteral("07"));
     EXPECT_TRUE(background->isPageType(RVPageType(PAGE_TYPE_NORMAL)));
     EXPECT_TRUE(background->isPageType(RVPageType(PAGE_TYPE_CALENDAR_FRONT)));
 
@@ -101,7 +101,7 @@ TEST_F(RVTemplateFactoryXMLTest, ThumbnailNamesStayInTheTemplatesFolder)
         QDomElement element = document.createElement(QStringLiteral("template"));
         element.setAttribute(QStringLiteral("filename"), QLatin1String(c.myName));
         const std::unique_ptr<RVTemplate> read(RVTemplateFactoryXML().createTemplate(element, QString()));
-        EXPECT_EQ(read->fileParts().thumbnailPath().isEmpty(), !c.myKept) << c.myName;
+        EXPECT_EQ(read->fileParts().thumbnailFile().isEmpty(), !c.myKept) << c.myName;
     }
     EXPECT_EQ(capture.count(QStringLiteral("leads outside its folder")), 3);
 }
