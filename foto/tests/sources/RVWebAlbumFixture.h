@@ -3,11 +3,10 @@
 #include "core/config/RVConfig.h"
 #include "foto/sources/RVFotoSourceControllerRemoteService.h"
 #include "foto/tests/sources/RVShownBoxes.h"
-#include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVModalAnswer.h"
-#include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestCertificate.h"
+#include "testsupport/RVTestCertificateTrust.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QJsonDocument>
@@ -39,11 +38,7 @@ protected:
         static const RVTestCertificate certificate = RVTestCertificate::server(QStringLiteral("127.0.0.1"), &authority);
         myServer.useTls(certificate.certificate(), certificate.privateKey());
         ASSERT_NE(myServer.port(), 0);
-        RVTestTree tree;
-        tree.write(QStringLiteral("vkh-ca-bundle.crt"), authority.certificatePem());
-        RVResourceOverride resources;
-        resources.point(tree.path());
-        RVNetworkAccessManager::instance()->loadSslCertificates();
+        rvTrustTestAuthority(authority);
     }
 
     void TearDown() override

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "networking/http/RVNetworkAccessManager.h"
 #include "networkingvotx/client/RVConfigVOTX.h"
 #include "networkingvotx/client/RVNetworkLoadBalancer.h"
 #include "networkingvotx/client/RVVOTXServer.h"
 #include "networkingvotx/requests/RVVOTXSession.h"
 #include "testsupport/RVLoopbackHttpServer.h"
-#include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestCertificate.h"
+#include "testsupport/RVTestCertificateTrust.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QString>
@@ -38,11 +37,7 @@ protected:
         static bool theTrusted = false;
         if (theTrusted)
             return;
-        RVTestTree tree;
-        tree.write(QStringLiteral("vkh-ca-bundle.crt"), authority().certificatePem());
-        RVResourceOverride resources;
-        resources.point(tree.path());
-        RVNetworkAccessManager::instance()->loadSslCertificates();
+        rvTrustTestAuthority(authority());
         theTrusted = true;
     }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/config/RVConfig.h"
-#include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVLoopbackHttpServer.h"
-#include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestCertificate.h"
+#include "testsupport/RVTestCertificateTrust.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QByteArray>
@@ -124,11 +123,7 @@ private:
         static bool theTrusted = false;
         if (theTrusted)
             return;
-        RVTestTree tree;
-        tree.write(QStringLiteral("vkh-ca-bundle.crt"), authority().certificatePem());
-        RVResourceOverride resources;
-        resources.point(tree.path());
-        RVNetworkAccessManager::instance()->loadSslCertificates();
+        rvTrustTestAuthority(authority());
         theTrusted = true;
     }
 

@@ -4,13 +4,12 @@
 #include "foto/sources/RVExternalFoto.h"
 #include "foto/sources/flickr/RVFlickrDatabase.h"
 #include "foto/tests/sources/flickr/RVFlickrSettingsFixture.h"
-#include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVFakeCredentialStore.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVModalAnswer.h"
-#include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestCertificate.h"
+#include "testsupport/RVTestCertificateTrust.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 #include "testsupport/RVThreadsTogether.h"
@@ -59,13 +58,7 @@ protected:
         const RVTestCertificate authority = RVTestCertificate::authority(QStringLiteral("Flickr Test CA"));
         const RVTestCertificate certificate = RVTestCertificate::server(QStringLiteral("127.0.0.1"), &authority);
         myServer.useTls(certificate.certificate(), certificate.privateKey());
-        {
-            RVTestTree tree;
-            tree.write(QStringLiteral("vkh-ca-bundle.crt"), authority.certificatePem());
-            RVResourceOverride resources;
-            resources.point(tree.path());
-            RVNetworkAccessManager::instance()->loadSslCertificates();
-        }
+        rvTrustTestAuthority(authority);
         RVFlickrSettingsFixture::SetUp();
         withSettings([this](QSettings *theSettings) {
             theSettings->setValue(QStringLiteral("flickrApplication/restUrl"),

@@ -2,11 +2,10 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "foto/config/RVConfigFoto.h"
-#include "networking/http/RVNetworkAccessManager.h"
 #include "testsupport/RVFakeCredentialStore.h"
 #include "testsupport/RVLoopbackHttpServer.h"
-#include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestCertificate.h"
+#include "testsupport/RVTestCertificateTrust.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QByteArray>
@@ -73,14 +72,7 @@ protected:
     // Made once: the network layer trusts the authority from then on.
     struct Certificates
     {
-        Certificates()
-        {
-            RVTestTree tree;
-            tree.write(QStringLiteral("vkh-ca-bundle.crt"), authority.certificatePem());
-            RVResourceOverride resources;
-            resources.point(tree.path());
-            RVNetworkAccessManager::instance()->loadSslCertificates();
-        }
+        Certificates() { rvTrustTestAuthority(authority); }
         RVTestCertificate authority = RVTestCertificate::authority(QStringLiteral("Tessaro Test CA"));
         RVTestCertificate server = RVTestCertificate::server(QStringLiteral("127.0.0.1"), &authority);
     };
