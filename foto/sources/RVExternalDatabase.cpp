@@ -9,6 +9,9 @@
 #include "foto/sources/RVGenericUrlTreeModelFactory.h"
 #include "imageloader/loader/RVMediaLoader.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 const QString FILE_PREFIX = QStringLiteral("X");
 const QString FILE_SUFFIX = QStringLiteral("JPG");
@@ -259,4 +262,23 @@ RVFotoList RVExternalDatabase::buildFotoList(const RVExternalAlbum &theAlbum) co
                 << "RVExternalDatabase::buildFotoList" << entry.toUrl().toString() << "could not produce Foto!";
     }
     return RVFotoList(result);
+}
+
+void RVExternalDatabase::moveToApplicationThread(std::initializer_list<QObject *> theCompanions,
+                                                 const std::function<void()> &theGuiStep)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QThread *gui = application->thread();
+    const bool movedAway = thread() != gui;
+    moveToThread(gui);
+    for (QObject *companion : theCompanions)
+        companion->moveToThread(gui);
+    if (!theGuiStep)
+        return;
+    if (movedAway)
+        QMetaObject::invokeMethod(this, theGuiStep, Qt::QueuedConnection);
+    else
+        theGuiStep();
 }

@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
 #include <mutex>
 
 class RVErrorEvent;
@@ -101,6 +103,16 @@ public:
 Q_SIGNALS:
     void contentChanged();
     void errorOccured();
+
+protected:
+    /**
+     * Moves the source and theCompanions to the GUI thread, then runs theGuiStep there (at
+     * once when the caller is that thread, else queued). A photo-model job on a pool thread
+     * may be a source's first user, yet its tree model, icons, timers and dialogs belong to
+     * the GUI thread. Without an application object nothing moves and nothing runs.
+     */
+    void moveToApplicationThread(std::initializer_list<QObject *> theCompanions = {},
+                                 const std::function<void()> &theGuiStep = {});
 
 private:
     mutable std::mutex myPoolMutex;

@@ -5,7 +5,6 @@
 #include "foto/sources/RVExternalMonthSynthesizer.h"
 #include "foto/sources/RVIPhotoDatabaseParser.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QSettings>
@@ -60,17 +59,7 @@ RVIPhotoDatabase::RVIPhotoDatabase(const QString &theInternalName, const QString
 {
     // The tree model is made from the pools on its first use.
     parseFile(standardAlbumDataFile());
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!application)
-        return;
-    if (thread() != application->thread()) {
-        // The photo builder may ask first from a pool thread.
-        moveToThread(application->thread());
-        QMetaObject::invokeMethod(
-            this, [this] { finishInGuiThread(); }, Qt::QueuedConnection);
-    } else {
-        finishInGuiThread();
-    }
+    moveToApplicationThread({}, [this] { finishInGuiThread(); });
 }
 
 RVIPhotoDatabase::~RVIPhotoDatabase() = default;

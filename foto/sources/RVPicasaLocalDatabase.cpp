@@ -5,7 +5,6 @@
 #include "foto/sources/RVPicasaLocalDatabaseParser.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 namespace {
@@ -24,19 +23,8 @@ RVPicasaLocalDatabase::RVPicasaLocalDatabase()
 {
     // The tree model is made from the pools on its first use.
     parseFile(standardAlbumDataFile());
-    QCoreApplication *application = QCoreApplication::instance();
-    if (!application)
-        return;
-    const auto setIcon = [this] {
-        setServiceIcon(RVGUIWidgetsConfig::loadIconById(QStringLiteral("ico_picasa_home")));
-    };
-    if (thread() != application->thread()) {
-        // The photo builder may ask first from a pool thread.
-        moveToThread(application->thread());
-        QMetaObject::invokeMethod(this, setIcon, Qt::QueuedConnection);
-    } else {
-        setIcon();
-    }
+    moveToApplicationThread(
+        {}, [this] { setServiceIcon(RVGUIWidgetsConfig::loadIconById(QStringLiteral("ico_picasa_home"))); });
 }
 
 QString RVPicasaLocalDatabase::externalName() const

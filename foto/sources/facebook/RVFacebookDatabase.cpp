@@ -36,12 +36,7 @@ RVFacebookDatabase::RVFacebookDatabase()
     , myProgress(new RVProgressDialogController)
     , myAccess(service(), myProgress)
 {
-    // A photo-model job may be the first user; the source and its progress dialog belong
-    // to the GUI thread all the same.
-    if (QCoreApplication *application = QCoreApplication::instance()) {
-        moveToThread(application->thread());
-        myProgress->moveToThread(application->thread());
-    }
+    moveToApplicationThread({myProgress.data()});
 }
 
 bool RVFacebookDatabase::isLoggedIn() const

@@ -39,10 +39,7 @@ RVFlickrDatabase::RVFlickrDatabase()
     : RVExternalRemoteDatabase(flickrService())
     , myAccess(service())
 {
-    // A photo-model job may be the first user; the source and its tree model belong to the
-    // GUI thread all the same.
-    if (QCoreApplication *application = QCoreApplication::instance())
-        moveToThread(application->thread());
+    moveToApplicationThread();
 }
 
 bool RVFlickrDatabase::isLoggedIn() const

@@ -34,12 +34,7 @@ RVInstagramDatabase::RVInstagramDatabase()
     , myProgress(new RVProgressDialogController)
     , myAccess(service(), myProgress)
 {
-    // Made on a worker or not, the source, its login and progress belong to the GUI thread.
-    if (QCoreApplication *application = QCoreApplication::instance()) {
-        moveToThread(application->thread());
-        myProgress->moveToThread(application->thread());
-        myAccess.login()->moveToThread(application->thread());
-    }
+    moveToApplicationThread({myProgress.data(), myAccess.login().data()});
 }
 
 bool RVInstagramDatabase::isLoggedIn() const

@@ -34,11 +34,8 @@ RVPicasaDatabase::RVPicasaDatabase()
     : RVExternalRemoteDatabase(picasaService())
     , myAccess(service())
 {
-    // The source and the login's refresh timer belong to the GUI thread, whoever came first.
-    if (QCoreApplication *application = QCoreApplication::instance()) {
-        moveToThread(application->thread());
-        myAccess.login()->moveToThread(application->thread());
-    }
+    // The login's refresh timer goes along.
+    moveToApplicationThread({myAccess.login().data()});
 }
 
 bool RVPicasaDatabase::isLoggedIn() const

@@ -49,9 +49,7 @@ RVTessaroDatabase::RVTessaroDatabase()
     : RVExternalRemoteDatabase(tessaroService())
     , myAccess(service())
 {
-    // It owns a tree model and icons, which belong to the GUI thread.
-    if (QCoreApplication *application = QCoreApplication::instance())
-        moveToThread(application->thread());
+    moveToApplicationThread();
 }
 
 bool RVTessaroDatabase::isLoggedIn() const
