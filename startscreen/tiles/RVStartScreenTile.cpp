@@ -941,23 +941,24 @@ bool RVStartScreenTile::replacePlaceHolder(const QString &theName, const QString
 
 bool RVStartScreenTile::checkMotdXMLFile() const
 {
-    // The documents live as long as the content taken from them is used.
+    // The documents live as long as the content taken from them is used; the stored
+    // message is read once, for its dates and as the fallback.
     RVNetworkingResult reply;
-    QDomDocument stored;
+    const QDomDocument stored = readMotdDocument();
+    const QDomElement storedContent = stored.documentElement().firstChildElement(QStringLiteral("content"));
     QDomElement content;
     QDateTime reference;
     if (fetchMotd(&reply, &reference)) {
         content = reply.contentNode();
     } else {
         // Offline, or the server failed: a stored message stays while it is valid.
-        stored = readMotdDocument();
-        content = stored.documentElement().firstChildElement(QStringLiteral("content"));
+        content = storedContent;
         reference = currentTime();
     }
     bool result = false;
     if (!content.isNull()) {
-        const QDateTime storedChange = motdTime(readLastChangeFromMotdFile());
-        const QDateTime storedEnd = motdTime(readValidUntilFromMotdFile());
+        const QDateTime storedChange = motdTime(storedContent.firstChildElement(QStringLiteral("last_change")).text());
+        const QDateTime storedEnd = motdTime(storedContent.firstChildElement(QStringLiteral("valid_until")).text());
         const QDateTime change = motdTime(content.firstChildElement(QStringLiteral("last_change")).text());
         const QDateTime end = motdTime(content.firstChildElement(QStringLiteral("valid_until")).text());
         if (earlier(storedChange, change) || earlier(storedEnd, reference)) {
