@@ -92,6 +92,22 @@ RVManagers &managers()
     return theManagers;
 }
 
+// The GUI thread's manager goes with the application: its HTTP thread would otherwise
+// still run while the exit destroys the statics that the network and TLS code use.
+void deleteMainThreadManager()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    RVNetworkAccessManager *manager;
+    {
+        RVManagers &all = managers();
+        std::lock_guard<std::mutex> lock(all.mutex);
+        manager = all.byThread.value(application->thread());
+    }
+    delete manager;
+}
+
 } // namespace
 
 RVNetworkAccessManager::RVNetworkAccessManager()
@@ -155,6 +171,8 @@ RVNetworkAccessManager *RVNetworkAccessManager::createNetworkAccessManager()
                 manager->deleteLater();
             },
             Qt::DirectConnection);
+    } else {
+        qAddPostRoutine(deleteMainThreadManager);
     }
     RVManagers &all = managers();
     std::lock_guard<std::mutex> lock(all.mutex);

@@ -4,9 +4,11 @@
 #include "networking/tests/RVNetworkTestHelpers.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestWatchdog.h"
 
 #include <QAuthenticator>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -22,6 +24,29 @@ namespace {
 RVNetworkAccessManager *manager()
 {
     return RVNetworkAccessManager::instance();
+}
+
+// Runs while the application goes, after the manager's own clean-up: the process ends as
+// failed while the HTTP thread of the GUI thread's manager is still there.
+void failWhileTheHttpThreadLives()
+{
+    QElapsedTimer waited;
+    waited.start();
+    forever {
+        bool alive = false;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+            alive = alive || (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("QNetworkAccessM"));
+        }
+        if (!alive)
+            return;
+        if (waited.elapsed() > 2000) {
+            fprintf(stderr, "the HTTP thread outlives the application\n");
+            ::_exit(3);
+        }
+        QThread::msleep(10);
+    }
 }
 
 } // namespace
@@ -41,6 +66,18 @@ TEST(RVNetworkAccessManagerTest, oneManagerPerThread)
     EXPECT_NE(other, mine);
     EXPECT_EQ(mine->describe(QNetworkAccessManager::Operation(42)), QStringLiteral("UNKNOWN"));
     EXPECT_EQ(mine->describe(QNetworkAccessManager::CustomOperation), QStringLiteral("CUSTOM"));
+}
+
+// Otherwise the exit destroys what that thread still uses, and the process may crash
+// after its work is done.
+TEST(RVNetworkAccessManagerTest, theGuiThreadsManagerEndsWithTheApplication)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    qAddPostRoutine(failWhileTheHttpThreadLives);
+    RVLoopbackHttpServer server;
+    server.page("/p", "ok");
+    EXPECT_EQ(take(manager()->syncronGet(server.url("/p"), 10)).body, QByteArray("ok"));
 }
 
 TEST(RVNetworkAccessManagerTest, everyRequestCarriesTheClientIdentityAndTheHeaderMapLast)
