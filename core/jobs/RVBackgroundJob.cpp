@@ -95,7 +95,7 @@ void RVBackgroundJob::schedule()
     if (manager->runNowIfFree(this))
         return;
     scheduleSafely();
-    manager->enforceASAPExecution(this);
+    RVBackgroundJobManager::waitHelping(this);
 }
 
 void RVBackgroundJob::scheduleSafely()

@@ -798,19 +798,29 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
 
 void RVBackgroundJobManager::enforceASAPExecution(RVBackgroundJob *theJob)
 {
+    waitHelping(theJob);
+}
+
+void RVBackgroundJobManager::waitHelping(RVBackgroundJob *theJob)
+{
     if (!theJob)
         return;
     int fruitless = 0;
     while (!theJob->isFinished()) {
-        // A thread that holds resources helps, or the job it waits for might wait on it.
-        if (heldStack().isEmpty() && !inBackgroundThread()) {
-            msleep(CALLER_POLL_MS);
+        // A thread that holds resources helps, or the job it waits for might wait on it; its
+        // manager lives until it lets go. Any other caller touches no manager: deleteInstance()
+        // may delete the one it scheduled with while it sleeps.
+        RVBackgroundJobManager *helping = thePoolThread ? thePoolThread->myManager
+            : theInlineStack.isEmpty()                  ? nullptr
+                                                        : theInlineManager;
+        if (!helping) {
+            RVPlatformIndependent::instance()->msleep(CALLER_POLL_MS);
             continue;
         }
-        if (doOneThing(theJob))
+        if (helping->doOneThing(theJob))
             continue;
         if (++fruitless > FRUITLESS_HELP_LIMIT) {
-            releaseBlockedResources();
+            helping->releaseBlockedResources();
             fruitless = 0;
         }
     }

@@ -130,6 +130,8 @@ private:
     /// Takes one job, waiting up to 100 ms for one, and runs it on the calling thread,
     /// theAwaited first when it can run; true when one ran.
     bool doOneThing(RVBackgroundJob *theAwaited = nullptr);
+    /// enforceASAPExecution() for a caller whose manager may be deleted while it waits.
+    static void waitHelping(RVBackgroundJob *theJob);
     static void forgetWaitingJob(RVBackgroundJob *theJob);
     /// Queues the jobs handed over without the mutex, oldest first; under the mutex.
     void takeIncoming();
