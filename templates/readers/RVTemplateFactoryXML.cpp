@@ -6,20 +6,6 @@
 #include "templates/readers/RVXMLParserTemplate.h"
 
 #include <QCoreApplication>
-#include <QDir>
-
-namespace {
-/// A thumbnail name from the file, kept only as a plain name below the template's folder.
-QString safeFileName(const QString &theName, const QDomElement &theElement)
-{
-    if (!QDir::isAbsolutePath(theName) && !theName.split(QLatin1Char('/')).contains(QStringLiteral("..")))
-        return theName;
-    qCWarning(rvTemplatesLog).noquote()
-        << QStringLiteral("RVTemplateFactoryXML: file name \"%1\" of template \"%2\" leads outside its folder")
-               .arg(theName, theElement.attribute(QStringLiteral("name")));
-    return QString();
-}
-} // namespace
 
 RVTemplateFactoryXML::~RVTemplateFactoryXML() = default;
 
@@ -45,7 +31,7 @@ void RVTemplateFactoryXML::readGeneralInfo(RVTemplate *theTemplate, const QDomEl
     const QString autoThumb = attribute(attributes, wordAutoThumb, QString());
     theTemplate->setThumbnailCreationRule(autoThumb.isEmpty() ? AUTO_THUMB_AUTOMATIC
                                                               : EnumHelper::decodeAutoThumbOption(autoThumb));
-    theTemplate->fileParts().setThumbnailFile(safeFileName(theElement.attribute(wordFilename), theElement), false);
+    theTemplate->fileParts().setThumbnailFile(relativeFileName(theElement.attribute(wordFilename), theElement), false);
     theTemplate->setThematicCategories(
         withMasterModeCategory(parseThematicCategorySet(theElement.attribute(wordSubcategory))),
         CATEGORY_TYPE_THEMATIC);
