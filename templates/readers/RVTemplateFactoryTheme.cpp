@@ -18,6 +18,15 @@ const struct
     const char *myCompanion;
 } BOOK_COMPANIONS[] = {{"ALB6", "ALB13"}, {"ALB7", "ALB14"}, {"ALB8", "ALB15"}};
 
+/// The ids of a comma list, each trimmed.
+QString themeIds(const QString &theList)
+{
+    QStringList ids = theList.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &id : ids)
+        id = id.trimmed();
+    return ids.join(QLatin1Char(','));
+}
+
 QString childText(const QDomElement &theElement, const QString &theTag)
 {
     return theElement.firstChildElement(theTag).text();
@@ -34,7 +43,7 @@ RVTemplateFactoryTheme *RVTemplateFactoryTheme::instance()
 
 RVTemplateList RVTemplateFactoryTheme::buildTemplates(const QDomElement &theContent) const
 {
-    const RVThemeList themes(attribute(theContent, QStringLiteral("theme_id"), DEFAULT_THEME));
+    const RVThemeList themes(themeIds(attribute(theContent, QStringLiteral("theme_id"), DEFAULT_THEME)));
     const QString category = childText(theContent, wordCategory);
     RVTemplateList templates;
     for (QDomElement version = theContent.firstChildElement(QStringLiteral("bookversion")); !version.isNull();
