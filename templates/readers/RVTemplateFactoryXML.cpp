@@ -3,6 +3,7 @@
 #include "productproperties/pages/RVPageConstraint.h"
 #include "templates/log/RVTemplatesLog.h"
 #include "templates/model/RVTemplate.h"
+#include "templates/model/RVTemplateFrame.h"
 #include "templates/readers/RVXMLParserTemplate.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,8 @@ RVTemplateFactoryXML::~RVTemplateFactoryXML() = default;
 
 RVTemplate *RVTemplateFactoryXML::createTemplate(const QDomElement &theElement, const QString &theTheme) const
 {
-    auto *created = new RVTemplate();
+    RVTemplate *created =
+        theElement.hasAttribute(QStringLiteral("material")) ? new RVTemplateFrame() : new RVTemplate();
     init(created, theElement, theTheme);
     return created;
 }
@@ -45,9 +47,12 @@ void RVTemplateFactoryXML::readGeneralInfo(RVTemplate *theTemplate, const QDomEl
     if (theElement.firstChildElement(wordDescription).text() == ownLayout)
         theTemplate->setUserLayout(true);
     theTemplate->setLocksLayout(boolAttribute(attributes, wordIsLocked, false));
+    theTemplate->setFullBackgroundOnEachPage(boolAttribute(attributes, QStringLiteral("landscapeSingleSided"), false));
     theTemplate->setDesignElementID(intAttribute(attributes, wordDesignElementId, 0));
     const RVJigType jigType = findJigType(attributes);
     theTemplate->setJigType(jigType);
+    if (auto *frame = dynamic_cast<RVTemplateFrame *>(theTemplate))
+        decodeFrameAttributes(frame, attributes);
     if (jigType == JIG_TYPE_LAYOUT) {
         theTemplate->setTemplateLayerType(TEMPLATE_LAYOUT);
     } else {
@@ -65,6 +70,15 @@ RVJigType RVTemplateFactoryXML::findJigType(const QDomNamedNodeMap &theAttribute
 {
     const RVJigType type = EnumHelper::decodeJigType(attribute(theAttributes, wordDesignElementType, QString()));
     return type != 0 ? type : EnumHelper::decodeJigType(attribute(theAttributes, wordCategory, QString()));
+}
+
+void RVTemplateFactoryXML::decodeFrameAttributes(RVTemplateFrame *theFrame, const QDomNamedNodeMap &theAttributes) const
+{
+    theFrame->setColor(attribute(theAttributes, QStringLiteral("color"), QStringLiteral("white")));
+    theFrame->setMaterial(attribute(theAttributes, QStringLiteral("material"), QStringLiteral("none")));
+    theFrame->setFrameTypeName(attribute(theAttributes, wordPriceClass, QStringLiteral("-")));
+    theFrame->setFrameTypeColor(attribute(theAttributes, QStringLiteral("framecolortype"), QStringLiteral("-")));
+    theFrame->setTolvanLinesColor(attribute(theAttributes, QStringLiteral("tolvanlines"), QStringLiteral("#000000")));
 }
 
 RVPageType RVTemplateFactoryXML::readPageType(const QDomElement &theElement) const
