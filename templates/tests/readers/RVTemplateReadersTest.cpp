@@ -1,7 +1,11 @@
 #include "templates/readers/RVTemplateReaders.h"
 
 #include "templates/tests/readers/RVTemplateContentTree.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestWatchdog.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -171,4 +175,76 @@ TEST_F(RVTemplateReadersTest, NothingOutsideTheContentIsRead)
     EXPECT_EQ(capture.count(contentPath("templates/normal/00/s/link.png")), 1);
     EXPECT_EQ(capture.count(QStringLiteral("svg parse error: file")), 2);
     EXPECT_EQ(capture.count(QStringLiteral("leads outside")), 7) << capture.messages().join('\n').toStdString();
+}
+
+TEST_F(RVTemplateReadersTest, HostileFilesEndCleanly)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVMessageCapture quiet(QtDebugMsg);
+    const RVTestWatchdog watchdog(300);
+    const QByteArray huge = "2147483648";
+    QByteArray deep;
+    for (int i = 0; i < 10000; ++i)
+        deep += "<g>";
+    const QByteArray entities = "<!DOCTYPE %1 [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                                "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;"
+                                "&c;\">]>";
+    const struct
+    {
+        const char *myName;
+        QByteArray myBase;
+        QList<QByteArray> myShapes;
+    } FORMATS[] = {
+        {"old.xml",
+         OLD,
+         {"<templates><template name=\"&#xD800;\" width=\"" + huge + "\" height=\"" + huge + "\" designElementId=\"" +
+              huge + "\"><imagearea left=\"" + huge + "\" right=\"-" + huge +
+              "\"/><total/><total width=\"x\"/></template><template/><template name=\"\" material=\"\" "
+              "category=\"hintergrund\" multicolor_id=\"" +
+              huge + "\"/></templates>",
+          "<templates><template width=\"10\" height=\"10\">" + deep + "</template></templates>"}},
+        {"layouts2.xml",
+         XML2,
+         {"<templates2><filter/><filter><theme/></filter><template name=\"a\" defaultRotation=\"" + huge +
+              "\"><layout/><layout width=\"" + huge +
+              "\" height=\"1\" mirrored=\"both,both,x-axis\"/><layout "
+              "width=\"10\" height=\"10\" mirrored=\"\"><imagearea/></layout><frame/><frame/></template></templates2>",
+          "<templates2><template><layout width=\"10\" height=\"10\"><imagearea>" + deep +
+              "</imagearea></layout></template></templates2>"}},
+        {"single.xml", SINGLE, {"<template><filter>" + deep + "</filter></template>"}},
+        {"contents.xml",
+         CONTENTS,
+         {"<contents><content theme_id=\"\"><bookversion pathprefix=\"\"><thumbnail filename=\"\"/><booktypes/>"
+          "<booktypes><booktype/></booktypes><templates><template designElementId=\"" +
+              huge +
+              "\" designElementType=\",,\" islocked=\"\"><priceclass/><priceclass>x</priceclass><layout width=\"" +
+              huge + "\" height=\"" + huge +
+              "\"/></template></templates><templates/></bookversion></content>"
+              "</contents>",
+          "<contents><content><bookversion><templates><template><layout width=\"9\" height=\"9\">" + deep +
+              "</layout></template></templates></bookversion></content></contents>"}},
+    };
+    const QString folder = QStringLiteral("categories/hostile/");
+    int loaded = 0;
+    for (const auto &format : FORMATS) {
+        QList<QByteArray> inputs = format.myShapes;
+        const QByteArray root = QByteArray(format.myBase).mid(1, QByteArray(format.myBase).indexOf(' ') - 1);
+        inputs << QByteArray(entities).replace("%1", root) + "<" + root + ">&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;</" + root +
+                ">";
+        // Invalid UTF-8 in names and texts.
+        inputs << QByteArray(format.myBase).replace("a", "\xc3\x28").replace("e", "\xff\xfe");
+        for (quint32 seed = 1; seed <= 120; ++seed)
+            inputs << rvMangled(format.myBase, seed);
+        for (int i = 0; i < inputs.size(); ++i) {
+            const QString path = writeContent(folder + QStringLiteral("%1-%2").arg(i).arg(format.myName), inputs.at(i));
+            QElapsedTimer timer;
+            timer.start();
+            loaded += load(path).size();
+            EXPECT_LT(timer.elapsed(), 5000) << format.myName << " " << i;
+        }
+    }
+    EXPECT_GT(loaded, 0);
+    // Still sound after all of it.
+    EXPECT_EQ(load(myContents).size(), 4);
 }
