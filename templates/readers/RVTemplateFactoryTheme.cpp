@@ -98,8 +98,10 @@ RVTemplate *RVTemplateFactoryTheme::parseTemplate(const QDomElement &theElement,
     parts.setImagePathPrefix(thePathPrefix);
     parts.setImageFile(relativeFileName(childText(theElement, QStringLiteral("imagename")), theElement));
     parts.setPDFFile(relativeFileName(childText(theElement, QStringLiteral("pdfname")), theElement));
-    created->setPriceClass(RVXMLParserTemplate::templatePriceClass(theElement.firstChildElement(wordPriceClass),
-                                                                   RVPriceClass(DEFAULT_PRICE_CLASS)));
+    // The price class is a folder of the theme's files, too.
+    const RVPriceClass priceClass = RVXMLParserTemplate::templatePriceClass(
+        theElement.firstChildElement(wordPriceClass), RVPriceClass(DEFAULT_PRICE_CLASS));
+    created->setPriceClass(RVPriceClass(relativeFileName(priceClass.toString(), theElement)));
     const QDomElement layout = theElement.firstChildElement(wordLayout);
     if (!layout.isNull())
         created->setAreaDefinitions(RVXMLParserTemplate::readAreas(layout, false));

@@ -37,7 +37,9 @@ void RVTemplateFactoryXML::readGeneralInfo(RVTemplate *theTemplate, const QDomEl
     theTemplate->setThematicCategories(
         withMasterModeCategory(parseThematicCategorySet(theElement.attribute(wordSubcategory))),
         CATEGORY_TYPE_THEMATIC);
-    theTemplate->setPriceClass(RVPriceClass(theElement.attribute(wordPriceClass, word01)));
+    // The price class is a folder of the production files, too.
+    theTemplate->setPriceClass(
+        RVPriceClass(relativeFileName(theElement.attribute(wordPriceClass, word01), theElement)));
     theTemplate->setProductContextGroup(buildProductContextGroup(
         parseProductList(theElement.attribute(wordProduct)), parseThemes(theElement.attribute(wordTheme, theTheme)),
         RVXMLParserTemplate::readOrientation(theElement),

@@ -164,24 +164,28 @@ TEST_F(RVTemplateFactoryThemeTest, FileNamesLeavingTheThemeFolderAreRefused)
         const char *myImage;
         const char *myPdf;
         const char *myThumbnail;
+        const char *myPriceClass;
         int myWarnings;
     } CASES[] = {
-        {"a/b", "x.jpg", "x.pdf", "t.png", 0},
-        {"../a", "x.jpg", "x.pdf", "t.png", 1},
-        {"/etc", "../../x.jpg", "/tmp/x.pdf", "../t.png", 4},
-        {"a", "b/../../x.jpg", "x.pdf", "t.png", 1},
+        {"a/b", "x.jpg", "x.pdf", "t.png", "07", 0},
+        {"../a", "x.jpg", "x.pdf", "t.png", "07", 1},
+        {"/etc", "../../x.jpg", "/tmp/x.pdf", "../t.png", "07", 4},
+        {"a", "b/../../x.jpg", "x.pdf", "t.png", "07", 1},
+        // The price class is a folder of the theme's files.
+        {"a", "x.jpg", "x.pdf", "t.png", "../..", 1},
     };
     for (const auto &c : CASES) {
         RVMessageCapture capture;
         const RVTemplateList templates =
             read(QStringLiteral("<content><bookversion pathprefix=\"%1\"><thumbnail filename=\"%4\"/><templates>"
-                                "<template><imagename>%2</imagename><pdfname>%3</pdfname></template></templates>"
-                                "</bookversion></content>")
+                                "<template><imagename>%2</imagename><pdfname>%3</pdfname><priceclass>%5</priceclass>"
+                                "</template></templates></bookversion></content>")
                      .arg(QLatin1String(c.myPrefix), QLatin1String(c.myImage), QLatin1String(c.myPdf),
-                          QLatin1String(c.myThumbnail)));
+                          QLatin1String(c.myThumbnail), QLatin1String(c.myPriceClass)));
         ASSERT_EQ(templates.size(), 1);
         const RVTemplateFileInfo &parts = templates.first()->fileParts();
-        for (const QString &kept : {parts.imagePathPrefix(), parts.imageFile(), parts.pdfFile(), parts.thumbnailFile()})
+        for (const QString &kept : {parts.imagePathPrefix(), parts.imageFile(), parts.pdfFile(), parts.thumbnailFile(),
+                                    parts.priceClass().toString()})
             EXPECT_FALSE(kept.contains(QStringLiteral("..")) || kept.startsWith(QLatin1Char('/'))) << c.myPrefix;
         EXPECT_EQ(capture.count(QStringLiteral("leads outside its folder")), c.myWarnings) << c.myPrefix;
     }

@@ -101,10 +101,13 @@ TEST_F(RVTemplateFactoryXMLTest, ThumbnailNamesStayInTheTemplatesFolder)
         QDomDocument document;
         QDomElement element = document.createElement(QStringLiteral("template"));
         element.setAttribute(QStringLiteral("filename"), QLatin1String(c.myName));
+        element.setAttribute(QStringLiteral("priceclass"), QLatin1String(c.myName));
         const std::unique_ptr<RVTemplate> read(RVTemplateFactoryXML().createTemplate(element, QString()));
         EXPECT_EQ(read->fileParts().thumbnailFile().isEmpty(), !c.myKept) << c.myName;
+        // The price class names a folder of the production files.
+        EXPECT_EQ(read->priceClass().toString().isEmpty(), !c.myKept) << c.myName;
     }
-    EXPECT_EQ(capture.count(QStringLiteral("leads outside its folder")), 3);
+    EXPECT_EQ(capture.count(QStringLiteral("leads outside its folder")), 6);
 }
 
 TEST_F(RVTemplateFactoryXMLTest, AMaterialMakesAFrameTemplate)
