@@ -9,6 +9,7 @@
 #include "xml/dom/RVXMLBuilder.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,19 +23,14 @@ const char *const USER_LAYOUT =
     "<layout width=\"1000\" height=\"500\"><imagearea left=\"0\" top=\"0\" right=\"400\" bottom=\"500\"/>"
     "<textarea left=\"500\" top=\"0\" right=\"1000\" bottom=\"100\"/></layout></template>";
 
-// Element order and the attributes of the template and its filter; the areas write their own.
-const QString GOLDEN =
-    QStringLiteral("<templates2>\n"
-                   " <template autoThumb=\"AUTOMATIC\" category=\"LAYOUT\" defaultRotation=\"90\" fixRotation=\"yes\" "
-                   "id=\"Mein Layout\" isUserLayout=\"yes\" name=\"Mein Layout\" usableByAssistant=\"no\">\n"
-                   "  <filter>\n"
-                   "   <subcategory> = Meine Layouts\n"
-                   "   <subcategory> = Sommer\n"
-                   "   <product> = CAL1\n"
-                   "   <product> = CAL2\n"
-                   "   <product> = CAL3\n"
-                   "   <pagetype> = NORMAL\n"
-                   "  <layout height=\"500\" width=\"1000\">\n");
+/// The canonical text of the golden file: attributes sorted (Qt orders them by a per-process
+/// hash), one element per line.
+QString golden()
+{
+    QFile file(QStringLiteral(RV_TEST_SOURCE_DIR "/readers/RVTemplateWriterGolden.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return QString::fromUtf8(file.readAll());
+}
 
 class RVTemplateWriterTest : public testing::Test
 {
@@ -96,14 +92,11 @@ TEST_F(RVTemplateWriterTest, OnlyLayoutsAreWritten)
 
 TEST_F(RVTemplateWriterTest, GoldenElementOrder)
 {
-    const QDomDocument document = RVTemplateWriter().buildXML2FromTemplates(read(USER_LAYOUT), PAGE);
-    const QString canonical = RVAreaElements::canonical(document.documentElement());
-    EXPECT_TRUE(canonical.startsWith(GOLDEN)) << canonical.toStdString();
-    // The two areas follow the layout's attributes.
-    const QDomElement layout =
-        document.documentElement().firstChildElement().firstChildElement(QStringLiteral("layout"));
-    EXPECT_EQ(layout.firstChildElement().tagName(), QStringLiteral("imagearea"));
-    EXPECT_EQ(layout.lastChildElement().tagName(), QStringLiteral("textarea"));
+    // The filter before the layout, "fixRotation" always "yes", "id", "category" and "autoThumb" written.
+    // A photo area only: a text area writes the machine's default font.
+    const QDomDocument document = RVTemplateWriter().buildXML2FromTemplates(
+        read(QString::fromUtf8(USER_LAYOUT).remove(QRegularExpression("<textarea[^>]*>")).toUtf8().constData()), PAGE);
+    EXPECT_EQ(RVAreaElements::canonical(document.documentElement()), golden());
 }
 
 TEST_F(RVTemplateWriterTest, WrittenLayoutsReadBackAndWriteTheSameBytes)
