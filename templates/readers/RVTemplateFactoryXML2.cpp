@@ -65,7 +65,7 @@ RVTemplateList RVTemplateFactoryXML2::buildTemplatesFromXML(const QString &theXM
     QDomDocument document;
     if (!document.setContent(theXML))
         return RVTemplateList();
-    const QDomElement root = document.elementsByTagName(wordTemplates2).item(0).toElement();
+    const QDomElement root = document.firstChildElement(wordTemplates2);
     RVTemplateList templates;
     for (QDomElement element = root.firstChildElement(wordTemplate); !element.isNull();
          element = element.nextSiblingElement(wordTemplate))

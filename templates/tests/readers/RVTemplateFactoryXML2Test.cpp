@@ -237,10 +237,17 @@ TEST_F(RVTemplateFactoryXML2Test, TemplatesFromText)
     const RVTemplateFactoryXML2 reader;
     EXPECT_TRUE(reader.buildTemplatesFromXML(QStringLiteral("<templates2><template")).isEmpty());
     EXPECT_TRUE(reader.buildTemplatesFromXML(QStringLiteral("<other><template name=\"a\"/></other>")).isEmpty());
+    EXPECT_TRUE(reader
+                    .buildTemplatesFromXML(QStringLiteral("<outer><templates2><template name=\"a\"/></templates2>"
+                                                          "</outer>"))
+                    .isEmpty());
+    // The reader's own common filter applies, not one of the text.
     RVTemplateList templates = reader.buildTemplatesFromXML(
-        QStringLiteral(
-            "<outer><templates2><template name=\"a\"/><x/><template name=\"b\">%1</template></templates2></outer>")
+        QStringLiteral("<templates2><filter><product>ALB6</product></filter><template name=\"a\"/><x/>"
+                       "<template name=\"b\"><filter/>%1</template></templates2>")
             .arg(QString::fromLatin1(LAYOUT).arg("x-axis")));
     EXPECT_EQ(names(templates), QStringList({"a", "b", RVTemplateMirroring::copyName("b", MIRROR_X_AXIS)}));
+    for (const RVTemplate *created : templates)
+        EXPECT_TRUE(created->explicitProductTypes().isEmpty());
     templates.deleteEntriesAndClear();
 }
