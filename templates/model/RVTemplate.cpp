@@ -49,6 +49,7 @@ RVTemplate::RVTemplate(RVTemplate *theSource, const RVTemplateMirrorRule &theRul
     , myBackgroundDefinition(new RVTemplateBackgroundDefinition(*theSource->myBackgroundDefinition))
     , myFullBackgroundOnEachPage(theSource->myFullBackgroundOnEachPage)
     , myAllowHolidays(theSource->myAllowHolidays)
+    , mySecondDesignElementID(theSource->mySecondDesignElementID)
 {
     myFileParts->setParentTemplate(this);
 }

@@ -66,6 +66,9 @@ public:
     void setAllowHolidays(bool theAllow) { myAllowHolidays = theAllow; }
     bool fullBackgroundOnEachPage() const { return myFullBackgroundOnEachPage; }
     void setFullBackgroundOnEachPage(bool theFull) { myFullBackgroundOnEachPage = theFull; }
+    /// The design element id a calendar page repeats from its metadata; 0 otherwise.
+    int secondDesignElementID() const { return mySecondDesignElementID; }
+    void setSecondDesignElementID(int theId) { mySecondDesignElementID = theId; }
     int revision() const { return myRevision; }
     RVTemplateFileInfo &fileParts() { return *myFileParts; }
     const RVTemplateFileInfo &fileParts() const { return *myFileParts; }
@@ -205,4 +208,5 @@ private:
     mutable RVTemplateAnalysis *myAnalysis = nullptr;
     bool myFullBackgroundOnEachPage = false;
     bool myAllowHolidays = true;
+    int mySecondDesignElementID = 0;
 };

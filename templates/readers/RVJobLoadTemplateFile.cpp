@@ -10,6 +10,7 @@
 #include "templates/readers/RVTemplateFormatReaders.h"
 #include "templates/registry/RVMultiColorConfig.h"
 #include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "xml/dom/RVDesignContentPath.h"
 
 #include <QDir>
 
@@ -171,7 +172,28 @@ void RVJobLoadTemplateFile::parseContents(const QDomElement &theRoot, const QStr
 
 void RVJobLoadTemplateFile::add(const QList<RVTemplate *> &theTemplates, const QString &theFolder)
 {
-    for (RVTemplate *created : theTemplates)
+    for (RVTemplate *created : theTemplates) {
         created->fileParts().setFilePath(theFolder);
+        keepFilesInsideTheContent(created);
+    }
     myInfo->append(theTemplates);
+}
+
+void RVJobLoadTemplateFile::keepFilesInsideTheContent(RVTemplate *theTemplate)
+{
+    RVTemplateFileInfo &parts = theTemplate->fileParts();
+    const auto outside = [this](const QFileInfo &theFile) {
+        const QString path = theFile.absoluteFilePath();
+        if (RVDesignContentPath::contains(path))
+            return false;
+        if (!myRefusedPaths.contains(path)) {
+            myRefusedPaths.insert(path);
+            qCWarning(rvTemplatesLog).noquote() << "template file leads outside the design content:" << quoted(path);
+        }
+        return true;
+    };
+    if (!parts.thumbnailFile().isEmpty() && outside(parts.thumbnailPath()))
+        parts.setThumbnailFile(QString(), false);
+    if (!parts.imageFile().isEmpty() && outside(parts.imagePath()))
+        parts.setImageFile(QString());
 }

@@ -7,6 +7,7 @@
 #include <QDomElement>
 #include <QFileInfo>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -50,6 +51,10 @@ private:
     QList<RVTemplateBackgroundDefinition> createVariantsList(const RVTemplateBackgroundDefinition &theDefinition) const;
     /// Gives each template theFolder and appends them to the loading info.
     void add(const QList<RVTemplate *> &theTemplates, const QString &theFolder);
+    /// Drops a thumbnail or image that lies outside the design content, links resolved.
+    void keepFilesInsideTheContent(RVTemplate *theTemplate);
 
     const std::unique_ptr<RVTemplateLoaderLoadingInfo> myInfo;
+    /// The paths refused so far, each logged once.
+    QSet<QString> myRefusedPaths;
 };

@@ -1,6 +1,9 @@
 #include "templates/readers/RVTemplateFactory.h"
 
+#include "templates/log/RVTemplatesLog.h"
 #include "xml/dom/RVXMLParser.h"
+
+#include <QDir>
 
 RVTemplateFactory::~RVTemplateFactory() = default;
 
@@ -30,4 +33,15 @@ bool RVTemplateFactory::boolAttribute(const QDomNamedNodeMap &theAttributes, con
 int RVTemplateFactory::intAttribute(const QDomNamedNodeMap &theAttributes, const QString &theName, int theDefault) const
 {
     return RVXMLParser::intAttribute(theAttributes, theName, theDefault);
+}
+
+QString RVTemplateFactory::relativeFileName(const QString &theName, const QDomElement &theElement)
+{
+    if (!QDir::isAbsolutePath(theName) && !theName.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return theName;
+    qCWarning(rvTemplatesLog).noquote()
+        << QStringLiteral("RVTemplateFactory: file name \"%1\" of <%2> in line %3 leads outside its folder")
+               .arg(theName, theElement.tagName())
+               .arg(theElement.lineNumber());
+    return QString();
 }

@@ -23,4 +23,9 @@ public:
     bool boolAttribute(const QDomElement &theElement, const QString &theName, bool theDefault) const;
     bool boolAttribute(const QDomNamedNodeMap &theAttributes, const QString &theName, bool theDefault) const;
     int intAttribute(const QDomNamedNodeMap &theAttributes, const QString &theName, int theDefault) const;
+
+    /// theName when it is a relative name that stays below the template's folder ("a/b" too),
+    /// else empty and one warning: file names from a template file become paths that are
+    /// read, printed and deleted.
+    static QString relativeFileName(const QString &theName, const QDomElement &theElement);
 };

@@ -194,6 +194,7 @@ void RVTemplateFactorySVGCalendar::setMetaDataToTemplate(RVTemplate *theTemplate
                                            CATEGORY_TYPE_EXAMPLE_TEMPLATE);
     buildThumbnail(theTemplate, data, QString());
     buildBasicData(theTemplate, data);
+    theTemplate->setSecondDesignElementID(data.designElementID());
     theTemplate->setPageConstraint(
         RVPageConstraint(parsePageType(types.contains(RVProductType(COVER_CALENDAR))), RVPageAlignment(0)));
     theTemplate->setCenterBackgroundIfOnSinglePage(false);

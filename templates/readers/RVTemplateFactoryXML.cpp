@@ -3,29 +3,17 @@
 #include "productproperties/pages/RVPageConstraint.h"
 #include "templates/log/RVTemplatesLog.h"
 #include "templates/model/RVTemplate.h"
+#include "templates/model/RVTemplateFrame.h"
 #include "templates/readers/RVXMLParserTemplate.h"
 
 #include <QCoreApplication>
-#include <QDir>
-
-namespace {
-/// A thumbnail name from the file, kept only as a plain name below the template's folder.
-QString safeFileName(const QString &theName, const QDomElement &theElement)
-{
-    if (!QDir::isAbsolutePath(theName) && !theName.split(QLatin1Char('/')).contains(QStringLiteral("..")))
-        return theName;
-    qCWarning(rvTemplatesLog).noquote()
-        << QStringLiteral("RVTemplateFactoryXML: file name \"%1\" of template \"%2\" leads outside its folder")
-               .arg(theName, theElement.attribute(QStringLiteral("name")));
-    return QString();
-}
-} // namespace
 
 RVTemplateFactoryXML::~RVTemplateFactoryXML() = default;
 
 RVTemplate *RVTemplateFactoryXML::createTemplate(const QDomElement &theElement, const QString &theTheme) const
 {
-    auto *created = new RVTemplate();
+    RVTemplate *created =
+        theElement.hasAttribute(QStringLiteral("material")) ? new RVTemplateFrame() : new RVTemplate();
     init(created, theElement, theTheme);
     return created;
 }
@@ -45,11 +33,13 @@ void RVTemplateFactoryXML::readGeneralInfo(RVTemplate *theTemplate, const QDomEl
     const QString autoThumb = attribute(attributes, wordAutoThumb, QString());
     theTemplate->setThumbnailCreationRule(autoThumb.isEmpty() ? AUTO_THUMB_AUTOMATIC
                                                               : EnumHelper::decodeAutoThumbOption(autoThumb));
-    theTemplate->fileParts().setThumbnailFile(safeFileName(theElement.attribute(wordFilename), theElement), false);
+    theTemplate->fileParts().setThumbnailFile(relativeFileName(theElement.attribute(wordFilename), theElement), false);
     theTemplate->setThematicCategories(
         withMasterModeCategory(parseThematicCategorySet(theElement.attribute(wordSubcategory))),
         CATEGORY_TYPE_THEMATIC);
-    theTemplate->setPriceClass(RVPriceClass(theElement.attribute(wordPriceClass, word01)));
+    // The price class is a folder of the production files, too.
+    theTemplate->setPriceClass(
+        RVPriceClass(relativeFileName(theElement.attribute(wordPriceClass, word01), theElement)));
     theTemplate->setProductContextGroup(buildProductContextGroup(
         parseProductList(theElement.attribute(wordProduct)), parseThemes(theElement.attribute(wordTheme, theTheme)),
         RVXMLParserTemplate::readOrientation(theElement),
@@ -59,9 +49,12 @@ void RVTemplateFactoryXML::readGeneralInfo(RVTemplate *theTemplate, const QDomEl
     if (theElement.firstChildElement(wordDescription).text() == ownLayout)
         theTemplate->setUserLayout(true);
     theTemplate->setLocksLayout(boolAttribute(attributes, wordIsLocked, false));
+    theTemplate->setFullBackgroundOnEachPage(boolAttribute(attributes, QStringLiteral("landscapeSingleSided"), false));
     theTemplate->setDesignElementID(intAttribute(attributes, wordDesignElementId, 0));
     const RVJigType jigType = findJigType(attributes);
     theTemplate->setJigType(jigType);
+    if (auto *frame = dynamic_cast<RVTemplateFrame *>(theTemplate))
+        decodeFrameAttributes(frame, attributes);
     if (jigType == JIG_TYPE_LAYOUT) {
         theTemplate->setTemplateLayerType(TEMPLATE_LAYOUT);
     } else {
@@ -79,6 +72,15 @@ RVJigType RVTemplateFactoryXML::findJigType(const QDomNamedNodeMap &theAttribute
 {
     const RVJigType type = EnumHelper::decodeJigType(attribute(theAttributes, wordDesignElementType, QString()));
     return type != 0 ? type : EnumHelper::decodeJigType(attribute(theAttributes, wordCategory, QString()));
+}
+
+void RVTemplateFactoryXML::decodeFrameAttributes(RVTemplateFrame *theFrame, const QDomNamedNodeMap &theAttributes) const
+{
+    theFrame->setColor(attribute(theAttributes, QStringLiteral("color"), QStringLiteral("white")));
+    theFrame->setMaterial(attribute(theAttributes, QStringLiteral("material"), QStringLiteral("none")));
+    theFrame->setFrameTypeName(attribute(theAttributes, wordPriceClass, QStringLiteral("-")));
+    theFrame->setFrameTypeColor(attribute(theAttributes, QStringLiteral("framecolortype"), QStringLiteral("-")));
+    theFrame->setTolvanLinesColor(attribute(theAttributes, QStringLiteral("tolvanlines"), QStringLiteral("#000000")));
 }
 
 RVPageType RVTemplateFactoryXML::readPageType(const QDomElement &theElement) const

@@ -1,18 +1,9 @@
 #include "templates/readers/RVTemplateReaders.h"
 
-#include "templates/log/RVTemplatesLog.h"
 #include "templates/readers/RVTemplateFactorySVGCalendar.h"
+#include "templates/readers/RVTemplateFactoryTheme.h"
 #include "templates/readers/RVTemplateFactoryXML.h"
-
-namespace {
-RVTemplateList notRead(const QString &theFormat, const QDomElement &theElement)
-{
-    qCWarning(rvTemplatesLog).noquote() << QStringLiteral("RVTemplateReaders: %1 templates are not read (line %2)")
-                                               .arg(theFormat)
-                                               .arg(theElement.lineNumber());
-    return RVTemplateList();
-}
-} // namespace
+#include "templates/readers/RVTemplateFactoryXML2.h"
 
 RVTemplateReaders::~RVTemplateReaders() = default;
 
@@ -21,14 +12,14 @@ RVTemplate *RVTemplateReaders::createTemplate(const QDomElement &theElement, con
     return RVTemplateFactoryXML().createTemplate(theElement, theTheme);
 }
 
-RVTemplateList RVTemplateReaders::buildTemplate2(const QDomElement & /*theFilter*/, const QDomElement &theElement)
+RVTemplateList RVTemplateReaders::buildTemplate2(const QDomElement &theFilter, const QDomElement &theElement)
 {
-    return notRead(QStringLiteral("XML2"), theElement);
+    return RVTemplateFactoryXML2(theFilter).buildTemplate2(theElement);
 }
 
 RVTemplateList RVTemplateReaders::buildThemeTemplates(const QDomElement &theContent)
 {
-    return notRead(QStringLiteral("theme contents"), theContent);
+    return RVTemplateFactoryTheme::instance()->buildTemplates(theContent);
 }
 
 RVTemplateList RVTemplateReaders::buildCalendarTemplates(const QDomDocument &theDocument, const QFileInfo &theFile)

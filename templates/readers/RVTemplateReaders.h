@@ -4,8 +4,8 @@
 #include "templates/readers/RVTemplateFormatReaders.h"
 
 /*
- * The readers of this library behind the loading job's seam: the old XML format and
- * calendar SVGs. XML2 and theme contents files are not read yet; each such file is logged.
+ * The readers of this library behind the loading job's seam: the old XML format, XML2,
+ * theme contents and calendar SVGs.
  */
 class RVTEMPLATES_EXPORT RVTemplateReaders : public RVTemplateFormatReaders
 {

@@ -110,6 +110,18 @@ TEST_F(RVTemplateFactorySVGCalendarTest, PageClassification)
     }
 }
 
+TEST_F(RVTemplateFactorySVGCalendarTest, PagesRepeatTheDesignElementIdAndCopiesKeepIt)
+{
+    const RVTemplateList templates =
+        read(QStringLiteral("ids.svg"),
+             page(REFERENCE, QStringLiteral("<ruma:designElementId>4711</ruma:designElementId>")));
+    ASSERT_EQ(templates.size(), 1);
+    EXPECT_EQ(templates.first()->designElementID(), 4711);
+    EXPECT_EQ(templates.first()->secondDesignElementID(), 4711);
+    EXPECT_EQ(RVTemplate(templates.first(), MIRROR_Y_AXIS).secondDesignElementID(), 4711);
+    EXPECT_EQ(RVTemplate().secondDesignElementID(), 0);
+}
+
 TEST_F(RVTemplateFactorySVGCalendarTest, LayersGiveAreasAndTheContentType)
 {
     RVMessageCapture capture;

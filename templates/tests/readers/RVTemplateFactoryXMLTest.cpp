@@ -2,6 +2,7 @@
 
 #include "modelbase/config/RVConfigGeneral.h"
 #include "templates/model/RVTemplate.h"
+#include "templates/model/RVTemplateFrame.h"
 #include "testsupport/RVMessageCapture.h"
 
 #include <QDomDocument>
@@ -100,8 +101,52 @@ TEST_F(RVTemplateFactoryXMLTest, ThumbnailNamesStayInTheTemplatesFolder)
         QDomDocument document;
         QDomElement element = document.createElement(QStringLiteral("template"));
         element.setAttribute(QStringLiteral("filename"), QLatin1String(c.myName));
+        element.setAttribute(QStringLiteral("priceclass"), QLatin1String(c.myName));
         const std::unique_ptr<RVTemplate> read(RVTemplateFactoryXML().createTemplate(element, QString()));
         EXPECT_EQ(read->fileParts().thumbnailFile().isEmpty(), !c.myKept) << c.myName;
+        // The price class names a folder of the production files.
+        EXPECT_EQ(read->priceClass().toString().isEmpty(), !c.myKept) << c.myName;
     }
-    EXPECT_EQ(capture.count(QStringLiteral("leads outside its folder")), 3);
+    EXPECT_EQ(capture.count(QStringLiteral("leads outside its folder")), 6);
+}
+
+TEST_F(RVTemplateFactoryXMLTest, AMaterialMakesAFrameTemplate)
+{
+    const auto plain = created("<template name=\"a\" color=\"red\"/>");
+    EXPECT_EQ(dynamic_cast<const RVTemplateFrame *>(plain.get()), nullptr);
+
+    const auto defaults = created("<template name=\"f\" material=\"\"/>");
+    const auto *frame = dynamic_cast<const RVTemplateFrame *>(defaults.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->color(), QColor(Qt::white));
+    EXPECT_EQ(frame->tolvanLinesColor(), QColor(Qt::black));
+    EXPECT_EQ(frame->material(), FRAME_MATERIAL_NONE);
+    EXPECT_EQ(frame->frameTypeName(), QStringLiteral("-"));
+    EXPECT_EQ(frame->frameTypeColor(), QStringLiteral("-"));
+    EXPECT_EQ(frame->priceClass().toString(), QStringLiteral("01"));
+
+    const auto given = created("<template name=\"g\" material=\"Tolvan\" color=\"#102030\" priceclass=\"R4\" "
+                               "framecolortype=\"silber\" tolvanlines=\"blue\"/>");
+    frame = dynamic_cast<const RVTemplateFrame *>(given.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->color(), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(frame->tolvanLinesColor(), QColor(Qt::blue));
+    EXPECT_EQ(frame->material(), FRAME_MATERIAL_2);
+    EXPECT_TRUE(frame->hasFrame());
+    // The price class names the frame type, too.
+    EXPECT_EQ(frame->frameTypeName(), QStringLiteral("R4"));
+    EXPECT_EQ(frame->priceClass().toString(), QStringLiteral("R4"));
+    EXPECT_EQ(frame->frameTypeColor(), QStringLiteral("silber"));
+}
+
+TEST_F(RVTemplateFactoryXMLTest, LandscapeSingleSidedAndOrientation)
+{
+    const auto single = created("<template name=\"a\" landscapeSingleSided=\"YES\" width=\"300\" height=\"200\"/>");
+    EXPECT_TRUE(single->fullBackgroundOnEachPage());
+    EXPECT_TRUE(single->putFullBackgroundOnEachPage(RVOrientation(ORIENTATION_LANDSCAPE)));
+    EXPECT_FALSE(single->putFullBackgroundOnEachPage(RVOrientation(ORIENTATION_PORTRAIT)));
+    // Copies keep it.
+    EXPECT_TRUE(RVTemplate(single.get(), MIRROR_X_AXIS).fullBackgroundOnEachPage());
+    for (const char *element : {"<template name=\"b\"/>", "<template name=\"c\" landscapeSingleSided=\"perhaps\"/>"})
+        EXPECT_FALSE(created(element)->fullBackgroundOnEachPage()) << element;
 }
