@@ -1,10 +1,10 @@
 #include "templates/model/RVTemplate.h"
 #include "templates/model/RVTemplateList.h"
 #include "templates/registry/RVTemplateRegistry.h"
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVFuzzMutation.h"
 
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QRandomGenerator>
 
@@ -76,8 +76,8 @@ TEST_F(RVTemplateListMimeTest, ForeignBytesEndTheListQuickly)
     {
         QDataStream stream(&unknown, QIODevice::WriteOnly);
         // About 50 MB of names no template has, then a known one that is never reached.
-        const QString name = QStringLiteral("categories/fremd/%1,normal").arg(QString(1000, QLatin1Char('x')));
-        for (int i = 0; i < 25000; ++i)
+        const QString name = QStringLiteral("categories/fremd/%1,normal,").arg(QString(160, QLatin1Char('x')));
+        for (int i = 0; i < 125000; ++i)
             stream << name + QString::number(i);
         stream << myFirst.uniqueName();
     }
@@ -96,10 +96,10 @@ TEST_F(RVTemplateListMimeTest, ForeignBytesEndTheListQuickly)
         {"unknown names past the cap", unknown, RVTemplateList()},
     };
     for (const auto &c : CASES) {
-        QElapsedTimer timer;
-        timer.start();
+        // The reading thread's own time: other processes on the machine do not stretch it.
+        const qint64 start = rvThreadCpuMilliseconds();
         EXPECT_EQ(read(c.myBytes), c.myExpected) << c.myWhat;
-        EXPECT_LT(timer.elapsed(), 1000) << c.myWhat;
+        EXPECT_LT(rvThreadCpuMilliseconds() - start, 1000) << c.myWhat;
     }
     QRandomGenerator random(91);
     for (int round = 0; round < 200; ++round) {
