@@ -62,6 +62,18 @@ TEST_F(RVTemplateRegistryTest, RefusesDuplicatesSilentlyAndPutsInFrontWhenNotApp
     EXPECT_TRUE(myRegistry->insertTemplate(twin, true, false)) << "clear() forgets the unique names";
 }
 
+TEST_F(RVTemplateRegistryTest, FindsRegisteredTemplatesByNameOrUniqueName)
+{
+    RVTemplate *first = make(QStringLiteral("Herbst"));
+    RVTemplate *second = make(QStringLiteral("Herbst"), QStringLiteral("b.pdf"));
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("Herbst")), nullptr);
+    myRegistry->insertTemplate(first, true, false);
+    myRegistry->insertTemplate(second, true, false);
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("Herbst")), first) << "the first registered wins";
+    EXPECT_EQ(myRegistry->findTemplateByName(second->uniqueName()), second);
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("herbst")), nullptr);
+}
+
 TEST_F(RVTemplateRegistryTest, NameLookUpCachesMissesUntilTheNextInsertion)
 {
     RVTemplate *autumn = make(QStringLiteral("Herbst"), QStringLiteral("a.pdf"));
