@@ -1,6 +1,7 @@
 #include "templates/registry/RVTemplateRegistry.h"
 
 #include "modelbase/jigs/RVJigRegistry.h"
+#include "productproperties/context/RVProductContext.h"
 #include "productproperties/pages/RVPageType.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/registry/RVMultiColorConfig.h"
@@ -188,4 +189,32 @@ TEST_F(RVTemplateRegistryTest, ServesTheTemplateTypesByKey)
         QList<RVJigType>({JIG_TYPE_BACKGROUND, JIG_TYPE_CONTENT, JIG_TYPE_LAYOUT, JIG_TYPE_THEME, JIG_TYPE_FRAME}));
     EXPECT_EQ(myRegistry->findTemplateByDesignElementId(42), content);
     EXPECT_EQ(myRegistry->collectAllDesignElementIds(), QSet<int>({42}));
+}
+
+TEST_F(RVTemplateRegistryTest, ExampleTemplatesOfAGroupAreTheLastCandidatePerCategory)
+{
+    const RVThematicCategory group(QStringLiteral("Hochzeit"), QString());
+    const auto categorized = [&](const QString &theName, RVJigType theType, const QStringList &theExamples) {
+        RVTemplate *created = make(theName);
+        created->setJigType(theType);
+        created->setThematicCategories(RVThematicCategorySet(group), CATEGORY_TYPE_PATH);
+        created->setThematicCategories(RVThematicCategorySet(theExamples), CATEGORY_TYPE_EXAMPLE_TEMPLATE);
+        myRegistry->insertTemplate(created, true, false);
+        return created;
+    };
+    RVTemplate *layout = categorized(QStringLiteral("l"), JIG_TYPE_LAYOUT, {QStringLiteral("2")});
+    categorized(QStringLiteral("c1"), JIG_TYPE_CONTENT, {QStringLiteral("1")});
+    RVTemplate *second =
+        categorized(QStringLiteral("c2"), JIG_TYPE_CONTENT, {QStringLiteral("1"), QStringLiteral("2")});
+    categorized(QStringLiteral("other"), JIG_TYPE_CONTENT, {QStringLiteral("9")});
+    const RVProductContext context;
+    const RVTemplateList all = myRegistry->findAllTemplatesForTemplateGroup(context, group);
+    ASSERT_EQ(all.size(), 4) << "layouts first, then contents";
+    EXPECT_EQ(all.first(), layout);
+    const QMap<RVThematicCategory, RVTemplate *> examples =
+        myRegistry->findExampleTemplatesForTemplateGroup(context, group);
+    EXPECT_EQ(examples.value(RVThematicCategory(QStringLiteral("1"), QString())), second);
+    EXPECT_EQ(examples.value(RVThematicCategory(QStringLiteral("2"), QString())), layout)
+        << "layouts come after the contents";
+    EXPECT_FALSE(examples.contains(RVThematicCategory(QStringLiteral("9"), QString())));
 }
