@@ -405,10 +405,10 @@ void RVTemplateRegistry::reloadTemplates()
     emit templatesReloaded();
 }
 
-QSet<RVJigKey> RVTemplateRegistry::readChangedFiles(const QStringList &filenames)
+QSet<RVJigKey> RVTemplateRegistry::readChangedFiles(const QStringList &theFileNames)
 {
     RVTemplateLoader loader(this);
-    if (!loader.loadTemplates(filenames))
+    if (!loader.loadTemplates(theFileNames))
         return QSet<RVJigKey>();
     {
         const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_LIST);

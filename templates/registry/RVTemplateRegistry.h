@@ -82,7 +82,7 @@ signals:
 
 public slots:
     void reloadTemplates();
-    QSet<RVJigKey> readChangedFiles(const QStringList &filenames);
+    QSet<RVJigKey> readChangedFiles(const QStringList &theFileNames);
     void loadTemplates(const RVProductType &theProductType);
 
 private:
