@@ -2,6 +2,7 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
+#include "core/files/RVFileSystemCache.h"
 #include "core/platform/RVPlatformIndependent.h"
 #include "productbase/types/RVProductType.h"
 #include "templates/log/RVTemplatesLog.h"
@@ -115,6 +116,23 @@ void RVTemplateFileManager::createListOfAllUnloadedFilesOLD()
                 myUnloadedFiles.append(file);
         }
     }
+}
+
+void RVTemplateFileManager::createListOfAllUnloadedFiles()
+{
+    const std::lock_guard<std::recursive_mutex> lock(ourMutex);
+    const RVFileSystemCache *cache = RVFileSystemCache::instance();
+    RVTemplateSourceFileList files;
+    for (const QDir &directory : RVDirectoryConfig::instance()->allTavelloCategoriesDirectories()) {
+        // By ending, so that the paths added since the list file was read count too.
+        files.append(RVTemplateSourceFileList(cache->getFilesInDirectory(directory, QStringLiteral(".xml"))));
+        const QStringList svgs = cache->getFilesInDirectory(directory, QStringLiteral(".svg"));
+        for (const RVTemplateSourceFile &file : RVTemplateSourceFileList(svgs)) {
+            if (file.isSVGMasterFile())
+                files.append(file);
+        }
+    }
+    myUnloadedFiles = files;
 }
 
 void RVTemplateFileManager::removeUnwantedFilesFromUnloadedFiles()

@@ -46,6 +46,8 @@ public:
     RVTemplateSourceFileList fileList(const QDir &theDirectory, const QString &theNameFilter, bool theRecursive) const;
 
     RVTemplateSourceFileList unloadedFiles() const;
+    /// Replaces the unloaded files by the file-system cache's listing, XML files at any depth.
+    void createListOfAllUnloadedFiles();
 
 private:
     RVTemplateFileManager();

@@ -126,3 +126,22 @@ TEST_F(RVTemplateFileManagerTest, DamagedListsAssignAndForbidNothing)
         EXPECT_LE(myManager->unloadedFiles().size(), 1);
     }
 }
+
+TEST_F(RVTemplateFileManagerTest, TheCachedListingTakesXmlFilesAtAnyDepth)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    writeXml(myWritable, QStringLiteral("top.xml"), {QStringLiteral("t")});
+    writeXml(myWritable, QStringLiteral("cards/deep.xml"), {QStringLiteral("t")});
+    writeXml(myWritable, QStringLiteral("cards/card1.svg"), {QStringLiteral("t")});
+    writeXml(myWritable, QStringLiteral("cards/card2.svg"), {QStringLiteral("t")});
+    myManager->reInit();
+    EXPECT_EQ(shortNames(myManager->unloadedFiles()), QStringList({"/top.xml", "/cards/card1.svg"}));
+    myManager->createListOfAllUnloadedFiles();
+    // XML files first, in the cache's order, then the SVG master files.
+    QStringList names = shortNames(myManager->unloadedFiles());
+    ASSERT_EQ(names.size(), 3);
+    EXPECT_EQ(names.takeLast(), QStringLiteral("/cards/card1.svg"));
+    names.sort();
+    EXPECT_EQ(names, QStringList({"/cards/deep.xml", "/top.xml"}));
+}
