@@ -21,8 +21,8 @@ class RVTemplateAnalysis;
 class RVTemplateBundle;
 
 /*
- * One design of the template library. Created by the readers on loading-job threads and
- * owned afterwards by the template registry, which moves it to the GUI thread. Nothing is
+ * One design of the template library. Created by the readers on loading-job threads, moved
+ * to the GUI thread as its loading info takes it, and kept by the template registry. Nothing is
  * locked: the unique name, the name variants and the analysis are filled on first use, so
  * one template must not be asked for them or changed from two threads at once.
  */

@@ -2,7 +2,10 @@
 
 #include "templates/model/RVTemplate.h"
 #include "templates/registry/RVTemplateFilterAbstract.h"
+#include "templates/registry/RVTemplateRegistry.h"
 
+#include <QDataStream>
+#include <QMimeData>
 #include <QSet>
 
 #include <algorithm>
@@ -17,7 +20,52 @@ RVTemplateList::RVTemplateList(RVTemplate *theTemplate)
     append(theTemplate);
 }
 
+namespace {
+// Pinned, so that the bytes stay those the template picker reads, whatever Qt's default.
+const QDataStream::Version MIME_STREAM_VERSION = QDataStream::Qt_5_15;
+} // namespace
+
+const QString RVTemplateList::ourMimeFormat = QStringLiteral("text/template-list");
+
+RVTemplateList::RVTemplateList(const QMimeData *theData)
+{
+    if (!containsTemplates(theData))
+        return;
+    const QByteArray bytes = theData->data(ourMimeFormat);
+    QDataStream stream(bytes);
+    stream.setVersion(MIME_STREAM_VERSION);
+    RVTemplateRegistry *registry = RVTemplateRegistry::instance();
+    // Drag data may come from any program: each unknown name costs a search.
+    for (int read = 0; read < ourMaximumMimeNames && !stream.atEnd(); ++read) {
+        QString name;
+        stream >> name;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        if (RVTemplate *found = registry->findTemplateByName(name))
+            append(found);
+    }
+}
+
 RVTemplateList::~RVTemplateList() = default;
+
+bool RVTemplateList::containsTemplates(const QMimeData *theData)
+{
+    return theData && theData->hasFormat(ourMimeFormat);
+}
+
+QMimeData *RVTemplateList::toMimeData() const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(MIME_STREAM_VERSION);
+    for (RVTemplate *each : *this) {
+        if (each)
+            stream << each->uniqueName();
+    }
+    auto *data = new QMimeData;
+    data->setData(ourMimeFormat, bytes);
+    return data;
+}
 
 void RVTemplateList::deleteEntriesAndClear()
 {

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QList>
 
+class QMimeData;
 class RVJig;
 class RVTemplate;
 class RVTemplateFilterAbstract;
@@ -20,7 +21,19 @@ public:
     RVTemplateList() = default;
     RVTemplateList(const QList<RVTemplate *> &theTemplates);
     explicit RVTemplateList(RVTemplate *theTemplate);
+    /// The registered templates named by drag data, in order; names the registry does not
+    /// know are left out. Reading stops at the first damaged name and after
+    /// ourMaximumMimeNames names.
+    explicit RVTemplateList(const QMimeData *theData);
     virtual ~RVTemplateList();
+
+    /// "text/template-list": the unique names as QStrings, nothing else; the template
+    /// picker writes the same bytes.
+    static const QString ourMimeFormat;
+    static constexpr int ourMaximumMimeNames = 10000;
+    static bool containsTemplates(const QMimeData *theData);
+    /// The caller owns the result.
+    QMimeData *toMimeData() const;
 
     /// Deletes each distinct template once, however often the list holds it, then empties the list.
     void deleteEntriesAndClear();

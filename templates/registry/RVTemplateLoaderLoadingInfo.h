@@ -8,8 +8,9 @@
 class RVTemplate;
 
 /*
- * One template file of a load and the templates read from it. The loading job owns it;
- * the loader takes the templates out after the job has run.
+ * One template file of a load and the templates read from it. Its load job owns it and
+ * deletes it; the loader keeps the job and reads the info after the batch. The templates
+ * belong to whoever takes them out.
  */
 class RVTEMPLATES_EXPORT RVTemplateLoaderLoadingInfo
 {
@@ -21,7 +22,9 @@ public:
 
     QFileInfo file() const { return myFile; }
     QList<RVTemplate *> templates() const { return myTemplates; }
-    void append(const QList<RVTemplate *> &theTemplates) { myTemplates.append(theTemplates); }
+    /// Called in the thread that read the templates: they move to the application's thread,
+    /// where the registry keeps them.
+    void append(const QList<RVTemplate *> &theTemplates);
 
 private:
     QFileInfo myFile;

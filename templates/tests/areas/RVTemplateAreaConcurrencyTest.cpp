@@ -19,7 +19,7 @@ TEST_F(RVTemplateAreaConcurrency, EachThreadReadsWritesAndMirrorsItsOwnAreas)
     background.setName(QStringLiteral("Wiese"));
     // Registered templates are complete, their unique name made, before jobs name them.
     background.uniqueName();
-    RVTemplateRegistry::instance()->addTemplate(&background);
+    RVTemplateRegistry::instance()->insertTemplate(&background, true, false);
     const QString layout = withPhoto(QStringLiteral(
         R"(<layout width="1000" height="500"><imagearea left="1" top="2" right="300" bottom="200">)"
         R"(<image fileName="$PHOTO" zoomFactor="2" fading="m"/></imagearea>)"
@@ -49,6 +49,6 @@ TEST_F(RVTemplateAreaConcurrency, EachThreadReadsWritesAndMirrorsItsOwnAreas)
                 ++failures;
         }
     });
-    RVTemplateRegistry::instance()->removeTemplate(&background);
+    RVTemplateRegistry::instance()->clear();
     EXPECT_EQ(failures.load(), 0);
 }

@@ -16,14 +16,10 @@ protected:
         const char *const names[] = {"Wiese", "Maske", "Sterne"};
         for (int i = 0; i < 3; ++i) {
             myTemplates[i].setName(QString::fromLatin1(names[i]));
-            RVTemplateRegistry::instance()->addTemplate(&myTemplates[i]);
+            RVTemplateRegistry::instance()->insertTemplate(&myTemplates[i], true, false);
         }
     }
-    void TearDown() override
-    {
-        for (RVTemplate &each : myTemplates)
-            RVTemplateRegistry::instance()->removeTemplate(&each);
-    }
+    void TearDown() override { RVTemplateRegistry::instance()->clear(); }
 
     static RVTemplateAreaDefinitionBackground read(const QString &theChildren)
     {

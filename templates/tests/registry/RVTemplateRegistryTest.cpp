@@ -1,26 +1,220 @@
 #include "templates/registry/RVTemplateRegistry.h"
 
+#include "modelbase/jigs/RVJigRegistry.h"
+#include "productproperties/context/RVProductContext.h"
+#include "productproperties/pages/RVPageType.h"
 #include "templates/model/RVTemplate.h"
+#include "templates/registry/RVMultiColorConfig.h"
+#include "testsupport/RVTestWatchdog.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
-TEST(RVTemplateRegistry, FindsRegisteredTemplatesByNameOrUniqueName)
+namespace {
+// Templates made here and registered; the registry never deletes them, so the test does.
+class RVTemplateRegistryTest : public ::testing::Test
 {
-    RVTemplateRegistry *registry = RVTemplateRegistry::instance();
-    RVTemplate first, second;
-    first.setName(QStringLiteral("Herbst"));
-    second.setName(QStringLiteral("Herbst"));
-    second.setPDFFile(QStringLiteral("b.pdf"));
-    EXPECT_EQ(registry->findTemplateByName(QStringLiteral("Herbst")), nullptr);
-    registry->addTemplate(&first);
-    registry->addTemplate(&second);
-    registry->addTemplate(&first);
-    registry->addTemplate(nullptr);
-    EXPECT_EQ(registry->findTemplateByName(QStringLiteral("Herbst")), &first) << "the first registered wins";
-    EXPECT_EQ(registry->findTemplateByName(second.uniqueName()), &second);
-    EXPECT_EQ(registry->findTemplateByName(QStringLiteral("herbst")), nullptr);
-    registry->removeTemplate(&first);
-    EXPECT_EQ(registry->findTemplateByName(QStringLiteral("Herbst")), &second);
-    registry->removeTemplate(&second);
-    EXPECT_EQ(registry->findTemplateByName(second.uniqueName()), nullptr);
+protected:
+    void TearDown() override { RVTemplateRegistry::instance()->clear(); }
+
+    RVTemplate *make(const QString &theName, const QString &thePdf = QString())
+    {
+        myTemplates.emplace_back(new RVTemplate);
+        RVTemplate *created = myTemplates.back().get();
+        created->setName(theName);
+        if (!thePdf.isEmpty())
+            created->setPDFFile(thePdf);
+        return created;
+    }
+    RVTemplate *background(int theId)
+    {
+        RVTemplate *created = make(QStringLiteral("bg%1").arg(myTemplates.size()));
+        created->setJigType(JIG_TYPE_BACKGROUND);
+        created->setLayerDefinitionBackground(
+            RVTemplateBackgroundDefinition(false, theId, RVMultiColorConfig::anyMultiColorConfig()));
+        return created;
+    }
+
+    RVTemplateRegistry *myRegistry = RVTemplateRegistry::instance();
+    std::vector<std::unique_ptr<RVTemplate>> myTemplates;
+};
+
+} // namespace
+
+TEST_F(RVTemplateRegistryTest, RefusesDuplicatesSilentlyAndPutsInFrontWhenNotAppending)
+{
+    QSignalSpy reloaded(myRegistry, &RVTemplateRegistry::templatesReloaded);
+    RVTemplate *first = make(QStringLiteral("Herbst"));
+    RVTemplate *twin = make(QStringLiteral("Herbst"));
+    RVTemplate *front = make(QStringLiteral("Winter"));
+    EXPECT_TRUE(myRegistry->insertTemplate(first, true, true));
+    EXPECT_EQ(reloaded.count(), 1);
+    EXPECT_FALSE(myRegistry->insertTemplate(twin, true, true));
+    EXPECT_FALSE(myRegistry->insertTemplate(nullptr, true, true));
+    EXPECT_EQ(reloaded.count(), 1) << "a refusal is not told";
+    EXPECT_TRUE(myRegistry->insertTemplate(front, false, false));
+    EXPECT_EQ(reloaded.count(), 1);
+    EXPECT_EQ(myRegistry->getTemplates(), RVTemplateList({front, first}));
+    myRegistry->clear();
+    EXPECT_TRUE(myRegistry->getTemplates().isEmpty());
+    EXPECT_TRUE(myRegistry->insertTemplate(twin, true, false)) << "clear() forgets the unique names";
+}
+
+TEST_F(RVTemplateRegistryTest, FindsRegisteredTemplatesByNameOrUniqueName)
+{
+    RVTemplate *first = make(QStringLiteral("Herbst"));
+    RVTemplate *second = make(QStringLiteral("Herbst"), QStringLiteral("b.pdf"));
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("Herbst")), nullptr);
+    myRegistry->insertTemplate(first, true, false);
+    myRegistry->insertTemplate(second, true, false);
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("Herbst")), first) << "the first registered wins";
+    EXPECT_EQ(myRegistry->findTemplateByName(second->uniqueName()), second);
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("herbst")), nullptr);
+}
+
+TEST_F(RVTemplateRegistryTest, NameLookUpCachesMissesUntilTheNextInsertion)
+{
+    RVTemplate *autumn = make(QStringLiteral("Herbst"), QStringLiteral("a.pdf"));
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("Herbst")), nullptr);
+    myRegistry->insertTemplate(autumn, true, false);
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("Herbst")), autumn) << "the cached miss is gone";
+    EXPECT_EQ(myRegistry->findTemplateByName(autumn->uniqueName()), autumn);
+    EXPECT_EQ(myRegistry->findTemplateByName(QString()), nullptr);
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("herbst")), nullptr);
+    // An old name with two coordinates finds the template through its nice form.
+    const QString old = autumn->uniqueName().section(QLatin1Char(','), 0, 0) + QStringLiteral(",12,-4,") +
+        autumn->uniqueName().section(QLatin1Char(','), 1);
+    EXPECT_EQ(myRegistry->findTemplateByName(old), autumn) << old.toStdString();
+}
+
+TEST_F(RVTemplateRegistryTest, NiceAndMinimalNameForms)
+{
+    const struct
+    {
+        const char *myOld;
+        const char *myNice;
+    } CASES[] = {
+        {"Herbst,12,-3,normal,x,Deko:Blatt", "Herbst,normal,Deko:Blatt"},
+        {"Wiese,0,+0,30,40,normal", "Wiese,hue=30,fading=40,normal"},
+        {"Rahmen,5,6,normal,,unknown type", "Rahmen,normal,"},
+        {"a,unknown type,unknown type", "a"},
+        {"/a/./b/./c", "/a/b/c"},
+        {"/home/u/tavello/categories/cards/a.xml,normal", "categories/cards/a.xml,normal"},
+        {"x/categories/y/categories/z", "categories/z"},
+        {"a,-1,-1/b.pdf,rest", "a/b.pdf"},
+        {"x/a.pdf,-1,-1,normal", "x/a.pdf"},
+        {"plain", "plain"},
+    };
+    for (const auto &c : CASES)
+        EXPECT_EQ(myRegistry->makeTemplateNameNice(QString::fromLatin1(c.myOld)), QString::fromLatin1(c.myNice))
+            << c.myOld;
+    EXPECT_EQ(myRegistry->makeTemplateNameMinimal(QStringLiteral("a,b")), QStringLiteral("a,b"));
+    EXPECT_EQ(myRegistry->makeTemplateNameMinimal(QStringLiteral("a,b,c,d")), QStringLiteral("a,b"));
+    EXPECT_EQ(myRegistry->makeTemplateNameMinimal(QStringLiteral(",,x")), QStringLiteral(","));
+}
+
+TEST_F(RVTemplateRegistryTest, BackgroundByIdFallsBackToTheLastWhiteOne)
+{
+    const RVPageType normal(PAGE_TYPE_NORMAL);
+    EXPECT_EQ(myRegistry->findBackgroundByID(7, normal), nullptr);
+    RVTemplate *firstWhite = background(201);
+    RVTemplate *seven = background(7);
+    RVTemplate *lastWhite = background(201);
+    for (RVTemplate *each : {firstWhite, seven, lastWhite})
+        ASSERT_TRUE(myRegistry->insertTemplate(each, true, false));
+    ASSERT_TRUE(seven->isPageType(normal));
+    EXPECT_EQ(myRegistry->findBackgroundByID(7, normal), seven);
+    EXPECT_EQ(myRegistry->findBackgroundByID(8, normal), lastWhite);
+}
+
+TEST_F(RVTemplateRegistryTest, OnlyUserLayoutsAreRemovedAndTheirNameForgotten)
+{
+    QSignalSpy reloaded(myRegistry, &RVTemplateRegistry::templatesReloaded);
+    RVTemplate *layout = make(QStringLiteral("Mein"));
+    RVTemplate *shipped = make(QStringLiteral("Fest"));
+    myRegistry->insertTemplate(layout, true, false);
+    myRegistry->insertTemplate(shipped, true, false);
+    myRegistry->removeUserLayout(shipped);
+    EXPECT_EQ(myRegistry->getTemplates().size(), 2);
+    EXPECT_EQ(reloaded.count(), 0);
+
+    layout->setUserLayout(true);
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("Mein")), layout);
+    myRegistry->removeUserLayout(layout);
+    EXPECT_EQ(myRegistry->getTemplates(), RVTemplateList(shipped));
+    EXPECT_EQ(reloaded.count(), 1);
+    EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("Mein")), nullptr) << "the cache is emptied";
+    RVTemplate *savedAgain = make(QStringLiteral("Mein"));
+    savedAgain->setUserLayout(true);
+    EXPECT_TRUE(myRegistry->insertTemplate(savedAgain, true, false)) << "a layout saved again is taken";
+}
+
+// GUI code reacts to the signal on the same thread; the registry holds no lock while it tells.
+TEST_F(RVTemplateRegistryTest, ASlotCalledDirectlyMayRemoveALayoutAndReload)
+{
+    const RVTestWatchdog watchdog(5);
+    RVTemplate *layout = make(QStringLiteral("Mein"));
+    layout->setUserLayout(true);
+    myRegistry->insertTemplate(layout, true, false);
+    int calls = 0;
+    const QMetaObject::Connection connection = QObject::connect(
+        myRegistry, &RVTemplateRegistry::templatesReloaded, myRegistry,
+        [&] {
+            if (++calls == 1) {
+                myRegistry->removeUserLayout(layout);
+                myRegistry->reloadTemplates();
+                EXPECT_EQ(myRegistry->findTemplateByName(QStringLiteral("Mein")), nullptr);
+            }
+        },
+        Qt::DirectConnection);
+    myRegistry->reloadTemplates();
+    QObject::disconnect(connection);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(RVTemplateRegistryTest, ServesTheTemplateTypesByKey)
+{
+    RVTemplate *content = make(QStringLiteral("Stern"));
+    content->setJigType(JIG_TYPE_CONTENT);
+    content->setDesignElementID(42);
+    myRegistry->insertTemplate(content, true, false);
+    EXPECT_EQ(myRegistry->find(content->createKey()), content);
+    EXPECT_EQ(RVJigRegistry::instance()->find(content->createKey()), content);
+    EXPECT_EQ(myRegistry->find(RVJigKey(QString(), QStringLiteral("Mond"), JIG_TYPE_CONTENT, 42)), nullptr);
+    EXPECT_EQ(
+        myRegistry->supportedJigs(),
+        QList<RVJigType>({JIG_TYPE_BACKGROUND, JIG_TYPE_CONTENT, JIG_TYPE_LAYOUT, JIG_TYPE_THEME, JIG_TYPE_FRAME}));
+    EXPECT_EQ(myRegistry->findTemplateByDesignElementId(42), content);
+    EXPECT_EQ(myRegistry->collectAllDesignElementIds(), QSet<int>({42}));
+}
+
+TEST_F(RVTemplateRegistryTest, ExampleTemplatesOfAGroupAreTheLastCandidatePerCategory)
+{
+    const RVThematicCategory group(QStringLiteral("Hochzeit"), QString());
+    const auto categorized = [&](const QString &theName, RVJigType theType, const QStringList &theExamples) {
+        RVTemplate *created = make(theName);
+        created->setJigType(theType);
+        created->setThematicCategories(RVThematicCategorySet(group), CATEGORY_TYPE_PATH);
+        created->setThematicCategories(RVThematicCategorySet(theExamples), CATEGORY_TYPE_EXAMPLE_TEMPLATE);
+        myRegistry->insertTemplate(created, true, false);
+        return created;
+    };
+    RVTemplate *layout = categorized(QStringLiteral("l"), JIG_TYPE_LAYOUT, {QStringLiteral("2")});
+    categorized(QStringLiteral("c1"), JIG_TYPE_CONTENT, {QStringLiteral("1")});
+    RVTemplate *second =
+        categorized(QStringLiteral("c2"), JIG_TYPE_CONTENT, {QStringLiteral("1"), QStringLiteral("2")});
+    categorized(QStringLiteral("other"), JIG_TYPE_CONTENT, {QStringLiteral("9")});
+    const RVProductContext context;
+    const RVTemplateList all = myRegistry->findAllTemplatesForTemplateGroup(context, group);
+    ASSERT_EQ(all.size(), 4) << "layouts first, then contents";
+    EXPECT_EQ(all.first(), layout);
+    const QMap<RVThematicCategory, RVTemplate *> examples =
+        myRegistry->findExampleTemplatesForTemplateGroup(context, group);
+    EXPECT_EQ(examples.value(RVThematicCategory(QStringLiteral("1"), QString())), second);
+    EXPECT_EQ(examples.value(RVThematicCategory(QStringLiteral("2"), QString())), layout)
+        << "layouts come after the contents";
+    EXPECT_FALSE(examples.contains(RVThematicCategory(QStringLiteral("9"), QString())));
 }

@@ -1,0 +1,153 @@
+#include "templates/registry/RVTemplateLoader.h"
+
+#include "core/config/RVDirectoryConfig.h"
+#include "core/files/RVFileHandler.h"
+#include "core/jobs/RVBackgroundJobRunner.h"
+#include "productbase/types/RVProductType.h"
+#include "templates/model/RVTemplate.h"
+#include "templates/readers/RVJobLoadTemplateFile.h"
+#include "templates/registry/RVTemplateFileManager.h"
+#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/registry/RVTemplateRegistry.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QThread>
+
+namespace {
+
+// The override cursor belongs to the GUI thread.
+bool mayShowWaitCursor()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return qobject_cast<const QGuiApplication *>(application) && QThread::currentThread() == application->thread();
+}
+
+QList<RVTemplate *> bundleOf(RVTemplate *theTemplate)
+{
+    QList<RVTemplate *> bundle;
+    for (RVTemplate *page = theTemplate->firstBundleTemplate(); page; page = page->nextBundleTemplate())
+        bundle.append(page);
+    if (bundle.isEmpty())
+        bundle.append(theTemplate);
+    return bundle;
+}
+
+} // namespace
+
+RVTemplateLoader::RVTemplateLoader(RVTemplateRegistry *theRegistry)
+    : myRegistry(theRegistry)
+{
+}
+
+RVTemplateLoader::~RVTemplateLoader()
+{
+    // A refused template is held by nobody but this loader, unless a page of its bundle was
+    // taken: then the bundle keeps it.
+    const QSet<RVTemplate *> accepted(myAccepted.cbegin(), myAccepted.cend());
+    QSet<RVTemplate *> orphans;
+    for (RVTemplate *refused : qAsConst(myRefused)) {
+        const QList<RVTemplate *> bundle = bundleOf(refused);
+        const bool kept =
+            std::any_of(bundle.cbegin(), bundle.cend(), [&](RVTemplate *page) { return accepted.contains(page); });
+        if (!kept)
+            orphans.insert(refused);
+    }
+    for (RVTemplate *orphan : qAsConst(orphans))
+        delete orphan;
+    myJobs.clear();
+}
+
+void RVTemplateLoader::loadTemplates(const RVProductType &theProductType)
+{
+    const bool showWaitCursor = mayShowWaitCursor();
+    if (showWaitCursor)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    RVTemplateFileManager *manager = RVTemplateFileManager::instance();
+    RVTemplateSourceFileList hidden;
+    const RVTemplateSourceFileList files = manager->filesToLoad(theProductType, &hidden);
+    for (RVTemplateLoaderLoadingInfo *info : loadTemplatesParallely(files))
+        addTemplatesToRegistry(info);
+    manager->markFilesLoaded(files + hidden);
+    if (showWaitCursor)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool RVTemplateLoader::loadTemplates(const QStringList &thePaths)
+{
+    const QStringList categories =
+        RVFileHandler::convertQDirList2QStringList(RVDirectoryConfig::instance()->allTavelloCategoriesDirectories());
+    RVTemplateSourceFileList files;
+    for (const QString &path : thePaths) {
+        const QFileInfo file(path);
+        const QString suffix = file.suffix().toLower();
+        if (suffix != QLatin1String("xml") && suffix != QLatin1String("svg"))
+            continue;
+        if (suffix == QLatin1String("svg") && !RVTemplateSourceFile(path).isSVGMasterFile())
+            continue;
+        if (!file.isFile() || !RVFileHandler::isInFolder(file, categories))
+            continue;
+        files.append(RVTemplateSourceFile(path));
+    }
+    const QList<RVTemplateLoaderLoadingInfo *> infos = loadTemplatesParallely(files);
+    for (RVTemplateLoaderLoadingInfo *info : infos)
+        addTemplatesToRegistry(info);
+    RVTemplateFileManager::instance()->markFilesLoaded(files);
+    return !infos.isEmpty();
+}
+
+QList<RVTemplateLoaderLoadingInfo *> RVTemplateLoader::loadTemplatesParallely(const RVTemplateSourceFileList &theFiles)
+{
+    QList<RVTemplateLoaderLoadingInfo *> infos;
+    if (theFiles.isEmpty())
+        return infos;
+    RVBackgroundJobRunner runner;
+    for (const RVTemplateSourceFile &file : theFiles) {
+        auto *info = new RVTemplateLoaderLoadingInfo(QFileInfo(file.fullName()));
+        myJobs.emplace_back(new RVJobLoadTemplateFile(info));
+        infos.append(info);
+        runner.scheduleJob(myJobs.back().get());
+    }
+    runner.wait();
+    return infos;
+}
+
+void RVTemplateLoader::addTemplatesToRegistry(RVTemplateLoaderLoadingInfo *theInfo)
+{
+    const QList<RVTemplate *> templates = theInfo->templates();
+    if (templates.size() == 1)
+        templates.first()->fileParts().setExclusiveSourceFile(theInfo->file());
+    for (RVTemplate *each : templates)
+        (myRegistry->insertTemplate(each, true, false) ? myAccepted : myRefused).append(each);
+}
+
+int RVTemplateLoader::lastLoadedDesignElementId() const
+{
+    if (myJobs.empty())
+        return 0;
+    const QList<RVTemplate *> templates = myJobs.back()->loadingInfo()->templates();
+    return templates.isEmpty() ? 0 : templates.last()->designElementID();
+}
+
+QSet<RVJigKey> RVTemplateLoader::allLoadedJigs() const
+{
+    QSet<RVJigKey> keys;
+    for (RVTemplateLoaderLoadingInfo *info : loadingInfos()) {
+        for (RVTemplate *each : info->templates())
+            keys.insert(each->createKey());
+    }
+    return keys;
+}
+
+QFileInfo RVTemplateLoader::fileInTavelloCategories(const QString &theName) const
+{
+    return RVTemplateFileManager::instance()->fileInTavelloCategories(theName);
+}
+
+QList<RVTemplateLoaderLoadingInfo *> RVTemplateLoader::loadingInfos() const
+{
+    QList<RVTemplateLoaderLoadingInfo *> infos;
+    for (const std::unique_ptr<RVJobLoadTemplateFile> &job : myJobs)
+        infos.append(job->loadingInfo());
+    return infos;
+}
