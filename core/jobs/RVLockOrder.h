@@ -16,8 +16,9 @@
  * among the photo locks (nothing is taken under them: the micro thumbnails load without their lock, and a listener
  * under a cache's lock may ask them). The calendar's day sources (the holiday cache and the event registry, never one
  * under the other) after the instruction factory, which asks them under its lock; the holiday calculator's lock under
- * the holiday cache's. A subsystem whose locks nest adds its levels here, placed by the order in which its locks meet
- * the others.
+ * the holiday cache's. The layout distributor registry's lock is held while a distributor is built,
+ * which takes the distributor's lock; the template registry's locks come after both. A subsystem whose locks nest adds
+ * its levels here, placed by the order in which its locks meet the others.
  */
 class RVCORE_EXPORT RVLockOrder
 {
@@ -38,7 +39,9 @@ public:
         FOTO_MICRO_THUMBNAIL_CACHE = 11,
         HOLIDAY_CACHE = 12,
         CALENDAR_EVENT_REGISTRY = 12,
-        HOLIDAY_CALCULATOR = 13
+        HOLIDAY_CALCULATOR = 13,
+        LAYOUT_DISTRIBUTOR_REGISTRY = 14,
+        LAYOUT_DISTRIBUTOR = 15
     };
 
     class RVCORE_EXPORT Scope
