@@ -149,7 +149,14 @@ RVTemplateAnalysisList RVLayoutDistributor::templates(unsigned int theCount) con
 {
     const RVLockOrder::Scope order(RVLockOrder::LAYOUT_DISTRIBUTOR);
     const std::lock_guard<std::mutex> lock(myMutex);
-    return templatesLocked(theCount);
+    // Element by element: an implicitly shared copy would share its data with the list that
+    // findLayout reorders, and Qt's check for sharing does not order the two threads.
+    const RVTemplateAnalysisList &list = templatesLocked(theCount);
+    RVTemplateAnalysisList result;
+    result.reserve(list.size());
+    for (RVTemplateAnalysis *each : list)
+        result.append(each);
+    return result;
 }
 
 bool RVLayoutDistributor::templateIsGood(const RVTemplateAnalysis *theAnalysis, const RVLayoutStrategy &theStrategy,
