@@ -111,14 +111,21 @@ void RVLayoutDistributor::initTemplates(const RVCategorization &theCategorizatio
 
 void RVLayoutDistributor::relaxIfNecessary(const RVTemplateList &theLayouts, const RVLayoutStrategy &theStrategy)
 {
+    // The layouts of each count once, in their order, rather than a pass over all per step.
+    std::vector<const RVTemplate *> byCount[LAST_RELAXED_COUNT + 1];
+    for (const RVTemplate *each : theLayouts) {
+        const int count = each->countFotos();
+        if (count >= 1 && count <= LAST_RELAXED_COUNT)
+            byCount[count].push_back(each);
+    }
     for (int count = 1; count <= LAST_RELAXED_COUNT; ++count) {
         RVTemplateAnalysisList &list = templatesLocked(count);
         RVLayoutStrategy relaxed = theStrategy;
         for (int step = 0; list.isEmpty() && step < MAXIMUM_RELAXATION_STEPS; ++step) {
             relaxed.setLayoutFlags(relaxedFlags(relaxed.layoutFlags()));
             ++myRelaxationLevels[count];
-            for (const RVTemplate *each : theLayouts) {
-                if (each->countFotos() == count && templateIsGood(each->analysis(), relaxed, true))
+            for (const RVTemplate *each : byCount[count]) {
+                if (templateIsGood(each->analysis(), relaxed, true))
                     addTemplateToRepository(each->analysis());
             }
         }
