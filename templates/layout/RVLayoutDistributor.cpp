@@ -451,8 +451,10 @@ const RVTemplate *RVLayoutDistributor::exampleTemplate(unsigned int theCount, in
         index -= kept.size();
         count = count >= limit ? 1 : count + 1;
     }
-    qCWarning(rvTemplatesLog) << "RVLayoutDistributor::exampleTemplate giving up " << count << index
-                              << (theWithClipart ? "true" : "false");
+    qCWarning(rvTemplatesLog).noquote() << QStringLiteral("RVLayoutDistributor::exampleTemplate giving up %1 %2 %3")
+                                               .arg(count)
+                                               .arg(index)
+                                               .arg(theWithClipart ? QStringLiteral("true") : QStringLiteral("false"));
     return nullptr;
 }
 

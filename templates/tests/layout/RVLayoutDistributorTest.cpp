@@ -2,6 +2,9 @@
 
 #include "templates/tests/layout/RVLayoutFixtures.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResourceOverride.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -430,7 +433,29 @@ TEST(RVLayoutDistributorExamples, ExampleTemplateWalksTheCounts)
 
     RVMessageCapture capture;
     EXPECT_EQ(layout->exampleTemplate(2, 1000, false), nullptr);
-    EXPECT_EQ(capture.count(QStringLiteral("RVLayoutDistributor::exampleTemplate giving up")), 1);
+    // 101 passes through the counts 2, 3, 1 of two, one and one layouts: 33 rounds, then 2 and 3.
+    EXPECT_EQ(capture.count(QStringLiteral("RVLayoutDistributor::exampleTemplate giving up 1 865 false")), 1);
     // One layout with clip art: index 1 finds it on the second round through the counts.
     EXPECT_EQ(nameOf(layout->exampleTemplate(3, 1, true)), QStringLiteral("two with clip art"));
+}
+
+// Needs a quadratic product's description, which the registry reads once per process.
+TEST(RVLayoutDistributorExamples, QuadraticProductShowsFourForThree)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVTestTree tree;
+    RVResourceOverride override;
+    ASSERT_FALSE(tree.write(QStringLiteral("res/products/square.xml"),
+                            "<p><product name=\"ALB7\"><usablesize width=\"1000\" height=\"1000\" "
+                            "orientation=\"quadratic\"/></product></p>")
+                     .isEmpty());
+    ASSERT_TRUE(override.point(tree.path(QStringLiteral("res")), tree.path(QStringLiteral("writable"))));
+    ASSERT_TRUE(product().orientation().isQuadratic());
+    RVLayoutSet layouts;
+    layouts.add(QStringLiteral("three"), Shape(1, 2));
+    layouts.add(QStringLiteral("four"), Shape(2, 2));
+    const auto layout = distributor(LAYOUT_NONE, AUTO_BOOK_STRICT);
+    EXPECT_EQ(nameOf(layout->findExampleTemplate(3)), QStringLiteral("four"));
+    EXPECT_EQ(nameOf(layout->findExampleTemplate(4)), QStringLiteral("four"));
 }
