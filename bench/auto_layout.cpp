@@ -48,7 +48,7 @@ std::vector<std::unique_ptr<RVTemplate>> makeLayouts()
         layout->setName(QStringLiteral("layout %1").arg(i));
         layout->setProductContextGroup(RVProductContextsGroup(product()));
         layout->setPageConstraint(RVPageConstraint(NORMAL, RVPageAlignment(0)));
-        layout->setUsableByAssistent(true);
+        layout->setUsableByAssistent(i % 10 != 0);
         const int photos = i % 11 + 1;
         const int portrait = (i / 11) % (photos + 1);
         for (int a = 0; a < photos; ++a) {
@@ -123,14 +123,18 @@ int main(int argc, char **argv)
     };
     const double loose = build(LAYOUT_NONE, AUTO_BOOK_NONE);
     const double strict = build(LAYOUT_NONE, AUTO_BOOK_STRICT);
-    // Tight layouts are none here: each count relaxes, through the waiver of step one.
+    // Tight layouts are none here: each count relaxes, and a tenth of the layouts, not marked
+    // for the assistant, get in through the waiver of step one, each logged.
+    const auto assistant = [](int theFlags) {
+        return RVAutoBookLayoutManagerFlags(theFlags | AUTO_BOOK_ASSISTANT_ONLY);
+    };
     const QtMessageHandler previous = qInstallMessageHandler(countMessage);
-    const double relaxing = build(LAYOUT_TIGHT, AUTO_BOOK_NONE);
-    const double relaxingStrict = build(LAYOUT_TIGHT, AUTO_BOOK_STRICT);
+    const double relaxing = build(LAYOUT_TIGHT, assistant(AUTO_BOOK_NONE));
+    const double relaxingStrict = build(LAYOUT_TIGHT, assistant(AUTO_BOOK_STRICT));
     qInstallMessageHandler(previous);
     // The same build with the category off: what the waiver's messages cost.
     QLoggingCategory::setFilterRules(QStringLiteral("rv.templates.warning=false"));
-    const double relaxingQuiet = build(LAYOUT_TIGHT, AUTO_BOOK_NONE);
+    const double relaxingQuiet = build(LAYOUT_TIGHT, assistant(AUTO_BOOK_NONE));
     QLoggingCategory::setFilterRules(QString());
 
     RVLayoutDistributor distributor(product(), RVLayoutStrategy(), AUTO_BOOK_NONE, NORMAL);

@@ -186,12 +186,15 @@ bool RVLayoutDistributor::templateIsGood(const RVTemplateAnalysis *theAnalysis, 
 
 bool RVLayoutDistributor::checkLayoutLegality(const RVTemplateAnalysis *theAnalysis, RVLayoutFlags theFlags) const
 {
-    if (hasFlag(theFlags, LAYOUT_IGNORE_ASSISTANT_FLAG)) {
-        qCWarning(rvTemplatesLog) << "RVLayoutDistributor::checkLayoutLegality is breaking the law for"
-                                  << theAnalysis->getTemplate()->name();
+    const RVTemplate *layout = theAnalysis->getTemplate();
+    if (!checkUsableByAssistent() || layout->usableByAssistant())
         return true;
-    }
-    return !checkUsableByAssistent() || theAnalysis->getTemplate()->usableByAssistant();
+    if (!hasFlag(theFlags, LAYOUT_IGNORE_ASSISTANT_FLAG))
+        return false;
+    // Only a real waiver is logged: relaxation adds the flag on every distributor and would
+    // otherwise write a line per layout and step.
+    qCWarning(rvTemplatesLog) << "RVLayoutDistributor::checkLayoutLegality is breaking the law for" << layout->name();
+    return true;
 }
 
 bool RVLayoutDistributor::checkTexts(const RVTemplateAnalysis *theAnalysis, RVLayoutFlags theFlags)

@@ -79,6 +79,9 @@ TEST(RVLayoutDistributorChecks, TemplateIsGood)
         bool good;
     } rows[] = {
         {"waiver lets an unmarked layout in", ASSISTANT, &unmarked, 512, false, false, 0.3, false, false, 0, true},
+        {"nothing to waive for a marked layout", ASSISTANT, &marked, 512, false, false, 0.3, false, false, 0, true},
+        {"nothing to waive without the assistant check", LOOSE, &unmarked, 512, false, false, 0.3, false, false, 0,
+         true},
         {"assistant only refuses unmarked", ASSISTANT, &unmarked, 0, false, false, 0.3, false, false, 0, false},
         {"assistant only takes marked", ASSISTANT, &marked, 0, false, false, 0.3, false, false, 0, true},
         {"unmarked without assistant check", LOOSE, &unmarked, 0, false, false, 0.3, false, false, 0, true},
@@ -138,7 +141,7 @@ TEST(RVLayoutDistributorChecks, TemplateIsGood)
         EXPECT_EQ(capture.count(QStringLiteral("RVLayoutDistributor::checkLayoutLegality is breaking the law for "
                                                "\"%1\"")
                                     .arg(row.layout->name())),
-                  (row.flags & 512) ? 1 : 0)
+                  (row.flags & 512) && row.kind == ASSISTANT && row.layout == &unmarked ? 1 : 0)
             << row.why;
     }
 }
@@ -179,7 +182,11 @@ TEST(RVLayoutDistributorRepository, RelaxationLevelsPerCount)
 
     // Spacious, for the assistant: the tight two needs 512, 8, 256 and then 1, so that
     // tight and spacious cancel; the inclined seven needs 128 as well, the fifth step.
+    RVMessageCapture capture;
     const auto spacious = distributor(LAYOUT_SPACIOUS, AUTO_BOOK_ASSISTANT_ONLY);
+    // The one real waiver: every relaxation step adds 512, but only the unmarked four needed it.
+    EXPECT_EQ(capture.count(QStringLiteral("breaking the law")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("breaking the law for \"four, unmarked\"")), 1);
     const struct
     {
         int count;
