@@ -16,9 +16,10 @@
  * among the photo locks (nothing is taken under them: the micro thumbnails load without their lock, and a listener
  * under a cache's lock may ask them). The calendar's day sources (the holiday cache and the event registry, never one
  * under the other) after the instruction factory, which asks them under its lock; the holiday calculator's lock under
- * the holiday cache's. The template registry's name cache before its list lock, both after every other lock:
- * template readers look names up from inside the other pipelines. A subsystem whose locks nest adds its levels here,
- * placed by the order in which its locks meet the others.
+ * the holiday cache's. The layout distributor registry's lock is held while a distributor is built,
+ * which takes the distributor's lock; the template registry's name cache before its list lock, both after every other
+ * lock: template readers look names up from inside the other pipelines. A subsystem whose locks nest adds its levels
+ * here, placed by the order in which its locks meet the others.
  */
 class RVCORE_EXPORT RVLockOrder
 {
@@ -40,8 +41,10 @@ public:
         HOLIDAY_CACHE = 12,
         CALENDAR_EVENT_REGISTRY = 12,
         HOLIDAY_CALCULATOR = 13,
-        TEMPLATE_NAME_CACHE = 14,
-        TEMPLATE_LIST = 15
+        LAYOUT_DISTRIBUTOR_REGISTRY = 14,
+        LAYOUT_DISTRIBUTOR = 15,
+        TEMPLATE_NAME_CACHE = 16,
+        TEMPLATE_LIST = 17
     };
 
     class RVCORE_EXPORT Scope
