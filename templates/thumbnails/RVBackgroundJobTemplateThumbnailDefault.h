@@ -1,0 +1,17 @@
+#pragma once
+
+#include "rvtemplates_export.h"
+#include "templates/thumbnails/RVBackgroundJobTemplateThumbnail.h"
+
+class RVTEMPLATES_EXPORT RVBackgroundJobTemplateThumbnailDefault : public RVBackgroundJobTemplateThumbnail
+{
+    Q_OBJECT
+
+public:
+    RVBackgroundJobTemplateThumbnailDefault(const RVTemplateThumbnailContext &theKey,
+                                            RVBackgroundJobPriority thePriority);
+    ~RVBackgroundJobTemplateThumbnailDefault() override;
+
+protected:
+    QImage createThumbnail() const override;
+};
