@@ -39,8 +39,10 @@ RVBackgroundStrategy::RVBackgroundStrategy(const QDomElement &theElement)
         const int id = numberOf(each, QStringLiteral("id"), QString());
         const QString name = each.attribute(QStringLiteral("value"));
         if (id != 0) {
+            // Looked up at once, so that the backgrounds keep the order they were saved in.
             if (!myPendingIDs.contains(id))
                 myPendingIDs.append(id);
+            resolvePendingIDs();
         } else if (!name.isEmpty()) {
             registerTemplate(RVTemplateRegistry::instance()->findTemplateByName(name));
         }
