@@ -31,6 +31,7 @@ TEST_F(RVTemplateThumbnailConcurrency, HitDoesNotWaitForAnImmediateRenderElsewhe
     RVTestWatchdog watchdog(120);
     RVTemplate *slow = created(QStringLiteral("<template name=\"slow\" autoThumb=\"layout\"/>"));
     crowd(slow, 600);
+    slow->uniqueName();
     RVTemplate *quick = created(QStringLiteral("<template name=\"quick\" autoThumb=\"frame\"/>"));
     const RVTemplateThumbnailContext hit = keyOf(quick, QSize(50, 50));
     QImage picture(50, 50, QImage::Format_RGB32);
@@ -67,6 +68,8 @@ TEST_F(RVTemplateThumbnailConcurrency, JobsReplacedAndInvalidatedWhileTheyRun)
     RVTestWatchdog watchdog(300);
     RVTemplate *plan = created(QStringLiteral("<template name=\"plan\" autoThumb=\"layout\"/>"));
     crowd(plan, 20);
+    // computed on first use and kept without a lock; registering a template asks for it first
+    plan->uniqueName();
     rvRunTogether(8, [&](int theIndex) {
         for (int round = 0; round < 25; ++round) {
             const int width = 20 + (theIndex * 25 + round) % 200;
