@@ -3,6 +3,7 @@
 #include "rvtemplates_export.h"
 #include "templates/thumbnails/RVBackgroundJobTemplateThumbnail.h"
 
+/// The template's background image, its largest centred part of the picture's proportions.
 class RVTEMPLATES_EXPORT RVBackgroundJobTemplateThumbnailBackground : public RVBackgroundJobTemplateThumbnail
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "rvtemplates_export.h"
 #include "templates/thumbnails/RVBackgroundJobTemplateThumbnail.h"
 
+/// The template's own thumbnail file, or the white not-found picture with its name.
 class RVTEMPLATES_EXPORT RVBackgroundJobTemplateThumbnailDefault : public RVBackgroundJobTemplateThumbnail
 {
     Q_OBJECT

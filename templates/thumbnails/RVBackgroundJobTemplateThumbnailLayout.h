@@ -9,6 +9,7 @@ class RVTemplateAreaDefinitionCalendarium;
 class RVTemplateAreaDefinitionFotoAbstract;
 class RVTemplateAreaDefinitionSVG;
 
+/// A schematic page at the product's proportions: background, areas as placeholders, a black frame.
 class RVTEMPLATES_EXPORT RVBackgroundJobTemplateThumbnailLayout : public RVBackgroundJobTemplateThumbnail
 {
     Q_OBJECT
