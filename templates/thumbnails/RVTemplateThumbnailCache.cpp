@@ -51,13 +51,13 @@ bool isUnfinished(const RVBackgroundJob *theJob)
 
 QImage hourGlass(const QSize &theSize)
 {
-    // Taken before the lock: the placeholder is loaded once, on first use.
-    const RVDrawable placeHolder = RVFotoCacheDrawable::placeHolder();
+    // Its own lock, taken after the cache's is released; scaled only for a new size.
     static std::mutex theMutex;
     static QImage theHourGlass;
     const std::lock_guard<std::mutex> lock(theMutex);
     if (theHourGlass.size() != theSize)
-        theHourGlass = placeHolder.image().scaled(theSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        theHourGlass =
+            RVFotoCacheDrawable::placeHolder().image().scaled(theSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return theHourGlass;
 }
 } // namespace
