@@ -40,9 +40,8 @@ RVBackgroundStrategy::RVBackgroundStrategy(const QDomElement &theElement)
         const QString name = each.attribute(QStringLiteral("value"));
         if (id != 0) {
             // Looked up at once, so that the backgrounds keep the order they were saved in.
-            if (!myPendingIDs.contains(id))
+            if (!resolveID(id) && !myPendingIDs.contains(id))
                 myPendingIDs.append(id);
-            resolvePendingIDs();
         } else if (!name.isEmpty()) {
             registerTemplate(RVTemplateRegistry::instance()->findTemplateByName(name));
         }
@@ -111,18 +110,23 @@ RVTemplateList RVBackgroundStrategy::explicitBackgrounds() const
     return resolved().myExplicitBackgrounds;
 }
 
+bool RVBackgroundStrategy::resolveID(int theID)
+{
+    RVTemplate *found = RVTemplateRegistry::instance()->findBackgroundByID(theID, RVPageType(PAGE_TYPE_NORMAL));
+    // The registry falls back to white; that answers only a pending white.
+    if (!found || found->backgroundID() != theID)
+        return false;
+    registerTemplate(found);
+    return true;
+}
+
 void RVBackgroundStrategy::resolvePendingIDs()
 {
-    const RVTemplateRegistry *registry = RVTemplateRegistry::instance();
     for (auto it = myPendingIDs.begin(); it != myPendingIDs.end();) {
-        RVTemplate *found = registry->findBackgroundByID(*it, RVPageType(PAGE_TYPE_NORMAL));
-        // The registry falls back to white; that answers only a pending white.
-        if (found && found->backgroundID() == *it) {
-            registerTemplate(found);
+        if (resolveID(*it))
             it = myPendingIDs.erase(it);
-        } else {
+        else
             ++it;
-        }
     }
 }
 

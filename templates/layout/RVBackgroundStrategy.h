@@ -83,6 +83,8 @@ public:
 
 private:
     RVBackgroundStrategy resolved() const;
+    /// Registers the background of exactly theID when the registry has it.
+    bool resolveID(int theID);
 
     RVBackgroundFlags myFlags = RVBackgroundFlags(0);
     QString myCategory;

@@ -1,4 +1,5 @@
 #include "templates/tests/layout/RVBackgroundFixture.h"
+#include "testsupport/RVFuzzMutation.h"
 #include "xml/dom/RVXMLBuilder.h"
 
 #include <QDomDocument>
@@ -154,4 +155,29 @@ TEST_F(RVBackgroundStrategyTest, FlagsByProduct)
     multiColorBackgrounds();
     EXPECT_EQ(strategy.backgroundFlags(product()), 0xff);
     EXPECT_EQ(strategy.totalBackgroundFlags(), 0xff);
+}
+
+TEST_F(RVBackgroundStrategyTest, MangledElementsReadWithoutHarm)
+{
+    RVTemplate *white = background(QStringLiteral("Weiss"), 201, Qt::white);
+    const QByteArray original =
+        "<background flags=\"81\" category=\"Blumen\" distribution=\"1\"><hues><hue value=\"0\"/>"
+        "<hue value=\"120\"/></hues><templates><template value=\"Weiss\"/>"
+        "<template id=\"201\"/><template id=\"305\"/></templates></background>";
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        QDomDocument document;
+        if (!document.setContent(rvMangled(original, seed)))
+            continue;
+        const RVBackgroundStrategy strategy(document.documentElement());
+        for (RVTemplate *each : strategy.explicitBackgrounds())
+            ASSERT_EQ(each, white) << seed;
+        const RVBackgroundStrategy again = read(written(strategy));
+        EXPECT_EQ(written(again), written(strategy)) << seed;
+    }
+    // many ids cost one look-up each
+    QString many = QStringLiteral("<background><templates>");
+    for (int id = 1000; id < 6000; ++id)
+        many += QStringLiteral("<template id=\"%1\"/>").arg(id);
+    many += QStringLiteral("</templates></background>");
+    EXPECT_EQ(read(many).pendingBackgroundIDs().count(), 5000);
 }
