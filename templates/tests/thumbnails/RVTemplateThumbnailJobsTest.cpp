@@ -165,3 +165,21 @@ TEST_F(RVTemplateThumbnailJobsTest, MissingThumbnailFileGivesTheWhiteNotFoundPic
     ASSERT_EQ(file.size(), QSize(100, 50));
     EXPECT_TRUE(near(file.pixel(50, 25), QColor(Qt::darkGreen).rgb()));
 }
+
+TEST_F(RVTemplateThumbnailJobsTest, CalendarAreaIsRenderedInItsRectangle)
+{
+    RVTemplate *calendar = created(
+        QStringLiteral("<template name=\"cal\" autoThumb=\"layout\"><total width=\"2000\" height=\"2000\"/>"
+                       "<calendararea left=\"1000\" top=\"1000\" right=\"1900\" bottom=\"1900\" colorschema=\"Rot\" "
+                       "layoutschema=\"Monat\"/></template>"));
+    ASSERT_EQ(calendar->areaDefinitions().count(), 1);
+    const QImage picture = drawn(keyOf(calendar, QSize(400, 400), PAGE), QStringLiteral("layout-calendar"));
+    ASSERT_EQ(picture.size(), QSize(400, 400));
+    int marked = 0;
+    for (int y = 205; y < 375; y += 5)
+        for (int x = 205; x < 375; x += 5)
+            marked += !near(picture.pixel(x, y), PAGE.rgb());
+    EXPECT_GT(marked, 100) << "the month drawn into the area";
+    for (const QPoint &outside : {QPoint(100, 300), QPoint(300, 100), QPoint(390, 390)})
+        EXPECT_TRUE(near(picture.pixel(outside), PAGE.rgb())) << outside.x() << "," << outside.y();
+}

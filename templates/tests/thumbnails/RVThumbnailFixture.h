@@ -22,7 +22,8 @@
  *
  * Product descriptions come from a fixture tree, read by the first registry call of the
  * process: ALB17 (17) a square page of 2000 print units, ALB18 (18) a landscape page of
- * 2000 by 1000. Other types have no description, so no usable size.
+ * 2000 by 1000. Other types have no description, so no usable size. The calendar schemas
+ * "Rot" (red) and "Monat" (a week per row).
  */
 class RVThumbnailFixture : public ::testing::Test
 {
@@ -36,6 +37,10 @@ protected:
         myTree.write(QStringLiteral("products/landscape.xml"),
                      "<p><product name=\"ALB18\" binding=\"hardcover\"><usablesize width=\"2000\" "
                      "height=\"1000\" orientation=\"landscape\"/></product></p>");
+        // the calendar schemas load once, from the first test's folder
+        myTree.write(QStringLiteral("calendar_schema.xml"), R"(<s><calendararea schema="Rot" bgcolor="red"/></s>)");
+        myTree.write(QStringLiteral("calendar_layout.xml"),
+                     R"(<s><calendararea schema="Monat" type="CALENDAR_ONE_WEEK_PER_ROW"/></s>)");
         ASSERT_TRUE(myResources.point(myTree.path()));
         cache()->clearCache();
         RVFotoCacheManager::instance()->clearCache();
