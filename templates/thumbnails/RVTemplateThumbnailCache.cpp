@@ -95,6 +95,7 @@ RVTemplateThumbnailCache *RVTemplateThumbnailCache::instance()
 RVTemplateThumbnailCache::RVTemplateThumbnailCache()
     : d(new RVTemplateThumbnailCacheImpl)
 {
+    // The key reaches the pickers queued, from the workers that drew the pictures.
     qRegisterMetaType<RVTemplateThumbnailContext>();
 }
 

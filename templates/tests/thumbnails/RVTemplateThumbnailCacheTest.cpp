@@ -203,3 +203,22 @@ TEST_F(RVTemplateThumbnailCacheTest, DirectReceiverMayAskAgain)
     QObject::disconnect(connection);
     EXPECT_EQ(answered, 2);
 }
+
+TEST_F(RVTemplateThumbnailCacheTest, BothSignalsArriveQueuedFromTheWorker)
+{
+    QObject receiver;
+    QList<RVTemplateThumbnailContext> keys;
+    QList<RVTemplate *> templates;
+    QObject::connect(
+        cache(), qOverload<const RVTemplateThumbnailContext &>(&RVTemplateThumbnailCache::thumbnailChanged), &receiver,
+        [&keys](const RVTemplateThumbnailContext &theKey) { keys.append(theKey); }, Qt::QueuedConnection);
+    QObject::connect(
+        cache(), qOverload<RVTemplate *>(&RVTemplateThumbnailCache::thumbnailChanged), &receiver,
+        [&templates](RVTemplate *theTemplate) { templates.append(theTemplate); }, Qt::QueuedConnection);
+    cache()->thumbnail(key(80), RVBackgroundJobPriorityNormal);
+    waitForJobs();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keys, QList<RVTemplateThumbnailContext>({key(80)}));
+    EXPECT_EQ(templates, QList<RVTemplate *>({myTemplate}));
+    EXPECT_EQ(cache()->thumbnail(key(80), RVBackgroundJobPriorityNormal).size(), QSize(80, 80));
+}
