@@ -70,13 +70,24 @@ TEST_F(RVBackgroundDistributorTest, SearchOrderFromTheRoundedHue)
 TEST_F(RVBackgroundDistributorTest, SpecialListsAlternate)
 {
     Markers markers;
+    const QColor grey(128, 128, 128);
+    // the turn is one flag for the process: a list of 13 alone leaves 12 next
+    RVBackgroundDistributorNearestNeighbour sepiaOnly(nothing(), product());
+    sepiaOnly.insertIntoTemplateList(markers.at(13), 13);
+    EXPECT_EQ(sepiaOnly.findBestTemplate(grey), markers.at(13));
+
     RVBackgroundDistributorNearestNeighbour distributor(nothing(), product());
     distributor.insertIntoTemplateList(markers.at(12), 12);
     distributor.insertIntoTemplateList(markers.at(13), 13);
-    const QColor grey(128, 128, 128);
     EXPECT_EQ(distributor.findBestTemplate(grey), markers.at(12));
     EXPECT_EQ(distributor.findBestTemplate(grey), markers.at(13));
     EXPECT_EQ(distributor.findBestTemplate(grey), markers.at(12));
+
+    // and a list of 12 alone leaves 13 next, for every distributor
+    RVBackgroundDistributorNearestNeighbour greyOnly(nothing(), product());
+    greyOnly.insertIntoTemplateList(markers.at(12), 12);
+    EXPECT_EQ(greyOnly.findBestTemplate(grey), markers.at(12));
+    EXPECT_EQ(distributor.findBestTemplate(grey), markers.at(13));
 }
 
 TEST_F(RVBackgroundDistributorTest, RoundRobinWrapsFromPositionOne)
