@@ -128,13 +128,13 @@ QImage RVTemplateThumbnailCache::thumbnail(const RVTemplateThumbnailContext &the
         const std::lock_guard<std::mutex> lock(d->myMutex);
         if (const QImage *hit = d->myPictures.object(theContext))
             return *hit;
-        if (d->myFailed.contains(theContext))
-            return hourGlass(theContext.maxRenderingSize());
+        // A key that failed before gets the hour glass and no job.
+        const bool failed = d->myFailed.contains(theContext);
         RVBackgroundJobTemplateThumbnail *pending = d->myLoadingJobs.value(theContext);
-        if (pending && isUnfinished(pending)) {
+        if (!failed && pending && isUnfinished(pending)) {
             // Still in the table, so not yet deleted: its slot waits for this lock.
             pending->schedule();
-        } else {
+        } else if (!failed) {
             job = createBackgroundJob(theContext, thePriority);
             if (!synchronous) {
                 // Any earlier job of the key has finished and deletes itself.
