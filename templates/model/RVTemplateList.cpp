@@ -2,7 +2,10 @@
 
 #include "templates/model/RVTemplate.h"
 #include "templates/registry/RVTemplateFilterAbstract.h"
+#include "templates/registry/RVTemplateRegistry.h"
 
+#include <QDataStream>
+#include <QMimeData>
 #include <QSet>
 
 #include <algorithm>
@@ -17,7 +20,51 @@ RVTemplateList::RVTemplateList(RVTemplate *theTemplate)
     append(theTemplate);
 }
 
+namespace {
+
+const QDataStream::Version STREAM_VERSION = QDataStream::Qt_5_15;
+// Bounds the registry look-ups that foreign drag data can cause.
+const int MAXIMUM_NAMES = 10000;
+
+} // namespace
+
+const QString RVTemplateList::ourMimeFormat = QStringLiteral("text/template-list");
+
+RVTemplateList::RVTemplateList(const QMimeData *theData)
+{
+    if (!containsTemplates(theData))
+        return;
+    QDataStream stream(theData->data(ourMimeFormat));
+    stream.setVersion(STREAM_VERSION);
+    for (int read = 0; read < MAXIMUM_NAMES && !stream.atEnd(); ++read) {
+        QString name;
+        stream >> name;
+        if (stream.status() != QDataStream::Ok)
+            return;
+        RVTemplate *found = name.isEmpty() ? nullptr : RVTemplateRegistry::instance()->findTemplateByName(name);
+        if (found)
+            append(found);
+    }
+}
+
 RVTemplateList::~RVTemplateList() = default;
+
+bool RVTemplateList::containsTemplates(const QMimeData *theData)
+{
+    return theData && theData->hasFormat(ourMimeFormat);
+}
+
+QMimeData *RVTemplateList::toMimeData() const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(STREAM_VERSION);
+    for (RVTemplate *each : *this)
+        stream << (each ? each->uniqueName() : QString());
+    auto *data = new QMimeData;
+    data->setData(ourMimeFormat, bytes);
+    return data;
+}
 
 void RVTemplateList::deleteEntriesAndClear()
 {

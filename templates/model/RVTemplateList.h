@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QList>
 
+class QMimeData;
 class RVJig;
 class RVTemplate;
 class RVTemplateFilterAbstract;
@@ -20,7 +21,15 @@ public:
     RVTemplateList() = default;
     RVTemplateList(const QList<RVTemplate *> &theTemplates);
     explicit RVTemplateList(RVTemplate *theTemplate);
+    /// The registered templates named in theData's drag data, in order; unknown names add nothing.
+    explicit RVTemplateList(const QMimeData *theData);
     virtual ~RVTemplateList();
+
+    /// "text/template-list"
+    static const QString ourMimeFormat;
+    static bool containsTemplates(const QMimeData *theData);
+    /// Drag data of the unique names in list order; the caller owns it.
+    QMimeData *toMimeData() const;
 
     /// Deletes each distinct template once, however often the list holds it, then empties the list.
     void deleteEntriesAndClear();

@@ -173,7 +173,7 @@ TEST_F(RVTemplateListTest, NullEntriesAreSkipped)
     }
     EXPECT_TRUE(RVTemplateList({nullptr, &myText}).hasOnlyTextAreas());
     EXPECT_EQ(RVTemplateList({nullptr, &myBackground}).findBackground(), &myBackground);
-    EXPECT_EQ(RVTemplateList({nullptr}).toJigList(), QList<RVJig *>({nullptr}));
+    EXPECT_EQ(RVTemplateList(QList<RVTemplate *>({nullptr})).toJigList(), QList<RVJig *>({nullptr}));
 }
 
 TEST_F(RVTemplateListTest, DeleteEntriesFreesEachTemplateOnce)
