@@ -15,8 +15,9 @@
  * Registered templates for the picker tests, made with the model's setters, and the icons
  * of the pickers from a fixture icon list with pictures of known size and colour.
  *
- * Besides the products of the thumbnail fixture: ALB19 (19) a softcover and ALB16 (16) a
- * clamp binding.
+ * Besides the products of the thumbnail fixture: ALB19 (19) a softcover, ALB16 (16) a
+ * clamp binding, ALB15 (15) a book whose normal top page starts with the layout "vorgabe",
+ * and CAL6 (106) a calendar printed on one side.
  */
 class RVPickerFixture : public RVThumbnailFixture
 {
@@ -34,6 +35,13 @@ protected:
         myTree.write(QStringLiteral("products/clamp.xml"),
                      "<p><product name=\"ALB16\" binding=\"clamp\"><usablesize width=\"2000\" "
                      "height=\"2000\" orientation=\"quadratic\"/></product></p>");
+        myTree.write(QStringLiteral("products/book.xml"),
+                     "<p><product name=\"ALB15\" binding=\"hardcover\"><usablesize width=\"2000\" "
+                     "height=\"2000\" orientation=\"quadratic\"/><defaults><default pageType=\"normal\" "
+                     "alignment=\"top\" layout=\"vorgabe\"/></defaults></product></p>");
+        myTree.write(QStringLiteral("products/calendar.xml"),
+                     "<p><product name=\"CAL6\" binding=\"calendar_simplex\"><usablesize width=\"2000\" "
+                     "height=\"1000\" orientation=\"landscape\"/></product></p>");
         RVThumbnailFixture::SetUp();
         RVTemplateRegistry::instance()->clear();
     }
@@ -55,14 +63,14 @@ protected:
         myIcons.write(QStringLiteral("icons/multi.png"), rvPng(QSize(32, 32), MULTICOLOR));
     }
 
-    /// A registered template of theType for normal pages of product 17.
+    /// A registered template of theType for normal pages of myTemplateProduct.
     RVTemplate *registered(RVJigType theType, const QString &theName, int theTexts = 0, int theLandscapeFotos = 0,
                            std::unique_ptr<RVTemplate> theTemplate = std::make_unique<RVTemplate>())
     {
         RVTemplate *made = theTemplate.get();
         made->setJigType(theType);
         made->setName(theName);
-        made->setProductContextGroup(RVProductContextsGroup(RVProductContext(RVProductType(PRODUCT))));
+        made->setProductContextGroup(RVProductContextsGroup(RVProductContext(RVProductType(myTemplateProduct))));
         made->setPageConstraint(RVPageConstraint(RVPageType(PAGE_TYPE_NORMAL), RVPageAlignment(0)));
         for (int i = 0; i < theTexts; ++i)
             made->addAreaDefinition(new RVTestAreaDefinition(TEXTAREA, QRectF(0.1, 0.8, 0.3, 0.1)));
@@ -109,4 +117,5 @@ protected:
     }
 
     RVGuiResourceFixture myIcons;
+    RVProductTypeEnum myTemplateProduct = PRODUCT;
 };
