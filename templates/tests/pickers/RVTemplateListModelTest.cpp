@@ -105,6 +105,17 @@ TEST_F(RVTemplateListModelTest, SpaciousnessDecidesLast)
     EXPECT_EQ(shown(), QStringList({"gross", "klein"}));
 }
 
+TEST_F(RVTemplateListModelTest, EqualLayoutsKeepTheirRegistryOrder)
+{
+    QStringList names;
+    for (int i = 0; i < 40; ++i) {
+        names << QStringLiteral("gleich%1").arg(i);
+        registered(JIG_TYPE_LAYOUT, names.last(), 1, 1);
+    }
+    myModel.setFilter(layoutFilter(), true);
+    EXPECT_EQ(shown(), names);
+}
+
 TEST_F(RVTemplateListModelTest, ContentsByShorterNameThenCodeUnits)
 {
     const struct
