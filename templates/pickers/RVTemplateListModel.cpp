@@ -24,10 +24,11 @@ const int UPDATE_DELAY_MS = 100;
 
 bool templateHasLessTextAreas(RVTemplate *theA, RVTemplate *theB)
 {
-    if (theA->countTexts() != theB->countTexts())
-        return theA->countTexts() < theB->countTexts();
+    // The analysis counts once per template what the comparisons ask again and again.
     const RVTemplateAnalysis *a = theA->analysis();
     const RVTemplateAnalysis *b = theB->analysis();
+    if (a->countTexts() != b->countTexts())
+        return a->countTexts() < b->countTexts();
     if (a->countFotoAreasInLandscape() != b->countFotoAreasInLandscape())
         return a->countFotoAreasInLandscape() > b->countFotoAreasInLandscape();
     return a->spaciousness() > b->spaciousness();
