@@ -49,8 +49,9 @@ class RVCalendarSchemaListTest : public RVPickerFixture
 protected:
     void SetUp() override
     {
-        myTree.write(QStringLiteral("calendar_schema.xml"), SCHEMAS);
+        // after the fixture's own schemas, which it writes for the thumbnail tests
         RVPickerFixture::SetUp();
+        myTree.write(QStringLiteral("calendar_schema.xml"), SCHEMAS);
     }
     void TearDown() override
     {
