@@ -4,6 +4,7 @@
 #include "bench/RVBenchTiming.h"
 #include "templates/areas/RVTemplateAreaDefinitionList.h"
 #include "templates/model/RVTemplateAnalysis.h"
+#include "templates/tests/areas/RVTestAreaDefinition.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -17,30 +18,6 @@ namespace {
 
 const int TEMPLATES = 5000;
 const int MOST_AREAS = 30;
-
-class BenchArea : public RVTemplateAreaDefinition
-{
-public:
-    BenchArea(RVAreaTypeEnum theType, const QRectF &theRect, int theRotation)
-        : RVTemplateAreaDefinition(RVRotatedRect(theRect, theRotation), true, RVAreaDecoration(),
-                                   AREA_POSITION_ANYWHERE, IMAGE_FX_NONE, QSizeF(1, 1), 0, QString())
-        , myType(theType)
-    {
-    }
-    RVTemplateAreaDefinition *clone(RVTemplateMirrorRule theRule) const override
-    {
-        return new BenchArea(*this, theRule);
-    }
-    RVAreaType type() const override { return RVAreaType(myType); }
-
-private:
-    BenchArea(const BenchArea &theSource, RVTemplateMirrorRule theRule)
-        : RVTemplateAreaDefinition(theSource, theRule)
-        , myType(theSource.myType)
-    {
-    }
-    RVAreaTypeEnum myType;
-};
 
 std::vector<std::unique_ptr<RVTemplateAreaDefinitionList>> theLists;
 
@@ -56,7 +33,8 @@ void buildLists()
             const QRectF cell((a % columns) / double(columns), (a / columns) / 5.0, 0.9 / columns, 0.18);
             // One list in ten has an inclined area (crazy at once); the rest run the overlap test.
             const int rotation = (t % 10 == 0 && a == areas - 1) ? 5 : 0;
-            list->append(new BenchArea(types[random.bounded(5)], cell, rotation));
+            list->append(new RVTestAreaDefinition(types[random.bounded(5)], cell, rotation, true,
+                                                  AREA_POSITION_ANYWHERE, QSizeF(1, 1)));
         }
         theLists.push_back(std::move(list));
     }

@@ -4,12 +4,12 @@
 // (the picture that role draws at once, on the GUI thread).
 #include "bench/RVBenchTiming.h"
 #include "core/config/RVDirectoryConfig.h"
-#include "templates/areas/RVTemplateAreaDefinition.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/pickers/RVCalendarSchemaListModel.h"
 #include "templates/pickers/RVTemplateListModel.h"
 #include "templates/registry/RVTemplateFilterLayout.h"
 #include "templates/registry/RVTemplateRegistry.h"
+#include "templates/tests/areas/RVTestAreaDefinition.h"
 #include "templates/thumbnails/RVTemplateThumbnailCache.h"
 
 #include <QApplication>
@@ -26,30 +26,6 @@ namespace {
 
 const int TEMPLATES = 2000;
 const RVProductTypeEnum PRODUCT = RVProductTypeEnum(17);
-
-class BenchArea : public RVTemplateAreaDefinition
-{
-public:
-    BenchArea(RVAreaTypeEnum theType, const QRectF &theRect)
-        : RVTemplateAreaDefinition(RVRotatedRect(theRect, 0), true, RVAreaDecoration(), AREA_POSITION_ANYWHERE,
-                                   IMAGE_FX_NONE, QSizeF(1, 1), 0, QString())
-        , myType(theType)
-    {
-    }
-    RVTemplateAreaDefinition *clone(RVTemplateMirrorRule theRule) const override
-    {
-        return new BenchArea(*this, theRule);
-    }
-    RVAreaType type() const override { return RVAreaType(myType); }
-
-private:
-    BenchArea(const BenchArea &theSource, RVTemplateMirrorRule theRule)
-        : RVTemplateAreaDefinition(theSource, theRule)
-        , myType(theSource.myType)
-    {
-    }
-    RVAreaTypeEnum myType;
-};
 
 std::vector<std::unique_ptr<RVTemplate>> theTemplates;
 
@@ -92,9 +68,11 @@ void registerTemplates()
         const int photos = 1 + t % 6;
         for (int a = 0; a < photos; ++a)
             made->addAreaDefinition(
-                new BenchArea(IMAGEAREA, QRectF((a % 3) / 3.0, (a / 3) / 3.0, 0.3, t % 2 ? 0.2 : 0.3)));
+                new RVTestAreaDefinition(IMAGEAREA, QRectF((a % 3) / 3.0, (a / 3) / 3.0, 0.3, t % 2 ? 0.2 : 0.3), 0,
+                                         true, AREA_POSITION_ANYWHERE, QSizeF(1, 1)));
         for (int a = 0; a < t % 4; ++a)
-            made->addAreaDefinition(new BenchArea(TEXTAREA, QRectF(0.1 + a * 0.3, 0.8, 0.25, 0.1)));
+            made->addAreaDefinition(new RVTestAreaDefinition(TEXTAREA, QRectF(0.1 + a * 0.3, 0.8, 0.25, 0.1), 0, true,
+                                                             AREA_POSITION_ANYWHERE, QSizeF(1, 1)));
         made->enableAreaDefinitions();
         RVTemplateRegistry::instance()->insertTemplate(made.get(), true, false);
         theTemplates.push_back(std::move(made));

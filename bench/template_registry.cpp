@@ -12,12 +12,12 @@
 #include "templates/registry/RVTemplateFileManager.h"
 #include "templates/registry/RVTemplateRegistry.h"
 #include "templates/registry/RVTemplateRegistryWatcher.h"
+#include "templates/tests/registry/RVRegisteredTemplates.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -62,19 +62,6 @@ void writeTree(const QString &theRoot)
                   .arg(i + 1));
 }
 
-void forgetTemplates()
-{
-    RVTemplateRegistry *registry = RVTemplateRegistry::instance();
-    QSet<RVTemplate *> owned;
-    for (RVTemplate *each : registry->getTemplates()) {
-        owned.insert(each);
-        for (RVTemplate *page = each->firstBundleTemplate(); page; page = page->nextBundleTemplate())
-            owned.insert(page);
-    }
-    registry->clear();
-    qDeleteAll(owned);
-}
-
 /// Wall time in ms of the best of theRuns loads of the product on theWorkers workers; the first
 /// load of the process starts the registry through the watcher.
 double loadOnWorkers(int theWorkers, int theRuns)
@@ -84,7 +71,7 @@ double loadOnWorkers(int theWorkers, int theRuns)
     RVBackgroundJobManager::setPoolSize(theWorkers);
     double best = 0;
     for (int run = 0; run < theRuns; ++run) {
-        forgetTemplates();
+        rvDeleteRegisteredTemplates();
         RVTemplateFileManager::instance()->reInit();
         QElapsedTimer timer;
         timer.start();
@@ -153,7 +140,7 @@ int main(int argc, char **argv)
     std::printf("findTemplateByName over %d templates: hit %.0f ns, miss %.0f ns, hit / miss = %.5f\n", templates, hit,
                 miss, hit / miss);
     std::printf("machine: %u hardware threads\n", std::thread::hardware_concurrency());
-    forgetTemplates();
+    rvDeleteRegisteredTemplates();
     RVBackgroundJobManager::deleteInstance();
     return 0;
 }

@@ -6,8 +6,7 @@
 #include "templates/registry/RVTemplateFileManager.h"
 #include "templates/registry/RVTemplateRegistry.h"
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
-
-#include <QSet>
+#include "templates/tests/registry/RVRegisteredTemplates.h"
 
 /*
  * A design-content tree of shipped, writable and add-on "categories" folders with their
@@ -28,15 +27,7 @@ protected:
     }
     void TearDown() override
     {
-        RVTemplateRegistry *registry = RVTemplateRegistry::instance();
-        QSet<RVTemplate *> owned;
-        for (RVTemplate *each : registry->getTemplates()) {
-            owned.insert(each);
-            for (RVTemplate *page = each->firstBundleTemplate(); page; page = page->nextBundleTemplate())
-                owned.insert(page);
-        }
-        registry->clear();
-        qDeleteAll(owned);
+        rvDeleteRegisteredTemplates();
         QDir(myWritable).removeRecursively();
         QDir(RVDirectoryConfig::instance()->addOnsBasePath()).removeRecursively();
         RVSVGTemplateFixture::TearDown();
