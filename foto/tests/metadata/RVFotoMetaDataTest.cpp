@@ -3,13 +3,17 @@
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/metadata/RVNativeMetaDataExiv2.h"
 #include "foto/metadata/RVNativeMetaDataGeneric.h"
+#include "foto/metadata/RVNativeMetaDataVideo.h"
 #include "foto/model/RVFoto.h"
+#include "imageloader/formats/RVVideoFrameDescriptor.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -100,6 +104,34 @@ TEST(RVFotoMetaDataTest, OnlyExifMetadataStores)
     EXPECT_FALSE(generic.store(&buffer));
     EXPECT_TRUE(bytes.isEmpty());
     EXPECT_EQ(RVTestEnvironment::readFile(path), QByteArray("not a photo"));
+}
+
+// Every frame of a video has the file's set: taken at its last change, shown at 300 x 300.
+TEST(RVFotoMetaDataTest, VideoSetsComeFromTheFileAlone)
+{
+    RVTestTree tree;
+    const QString path = tree.write(QStringLiteral("clip.mp4"), QByteArray("no video inside"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(TAKEN, QFileDevice::FileModificationTime));
+    file.close();
+
+    const RVNativeMetaDataVideo first {QFileInfo(path), RVVideoFrameDescriptor()};
+    EXPECT_EQ(first.preferredSize(), QSize(300, 300));
+    EXPECT_EQ(first.pictureTaken(), TAKEN);
+    EXPECT_EQ(first.adobeRating(), 0);
+    EXPECT_TRUE(first.isValid());
+    EXPECT_TRUE(first == RVNativeMetaDataVideo(QFileInfo(path), RVVideoFrameDescriptor(41)));
+
+    const std::unique_ptr<RVNativeMetaData> copy(first.clone());
+    EXPECT_NE(dynamic_cast<RVNativeMetaDataVideo *>(copy.get()), nullptr);
+    EXPECT_TRUE(*copy == first);
+    EXPECT_FALSE(copy->store(QFileInfo(path)));
+    EXPECT_EQ(RVTestEnvironment::readFile(path), QByteArray("no video inside"));
+
+    const RVNativeMetaDataVideo missing {QFileInfo(tree.path(QStringLiteral("gone.mp4"))), RVVideoFrameDescriptor()};
+    EXPECT_FALSE(missing.pictureTaken().isValid());
+    EXPECT_FALSE(missing.isValid());
 }
 
 TEST(RVFotoMetaDataTest, FacesAreAdded)
