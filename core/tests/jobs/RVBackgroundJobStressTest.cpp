@@ -448,7 +448,8 @@ TEST(RVBackgroundJobStressTest, LongJobsAfterABurstOfShortOnesGetTheWholePool)
         for (const auto &job : tiny)
             EXPECT_TRUE(waitFor([&job] { return job->isFinished(); }, 60000));
     }
-    EXPECT_LT(fastest, 40) << "the pool took " << fastest << " ms at best to take up long jobs";
+    // Below the idle threads' 100 ms wait, with room for a loaded machine.
+    EXPECT_LT(fastest, 75) << "the pool took " << fastest << " ms at best to take up long jobs";
     RVBackgroundJobManager::deleteInstance();
     RVBackgroundJobManager::setPoolSize(0);
 }

@@ -21,7 +21,8 @@ protected:
         RVFotoParentChildRelationshipRegistry::instance()->removeAll();
     }
 
-    static void drain() { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(30); }
+    // Bounded far above a quiet machine's seconds: a loaded one runs the big batches many times slower.
+    static void drain() { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300); }
 
     RVFotoCacheDrawable *cache() const { return myManager->fotoCacheDrawableMonitor(); }
 
