@@ -67,9 +67,16 @@ RVDrawable RVFotoCacheDrawable::drawable(const RVFoto &theFoto, const QSize &the
         const RVBackgroundJobPriority priority = exact ? RVBackgroundJobPriorityImmediate : thePriority;
         if (!exact)
             result = getObject(lookupKey(theFoto, provider, bucket));
-        if (result.isNull()) {
-            bool schedule = priority == RVBackgroundJobPriorityImmediate;
-            if (!schedule) {
+        if (result.isNull() && priority == RVBackgroundJobPriorityImmediate) {
+            // The answer is the job's own: a failed load of another photo empties the whole
+            // cache, maybe between this load's filing and a look-up here.
+            RVFotoCacheLoadingJob job(theFoto, loadSize, key, priority);
+            job.schedule();
+            job.waitUntilReleased();
+            result = job.loaded();
+        } else if (result.isNull()) {
+            bool schedule;
+            {
                 // Checked again here: a load may have filed the key since the miss above.
                 RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
                 schedule = !myPending.contains(key) && !myCache.contains(lookupKey(theFoto, provider, bucket));
@@ -105,8 +112,8 @@ QSize RVFotoCacheDrawable::normalizeSize(const QSize &theSize) const
     return FOTO_CACHE_SIZE_FULL;
 }
 
-void RVFotoCacheDrawable::loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize,
-                                                const RVFotoCacheKey &theKey)
+RVDrawable RVFotoCacheDrawable::loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize,
+                                                      const RVFotoCacheKey &theKey)
 {
     RVFotoStatusRegistry *status = RVFotoStatusRegistry::instance();
     const bool waiting = status->isWaitingForManifestation(theFoto);
@@ -121,12 +128,13 @@ void RVFotoCacheDrawable::loadAndInsertDrawable(const RVFoto &theFoto, const QSi
         status->setBitmapDataBroken(theFoto, false);
         RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
         myPending.remove(theKey);
-        return;
+        return RVDrawable();
     }
     RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     myPending.remove(theKey);
     insert(servedFromSource ? theKey : RVFotoCacheKey(theFoto, normalizeSize(theSize)), loaded);
     RVFotoChangeDispatcher::instance()->dispatchNewAvailableBitmap(theFoto, theSize);
+    return loaded;
 }
 
 void RVFotoCacheDrawable::storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable,

@@ -45,7 +45,8 @@ public:
     RVDrawable drawable(const RVFoto &theFoto, const QSize &theSize, RVBackgroundJobPriority thePriority,
                         RVFotoCacheResultHint *theHint = nullptr);
     QSize normalizeSize(const QSize &theSize) const;
-    void loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize, const RVFotoCacheKey &theKey);
+    /// Loads and files the drawable; returns what was filed, null when nothing was.
+    RVDrawable loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize, const RVFotoCacheKey &theKey);
     /// Files the scaled important buckets and announces them; the photo's micro thumbnail is
     /// made again from them, and a store job writes the bitmap back through the photo's retriever.
     void storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable, RVBackgroundJobPriority thePriority);

@@ -18,5 +18,5 @@ RVResourceIDSet RVFotoCacheLoadingJob::resources() const
 
 void RVFotoCacheLoadingJob::doStuff()
 {
-    RVFotoCacheManager::instance()->loadAndInsertDrawable(myFoto, mySize, myKey);
+    myLoaded = RVFotoCacheManager::instance()->loadAndInsertDrawable(myFoto, mySize, myKey);
 }

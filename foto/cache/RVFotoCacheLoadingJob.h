@@ -3,6 +3,7 @@
 #include "core/jobs/RVBackgroundJob.h"
 #include "foto/cache/RVFotoCacheKey.h"
 #include "foto/model/RVFoto.h"
+#include "imageloader/drawables/RVDrawable.h"
 #include "rvfoto_export.h"
 
 #include <QSize>
@@ -18,6 +19,8 @@ public:
 
     /// The requested photo's: a copy is not read while a job writing its file holds it.
     RVResourceIDSet resources() const override;
+    /// What the run filed in the cache; null before the run or when nothing was filed.
+    RVDrawable loaded() const { return myLoaded; }
 
 protected:
     void doStuff() override;
@@ -26,4 +29,5 @@ private:
     const RVFoto myFoto;
     const QSize mySize;
     const RVFotoCacheKey myKey;
+    RVDrawable myLoaded;
 };

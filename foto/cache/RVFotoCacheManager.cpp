@@ -55,10 +55,10 @@ QSize RVFotoCacheManager::normalizeSize(const QSize &theSize) const
     return myDrawableCache->normalizeSize(theSize);
 }
 
-void RVFotoCacheManager::loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize,
-                                               const RVFotoCacheKey &theKey)
+RVDrawable RVFotoCacheManager::loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize,
+                                                     const RVFotoCacheKey &theKey)
 {
-    myDrawableCache->loadAndInsertDrawable(theFoto, theSize, theKey);
+    return myDrawableCache->loadAndInsertDrawable(theFoto, theSize, theKey);
 }
 
 void RVFotoCacheManager::storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable,

@@ -32,7 +32,7 @@ public:
     RVDrawable drawable(const RVFoto &theFoto, const QSize &theSize, RVBackgroundJobPriority thePriority,
                         RVFotoCacheResultHint *theHint = nullptr);
     QSize normalizeSize(const QSize &theSize) const;
-    void loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize, const RVFotoCacheKey &theKey);
+    RVDrawable loadAndInsertDrawable(const RVFoto &theFoto, const QSize &theSize, const RVFotoCacheKey &theKey);
     void storeDrawable(const RVFoto &theFoto, const RVDrawable &theDrawable, RVBackgroundJobPriority thePriority);
     /// Kilobytes.
     void setMaximumCacheSize(int theMaximum);

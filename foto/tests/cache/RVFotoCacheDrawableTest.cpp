@@ -86,6 +86,23 @@ TEST_F(RVFotoCacheDrawableTest, RequestsAnswerAsTheyCan)
     EXPECT_EQ(hint, FOTO_CACHE_RESULT_NOTHING);
 }
 
+// A failed load of any photo empties the whole cache; one that does so right after an
+// immediate load filed its drawable must not leave that request empty-handed.
+TEST_F(RVFotoCacheDrawableTest, AnImmediateLoadAnswersWithItsOwnDrawable)
+{
+    const RVFoto foto = fotoAt(myTree.copyPhoto("Canon_40D.jpg"));
+    RVFotoChangeListener listener(foto);
+    QObject::connect(
+        &listener, &RVFotoChangeListener::noticeNewAvailableBitmap, &listener,
+        [this](const RVFoto &, const QSize &) { myManager->clearCache(); }, Qt::DirectConnection);
+    RVFotoCacheResultHint hint = FOTO_CACHE_RESULT_NOTHING;
+    const RVDrawable thumb =
+        RVFotoAccess::drawable(foto, FOTO_CACHE_SIZE_THUMB, RVBackgroundJobPriorityImmediate, &hint);
+    EXPECT_FALSE(thumb.isNull());
+    EXPECT_EQ(hint, FOTO_CACHE_RESULT_BUCKET);
+    EXPECT_EQ(qMax(thumb.image().width(), thumb.image().height()), FOTO_CACHE_SIZE_THUMB.width());
+}
+
 TEST_F(RVFotoCacheDrawableTest, ExactSizeIsLoadedAndFiledUnderItsBucket)
 {
     const RVFoto foto = writtenPhoto("big.jpg", QSize(600, 400));
