@@ -112,7 +112,6 @@ private:
     RVLoopbackHttpServer::Answer uploadReply(const RVLoopbackHttpServer::Request &theRequest);
     static RVLoopbackHttpServer::Answer misbehave(RVLoopbackHttpServer::Answer theAnswer, Fault theFault);
 
-    RVLoopbackHttpServer myServer;
     mutable std::mutex myMutex;
     QByteArray myHelloExtra;
     QHash<QByteArray, QByteArray> myAnswers;
@@ -123,4 +122,6 @@ private:
     int myUploadErrorCode = 0;
     Fault myUploadFault = Fault::None;
     QList<Upload> myUploads;
+    // Last, so that it goes first: its thread answers from the fields above until it stops.
+    RVLoopbackHttpServer myServer;
 };
