@@ -1,6 +1,7 @@
 // 2000 fixture SVG templates loaded by loading jobs on the job pool with 1, 4, 16 and 32
 // workers: wall time of each load and the speed-up over one worker. A low speed-up points at
 // a lock that the readers share.
+#include "bench/RVBenchFiles.h"
 #include "bench/RVBenchTiming.h"
 #include "core/config/RVDirectoryConfig.h"
 #include "core/jobs/RVBackgroundJobManager.h"
@@ -24,23 +25,15 @@ namespace {
 
 const int FILES = 2000;
 
-void write(const QString &thePath, const QString &theText)
-{
-    QDir().mkpath(QFileInfo(thePath).absolutePath());
-    QFile file(thePath);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(theText.toUtf8());
-}
-
 QStringList writeTree(const QString &theRoot)
 {
-    write(theRoot + "/products/wall.xml",
-          "<p><product name=\"20x30AGP\"><usablesize width=\"900\" height=\"600\" "
-          "orientation=\"landscape\"/></product></p>");
+    rvBenchWrite(theRoot + "/products/wall.xml",
+                 "<p><product name=\"20x30AGP\"><usablesize width=\"900\" height=\"600\" "
+                 "orientation=\"landscape\"/></product></p>");
     QStringList paths;
     for (int i = 0; i < FILES; ++i) {
         const QString path = theRoot + QStringLiteral("/tavello/categories/cards/set%1/t%2.svg").arg(i % 20).arg(i);
-        write(
+        rvBenchWrite(
             path,
             QStringLiteral("<svg xmlns:ruma=\"r\" xmlns:xlink=\"x\" width=\"900\" height=\"600\"><metadata>"
                            "<ruma:template ruma:properties=\"vkh-holidays: 1\"><ruma:product>20x30AGP</ruma:product>"

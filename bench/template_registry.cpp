@@ -3,6 +3,7 @@
 // to a loaded product on 16 workers against 1 (the runner polls every 100 ms, the floor of
 // a load), the share of that time spent inserting, which runs on the loading thread alone,
 // and the name look-up over all templates, a cached answer against a miss.
+#include "bench/RVBenchFiles.h"
 #include "bench/RVBenchTiming.h"
 #include "core/config/RVDirectoryConfig.h"
 #include "core/jobs/RVBackgroundJobManager.h"
@@ -31,35 +32,27 @@ const int TEMPLATES_PER_XML = 20;
 const int SVG_FILES = 1000;
 const int LOOK_UPS = 2000;
 
-void write(const QString &thePath, const QString &theText)
-{
-    QDir().mkpath(QFileInfo(thePath).absolutePath());
-    QFile file(thePath);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(theText.toUtf8());
-}
-
 void writeTree(const QString &theRoot)
 {
-    write(theRoot + "/products/wall.xml",
-          "<p><product name=\"20x30AGP\"><usablesize width=\"900\" height=\"600\" "
-          "orientation=\"landscape\"/></product></p>");
+    rvBenchWrite(theRoot + "/products/wall.xml",
+                 "<p><product name=\"20x30AGP\"><usablesize width=\"900\" height=\"600\" "
+                 "orientation=\"landscape\"/></product></p>");
     const QString categories = theRoot + QStringLiteral("/tavello/categories/");
     for (int file = 0; file < XML_FILES; ++file) {
         QString text = QStringLiteral("<templates>");
         for (int i = 0; i < TEMPLATES_PER_XML; ++i)
             text += QStringLiteral("<template name=\"layout%1_%2\"/>").arg(file).arg(i);
-        write(categories + QStringLiteral("layouts%1.xml").arg(file), text + QStringLiteral("</templates>"));
+        rvBenchWrite(categories + QStringLiteral("layouts%1.xml").arg(file), text + QStringLiteral("</templates>"));
     }
     for (int i = 0; i < SVG_FILES; ++i)
-        write(categories + QStringLiteral("cards/set%1/card%2_1.svg").arg(i % 20).arg(i),
-              QStringLiteral("<svg xmlns:ruma=\"r\" xmlns:xlink=\"x\" width=\"900\" height=\"600\"><metadata>"
-                             "<ruma:template><ruma:product>20x30AGP</ruma:product>"
-                             "<ruma:designElementId>%1</ruma:designElementId></ruma:template></metadata>"
-                             "<g ruma:layertype=\"reference\"><image ruma:hiresref=\"missing.png\"/></g>"
-                             "<g ruma:layertype=\"transfer\"><image x=\"10\" y=\"20\" width=\"300\" "
-                             "height=\"200\"/></g></svg>")
-                  .arg(i + 1));
+        rvBenchWrite(categories + QStringLiteral("cards/set%1/card%2_1.svg").arg(i % 20).arg(i),
+                     QStringLiteral("<svg xmlns:ruma=\"r\" xmlns:xlink=\"x\" width=\"900\" height=\"600\"><metadata>"
+                                    "<ruma:template><ruma:product>20x30AGP</ruma:product>"
+                                    "<ruma:designElementId>%1</ruma:designElementId></ruma:template></metadata>"
+                                    "<g ruma:layertype=\"reference\"><image ruma:hiresref=\"missing.png\"/></g>"
+                                    "<g ruma:layertype=\"transfer\"><image x=\"10\" y=\"20\" width=\"300\" "
+                                    "height=\"200\"/></g></svg>")
+                         .arg(i + 1));
 }
 
 /// Wall time in ms of the best of theRuns loads of the product on theWorkers workers; the first
