@@ -1,7 +1,9 @@
 #include "xml/dom/RVXMLBuilder.h"
 
 #include "core/files/RVErrorHistory.h"
+#include "xml/log/RVXMLLog.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -66,7 +68,27 @@ QByteArray savedText(const QDomDocument &theDocument)
             declaration.replace(match.capturedStart(2), match.capturedLength(2), QStringLiteral("UTF-8"));
         text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("<?xml %1?>").arg(declaration));
     }
+    // Qt leaves the document type out when the stream names the encoding; it follows the
+    // declaration, which Qt always writes on the first line.
+    const QDomDocumentType type = theDocument.doctype();
+    if (!type.isNull() && !type.name().isEmpty()) {
+        QString declared;
+        QTextStream typeStream(&declared);
+        type.save(typeStream, 0);
+        typeStream.flush();
+        text.insert(text.indexOf(QLatin1Char('\n')) + 1, declared);
+    }
     return xmlCharactersOnly(text).toUtf8();
+}
+
+// The document that theParent belongs to. A null node has none, and a document made for
+// it would die with its nodes still pointing at it: null then, with a warning.
+QDomDocument documentOf(const QDomNode &theParent, const char *theCaller)
+{
+    QDomDocument document = theParent.isDocument() ? theParent.toDocument() : theParent.ownerDocument();
+    if (document.isNull())
+        qCWarning(rvXmlLog, "RVXMLBuilder::%s: the parent node is null, nothing is built", theCaller);
+    return document;
 }
 
 // The file a save replaces: the end of a symbolic link's chain, else the path itself.
@@ -121,7 +143,9 @@ QDomElement RVXMLBuilder::buildRootElement(QDomDocument &theDocument, const QStr
 
 QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &theTag)
 {
-    QDomDocument document = theParent.isDocument() ? theParent.toDocument() : theParent.ownerDocument();
+    QDomDocument document = documentOf(theParent, "buildDomElement");
+    if (document.isNull())
+        return QDomElement();
     QDomElement element = document.createElement(theTag);
     theParent.appendChild(element);
     return element;
@@ -130,7 +154,8 @@ QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &th
 QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &theTag, const QString &theText)
 {
     QDomElement element = buildDomElement(theParent, theTag);
-    element.appendChild(element.ownerDocument().createTextNode(xmlCharactersOnly(theText)));
+    if (!element.isNull())
+        element.appendChild(element.ownerDocument().createTextNode(xmlCharactersOnly(theText)));
     return element;
 }
 
@@ -142,13 +167,16 @@ QDomElement RVXMLBuilder::buildDomElement(QDomNode &theParent, const QString &th
 QDomElement RVXMLBuilder::buildDomElementCData(QDomNode &theParent, const QString &theTag, const QString &theText)
 {
     QDomElement element = buildDomElement(theParent, theTag);
-    appendCData(element, theText);
+    if (!element.isNull())
+        appendCData(element, theText);
     return element;
 }
 
 void RVXMLBuilder::appendCData(QDomNode &theParent, const QString &theText)
 {
-    QDomDocument document = theParent.isDocument() ? theParent.toDocument() : theParent.ownerDocument();
+    QDomDocument document = documentOf(theParent, "appendCData");
+    if (document.isNull())
+        return;
     const QString text = xmlCharactersOnly(theText);
     int start = 0;
     for (int end = text.indexOf(QLatin1String("]]>")); end >= 0; end = text.indexOf(QLatin1String("]]>"), start)) {

@@ -262,23 +262,27 @@ TEST_F(RVXMLBuilderSafeSave, LinkedTargetIsWrittenThroughAndThePermissionBitsSta
     EXPECT_TRUE(myErrors.isEmpty());
 }
 
-TEST_F(RVXMLBuilderSafeSave, TheDocumentsOwnDeclarationIsKept)
+TEST_F(RVXMLBuilderSafeSave, TheDocumentsOwnDeclarationAndTypeAreKept)
 {
     // A document without one gets the UTF-8 declaration; its own stays, naming the
-    // encoding the file is written in.
+    // encoding the file is written in. A document type follows it (XML2 files name theirs).
     const struct
     {
         const char *declaration;
+        const char *type;
         const char *written;
     } rows[] = {
-        {nullptr, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"},
-        {"version=\"1.0\" standalone=\"yes\"", "<?xml version=\"1.0\" standalone=\"yes\"?>\n<root>"},
-        {"version='1.0' encoding='utf-8'", "<?xml version='1.0' encoding='utf-8'?>\n<root>"},
-        {"version=\"1.0\" encoding=\"ISO-8859-1\"", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"},
+        {nullptr, nullptr, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"},
+        {"version=\"1.0\" standalone=\"yes\"", nullptr, "<?xml version=\"1.0\" standalone=\"yes\"?>\n<root>"},
+        {"version='1.0' encoding='utf-8'", nullptr, "<?xml version='1.0' encoding='utf-8'?>\n<root>"},
+        {"version=\"1.0\" encoding=\"ISO-8859-1\"", nullptr, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>"},
+        {nullptr, "templates2", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE templates2>\n<root>"},
+        {"version=\"1.0\" encoding=\"ISO-8859-1\"", "templates2",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE templates2>\n<root>"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.written);
-        QDomDocument built;
+        QDomDocument built = row.type ? QDomDocument(QString::fromLatin1(row.type)) : QDomDocument();
         if (row.declaration)
             built.appendChild(
                 built.createProcessingInstruction(QStringLiteral("xml"), QString::fromLatin1(row.declaration)));
@@ -290,6 +294,7 @@ TEST_F(RVXMLBuilderSafeSave, TheDocumentsOwnDeclarationIsKept)
         QDomDocument reread;
         ASSERT_TRUE(RVXMLLoader::parse(bytes, myPath, &reread));
         EXPECT_EQ(reread.documentElement().text(), QStringLiteral("Grüße \U0001F600"));
+        EXPECT_EQ(reread.doctype().name(), QString::fromLatin1(row.type));
     }
 }
 

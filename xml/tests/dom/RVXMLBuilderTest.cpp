@@ -1,8 +1,10 @@
 #include "xml/dom/RVXMLBuilder.h"
 
+#include "testsupport/RVMessageCapture.h"
 #include "xml/dom/RVXMLParser.h"
 #include "xml/tests/dom/RVXMLTestDom.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using RVXMLTestDom::serialised;
@@ -29,6 +31,38 @@ TEST(RVXMLBuilder, ElementBuilders)
     // What the builders write, the readers read back.
     EXPECT_EQ(RVXMLParser::intText(root, QStringLiteral("number"), 0), -42);
     EXPECT_TRUE(RVXMLParser::boolAttribute(flag, QStringLiteral("on"), false));
+}
+
+// A null parent belongs to no document: every builder gives a null element and warns
+// instead of making one that outlives the document made for it.
+TEST(RVXMLBuilder, NullParentsGetNothingAndAWarning)
+{
+    const std::function<QDomElement(QDomNode &)> builders[] = {
+        [](QDomNode &theParent) { return RVXMLBuilder::buildDomElement(theParent, QStringLiteral("e")); },
+        [](QDomNode &theParent) {
+            return RVXMLBuilder::buildDomElement(theParent, QStringLiteral("e"), QStringLiteral("text"));
+        },
+        [](QDomNode &theParent) { return RVXMLBuilder::buildDomElement(theParent, QStringLiteral("e"), 7); },
+        [](QDomNode &theParent) {
+            return RVXMLBuilder::buildDomElementCData(theParent, QStringLiteral("e"), QStringLiteral("x]]>y"));
+        },
+        [](QDomNode &theParent) {
+            return RVXMLBuilder::buildDomElement(theParent, QStringLiteral("e"), QStringLiteral("a"), true);
+        },
+    };
+    for (const auto &build : builders) {
+        for (QDomNode parent : {QDomNode(), QDomNode(QDomDocument()), QDomNode(QDomElement())}) {
+            RVMessageCapture capture;
+            const QDomElement element = build(parent);
+            EXPECT_TRUE(element.isNull());
+            EXPECT_EQ(capture.count(QStringLiteral("the parent node is null")), 1);
+        }
+    }
+    RVMessageCapture capture;
+    QDomNode parent;
+    RVXMLBuilder::appendCData(parent, QStringLiteral("x"));
+    EXPECT_TRUE(parent.firstChild().isNull());
+    EXPECT_EQ(capture.count(QStringLiteral("the parent node is null")), 1);
 }
 
 TEST(RVXMLBuilder, CDataIsSplitWhereTheTextWouldEndIt)
