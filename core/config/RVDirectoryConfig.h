@@ -114,6 +114,11 @@ public:
     /// The same test against the shipped and the writable resource folders, for files that
     /// resource() resolves from names that outside data chose.
     bool isInResourceDirs(const QString &theAbsolutePath) const;
+    /// The shipped and the writable resource folder, those that are set.
+    QList<QDir> resourceDirectories() const;
+    /// Whether an absolute path lies inside one of theFolders, every symbolic link on both
+    /// sides resolved (the rule of isInTavelloDirs).
+    static bool isInside(const QString &theAbsolutePath, const QList<QDir> &theFolders);
     void invalidateTavelloDirCache();
 
 private:

@@ -259,17 +259,27 @@ QFileInfo RVDirectoryConfig::findInTavelloDirs(const QString &theRelativePath)
 
 bool RVDirectoryConfig::isInTavelloDirs(const QString &theAbsolutePath)
 {
-    return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, allTavelloDirectories());
+    return isInside(theAbsolutePath, allTavelloDirectories());
 }
 
 bool RVDirectoryConfig::isInResourceDirs(const QString &theAbsolutePath) const
+{
+    return isInside(theAbsolutePath, resourceDirectories());
+}
+
+QList<QDir> RVDirectoryConfig::resourceDirectories() const
 {
     QStringList roots;
     // An unset folder must not stand for the working directory.
     for (const QString &root : {resourcePath(), writeableResourcePath()})
         if (QDir::isAbsolutePath(root))
             roots.append(root);
-    return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, foldersOf(roots));
+    return foldersOf(roots);
+}
+
+bool RVDirectoryConfig::isInside(const QString &theAbsolutePath, const QList<QDir> &theFolders)
+{
+    return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, theFolders);
 }
 
 void RVDirectoryConfig::invalidateTavelloDirCache()

@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <zlib.h>
 
 namespace {
 
@@ -146,39 +147,65 @@ struct ParseFailure
     int column = 0;
 };
 
+ParseFailure failureOf(const QXmlStreamReader &theReader)
+{
+    return {theReader.errorString(), int(theReader.lineNumber()), int(theReader.columnNumber())};
+}
+
+void warn(const QString &theSourceName, const ParseFailure &theFailure)
+{
+    qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- error parsing %s, line %d, column %d: %s",
+              qPrintable(theSourceName), theFailure.line, theFailure.column, qPrintable(theFailure.message));
+}
+
+// The nesting and the number of the elements a reader has read so far; a token past
+// either bound raises the reader's error.
+class ElementBounds
+{
+public:
+    explicit ElementBounds(int theMaximumElements)
+        : myMaximumElements(theMaximumElements)
+    {
+    }
+
+    void count(QXmlStreamReader *theReader, QXmlStreamReader::TokenType theToken)
+    {
+        if (theToken == QXmlStreamReader::EndElement) {
+            --myDepth;
+        } else if (theToken == QXmlStreamReader::StartElement) {
+            if (++myDepth > RVXMLLoader::ourMaximumDepth)
+                theReader->raiseError(
+                    QStringLiteral("refused: elements nested deeper than %1 levels").arg(RVXMLLoader::ourMaximumDepth));
+            else if (++myElements > myMaximumElements)
+                theReader->raiseError(QStringLiteral("refused: more than %1 elements").arg(myMaximumElements));
+        }
+    }
+
+private:
+    const int myMaximumElements;
+    int myDepth = 0;
+    int myElements = 0;
+};
+
 // Reads the text through without building anything: nesting and entity expansion are
 // bounded here, before a DOM could take the stack or the memory.
 bool scan(const QString &theText, int theMaximumElements, ParseFailure *theFailure)
 {
     QXmlStreamReader reader(theText);
     configure(&reader);
-    int depth = 0;
-    int elements = 0;
+    ElementBounds bounds(theMaximumElements);
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::DTD:
-            if (entityExpansion(reader.entityDeclarations(), theText.midRef(int(reader.characterOffset()))) >
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD &&
+            entityExpansion(reader.entityDeclarations(), theText.midRef(int(reader.characterOffset()))) >
                 RVXMLLoader::ourMaximumEntityExpansion)
-                reader.raiseError(QStringLiteral("refused: entity references expand to more than %1 characters")
-                                      .arg(RVXMLLoader::ourMaximumEntityExpansion));
-            break;
-        case QXmlStreamReader::StartElement:
-            if (++depth > RVXMLLoader::ourMaximumDepth)
-                reader.raiseError(
-                    QStringLiteral("refused: elements nested deeper than %1 levels").arg(RVXMLLoader::ourMaximumDepth));
-            else if (++elements > theMaximumElements)
-                reader.raiseError(QStringLiteral("refused: more than %1 elements").arg(theMaximumElements));
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
+            reader.raiseError(QStringLiteral("refused: entity references expand to more than %1 characters")
+                                  .arg(RVXMLLoader::ourMaximumEntityExpansion));
+        bounds.count(&reader, token);
     }
     if (!reader.hasError())
         return true;
-    *theFailure = {reader.errorString(), int(reader.lineNumber()), int(reader.columnNumber())};
+    *theFailure = failureOf(reader);
     return false;
 }
 
@@ -250,10 +277,8 @@ bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QD
         if (parsed)
             *theDocument = document;
     }
-    if (!parsed) {
-        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- error parsing %s, line %d, column %d: %s",
-                  qPrintable(theSourceName), failure.line, failure.column, qPrintable(failure.message));
-    }
+    if (!parsed)
+        warn(theSourceName, failure);
     return parsed;
 }
 
@@ -261,6 +286,61 @@ bool RVXMLLoader::parse(const QByteArray &theData, const QString &theSourceName,
                         int theMaximumElements)
 {
     return parse(decodedText(theData), theSourceName, theDocument, theMaximumElements);
+}
+
+QByteArray RVXMLLoader::inflated(const QByteArray &theData, const QString &theSourceName, int theMaximumElements)
+{
+    if (!theData.startsWith("\x1f\x8b"))
+        return theData;
+    z_stream stream {};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
+        warn(theSourceName, {QStringLiteral("gzip data cannot be inflated")});
+        return QByteArray();
+    }
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(theData.constData()));
+    stream.avail_in = uInt(theData.size());
+    QXmlStreamReader reader;
+    configure(&reader);
+    ElementBounds bounds(theMaximumElements);
+    QByteArray document;
+    ParseFailure failure;
+    bool ended = false;
+    char chunk[16384];
+    int status = Z_OK;
+    while (status == Z_OK && failure.message.isEmpty()) {
+        stream.next_out = reinterpret_cast<Bytef *>(chunk);
+        stream.avail_out = sizeof(chunk);
+        status = inflate(&stream, Z_NO_FLUSH);
+        const int produced = int(sizeof(chunk) - stream.avail_out);
+        if (status != Z_OK && status != Z_STREAM_END) {
+            failure.message = QStringLiteral("damaged gzip data");
+        } else if (document.size() + qint64(produced) > ourMaximumFileSize) {
+            failure.message = QStringLiteral("refused: more than %1 bytes inflated").arg(ourMaximumFileSize);
+        } else {
+            document.append(chunk, produced);
+            if (!ended)
+                reader.addData(QByteArray(chunk, produced));
+            // A reader that ran out of data waits at its end for the next piece. Only the
+            // bounds are judged here: once the document ends or the reader finds it
+            // malformed (entity references included), the rest is for the parse to judge.
+            QXmlStreamReader::TokenType token = QXmlStreamReader::NoToken;
+            while (!ended && token != QXmlStreamReader::Invalid) {
+                token = reader.readNext();
+                bounds.count(&reader, token);
+                ended = token == QXmlStreamReader::EndDocument;
+            }
+            if (reader.error() == QXmlStreamReader::CustomError)
+                failure = failureOf(reader);
+            else if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+                ended = true;
+        }
+    }
+    inflateEnd(&stream);
+    if (!failure.message.isEmpty()) {
+        warn(theSourceName, failure);
+        return QByteArray();
+    }
+    return document;
 }
 
 QByteArray RVXMLLoader::readAtMost(QIODevice *theDevice, qint64 theLimit)

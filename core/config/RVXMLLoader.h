@@ -35,6 +35,9 @@ public:
     /// More elements are refused: a few bytes each (a compressed file of 40 KB holds two
     /// million), and every reader spends time and memory on each. Long GPX tracks stay far below.
     static constexpr int ourMaximumElements = 1000 * 1000;
+    /// More elements are refused in an SVG document (a design, a clip art, an SVG photo):
+    /// QtSvg parses at about five microseconds an element, and its DOM takes far more.
+    static constexpr int ourMaximumSVGElements = 100 * 1000;
 
     /// At most theLimit bytes of theDevice, read in steps: one read(theLimit) would allocate
     /// the whole limit for every file, and freeing such a block stalls parallel readers.
@@ -58,4 +61,14 @@ public:
     /// (UTF-8 without either).
     static bool parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument,
                       int theMaximumElements = ourMaximumElements);
+
+    /**
+     * theData as parse() takes it: gzip data (an svgz file) inflated, other data unchanged.
+     * The inflated bytes are read by an XML reader step by step as they come, so more than
+     * theMaximumElements elements, nesting deeper than ourMaximumDepth or more than
+     * ourMaximumFileSize bytes stop the inflation at once, long before a compressed bomb is
+     * in memory. A null array, with one warning naming theSourceName, when the data is
+     * refused or damaged.
+     */
+    static QByteArray inflated(const QByteArray &theData, const QString &theSourceName, int theMaximumElements);
 };

@@ -28,13 +28,6 @@ QSize RVBitmapDecoder::calculateRealTargetSize(const QSize &theTarget, const QSi
     return target;
 }
 
-bool RVBitmapDecoder::isWithinPixelBudget(qint64 theWidth, qint64 theHeight)
-{
-    // Each side is checked alone first, so the product cannot overflow.
-    return theWidth >= 0 && theHeight >= 0 && theWidth <= ourPixelBudget && theHeight <= ourPixelBudget &&
-        theWidth * theHeight <= ourPixelBudget;
-}
-
 QImage RVBitmapDecoder::fitted(const QImage &theImage, const QSize &theSize, const char *theCaller)
 {
     const QImage image = theImage.scaled(theSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);

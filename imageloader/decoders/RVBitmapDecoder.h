@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/RVPixelBudget.h"
 #include "imageloader/drawables/RVDrawable.h"
 #include "imageloader/formats/RVMediaFormatList.h"
 #include "rvimageloader_export.h"
@@ -25,10 +26,8 @@ class QIODevice;
 class RVIMAGELOADER_EXPORT RVBitmapDecoder
 {
 public:
-    /// The most pixels a decode may hold. Files come from cameras and from anywhere else;
-    /// a header may claim any size, and a decoder that believed it would allocate gigabytes.
-    /// Far above real photos.
-    static constexpr qint64 ourPixelBudget = 150 * 1000 * 1000;
+    /// The most pixels a decode may hold (RVPixelBudget).
+    static constexpr qint64 ourPixelBudget = RVPixelBudget::ourMaximumPixels;
 
     virtual ~RVBitmapDecoder();
 
@@ -56,11 +55,11 @@ public:
 
     /// True when an image of that many pixels stays within ourPixelBudget; negative sides
     /// never do.
-    static bool isWithinPixelBudget(qint64 theWidth, qint64 theHeight);
-    static bool isWithinPixelBudget(const QSize &theSize)
+    static bool isWithinPixelBudget(qint64 theWidth, qint64 theHeight)
     {
-        return isWithinPixelBudget(theSize.width(), theSize.height());
+        return RVPixelBudget::contains(theWidth, theHeight);
     }
+    static bool isWithinPixelBudget(const QSize &theSize) { return RVPixelBudget::contains(theSize); }
 
 protected:
     /// Opens theDevice for reading; false, with the warning "<theCaller> could not open

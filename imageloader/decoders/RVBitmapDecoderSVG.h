@@ -9,9 +9,10 @@
  * SVG documents (also gzip-compressed ones, svgz) read and written through QtSvg; the one
  * decoder that hands out vector drawables. The documents come from outside, so they pass
  * the XML loader's guard first, which refuses entity floods, deep nesting and more than
- * 100000 elements with a warning before QtSvg parses anything; so is a document with an
- * <image> that is no embedded photo within the pixel budget (QtSvg reads any other from
- * its path). theFormat and theVariant are not used.
+ * RVXMLLoader::ourMaximumSVGElements elements (counted while an svgz inflates) with a
+ * warning before QtSvg parses anything; so is a document with an <image> that
+ * RVSVGImageReference refuses (QtSvg reads any other from its path). theFormat and
+ * theVariant are not used.
  */
 class RVIMAGELOADER_EXPORT RVBitmapDecoderSVG : public RVBitmapDecoder
 {

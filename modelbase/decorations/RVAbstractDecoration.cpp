@@ -46,6 +46,7 @@ RVAbstractDecoration::RVAbstractDecoration(RVJigType theType, const QFileInfo &t
     , myComposition(registeredImage(theFile))
     , myCategories(theCategories)
     , myWidthHeightRatio(readRatio(theElement))
+    , mySourceFile(theFile.absoluteFilePath())
 {
     // The registry may be made on a worker thread without an event loop.
     if (QCoreApplication *application = QCoreApplication::instance())
@@ -128,13 +129,12 @@ bool RVAbstractDecoration::iWatchThisComposition(const RVSVGComposition &theComp
 
 QString RVAbstractDecoration::sourceFile() const
 {
-    return QFileInfo(visibleDescription()).fileName();
+    return mySourceFile.fileName();
 }
 
 QFileInfo RVAbstractDecoration::dataFile() const
 {
-    const QString path = visibleDescription();
-    return path.isEmpty() ? QFileInfo() : RVFileEncoder::encodedFilenameCLP(QFileInfo(path));
+    return mySourceFile.fileName().isEmpty() ? QFileInfo() : RVFileEncoder::encodedFilenameCLP(mySourceFile);
 }
 
 QString RVAbstractDecoration::productionId() const

@@ -19,7 +19,8 @@ class QPainter;
 /*
  * A decoration the user drags onto a page: clip art, a passe-partout or a decorative
  * frame, drawn from one SVG of the design content. Its file name, unique name, data file
- * and production id come from the SVG image and are never stored.
+ * and production id come from the SVG file it was made of, so a clip art whose SVG is
+ * missing keeps its name (the registry then gives no image, and nothing is drawn).
  *
  * The SVG image belongs to RVSVGImageRegistry, which keeps it for the whole process, so
  * any composition that names it can still reach the renderer cache.
@@ -109,4 +110,5 @@ private:
     mutable std::mutex myRatioMutex;
     double myWidthHeightRatio = 0.0;
     QFileInfo myExclusiveSourceFile;
+    const QFileInfo mySourceFile;
 };

@@ -1,9 +1,9 @@
 #include "xml/svg/RVSVGImage.h"
 
-#include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileEncoder.h"
 #include "core/files/RVFileHandler.h"
 #include "xml/dom/RVDesignContentPath.h"
+#include "xml/svg/RVSVGDocumentReader.h"
 
 #include <QHash>
 
@@ -30,7 +30,10 @@ RVSVGImageType RVSVGImage::type() const
 
 bool RVSVGImage::isValid() const
 {
-    return !myFile.filePath().isEmpty() && myFile.exists();
+    if (myFile.filePath().isEmpty())
+        return false;
+    // The clip-art protection replaces an encoded image's SVG by its protected copy.
+    return myFile.exists() || (myEncoded && RVFileEncoder::encodedFilenameCLP(myFile).exists());
 }
 
 QString RVSVGImage::fileName() const
@@ -73,9 +76,7 @@ QDomDocument RVSVGImage::document()
 {
     const QByteArray bytes =
         myEncoded ? RVFileEncoder::encodeAndCopyCLP(myFile) : RVFileHandler::readBinaryFile(myFile);
-    QDomDocument document;
-    RVXMLLoader::parse(bytes, absoluteFilePath(), &document);
-    return document;
+    return RVSVGDocumentReader::read(bytes, myFile);
 }
 
 bool RVSVGImage::operator==(const RVSVGImageAbstract &theOther) const

@@ -21,7 +21,7 @@ public:
     RVSVGImage(const QDomElement &theElement, bool theEncoded);
 
     RVSVGImageType type() const override;
-    /// The file exists.
+    /// The file exists, or, for an encoded image, its protected copy does.
     bool isValid() const override;
     QString fileName() const;
     QString absoluteFilePath() const;

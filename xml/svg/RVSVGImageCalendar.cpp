@@ -1,8 +1,9 @@
 #include "xml/svg/RVSVGImageCalendar.h"
 
-#include "core/config/RVXMLLoader.h"
 #include "xml/dom/RVXMLBuilder.h"
 #include "xml/log/RVXMLLog.h"
+#include "xml/svg/RVSVGDocumentReader.h"
+#include "xml/svg/RVSVGImageReference.h"
 
 #include <QDebug>
 #include <QHash>
@@ -12,6 +13,7 @@ RVSVGImageCalendar::RVSVGImageCalendar(const QDomDocument &theDocument, const RV
     : RVSVGImageAbstract(theCssSheets)
     , myDocument(theDocument)
 {
+    RVSVGImageReference::confine(&myDocument, QString(), QStringLiteral("RVSVGImageCalendar"));
 }
 
 RVSVGImageCalendar::RVSVGImageCalendar(const QDomElement &theElement)
@@ -22,7 +24,7 @@ RVSVGImageCalendar::RVSVGImageCalendar(const QDomElement &theElement)
         qCWarning(rvXmlLog) << "RVSVGImageCalendar::RVSVGImageCalendar could not find element svgDocument";
         return;
     }
-    RVXMLLoader::parse(text.text(), QStringLiteral("the stored calendar design"), &myDocument);
+    myDocument = RVSVGDocumentReader::read(text.text(), QStringLiteral("the stored calendar design"));
 }
 
 RVSVGImageType RVSVGImageCalendar::type() const

@@ -12,8 +12,10 @@ class RVXML_EXPORT RVSVGImageCalendar : public RVSVGImageAbstract
     Q_OBJECT
 
 public:
+    /// Keeps theDocument, shared, with its <image> elements confined (RVSVGImageReference,
+    /// as for a document without a file).
     RVSVGImageCalendar(const QDomDocument &theDocument, const RVCssSheetTitleIdMap &theCssSheets);
-    /// Parses the text of the child "svgDocument".
+    /// Parses the text of the child "svgDocument" (RVSVGDocumentReader).
     explicit RVSVGImageCalendar(const QDomElement &theElement);
 
     RVSVGImageType type() const override;

@@ -1,8 +1,8 @@
 #include "xml/svg/RVSVGRendererFactory.h"
 
-#include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileEncoder.h"
 #include "xml/svg/RVSVGComposition.h"
+#include "xml/svg/RVSVGDocumentReader.h"
 
 #include <QSvgRenderer>
 
@@ -19,7 +19,7 @@ QSvgRenderer *RVSVGRendererFactory::createRenderer(const RVSVGComposition &theCo
 
 QSvgRenderer *RVSVGRendererFactory::createRenderer(const QFileInfo &theFile) const
 {
-    // The renderer parses for itself, so the bounds of outside XML are checked first.
-    const QByteArray data = RVFileEncoder::encodeAndCopyCLP(theFile);
-    return RVXMLLoader::parse(data, theFile.absoluteFilePath(), nullptr) ? new QSvgRenderer(data) : new QSvgRenderer;
+    // The renderer parses for itself, so it gets only what the checks let through.
+    const QDomDocument document = RVSVGDocumentReader::read(RVFileEncoder::encodeAndCopyCLP(theFile), theFile);
+    return document.isNull() ? new QSvgRenderer : new QSvgRenderer(document.toByteArray(1));
 }

@@ -10,8 +10,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <gmock/gmock.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -51,10 +53,10 @@ qint64 statusKiB(const QByteArray &theField)
     return -1;
 }
 
-// In the child: loads the file on a thread while this one watches the time and the
+// In the child: runs theWork on a thread while this one watches the time and the
 // resident memory, so that a runaway parse is stopped long before it hurts the machine.
-// Reports "<loaded> <milliseconds> <peak growth in MiB>".
-void loadAndReport(const QString &thePath)
+// Reports "<theWork's result> <milliseconds> <peak growth in MiB>".
+void runAndReport(const std::function<bool()> &theWork)
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
@@ -63,7 +65,7 @@ void loadAndReport(const QString &thePath)
     std::atomic<bool> loaded {false};
     QElapsedTimer timer;
     timer.start();
-    QThread *loader = QThread::create([&] { loaded = !RVXMLLoader::loadDocumentElement(QFileInfo(thePath)).isNull(); });
+    QThread *loader = QThread::create([&] { loaded = theWork(); });
     loader->start();
     while (!loader->wait(10)) {
         if (timer.elapsed() > 10000 || statusKiB("VmRSS") - before > 1024 * 1024) {
@@ -76,6 +78,26 @@ void loadAndReport(const QString &thePath)
     const qint64 peak = peakReset ? statusKiB("VmHWM") : statusKiB("VmRSS");
     RVTestChild::report(QStringLiteral("%1 %2 %3").arg(int(loaded.load())).arg(elapsed).arg((peak - before) / 1024));
     ::_exit(0);
+}
+
+void loadAndReport(const QString &thePath)
+{
+    runAndReport([&] { return !RVXMLLoader::loadDocumentElement(QFileInfo(thePath)).isNull(); });
+}
+
+QByteArray gzipped(const QByteArray &thePlain)
+{
+    z_stream stream {};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray packed(int(deflateBound(&stream, uLong(thePlain.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(thePlain.constData()));
+    stream.avail_in = uInt(thePlain.size());
+    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
 }
 
 class RVXMLLoaderTest : public ::testing::Test
@@ -177,6 +199,63 @@ TEST_F(RVXMLLoaderTest, MoreElementsThanTheBoundAreRefused)
         capture.messages().at(0).toStdString(),
         ::testing::AllOf(::testing::HasSubstr("past-bound"), ::testing::HasSubstr("more than 1000000 elements")));
     EXPECT_THAT(capture.messages().at(1).toStdString(), ::testing::HasSubstr("more than 10 elements"));
+}
+
+// An svgz of a million elements inflates to 30 MB: it is counted while it inflates and
+// stops at the SVG bound with a few MiB in memory, not after its whole text is there.
+TEST_F(RVXMLLoaderTest, CompressedDocumentsStopInflatingAtTheBound)
+{
+    if (RVTestChild::isChild()) {
+        const QByteArray packed = RVTestEnvironment::readFile(qEnvironmentVariable(hostileFileVariable));
+        runAndReport([&] {
+            RVMessageCapture capture;
+            return RVXMLLoader::inflated(packed, QStringLiteral("bomb.svgz"), RVXMLLoader::ourMaximumSVGElements)
+                       .isNull() &&
+                capture.count(QStringLiteral("refused: more than 100000 elements")) == 1;
+        });
+    }
+    const QByteArray element = "<rect width=\"1\" height=\"1\"/>";
+    const QByteArray plain = "<svg>" + element.repeated(1100 * 1000) + "</svg>";
+    ASSERT_LT(plain.size(), RVXMLLoader::ourMaximumFileSize);
+    const QString path = myTree.write(QStringLiteral("bomb.svgz"), gzipped(plain));
+    RVTestChild child;
+    child.start({{QString::fromLatin1(hostileFileVariable), path}});
+    const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+    child.waitForFinished();
+    ASSERT_EQ(report.size(), 3) << child.standardError().right(2000).constData();
+    EXPECT_EQ(report.at(0), QStringLiteral("1"));
+    // The whole text alone would be 30 MB.
+    EXPECT_LT(report.at(2).toInt(), 24);
+
+    // Ordinary data: plain text unchanged, svgz inflated, a broken stream refused by name.
+    const QByteArray svg = "<svg><rect/></svg>";
+    const QByteArray packed = gzipped(svg);
+    const struct
+    {
+        const char *name;
+        QByteArray data;
+        QByteArray inflated;
+        const char *warning;
+    } rows[] = {
+        {"plain", svg, svg, nullptr},
+        {"svgz", packed, svg, nullptr},
+        {"truncated", packed.left(packed.size() - 12), QByteArray(), "damaged gzip data"},
+        {"at the bound", gzipped("<svg>" + element.repeated(9) + "</svg>"), "<svg>" + element.repeated(9) + "</svg>",
+         nullptr},
+        {"past the bound", gzipped("<svg>" + element.repeated(10) + "</svg>"), QByteArray(),
+         "refused: more than 10 elements"},
+        {"flood", gzipped(QByteArray(RVXMLLoader::ourMaximumFileSize + 1, ' ')), QByteArray(), "bytes inflated"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        RVMessageCapture capture;
+        EXPECT_EQ(RVXMLLoader::inflated(row.data, QString::fromLatin1(row.name), 10), row.inflated);
+        ASSERT_EQ(capture.messages().size(), row.warning ? 1 : 0);
+        if (row.warning) {
+            EXPECT_THAT(capture.messages().first().toStdString(),
+                        ::testing::AllOf(::testing::HasSubstr(row.name), ::testing::HasSubstr(row.warning)));
+        }
+    }
 }
 
 TEST_F(RVXMLLoaderTest, ParseTakesBytesInTheirDeclaredEncodingAndChecksWithoutADocument)

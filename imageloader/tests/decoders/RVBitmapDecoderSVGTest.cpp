@@ -142,7 +142,8 @@ TEST(RVBitmapDecoderSVGTest, EntityFloodsAndDeepNestingAreRefusedBeforeRendering
     RVMessageCapture capture;
     const QByteArray flood = gzipped(QByteArray(40 * 1024 * 1024, ' '));
     EXPECT_TRUE(decoder.decode(flood, "svg", QSize(-1, -1), 0).isNull());
-    EXPECT_EQ(capture.count(QStringLiteral("svgz-Daten defekt oder zu gross")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("refused: more than 33554432 bytes inflated")), 1);
+    EXPECT_EQ(capture.messages().size(), 1);
 }
 
 TEST(RVBitmapDecoderSVGTest, WritesImagesAndDrawablesAsSvg)

@@ -348,10 +348,10 @@ TEST_F(RVDecorationRegistryTest, FilesOutsideTheDecorationsFolderAreRefused)
     QStringList names;
     for (const RVAbstractDecoration *decoration : registry->decorations())
         names.append(decoration->uniqueName());
-    // missing.svg is no valid SVG, so it has no file name: a decoration that paints nothing.
+    // missing.svg is no valid SVG: a decoration that paints nothing but keeps its name.
     EXPECT_EQ(names,
               QStringList({QStringLiteral("clipart_inside.svg"), QStringLiteral("clipart_deep.svg"),
-                           QStringLiteral("clipart_")}));
+                           QStringLiteral("clipart_missing.svg")}));
     for (const RVAbstractDecoration *decoration : registry->decorations()) {
         for (const QFileInfo &file : decoration->associatedFiles())
             EXPECT_TRUE(directories->isInTavelloDirs(file.absoluteFilePath())) << file.absoluteFilePath().toStdString();

@@ -1,3 +1,4 @@
+#include "core/files/RVFileEncoder.h"
 #include "modelbase/decorations/RVAbstractDecorationList.h"
 #include "modelbase/decorations/RVDecorationClipart.h"
 #include "modelbase/jigs/RVJigStatusRepository.h"
@@ -70,6 +71,36 @@ protected:
 };
 
 } // namespace
+
+// The clip-art protection replaces a clip art's SVG by its protected copy: at the next
+// start the clip art is still drawn from the copy. A clip art whose SVG is gone keeps
+// its name, so templates and the recycle bin still find it.
+TEST_F(RVDecorationTest, ProtectedAndMissingClipArtsKeepTheirNames)
+{
+    const QString svg = writeDecorations(QStringLiteral("cliparts/kept.svg"), RVDecorationSvgs::FRAME);
+    RVFileEncoder::encodeAndCopyCLP(QFileInfo(svg));
+    ASSERT_FALSE(QFileInfo::exists(svg));
+    const struct
+    {
+        const char *name;
+        bool drawn;
+    } rows[] = {{"kept", true}, {"gone", false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromLatin1(row.name);
+        myDecorations.push_back(std::make_unique<RVCountingClipart>(
+            RVThematicCategorySet(),
+            element(QStringLiteral("<clipart file=\"cliparts/%1.svg\"/>").arg(name), QStringLiteral("clipart")),
+            QDir(decorationsPath())));
+        const RVCountingClipart *decoration = myDecorations.back().get();
+        EXPECT_EQ(decoration->uniqueName(), QStringLiteral("clipart_%1.svg").arg(name));
+        EXPECT_EQ(decoration->createKey().sourceFile(), name + QStringLiteral(".svg"));
+        EXPECT_EQ(decoration->productionId(), name);
+        EXPECT_EQ(decoration->dataFile().absoluteFilePath(),
+                  decorationsPath(QStringLiteral("cliparts/%1.clp").arg(name)));
+        EXPECT_EQ(decoration->composition().isValid(), row.drawn);
+    }
+}
 
 TEST_F(RVDecorationTest, NamesIdsAndFilesComeFromTheSvg)
 {

@@ -3,6 +3,7 @@
 #include "core/files/RVFileEncoder.h"
 #include "testsupport/RVDesignContentFixture.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
 #include "xml/css/RVCssSheetCache.h"
 #include "xml/svg/RVDocumentCache.h"
 #include "xml/svg/RVSVGCompiler.h"
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/resource.h>
 #include <thread>
 
 using RVSVGTestDocuments::parse;
@@ -94,10 +96,15 @@ TEST_F(RVSVGImageTest, DocumentsOfPlainAndProtectedFiles)
     EXPECT_EQ(plain.id(), QStringLiteral("categories/cards/card.svg"));
     EXPECT_EQ(plain.fileName(), QStringLiteral("card.svg"));
     const QString clipArt = writeContent(QStringLiteral("categories/cliparts/star.svg"), CARD);
-    // The protection makes its copy on the first read.
+    // The protection replaces the SVG by its copy on the first read; at the next start the
+    // image is still valid and registered, but only when read through the protection.
     RVFileEncoder::encodeAndCopyCLP(QFileInfo(clipArt));
+    ASSERT_FALSE(QFileInfo::exists(clipArt));
     RVSVGImage encoded(QFileInfo(clipArt), RVCssSheetTitleIdMap(), true);
+    EXPECT_TRUE(encoded.isValid());
     EXPECT_EQ(encoded.document().documentElement().tagName(), QStringLiteral("svg"));
+    EXPECT_NE(RVSVGImageRegistry::instance()->find(QFileInfo(clipArt), RVCssSheetTitleIdMap(), true), nullptr);
+    EXPECT_FALSE(RVSVGImage(QFileInfo(clipArt), RVCssSheetTitleIdMap(), false).isValid());
     const QString broken = writeContent(QStringLiteral("categories/cards/broken.svg"), "<svg><g></svg>");
     EXPECT_TRUE(RVSVGImage(QFileInfo(broken), RVCssSheetTitleIdMap(), false).document().isNull());
 }
@@ -187,6 +194,44 @@ TEST_F(RVSVGImageTest, DesignFilesAreReadThroughTheBoundsOfOutsideXML)
     EXPECT_TRUE(std::unique_ptr<QSvgRenderer>(RVSVGRendererFactory::instance()->createRenderer(QFileInfo(myCardPath)))
                     ->isValid());
     EXPECT_EQ(capture.messages().size(), 2);
+}
+
+// A page of 990,000 elements (27 MB) once took 2.3 GB and seconds in the registry and the
+// renderer: designs are held to the SVG bound before any DOM or QtSvg sees them. Measured
+// in a child process, whose peak resident memory is its own.
+TEST_F(RVSVGImageTest, AnOversizedDesignIsRefusedBeforeItTakesMemory)
+{
+    const char *const pathVariable = "RV_SVG_OVERSIZED_DESIGN";
+    const auto peakMiB = [] {
+        struct rusage usage
+        {
+        };
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    };
+    if (RVTestChild::isChild()) {
+        const QFileInfo page(qEnvironmentVariable(pathVariable));
+        const long before = peakMiB();
+        RVMessageCapture capture;
+        RVSVGImageAbstract *image = RVSVGImageRegistry::instance()->find(page, RVCssSheetTitleIdMap(), false);
+        const bool refused = image && RVDocumentCache::instance()->document(image).isNull() &&
+            !std::unique_ptr<QSvgRenderer>(RVSVGRendererFactory::instance()->createRenderer(page))->isValid() &&
+            capture.count(QStringLiteral("refused: more than 100000 elements")) == 2;
+        RVTestChild::report(QStringLiteral("%1 %2").arg(int(refused)).arg(peakMiB() - before));
+        return;
+    }
+    const QByteArray element = "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
+    const QString page =
+        writeContent(QStringLiteral("categories/cards/page.svg"),
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\">" + element.repeated(990000) + "</svg>");
+    RVTestChild child;
+    child.start({{QString::fromLatin1(pathVariable), page}});
+    const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+    EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(2000).toStdString();
+    ASSERT_EQ(report.size(), 2) << child.standardError().right(2000).toStdString();
+    EXPECT_EQ(report.at(0), QStringLiteral("1"));
+    // The file's bytes and their text, far from the gigabytes of a DOM.
+    EXPECT_LT(report.at(1).toLong(), 400);
 }
 
 TEST_F(RVSVGImageTest, ManyThreadsRegisterWhileTheGuiThreadChangesTitleMaps)
