@@ -9,6 +9,7 @@
 #include "foto/model/RVFotoKeyFileInfo.h"
 #include "foto/status/RVFotoStatusRegistry.h"
 #include "imageloader/loader/RVImageLoader.h"
+#include "xml/dom/RVPictureFile.h"
 #include "xml/dom/RVXMLBuilder.h"
 #include "xml/dom/RVXMLParser.h"
 
@@ -45,8 +46,17 @@ RVCalendarEvent::RVCalendarEvent(const QDomElement &theElement)
     , myRecurrent(RVXMLParser::boolText(theElement, QStringLiteral("Recurrent"), true))
 {
     const QString image = RVXMLParser::text(theElement, QStringLiteral("Image"), QString());
-    if (!image.isEmpty())
-        myFoto = RVFoto(RVFotoKeyFileInfo(imageDirectory(), image, RVVideoFrameDescriptor()));
+    if (image.isEmpty())
+        return;
+    // The event file may come from anywhere: its pictures are only those of the folder.
+    const QDir folder = imageDirectory();
+    if (!RVDirectoryConfig::isInside(folder.absoluteFilePath(image), {folder})) {
+        qCWarning(rvCalendarLog).noquote()
+            << QStringLiteral("RVCalendarEvent: Bild ausserhalb von \"%1\" abgelehnt: \"%2\"")
+                   .arg(folder.absolutePath(), image);
+        return;
+    }
+    myFoto = RVFoto(RVFotoKeyFileInfo(folder, image, RVVideoFrameDescriptor()));
 }
 
 bool RVCalendarEvent::isValid() const
@@ -65,7 +75,7 @@ bool RVCalendarEvent::isAtDay(const QDate &theDate) const
 
 QImage RVCalendarEvent::image() const
 {
-    if (!myFoto.isValid())
+    if (!myFoto.isValid() || usableImageFile().filePath().isEmpty())
         return QImage();
     const QImage image = RVFotoAccess::fullRes(myFoto, RVBackgroundJobPriorityImmediate).image();
     // A missing or undecodable file comes back as the caches' "broken" placeholder.
@@ -80,6 +90,13 @@ QSize RVCalendarEvent::imageSize() const
 QFileInfo RVCalendarEvent::imagePath() const
 {
     return RVFotoAccess::localFileInfo(myFoto);
+}
+
+QFileInfo RVCalendarEvent::usableImageFile() const
+{
+    const QString path = imagePath().filePath().isEmpty() ? QString() : imagePath().absoluteFilePath();
+    const QString usable = RVPictureFile::confined(path, QString(), {imageDirectory()});
+    return usable.isEmpty() ? QFileInfo() : QFileInfo(usable);
 }
 
 void RVCalendarEvent::setFoto(const QFileInfo &theFile)

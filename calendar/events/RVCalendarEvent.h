@@ -27,7 +27,8 @@ public:
     RVCalendarEvent() = default;
     RVCalendarEvent(const QString &theName, const QDateTime &theDateTime, bool theRecurrent, const RVFoto &theFoto);
     /// A "CalendarEvent" element: Name, DateTime (ISO), Recurrent (yes when missing) and
-    /// Image (a bare name lies in the image folder).
+    /// Image (a bare name lies in the image folder). An Image that leads out of the image
+    /// folder, its links resolved, gives no picture and a warning.
     explicit RVCalendarEvent(const QDomElement &theElement);
 
     QString description() const { return myName; }
@@ -42,11 +43,15 @@ public:
     /// in leap years).
     bool isAtDay(const QDate &theDate) const;
 
-    /// The picture at full resolution, loaded now; null without one.
+    /// The picture at full resolution, loaded now; null without one or when its file is
+    /// no usableImageFile().
     QImage image() const;
     QSize imageSize() const;
     /// The picture's file; empty without one.
     QFileInfo imagePath() const;
+    /// imagePath() when it is a picture file that may be loaded now: a regular file inside
+    /// the image folder within the pixel budget (RVPictureFile); empty otherwise.
+    QFileInfo usableImageFile() const;
     /// Takes a reduced copy of theFile into the image folder under a unique name; a file
     /// that does not exist removes the picture.
     void setFoto(const QFileInfo &theFile);

@@ -159,8 +159,8 @@ QPair<QString, QSize> RVCalendarEventRegistry::imageFile(const QDate &theDate,
                                                          const RVCalendariumHolidayConfig &theConfig)
 {
     for (const RVCalendarEvent &event : eventsAt(theDate, theConfig)) {
-        const QFileInfo path = event.imagePath();
-        if (!path.filePath().isEmpty() && path.isFile())
+        const QFileInfo path = event.usableImageFile();
+        if (!path.filePath().isEmpty())
             return qMakePair(path.absoluteFilePath(), event.imageSize());
     }
     return qMakePair(QString(), QSize(-1, -1));

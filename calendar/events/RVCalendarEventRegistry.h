@@ -40,8 +40,9 @@ public:
 
     /// The names of the day's events; none when the configuration hides events.
     QStringList descriptions(const QDate &theDate, const RVCalendariumHolidayConfig &theConfig) override;
-    /// The picture file of the day's first event that has one, with its size; an empty
-    /// path and (-1, -1) when none has.
+    /// The picture file of the day's first event that has a usable one
+    /// (RVCalendarEvent::usableImageFile), with its size; an empty path and (-1, -1) when
+    /// none has.
     QPair<QString, QSize> imageFile(const QDate &theDate, const RVCalendariumHolidayConfig &theConfig) override;
     /// The picture of the day's first event that has one that loads.
     QImage eventImage(const QDate &theDate, const RVCalendariumHolidayConfig &theConfig) const;

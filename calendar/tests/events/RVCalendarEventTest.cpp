@@ -1,14 +1,18 @@
 #include "calendar/events/RVCalendarEvent.h"
 
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVPictureHeaders.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QDomDocument>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,8 +109,9 @@ TEST(RVCalendarEventTest, ElementForms)
     EXPECT_TRUE(fromXml(QStringLiteral("<Recurrent>vielleicht</Recurrent>")).isRecurrent());
     EXPECT_EQ(fromXml(QStringLiteral("<Image>a.jpg</Image>")).imagePath().absoluteFilePath(),
               RVCalendarEvent::imageDirectory().absoluteFilePath(QStringLiteral("a.jpg")));
-    EXPECT_EQ(fromXml(QStringLiteral("<Image>/elsewhere/b.jpg</Image>")).imagePath().absoluteFilePath(),
-              QStringLiteral("/elsewhere/b.jpg"));
+    RVMessageCapture capture;
+    EXPECT_TRUE(fromXml(QStringLiteral("<Image>/elsewhere/b.jpg</Image>")).imagePath().filePath().isEmpty());
+    EXPECT_EQ(capture.count(QStringLiteral("abgelehnt: \"/elsewhere/b.jpg\"")), 1);
 
     // Written and read back, an event is the same.
     RVCalendarEvent event(QStringLiteral("Grüße <&>"), midnight(2016, 2, 29), false, RVFoto());
@@ -119,6 +124,52 @@ TEST(RVCalendarEventTest, ElementForms)
     EXPECT_EQ(written.firstChildElement(QStringLiteral("Recurrent")).text(), QStringLiteral("no"));
     EXPECT_EQ(RVCalendarEvent(written), event);
     EXPECT_FALSE(root.lastChildElement().hasChildNodes()) << "an invalid event's element stays empty";
+}
+
+// The event file may name any path, and the picture is loaded at full resolution: only
+// regular picture files of the image folder within the pixel budget are shown.
+TEST(RVCalendarEventTest, PicturesComeOnlyFromTheImageFolder)
+{
+    const QDir folder = RVCalendarEvent::imageDirectory();
+    RVTestTree outside;
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString inside = folder.absoluteFilePath(QStringLiteral("inside.png"));
+    ASSERT_TRUE(red.save(inside));
+    const QString elsewhere = outside.path(QStringLiteral("private.png"));
+    ASSERT_TRUE(red.save(elsewhere));
+    const QString links[][2] = {{elsewhere, QStringLiteral("out.png")},
+                                {QStringLiteral("inside.png"), QStringLiteral("alias.png")}};
+    for (const auto &link : links)
+        ASSERT_TRUE(QFile::link(link[0], folder.absoluteFilePath(link[1])));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.absoluteFilePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+    RVTestEnvironment::writeFile(folder.absolutePath(), QStringLiteral("huge.bmp"),
+                                 RVPictureHeaders::bmpClaiming(20000, 20000));
+    const struct
+    {
+        QString image;
+        bool kept;
+        bool shown;
+    } rows[] = {
+        {QStringLiteral("inside.png"), true, true},
+        {inside, true, true},
+        {QStringLiteral("alias.png"), true, true},
+        {elsewhere, false, false},
+        {QStringLiteral("../../../../../..") + elsewhere, false, false},
+        {QStringLiteral("out.png"), false, false},
+        {QStringLiteral("pipe.png"), true, false},
+        {QStringLiteral("huge.bmp"), true, false},
+        {QStringLiteral("missing.png"), true, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.image.toStdString());
+        RVMessageCapture capture;
+        const RVCalendarEvent event = fromXml(QStringLiteral("<Image>%1</Image>").arg(row.image));
+        EXPECT_EQ(!event.imagePath().filePath().isEmpty(), row.kept);
+        EXPECT_EQ(capture.count(QStringLiteral("abgelehnt")), row.kept ? 0 : 1);
+        EXPECT_EQ(!event.usableImageFile().filePath().isEmpty(), row.shown);
+        EXPECT_EQ(!event.image().isNull(), row.shown);
+    }
 }
 
 TEST(RVCalendarEventTest, TakingAPictureMakesAReducedUprightCopy)
