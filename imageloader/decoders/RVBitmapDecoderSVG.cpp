@@ -2,7 +2,6 @@
 
 #include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileHandler.h"
-#include "imageloader/decoders/RVBitmapDecoderQt.h"
 #include "imageloader/drawables/RVDrawableInterfaceQImage.h"
 #include "imageloader/log/RVImageLoaderLog.h"
 #include "xml/svg/RVSVGImageReference.h"

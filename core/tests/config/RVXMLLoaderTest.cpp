@@ -1,5 +1,6 @@
 #include "core/config/RVXMLLoader.h"
 
+#include "testsupport/RVGzip.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -13,7 +14,8 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <unistd.h>
-#include <zlib.h>
+
+using RVGzip::gzipped;
 
 namespace {
 
@@ -83,21 +85,6 @@ void runAndReport(const std::function<bool()> &theWork)
 void loadAndReport(const QString &thePath)
 {
     runAndReport([&] { return !RVXMLLoader::loadDocumentElement(QFileInfo(thePath)).isNull(); });
-}
-
-QByteArray gzipped(const QByteArray &thePlain)
-{
-    z_stream stream {};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray packed(int(deflateBound(&stream, uLong(thePlain.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(thePlain.constData()));
-    stream.avail_in = uInt(thePlain.size());
-    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
-    stream.avail_out = uInt(packed.size());
-    deflate(&stream, Z_FINISH);
-    packed.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    return packed;
 }
 
 class RVXMLLoaderTest : public ::testing::Test

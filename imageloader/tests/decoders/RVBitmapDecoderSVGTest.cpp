@@ -2,6 +2,7 @@
 
 #include "imageloader/tests/RVBoundedChild.h"
 #include "imageloader/tests/RVDecoderFixtures.h"
+#include "testsupport/RVGzip.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 
@@ -14,7 +15,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
-#include <zlib.h>
+
+using RVGzip::gzipped;
 
 namespace {
 
@@ -22,21 +24,6 @@ namespace {
 const QByteArray ourDocument = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\" "
                                "viewBox=\"0 0 400 200\"><rect x=\"150\" y=\"50\" width=\"100\" height=\"100\" "
                                "fill=\"#ff0000\"/></svg>";
-
-QByteArray gzipped(const QByteArray &theData)
-{
-    z_stream stream {};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&stream, uLong(theData.size()))) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(theData.constData()));
-    stream.avail_in = uInt(theData.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    return out;
-}
 
 QByteArray entityBomb()
 {
