@@ -320,7 +320,7 @@ QByteArray RVXMLLoader::inflated(const QByteArray &theData, const QString &theSo
             document.append(chunk, produced);
             if (!ended)
                 reader.addData(QByteArray(chunk, produced));
-            // A reader that ran out of data waits at its end for the next piece. Only the
+            // A reader that ran out of data waits at its end for the next chunk. Only the
             // bounds are judged here: once the document ends or the reader finds it
             // malformed (entity references included), the rest is for the parse to judge.
             QXmlStreamReader::TokenType token = QXmlStreamReader::NoToken;
