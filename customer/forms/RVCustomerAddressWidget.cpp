@@ -70,7 +70,9 @@ RVCustomerAddressWidget::RVCustomerAddressWidget(QWidget *theParent, const QStri
     scrollArea->setWidgetResizable(true);
     auto *main = new QWidget(scrollArea);
     main->setObjectName(QStringLiteral("MainAddressWidget"));
-    main->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    // Minimum-expanding across would keep the fields at their preferred width and scroll them
+    // sideways in any form narrower than that; they shrink to the form's width instead.
+    main->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
     auto *mainLayout = new QVBoxLayout(main);
     mainLayout->setContentsMargins(0, 0, 0, 0);
     if (requiresAddressCheck()) {

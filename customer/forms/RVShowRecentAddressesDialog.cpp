@@ -3,11 +3,16 @@
 #include "customer/config/RVCountryList.h"
 #include "customer/record/RVAddressManager.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -39,7 +44,8 @@ RVShowRecentAddressesDialog::RVShowRecentAddressesDialog(QWidget *theParent)
     setWindowTitle(tr("zuletzt gespeicherte Adressen"));
     setModal(true);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(tr("Wählen Sie bitte eine Adresse, die geladen werden soll."), this), 0, 0,
+    // Across all three button columns, or the first column alone is as wide as the sentence.
+    layout->addWidget(new QLabel(tr("Wählen Sie bitte eine Adresse, die geladen werden soll."), this), 0, 0, 1, 3,
                       Qt::AlignLeft);
     layout->addWidget(myAddressTable, 1, 0, 1, 3);
     QPushButton *load = button(tr("Adresse laden"), this);
@@ -52,7 +58,11 @@ RVShowRecentAddressesDialog::RVShowRecentAddressesDialog(QWidget *theParent)
     connect(deleteAll, &QPushButton::clicked, this, &RVShowRecentAddressesDialog::deleteAllAddresses);
     connect(cancel, &QPushButton::clicked, this, &RVShowRecentAddressesDialog::cancelDialogButtonClicked);
 
+    // The dialog opens as large as its rows and columns, within the screen.
+    myAddressTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    myAddressTable->viewport()->installEventFilter(this);
     myAddressTable->verticalHeader()->hide();
+    myAddressTable->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     myAddressTable->horizontalHeader()->setSectionsClickable(false);
     myAddressTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     myAddressTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,10 +91,8 @@ int RVShowRecentAddressesDialog::runMe(const QList<QMap<RVCustomerFieldType, QSt
                                        bool theColumnChoice)
 {
     loadOrderByAndColumnIndexMaps(theColumnChoice);
-    for (auto it = myFieldByColumn.constBegin(); it != myFieldByColumn.constEnd(); ++it) {
+    for (auto it = myFieldByColumn.constBegin(); it != myFieldByColumn.constEnd(); ++it)
         myAddressTable->insertColumn(it.key());
-        myAddressTable->setHorizontalHeaderItem(it.key(), new QTableWidgetItem(it.value().description()));
-    }
     for (int row = 0; row < theAddresses.size(); ++row) {
         myAddressTable->insertRow(row);
         for (auto it = myColumnByField.constBegin(); it != myColumnByField.constEnd(); ++it) {
@@ -94,12 +102,55 @@ int RVShowRecentAddressesDialog::runMe(const QList<QMap<RVCustomerFieldType, QSt
         }
     }
     myAddressTable->horizontalHeader()->setStretchLastSection(true);
-    myAddressTable->resizeColumnsToContents();
+    setHeadersAndMeasureColumns();
     myAddressTable->resizeRowsToContents();
     myAddressTable->selectRow(0);
+    // Qt opens a window at two thirds of the screen at most; the table may use all of it.
+    resize(sizeHint().boundedTo(screen()->availableGeometry().size()));
     myResult = -1;
     exec();
     return myResult;
+}
+
+void RVShowRecentAddressesDialog::setHeadersAndMeasureColumns()
+{
+    // What the cells alone need, measured before the headers have their texts.
+    QHeaderView *header = myAddressTable->horizontalHeader();
+    myAddressTable->resizeColumnsToContents();
+    myCellWidths.clear();
+    for (int column = 0; column < myAddressTable->columnCount(); ++column)
+        myCellWidths.append(std::max(header->minimumSectionSize(), myAddressTable->columnWidth(column)));
+    for (auto it = myFieldByColumn.constBegin(); it != myFieldByColumn.constEnd(); ++it) {
+        auto *item = new QTableWidgetItem(it.value().description());
+        item->setToolTip(item->text());
+        myAddressTable->setHorizontalHeaderItem(it.key(), item);
+    }
+    myAddressTable->resizeColumnsToContents();
+    myNaturalWidths.clear();
+    for (int column = 0; column < myAddressTable->columnCount(); ++column)
+        myNaturalWidths.append(std::max(myCellWidths.at(column), myAddressTable->columnWidth(column)));
+}
+
+bool RVShowRecentAddressesDialog::eventFilter(QObject *theWatched, QEvent *theEvent)
+{
+    if (theWatched == myAddressTable->viewport() && theEvent->type() == QEvent::Resize)
+        fitColumns();
+    return QDialog::eventFilter(theWatched, theEvent);
+}
+
+void RVShowRecentAddressesDialog::fitColumns()
+{
+    const int available = myAddressTable->viewport()->width();
+    const int natural = std::accumulate(myNaturalWidths.cbegin(), myNaturalWidths.cend(), 0);
+    const int cells = std::accumulate(myCellWidths.cbegin(), myCellWidths.cend(), 0);
+    // The share of each header's extra width that still fits: 1 keeps every header whole.
+    const double share = natural <= available ? 1.0
+        : available <= cells                  ? 0.0
+                                              : double(available - cells) / double(natural - cells);
+    for (int column = 0; column < myNaturalWidths.size(); ++column) {
+        const int extra = myNaturalWidths.at(column) - myCellWidths.at(column);
+        myAddressTable->setColumnWidth(column, myCellWidths.at(column) + int(extra * share));
+    }
 }
 
 QString RVShowRecentAddressesDialog::resolveStateProvinceCode(const RVCustomerFieldType &theType,

@@ -7,6 +7,7 @@
 #include "guiwidgets/frame/RVAppearanceConfig.h"
 #include "guiwidgets/views/RVRenderFunctions.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTextOption>
 #include <QTransform>
@@ -43,7 +44,7 @@ void RVFotoDelegate::paint(QPainter *thePainter, const QStyleOptionViewItem &the
                            const QModelIndex &theIndex) const
 {
     QRect rect = theOption.rect;
-    rect.setBottom(rect.bottom() - heightForText());
+    rect.setBottom(rect.bottom() - heightForText(theOption.font));
     paintBackground(thePainter, theOption, rect);
     const bool geoTagged = fotoIsGeoTagged(theIndex);
     if (geoTagged || thereAreStars(theIndex)) {
@@ -59,14 +60,16 @@ void RVFotoDelegate::paint(QPainter *thePainter, const QStyleOptionViewItem &the
     paintFrame(thePainter, theOption);
     if (showText()) {
         thePainter->save();
-        thePainter->drawText(QRectF(rectForText(theOption.rect)), visibleDescription(theIndex), QTextOption());
+        thePainter->setFont(theOption.font);
+        thePainter->drawText(QRectF(rectForText(theOption.rect, theOption.font)), visibleDescription(theIndex),
+                             QTextOption());
         thePainter->restore();
     }
 }
 
-QSize RVFotoDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+QSize RVFotoDelegate::sizeHint(const QStyleOptionViewItem &theOption, const QModelIndex &) const
 {
-    return QSize(mySizeHint.width(), mySizeHint.height() + heightForText());
+    return QSize(mySizeHint.width(), mySizeHint.height() + heightForText(theOption.font));
 }
 
 void RVFotoDelegate::disableText()
@@ -95,9 +98,12 @@ bool RVFotoDelegate::showText() const
     return RVConfigFoto::instance()->showFilenamesInBrowser() && !myTextDisabled;
 }
 
-int RVFotoDelegate::heightForText() const
+int RVFotoDelegate::heightForText(const QFont &theFont) const
 {
-    return showText() ? TEXT_HEIGHT : 0;
+    if (!showText())
+        return 0;
+    // A name needs the font's whole height inside the insets, or its descenders are cut.
+    return std::max(TEXT_HEIGHT, QFontMetrics(theFont).height() + 2 * TEXT_INSET);
 }
 
 QRect RVFotoDelegate::rectForFoto(const QRect &theRect) const
@@ -117,10 +123,10 @@ QRect RVFotoDelegate::rectForCompass(const QRect &theRect) const
     return shrink(theRect, STARS_INSET);
 }
 
-QRect RVFotoDelegate::rectForText(const QRect &theRect) const
+QRect RVFotoDelegate::rectForText(const QRect &theRect, const QFont &theFont) const
 {
     QRect rect = theRect;
-    rect.setTop(rect.bottom() + 1 - heightForText());
+    rect.setTop(rect.bottom() + 1 - heightForText(theFont));
     return shrink(rect, TEXT_INSET);
 }
 
@@ -241,7 +247,7 @@ void RVFotoDelegate::paintFrame(QPainter *thePainter, const QStyleOptionViewItem
     const int width = thePainter->pen().width();
     const QRect &item = theOption.rect;
     thePainter->drawRect(QRect(item.left() + width / 2, item.top() + width / 2, item.width() - width,
-                               item.height() - width - heightForText()));
+                               item.height() - width - heightForText(theOption.font)));
     thePainter->restore();
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QAbstractItemModel;
+class QFont;
 class RVFotoFilmStripCache;
 
 /*
@@ -44,12 +45,13 @@ public:
     int heightForStars(const QRect &theRect) const;
     /// File names are switched on in the photo settings and text was never disabled.
     bool showText() const;
-    int heightForText() const;
+    /// The name strip: 23 pixels, or more when theFont needs more to show a name whole.
+    int heightForText(const QFont &theFont) const;
     QRect rectForFoto(const QRect &theRect) const;
     QRect rectForStars(const QRect &theRect) const;
     QRect rectForCompass(const QRect &theRect) const;
-    /// The name strip at the bottom of theRect, shrunk by the name inset.
-    QRect rectForText(const QRect &theRect) const;
+    /// The name strip for theFont at the bottom of theRect, shrunk by the name inset.
+    QRect rectForText(const QRect &theRect, const QFont &theFont) const;
     /// The row's photo of a photo list model; the null photo for any other model.
     RVFoto foto(const QModelIndex &theIndex) const;
     bool fotoIsGeoTagged(const QModelIndex &theIndex) const;

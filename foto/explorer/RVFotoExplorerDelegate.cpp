@@ -24,7 +24,7 @@ void RVFotoExplorerDelegate::paint(QPainter *thePainter, const QStyleOptionViewI
 {
     RVFotoDelegate::paint(thePainter, theOption, theIndex);
     QRect rect = theOption.rect;
-    rect.setBottom(rect.bottom() - heightForText());
+    rect.setBottom(rect.bottom() - heightForText(theOption.font));
     paintHook(thePainter, rect, theIndex);
 }
 

@@ -9,6 +9,7 @@
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -245,4 +248,33 @@ TEST(RVCustomerAddressWidgetLayouts, ConfiguredLayouts)
     RVCustomer::instance()->set(CUSTOMER_FIELD_CITY, QStringLiteral("kept"), ID);
     form.copyScreenToCustomer();
     EXPECT_EQ(RVCustomer::instance()->get(CUSTOMER_FIELD_CITY, ID), QStringLiteral("kept"));
+}
+
+TEST_F(RVCustomerAddressWidgetTest, FieldsFitEveryWidthFromTheReportedMinimum)
+{
+    RVCustomerAddressWidget form(nullptr, ID, QStringLiteral("billing"), true, nullptr);
+    form.setAddressId(ID);
+    form.show();
+    auto *scrollArea = form.findChild<QScrollArea *>(QStringLiteral("AddressScrollArea"));
+    ASSERT_NE(scrollArea, nullptr);
+    for (const bool company : {false, true}) {
+        form.findChild<QRadioButton *>(company ? QStringLiteral("CompanyRadioButton")
+                                               : QStringLiteral("PrivateRadioButton"))
+            ->click();
+        for (const int width : {form.minimumSizeHint().width(), 500, 1000}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(company).arg(width).toStdString());
+            form.resize(width, 400);
+            QApplication::processEvents();
+            form.grab().save(RVStagedResources::screenshotPath(
+                QStringLiteral("address_form_%1_%2.png").arg(company ? "company" : "private").arg(width)));
+            EXPECT_FALSE(scrollArea->horizontalScrollBar()->isVisible());
+            const QRect viewport = scrollArea->viewport()->rect();
+            QWidget *current = form.findChild<QStackedWidget *>()->currentWidget();
+            for (QFrame *frame : current->findChildren<QFrame *>(QStringLiteral("AddressFrame"))) {
+                const QRect shown(frame->mapTo(scrollArea->viewport(), QPoint(0, 0)), frame->size());
+                EXPECT_GE(shown.left(), viewport.left()) << frame->findChild<QLabel *>()->text().toStdString();
+                EXPECT_LE(shown.right(), viewport.right()) << frame->findChild<QLabel *>()->text().toStdString();
+            }
+        }
+    }
 }

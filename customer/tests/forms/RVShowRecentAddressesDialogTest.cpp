@@ -9,7 +9,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -183,4 +186,57 @@ TEST_F(RVShowRecentAddressesDialogTest, ManagerTakesOverTheChosenAddress)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(manager->currentAddress().value(CUSTOMER_FIELD_LASTNAME), QStringLiteral("A"));
     EXPECT_EQ(manager->addresses().size(), 3);
+}
+
+TEST_F(RVShowRecentAddressesDialogTest, ColumnsFitOrScrollAtEverySize)
+{
+    RVShowRecentAddressesDialog dialog;
+    RVModalAnswer answers;
+    answers.then([&](QWidget *theDialog) {
+        QTableWidget *addresses = table(theDialog);
+        QHeaderView *header = addresses->horizontalHeader();
+        const auto check = [&](const QString &theName) {
+            QApplication::processEvents();
+            theDialog->grab().save(
+                RVStagedResources::screenshotPath(QStringLiteral("recent_addresses_%1.png").arg(theName)));
+            SCOPED_TRACE(theName.toStdString());
+            EXPECT_FALSE(addresses->horizontalScrollBar()->isVisible());
+            EXPECT_LE(header->length(), addresses->viewport()->width());
+            const int margins = 2 * (addresses->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            for (int column = 0; column < addresses->columnCount(); ++column) {
+                for (int row = 0; row < addresses->rowCount(); ++row) {
+                    const int text = addresses->fontMetrics().horizontalAdvance(addresses->item(row, column)->text());
+                    EXPECT_GE(addresses->columnWidth(column), text + margins) << row << " " << column;
+                }
+                EXPECT_EQ(addresses->horizontalHeaderItem(column)->toolTip(),
+                          addresses->horizontalHeaderItem(column)->text());
+            }
+        };
+        // As opened: within the screen, and no empty rows below the three addresses.
+        EXPECT_LE(theDialog->width(), theDialog->screen()->availableGeometry().width());
+        const int rows = addresses->rowHeight(0) * addresses->rowCount();
+        EXPECT_LE(addresses->viewport()->height(), rows + addresses->rowHeight(0));
+        check(QStringLiteral("opened"));
+        theDialog->resize(1000, 700);
+        check(QStringLiteral("1000"));
+        theDialog->resize(1600, 500);
+        check(QStringLiteral("1600"));
+        EXPECT_EQ(header->sectionSize(0), header->sectionSizeHint(0)) << "headers whole where they fit";
+        qobject_cast<QDialog *>(theDialog)->reject();
+    });
+    dialog.runMe(THREE, true);
+
+    // Cells wider than the dialog can be: the table scrolls sideways at the least width.
+    Address wide = address(QStringLiteral("D"));
+    wide.insert(CUSTOMER_FIELD_STREET, QString(120, QLatin1Char('W')));
+    RVShowRecentAddressesDialog narrow;
+    RVModalAnswer narrowAnswers;
+    narrowAnswers.then([&](QWidget *theDialog) {
+        theDialog->resize(theDialog->minimumSizeHint());
+        QApplication::processEvents();
+        theDialog->grab().save(RVStagedResources::screenshotPath(QStringLiteral("recent_addresses_narrow.png")));
+        EXPECT_TRUE(table(theDialog)->horizontalScrollBar()->isVisible());
+        qobject_cast<QDialog *>(theDialog)->reject();
+    });
+    narrow.runMe({wide}, true);
 }

@@ -8,6 +8,7 @@
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVVideoClips.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -16,6 +17,14 @@ namespace {
 
 const QColor UNTOUCHED(Qt::magenta);
 const QColor HIGHLIGHT(255, 0, 0);
+
+/// A font small enough for the name strip's least height.
+QFont smallFont()
+{
+    QFont font;
+    font.setPixelSize(8);
+    return font;
+}
 
 /*
  * Items painted into an image of their own size, from a photo list model of real photos; each
@@ -43,16 +52,19 @@ protected:
     static QColor frame() { return RVAppearanceConfig::instance()->pen(COLOR_ROLE_FOTO_EXPLORER_BOX_FRAME).color(); }
 
     /// theIndex painted once, and again after the cache filed what the first painting asked for.
-    QImage paint(const QModelIndex &theIndex, QStyle::State theState = QStyle::State_Enabled)
+    QImage paint(const QModelIndex &theIndex, QStyle::State theState = QStyle::State_Enabled,
+                 const QFont &theFont = smallFont())
     {
-        paintOnce(theIndex, theState);
+        paintOnce(theIndex, theState, theFont);
         waitForLoads();
-        return paintOnce(theIndex, theState);
+        return paintOnce(theIndex, theState, theFont);
     }
 
-    QImage paintOnce(const QModelIndex &theIndex, QStyle::State theState = QStyle::State_Enabled)
+    QImage paintOnce(const QModelIndex &theIndex, QStyle::State theState = QStyle::State_Enabled,
+                     const QFont &theFont = smallFont())
     {
         QStyleOptionViewItem option;
+        option.font = theFont;
         option.rect = QRect(QPoint(0, 0), myDelegate.sizeHint(option, theIndex));
         option.state = theState;
         option.palette.setColor(QPalette::Highlight, HIGHLIGHT);
@@ -94,7 +106,8 @@ protected:
 
 TEST_F(RVFotoDelegateTest, SizeHintFollowsNamesAndDisabledText)
 {
-    const QStyleOptionViewItem option;
+    QStyleOptionViewItem option;
+    option.font = smallFont();
     EXPECT_EQ(myDelegate.sizeHint(option, QModelIndex()), QSize(100, 100));
 
     QSignalSpy changes(&myDelegate, &QAbstractItemDelegate::sizeHintChanged);
@@ -102,7 +115,7 @@ TEST_F(RVFotoDelegateTest, SizeHintFollowsNamesAndDisabledText)
     ASSERT_EQ(changes.size(), 1);
     EXPECT_FALSE(changes.at(0).at(0).toModelIndex().isValid());
     EXPECT_EQ(myDelegate.sizeHint(option, QModelIndex()), QSize(120, 120));
-    EXPECT_EQ(myDelegate.heightForText(), 0);
+    EXPECT_EQ(myDelegate.heightForText(option.font), 0);
 
     RVConfigFoto::instance()->setShowFilenamesInBrowser(true);
     EXPECT_TRUE(myDelegate.showText());
@@ -117,7 +130,7 @@ TEST_F(RVFotoDelegateTest, SizeHintFollowsNamesAndDisabledText)
     myDelegate.disableText();
     EXPECT_FALSE(myDelegate.showText());
     EXPECT_EQ(myDelegate.sizeHint(option, index), QSize(90, 60));
-    EXPECT_EQ(myDelegate.rectForText(QRect(0, 0, 90, 60)).height(), -8);
+    EXPECT_EQ(myDelegate.rectForText(QRect(0, 0, 90, 60), option.font).height(), -8);
 }
 
 TEST_F(RVFotoDelegateTest, LayoutRectangles)
@@ -136,7 +149,7 @@ TEST_F(RVFotoDelegateTest, LayoutRectangles)
     EXPECT_EQ(myDelegate.rectForStars(QRect(0, 79, 100, 21)), QRect(4, 83, 92, 13));
     EXPECT_EQ(myDelegate.rectForCompass(QRect(0, 79, 21, 21)), QRect(4, 83, 13, 13));
     RVConfigFoto::instance()->setShowFilenamesInBrowser(true);
-    EXPECT_EQ(myDelegate.rectForText(QRect(0, 0, 100, 123)), QRect(4, 104, 92, 15));
+    EXPECT_EQ(myDelegate.rectForText(QRect(0, 0, 100, 123), smallFont()), QRect(4, 104, 92, 15));
 }
 
 TEST_F(RVFotoDelegateTest, NamesAreTheUrlTextsLastPart)
@@ -188,6 +201,37 @@ TEST_F(RVFotoDelegateTest, NameStripBelowTheFrameOnlyWhileNamesShow)
 
     myDelegate.disableText();
     EXPECT_EQ(paint(index).size(), QSize(100, 100));
+}
+
+TEST_F(RVFotoDelegateTest, NameStripHoldsTheWholeFont)
+{
+    const QString name = QStringLiteral("gyp_jq.jpg");
+    const QModelIndex index = show(fotoAt(myTree.copyPhoto(QStringLiteral("Canon_40D.jpg"), name)));
+    RVConfigFoto::instance()->setShowFilenamesInBrowser(true);
+    for (int pixels : {8, 13, 17, 24}) {
+        SCOPED_TRACE(pixels);
+        QFont font;
+        font.setPixelSize(pixels);
+        const int strip = std::max(23, QFontMetrics(font).height() + 8);
+        EXPECT_EQ(myDelegate.heightForText(font), strip);
+        const QImage named = paint(index, QStyle::State_Enabled, font);
+        save(named, QStringLiteral("named_%1px").arg(pixels));
+        EXPECT_EQ(named.size(), QSize(100, 100 + strip));
+
+        // The same name drawn as wide as the strip's text but with room below: nothing of its
+        // descenders ("g", "y", "p", "_", "q") may be missing under the thumbnail.
+        QImage whole(92, 200, QImage::Format_ARGB32);
+        whole.fill(UNTOUCHED);
+        QPainter painter(&whole);
+        painter.setFont(font);
+        painter.drawText(QRectF(whole.rect()), name, QTextOption());
+        painter.end();
+        const QRect expected = boundsOfOther(whole, whole.rect(), UNTOUCHED);
+        const QRect ink = boundsOfOther(named, QRect(4, 100, 92, named.height() - 100), UNTOUCHED);
+        ASSERT_TRUE(ink.isValid());
+        EXPECT_EQ(ink.height(), expected.height());
+        EXPECT_LE(ink.bottom(), named.height() - 5);
+    }
 }
 
 TEST_F(RVFotoDelegateTest, PortraitCentredAndTurnedByTheModel)
