@@ -418,14 +418,16 @@ QPixmap logo()
     return pixmap;
 }
 
+/// The groups of an edition with prints, books and the kiosk.
+const QByteArray EDITION_GROUPS = QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"10\"/>"
+                                                    "<group id=\"4\" name=\"Fotobücher\" max_order_items=\"10\"/>"
+                                                    "<group id=\"23\" name=\"Sofortdruck\"/>");
+
 TEST(RVPriceListDialogTest, HostOpensBothPagesOverTheEdition)
 {
     if (!RVTestChild::inFreshProcess())
         return;
-    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"10\"/>"
-                                                "<group id=\"4\" name=\"Fotobücher\" max_order_items=\"10\"/>"
-                                                "<group id=\"23\" name=\"Sofortdruck\"/>"),
-                              CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
+    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
     ASSERT_TRUE(catalogue.isRead());
     RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
     auto *tabs = child<QTabBar>(dialog, "myShippingGroupTabBar");
@@ -494,10 +496,7 @@ TEST(RVPriceListDialogTest, BothPagesFitAThousandPixelsAndTheTreeTakesTheFreeHei
 {
     if (!RVTestChild::inFreshProcess())
         return;
-    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"10\"/>"
-                                                "<group id=\"4\" name=\"Fotobücher\" max_order_items=\"10\"/>"
-                                                "<group id=\"23\" name=\"Sofortdruck\"/>"),
-                              CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
+    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
     ASSERT_TRUE(catalogue.isRead());
     RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
     dialog.setKeyAccount(logo(), QStringLiteral("bei Foto Meier"), QStringLiteral("Foto Meier"));
