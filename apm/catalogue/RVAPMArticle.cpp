@@ -117,7 +117,7 @@ RVAPMShippingTime RVAPMArticle::shippingTime(RVDeliveryType theDeliveryType, con
     return myShippingTimes.shippingTime(theDeliveryType, theExpressType);
 }
 
-QDate RVAPMArticle::endOfferDate(const RVAPMPriceKey &theKey) const
+QDateTime RVAPMArticle::endOfferDate(const RVAPMPriceKey &theKey) const
 {
     return myPriceInfo->endOfferDate(theKey);
 }

@@ -64,7 +64,8 @@ public:
     bool isExpressable(RVDeliveryType theDeliveryType, const RVExpressType &theExpressType) const;
     RVAPMShippingTime shippingTime(RVDeliveryType theDeliveryType, const RVExpressType &theExpressType) const;
 
-    QDate endOfferDate(const RVAPMPriceKey &theKey) const;
+    /// The moment the offer ends, date and time.
+    QDateTime endOfferDate(const RVAPMPriceKey &theKey) const;
     int nonOfferPrice(const RVAPMPriceKey &theKey) const;
     int priceAtBound(const RVAPMPriceKey &theKey, const RVDiscountLimit &theLimit) const;
     RVDiscountLimitSet discountLimits(const RVAPMPriceKey &theKey) const;

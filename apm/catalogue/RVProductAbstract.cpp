@@ -251,7 +251,7 @@ bool RVProductAbstract::orderableViaPOS() const
     return myArticle->canOrderPOS();
 }
 
-QDate RVProductAbstract::endOfferDate(const RVAPMPriceKey &theKey) const
+QDateTime RVProductAbstract::endOfferDate(const RVAPMPriceKey &theKey) const
 {
     return myArticle->endOfferDate(theKey);
 }

@@ -139,7 +139,8 @@ public:
     bool isOrderableThisWay(const RVOrderSource &theSource) const;
     bool orderableViaPOS() const;
 
-    QDate endOfferDate(const RVAPMPriceKey &theKey) const;
+    /// The moment the offer ends, date and time.
+    QDateTime endOfferDate(const RVAPMPriceKey &theKey) const;
     int nonOfferPrice(const RVAPMPriceKey &theKey) const;
     int priceAtBound(const RVAPMPriceKey &theKey, const RVDiscountLimit &theLimit) const;
     RVDiscountLimitSet discountLimits(const RVAPMPriceKey &theKey) const;

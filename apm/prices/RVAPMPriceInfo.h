@@ -9,7 +9,7 @@
 #include "apm/prices/RVDiscountLimitSet.h"
 #include "rvapm_export.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QDomElement>
 #include <QHash>
 #include <QList>
@@ -67,7 +67,7 @@ public:
     const RVAPMPriceValue &basePriceValue(const RVAPMPriceKey &theKey) const;
     int unitTransferPrice(const RVAPMPriceKey &theKey) const { return basePriceValue(theKey).unitTransferPrice(); }
     int baseTransferPrice(const RVAPMPriceKey &theKey) const { return basePriceValue(theKey).baseTransferPrice(); }
-    QDate endOfferDate(const RVAPMPriceKey &theKey) const { return priceValue(theKey).endOfferDate().date(); }
+    QDateTime endOfferDate(const RVAPMPriceKey &theKey) const { return priceValue(theKey).endOfferDate(); }
     int nonOfferPrice(const RVAPMPriceKey &theKey) const { return priceValue(theKey).nonOfferPrice(); }
 
     /// The highest level of theKey's source and model from 1 on whose lower limit theCount

@@ -28,9 +28,12 @@ RVAPMPriceValue::RVAPMPriceValue(const QDomElement &theEntry)
 
 int RVAPMPriceValue::runningNonOfferPrice() const
 {
-    if (!myEndOfferDate.isValid())
-        return -1;
-    return QDateTime::currentDateTime() < myEndOfferDate ? myNonOfferPrice : -1;
+    return offerRuns(myEndOfferDate) ? myNonOfferPrice : -1;
+}
+
+bool RVAPMPriceValue::offerRuns(const QDateTime &theEnd)
+{
+    return theEnd.isValid() && QDateTime::currentDateTime() < theEnd;
 }
 
 bool RVAPMPriceValue::operator==(const RVAPMPriceValue &theOther) const

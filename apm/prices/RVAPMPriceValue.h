@@ -27,6 +27,9 @@ public:
     /// The non-offer price while the offer runs, else -1; an end that is no valid date
     /// ends no offer.
     int runningNonOfferPrice() const;
+    /// Whether an offer ending at theEnd (date and time) still runs now: the one rule of
+    /// the bill and the price list.
+    static bool offerRuns(const QDateTime &theEnd);
 
     RVDiscountLimit discountLimit() const { return myLimit; }
     int discountLevel() const { return myLimit.level(); }

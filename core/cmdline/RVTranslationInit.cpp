@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <atomic>
+
 namespace {
 
 const QLatin1String LANGUAGE_MAP_FILE("languageMap.xml");
@@ -27,6 +29,9 @@ QFileInfoList translationFiles()
     return RVDirectoryConfig::instance()->translationDirectory().entryInfoList({QStringLiteral("*.qm")}, QDir::Files,
                                                                                QDir::Name);
 }
+
+// The source texts are German.
+std::atomic<int> ourProgramLanguage {QLocale::German};
 
 // Translators need the application object as their parent.
 bool hasApplication(const char *theFunction)
@@ -148,13 +153,18 @@ void RVTranslationInit::getTranslators(QMap<QLocale::Language, QTranslator *> &t
 void RVTranslationInit::installTranslatorForSystemLocale(QMap<QLocale::Language, QTranslator *> theTranslators)
 {
     QTranslator *chosen = nullptr;
+    QLocale::Language chosenLanguage = QLocale::German;
     for (const QLocale::Language language : {QLocale::system().language(), QLocale::English, QLocale::German}) {
         chosen = theTranslators.value(language);
-        if (chosen)
+        if (chosen) {
+            chosenLanguage = language;
             break;
+        }
     }
-    if (chosen)
+    if (chosen) {
         QCoreApplication::installTranslator(chosen);
+        ourProgramLanguage = chosenLanguage;
+    }
     for (QTranslator *translator : qAsConst(theTranslators)) {
         if (translator != chosen)
             delete translator;
@@ -170,4 +180,15 @@ void RVTranslationInit::installAllTranslatorFiles()
         translator->load(file.absoluteFilePath());
         QCoreApplication::installTranslator(translator);
     }
+}
+
+QLocale::Language RVTranslationInit::programLanguage()
+{
+    return QLocale::Language(ourProgramLanguage.load());
+}
+
+QLocale RVTranslationInit::inProgramLanguage(const QLocale &theLocale)
+{
+    const QLocale::Language language = programLanguage();
+    return theLocale.language() == language ? theLocale : QLocale(language);
 }

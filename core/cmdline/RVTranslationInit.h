@@ -43,4 +43,11 @@ public:
 
     /// The language map in the resource folder, or in "Resources" beside the program's folder.
     static QString languageMapPath();
+
+    /// The language the program's texts read in: that of the installed translation, German
+    /// (the source texts) until one is installed.
+    static QLocale::Language programLanguage();
+    /// theLocale when it speaks the program's language, else the program's language in its
+    /// main country, such as "de_DE".
+    static QLocale inProgramLanguage(const QLocale &theLocale);
 };

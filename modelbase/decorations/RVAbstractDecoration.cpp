@@ -65,7 +65,8 @@ RVAbstractDecoration::~RVAbstractDecoration() = default;
 
 RVJigKey RVAbstractDecoration::createKey() const
 {
-    return RVJigKey(sourceFile(), QStringLiteral("-"), jigType(), designElementID());
+    // Named by its file: decorations of one type may share a design id.
+    return RVJigKey(sourceFile(), sourceFile(), jigType(), designElementID());
 }
 
 QList<QFileInfo> RVAbstractDecoration::associatedFiles() const

@@ -41,7 +41,7 @@ public:
     RVAbstractDecoration(RVJigType theType, const QFileInfo &theFile, const RVThematicCategorySet &theCategories);
     ~RVAbstractDecoration() override;
 
-    /// Source file, the name "-", type and design id.
+    /// Source file, the source file again as the name, type and design id.
     RVJigKey createKey() const override;
     /// The protected copy, then the exclusive decoration file when it exists; only files
     /// inside the design content, since these are deleted with the element.

@@ -36,6 +36,18 @@ bool liesInWritableArea(const QFileInfo &theEntry)
     return !path.isEmpty() && !base.isEmpty() && path.startsWith(base + QLatin1Char('/'));
 }
 
+// Decorations were once stored under the name "-", which their twins of the same type and
+// id shared; they are named by their file's name now, which the stored key holds as well.
+RVJigKey readKey(const QDomElement &theElement)
+{
+    const RVJigKey key(theElement);
+    const bool decoration = key.type() == JIG_TYPE_CLIPART || key.type() == JIG_TYPE_MASK;
+    const QString fileName = QFileInfo(key.sourceFile()).fileName();
+    if (!decoration || key.name() != QLatin1String("-") || fileName.isEmpty())
+        return key;
+    return RVJigKey(key.sourceFile(), fileName, key.type(), key.id());
+}
+
 void migrate(const QString &theOldPath, const QString &theNewPath)
 {
     if (!QFileInfo::exists(theOldPath))
@@ -97,7 +109,7 @@ void RVJigStatusRepository::load()
     const QDomElement root = document.firstChildElement(TAG_ROOT);
     for (QDomElement element = root.firstChildElement(TAG_ELEMENT); !element.isNull();
          element = element.nextSiblingElement(TAG_ELEMENT)) {
-        myStatuses.insert(RVJigKey(element.firstChildElement(TAG_KEY)),
+        myStatuses.insert(readKey(element.firstChildElement(TAG_KEY)),
                           RVJigStatus(element.firstChildElement(TAG_VALUE)));
     }
 }

@@ -97,7 +97,11 @@ void RVContentListView::adjustIconSize()
     RVContentListModel *listModel = contentListModel();
     if (!listModel)
         return;
-    listModel->setIconSize(idealItemSize());
+    const QSize size = idealItemSize();
+    listModel->setIconSize(size);
+    // A grid a cell and a spacing wide, so that the columns the cell width was made for fit:
+    // Qt wraps a row of cells and spacings that fills the viewport exactly.
+    setGridSize(size + QSize(spacing(), spacing()));
     const QModelIndex current = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
     reset();
     if (current.isValid())

@@ -140,18 +140,17 @@ int RVCalculatorWidget::productCount(RVAPMBill *theBill) const
     RVProductAbstract *product = myConfig.currentProduct();
     if (!theBill || !product)
         return 0;
-    if (product->isFotoProduct()) {
-        int count = 0;
-        for (RVAPMBillPositionAbstract *abstract : theBill->billPositions(product)) {
-            auto *position = dynamic_cast<RVAPMBillPosition *>(abstract);
-            if (position)
-                count += position->isPackage() ? position->unitCount() * position->discountItemsPerUnit()
-                                               : position->unitCount();
+    // The copies ordered, as the lines cover them: a package line prices one unit, which
+    // may hold more items than were ordered.
+    int count = 0;
+    bool priced = false;
+    for (RVAPMBillPositionAbstract *abstract : theBill->billPositions(product)) {
+        if (auto *position = dynamic_cast<RVAPMBillPosition *>(abstract)) {
+            count += position->countItems();
+            priced = true;
         }
-        return count;
     }
-    RVAPMBillPosition *position = theBill->billPosition(product);
-    return position ? position->unitCount() : 1;
+    return priced || product->isFotoProduct() ? count : 1;
 }
 
 int RVCalculatorWidget::calculateProductsPrice(RVAPMBill *theBill)

@@ -39,6 +39,8 @@ public:
     void updateUi(RVAPMBill *theBill);
 
     RVProductAbstract *findProduct(QWidget *theControl) const;
+    /// The copies of the current product that theBill prices, package lines counted by the
+    /// items they cover; 1 for a product other than a photo product that has no line.
     int productCount(RVAPMBill *theBill) const;
     int calculateProductsPrice(RVAPMBill *theBill);
     int calculatePagePackageCount(QComboBox *theComboBox, RVPageCountOrganizationListModel *theModel) const;

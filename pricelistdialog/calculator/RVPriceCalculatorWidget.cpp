@@ -2,12 +2,17 @@
 
 #include "ui_RVPriceCalculatorWidget.h"
 
+#include <QHeaderView>
+
 RVPriceCalculatorWidget::RVPriceCalculatorWidget(const RVPriceListConfig &theConfig, QWidget *theParent)
     : RVPriceListWidgetAbstract(theConfig, theParent)
     , myUi(new Ui_RVPriceCalculatorWidget)
 {
     myUi->setupUi(this);
     setupTreeWidget(myUi->myProductTree, true);
+    // Long product names scroll instead of being cut at the splitter.
+    myUi->myProductTree->header()->setStretchLastSection(false);
+    myUi->myProductTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(this, &RVPriceCalculatorWidget::configChanged, myUi->myCalculatorWidget, &RVCalculatorWidget::setConfig);
 }
 

@@ -24,6 +24,8 @@
 namespace {
 
 const int KIOSK_GROUP = 23;
+/// The express list's narrowest width, in average characters.
+const int MINIMUM_EXPRESS_CHARACTERS = 20;
 
 /// The currency's generic name, or its code when the currency table does not know it.
 QString currencyName(const QString &theCode)
@@ -283,6 +285,12 @@ void RVPriceListDialog::setupExpressTypeComboBox()
     myUi->myExpressTypeComboBox->setVisible(shown);
     myUi->myShippingTimeLabel->setVisible(shown);
     myUi->myExpressIconLabel->setVisible(shown);
+    // Narrower than its longest entry where the dialog must fit a small screen: the entry
+    // is elided then, and its tool tip reads it whole.
+    myUi->myExpressTypeComboBox->setMinimumWidth(myUi->myExpressTypeComboBox->fontMetrics().averageCharWidth() *
+                                                 MINIMUM_EXPRESS_CHARACTERS);
+    connect(myUi->myExpressTypeComboBox, &QComboBox::currentTextChanged, myUi->myExpressTypeComboBox,
+            &QWidget::setToolTip);
     updateExpressTypeComboBox();
     connect(myUi->myExpressTypeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &RVPriceListDialog::userChangedExpressType);
@@ -323,14 +331,22 @@ void RVPriceListDialog::userChangedExpressType(int theCurrentIndex)
 
 void RVPriceListDialog::updateView()
 {
-    myUi->myPOSPricesLabel->setVisible(myConfig.orderSource().isCDPointOfSale());
+    // The empty label beside the hint keeps its row only while the hint shows: the height is
+    // the price tree's.
+    const bool pointOfSale = myConfig.orderSource().isCDPointOfSale();
+    myUi->myPOSPricesLabel->setVisible(pointOfSale);
+    myUi->DUMMYLABEL->setVisible(pointOfSale);
     const QString prefix = myKeyAccountName.isEmpty() ? QString() : myKeyAccountName + QStringLiteral(" - ");
     const QString title = myWidget == PriceList ? tr("Preis&uuml;bersicht") : tr("Preiskalkulator");
     myUi->myHeadlineLabel->setText(QStringLiteral("<h2>%2%1</h2>").arg(title, prefix.toHtmlEscaped()));
-    const QString date = QLocale().toString(RVKeyAccountFileTimeStampManager::instance()->pricelistTimeStamp().date(),
-                                            QLocale::ShortFormat);
-    myUi->myDateLabel->setText((myNonBindingPrices ? tr("Unverbindliche Verkaufspreise - ") : tr("Verkaufspreise - ")) +
-                               tr("Stand vom: %1").arg(date));
+    // Without a time stamp the price list has no date to name.
+    const QDate date = RVKeyAccountFileTimeStampManager::instance()->pricelistTimeStamp().date();
+    if (date.isValid())
+        myUi->myDateLabel->setText(
+            (myNonBindingPrices ? tr("Unverbindliche Verkaufspreise - ") : tr("Verkaufspreise - ")) +
+            tr("Stand vom: %1").arg(QLocale().toString(date, QLocale::ShortFormat)));
+    else
+        myUi->myDateLabel->setText(myNonBindingPrices ? tr("Unverbindliche Verkaufspreise") : tr("Verkaufspreise"));
     updateExpressTypeComboBox();
     updateExpandCollapsButtons();
 }

@@ -5,12 +5,12 @@
 #include "apm/fees/RVProductRegistryTransferFees.h"
 #include "apm/ordering/RVAPMShippingGroupManager.h"
 #include "apm/ordering/RVAPMShippingTime.h"
+#include "apm/prices/RVAPMPriceValue.h"
 #include "apm/prices/RVCurrencyConfig.h"
 #include "apm/prices/RVDiscountLimit.h"
 #include "apm/prices/RVDiscountLimitCache.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
-#include <QDateTime>
 #include <QTreeWidget>
 
 namespace {
@@ -143,8 +143,7 @@ int RVPriceListDialogAbstractTreeItem::writeDiscountLimitsToColumns(int theFirst
             RVAPMPriceKey offerKey(theKey, limit.discountModel());
             offerKey.setDiscountLevel(limit.level());
             const int nonOffer = theProduct->nonOfferPrice(offerKey);
-            const QDate end = theProduct->endOfferDate(offerKey);
-            if (nonOffer > 0 && end.isValid() && QDateTime::currentDateTime() < end.startOfDay())
+            if (nonOffer > 0 && RVAPMPriceValue::offerRuns(theProduct->endOfferDate(offerKey)))
                 text += QStringLiteral(" <s style=\"color: red;\">%1</s>").arg(currencyValue(nonOffer, false, false));
         }
         if (text != BLANK && limit.discountModel() == DISCOUNT_MODEL_P && limit.isPackage())

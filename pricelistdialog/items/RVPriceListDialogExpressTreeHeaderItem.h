@@ -2,12 +2,16 @@
 
 #include "pricelistdialog/items/RVPriceListDialogAbstractTreeItem.h"
 
-/// The header of the express fee tree: the headings of the first fee article's limits.
+#include <QList>
+
+/// The header of the express fee tree: the headings of the limits of the fee article with the
+/// most of them, so that every fee's prices stand under a heading.
 class RVPRICELISTDIALOG_EXPORT RVPriceListDialogExpressTreeHeaderItem : public RVPriceListDialogAbstractTreeItem
 {
     Q_OBJECT
 public:
-    RVPriceListDialogExpressTreeHeaderItem(const RVPriceListConfig &theConfig, const RVProductAbstract *theProduct);
+    RVPriceListDialogExpressTreeHeaderItem(const RVPriceListConfig &theConfig,
+                                           const QList<RVProductAbstract *> &theFees);
 
 signals:
     void columnCountChanged(int theColumnCount);
@@ -16,5 +20,9 @@ public slots:
     void updateView() override;
 
 private:
-    const RVProductAbstract *const myProduct;
+    /// The limits of the fee with the most of them under the current price key; the first
+    /// such fee of equals.
+    RVDiscountLimitList longestLimits() const;
+
+    const QList<RVProductAbstract *> myFees;
 };

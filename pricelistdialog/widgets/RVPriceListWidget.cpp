@@ -49,7 +49,7 @@ void RVPriceListWidget::createExpressTree()
     tree->clear();
     if (fees.isEmpty())
         return;
-    auto *header = new RVPriceListDialogExpressTreeHeaderItem(myConfig, fees.first());
+    auto *header = new RVPriceListDialogExpressTreeHeaderItem(myConfig, fees);
     connect(this, &RVPriceListWidget::updateItems, header, &RVPriceListDialogAbstractTreeItem::updateItem);
     connect(header, &RVPriceListDialogExpressTreeHeaderItem::columnCountChanged, this,
             &RVPriceListWidget::expressColumnCountChanged);

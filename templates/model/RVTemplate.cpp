@@ -331,7 +331,9 @@ bool RVTemplate::isEmpty() const
 
 QImage RVTemplate::largeImage(const QSize &theSize) const
 {
-    if (!myFileParts->hasImageFile())
+    // Not whether an image file is named: the old format names none, its picture is the
+    // thumbnail file that the image path leads to.
+    if (myFileParts->type() == FileInfoTypeStandard)
         return QImage();
     const RVFoto foto(RVMediaDescriptor(myFileParts->imagePath(), RVVideoFrameDescriptor(), 0));
     RVDrawable drawable = RVFotoAccess::drawable(foto, theSize, RVBackgroundJobPriorityImmediate);

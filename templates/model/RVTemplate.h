@@ -172,7 +172,8 @@ public:
     QString toolTipName() const;
     bool isEmpty() const;
 
-    /// The image file of the file parts at theSize (unscaled for a negative side); null without one.
+    /// The picture at the file parts' image path at theSize (unscaled for a negative side);
+    /// null for file parts of no format (type 0).
     QImage largeImage(const QSize &theSize) const;
     /// 500 × 500, 160 × 160 for thumbnails, unscaled for theme content or full resolution.
     QImage largeImage(RVRenderingRule theRule) const;

@@ -1,5 +1,6 @@
 #include "xml/calendar/RVCalendariumConfig.h"
 
+#include "core/cmdline/RVTranslationInit.h"
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
 
@@ -16,7 +17,9 @@ RVCalendariumConfig *RVCalendariumConfig::instance()
 }
 
 RVCalendariumConfig::RVCalendariumConfig(const QString &theWordsFilePath)
-    : myLocale(QLocale().name())
+    // The words of the language every other text reads in, not of the system locale, which
+    // may be "C" or one the program has no texts for.
+    : myLocale(RVTranslationInit::inProgramLanguage(QLocale()).name())
 {
     initWords(theWordsFilePath);
 }

@@ -31,7 +31,8 @@ public:
     static RVCalendariumConfig *instance();
     virtual ~RVCalendariumConfig();
 
-    /// The current locale's name, such as "de_DE"; at first the process's default locale.
+    /// The current locale's name, such as "de_DE"; at first the process's default locale
+    /// when it speaks the program's language, else that language ("de_DE" for German).
     QString locale() const;
     void setLocale(const QLocale &theLocale);
 

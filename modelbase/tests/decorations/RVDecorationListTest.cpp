@@ -401,20 +401,27 @@ TEST_F(RVDecorationListTest, GrabsTheDecorationGrid)
     view.setModel(&model);
     view.setFrameShape(QFrame::NoFrame);
     view.setNormalIconSize(QSize(100, 100));
-    // Two columns of 188 fill 400 pixels exactly, which Qt wraps; one pixel more shows both.
-    view.resize(441, 420);
+    // Two columns of 188 in 400 pixels, a spacing of 8 between them.
+    view.resize(440, 420);
     view.show();
-    view.resize(view.width() + 401 - view.viewport()->width(), 420);
+    view.resize(view.width() + 400 - view.viewport()->width(), 420);
     view.setCurrentIndex(model.index(1));
     QApplication::processEvents();
+    EXPECT_EQ(view.visualRect(model.index(0)), QRect(4, 0, 188, 188));
+    const QPoint first = view.visualRect(model.index(0)).topLeft();
+    const QPoint second = view.visualRect(model.index(1)).topLeft();
+    const QPoint third = view.visualRect(model.index(2)).topLeft();
+    EXPECT_EQ(second, first + QPoint(188 + 8, 0));
+    EXPECT_EQ(third, first + QPoint(0, 188 + 8));
     QImage grid;
     // Thumbnails may arrive once the renderer cache has the composition.
+    const QPoint middle(94, 94);
     const bool drawn = QTest::qWaitFor(
         [&] {
             grid = view.grab().toImage();
-            return grid.pixelColor(8 + 94, 8 + 94) == QColor(0x30, 0x50, 0xd0) &&
-                grid.pixelColor(8 + 188 + 8 + 94, 8 + 94) == QColor(0xd0, 0x30, 0x30) &&
-                grid.pixelColor(8 + 94, 8 + 188 + 8 + 94) == QColor(0x30, 0xa0, 0x30);
+            return grid.pixelColor(first + middle) == QColor(0x30, 0x50, 0xd0) &&
+                grid.pixelColor(second + middle) == QColor(0xd0, 0x30, 0x30) &&
+                grid.pixelColor(third + middle) == QColor(0x30, 0xa0, 0x30);
         },
         3000);
     grid.save(RVStagedResources::screenshotPath(QStringLiteral("RVDecorationListView.png")));
@@ -423,13 +430,10 @@ TEST_F(RVDecorationListTest, GrabsTheDecorationGrid)
     // The favourite c first with its symbol in the top right corner, then a selected and inset.
     const QImage symbol = RVDecorationListDelegate(nullptr).favoriteSymbol();
     ASSERT_FALSE(symbol.isNull());
-    EXPECT_EQ(view.visualRect(model.index(0)), QRect(8, 8, 188, 188));
-    EXPECT_EQ(grid.pixelColor(8 + 94, 8 + 94), QColor(0x30, 0x50, 0xd0));
-    const QPoint symbolCentre(8 + 188 - 3 - symbol.width() / 2, 8 + 3 + symbol.height() / 2);
+    EXPECT_EQ(grid.pixelColor(first + middle), QColor(0x30, 0x50, 0xd0));
+    const QPoint symbolCentre = first + QPoint(188 - 3 - symbol.width() / 2, 3 + symbol.height() / 2);
     EXPECT_EQ(grid.pixelColor(symbolCentre).rgb(), symbol.pixelColor(symbol.width() / 2, symbol.height() / 2).rgb());
-    const int second = 8 + 188 + 8;
-    EXPECT_EQ(view.visualRect(model.index(1)).left(), second);
-    EXPECT_EQ(grid.pixelColor(second + 1, 8 + 1), view.palette().color(QPalette::Highlight));
-    EXPECT_EQ(grid.pixelColor(second + 94, 8 + 94), QColor(0xd0, 0x30, 0x30));
-    EXPECT_EQ(grid.pixelColor(8 + 94, 8 + 188 + 8 + 94), QColor(0x30, 0xa0, 0x30));
+    EXPECT_EQ(grid.pixelColor(second + QPoint(1, 1)), view.palette().color(QPalette::Highlight));
+    EXPECT_EQ(grid.pixelColor(second + middle), QColor(0xd0, 0x30, 0x30));
+    EXPECT_EQ(grid.pixelColor(third + middle), QColor(0x30, 0xa0, 0x30));
 }

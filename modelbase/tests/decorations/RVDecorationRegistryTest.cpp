@@ -251,9 +251,9 @@ TEST_F(RVDecorationRegistryTest, MasterModePutsUncategorisedDecorationsIntoSonst
         EXPECT_EQ(a->toolTip(), QStringLiteral("Ziehen Sie dieses Clipart mit der Maus an die gewünschte Stelle."));
     }
     // The registry left the design element registry when it ended.
-    EXPECT_EQ(
-        RVJigRegistry::instance()->find(RVJigKey(QStringLiteral("a.svg"), QStringLiteral("-"), JIG_TYPE_CLIPART, 1)),
-        nullptr);
+    EXPECT_EQ(RVJigRegistry::instance()->find(
+                  RVJigKey(QStringLiteral("a.svg"), QStringLiteral("a.svg"), JIG_TYPE_CLIPART, 1)),
+              nullptr);
     RVConfigGeneral::instance()->setRunInMasterMode(true);
     const auto registry = readRegistry();
     RVAbstractDecoration *a = registry->findClipart(QStringLiteral("clipart_a.svg"));

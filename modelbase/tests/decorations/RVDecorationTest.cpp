@@ -119,7 +119,7 @@ TEST_F(RVDecorationTest, NamesIdsAndFilesComeFromTheSvg)
         EXPECT_EQ(decoration->productionId(), QString::fromUtf8(row.productionId));
         EXPECT_EQ(decoration->visibleDescription(), QFileInfo(decorationsPath(file)).absoluteFilePath());
         const RVJigKey key = decoration->createKey();
-        EXPECT_EQ(key.name(), QStringLiteral("-"));
+        EXPECT_EQ(key.name(), file);
         EXPECT_EQ(key.sourceFile(), file);
         EXPECT_EQ(key.type(), JIG_TYPE_CLIPART);
         EXPECT_EQ(key.id(), 12);
@@ -226,13 +226,30 @@ TEST_F(RVDecorationTest, CategoriesFollowTheUserStatus)
     }
 }
 
+TEST_F(RVDecorationTest, TwinsOfOneTypeAndIdKeepStatusesOfTheirOwn)
+{
+    // Two files of one design id, as packages of different makers bring them.
+    RVCountingClipart *rose = clipart(QStringLiteral("rose.svg"), QStringLiteral("designElementId=\"9\""));
+    RVCountingClipart *tulip = clipart(QStringLiteral("tulip.svg"), QStringLiteral("designElementId=\"9\""));
+    EXPECT_NE(rose->createKey(), tulip->createKey());
+    RVJigStatusRepository *statuses = RVJigStatusRepository::instance();
+    statuses->setStatus(rose, RVJigStatus(JIG_STATUS_FAVOURITE));
+    EXPECT_TRUE(rose->isFavorite());
+    EXPECT_FALSE(tulip->isFavorite());
+    EXPECT_EQ(tulip->jigStatus().value(), JIG_STATUS_NONE);
+    statuses->setStatus(tulip, RVJigStatus(JIG_STATUS_RECYCLE_BIN));
+    EXPECT_TRUE(rose->isFavorite());
+    EXPECT_TRUE(tulip->isInCategory(RVThematicCategory::recycleBin()));
+    EXPECT_FALSE(rose->isInCategory(RVThematicCategory::recycleBin()));
+}
+
 TEST_F(RVDecorationTest, ListRotatesFindsAndFilters)
 {
     RVCountingClipart *a =
         clipart(QStringLiteral("a.svg"), QStringLiteral("designElementId=\"0\""), {QStringLiteral("Tiere")});
     RVCountingClipart *b = clipart(QStringLiteral("b.svg"), QStringLiteral("designElementId=\"5\""),
                                    {QStringLiteral("Tiere"), QStringLiteral("Herbst")});
-    // Keys name "-": a key is its type and id, so d needs an id of its own for its status.
+    // d has an id of its own.
     RVCountingClipart *d =
         clipart(QStringLiteral("d-mask.svg"), QStringLiteral("designElementId=\"6\""), {QStringLiteral("Herbst")});
     RVAbstractDecorationList list;

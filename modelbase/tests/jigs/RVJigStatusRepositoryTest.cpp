@@ -69,9 +69,10 @@ void writeFile(const QString &thePath, const QByteArray &theContent)
     ASSERT_EQ(file.write(theContent), theContent.size());
 }
 
+/// The key of a clip art of "roses.xml", named by its file; the file's older entries name "-".
 RVJigKey clipart(int theId)
 {
-    return RVJigKey(QStringLiteral("roses.xml"), QStringLiteral("-"), JIG_TYPE_CLIPART, theId);
+    return RVJigKey(QStringLiteral("roses.xml"), QStringLiteral("roses.xml"), JIG_TYPE_CLIPART, theId);
 }
 
 } // namespace
@@ -167,7 +168,8 @@ TEST(RVJigStatusRepositoryTest, AFileAtTheOlderPlaceIsMovedOnce)
     const QString newPath = RVJigStatusRepository::filePath();
     EXPECT_TRUE(oldPath.endsWith(QStringLiteral("/vkh/4711/05.01.02/resources/recycle_bin.xml")));
     writeFile(oldPath, GOLDEN);
-    const QByteArray newer = "<recycle_bin><element><key designElementType=\"clipart\" designId=\"5\" name=\"-\"/>"
+    const QByteArray newer = "<recycle_bin><element><key sourceFile=\"roses.xml\" designElementType=\"clipart\" "
+                             "designId=\"5\" name=\"-\"/>"
                              "<value status=\"favourite\"/></element></recycle_bin>";
     if (kind == "both")
         writeFile(newPath, newer);

@@ -226,19 +226,24 @@ TEST(RVContentListView, GrabsAGridOfSwatches)
 {
     RVSwatchView view;
     view.setNormalIconSize(QSize(150, 100));
-    // Qt wraps a row whose cells and spacings fill the viewport exactly, as two columns do
-    // in 400 pixels; one pixel more shows them side by side.
-    view.showWithViewportWidth(401);
+    // Two columns of 188 in 400 pixels: Qt wraps a row of cells and spacings that fills the
+    // viewport exactly, but not one of grid cells a cell and a spacing wide.
+    view.showWithViewportWidth(400);
     view.setCurrentIndex(view.myModel.index(2));
     QApplication::processEvents();
     const QImage grid = view.grab().toImage();
     grid.save(RVStagedResources::screenshotPath(QStringLiteral("RVContentListView.png")));
-    // The cells start after one spacing, in the model's colours; the current one is selected.
-    EXPECT_EQ(view.visualRect(view.myModel.index(1)), QRect(8 + 188 + 8, 8, 188, 125));
-    EXPECT_EQ(grid.pixelColor(8 + 94, 8 + 62), QColor(Qt::red));
-    EXPECT_EQ(grid.pixelColor(8 + 188 + 8 + 94, 8 + 62), QColor(Qt::green));
-    EXPECT_EQ(grid.pixelColor(8 + 1, 8 + 125 + 8 + 1), view.palette().color(QPalette::Highlight));
-    EXPECT_EQ(grid.pixelColor(8 + 2, 8 + 125 + 8 + 2), QColor(Qt::blue));
+    EXPECT_EQ(view.visualRect(view.myModel.index(0)), QRect(4, 0, 188, 125));
+    EXPECT_EQ(view.visualRect(view.myModel.index(1)), QRect(4 + 188 + 8, 0, 188, 125));
+    EXPECT_EQ(view.visualRect(view.myModel.index(2)), QRect(4, 125 + 8, 188, 125));
+    // The cells in the model's colours, a spacing apart; the current one is selected.
+    const auto corner = [&view](int theRow) {
+        return view.viewport()->mapTo(&view, view.visualRect(view.myModel.index(theRow)).topLeft());
+    };
+    EXPECT_EQ(grid.pixelColor(corner(0) + QPoint(94, 62)), QColor(Qt::red));
+    EXPECT_EQ(grid.pixelColor(corner(1) + QPoint(94, 62)), QColor(Qt::green));
+    EXPECT_EQ(grid.pixelColor(corner(2)), view.palette().color(QPalette::Highlight));
+    EXPECT_EQ(grid.pixelColor(corner(2) + QPoint(94, 62)), QColor(Qt::blue));
 }
 
 TEST(RVContentListView, EnsureVisibleScrollsToTheCurrentOrNewlySelectedCell)

@@ -3,7 +3,6 @@
 #include "apm/addons/RVExclusiveAddOnListModel.h"
 #include "apm/addons/RVProductAddOn.h"
 #include "apm/catalogue/RVProductAbstract.h"
-#include "apm/prices/RVAPMBill.h"
 #include "apm/prices/RVOrderStatistic.h"
 #include "pricelistdialog/tests/RVPriceListCatalogue.h"
 #include "productbase/pages/RVPageCountOrganization.h"
@@ -19,7 +18,7 @@
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
-#include <memory>
+#include <string>
 
 using namespace RVPriceListCatalogue;
 
@@ -158,11 +157,57 @@ TEST(RVCalculatorWidgetTest, PagePackagesAndCopiesSurviveTheRebuild)
     EXPECT_EQ(calculator.copiesBox()->value(), 3);
     EXPECT_EQ(calculator.cell(2, 4), QStringLiteral("2"));
 
-    // Every amount is the engine's own for the same statistic.
-    const std::unique_ptr<RVAPMBill> bill(calculator.myWidget.createBill());
-    EXPECT_EQ(calculator.text("CalculatorTotalPriceLabel"), calculator.myWidget.formatPrice(bill->totalFinalCost()));
+    // 3 books of 25,00, 6 page packages of 4,00 and the shipping of 4,95 for fewer than 20.
+    EXPECT_EQ(calculator.text("CalculatorTotalPriceLabel"), calculator.myWidget.formatPrice(3 * 2500 + 6 * 400 + 495));
     EXPECT_EQ(calculator.text("CalculatorTotalPriceHintLabel"), QStringLiteral("Gesamtpreis"));
     EXPECT_EQ(calculator.text("ProductName"), Catalogue::product(BOOK_A4)->editorName());
+}
+
+TEST(RVCalculatorWidgetTest, PackagePricedProductsKeepTheChosenCopies)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    // A photo product sold singly and in packages of 10 to 19 and of 20 and more.
+    const int photoPackage = 1005;
+    const QString photoPackages = RVCatalogueFixture::article(
+        photoPackage, QStringLiteral("Fotopaket"), 1, QStringLiteral("trivial"), QStringLiteral("[PRINT]"),
+        QStringLiteral("P11"), QString(),
+        prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"20\"")) +
+               entry(QStringLiteral("type=\"P\" level=\"1\" quantity=\"10\" price=\"150\"")) +
+               entry(QStringLiteral("type=\"P\" level=\"2\" quantity=\"20\" price=\"250\""))));
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"50\"/>"), CURRENCIES,
+                              QByteArray(), photoPackages);
+    ASSERT_TRUE(catalogue.isRead());
+    ASSERT_TRUE(Catalogue::product(photoPackage)->isFotoProduct());
+    ASSERT_FALSE(Catalogue::product(PACKAGE_CALENDAR)->isFotoProduct());
+    struct Case
+    {
+        int article;
+        int copies;
+        int products;
+    };
+    // The calendar's package of 1 to 10 holds 3 copies; 12 prints fill a package of up to 19
+    // only in part; 20 prints fill theirs. Packages of model P ship free.
+    for (const Case &c :
+         {Case {PACKAGE_CALENDAR, 3, 1500}, Case {photoPackage, 12, 150}, Case {photoPackage, 20, 250}}) {
+        SCOPED_TRACE(std::to_string(c.article) + " x " + std::to_string(c.copies));
+        Calculator calculator(c.article);
+        ASSERT_NE(calculator.copiesBox(), nullptr);
+        calculator.copiesBox()->setValue(c.copies);
+        QCoreApplication::processEvents();
+        ASSERT_NE(calculator.copiesBox(), nullptr);
+        EXPECT_EQ(calculator.copiesBox()->value(), c.copies);
+        EXPECT_EQ(calculator.count(c.article), c.copies);
+        EXPECT_EQ(calculator.cellBeside(QStringLiteral("Ihr gestaltetes Produkt"), 5), QStringLiteral("Paketpreis"));
+        EXPECT_EQ(calculator.cellBeside(QStringLiteral("Ihr gestaltetes Produkt"), 7),
+                  calculator.myWidget.formatPrice(c.products));
+        EXPECT_EQ(calculator.cellBeside(QStringLiteral("Versandkosten"), 7), calculator.myWidget.formatPrice(0));
+        EXPECT_EQ(calculator.text("CalculatorTotalPriceLabel"), calculator.myWidget.formatPrice(c.products));
+        // A rebuild of its own, as any other change makes, keeps them.
+        calculator.myWidget.update();
+        EXPECT_EQ(calculator.copiesBox()->value(), c.copies);
+        EXPECT_EQ(calculator.count(c.article), c.copies);
+    }
 }
 
 TEST(RVCalculatorWidgetTest, ManyChangesBeforeTheTimerRebuildCleanly)
@@ -340,23 +385,23 @@ TEST(RVCalculatorWidgetTest, ExpressRowOnlyForAFeeAboveZero)
     {
         int article;
         RVExpressTypeEnum express;
-        bool expressRow;
+        int product;
+        int shipping;
+        int expressFee;
     };
-    // Group 1 charges for express type 2; the calculator's group charges 0.
-    for (const Case &c : {Case {BOOK_A4, EXPRESS_TYPE_1, true}, Case {BOOK_A4, EXPRESS_TYPE_0, false},
-                          Case {CALCULATOR_BOOK, EXPRESS_TYPE_1, false}}) {
+    // Group 1 charges 9,90 for express type 1 and ships for 4,95; the calculator's group
+    // charges 0 and has no shipping article.
+    for (const Case &c : {Case {BOOK_A4, EXPRESS_TYPE_1, 2500, 495, 990}, Case {BOOK_A4, EXPRESS_TYPE_0, 2500, 495, 0},
+                          Case {CALCULATOR_BOOK, EXPRESS_TYPE_1, 3000, 0, 0}}) {
         Calculator calculator(c.article);
         calculator.setConfig(Catalogue::product(c.article), RVOrderSource::onlineMailOrder(), c.express);
-        const std::unique_ptr<RVAPMBill> bill(calculator.myWidget.createBill());
-        EXPECT_EQ(bill->priceOfExpressFee() > 0, c.expressRow) << c.article << " " << c.express;
         EXPECT_EQ(calculator.cellBeside(QStringLiteral("Expresszuschlag"), 7),
-                  c.expressRow ? calculator.myWidget.formatPrice(bill->priceOfExpressFee())
-                               : QStringLiteral("<no row>"))
+                  c.expressFee > 0 ? calculator.myWidget.formatPrice(c.expressFee) : QStringLiteral("<no row>"))
             << c.article << " " << c.express;
         EXPECT_EQ(calculator.cellBeside(QStringLiteral("Versandkosten"), 7),
-                  calculator.myWidget.formatPrice(bill->transferFee()));
+                  calculator.myWidget.formatPrice(c.shipping));
         EXPECT_EQ(calculator.text("CalculatorTotalPriceLabel"),
-                  calculator.myWidget.formatPrice(bill->totalFinalCost()));
+                  calculator.myWidget.formatPrice(c.product + c.shipping + c.expressFee));
     }
 }
 

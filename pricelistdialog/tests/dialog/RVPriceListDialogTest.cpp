@@ -1,15 +1,17 @@
 #include "pricelistdialog/dialog/RVPriceListDialog.h"
 
 #include "apm/catalogue/RVProductAbstract.h"
-#include "apm/prices/RVAPMBill.h"
 #include "apm/prices/RVAPMGlobalStatus.h"
 #include "apm/prices/RVOrderStatistic.h"
+#include "core/config/RVKeyAccount.h"
+#include "core/config/RVKeyAccountFileTimeStampManager.h"
 #include "pricelistdialog/calculator/RVCalculatorWidget.h"
 #include "pricelistdialog/tests/RVPriceListCatalogue.h"
 #include "pricelistdialog/widgets/RVPriceListWidgetAbstract.h"
 #include "productbase/pages/RVPageCountOrganizationListModel.h"
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,13 +21,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
-#include <memory>
 
 using namespace RVPriceListCatalogue;
 
@@ -415,14 +418,16 @@ QPixmap logo()
     return pixmap;
 }
 
+/// The groups of an edition with prints, books and the kiosk.
+const QByteArray EDITION_GROUPS = QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"10\"/>"
+                                                    "<group id=\"4\" name=\"Fotobücher\" max_order_items=\"10\"/>"
+                                                    "<group id=\"23\" name=\"Sofortdruck\"/>");
+
 TEST(RVPriceListDialogTest, HostOpensBothPagesOverTheEdition)
 {
     if (!RVTestChild::inFreshProcess())
         return;
-    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" max_order_items=\"10\"/>"
-                                                "<group id=\"4\" name=\"Fotobücher\" max_order_items=\"10\"/>"
-                                                "<group id=\"23\" name=\"Sofortdruck\"/>"),
-                              CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
+    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
     ASSERT_TRUE(catalogue.isRead());
     RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
     auto *tabs = child<QTabBar>(dialog, "myShippingGroupTabBar");
@@ -467,12 +472,98 @@ TEST(RVPriceListDialogTest, HostOpensBothPagesOverTheEdition)
     EXPECT_EQ(calculator->createStatistic().value(Catalogue::product(CALCULATOR_BOOK), -1), 3);
     EXPECT_EQ(calculator->createStatistic().value(RVProductRegistryAddOns::instance()->productWithArticleID(GLOSS), -1),
               3);
-    const std::unique_ptr<RVAPMBill> bill(calculator->createBill());
+    // 3 books of 30,00, 2 page packages of 4,00 and the gloss of 3,00 each; the group ships
+    // without a shipping article.
     EXPECT_EQ(calculator->findChild<QLabel *>(QStringLiteral("CalculatorTotalPriceLabel"))->text(),
-              calculator->formatPrice(bill->totalFinalCost()));
+              calculator->formatPrice(3 * (3000 + 2 * 400 + 300)));
     EXPECT_EQ(calculator->findChild<QLabel *>(QStringLiteral("BasePrice"))->text(), calculator->formatPrice(3000));
     EXPECT_EQ(text(dialog, "myHeadlineLabel"), QStringLiteral("<h2>Foto Meier - Preiskalkulator</h2>"));
     EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_calculator_host.png"))));
+}
+
+/// The rows of theTree that show whole in the height of its viewport.
+int visibleRows(QTreeWidget *theTree)
+{
+    int rows = 0;
+    for (QTreeWidgetItemIterator it(theTree); *it; ++it) {
+        const QRect row = theTree->visualItemRect(*it);
+        rows += row.isValid() && row.top() >= 0 && row.bottom() < theTree->viewport()->height();
+    }
+    return rows;
+}
+
+TEST(RVPriceListDialogTest, BothPagesFitAThousandPixelsAndTheTreeTakesTheFreeHeight)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    dialog.setKeyAccount(logo(), QStringLiteral("bei Foto Meier"), QStringLiteral("Foto Meier"));
+    dialog.setProduct(Catalogue::product(OFFER_PRINT));
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+    dialog.resize(1000, 800);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.size(), QSize(1000, 800));
+    auto *list = child<QTreeWidget>(dialog, "myProductsTreeWidget");
+    ASSERT_NE(list, nullptr);
+    // The group's products above the express and shipping trees; every pixel the dialog
+    // grows goes to the products.
+    EXPECT_EQ(list->topLevelItemCount(), 8);
+    EXPECT_GE(visibleRows(list), 4);
+    EXPECT_FALSE(child<QTreeWidget>(dialog, "myExpressFeeTreeWidget")->isHidden());
+    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_list_1000.png"))));
+    const int height = list->height();
+    dialog.resize(1000, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->height(), height + 200);
+    EXPECT_GE(visibleRows(list), 8);
+
+    // The calculator on a book: names scroll rather than being cut.
+    dialog.setProduct(Catalogue::product(CALCULATOR_BOOK));
+    dialog.toggleWidget();
+    QCoreApplication::processEvents();
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+    dialog.resize(1000, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.width(), 1000);
+    QTreeWidget *products = nullptr;
+    for (QTreeWidget *tree : dialog.findChildren<QTreeWidget *>()) {
+        if (tree->objectName() == QLatin1String("myProductTree"))
+            products = tree;
+    }
+    ASSERT_NE(products, nullptr);
+    ASSERT_GT(products->topLevelItemCount(), 0);
+    const QString name = products->topLevelItem(0)->text(0);
+    EXPECT_GT(products->columnWidth(0), products->fontMetrics().horizontalAdvance(name)) << name.toStdString();
+    EXPECT_GT(products->horizontalScrollBar()->maximum(), 0) << "the name is wider than the tree";
+    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_calculator_1000.png"))));
+}
+
+TEST(RVPriceListDialogTest, WithoutATimeStampTheDateLineNamesNoDate)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(GROUPS);
+    ASSERT_TRUE(catalogue.isRead());
+    // The same price list, written without its time stamp.
+    const QFileInfo file = RVKeyAccount::instance()->resourceXMLFileInfo(RVKeyAccount::PricelistFile, false);
+    QByteArray content = RVTestEnvironment::readFile(file.absoluteFilePath());
+    ASSERT_TRUE(content.contains("timestamp="));
+    content.replace("timestamp=", "created=");
+    QFile out(file.absoluteFilePath());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(content);
+    out.close();
+    RVKeyAccountFileTimeStampManager::instance()->reloadTimeStamp(RVKeyAccount::PricelistFile);
+    for (const bool nonBinding : {false, true}) {
+        RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(),
+                                 Catalogue::product(BOOK_A4), nonBinding);
+        dialog.updateView();
+        EXPECT_EQ(text(dialog, "myDateLabel"),
+                  nonBinding ? QStringLiteral("Unverbindliche Verkaufspreise") : QStringLiteral("Verkaufspreise"));
+    }
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "pricelistdialog/widgets/RVPriceListWidget.h"
 
 #include "apm/catalogue/RVProductPagevo.h"
+#include "apm/prices/RVAPMBill.h"
+#include "apm/prices/RVAPMBillPosition.h"
+#include "apm/prices/RVAPMStatus.h"
+#include "apm/prices/RVOrderStatistic.h"
 #include "guiwidgets/frame/RVAppearanceConfig.h"
 #include "pricelistdialog/items/RVPriceListDialogAbstractTreeItem.h"
 #include "pricelistdialog/items/RVPriceListDialogGroupTreeItem.h"
@@ -157,6 +161,48 @@ TEST(RVPriceListWidgetTest, PriceColumns)
     EXPECT_EQ(cushion->text(7), QStringLiteral("1,00"));
 }
 
+TEST(RVPriceListWidgetTest, OfferRunsUntilItsEndInTheRowAndTheBillAlike)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    struct Case
+    {
+        int article;
+        const char *name;
+        QString end;
+        bool running;
+    };
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QList<Case> cases {{1011, "Angebot bis heute Abend", today + QStringLiteral("T23:59:59"), true},
+                             {1012, "Angebot bis heute früh", today + QStringLiteral("T00:00:00"), false},
+                             {1013, "Angebot bis morgen", offerDate(1) + QStringLiteral("T00:00:00"), true}};
+    QString offers;
+    for (const Case &c : cases)
+        offers += RVCatalogueFixture::article(
+            c.article, QString::fromUtf8(c.name), 1, QStringLiteral("trivial"), QStringLiteral("[PRINT]"),
+            QStringLiteral("P%1").arg(c.article), QString(),
+            prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"19\" non_offer_price=\"25\" "
+                                        "end_offer_date=\"%1\"")
+                             .arg(c.end))));
+    const Catalogue catalogue(QByteArray(), CURRENCIES, QByteArray(), offers);
+    ASSERT_TRUE(catalogue.isRead());
+    Page page;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTreeWidgetItem *row = page.topLevel(QString::fromUtf8(c.name));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text(1),
+                  c.running ? QStringLiteral("0,19 <s style=\"color: red;\">0,25</s>") : QStringLiteral("0,19"));
+        RVOrderStatistic statistic;
+        statistic.add(Catalogue::product(c.article), 1);
+        RVAPMStatus status;
+        status.setOrderSource(RVOrderSource::onlineMailOrder());
+        const RVAPMBill bill(1, statistic, RVExpressType(EXPRESS_TYPE_0), status, 0);
+        ASSERT_NE(bill.billPosition(Catalogue::product(c.article)), nullptr);
+        EXPECT_EQ(bill.billPosition(Catalogue::product(c.article))->nonOfferPrice(), c.running ? 25 : -1);
+    }
+}
+
 TEST(RVPriceListWidgetTest, GroupRowsShowTheLowestPricesWhileCollapsed)
 {
     if (!RVTestChild::inFreshProcess())
@@ -243,13 +289,28 @@ TEST(RVPriceListWidgetTest, ExpressAndShippingCostTrees)
     const Catalogue catalogue;
     ASSERT_TRUE(catalogue.isRead());
     Page page;
-    // The header from the fee of the lowest express type, one row per fee.
+    // One row per fee, the lowest express type first; the header from the fee with the most
+    // limits, so that every price stands under a heading.
     QTreeWidget *express = page.tree("myExpressFeeTreeWidget");
-    EXPECT_EQ(express->topLevelItemCount(), 2);
-    EXPECT_EQ(express->columnCount(), 3);
+    ASSERT_EQ(express->topLevelItemCount(), 2);
+    EXPECT_EQ(express->columnCount(), 5);
+    EXPECT_EQ(rowTexts(express->headerItem()),
+              (QStringList {QString(), QStringLiteral("Preis (in \u20ac)"), QStringLiteral("ab 5 Produkten"),
+                            QStringLiteral("ab 10 Produkten"), QString()}));
     EXPECT_EQ(express->topLevelItem(0)->text(0), QStringLiteral("Express 1"));
     EXPECT_EQ(express->topLevelItem(0)->text(1), QStringLiteral("9,90"));
     EXPECT_FALSE(express->topLevelItem(0)->icon(0).isNull());
+    EXPECT_EQ(rowTexts(express->topLevelItem(1)).mid(0, 4),
+              (QStringList {QStringLiteral("Express 2"), QStringLiteral("19,90"), QStringLiteral("14,90"),
+                            QStringLiteral("9,90")}));
+    for (int row = 0; row < express->topLevelItemCount(); ++row) {
+        for (int column = 1; column < express->columnCount(); ++column) {
+            const bool priced = !express->topLevelItem(row)->text(column).trimmed().isEmpty();
+            EXPECT_TRUE(!priced || !express->headerItem()->text(column).isEmpty()) << row << "," << column;
+        }
+    }
+    page.myPage.resize(1000, 700);
+    EXPECT_TRUE(page.myPage.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_list_express.png"))));
     // A transfer of model 1 with two limits: 3 columns, headings from column 0.
     QTreeWidget *transfer = page.tree("myTransferTreeWidget");
     EXPECT_EQ(transfer->columnCount(), 3);

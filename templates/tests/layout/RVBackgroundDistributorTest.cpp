@@ -23,6 +23,12 @@ struct Markers
     RVTemplate *at(int theIndex) { return &each[theIndex]; }
 };
 
+/// The hue of thePixel rounded to a multiple of 30 below 360.
+int hueOf(QRgb thePixel)
+{
+    return (std::max(0, QColor(thePixel).hsvHue()) + 15) / 30 * 30 % 360;
+}
+
 } // namespace
 
 TEST_F(RVBackgroundDistributorTest, PictureColours)
@@ -144,6 +150,33 @@ TEST_F(RVBackgroundDistributorTest, FlatColourUnderItsHueExplicitUnderCloseHues)
     for (const int hue : {330, 0, 30})
         EXPECT_TRUE(byName.templateList(hue)->contains(rose)) << hue;
     EXPECT_EQ(byName.countBackgrounds(), 6);
+}
+
+TEST_F(RVBackgroundDistributorTest, ReadBackgroundsShowTheirPicturesRecolouredByVariant)
+{
+    // The old format names no image file: the picture is the file the thumbnail names.
+    RVTemplate *orange =
+        background(QStringLiteral("orange"), 240, QColor::fromHsv(20, 255, 255), QStringLiteral("Einfarbig"));
+    ASSERT_EQ(orange->fileParts().type(), FileInfoTypeXML);
+    EXPECT_FALSE(orange->fileParts().hasImageFile());
+    const QImage own = orange->largeImage(QSize(64, 64));
+    ASSERT_FALSE(own.isNull());
+    EXPECT_EQ(hueOf(own.pixel(32, 32)), 30);
+
+    // Each variant of a multicolour design shows the design recoloured to its own hue.
+    for (RVTemplate *variant : multiColorBackgrounds()) {
+        if (variant->multiColorConfig().fading() != 0)
+            continue;
+        const QImage recoloured = variant->largeImage(QSize(32, 32));
+        ASSERT_FALSE(recoloured.isNull()) << variant->name().toStdString();
+        EXPECT_EQ(hueOf(recoloured.pixel(16, 16)), variant->multiColorConfig().hue()) << variant->name().toStdString();
+    }
+
+    // The picker's thumbnail is the picture, not the hour glass of a picture that never comes.
+    const QImage thumbnail = cache()->thumbnail(keyOf(orange, QSize(100, 100)), RVBackgroundJobPriorityImmediate);
+    ASSERT_FALSE(thumbnail.isNull());
+    EXPECT_TRUE(thumbnail.save(RVStagedResources::screenshotPath(QStringLiteral("background-read.png"))));
+    EXPECT_EQ(hueOf(thumbnail.pixel(thumbnail.width() / 2, thumbnail.height() / 2)), 30);
 }
 
 TEST_F(RVBackgroundDistributorTest, WhiteAndBlackUnderEveryHueAndNoFallback)

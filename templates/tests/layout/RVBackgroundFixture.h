@@ -13,9 +13,10 @@
 #include "testsupport/RVGuiTestHelpers.h"
 
 /*
- * Backgrounds of the square product ALB17 in the template registry, each over a flat-colour
- * PNG: white 201, black 212, flat colours ("Einfarbig") and the variants of a multicolour
- * design ("Multicolor"). The registry is emptied after each test.
+ * Backgrounds of the square product ALB17 in the template registry, read by the loading job
+ * from old-format template files, each over a flat-colour PNG whose file name carries its
+ * background id: white 201, black 212, flat colours ("Einfarbig") and a multicolour design
+ * ("Multicolor") with its variants. The registry is emptied after each test.
  */
 class RVBackgroundFixture : public RVThumbnailFixture
 {
@@ -30,32 +31,37 @@ protected:
 
     /// A registered background of theID over a picture of theColor.
     RVTemplate *background(const QString &theName, int theID, const QColor &theColor,
-                           const QString &theCategory = QString(), const RVMultiColorConfig &theConfig = {})
+                           const QString &theCategory = QString())
     {
-        auto *made = new RVTemplate;
-        myTemplates.emplace_back(made);
-        made->setJigType(JIG_TYPE_BACKGROUND);
-        made->setName(theName);
-        made->setThumbnailCreationRule(AUTO_THUMB_BACKGROUND);
-        made->setProductContextGroup(RVProductContextsGroup(product()));
-        made->setPageConstraint(RVPageConstraint(RVPageType(PAGE_TYPE_NORMAL), RVPageAlignment(0)));
-        made->setThematicCategories(RVThematicCategorySet::buildFromCSV(theCategory), CATEGORY_TYPE_THEMATIC);
-        made->setLayerDefinitionBackground(RVTemplateBackgroundDefinition(false, theID, theConfig));
-        const QString file = QStringLiteral("backgrounds/%1.png").arg(theColor.name().mid(1));
-        point(made, myTree.write(file, rvPng(QSize(64, 64), theColor)));
-        EXPECT_TRUE(RVTemplateRegistry::instance()->insertTemplate(made, true, false)) << theName.toStdString();
-        return made;
+        return registered(theName, theID, theColor, theCategory, QString()).value(0);
     }
 
-    /// The 36 variants of one multicolour design, over a saturated red.
+    /// The 36 variants of one multicolour design, over a saturated red; the reader gives the
+    /// design itself first, which is not among them.
     RVTemplateList multiColorBackgrounds()
     {
-        RVTemplateList variants;
-        for (const RVMultiColorConfig &config : RVMultiColorConfig::allConfigurations()) {
-            const QString name = QStringLiteral("multi,hue=%1,fading=%2").arg(config.hue()).arg(config.fading());
-            variants.append(background(name, 400, QColor(220, 40, 40), QStringLiteral("Multicolor"), config));
-        }
-        return variants;
+        const QList<RVTemplate *> read =
+            registered(QStringLiteral("multi"), 400, QColor(220, 40, 40), QStringLiteral("Multicolor"),
+                       QStringLiteral("multicolor_id=\"400\""));
+        EXPECT_EQ(read.size(), 37);
+        return RVTemplateList(read.mid(1));
+    }
+
+    /// The templates of one background element, its picture written, all registered.
+    QList<RVTemplate *> registered(const QString &theName, int theID, const QColor &theColor,
+                                   const QString &theCategory, const QString &theAttributes)
+    {
+        const QList<RVTemplate *> read =
+            readTemplates(QStringLiteral("<template name=\"%1\" category=\"hintergrund\" product=\"ALB17\" "
+                                         "pagetype=\"normal\" subcategory=\"%2\" autoThumb=\"background\" "
+                                         "filename=\"bg%3.png\" %4/>")
+                              .arg(theName, theCategory, QString::number(theID), theAttributes));
+        if (read.isEmpty())
+            return read;
+        writePicture(read.first(), rvPng(QSize(64, 64), theColor));
+        for (RVTemplate *made : read)
+            EXPECT_TRUE(RVTemplateRegistry::instance()->insertTemplate(made, true, false)) << theName.toStdString();
+        return read;
     }
 
     /// A photo whose file is one colour, so its micro thumbnail is too.

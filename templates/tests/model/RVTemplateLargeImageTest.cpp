@@ -67,8 +67,11 @@ TEST_F(RVTemplateLargeImageTest, SizeFollowsTheRenderingRuleBits)
     t.setJigType(JIG_TYPE_BACKGROUND);
     EXPECT_NE(t.largeImage(RVRenderingRule(0)).pixel(10, 10), plain);
 
+    // The old format names no image file: the thumbnail file is its picture.
     t.fileParts().setImageFile(QString());
-    EXPECT_TRUE(t.largeImage(RVRenderingRule(0)).isNull()) << "no image file of its own";
+    EXPECT_FALSE(t.largeImage(RVRenderingRule(0)).isNull());
+    t.fileParts().setType(FileInfoTypeStandard);
+    EXPECT_TRUE(t.largeImage(RVRenderingRule(0)).isNull()) << "file parts of no format";
 }
 
 TEST_F(RVTemplateLargeImageTest, RealPhotoFitsTheBox)

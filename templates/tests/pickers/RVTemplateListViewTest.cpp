@@ -110,10 +110,15 @@ TEST_F(RVTemplateListViewTest, RowsShowTheirThumbnailsWithTheSymbols)
     myModel.setFilter(layoutFilter(), true);
     ASSERT_EQ(myModel.templates(), RVTemplateList({myFavourite, myUserLayout, myPlain}));
     myView.setFrameShape(QFrame::NoFrame);
-    myView.resize(400, 500);
+    myView.resize(440, 500);
     myView.show();
+    myView.resize(myView.width() + 400 - myView.viewport()->width(), 500);
     cacheRowPictures();
     const QImage shot = grabbed(&myView, QStringLiteral("template_list.png"));
+    // The two columns of 188 that 400 pixels hold, side by side.
+    EXPECT_EQ(myModel.iconSize().width(), 188);
+    EXPECT_EQ(myView.visualRect(myModel.index(1)).top(), myView.visualRect(myModel.index(0)).top());
+    EXPECT_GT(myView.visualRect(myModel.index(1)).left(), myView.visualRect(myModel.index(0)).right());
 
     for (int row = 0; row < 3; ++row) {
         const QRect cell = myView.visualRect(myModel.index(row)).translated(myView.viewport()->pos());

@@ -21,9 +21,9 @@ protected:
     void SetUp() override
     {
         RVThumbnailFixture::SetUp();
-        // the default kind: a miss draws the white not-found picture of a missing file
-        myTemplate = created(QStringLiteral("<template name=\"t\" autoThumb=\"frame\"/>"));
-        point(myTemplate, myTree.path(QStringLiteral("missing.png")));
+        // the default kind: a miss draws the white not-found picture of a missing file, until
+        // a test writes it
+        myTemplate = created(QStringLiteral("<template name=\"t\" autoThumb=\"frame\" filename=\"thumb.png\"/>"));
     }
 
     /// A key of myTemplate whose box is theWidth wide.
@@ -113,8 +113,7 @@ TEST_F(RVTemplateThumbnailCacheTest, PictureDearerThanTheCacheIsSizedAndSignalle
 
 TEST_F(RVTemplateThumbnailCacheTest, UncachedPriorityNeitherKeepsNorSignals)
 {
-    const QString path = myTree.write(QStringLiteral("thumb.png"), rvPng(QSize(200, 100), Qt::darkBlue));
-    point(myTemplate, path);
+    writePicture(myTemplate, rvPng(QSize(200, 100), Qt::darkBlue));
     QSignalSpy *keys = changedKeys();
     QSignalSpy *templates = changedTemplates();
     const QImage uncached = cache()->thumbnail(key(100), RVTemplateThumbnailCache::ourUncachedPriority);

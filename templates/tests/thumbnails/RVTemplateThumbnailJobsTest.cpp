@@ -110,8 +110,10 @@ TEST_F(RVTemplateThumbnailJobsTest, BackgroundCropsARealPhotoCentred)
     const QString photo = myTree.copyPhoto(QStringLiteral("Canon_40D.jpg"));
     ASSERT_FALSE(photo.isEmpty());
     RVTemplate *background = created(QStringLiteral("<template name=\"photo\" autoThumb=\"background\" "
-                                                    "designElementType=\"background\"/>"));
-    point(background, photo);
+                                                    "designElementType=\"background\" filename=\"photo.jpg\"/>"));
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    writePicture(background, file.readAll());
     const RVTemplateThumbnailContext key =
         keyOf(background, QSize(400, 400), Qt::white, RVProductType(RVProductTypeEnum(18)));
     // the spread of a book with horizontal pages: twice the page's width
@@ -147,8 +149,7 @@ TEST_F(RVTemplateThumbnailJobsTest, CroppingRectangles)
 
 TEST_F(RVTemplateThumbnailJobsTest, MissingThumbnailFileGivesTheWhiteNotFoundPicture)
 {
-    RVTemplate *frame = created(QStringLiteral("<template name=\"f\" autoThumb=\"frame\"/>"));
-    point(frame, myTree.path(QStringLiteral("gone.png")));
+    RVTemplate *frame = created(QStringLiteral("<template name=\"f\" autoThumb=\"frame\" filename=\"thumb.png\"/>"));
     const RVTemplateThumbnailContext key = keyOf(frame, QSize(100, 60));
     EXPECT_EQ(cache()->thumbnailSize(key), QSize(60, 60)) << "a file that cannot be read counts as 200 by 200";
     const QImage picture = drawn(key, QStringLiteral("not-found"));
@@ -157,8 +158,7 @@ TEST_F(RVTemplateThumbnailJobsTest, MissingThumbnailFileGivesTheWhiteNotFoundPic
     EXPECT_EQ(picture.pixel(58, 58), qRgb(255, 255, 255));
 
     // a thumbnail file that is there is shown as it is
-    const QString path = myTree.write(QStringLiteral("thumb.png"), rvPng(QSize(300, 150), Qt::darkGreen));
-    point(frame, path);
+    writePicture(frame, rvPng(QSize(300, 150), Qt::darkGreen));
     const RVTemplateThumbnailContext shown = keyOf(frame, QSize(100, 100));
     EXPECT_EQ(cache()->thumbnailSize(shown), QSize(100, 50));
     const QImage file = drawn(shown, QStringLiteral("thumbnail-file"));

@@ -4,21 +4,23 @@
 #include "foto/cache/RVFotoCacheManager.h"
 #include "modelbase/config/RVConfigGeneral.h"
 #include "templates/model/RVTemplate.h"
-#include "templates/readers/RVTemplateFactoryXML.h"
+#include "templates/readers/RVJobLoadTemplateFile.h"
+#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
 #include "templates/thumbnails/RVTemplateThumbnailCache.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestEnvironment.h"
 
-#include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <memory>
 
 /*
- * Templates for the thumbnail tests, read from old-format template elements, and a cache
- * and photo caches that start empty; every job of a test has ended before the next.
+ * Templates for the thumbnail tests, read by the loading job from old-format template files
+ * in the design content, and a cache and photo caches that start empty; every job of a test
+ * has ended before the next.
  *
  * Product descriptions come from a fixture tree, read by the first registry call of the
  * process: ALB17 (17) a square page of 2000 print units, ALB18 (18) a landscape page of
@@ -42,6 +44,8 @@ protected:
         myTree.write(QStringLiteral("calendar_layout.xml"),
                      R"(<s><calendararea schema="Monat" type="CALENDAR_ONE_WEEK_PER_ROW"/></s>)");
         ASSERT_TRUE(myResources.point(myTree.path()));
+        // the templates' files lie in its design content, "tavello"
+        RVDirectoryConfig::instance()->invalidateTavelloDirCache();
         cache()->clearCache();
         RVFotoCacheManager::instance()->clearCache();
     }
@@ -54,23 +58,34 @@ protected:
     static RVTemplateThumbnailCache *cache() { return RVTemplateThumbnailCache::instance(); }
     static void waitForJobs() { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(60); }
 
-    /// A template read from theElement (old "template" format), owned by the fixture.
-    RVTemplate *created(const QString &theElement)
+    /// The templates of an old-format template file ("templates") of theElements, read by the
+    /// loading job from a folder of its own in the design content; owned by the fixture.
+    QList<RVTemplate *> readTemplates(const QString &theElements)
     {
-        QDomDocument document;
-        EXPECT_TRUE(document.setContent(theElement)) << theElement.toStdString();
-        myTemplates.emplace_back(RVTemplateFactoryXML().createTemplate(document.documentElement(), "normal"));
-        return myTemplates.back().get();
+        const QString path =
+            myTree.write(QStringLiteral("tavello/categories/file%1/templates.xml").arg(++myFiles),
+                         (QStringLiteral("<templates>") + theElements + QStringLiteral("</templates>")).toUtf8());
+        RVJobLoadTemplateFile job(new RVTemplateLoaderLoadingInfo(QFileInfo(path)));
+        job.run();
+        const QList<RVTemplate *> templates = job.loadingInfo()->templates();
+        for (RVTemplate *read : templates)
+            myTemplates.emplace_back(read);
+        EXPECT_FALSE(templates.isEmpty()) << theElements.toStdString();
+        return templates;
     }
 
-    /// theTemplate's image and thumbnail file become thePath.
-    static void point(RVTemplate *theTemplate, const QString &thePath)
+    /// The first template of theElement (one "template" element), as readTemplates().
+    RVTemplate *created(const QString &theElement) { return readTemplates(theElement).value(0); }
+
+    /// Writes thePicture where theTemplate's file parts find their image; its path.
+    static QString writePicture(const RVTemplate *theTemplate, const QByteArray &thePicture)
     {
-        const QFileInfo file(thePath);
-        theTemplate->fileParts().setFilePath(file.absolutePath() + QLatin1Char('/'));
-        theTemplate->fileParts().setThumbnailFile(file.fileName(), false);
-        theTemplate->fileParts().setImageFile(file.fileName());
-        theTemplate->fileParts().setType(FileInfoTypeXML);
+        const QString path = theTemplate->fileParts().imagePath().absoluteFilePath();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(thePicture) == thePicture.size())
+            << path.toStdString();
+        return path;
     }
 
     /// A key of product 17 on a normal page, on white.
@@ -86,4 +101,5 @@ protected:
     RVResourceOverride myResources;
     RVStagedResources myStaged;
     std::vector<std::unique_ptr<RVTemplate>> myTemplates;
+    int myFiles = 0;
 };

@@ -97,7 +97,7 @@ TEST_F(RVCalendariumConfigTest, LaterDuplicateWinsAndMissingNamesAreEmpty)
 TEST_F(RVCalendariumConfigTest, MissingFileGivesTheDefaultWords)
 {
     RVTestCalendariumConfig config(myTree.path(QStringLiteral("missing.xml")));
-    EXPECT_EQ(config.locale(), QLocale().name());
+    EXPECT_EQ(QLocale(config.locale()).language(), QLocale::German) << "the program's language";
     EXPECT_EQ(config.readMonthNameShort(1), QStringLiteral("nn"));
     EXPECT_EQ(config.readDayNameLong(1), QStringLiteral("unknown"));
 }

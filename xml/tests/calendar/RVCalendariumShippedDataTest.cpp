@@ -109,4 +109,26 @@ TEST_F(RVCalendariumShippedDataTest, CalendarWordsOfGermanAndEnglish)
     EXPECT_EQ(config.readDayNameLong(1), QStringLiteral("Monday"));
 }
 
+TEST_F(RVCalendariumShippedDataTest, WordsReadInTheProgramsLanguageWhateverTheSystemLocale)
+{
+    const QLocale saved;
+    struct Case
+    {
+        const char *system;
+        const char *january;
+        const char *monday;
+    };
+    // "C" is the locale of many servers and containers; the program's texts are German.
+    for (const Case &c : {Case {"C", "Januar", "Mo"}, Case {"en_US", "Januar", "Mo"}, Case {"fr_FR", "Januar", "Mo"},
+                          Case {"de_AT", "Jänner", "Mo"}}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.system)));
+        const RVTestCalendariumConfig config(shipped("international/CalendarWeekNames.xml"));
+        SCOPED_TRACE(c.system);
+        EXPECT_EQ(config.readMonthNameLong(1), QString::fromUtf8(c.january));
+        EXPECT_EQ(config.readDayNameShort(1), QString::fromLatin1(c.monday));
+        EXPECT_EQ(config.readCalendarWeekShort(), QStringLiteral("KW"));
+    }
+    QLocale::setDefault(saved);
+}
+
 } // namespace
