@@ -304,9 +304,7 @@ TEST_F(RVJobLoadTemplateFileTest, FilesYieldingTooManyTemplatesAreRefusedWhole)
         EXPECT_EQ(report.at(0).toInt(), row.templates);
         EXPECT_EQ(report.at(1).toInt(), row.templates == 0 ? 1 : 0);
         EXPECT_EQ(report.at(2).toInt(), row.templates == 0 ? 1 : 0);
-        EXPECT_LT(report.at(3).toLong(), 300) << "MiB";
-        std::printf("%s: %s templates, %s MiB, %s ms\n", row.name, qPrintable(report.at(0)), qPrintable(report.at(3)),
-                    qPrintable(report.at(4)));
+        EXPECT_LT(report.at(3).toLong(), 300) << "MiB, in " << report.at(4).toStdString() << " ms";
     }
 }
 
