@@ -19,6 +19,9 @@ const int LAST_NIGHT_HOUR = 3;
 const qint64 NIGHT_SECONDS = 72000;
 /// Bounds the page count of a tiny number per page, with room for the extra pages.
 const double MAX_PAGES = std::numeric_limits<int>::max() / 2;
+/// Fewer photos a page count as this many: no product has a thousand pages for one photo,
+/// and reorganize takes every page asked for away one by one.
+const double MINIMUM_PER_PAGE = 0.001;
 
 QString shortDate(const QDate &theDate)
 {
@@ -169,7 +172,7 @@ int RVCluster::neededPages(double thePerPage, bool theFill)
     // From the host unchecked: 0, negative or NaN would make the page count undefined.
     if (!(thePerPage > 0.0) || !std::isfinite(thePerPage))
         return n;
-    const double quotient = n / thePerPage;
+    const double quotient = n / std::max(thePerPage, MINIMUM_PER_PAGE);
     const int pages = quotient < MAX_PAGES ? int(quotient) : int(MAX_PAGES);
     if (!theFill)
         return pages + 1;

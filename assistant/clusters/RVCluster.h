@@ -70,7 +70,8 @@ public:
     bool merge(const RVCluster &theOther);
 
     /// The pages the tagged photos need at thePerPage photos a page; theFill lets a page
-    /// take one photo more. A number per page that is not positive counts as one.
+    /// take one photo more. A number per page that is not positive counts as one, one below
+    /// a thousandth as a thousandth.
     int neededPages(double thePerPage, bool theFill);
     /// The needed pages with the extra pages, at least 1.
     int assignedPages(double thePerPage, bool theFill);

@@ -338,7 +338,7 @@ void RVCalendariumParameters::read(const QDomNode &theNode)
     const QString headers = RVXMLParser::attribute(element, QStringLiteral("extrainformation"), QString());
     if (!headers.isEmpty())
         setColumnHeaders(headers);
-    setOffsetMonth(RVXMLParser::intAttribute(element, QStringLiteral("offsetmonth"), 0));
+    setOffsetMonth(RVCalendariumLayoutSchema::readOffsetMonth(element));
     setShowHolidays(RVXMLParser::boolAttribute(element, QStringLiteral("show_holiday"), true));
     d->myFontName = RVXMLParser::attribute(element, QStringLiteral("font"), QStringLiteral("Arial"));
     if (element.hasAttribute(QStringLiteral("fontsize_percentage")))

@@ -36,6 +36,16 @@ public:
     int myPaddingRight = 0;
 };
 
+namespace {
+
+int lengthAttribute(const QDomElement &theCell, const QString &theName, int theDefault)
+{
+    return qBound(0, RVXMLParser::intAttribute(theCell, theName, theDefault),
+                  RVCalendariumLayoutCellInfo::ourMaximumLength);
+}
+
+} // namespace
+
 RVCalendariumLayoutCellInfo::RVCalendariumLayoutCellInfo()
     : d(new RVCalendariumLayoutCellInfoImpl(RV254DPI::instance()->createDefaultFont()))
 {
@@ -44,14 +54,14 @@ RVCalendariumLayoutCellInfo::RVCalendariumLayoutCellInfo()
 RVCalendariumLayoutCellInfo::RVCalendariumLayoutCellInfo(const QDomElement &theCell)
     : d(new RVCalendariumLayoutCellInfoImpl(QFont()))
 {
-    d->myCellBorderWidth = RVXMLParser::intAttribute(theCell, QStringLiteral("bordersize"), 2);
+    d->myCellBorderWidth = lengthAttribute(theCell, QStringLiteral("bordersize"), 2);
     d->myBorderType = d->calculateBorderType(RVXMLParser::attribute(theCell, QStringLiteral("bordertype"), QString()));
     d->myTextAlign = d->calculateAlignment(
         RVXMLParser::attribute(theCell, QStringLiteral("textalign"), QStringLiteral("AlignCenter")));
-    d->myPaddingTop = RVXMLParser::intAttribute(theCell, QStringLiteral("paddingtop"), 0);
-    d->myPaddingBottom = RVXMLParser::intAttribute(theCell, QStringLiteral("paddingbottom"), 0);
-    d->myPaddingLeft = RVXMLParser::intAttribute(theCell, QStringLiteral("paddingleft"), 0);
-    d->myPaddingRight = RVXMLParser::intAttribute(theCell, QStringLiteral("paddingright"), 0);
+    d->myPaddingTop = lengthAttribute(theCell, QStringLiteral("paddingtop"), 0);
+    d->myPaddingBottom = lengthAttribute(theCell, QStringLiteral("paddingbottom"), 0);
+    d->myPaddingLeft = lengthAttribute(theCell, QStringLiteral("paddingleft"), 0);
+    d->myPaddingRight = lengthAttribute(theCell, QStringLiteral("paddingright"), 0);
     for (QDomElement font = theCell.firstChildElement(QStringLiteral("font")); !font.isNull();
          font = font.nextSiblingElement(QStringLiteral("font"))) {
         d->myFont = RVXMLParser::readFont(font);

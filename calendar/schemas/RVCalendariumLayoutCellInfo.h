@@ -16,10 +16,14 @@ class RVCalendariumLayoutCellInfoImpl;
 class RVCALENDAR_EXPORT RVCalendariumLayoutCellInfo
 {
 public:
+    /// Paddings and border widths read from files lie in 0 to this many units (10 cm): a
+    /// real layout takes a few, and measuring adds and negates them.
+    static constexpr int ourMaximumLength = 1000;
+
     /// Border width 2, no border, the default font at 254 dpi, no padding, centred text.
     RVCalendariumLayoutCellInfo();
     /// The layout of a "cell" element; its last "font" child gives the font and makes its
-    /// "maxfontsize" count.
+    /// "maxfontsize" count. Paddings and the border width are bounded by ourMaximumLength.
     explicit RVCalendariumLayoutCellInfo(const QDomElement &theCell);
     RVCalendariumLayoutCellInfo(const RVCalendariumLayoutCellInfo &theOther);
     RVCalendariumLayoutCellInfo &operator=(const RVCalendariumLayoutCellInfo &theOther);

@@ -90,7 +90,7 @@ bool RVCalendariumLayoutSchema::read(const QDomElement &theCalendarArea)
         RVXMLParser::attribute(theCalendarArea, QStringLiteral("areatype"), QStringLiteral("CALENDAR_AREA_RECT")));
     d->myGridShow = RVXMLParser::attribute(theCalendarArea, QStringLiteral("gridshow"), QStringLiteral("false")) ==
         QLatin1String("true");
-    d->myOffsetMonth += RVXMLParser::intAttribute(theCalendarArea, QStringLiteral("offsetmonth"), 0);
+    d->myOffsetMonth += readOffsetMonth(theCalendarArea);
     for (QDomElement cell = theCalendarArea.firstChildElement(QStringLiteral("cell")); !cell.isNull();
          cell = cell.nextSiblingElement(QStringLiteral("cell"))) {
         const RVCalendarCellType type = d->calculateCellType(
@@ -100,6 +100,12 @@ bool RVCalendariumLayoutSchema::read(const QDomElement &theCalendarArea)
     for (const auto &pair : COMPLETION)
         d->copyCellInfoIfMissing(pair.first, pair.second);
     return true;
+}
+
+int RVCalendariumLayoutSchema::readOffsetMonth(const QDomElement &theElement)
+{
+    return qBound(-ourMaximumOffsetMonths, RVXMLParser::intAttribute(theElement, QStringLiteral("offsetmonth"), 0),
+                  ourMaximumOffsetMonths);
 }
 
 bool RVCalendariumLayoutSchema::isValid() const

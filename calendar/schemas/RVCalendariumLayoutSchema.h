@@ -29,6 +29,10 @@ class RVCalendariumLayoutSchemaImpl;
 class RVCALENDAR_EXPORT RVCalendariumLayoutSchema
 {
 public:
+    /// Month offsets read from files are bounded to a century either way: a real calendar
+    /// moves by a few months, and dates far beyond are invalid.
+    static constexpr int ourMaximumOffsetMonths = 1200;
+
     RVCalendariumLayoutSchema();
     RVCalendariumLayoutSchema(const RVCalendariumLayoutSchema &theOther);
     RVCalendariumLayoutSchema &operator=(const RVCalendariumLayoutSchema &theOther);
@@ -37,6 +41,8 @@ public:
     /// Fills the schema from the element and returns true; isValid() says whether it got a
     /// name. The holiday flag is not read; "offsetmonth" adds to the month offset.
     bool read(const QDomElement &theCalendarArea);
+    /// The attribute "offsetmonth" of theElement, bounded by ourMaximumOffsetMonths; 0 without it.
+    static int readOffsetMonth(const QDomElement &theElement);
     bool isValid() const;
 
     QString name() const;

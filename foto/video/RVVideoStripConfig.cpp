@@ -1,6 +1,7 @@
 #include "foto/video/RVVideoStripConfig.h"
 
 #include "core/text/RVStringHelper.h"
+#include "foto/log/RVFotoLog.h"
 #include "imageprocessing/effects/composite/RVImageProcessorImageGrid.h"
 #include "xml/dom/RVXMLBuilder.h"
 #include "xml/dom/RVXMLParser.h"
@@ -12,6 +13,25 @@ namespace {
 const QString FRAMES_TAG = QStringLiteral("frames");
 const QString FRAME_NUMBERS_ATTRIBUTE = QStringLiteral("frameNumbers");
 const QString FRAME_ROTATION_ATTRIBUTE = QStringLiteral("frameRotation");
+
+/// The parts of theText between commas, empty ones dropped; false when there are more than
+/// RVVideoStripConfig::ourMaximumFrames, found without splitting all of a long text.
+bool framePartsOf(const QString &theText, QStringList *theParts)
+{
+    for (int from = 0; from <= theText.size();) {
+        int comma = theText.indexOf(QLatin1Char(','), from);
+        if (comma < 0)
+            comma = theText.size();
+        const QStringRef part = theText.midRef(from, comma - from);
+        from = comma + 1;
+        if (part.isEmpty())
+            continue;
+        if (theParts->size() == RVVideoStripConfig::ourMaximumFrames)
+            return false;
+        theParts->append(part.toString());
+    }
+    return true;
+}
 } // namespace
 
 const RVParameterDescriptionContainer RVVideoStripConfig::ourDefaultParameters =
@@ -36,8 +56,11 @@ RVVideoStripConfig::RVVideoStripConfig(const QDomElement &theElement, const RVFo
 {
     const QDomElement frames = theElement.firstChildElement(FRAMES_TAG);
     if (!frames.isNull()) {
-        const QStringList parts = frames.attribute(FRAME_NUMBERS_ATTRIBUTE).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        myFrames = RVFotoList(theVideo, RVStringHelper::stringListToIntList(parts));
+        QStringList parts;
+        if (framePartsOf(frames.attribute(FRAME_NUMBERS_ATTRIBUTE), &parts))
+            myFrames = RVFotoList(theVideo, RVStringHelper::stringListToIntList(parts));
+        else
+            qCWarning(rvFotoLog) << "video strip with more frames than" << ourMaximumFrames << "refused";
         myRotation = RVXMLParser::intAttribute(frames, FRAME_ROTATION_ATTRIBUTE, 0);
     }
     myParameters.setXML(theElement);

@@ -16,6 +16,10 @@ class QDomElement;
 class RVFOTO_EXPORT RVVideoStripConfig
 {
 public:
+    /// A frame list read from a file with more frames is refused whole: a strip shows a few,
+    /// and each frame is a photo of its own.
+    static constexpr int ourMaximumFrames = 1000;
+
     /// The image-grid effect's defaults.
     static const RVParameterDescriptionContainer ourDefaultParameters;
 
@@ -23,7 +27,8 @@ public:
     RVVideoStripConfig(const RVFotoList &theFrames, const int &theRotation,
                        const RVParameterDescriptionContainer &theParameters);
     /// Reads the form that toXML() writes; the frames are theVideo's (none unless it is a
-    /// local video). Empty parts of the frame numbers are dropped.
+    /// local video). Empty parts of the frame numbers are dropped; a list of more than
+    /// ourMaximumFrames gives no frames and a warning.
     RVVideoStripConfig(const QDomElement &theElement, const RVFoto &theVideo);
 
     /// Writes nothing unless the strip is valid.

@@ -40,10 +40,15 @@ const QSharedDataPointer<RVOutlineConfigImpl> &noOutlineData()
     return data;
 }
 
+int widthAttribute(const QDomElement &theElement, const QString &theName)
+{
+    return qBound(0, RVXMLParser::intAttribute(theElement, theName, DEFAULT_WIDTH), RVOutlineConfig::ourMaximumWidth);
+}
+
 void readOutlineElement(const QDomElement &theElement, RVOutlineConfigImpl *theData)
 {
     theData->myEnabled = RVXMLParser::boolAttribute(theElement, ATTRIBUTE_ENABLED, false);
-    theData->myWidth = RVXMLParser::intAttribute(theElement, ATTRIBUTE_WIDTH, DEFAULT_WIDTH);
+    theData->myWidth = widthAttribute(theElement, ATTRIBUTE_WIDTH);
     theData->myColor = RVXMLParser::colorAttribute(theElement, ATTRIBUTE_COLOR, QColor(Qt::transparent));
 }
 
@@ -82,7 +87,7 @@ RVOutlineConfig::RVOutlineConfig(const QDomElement &theElement)
     }
     d->myEnabled = RVXMLParser::boolAttribute(theElement, ATTRIBUTE_HAS_OUTLINE,
                                               RVXMLParser::boolAttribute(theElement, ATTRIBUTE_OUTLINE_ACTIVE, false));
-    d->myWidth = RVXMLParser::intAttribute(theElement, ATTRIBUTE_OUTLINE_WIDTH, DEFAULT_WIDTH);
+    d->myWidth = widthAttribute(theElement, ATTRIBUTE_OUTLINE_WIDTH);
     d->myColor = RVXMLParser::colorAttribute(theElement, ATTRIBUTE_OUTLINE_COLOR, QColor(Qt::transparent));
 }
 

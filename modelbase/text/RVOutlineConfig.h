@@ -17,11 +17,16 @@ class RVOutlineConfigImpl;
  * Two generations of the template vocabulary: the child element "outline" with
  * "enabled", "width" and "color", and the older attributes "hasOutline" (over
  * "outlineactive"), "outlinewidth" and "outlinecolor" on the text area's own element.
- * Only the child is written, and its colour without alpha.
+ * Only the child is written, and its colour without alpha. Widths read lie in 0 to
+ * ourMaximumWidth.
  */
 class RVMODELBASE_EXPORT RVOutlineConfig
 {
 public:
+    /// Widths read from files lie in 0 to this many drawing units: a real outline is a few
+    /// wide, and a pen far wider costs the painter without showing more.
+    static constexpr int ourMaximumWidth = 1000;
+
     /// Switched off, transparent, width 1; every default-constructed outline shares it.
     static const RVOutlineConfig NoOutline;
 

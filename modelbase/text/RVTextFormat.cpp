@@ -11,6 +11,8 @@
 #include <QSharedData>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 constexpr double DEFAULT_MARGIN = 50.0;
@@ -29,6 +31,14 @@ const QString ATTRIBUTE_VERTICAL_INDENT = QStringLiteral("VerticalIndentMargin")
 /// What read() takes for an absent alignment or margin.
 constexpr int NO_ALIGNMENT = -1;
 constexpr double NO_MARGIN = -1.0;
+
+/// theRead within ourMaximumMargin either way; theCurrent when it is absent or no number.
+double marginFrom(double theRead, double theCurrent)
+{
+    if (theRead == NO_MARGIN || std::isnan(theRead))
+        return theCurrent;
+    return qBound(-RVTextFormat::ourMaximumMargin, theRead, RVTextFormat::ourMaximumMargin);
+}
 
 const QString STYLE_FONT_STYLE = QStringLiteral("font-style");
 const QString STYLE_FONT_WEIGHT = QStringLiteral("font-weight");
@@ -370,12 +380,10 @@ void RVTextFormat::read(const QDomNode &theNode)
     const int alignment = RVXMLParser::intAttribute(element, ATTRIBUTE_ALIGNMENT, NO_ALIGNMENT);
     if (alignment != NO_ALIGNMENT)
         d->myAlignment = Qt::Alignment(alignment);
-    const double indent = RVXMLParser::doubleAttribute(element, ATTRIBUTE_INDENT, NO_MARGIN);
-    if (indent != NO_MARGIN)
-        d->myIndentMargin = indent;
-    const double verticalIndent = RVXMLParser::doubleAttribute(element, ATTRIBUTE_VERTICAL_INDENT, NO_MARGIN);
-    if (verticalIndent != NO_MARGIN)
-        d->myVerticalIndentMargin = verticalIndent;
+    d->myIndentMargin =
+        marginFrom(RVXMLParser::doubleAttribute(element, ATTRIBUTE_INDENT, NO_MARGIN), d->myIndentMargin);
+    d->myVerticalIndentMargin = marginFrom(RVXMLParser::doubleAttribute(element, ATTRIBUTE_VERTICAL_INDENT, NO_MARGIN),
+                                           d->myVerticalIndentMargin);
     d->myValid = true;
 }
 

@@ -32,6 +32,10 @@ using RVTextFormatChangeSet = QFlags<RVTextFormatChanges>;
 class RVMODELBASE_EXPORT RVTextFormat
 {
 public:
+    /// Margins read from files lie within this many units either way (a metre); what is no
+    /// number keeps the margin.
+    static constexpr double ourMaximumMargin = 10000.0;
+
     /// The 254-dpi default font, black on transparent, left, margins 50; not valid.
     RVTextFormat();
     RVTextFormat(const QFont &theFont, const QColor &theFGColor, const QColor &theBGColor, Qt::Alignment theAlignment,
@@ -90,7 +94,7 @@ public:
 
     /// The attributes that write() gives; an absent colour is transparent, absent font,
     /// alignment and margins stay. A font size beyond 10000 (points or pixels) keeps the
-    /// size the font had.
+    /// size the font had; margins are bounded by ourMaximumMargin.
     void read(const QDomNode &theNode);
     /// Applies a style text of "key: value" entries separated by ";" (font-style,
     /// font-weight, font-family, fill, font-size in pt or px at theResolution dots per

@@ -30,6 +30,11 @@ Detection &detection()
     static Detection theDetection;
     return theDetection;
 }
+
+int multiColorID(const QDomNamedNodeMap &theAttributes)
+{
+    return RVXMLParser::intAttribute(theAttributes, QStringLiteral("multicolor_id"), 0);
+}
 } // namespace
 
 RVTemplateBackgroundDefinitionImpl::~RVTemplateBackgroundDefinitionImpl() = default;
@@ -81,10 +86,15 @@ RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition(bool theNeverCent
     myImpl->updateHashKey();
 }
 
+bool RVTemplateBackgroundDefinition::isSuitableForMultiColor(const QDomNamedNodeMap &theAttributes)
+{
+    return multiColorID(theAttributes) != 0;
+}
+
 RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition(const QDomNamedNodeMap &theAttributes)
     : myImpl(new RVTemplateBackgroundDefinitionImpl)
 {
-    myImpl->myMultiColorID = RVXMLParser::intAttribute(theAttributes, QStringLiteral("multicolor_id"), 0);
+    myImpl->myMultiColorID = multiColorID(theAttributes);
     myImpl->myNeverCenter = RVXMLParser::boolAttribute(theAttributes, QStringLiteral("doNotCenter"), false);
     myImpl->myBackgroundID =
         myImpl->detectBackgroundID(RVXMLParser::attribute(theAttributes, QStringLiteral("name"), QString()),

@@ -56,6 +56,9 @@ public:
     RVMultiColorConfig multiColorConfig() const { return myImpl->myMultiColorConfig; }
     bool isMultiColor() const { return myImpl->myMultiColorConfig.isValid(); }
     bool isSuitableForMultiColor() const { return myImpl->myMultiColorID != 0; }
+    /// What isSuitableForMultiColor() of the definition read from theAttributes answers,
+    /// without reading the rest.
+    static bool isSuitableForMultiColor(const QDomNamedNodeMap &theAttributes);
     bool hasCompatibleMultiColorConfig(const RVMultiColorConfig &theConfig) const;
 
 private:

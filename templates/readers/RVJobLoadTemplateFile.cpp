@@ -22,6 +22,33 @@ QString quoted(const QString &theText)
     return QLatin1Char('"') + theText + QLatin1Char('"');
 }
 
+bool isBackgroundElement(const QDomElement &theElement)
+{
+    return theElement.attribute(QStringLiteral("category"))
+               .compare(QLatin1String("hintergrund"), Qt::CaseInsensitive) == 0;
+}
+
+/// A photo area must cover something: one without a positive width and height is left out,
+/// with one message for the template.
+void dropPhotoAreasWithoutASize(RVTemplate *theTemplate)
+{
+    RVTemplateAreaDefinitionList areas = theTemplate->areaDefinitions();
+    bool dropped = false;
+    for (int i = areas.size() - 1; i >= 0; --i) {
+        const QRectF rect = areas.at(i)->rect();
+        if (areas.at(i)->type() == RVAreaType(IMAGEAREA) && !(rect.width() > 0 && rect.height() > 0)) {
+            delete areas.at(i);
+            areas.removeAt(i);
+            dropped = true;
+        }
+    }
+    if (!dropped)
+        return;
+    qCWarning(rvTemplatesLog).noquote() << "template" << quoted(theTemplate->name())
+                                        << "has a photo area without a positive size, left out";
+    theTemplate->setAreaDefinitions(areas);
+}
+
 } // namespace
 
 RVJobLoadTemplateFile::RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo)
@@ -67,6 +94,8 @@ void RVJobLoadTemplateFile::loadFile(const QFileInfo &theFile)
         parseContents(root, folder);
     else
         qCWarning(rvTemplatesLog).noquote() << "Unknown Template Format in " << quoted(theFile.absoluteFilePath());
+    myInfo->append(myRead);
+    myRead.clear();
 }
 
 void RVJobLoadTemplateFile::parseSVG(const QDomElement &theRoot, const QFileInfo &theFile)
@@ -96,32 +125,44 @@ void RVJobLoadTemplateFile::parseTemplates(const QDomElement &theRoot, const QSt
     QString theme = theRoot.attribute(QStringLiteral("theme"));
     if (theme.isEmpty())
         theme = QStringLiteral("normal");
+    // Counted before anything is built: the colour variants multiply a few bytes of a file.
+    const int variants = RVMultiColorConfig::allConfigurations().size();
+    qint64 yield = 0;
     for (QDomElement element = theRoot.firstChildElement(QStringLiteral("template")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("template"))) {
-        if (element.attribute(QStringLiteral("category")).compare(QLatin1String("hintergrund"), Qt::CaseInsensitive) ==
-            0)
-            addBackgroundDefinition(element, theme, theFolder);
-        else
-            addTemplate(element, theme, theFolder);
+        const bool multiColor = isBackgroundElement(element) &&
+            RVTemplateBackgroundDefinition::isSuitableForMultiColor(element.attributes());
+        yield += multiColor ? 1 + variants : 1;
+    }
+    if (!mayYield(int(std::min<qint64>(yield, ourMaximumTemplates + 1))))
+        return;
+    for (QDomElement element = theRoot.firstChildElement(QStringLiteral("template")); !element.isNull();
+         element = element.nextSiblingElement(QStringLiteral("template"))) {
+        const bool added = isBackgroundElement(element) ? addBackgroundDefinition(element, theme, theFolder)
+                                                        : addTemplate(element, theme, theFolder);
+        if (!added)
+            return;
     }
 }
 
-void RVJobLoadTemplateFile::addTemplate(const QDomElement &theElement, const QString &theTheme,
+bool RVJobLoadTemplateFile::addTemplate(const QDomElement &theElement, const QString &theTheme,
                                         const QString &theFolder)
 {
     RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
     RVTemplate *created = readers->createTemplate(theElement, theTheme);
     created->fileParts().setType(FileInfoTypeXML);
-    add({created}, theFolder);
+    return add({created}, theFolder);
 }
 
-void RVJobLoadTemplateFile::addBackgroundDefinition(const QDomElement &theElement, const QString &theTheme,
+bool RVJobLoadTemplateFile::addBackgroundDefinition(const QDomElement &theElement, const QString &theTheme,
                                                     const QString &theFolder)
 {
     RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
     const QList<RVTemplateBackgroundDefinition> variants =
         createVariantsList(RVTemplateBackgroundDefinition(theElement.attributes()));
     const std::unique_ptr<RVTemplate> model(readers->createTemplate(theElement, theTheme));
+    // Once for the model, so that its variants do not repeat the message.
+    dropPhotoAreasWithoutASize(model.get());
     RVThemeList extraThemes;
     if (model->themeNames().contains(QStringLiteral("normal"), Qt::CaseInsensitive))
         extraThemes = RVThemeFactory::instance()->findThemesWhichAcceptNormalBackgrounds();
@@ -134,7 +175,7 @@ void RVJobLoadTemplateFile::addBackgroundDefinition(const QDomElement &theElemen
             variant->addThemes(extraThemes);
         created.append(variant);
     }
-    add(created, theFolder);
+    return add(created, theFolder);
 }
 
 QList<RVTemplateBackgroundDefinition>
@@ -153,8 +194,10 @@ void RVJobLoadTemplateFile::parseTemplates2(const QDomElement &theRoot, const QS
     RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
     const QDomElement filter = theRoot.firstChildElement(QStringLiteral("filter"));
     for (QDomElement element = theRoot.firstChildElement(QStringLiteral("template")); !element.isNull();
-         element = element.nextSiblingElement(QStringLiteral("template")))
-        add(readers->buildTemplate2(filter, element), theFolder);
+         element = element.nextSiblingElement(QStringLiteral("template"))) {
+        if (!add(readers->buildTemplate2(filter, element), theFolder))
+            return;
+    }
 }
 
 void RVJobLoadTemplateFile::parseSingleTemplate(const QDomElement &theRoot, const QString &theFolder)
@@ -166,17 +209,41 @@ void RVJobLoadTemplateFile::parseContents(const QDomElement &theRoot, const QStr
 {
     RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
     for (QDomElement element = theRoot.firstChildElement(QStringLiteral("content")); !element.isNull();
-         element = element.nextSiblingElement(QStringLiteral("content")))
-        add(readers->buildThemeTemplates(element), theFolder);
+         element = element.nextSiblingElement(QStringLiteral("content"))) {
+        if (!add(readers->buildThemeTemplates(element), theFolder))
+            return;
+    }
 }
 
-void RVJobLoadTemplateFile::add(const QList<RVTemplate *> &theTemplates, const QString &theFolder)
+bool RVJobLoadTemplateFile::add(const QList<RVTemplate *> &theTemplates, const QString &theFolder)
 {
+    if (!mayYield(theTemplates.size())) {
+        qDeleteAll(theTemplates);
+        return false;
+    }
     for (RVTemplate *created : theTemplates) {
         created->fileParts().setFilePath(theFolder);
         keepFilesInsideTheContent(created);
+        dropPhotoAreasWithoutASize(created);
     }
-    myInfo->append(theTemplates);
+    myRead.append(theTemplates);
+    return true;
+}
+
+bool RVJobLoadTemplateFile::mayYield(int theMore)
+{
+    if (!myInfo->refusal().isEmpty())
+        return false;
+    if (myRead.size() + qint64(theMore) <= ourMaximumTemplates)
+        return true;
+    qDeleteAll(myRead);
+    myRead.clear();
+    const QString path = myInfo->file().absoluteFilePath();
+    qCWarning(rvTemplatesLog).noquote() << "template file yields more templates than" << ourMaximumTemplates
+                                        << "and is refused:" << quoted(path);
+    myInfo->setRefusal(
+        QStringLiteral("The template file %1 yields more than %2 templates.").arg(path).arg(ourMaximumTemplates));
+    return false;
 }
 
 void RVJobLoadTemplateFile::keepFilesInsideTheContent(RVTemplate *theTemplate)

@@ -20,13 +20,20 @@ class RVTemplateLoaderLoadingInfo;
  * Reads one template file on a pool thread and picks the reader by the root element.
  * Every template gets the file's folder; a background of the old XML format comes with its
  * multicolour variants. The job owns its loading info; the templates it reads belong to
- * whoever takes them out of it. What a reader refuses it logs, and the job goes on.
+ * whoever takes them out of it. What a reader refuses it logs, and the job goes on. A photo
+ * area without a positive width and height is dropped, with one message for its template.
+ * A file that would yield more than ourMaximumTemplates is refused whole: one message, no
+ * templates, and the reason in the loading info.
  */
 class RVTEMPLATES_EXPORT RVJobLoadTemplateFile : public RVBackgroundJob
 {
     Q_OBJECT
 
 public:
+    /// A file that would yield more templates, colour variants included, is refused whole:
+    /// real files yield a few hundred, and each template takes kilobytes.
+    static constexpr int ourMaximumTemplates = 20000;
+
     explicit RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo);
     ~RVJobLoadTemplateFile() override;
 
@@ -46,15 +53,22 @@ private:
     void parseTemplates2(const QDomElement &theRoot, const QString &theFolder);
     void parseSingleTemplate(const QDomElement &theRoot, const QString &theFolder);
     void parseContents(const QDomElement &theRoot, const QString &theFolder);
-    void addTemplate(const QDomElement &theElement, const QString &theTheme, const QString &theFolder);
-    void addBackgroundDefinition(const QDomElement &theElement, const QString &theTheme, const QString &theFolder);
+    bool addTemplate(const QDomElement &theElement, const QString &theTheme, const QString &theFolder);
+    bool addBackgroundDefinition(const QDomElement &theElement, const QString &theTheme, const QString &theFolder);
     QList<RVTemplateBackgroundDefinition> createVariantsList(const RVTemplateBackgroundDefinition &theDefinition) const;
-    /// Gives each template theFolder and appends them to the loading info.
-    void add(const QList<RVTemplate *> &theTemplates, const QString &theFolder);
+    /// Gives each template theFolder and keeps it for the loading info, which gets the
+    /// templates of a file once it is read; false, with the templates deleted, once the file
+    /// is refused.
+    bool add(const QList<RVTemplate *> &theTemplates, const QString &theFolder);
+    /// False once theMore templates would take the file past ourMaximumTemplates: then the
+    /// file is refused, with one message.
+    bool mayYield(int theMore);
     /// Drops a thumbnail or image that lies outside the design content, links resolved.
     void keepFilesInsideTheContent(RVTemplate *theTemplate);
 
     const std::unique_ptr<RVTemplateLoaderLoadingInfo> myInfo;
+    /// The templates of the file being read.
+    QList<RVTemplate *> myRead;
     /// The paths refused so far, each logged once.
     QSet<QString> myRefusedPaths;
 };

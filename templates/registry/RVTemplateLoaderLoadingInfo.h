@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QList>
+#include <QString>
 
 class RVTemplate;
 
@@ -26,7 +27,12 @@ public:
     /// where the registry keeps them.
     void append(const QList<RVTemplate *> &theTemplates);
 
+    /// Why the file was refused as a whole, for the caller to show; empty when it was read.
+    QString refusal() const { return myRefusal; }
+    void setRefusal(const QString &theReason) { myRefusal = theReason; }
+
 private:
     QFileInfo myFile;
     QList<RVTemplate *> myTemplates;
+    QString myRefusal;
 };

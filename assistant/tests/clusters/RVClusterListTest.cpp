@@ -267,7 +267,7 @@ TEST_F(RVClusterListTest, HostileNumbersEndWell)
 {
     RVTestWatchdog watchdog(30);
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (double perPage : {0.0, nan, -1.0, 1e12, std::numeric_limits<double>::infinity()}) {
+    for (double perPage : {0.0, nan, -1.0, 1e12, std::numeric_limits<double>::infinity(), 1e-9}) {
         for (int pages : {0, 1, 3}) {
             RVClusterList list(CLUSTERING_PLATT);
             new RVCluster(&list);

@@ -65,8 +65,10 @@ TEST_F(RVClusterTest, PagesForTaggedPhotos)
         EXPECT_EQ(cluster->neededPages(c.perPage, c.fill), c.pages)
             << c.tagged << " at " << c.perPage << (c.fill ? " with fill" : "");
     }
-    // A tiny number per page gives a huge, bounded page count.
-    EXPECT_GT(taggedCluster(5)->neededPages(1e-300, true), 1000000);
+    // A tiny number per page counts as a thousandth: a thousand pages a photo.
+    EXPECT_EQ(taggedCluster(5)->neededPages(1e-300, true), 5000);
+    EXPECT_EQ(taggedCluster(5)->neededPages(1e-9, false), 5001);
+    EXPECT_EQ(taggedCluster(5)->neededPages(0.002, true), 2500);
 }
 
 TEST_F(RVClusterTest, AssignedPagesAreAtLeastOne)

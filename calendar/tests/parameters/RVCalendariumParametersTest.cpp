@@ -110,6 +110,8 @@ TEST_F(RVCalendariumParametersTest, ReadingTheAttributes)
         {"fontsize_percentage='' font=''", "", 0, 0, true, ""},
         {"show_holiday='0' offsetmonth='x'", "Arial", 0, 0, false, ""},
         {"show_holiday='vielleicht'", "Arial", 0, 0, true, ""},
+        {"offsetmonth='2147483647'", "Arial", 0, RVCalendariumLayoutSchema::ourMaximumOffsetMonths, true, ""},
+        {"offsetmonth='-2147483648'", "Arial", 0, -RVCalendariumLayoutSchema::ourMaximumOffsetMonths, true, ""},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.attributes);

@@ -47,6 +47,40 @@ TEST_F(RVCalendariumRendererTest, WeeksOfAMonth)
     }
 }
 
+// Every month length from every first weekday, as real months: without empty weeks a month
+// takes the calendar rows its days touch.
+TEST_F(RVCalendariumRendererTest, WeeksOfEveryKindOfMonth)
+{
+    const struct
+    {
+        int year, month;
+        int days, firstWeekday; // Monday 1
+        int weeks;
+    } rows[] = {
+        {2021, 2, 28, 1, 4}, {2022, 2, 28, 2, 5},  {2023, 2, 28, 3, 5},  {2029, 2, 28, 4, 5},
+        {2030, 2, 28, 5, 5}, {2025, 2, 28, 6, 5},  {2026, 2, 28, 7, 5},
+
+        {2044, 2, 29, 1, 5}, {2028, 2, 29, 2, 5},  {2040, 2, 29, 3, 5},  {2024, 2, 29, 4, 5},
+        {2036, 2, 29, 5, 5}, {2020, 2, 29, 6, 5},  {2032, 2, 29, 7, 5},
+
+        {2020, 6, 30, 1, 5}, {2020, 9, 30, 2, 5},  {2020, 4, 30, 3, 5},  {2021, 4, 30, 4, 5},
+        {2022, 4, 30, 5, 5}, {2023, 4, 30, 6, 5},  {2020, 11, 30, 7, 6},
+
+        {2021, 3, 31, 1, 5}, {2020, 12, 31, 2, 5}, {2020, 1, 31, 3, 5},  {2020, 10, 31, 4, 5},
+        {2020, 5, 31, 5, 5}, {2020, 8, 31, 6, 6},  {2020, 3, 31, 7, 6},
+    };
+    const auto renderer =
+        make<RVCalendariumRendererOneWeekPerRow>(parameters(WEEK, QStringLiteral("CALENDAR_RENDER_NO_EMPTY_WEEKS")));
+    for (const auto &row : rows) {
+        const QDate first(row.year, row.month, 1);
+        SCOPED_TRACE(first.toString(Qt::ISODate).toStdString());
+        ASSERT_EQ(first.daysInMonth(), row.days);
+        ASSERT_EQ(first.dayOfWeek(), row.firstWeekday);
+        EXPECT_EQ(renderer->numberOfWeeks(first), row.weeks);
+        EXPECT_EQ(renderer->numberOfWeeks(first.addDays(row.days - 1)), row.weeks) << "any day of the month";
+    }
+}
+
 TEST_F(RVCalendariumRendererTest, EvenWeeks)
 {
     // 1 to 3 January 2021 lie in week 53 of 2020 and are shown as an even week.
@@ -401,6 +435,46 @@ TEST_F(RVCalendariumRendererTest, MonthOnlyFillsTheArea)
 }
 
 // A layout at an area that does not start at the origin keeps everything inside it.
+// Paddings and month offsets at the ends of the int range, as a file may hold them: every
+// layout measures and paints without overflow and sees the values bounded.
+TEST_F(RVCalendariumRendererTest, ExtremeLayoutValuesFromAFile)
+{
+    const struct
+    {
+        const char *value;
+        int padding;
+        int months;
+    } extremes[] = {
+        {"2147483647", RVCalendariumLayoutCellInfo::ourMaximumLength,
+         RVCalendariumLayoutSchema::ourMaximumOffsetMonths},
+        {"-2147483648", 0, -RVCalendariumLayoutSchema::ourMaximumOffsetMonths},
+    };
+    for (const auto &extreme : extremes) {
+        const QString value = QLatin1String(extreme.value);
+        for (const char *type : {"CALENDAR_ONE_WEEK_PER_ROW", "CALENDAR_TWO_WEEKS", "CALENDAR_ONE_COLUMN_PER_WEEK",
+                                 "CALENDAR_ONE_DAY_PER_ROW", "CALENDAR_ONE_ROW", "CALENDAR_MONTH_ONLY", "CALENDAR_YEAR",
+                                 "CALENDAR_YEAR_ONLY", "CALENDAR_HOLIDAYS"}) {
+            SCOPED_TRACE(std::string(type) + " " + extreme.value);
+            std::unique_ptr<RVCalendariumRenderer> renderer(RVCalendariumRendererFactory::instance()->createRenderer(
+                parameters(QLatin1String(type),
+                           QStringLiteral("CALENDAR_RENDER_DAYS_OF_WEEK,CALENDAR_RENDER_TITLE,"
+                                          "CALENDAR_RENDER_WEEK_OF_YEAR,CALENDAR_RENDER_NO_EMPTY_WEEKS"),
+                           QStringLiteral("offsetmonth='%1' extrainformation='a$$b'").arg(value),
+                           QStringLiteral("paddingleft='%1' paddingright='%1' paddingtop='%1' paddingbottom='%1'")
+                               .arg(value))));
+            renderer->setHolidayCache(&myHolidays);
+            EXPECT_EQ(renderer->cellPaddingLeft(CALENDAR_CELL_TYPE_WEEKDAY), extreme.padding);
+            EXPECT_EQ(renderer->cellPaddingBottom(CALENDAR_CELL_TYPE_HEAD_SUNDAY), extreme.padding);
+            EXPECT_EQ(renderer->parameters().offsetMonth(), extreme.months);
+            const QSize hint = renderer->minimumSizeHint();
+            EXPECT_GT(hint.width(), 0);
+            EXPECT_GT(hint.height(), 0);
+            const QImage image = painted(*renderer, QSize(1000, 800), MARCH_2027);
+            EXPECT_FALSE(image.isNull());
+        }
+    }
+}
+
 TEST_F(RVCalendariumRendererTest, AreasAwayFromTheOriginStayInside)
 {
     const QRectF area(150, 100, 700, 600);

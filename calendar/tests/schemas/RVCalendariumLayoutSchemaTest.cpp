@@ -154,6 +154,49 @@ TEST_F(RVCalendariumLayoutSchemaTest, MaximumFontSizeCountsOnlyWithAFont)
     EXPECT_EQ(copy.paddingLeft(), 7);
 }
 
+// Lengths and month offsets beyond any real layout are bounded as they are read, so that the
+// renderers' sums and negations stay far inside an int.
+TEST_F(RVCalendariumLayoutSchemaTest, LayoutValuesAreBoundedWhereRead)
+{
+    const int length = RVCalendariumLayoutCellInfo::ourMaximumLength;
+    const int months = RVCalendariumLayoutSchema::ourMaximumOffsetMonths;
+    const struct
+    {
+        const char *text;
+        int length;
+        int months;
+    } rows[] = {
+        {"7", 7, 7},
+        {"-3", 0, -3},
+        {"1000", length, 1000},
+        {"1001", length, 1001},
+        {"1201", length, months},
+        {"-1201", 0, -months},
+        {"2147483647", length, months},
+        {"-2147483648", 0, -months},
+        {"99999999999", 0, 0}, // no int: 0
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        QDomDocument document;
+        const QString text = QString::fromLatin1(row.text);
+        ASSERT_TRUE(document.setContent(QStringLiteral("<calendararea schema='S' offsetmonth='%1'><cell "
+                                                       "type='CALENDAR_CELL_TYPE_WEEKDAY' bordersize='%1' "
+                                                       "paddingtop='%1' paddingbottom='%1' paddingleft='%1' "
+                                                       "paddingright='%1'/></calendararea>")
+                                            .arg(text)));
+        RVCalendariumLayoutSchema schema;
+        schema.read(document.documentElement());
+        const RVCalendarCellType weekday = CALENDAR_CELL_TYPE_WEEKDAY;
+        EXPECT_EQ(schema.cellPaddingTop(weekday), row.length);
+        EXPECT_EQ(schema.cellPaddingBottom(weekday), row.length);
+        EXPECT_EQ(schema.cellPaddingLeft(weekday), row.length);
+        EXPECT_EQ(schema.cellPaddingRight(weekday), row.length);
+        EXPECT_EQ(schema.cellBorderWidth(weekday), row.length);
+        EXPECT_EQ(schema.offsetMonth(), row.months);
+    }
+}
+
 TEST_F(RVCalendariumLayoutSchemaTest, ColumnHeadersAndEquality)
 {
     RVCalendariumLayoutSchema schema;

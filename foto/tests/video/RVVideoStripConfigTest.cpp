@@ -3,6 +3,7 @@
 #include "core/config/RVXMLLoader.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
 #include "foto/video/RVVideo.h"
+#include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 #include "testsupport/RVVideoClips.h"
 
@@ -117,6 +118,31 @@ TEST_F(RVVideoStripConfigTest, AStripWithoutFramesWritesNothing)
     empty.toXML(root);
     EXPECT_FALSE(root.hasChildNodes());
     EXPECT_NE(RVVideoStripConfig(RVVideo(myVideo).frames({1}), 0, RVVideoStripConfig::ourDefaultParameters), empty);
+}
+
+// A frame list of up to ourMaximumFrames frames is read; a longer one is refused whole, with
+// one message, and leaves the strip without frames.
+TEST_F(RVVideoStripConfigTest, LongFrameListsAreRefusedWhole)
+{
+    const int bound = RVVideoStripConfig::ourMaximumFrames;
+    const struct
+    {
+        int numbers;
+        const char *separator;
+        int frames;
+    } rows[] = {{bound, ",", bound}, {bound, ",,", bound}, {bound + 1, ",", 0}, {400000, ",", 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.numbers);
+        QStringList numbers;
+        for (int i = 0; i < row.numbers; ++i)
+            numbers.append(QString::number(i % 50));
+        RVMessageCapture capture;
+        const RVVideoStripConfig strip =
+            read("<videoStrip><frames frameNumbers=\"" + numbers.join(QLatin1String(row.separator)).toLatin1() +
+                 "\"/></videoStrip>");
+        EXPECT_EQ(strip.frames().size(), row.frames);
+        EXPECT_EQ(capture.count(QStringLiteral("more frames than")), row.frames == 0 ? 1 : 0);
+    }
 }
 
 // Frame lists from project files: random text never crashes the reader, and the frames it

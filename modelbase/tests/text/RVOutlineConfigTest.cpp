@@ -83,6 +83,27 @@ TEST(RVOutlineConfig, ReadsBothGenerationsOfTheVocabulary)
     EXPECT_EQ(RVOutlineConfig(QDomElement()), RVOutlineConfig::NoOutline);
 }
 
+// Widths read from a file lie in 0 to ourMaximumWidth, in both generations of the vocabulary.
+TEST(RVOutlineConfig, WidthsFromFilesStayInRange)
+{
+    const int bound = RVOutlineConfig::ourMaximumWidth;
+    const struct
+    {
+        const char *text;
+        int width;
+    } rows[] = {{"3", 3},           {"0", 0},  {"-4", 0}, {"1000", 1000}, {"1001", bound}, {"2147483647", bound},
+                {"-2147483648", 0}, {"1e9", 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        const QString text = QLatin1String(row.text);
+        EXPECT_EQ(RVOutlineConfig(element(QStringLiteral("<outline enabled='1' width='%1'/>").arg(text))).width(),
+                  row.width);
+        EXPECT_EQ(RVOutlineConfig(element(QStringLiteral("<textarea hasOutline='yes' outlinewidth='%1'/>").arg(text)))
+                      .width(),
+                  row.width);
+    }
+}
+
 TEST(RVOutlineConfig, WritesTheChildAndReadsItBack)
 {
     QDomDocument document;

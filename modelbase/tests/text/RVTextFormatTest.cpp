@@ -355,6 +355,32 @@ TEST(RVTextFormat, FontSizesFromFilesStayInRange)
     }
 }
 
+// Margins read from a file: no number keeps the margin, a huge one is bounded.
+TEST(RVTextFormat, MarginsFromFilesStayInRange)
+{
+    const double bound = RVTextFormat::ourMaximumMargin;
+    const struct
+    {
+        const char *text;
+        double margin; // sample() has 50 and 12.5
+        double vertical;
+    } rows[] = {
+        {"20", 20, 20},           {"-20", -20, -20},       {"nan", 50, 12.5},          {"inf", bound, bound},
+        {"-inf", -bound, -bound}, {"1e300", bound, bound}, {"-1e300", -bound, -bound}, {"10000", 10000, 10000},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        QDomDocument document;
+        QDomElement element = emptyElement(&document);
+        element.setAttribute(QStringLiteral("IndentMargin"), QLatin1String(row.text));
+        element.setAttribute(QStringLiteral("VerticalIndentMargin"), QLatin1String(row.text));
+        RVTextFormat format = sample();
+        format.read(element);
+        EXPECT_EQ(format.indentMargin(), row.margin);
+        EXPECT_EQ(format.verticalIndentMargin(), row.vertical);
+    }
+}
+
 TEST(RVTextFormat, RandomAttributesReadWithinRange)
 {
     const QStringList fields = {

@@ -305,6 +305,34 @@ TEST(RVLayoutDistributorFind, NearestCount)
     EXPECT_EQ(empty->findNonEmptyTemplateListWithAboutThisAmountOfFotoAreas(2), 0u);
 }
 
+// Two candidates equally far from the wanted portrait count: the one with more portrait
+// areas wins, before or after the other in the list, and again on every later call.
+TEST(RVLayoutDistributorFind, TieGoesToMorePortraitAreas)
+{
+    RVLayoutSet layouts;
+    layouts.add(QStringLiteral("4: 1 portrait"), Shape(1, 3));
+    layouts.add(QStringLiteral("4: 3 portrait"), Shape(3, 1));
+    layouts.add(QStringLiteral("5: 4 portrait"), Shape(4, 1));
+    layouts.add(QStringLiteral("5: 2 portrait"), Shape(2, 3));
+    const auto layout = distributor(LAYOUT_NONE, AUTO_BOOK_STRICT);
+    const struct
+    {
+        int portrait;
+        int landscape;
+        const char *layout;
+    } rows[] = {
+        {2, 2, "4: 3 portrait"}, // 1 and 3 are one away from 2; the later one has more
+        {3, 2, "5: 4 portrait"}, // 4 and 2 are one away from 3; the earlier one has more
+        {1, 2, "4: 3 portrait"}, // three photos go to the four areas: 4 - 2 landscape = 2 wanted
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.layout);
+        for (int call = 0; call < 3; ++call)
+            EXPECT_EQ(nameOf(layout->findLayout(row.portrait, row.landscape, false)), QLatin1String(row.layout))
+                << call;
+    }
+}
+
 TEST(RVLayoutDistributorFind, ClipartPreferredWhenAllowed)
 {
     RVLayoutSet layouts;

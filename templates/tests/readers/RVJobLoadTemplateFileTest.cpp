@@ -1,14 +1,19 @@
 #include "templates/readers/RVJobLoadTemplateFile.h"
 
 #include "productproperties/themes/RVThemeList.h"
+#include "templates/model/RVTemplateAnalysis.h"
 #include "templates/readers/RVTemplateFormatReaders.h"
 #include "templates/registry/RVMultiColorConfig.h"
 #include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/tests/areas/RVTestAreaDefinition.h"
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 /// Records each call and answers with one template named after the call.
@@ -20,6 +25,9 @@ public:
         myCalls << QStringLiteral("xml:%1:%2").arg(theElement.attribute("name"), theTheme);
         RVTemplate *created = named(theElement.attribute("name"));
         created->setThemes(RVThemeList(theTheme));
+        // Child elements are areas of a page of 1000 x 1000, their rectangles read as written.
+        for (QDomElement area = theElement.firstChildElement(); !area.isNull(); area = area.nextSiblingElement())
+            created->addAreaDefinition(new RVTestAreaDefinition(area, QSizeF(1000, 1000)));
         return created;
     }
     RVTemplateList buildTemplate2(const QDomElement &theFilter, const QDomElement &theElement) override
@@ -83,6 +91,15 @@ protected:
 
     RVRecordingReaders myReaders;
 };
+
+const char YIELD_CASE[] = "RV_TEMPLATE_YIELD_CASE";
+
+long peakResidentMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
 
 const QString TRANSFER = QStringLiteral("<g ruma:layertype=\"transfer\"><image x=\"1\" y=\"2\" width=\"30\" "
                                         "height=\"20\"/></g>");
@@ -183,6 +200,112 @@ TEST_F(RVJobLoadTemplateFileTest, OldBackgroundsComeWithTheirColourVariants)
     EXPECT_EQ(templates.at(39)->fileParts().type(), 1);
     EXPECT_EQ(myReaders.myCalls,
               QStringList({"xml:multi:normal", "xml:plain:normal", "xml:zero:normal", "xml:layout:normal"}));
+}
+
+// A photo area must cover something: one without a positive width and height (edges that
+// meet, no rectangle at all) is dropped as it is read, with one message for its template,
+// and the layout keeps its other areas.
+TEST_F(RVJobLoadTemplateFileTest, PhotoAreasWithoutASizeAreDropped)
+{
+    const QString path =
+        writeContent("categories/sizes.xml",
+                     "<templates><template name=\"mixed\">"
+                     "<imagearea left=\"100\" top=\"100\" width=\"0\" height=\"0\"/>"
+                     "<imagearea left=\"100\" top=\"100\" right=\"400\" bottom=\"500\"/>"
+                     "<imagearea left=\"400\" top=\"100\" right=\"400\" bottom=\"500\"/><imagearea/>"
+                     "<textarea left=\"0\" top=\"0\" width=\"0\" height=\"0\"/></template>"
+                     "<template name=\"flat\"><imagearea left=\"0\" top=\"0\" width=\"500\" height=\"0\"/></template>"
+                     "<template name=\"fine\"><imagearea left=\"0\" top=\"0\" width=\"1\" height=\"1\"/></template>"
+                     "<template name=\"back\" category=\"hintergrund\" multicolor_id=\"3\">"
+                     "<imagearea left=\"0\" top=\"0\" width=\"0\" height=\"9\"/></template></templates>");
+    RVMessageCapture capture;
+    const QList<RVTemplate *> templates = load(path);
+    ASSERT_EQ(templates.size(), 3 + 37);
+    const struct
+    {
+        int index;
+        const char *name;
+        int photos;
+        int areas;
+    } rows[] = {{0, "mixed", 1, 2}, {1, "flat", 0, 0}, {2, "fine", 1, 1}, {3, "back", 0, 0}, {39, "back", 0, 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.index);
+        const RVTemplate *read = templates.at(row.index);
+        EXPECT_EQ(read->name(), QLatin1String(row.name));
+        EXPECT_EQ(read->countFotos(), row.photos);
+        EXPECT_EQ(read->areaDefinitions().size(), row.areas);
+        EXPECT_EQ(read->fotoOrientations(1.0).size(), row.photos);
+        EXPECT_EQ(read->analysis()->countFotoAreas(), row.photos);
+    }
+    EXPECT_EQ(capture.count(QStringLiteral("photo area without a positive size")), 3)
+        << capture.messages().join('|').toStdString();
+    for (const char *name : {"\"mixed\"", "\"flat\"", "\"back\""})
+        EXPECT_EQ(capture.count(QLatin1String(name)), 1) << name;
+}
+
+// A file may yield ourMaximumTemplates templates, colour variants included; one that would
+// yield more is refused whole, with one message and the reason in its loading info, before
+// its templates take memory. Each case runs in a child whose peak memory is watched.
+TEST_F(RVJobLoadTemplateFileTest, FilesYieldingTooManyTemplatesAreRefusedWhole)
+{
+    const int bound = RVJobLoadTemplateFile::ourMaximumTemplates;
+    const int variants = 1 + RVMultiColorConfig::allConfigurations().size();
+    const QByteArray multi = "<template name=\"m\" category=\"HINTERGRUND\" multicolor_id=\"5\"/>";
+    const QByteArray plain = "<template name=\"p\" category=\"hintergrund\"/>";
+    const auto full = [&] { return multi.repeated(bound / variants) + plain.repeated(bound % variants); };
+    const struct
+    {
+        const char *name;
+        std::function<QByteArray()> file;
+        bool ownReaders; // the library's readers, whose templates are the real cost
+        int templates;
+    } rows[] = {
+        {"at-bound.xml", [&] { return "<templates>" + full() + "</templates>"; }, true, bound},
+        {"one-more.xml", [&] { return "<templates>" + full() + "<template name=\"l\"/></templates>"; }, true, 0},
+        {"multicolour.xml", [&] { return "<templates>" + multi.repeated(20000) + "</templates>"; }, true, 0},
+        {"plain.xml", [&] { return "<templates>" + plain.repeated(60000) + "</templates>"; }, true, 0},
+        // Two templates per content, counted as they come.
+        {"contents.xml",
+         [&] { return "<contents>" + QByteArray("<content name=\"c\"/>").repeated(bound / 2 + 1) + "</contents>"; },
+         false, 0},
+    };
+    for (const auto &row : rows) {
+        const QString name = QLatin1String(row.name);
+        if (RVTestChild::isChild()) {
+            if (qEnvironmentVariable(YIELD_CASE) != name)
+                continue;
+            if (row.ownReaders)
+                RVTemplateFormatReaders::setInstance(nullptr);
+            const QString path = writeContent(QStringLiteral("categories/") + name, row.file());
+            RVMessageCapture capture;
+            const long before = peakResidentMiB();
+            const qint64 start = rvThreadCpuMilliseconds();
+            RVJobLoadTemplateFile job(new RVTemplateLoaderLoadingInfo(QFileInfo(path)));
+            job.run();
+            const qint64 milliseconds = rvThreadCpuMilliseconds() - start;
+            const QList<RVTemplate *> templates = job.loadingInfo()->templates();
+            myTemplates.insert(myTemplates.end(), templates.begin(), templates.end());
+            const QString refusal = job.loadingInfo()->refusal();
+            RVTestChild::report(QStringLiteral("%1 %2 %3 %4 %5")
+                                    .arg(templates.size())
+                                    .arg(refusal.contains(QString::number(bound)))
+                                    .arg(capture.count(path))
+                                    .arg(peakResidentMiB() - before)
+                                    .arg(milliseconds));
+            return;
+        }
+        SCOPED_TRACE(row.name);
+        RVTestChild child;
+        child.setMemoryLimit(1536);
+        child.start({{QString::fromLatin1(YIELD_CASE), name}});
+        const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+        EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).toStdString();
+        ASSERT_EQ(report.size(), 5) << child.standardError().right(3000).toStdString();
+        EXPECT_EQ(report.at(0).toInt(), row.templates);
+        EXPECT_EQ(report.at(1).toInt(), row.templates == 0 ? 1 : 0);
+        EXPECT_EQ(report.at(2).toInt(), row.templates == 0 ? 1 : 0);
+        EXPECT_LT(report.at(3).toLong(), 300) << "MiB, in " << report.at(4).toStdString() << " ms";
+    }
 }
 
 TEST_F(RVJobLoadTemplateFileTest, MangledTemplatesEndWithTemplatesOrAMessage)
