@@ -222,7 +222,7 @@ QString decodedText(const QByteArray &theData)
 
 } // namespace
 
-QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo)
+QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, int theMaximumElements)
 {
     QDomDocument document;
     const QString path = theFileInfo.absoluteFilePath();
@@ -246,7 +246,7 @@ QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo)
     // A byte-order mark of UTF-16 or UTF-32 names the encoding (GPX exports of some devices).
     const QTextCodec *marked = QTextCodec::codecForUtfText(data, nullptr);
     if (marked && marked->mibEnum() != UTF8_MIB) {
-        parse(marked->toUnicode(data), path, &document);
+        parse(marked->toUnicode(data), path, &document, theMaximumElements);
         return document;
     }
     const qint64 invalid = firstInvalidUtf8(data);
@@ -255,7 +255,7 @@ QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo)
                   "RVXMLLoader::loadDomDocument() -- %s is not UTF-8, line %d: read with replacement characters",
                   qPrintable(path), int(data.left(int(invalid)).count('\n')) + 1);
     }
-    parse(QTextCodec::codecForName("UTF-8")->toUnicode(data), path, &document);
+    parse(QTextCodec::codecForName("UTF-8")->toUnicode(data), path, &document, theMaximumElements);
     return document;
 }
 

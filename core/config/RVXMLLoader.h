@@ -43,8 +43,9 @@ public:
     /// the whole limit for every file, and freeing such a block stalls parallel readers.
     static QByteArray readAtMost(QIODevice *theDevice, qint64 theLimit);
 
-    /// An empty document when the file cannot be opened or parsed.
-    static QDomDocument loadDocument(const QFileInfo &theFileInfo);
+    /// An empty document when the file cannot be opened or parsed, or holds more than
+    /// theMaximumElements elements.
+    static QDomDocument loadDocument(const QFileInfo &theFileInfo, int theMaximumElements = ourMaximumElements);
     /// The root element of loadDocument(); a null element on failure.
     static QDomElement loadDocumentElement(const QFileInfo &theFileInfo);
 

@@ -74,10 +74,13 @@ void RVJobLoadTemplateFile::doStuff()
 
 void RVJobLoadTemplateFile::loadFile(const QFileInfo &theFile)
 {
-    const QDomDocument document = RVXMLLoader::loadDocument(theFile);
+    const bool page = theFile.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    const QDomDocument document =
+        RVXMLLoader::loadDocument(theFile, page ? RVXMLLoader::ourMaximumSVGElements : ourMaximumElements);
     const QDomElement root = document.documentElement();
     if (root.isNull()) {
         qCWarning(rvTemplatesLog).noquote() << "could not open template file" << quoted(theFile.absoluteFilePath());
+        myInfo->setRefusal(QStringLiteral("The template file %1 could not be read.").arg(theFile.absoluteFilePath()));
         return;
     }
     const QString folder = theFile.absolutePath() + QLatin1Char('/');

@@ -22,8 +22,9 @@ class RVTemplateLoaderLoadingInfo;
  * multicolour variants. The job owns its loading info; the templates it reads belong to
  * whoever takes them out of it. What a reader refuses it logs, and the job goes on. A photo
  * area without a positive width and height is dropped, with one message for its template.
- * A file that would yield more than ourMaximumTemplates is refused whole: one message, no
- * templates, and the reason in the loading info.
+ * A file that would yield more than ourMaximumTemplates, or that cannot be read as XML of at
+ * most ourMaximumElements elements (an SVG page: the SVG bound), is refused whole: one message,
+ * no templates, and the reason in the loading info.
  */
 class RVTEMPLATES_EXPORT RVJobLoadTemplateFile : public RVBackgroundJob
 {
@@ -33,6 +34,10 @@ public:
     /// A file that would yield more templates, colour variants included, is refused whole:
     /// real files yield a few hundred, and each template takes kilobytes.
     static constexpr int ourMaximumTemplates = 20000;
+    /// A template file of more elements is refused before its document is built: even
+    /// ourMaximumTemplates templates with their areas stay below, and the document alone
+    /// takes about a kilobyte an element.
+    static constexpr int ourMaximumElements = 200 * 1000;
 
     explicit RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo);
     ~RVJobLoadTemplateFile() override;

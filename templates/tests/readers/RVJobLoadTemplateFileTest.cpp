@@ -244,8 +244,9 @@ TEST_F(RVJobLoadTemplateFileTest, PhotoAreasWithoutASizeAreDropped)
 }
 
 // A file may yield ourMaximumTemplates templates, colour variants included; one that would
-// yield more is refused whole, with one message and the reason in its loading info, before
-// its templates take memory. Each case runs in a child whose peak memory is watched.
+// yield more, or holds more elements than a template file may, is refused whole, with the
+// reason in its loading info, before its templates or its document take memory. Each case runs in a child whose peak
+// memory is watched.
 TEST_F(RVJobLoadTemplateFileTest, FilesYieldingTooManyTemplatesAreRefusedWhole)
 {
     const int bound = RVJobLoadTemplateFile::ourMaximumTemplates;
@@ -259,11 +260,20 @@ TEST_F(RVJobLoadTemplateFileTest, FilesYieldingTooManyTemplatesAreRefusedWhole)
         std::function<QByteArray()> file;
         bool ownReaders; // the library's readers, whose templates are the real cost
         int templates;
+        int messages = templates == 0 ? 1 : 0; // naming the file
     } rows[] = {
         {"at-bound.xml", [&] { return "<templates>" + full() + "</templates>"; }, true, bound},
         {"one-more.xml", [&] { return "<templates>" + full() + "<template name=\"l\"/></templates>"; }, true, 0},
         {"multicolour.xml", [&] { return "<templates>" + multi.repeated(20000) + "</templates>"; }, true, 0},
         {"plain.xml", [&] { return "<templates>" + plain.repeated(60000) + "</templates>"; }, true, 0},
+        // More elements than a template file may hold: refused before its document is built.
+        // The loader's refusal and the job's.
+        {"plain-many.xml", [&] { return "<templates>" + plain.repeated(600000) + "</templates>"; }, true, 0, 2},
+        {"page.svg",
+         [&] {
+             return "<svg xmlns=\"http://www.w3.org/2000/svg\">" + QByteArray("<rect/>").repeated(990000) + "</svg>";
+         },
+         true, 0, 2},
         // Two templates per content, counted as they come.
         {"contents.xml",
          [&] { return "<contents>" + QByteArray("<content name=\"c\"/>").repeated(bound / 2 + 1) + "</contents>"; },
@@ -288,7 +298,7 @@ TEST_F(RVJobLoadTemplateFileTest, FilesYieldingTooManyTemplatesAreRefusedWhole)
             const QString refusal = job.loadingInfo()->refusal();
             RVTestChild::report(QStringLiteral("%1 %2 %3 %4 %5")
                                     .arg(templates.size())
-                                    .arg(refusal.contains(QString::number(bound)))
+                                    .arg(!refusal.isEmpty())
                                     .arg(capture.count(path))
                                     .arg(peakResidentMiB() - before)
                                     .arg(milliseconds));
@@ -303,7 +313,7 @@ TEST_F(RVJobLoadTemplateFileTest, FilesYieldingTooManyTemplatesAreRefusedWhole)
         ASSERT_EQ(report.size(), 5) << child.standardError().right(3000).toStdString();
         EXPECT_EQ(report.at(0).toInt(), row.templates);
         EXPECT_EQ(report.at(1).toInt(), row.templates == 0 ? 1 : 0);
-        EXPECT_EQ(report.at(2).toInt(), row.templates == 0 ? 1 : 0);
+        EXPECT_EQ(report.at(2).toInt(), row.messages);
         EXPECT_LT(report.at(3).toLong(), 300) << "MiB, in " << report.at(4).toStdString() << " ms";
     }
 }
