@@ -13,13 +13,13 @@
  * caches: a safe container's life guard (held through a worker's save into it), then the drawable cache, then the
  * metadata cache, then the retriever cache (a load fetches the retriever); the photo relationship registry after a
  * photo cache's lock, never before; the photo change dispatcher's table lock and the micro-thumbnail cache's innermost
- * among the photo locks (nothing is taken under them: the micro thumbnails load without their lock, and a listener
- * under a cache's lock may ask them). The calendar's day sources (the holiday cache and the event registry, never one
- * under the other) after the instruction factory, which asks them under its lock; the holiday calculator's lock under
- * the holiday cache's. The layout distributor registry's lock is held while a distributor is built,
- * which takes the distributor's lock; the template registry's name cache before its list lock, both after every other
- * lock: template readers look names up from inside the other pipelines. A subsystem whose locks nest adds its levels
- * here, placed by the order in which its locks meet the others.
+ * among the photo locks (nothing is taken under them: the micro thumbnails load without their lock). The caches'
+ * change events wait until the thread holds no cache's lock, so a listener runs outside them. The calendar's day
+ * sources (the holiday cache and the event registry, never one under the other) after the instruction factory, which
+ * asks them under its lock; the holiday calculator's lock under the holiday cache's. The layout distributor registry's
+ * lock is held while a distributor is built, which takes the distributor's lock; the template registry's name cache
+ * before its list lock, both after every other lock: template readers look names up from inside the other pipelines. A
+ * subsystem whose locks nest adds its levels here, placed by the order in which its locks meet the others.
  */
 class RVCORE_EXPORT RVLockOrder
 {

@@ -80,11 +80,11 @@ RVLogger::RVLogger()
 bool RVLogger::isConfidentialKey(const QString &theKey)
 {
     static const QRegularExpression confidential(
-        QStringLiteral("login|pass|pwd|token|secret|auth|session|cookie|mail|customer|credential"),
+        QStringLiteral("login|pass|pwd|token|secret|auth|session|cookie|mail|customer|credential|frob"),
         QRegularExpression::CaseInsensitiveOption);
     // Names too short or too common to match inside other names count only whole.
     static const QRegularExpression confidentialWhole(
-        QStringLiteral("^(pw|pin|ticket_id|apikey|api_key|code|client_id)$"),
+        QStringLiteral("^(pw|pin|ticket_id|apikey|api_key|api_sig|code|client_id)$"),
         QRegularExpression::CaseInsensitiveOption);
     return theKey.contains(confidential) || theKey.contains(confidentialWhole);
 }

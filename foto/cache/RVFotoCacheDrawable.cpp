@@ -1,14 +1,13 @@
 #include "foto/cache/RVFotoCacheDrawable.h"
 
 #include "core/jobs/RVBackgroundJobDisposal.h"
-#include "core/jobs/RVOrderedLocker.h"
 #include "enums/RVFotoCacheSize.h"
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/cache/RVFotoCacheLoadingJob.h"
+#include "foto/cache/RVFotoCacheLocker.h"
 #include "foto/cache/RVFotoCacheManager.h"
 #include "foto/cache/RVMicroThumbnailCache.h"
 #include "foto/jobs/RVBackgroundJobStoreDrawable.h"
-#include "foto/notification/RVFotoChangeDispatcher.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverData.h"
 #include "foto/status/RVFotoStatusRegistry.h"
@@ -37,19 +36,19 @@ RVFotoCacheDrawable::~RVFotoCacheDrawable() = default;
 
 qint64 RVFotoCacheDrawable::maximumCacheSize() const
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     return myCache.maxCost();
 }
 
 qint64 RVFotoCacheDrawable::currentCacheSize() const
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     return myCache.totalCost();
 }
 
 void RVFotoCacheDrawable::clearCache()
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     myCache.clear();
 }
 
@@ -78,7 +77,7 @@ RVDrawable RVFotoCacheDrawable::drawable(const RVFoto &theFoto, const QSize &the
             bool schedule;
             {
                 // Checked again here: a load may have filed the key since the miss above.
-                RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+                RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
                 schedule = !myPending.contains(key) && !myCache.contains(lookupKey(theFoto, provider, bucket));
                 if (schedule)
                     myPending.insert(key);
@@ -126,14 +125,14 @@ RVDrawable RVFotoCacheDrawable::loadAndInsertDrawable(const RVFoto &theFoto, con
         // Its file is still to come (asked for before its copy job ran): nothing is broken
         // yet, and a later request reads it.
         status->setBitmapDataBroken(theFoto, false);
-        RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+        RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
         myPending.remove(theKey);
         return RVDrawable();
     }
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     myPending.remove(theKey);
     insert(servedFromSource ? theKey : RVFotoCacheKey(theFoto, normalizeSize(theSize)), loaded);
-    RVFotoChangeDispatcher::instance()->dispatchNewAvailableBitmap(theFoto, theSize);
+    RVFotoCacheNotices::newAvailableBitmap(theFoto, theSize);
     return loaded;
 }
 
@@ -141,13 +140,13 @@ void RVFotoCacheDrawable::storeDrawable(const RVFoto &theFoto, const RVDrawable 
                                         RVBackgroundJobPriority thePriority)
 {
     {
-        RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+        RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
         // Dropped under this lock: a micro thumbnail made again waits for the new thumbnail.
         RVMicroThumbnailCache::instance()->remove(theFoto);
         for (const QSize &bucket : ourImportantCacheSizes) {
             insert(RVFotoCacheKey(theFoto, bucket),
                    bucket == FOTO_CACHE_SIZE_FULL ? theDrawable : theDrawable.scaled(bucket));
-            RVFotoChangeDispatcher::instance()->dispatchNewAvailableBitmap(theFoto, bucket);
+            RVFotoCacheNotices::newAvailableBitmap(theFoto, bucket);
         }
     }
     // Outside the lock: an immediate store runs here and then, and the retriever it asks
@@ -157,12 +156,12 @@ void RVFotoCacheDrawable::storeDrawable(const RVFoto &theFoto, const RVDrawable 
 
 void RVFotoCacheDrawable::remove(const RVFoto &theFoto)
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     RVMicroThumbnailCache::instance()->remove(theFoto);
     for (const QSize &bucket : ALL_BUCKETS)
         myCache.remove(RVFotoCacheKey(theFoto, bucket));
     for (const QSize &bucket : ALL_BUCKETS)
-        RVFotoChangeDispatcher::instance()->dispatchNewAvailableBitmap(theFoto, bucket);
+        RVFotoCacheNotices::newAvailableBitmap(theFoto, bucket);
 }
 
 void RVFotoCacheDrawable::invalidate(const RVFoto &theFoto)
@@ -172,7 +171,7 @@ void RVFotoCacheDrawable::invalidate(const RVFoto &theFoto)
 
 void RVFotoCacheDrawable::setMaximumCacheSize(int theMaximum)
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     myCache.setMaxCost(theMaximum);
 }
 
@@ -235,7 +234,7 @@ int RVFotoCacheDrawable::calculateCost(const RVDrawable &theDrawable) const
 
 RVDrawable RVFotoCacheDrawable::getObject(const RVFotoCacheKey &theKey)
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     const RVDrawable *cached = myCache.object(theKey);
     return cached ? *cached : RVDrawable();
 }
@@ -253,7 +252,7 @@ QList<QSize> RVFotoCacheDrawable::createAlternativeSizes(const QSize &theSize) c
 
 RVDrawable RVFotoCacheDrawable::getAlternativeDrawable(const RVFoto &theFoto, const QSize &theSize) const
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     for (const QSize &alternative : createAlternativeSizes(theSize))
         if (const RVDrawable *cached = myCache.object(RVFotoCacheKey(theFoto, alternative)))
             return *cached;
@@ -262,7 +261,7 @@ RVDrawable RVFotoCacheDrawable::getAlternativeDrawable(const RVFoto &theFoto, co
 
 int RVFotoCacheDrawable::pendingLoads() const
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     return myPending.size();
 }
 
@@ -274,7 +273,7 @@ RVFotoCacheKey RVFotoCacheDrawable::lookupKey(const RVFoto &theFoto, const RVFot
         return own;
     // What was filed for a copy served from its source alone (the placeholder of its own
     // failed load, a stored bitmap) stays the copy's.
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_DRAWABLE_CACHE);
     return myCache.contains(own) ? own : RVFotoCacheKey(theProvider, theBucket);
 }
 

@@ -1,11 +1,10 @@
 #include "foto/cache/RVFotoMetaDataCache.h"
 
 #include "core/jobs/RVBackgroundJobDisposal.h"
-#include "core/jobs/RVOrderedLocker.h"
+#include "foto/cache/RVFotoCacheLocker.h"
 #include "foto/cache/RVFotoCacheManager.h"
 #include "foto/cache/RVFotoMetaDataLoadingJob.h"
 #include "foto/jobs/RVBackgroundJobStoreMetaData.h"
-#include "foto/notification/RVFotoChangeDispatcher.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverMetaData.h"
 #include "imageloader/metadata/RVExiv2Toolkit.h"
@@ -27,19 +26,19 @@ RVFotoMetaDataCache::~RVFotoMetaDataCache() = default;
 
 qint64 RVFotoMetaDataCache::maximumCacheSize() const
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
     return myCache.maxCost();
 }
 
 qint64 RVFotoMetaDataCache::currentCacheSize() const
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
     return myCache.totalCost();
 }
 
 void RVFotoMetaDataCache::clearCache()
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
     myCache.clear();
 }
 
@@ -48,7 +47,7 @@ RVFotoMetaData RVFotoMetaDataCache::metaData(const RVFoto &theFoto)
     if (!theFoto.isValid())
         return RVFotoMetaData();
     const RVFoto provider = dataProvidingFoto(theFoto);
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
     RVFotoMetaData result = readMetaDataFromCache(provider);
     if (!result.isValid()) {
         loadAndInsertMetaData(provider);
@@ -59,13 +58,13 @@ RVFotoMetaData RVFotoMetaDataCache::metaData(const RVFoto &theFoto)
 
 bool RVFotoMetaDataCache::contains(const RVFoto &theFoto) const
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
     return myCache.contains(theFoto);
 }
 
 RVFotoMetaData RVFotoMetaDataCache::readMetaDataFromCache(const RVFoto &theFoto) const
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
     const RVFotoMetaData *cached = myCache.object(theFoto);
     return cached ? *cached : RVFotoMetaData();
 }
@@ -107,13 +106,13 @@ void RVFotoMetaDataCache::invalidate(const RVFoto &theFoto)
 
 void RVFotoMetaDataCache::remove(const RVFoto &theFoto)
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
     myCache.remove(theFoto);
 }
 
 void RVFotoMetaDataCache::setMaximumCacheSize(int theMaximum)
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
     myCache.setMaxCost(theMaximum);
 }
 
@@ -124,7 +123,7 @@ RVFoto RVFotoMetaDataCache::dataProvidingFoto(const RVFoto &theFoto) const
 
 void RVFotoMetaDataCache::insert(const RVFoto &theFoto, const RVFotoMetaData &theMetaData)
 {
-    RVOrderedLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
+    RVFotoCacheLocker locker(myMutex, RVLockOrder::FOTO_METADATA_CACHE);
     myCache.insert(theFoto, new RVFotoMetaData(theMetaData), 1);
-    RVFotoChangeDispatcher::instance()->dispatchMetadataAvailable(theFoto);
+    RVFotoCacheNotices::metadataAvailable(theFoto);
 }

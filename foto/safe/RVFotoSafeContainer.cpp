@@ -50,16 +50,15 @@ RVFotoSafeContainer::RVFotoSafeContainer()
 
 RVFotoSafeContainer::RVFotoSafeContainer(const QDir &theTemporary)
     : myLifeGuard(QSharedPointer<LifeGuard>::create())
-    , myTemporaryDir(theTemporary)
-    , myPersistentDir(QString())
+    , myTemporaryPath(theTemporary.path())
     , myHasPersistentDir(false)
 {
 }
 
 RVFotoSafeContainer::RVFotoSafeContainer(const QDir &theTemporary, const QDir &thePersistent)
     : myLifeGuard(QSharedPointer<LifeGuard>::create())
-    , myTemporaryDir(theTemporary)
-    , myPersistentDir(thePersistent)
+    , myTemporaryPath(theTemporary.path())
+    , myPersistentPath(thePersistent.path())
     , myHasPersistentDir(true)
 {
 }
@@ -75,41 +74,79 @@ RVFotoSafeContainer::~RVFotoSafeContainer()
     cleanUpTemporaryFolder();
 }
 
+RVFotoSafeContainer::Folders RVFotoSafeContainer::folders() const
+{
+    QString temporaryPath;
+    QString persistentPath;
+    bool hasPersistent;
+    {
+        std::lock_guard<std::mutex> lock(myFoldersMutex);
+        temporaryPath = myTemporaryPath;
+        persistentPath = myPersistentPath;
+        hasPersistent = myHasPersistentDir;
+    }
+    // Objects of the caller's own: a QDir fills caches in the data its copies share when it
+    // is asked for paths, so no copy may cross threads.
+    return Folders {QDir(temporaryPath), QDir(persistentPath), hasPersistent};
+}
+
 QDir RVFotoSafeContainer::temporaryDir() const
 {
-    if (!QDir().mkpath(myTemporaryDir.absolutePath()) &&
+    const QDir folder = folders().temporary;
+    if (!QDir().mkpath(folder.absolutePath()) &&
         !RVPlatformIndependent::instance()->hasReadWriteAccess(systemTemporaryDir(), false))
         emit warnNoReadWriteAccessInTemporaryDirectory();
-    return myTemporaryDir;
+    return folder;
 }
 
 QDir RVFotoSafeContainer::persistentDir() const
 {
-    QDir().mkpath(myPersistentDir.absolutePath());
-    return myPersistentDir;
+    const QDir folder = folders().persistent;
+    QDir().mkpath(folder.absolutePath());
+    return folder;
 }
 
 QDir RVFotoSafeContainer::directory(RVFotoSafeContainerLocation theLocation) const
 {
-    return theLocation == persistent && myHasPersistentDir ? persistentDir() : temporaryDir();
+    return theLocation == persistent && hasPersistentDir() ? persistentDir() : temporaryDir();
 }
 
 void RVFotoSafeContainer::setTemporaryDir(const QDir &theDir, RVErrorHistory *theHistory)
 {
-    myTemporaryDir = theDir;
-    RVFileHandler::mkPath(myTemporaryDir.absolutePath(), theHistory);
+    {
+        std::lock_guard<std::mutex> lock(myFoldersMutex);
+        myTemporaryPath = theDir.path();
+    }
+    RVFileHandler::mkPath(theDir.absolutePath(), theHistory);
 }
 
 void RVFotoSafeContainer::setPersistentDir(const QDir &theDir, RVErrorHistory *theHistory)
 {
-    if (theDir == myPersistentDir)
+    const Folders before = folders();
+    if (theDir == before.persistent)
         return;
-    std::lock_guard<std::recursive_mutex> lock(myMutex);
-    if (myHasPersistentDir)
-        myPreviousPersistentDirs.insert(myPersistentDir);
-    myPersistentDir = theDir;
-    myHasPersistentDir = true;
-    RVFileHandler::mkPath(myPersistentDir.absolutePath(), theHistory);
+    {
+        std::lock_guard<std::mutex> lock(myFoldersMutex);
+        myPersistentPath = theDir.path();
+        myHasPersistentDir = true;
+    }
+    if (before.hasPersistent) {
+        std::lock_guard<std::recursive_mutex> lock(myMutex);
+        myPreviousPersistentDirs.insert(before.persistent);
+    }
+    RVFileHandler::mkPath(theDir.absolutePath(), theHistory);
+}
+
+bool RVFotoSafeContainer::hasPersistentDir() const
+{
+    std::lock_guard<std::mutex> lock(myFoldersMutex);
+    return myHasPersistentDir;
+}
+
+void RVFotoSafeContainer::setHasPersistentDir(bool theHas)
+{
+    std::lock_guard<std::mutex> lock(myFoldersMutex);
+    myHasPersistentDir = theHas;
 }
 
 bool RVFotoSafeContainer::hasPreviousPersistentDir() const
@@ -127,8 +164,9 @@ bool RVFotoSafeContainer::livesInMyDirectories(const RVFoto &theFoto, RVFotoSafe
 {
     if (!isFileUrl(theFoto))
         return false;
-    return ((theLocation & temporary) && livesIn(theFoto, myTemporaryDir)) ||
-        ((theLocation & persistent) && livesIn(theFoto, myPersistentDir));
+    const Folders current = folders();
+    return ((theLocation & temporary) && livesIn(theFoto, current.temporary)) ||
+        ((theLocation & persistent) && livesIn(theFoto, current.persistent));
 }
 
 bool RVFotoSafeContainer::livesInMyPreviousPersistentDir(const RVFoto &theFoto) const
@@ -255,7 +293,7 @@ RVFotoParentChildRelationshipRegistry *RVFotoSafeContainer::relationshipRegistry
 
 void RVFotoSafeContainer::cleanUpTemporaryFolder()
 {
-    const QString path = myTemporaryDir.absolutePath();
+    const QString path = folders().temporary.absolutePath();
     QFileInfo folder(path);
     if (!folder.isDir() || folder.isSymLink())
         return;

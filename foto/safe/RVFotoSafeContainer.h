@@ -25,7 +25,11 @@ RVFOTO_EXPORT uint qHash(const QDir &theDir, uint theSeed = 0);
  * The store of photo copies of one document: a temporary folder of its own under the
  * system's temporary directory and, optionally, a persistent folder. Each copy is a new
  * photo, recorded as a child of its source and waiting for its file until a copy job has
- * written it. A container is used from one thread at a time.
+ * written it.
+ *
+ * Any thread: the GUI thread sets the folders while download and film-strip jobs save into
+ * them from pool threads. The folders and the flag are kept as paths under a mutex of the
+ * container, held only to copy them; each call works on QDir objects of its own.
  */
 class RVFOTO_EXPORT RVFotoSafeContainer : public QObject
 {
@@ -57,8 +61,8 @@ public:
     QDir directory(RVFotoSafeContainerLocation theLocation) const;
     void setTemporaryDir(const QDir &theDir, RVErrorHistory *theHistory = nullptr);
     void setPersistentDir(const QDir &theDir, RVErrorHistory *theHistory = nullptr);
-    bool hasPersistentDir() const { return myHasPersistentDir; }
-    void setHasPersistentDir(bool theHas) { myHasPersistentDir = theHas; }
+    bool hasPersistentDir() const;
+    void setHasPersistentDir(bool theHas);
     /// Whether any container of the process was given another persistent folder.
     bool hasPreviousPersistentDir() const;
 
@@ -100,11 +104,21 @@ signals:
     void warnNoReadWriteAccessInTemporaryDirectory() const;
 
 private:
+    struct Folders
+    {
+        QDir temporary;
+        QDir persistent;
+        bool hasPersistent;
+    };
+
     static bool livesIn(const RVFoto &theFoto, const QDir &theDir);
+    /// The folders as they are now, as QDir objects of the caller's own.
+    Folders folders() const;
 
     const QSharedPointer<LifeGuard> myLifeGuard;
-    QDir myTemporaryDir;
-    QDir myPersistentDir;
+    mutable std::mutex myFoldersMutex;
+    QString myTemporaryPath;
+    QString myPersistentPath;
     bool myHasPersistentDir;
 
     // Recursive: livesInMyPreviousPersistentDir() asks hasPreviousPersistentDir() under it.

@@ -216,20 +216,22 @@ void RVExternalDatabase::clearAll()
 
 RVGenericUrlTreeModel *RVExternalDatabase::treeModel()
 {
-    if (!myTreeModel) {
-        myTreeModel = RVGenericUrlTreeModelFactory(service(), albumPool()).treeModel();
-        myTreeModel->setItemsEditable(false);
-    }
+    if (!myTreeModel)
+        updateTreeModel();
     return myTreeModel;
 }
 
 void RVExternalDatabase::updateTreeModel()
 {
-    if (!myTreeModel) {
-        treeModel();
-        return;
+    const RVGenericUrlTreeModelFactory factory(service(), albumPool());
+    if (myTreeModel) {
+        factory.updateTreeModel(myTreeModel);
+    } else {
+        myTreeModel = factory.treeModel();
+        myTreeModel->setItemsEditable(false);
     }
-    RVGenericUrlTreeModelFactory(service(), albumPool()).updateTreeModel(myTreeModel);
+    if (!factory.refusal().isEmpty())
+        reportError(RVErrorEvent(RVErrorGeneral, factory.refusal()));
 }
 
 RVErrorHistory RVExternalDatabase::errorHistory() const

@@ -39,6 +39,7 @@ void RVGenericUrlTreeModelFactory::updateTreeModel(RVGenericUrlTreeModel *theMod
     QStandardItem *root = findRootItem(theModel);
     if (!root)
         return;
+    myRefusal.clear();
     theModel->cleanItem(root);
     if (hasSomeAlbumOfType(LIBRARY_KINDS)) {
         QStandardItem *library = addBranchToTree(root, tr("Mediathek"), QStringLiteral("mediathek"), 0);
@@ -100,11 +101,11 @@ void RVGenericUrlTreeModelFactory::addAlbumsToTree(QStandardItem *theParent, con
 void RVGenericUrlTreeModelFactory::addAlbumsToTree(QStandardItem *theParent, const RVExternalAlbum &theAlbum) const
 {
     QSet<RVExternalId> entered {theAlbum.id()};
-    addKidsToTree(theParent, theAlbum, entered);
+    addKidsToTree(theParent, theAlbum, 1, entered);
 }
 
 void RVGenericUrlTreeModelFactory::addKidsToTree(QStandardItem *theParent, const RVExternalAlbum &theAlbum,
-                                                 QSet<RVExternalId> &theEntered) const
+                                                 int theDepth, QSet<RVExternalId> &theEntered) const
 {
     // Albums come from online services: two that name each other as kid and parent would
     // recurse for ever, so an album already entered is left out.
@@ -116,8 +117,22 @@ void RVGenericUrlTreeModelFactory::addKidsToTree(QStandardItem *theParent, const
                 << "RVGenericUrlTreeModelFactory::addAlbumsToTree: invalid recursion to" << kid.id().toUrl().toString();
             continue;
         }
+        if (theDepth >= ourMaximumAlbumDepth) {
+            if (myRefusal.isEmpty()) {
+                qCWarning(rvFotoLog).noquote()
+                    << "RVGenericUrlTreeModelFactory::addAlbumsToTree: albums nested deeper than"
+                    << ourMaximumAlbumDepth << "levels are left out, the first below"
+                    << theAlbum.id().toUrl().toString();
+                myRefusal = tr("Die Alben von %1 sind tiefer als %2 Ebenen verschachtelt; die tieferen "
+                               "Alben unter \"%3\" werden nicht gezeigt.")
+                                .arg(myService.visibleName())
+                                .arg(ourMaximumAlbumDepth)
+                                .arg(theAlbum.name());
+            }
+            return;
+        }
         theEntered.insert(kid.id());
-        addKidsToTree(addAlbumItem(theParent, kid), kid, theEntered);
+        addKidsToTree(addAlbumItem(theParent, kid), kid, theDepth + 1, theEntered);
     }
 }
 

@@ -17,12 +17,19 @@ class RVGenericUrlTreeModel;
  * "Aufnahmezeitpunkt"), "Alben", "Freunde" and "Ordner" as far as the pool has albums of
  * their kinds, each with its top-level albums and their sub-albums. Made for one build or
  * rebuild; a copy has an icon provider of its own.
+ *
+ * Albums come from online services, which may nest them without end: an album deeper than
+ * ourMaximumAlbumDepth levels is left out with everything below it, once logged, and
+ * refusal() tells the user why.
  */
 class RVFOTO_EXPORT RVGenericUrlTreeModelFactory
 {
     Q_DECLARE_TR_FUNCTIONS(RVGenericUrlTreeModelFactory)
 
 public:
+    /// A top-level album is at level 1; no real library nests so deep.
+    static constexpr int ourMaximumAlbumDepth = 100;
+
     RVGenericUrlTreeModelFactory(const RVExternalService &theService, const RVExternalAlbumPool &theAlbums);
     RVGenericUrlTreeModelFactory(const RVGenericUrlTreeModelFactory &theOther);
     virtual ~RVGenericUrlTreeModelFactory();
@@ -47,12 +54,18 @@ public:
     bool hasSomeAlbumOfType(const RVExternalAlbumType &theType) const;
     /// Months under nothing, years over months; every other kind under itself.
     RVExternalAlbumType possibleChildType(RVExternalAlbumType theType) const;
+    /// After a build: empty, or the message that albums nested too deep were left out.
+    QString refusal() const { return myRefusal; }
 
 private:
     QStandardItem *addAlbumItem(QStandardItem *theParent, const RVExternalAlbum &theAlbum) const;
-    void addKidsToTree(QStandardItem *theParent, const RVExternalAlbum &theAlbum, QSet<RVExternalId> &theEntered) const;
+    /// theAlbum is at theDepth; its kids one level deeper.
+    void addKidsToTree(QStandardItem *theParent, const RVExternalAlbum &theAlbum, int theDepth,
+                       QSet<RVExternalId> &theEntered) const;
 
     const RVExternalService myService;
     const RVExternalAlbumPool myAlbums;
     QFileIconProvider myIconProvider;
+    // Set by the build, which is const to its callers.
+    mutable QString myRefusal;
 };

@@ -35,12 +35,21 @@ class RVExiv2WrapperImpl;
  * under a photo's name) gives an empty wrapper and one warning. Files are rewritten in
  * memory and replaced in one step, so a failed write leaves them as they were.
  *
+ * A file is read whole into memory before exiv2 parses it there, so exiv2's process-wide
+ * XMP lock is never held across file I/O: a photo on a stalling drive delays its own read
+ * only. Only a regular file of at most ourMaximumFileBytes is read, opened without
+ * blocking; anything else (a pipe at a photo's path, a folder, a larger file) gives an empty
+ * wrapper, one warning, and a write that refuses to touch it.
+ *
  * One wrapper's data may be read and changed from several threads; a wrapper object
  * itself that two threads change needs outside locking.
  */
 class RVIMAGELOADER_EXPORT RVExiv2Wrapper
 {
 public:
+    /// 1 GiB: more than a 150-megapixel photo of 16-bit channels, the decoders' budget.
+    static constexpr qint64 ourMaximumFileBytes = qint64(1) << 30;
+
     /// Empty blocks, no profile, size (-1, -1).
     RVExiv2Wrapper();
     /// Reads the file; a JPS reports half its width, a JPS or MPO has no EXIF thumbnail

@@ -3,20 +3,27 @@
 #include "imageloader/decoders/RVBitmapDecoder.h"
 #include "imageloader/log/RVImageLoaderLog.h"
 #include "imageloader/metadata/RVExiv2Toolkit.h"
+#include "imageloader/metadata/RVExiv2Wrapper.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QRegExp>
 #include <QtDebug>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <exiv2/exiv2.hpp>
 #include <exiv2/webpimage.hpp>
+#include <fcntl.h>
 #include <iterator>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,12 +74,6 @@ void initializeExiv2()
 QString text(const std::string &theText)
 {
     return QString::fromUtf8(theText.data(), int(theText.size()));
-}
-
-// A path as exiv2 opens it.
-std::string exiv2Path(const QString &theFilename)
-{
-    return QDir::toNativeSeparators(theFilename).toLocal8Bit().toStdString();
 }
 
 QList<int> intList(const Exiv2::Value &theValue)
@@ -142,16 +143,14 @@ RVExiv2WrapperImpl::RVExiv2WrapperImpl()
 RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QString &theFilename, const char *theContext, const QString &theType)
     : RVExiv2WrapperImpl()
 {
-    try {
-        Exiv2::Image::AutoPtr image =
-            openStill(Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(exiv2Path(theFilename))), theFilename);
-        if (image.get())
-            readFromExiv2(*image);
-    } catch (const Exiv2::AnyError &theError) {
-        describeError(theContext, theError);
-    } catch (...) {
-        qCWarning(rvImageLoaderLog).noquote()
-            << QStringLiteral("No Exiv Data in this file: \"%1\"").arg(QDir::toNativeSeparators(theFilename));
+    QByteArray bytes;
+    if (readPhotoFile(theFilename, theContext, &bytes)) {
+        try {
+            readFromMemory(bytes, theFilename, theContext);
+        } catch (...) {
+            qCWarning(rvImageLoaderLog).noquote()
+                << QStringLiteral("No Exiv Data in this file: \"%1\"").arg(QDir::toNativeSeparators(theFilename));
+        }
     }
     hackJpsAndMpo(theType);
 }
@@ -160,16 +159,59 @@ RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray &theData)
     : RVExiv2WrapperImpl()
 {
     try {
+        readFromMemory(theData, QStringLiteral("QByteArray"),
+                       "RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray & ba)");
+    } catch (...) {
+        // Damaged image data: the wrapper stays empty.
+    }
+}
+
+bool RVExiv2WrapperImpl::readPhotoFile(const QString &theFilename, const char *theContext, QByteArray *theBytes)
+{
+    const auto refuse = [&](const QString &theReason) {
+        qCWarning(rvImageLoaderLog).noquote()
+            << QStringLiteral("%1 -- \"%2\" is not read: %3")
+                   .arg(QLatin1String(theContext), QDir::toNativeSeparators(theFilename), theReason);
+        return false;
+    };
+    // Without blocking: opening a pipe for reading would wait for a writer.
+    const int descriptor = ::open(QFile::encodeName(theFilename).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return refuse(QStringLiteral("no regular file"));
+    }
+    if (info.st_size > RVExiv2Wrapper::ourMaximumFileBytes) {
+        ::close(descriptor);
+        return refuse(
+            QStringLiteral("%1 bytes, more than %2").arg(info.st_size).arg(RVExiv2Wrapper::ourMaximumFileBytes));
+    }
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    // One byte more than it holds shows a file that grows while it is read.
+    *theBytes = file.read(info.st_size + 1);
+    if (file.error() != QFileDevice::NoError || theBytes->size() > info.st_size) {
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("it changed while it was read");
+        theBytes->clear();
+        return refuse(reason);
+    }
+    return true;
+}
+
+void RVExiv2WrapperImpl::readFromMemory(const QByteArray &theData, const QString &theName, const char *theContext)
+{
+    try {
         Exiv2::Image::AutoPtr image =
             openStill(Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(
                           reinterpret_cast<const Exiv2::byte *>(theData.constData()), long(theData.size()))),
-                      QStringLiteral("QByteArray"));
+                      theName);
         if (image.get())
             readFromExiv2(*image);
     } catch (const Exiv2::AnyError &theError) {
-        describeError("RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray & ba)", theError);
-    } catch (...) {
-        // Damaged image data: the wrapper stays empty.
+        describeError(theContext, theError);
     }
 }
 

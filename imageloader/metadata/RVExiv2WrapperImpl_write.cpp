@@ -4,17 +4,13 @@
 #include "imageloader/metadata/RVExiv2WrapperImpl.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QtDebug>
 
 #include <cstring>
 #include <exiv2/jpgimage.hpp>
 #include <exiv2/value.hpp>
-#include <fcntl.h>
 #include <iterator>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 std::atomic<void (*)()> RVExiv2WrapperImpl::ourBeforeWriteSeam {nullptr};
@@ -481,23 +477,11 @@ bool RVExiv2WrapperImpl::writeIntoImage(Exiv2::Image &theImage, const QString &t
 
 bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename, bool theChangesOnly) const
 {
-    // Opened without blocking and read only when it is a regular file: a pipe planted at
-    // the photo's path would stop the save until someone wrote into it.
-    QFile file;
-    const int descriptor = ::open(QFile::encodeName(theFilename).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat info;
-    if (descriptor >= 0 && fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode))
-        file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    else if (descriptor >= 0)
-        ::close(descriptor);
-    if (!file.isOpen()) {
-        qCWarning(rvImageLoaderLog).noquote()
-            << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- cannot read \"%1\": %2")
-                   .arg(theFilename, file.errorString());
+    // Read as the constructor reads: a pipe planted at the photo's path would stop the save
+    // until someone wrote into it.
+    QByteArray original;
+    if (!readPhotoFile(theFilename, "RVExiv2WrapperImpl::writeIntoExiv2", &original))
         return false;
-    }
-    const QByteArray original = file.readAll();
-    file.close();
     QByteArray rewritten;
     try {
         // exiv2 rewrites a file in place; it works on a copy in memory instead, which then

@@ -110,7 +110,14 @@ bool RVFlickrAccess::checkAuthorization()
     if (!myAuthentification.isValid())
         return false;
     const std::unique_ptr<QDomDocument> answer(sendRequest(createBaseUrl(FLICKR_AUTH_CHECK_TOKEN)));
-    return answer && !child(answer->documentElement(), "auth/user").isNull();
+    if (!answer)
+        return false;
+    if (!child(answer->documentElement(), "auth/user").isNull())
+        return true;
+    // Refused: the token is dead, whatever the settings still hold.
+    qCWarning(rvFotoLog) << "RVFlickrAccess::checkAuthorization() -- the service refused the stored login";
+    myAuthentification.clear();
+    return false;
 }
 
 void RVFlickrAccess::getFrob()
@@ -132,8 +139,13 @@ void RVFlickrAccess::getAuthToken()
         return;
     const QDomElement auth = child(answer->documentElement(), "auth");
     const QDomElement token = auth.firstChildElement(QStringLiteral("token"));
-    if (token.isNull())
+    if (token.isNull()) {
+        // Refused (the page was closed without granting): the frob is spent and no earlier
+        // login of this run stands for the new one.
+        qCWarning(rvFotoLog) << "RVFlickrAccess::getAuthToken() -- the service granted no token";
+        myAuthentification.clear();
         return;
+    }
     myAuthentification.setAuthToken(token.text());
     const QDomElement user = auth.firstChildElement(QStringLiteral("user"));
     if (user.isNull())

@@ -18,6 +18,10 @@ class RVGeoPosition;
  * The client of Flickr's REST API: the browser login with frob and token, the check of a
  * stored login, and the albums and photos of the user. Every call waits for its answer in
  * the caller's thread; one request per listing, the first page only.
+ *
+ * A refused token check or token request clears the login in memory, frob included, so a
+ * dead token never counts as a login and the next attempt starts afresh; without any
+ * answer the login stays as it was.
  */
 class RVFOTO_EXPORT RVFlickrAccess : public RVExternalAccess
 {

@@ -112,11 +112,17 @@ bool RVTessaroAccess::login(const RVRemoteServiceLogin &theLogin)
     }
     // Without a complete login nothing is sent.
     const bool read = theLogin.isValid() && readAlbumsAndFotos(ROOT_PATH, RVExternalId());
-    if (read) {
+    {
         std::lock_guard<std::mutex> lock(myMutex);
-        myLogin = theLogin;
-        return true;
+        // A refused login leaves nothing of its password behind: later reads go with the
+        // last good one.
+        if (read)
+            myLogin = theLogin;
+        else
+            myRequestLogin = myLogin;
     }
+    if (read)
+        return true;
     RVRequest().warning(
         QCoreApplication::translate("RVTessaroAccess", "Information"),
         QCoreApplication::translate("RVTessaroAccess",

@@ -21,7 +21,8 @@ class RVWebDavTessaro;
  * download addresses carry no login. The server address comes from the settings and must
  * be https.
  *
- * A login counts only once its read succeeded; a refused one is kept just for its request.
+ * A login counts only once its read succeeded; a refused one is kept just for its request
+ * and forgotten after it.
  * The GUI thread logs in; photo-model jobs ask for download headers from other threads, so
  * the logins and the server address are guarded by a mutex. The pools belong to the GUI
  * thread.

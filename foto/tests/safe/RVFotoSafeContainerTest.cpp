@@ -19,7 +19,10 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -234,6 +237,43 @@ TEST_F(RVFotoSafeContainerTest, UnusableTemporaryDirectoryWarns)
     EXPECT_EQ(warned.count(), 1);
     EXPECT_TRUE(shown.contains(blocker + "/tmp")) << shown.toStdString();
     EXPECT_TRUE(shown.startsWith("Es sind keine Zugriffsrechte")) << shown.toStdString();
+}
+
+// Download and film-strip jobs save into the container from pool threads while the GUI
+// thread changes its folders: each answer is one of the folders it had, whole.
+TEST_F(RVFotoSafeContainerTest, FoldersChangeWhileWorkersSaveIntoThem)
+{
+    const QDir first(myRoot.path("erster"));
+    const QDir second(myRoot.path("zweiter"));
+    const QDir kept(myRoot.path("bleibend"));
+    const QSet<QString> known {first.absolutePath(), second.absolutePath(), kept.absolutePath()};
+    RVFotoSafeContainer container(first, kept);
+    const RVFoto inside = fotoAt(first.filePath("a.jpg"));
+    std::atomic<bool> done {false};
+    std::atomic<int> torn {0};
+    std::atomic<int> answers {0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers.emplace_back([&] {
+            while (!done) {
+                if (!known.contains(container.temporaryDir().absolutePath()) ||
+                    !known.contains(container.directory(persistent).absolutePath()))
+                    ++torn;
+                container.livesInMyDirectories(inside, any);
+                ++answers;
+            }
+        });
+    }
+    for (int round = 0; round < 2000; ++round) {
+        container.setTemporaryDir(QDir(round % 2 ? second.path() : first.path()));
+        container.setHasPersistentDir(round % 3 != 0);
+    }
+    while (answers < 100)
+        std::this_thread::yield();
+    done = true;
+    for (std::thread &worker : workers)
+        worker.join();
+    EXPECT_EQ(torn, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foto/sources/RVGenericUrlTreeModel.h"
 
 #include "foto/sources/RVGenericUrlTreeModelFactory.h"
+#include "foto/tests/sources/RVFakeFotoSource.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVStagedResources.h"
 
@@ -191,6 +192,62 @@ TEST(RVGenericUrlTreeModelFactoryTest, AlbumsThatNameEachOtherEndTheWalk)
     factory.addAlbumsToTree(item, a);
     EXPECT_EQ(dump(*model, model->indexFromItem(item)), "B");
     EXPECT_EQ(capture.count("invalid recursion to treesvc:album#a"), 1);
+}
+
+namespace {
+
+/// A chain of theLength albums, "0" at the top, each the only kid of the one before.
+RVExternalAlbumPool chainOf(int theLength)
+{
+    RVExternalAlbumPool pool;
+    for (int i = 0; i < theLength; ++i) {
+        RVExternalAlbum album(idOf("album", QString::number(i)), QString::number(i), {}, 1);
+        if (i + 1 < theLength)
+            album.addKid(idOf("album", QString::number(i + 1)));
+        if (i > 0)
+            album.setParentAlbum(idOf("album", QString::number(i - 1)));
+        pool.add(album);
+    }
+    return pool;
+}
+
+} // namespace
+
+// A service may nest albums without end: the tree stops at the bound, with one warning and
+// a message the source reports to the user, and a chain as long as the bound shows whole.
+TEST(RVGenericUrlTreeModelFactoryTest, NestingStopsAtTheBoundAndIsReported)
+{
+    const int bound = RVGenericUrlTreeModelFactory::ourMaximumAlbumDepth;
+    for (const int length : {bound, bound + 1, 200000}) {
+        SCOPED_TRACE(length);
+        const RVExternalAlbumPool pool = chainOf(length);
+        const RVGenericUrlTreeModelFactory factory(service(), pool);
+        RVMessageCapture capture;
+        const std::unique_ptr<RVGenericUrlTreeModel> model(factory.treeModel());
+        // Below the root item and the branch "Alben".
+        QModelIndex deepest = model->index(0, 0, model->index(0, 0));
+        int depth = 0;
+        while (model->rowCount(deepest) > 0) {
+            deepest = model->index(0, 0, deepest);
+            ++depth;
+        }
+        const bool cut = length > bound;
+        EXPECT_EQ(depth, qMin(length, bound));
+        EXPECT_EQ(deepest.data().toString(), QString::number(depth - 1));
+        EXPECT_EQ(capture.count("nested deeper than"), int(cut));
+        EXPECT_EQ(factory.refusal().isEmpty(), !cut);
+
+        RVFakeFotoSource &source = RVFakeFotoSource::instance();
+        source.setAlbums(pool);
+        QSignalSpy errors(&source, &RVExternalDatabase::errorOccured);
+        source.updateTreeModel();
+        ASSERT_EQ(errors.count(), int(cut));
+        if (cut) {
+            EXPECT_TRUE(source.errorHistory().events().last().message().contains("tiefer als 100 Ebenen"));
+        }
+        source.clearAll();
+        source.updateTreeModel();
+    }
 }
 
 TEST(RVGenericUrlTreeModelTest, EditableSwitchAndItemHelpers)

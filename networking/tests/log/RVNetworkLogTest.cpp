@@ -28,6 +28,12 @@ TEST(RVNetworkLogTest, confidentialValuesAreMaskedInAnyCase)
          "https://127.0.0.1:8080/?code=XXX&errorcode=7&client_id=XXX#_=_"},
         {"<shipping pinned=\"1\" ticket=\"7\"/><opinion>gut</opinion>",
          "<shipping pinned=\"1\" ticket=\"7\"/><opinion>gut</opinion>"},
+        // The keys of the photo sources' logins: a frob and a signature stand for the login too.
+        {"/rest/?method=flickr.auth.getToken&api_key=k1&frob=72157-f&api_sig=9a0b&perms=read",
+         "/rest/?method=flickr.auth.getToken&api_key=XXX&frob=XXX&api_sig=XXX&perms=read"},
+        {"<rsp stat=\"ok\"><frob>72157-f</frob></rsp>", "<rsp stat=\"ok\"><frob>XXX</frob></rsp>"},
+        {"?refresh_token=r&id_token=i&client_secret=s&access_token=a&auth_token=t",
+         "?refresh_token=XXX&id_token=XXX&client_secret=XXX&access_token=XXX&auth_token=XXX"},
     };
     for (const auto &row : cases)
         EXPECT_EQ(RVNetworkLog::mask(QString::fromUtf8(row.text)).toStdString(), row.masked) << row.text;

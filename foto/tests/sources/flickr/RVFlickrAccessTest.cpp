@@ -3,6 +3,7 @@
 #include "foto/config/RVConfigFoto.h"
 #include "foto/sources/RVExternalFoto.h"
 #include "foto/sources/flickr/RVFlickrDatabase.h"
+#include "foto/tests/sources/flickr/RVFakeFlickrService.h"
 #include "foto/tests/sources/flickr/RVFlickrSettingsFixture.h"
 #include "testsupport/RVFakeCredentialStore.h"
 #include "testsupport/RVLoopbackHttpServer.h"
@@ -222,8 +223,9 @@ TEST_F(RVFlickrAccessTest, RefusedTokenCheckRunsTheBrowserLogin)
     for (const QUrlQuery &query : queries())
         methods << query.queryItemValue("method");
     EXPECT_EQ(methods, QStringList({"flickr.auth.checkToken", "flickr.auth.getFrob", "flickr.auth.getToken"}));
-    // The token came back refused, yet the old one stays for the next attempt.
-    EXPECT_EQ(myStore.entries().value("flickrService2/token"), TOKEN);
+    // The refused token is gone, from the store too: no dead login counts for the next run.
+    EXPECT_FALSE(myStore.entries().contains("flickrService2/token"));
+    EXPECT_FALSE(access.isLoggedIn());
 }
 
 TEST_F(RVFlickrAccessTest, PhotoListsAskForOnePageWithTheExtras)
@@ -328,6 +330,97 @@ TEST_F(RVFlickrAccessTest, ClosingThePageWithoutGrantingLeavesOnlyAllPhotos)
     EXPECT_EQ(status.first(), QVariantList({false, QString()}));
     ASSERT_EQ(source->albums().size(), 1);
     EXPECT_EQ(source->albums().first().name(), QStringLiteral("Alle Fotos"));
+}
+
+// Loads the authorisation page as the browser does, instead of showing it.
+class RVVisitingFlickrAccess : public RVCountingFlickrAccess
+{
+public:
+    void showLoginDialog(const QUrl &theUrl) override
+    {
+        RVCountingFlickrAccess::showLoginDialog(theUrl);
+        RVFakeFlickrService::visit(theUrl);
+    }
+};
+
+// Against a service that routes by method and checks keys, signatures, frobs and tokens.
+class RVFlickrLoginTest : public RVFlickrAccessTest
+{
+protected:
+    void storeLogin(const QString &theToken)
+    {
+        RVFlickrAuthentification login;
+        login.setUsername(RVFakeFlickrService::username());
+        login.setNsid(RVFakeFlickrService::nsid());
+        login.setAuthToken(theToken);
+        login.save();
+    }
+
+    RVFakeFlickrService myService {myServer, key(), secret()};
+};
+
+TEST_F(RVFlickrLoginTest, BrowserLoginSwapsAGrantedFrobForATokenThatSignsTheCalls)
+{
+    myService.setUserGrants(true);
+    RVVisitingFlickrAccess access;
+    EXPECT_TRUE(access.ensureLogin(false));
+    EXPECT_EQ(access.username(), QStringLiteral("erika"));
+    EXPECT_EQ(myService.calls(), QStringList({"flickr.auth.getFrob", "flickr.web.url", "flickr.auth.getToken"}));
+    const RVExternalAlbumPool pool = access.albumList();
+    EXPECT_TRUE(pool.containsAlbum(access.buildAlbumId("11")));
+    EXPECT_EQ(access.fotoList(pool.findAlbum(access.buildAlbumId("RUMA_ALL_FOTOS"))).count(), 2);
+    EXPECT_EQ(access.fotoList(pool.findAlbum(access.buildAlbumId("11"))).count(), 1);
+    EXPECT_EQ(myService.calls().mid(3),
+              QStringList({"flickr.photosets.getList", "flickr.photos.search", "flickr.photosets.getPhotos"}));
+
+    // The next run checks the stored login and shows no page.
+    myService.clearCalls();
+    RVVisitingFlickrAccess next;
+    EXPECT_TRUE(next.ensureLogin(false));
+    EXPECT_TRUE(next.myPages.isEmpty());
+    EXPECT_EQ(myService.calls(), QStringList({"flickr.auth.checkToken"}));
+}
+
+// A revoked token and a page closed without granting leave no login that counts, in
+// memory or stored; the next attempt asks for a new frob.
+TEST_F(RVFlickrLoginTest, ARefusedLoginLeavesNothingBehind)
+{
+    const QString revoked = myService.issueToken();
+    storeLogin(revoked);
+    myService.revoke(revoked);
+    RVVisitingFlickrAccess access;
+    EXPECT_FALSE(access.ensureLogin(false));
+    EXPECT_FALSE(access.isLoggedIn());
+    EXPECT_TRUE(access.authentification().authToken().isEmpty());
+    EXPECT_FALSE(access.hasFrob());
+    EXPECT_FALSE(myStore.entries().contains("flickrService2/token"));
+    EXPECT_EQ(
+        myService.calls(),
+        QStringList({"flickr.auth.checkToken!", "flickr.auth.getFrob", "flickr.web.url!", "flickr.auth.getToken!"}));
+
+    myService.clearCalls();
+    myService.setUserGrants(true);
+    EXPECT_TRUE(access.ensureLogin(false));
+    EXPECT_EQ(myService.calls(), QStringList({"flickr.auth.getFrob", "flickr.web.url", "flickr.auth.getToken"}));
+    EXPECT_NE(access.authentification().authToken(), revoked);
+}
+
+TEST_F(RVFlickrLoginTest, SourceWithARevokedLoginReportsItLoggedOut)
+{
+    RVFlickrDatabase *source = RVFlickrDatabase::instance();
+    source->logout();
+    const QString revoked = myService.issueToken();
+    storeLogin(revoked);
+    myService.revoke(revoked);
+    QSignalSpy status(source, &RVFlickrDatabase::loginStatusChanged);
+    RVModalAnswer closer;
+    closer.reject();
+    EXPECT_FALSE(source->tryLogin());
+    EXPECT_FALSE(source->isLoggedIn());
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_EQ(status.first().first(), QVariant(false));
+    EXPECT_EQ(source->albums().size(), 1);
+    EXPECT_FALSE(myStore.entries().contains("flickrService2/token"));
 }
 
 class RVFlickrDatabaseConcurrency : public RVFlickrAccessTest

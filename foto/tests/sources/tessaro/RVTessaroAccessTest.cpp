@@ -189,6 +189,24 @@ TEST_F(RVTessaroAccessTest, AWrongPasswordWarnsAndLeavesTheSourceLoggedOut)
     EXPECT_EQ(myAccess.loginData(), erika());
 }
 
+// Nothing of a refused password stays: a later read goes with the last good login, or none.
+TEST_F(RVTessaroAccessTest, ARefusedPasswordIsForgottenAfterItsRequest)
+{
+    listing(accountTree());
+    for (const bool loggedInBefore : {false, true}) {
+        SCOPED_TRACE(loggedInBefore);
+        if (loggedInBefore) {
+            ASSERT_TRUE(myAccess.login(erika()));
+        }
+        EXPECT_FALSE(login(erika(QStringLiteral("falsch"))));
+        const int before = myServer.receivedRequests().size();
+        EXPECT_EQ(myAccess.readAlbumsAndFotos(QStringLiteral("/"), RVExternalId()), loggedInBefore);
+        ASSERT_EQ(myServer.receivedRequests().size(), before + 1);
+        EXPECT_EQ(myServer.receivedRequests().last().header("Authorization"),
+                  loggedInBefore ? "Basic " + QByteArray("erika:Geheim-17").toBase64() : QByteArray());
+    }
+}
+
 TEST_F(RVTessaroAccessTest, AnIncompleteLoginOrAPlainAddressSendsNothing)
 {
     listing(accountTree());
