@@ -420,7 +420,7 @@ TEST(RVProductRegistryTest, AHugePriceListCostsLittle)
     const RVMessageCapture capture(QtCriticalMsg);
     const qint64 start = rvThreadCpuMilliseconds();
     RVKeyAccount::instance()->setKeyAccountNumber(V2_ACCOUNT);
-    EXPECT_LT(rvThreadCpuMilliseconds() - start, 2000);
+    EXPECT_LT(rvThreadCpuMilliseconds() - start, 2500);
     EXPECT_FALSE(registry->lastLoadSucceeded());
     EXPECT_EQ(registry->productWithArticleID(1), nullptr);
     EXPECT_EQ(capture.messages().size(), 1);

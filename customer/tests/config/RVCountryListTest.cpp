@@ -216,7 +216,7 @@ TEST(RVCountryListTest, AHugeListCostsLittle)
 {
     if (!RVTestChild::inFreshProcess({}, false, 1000))
         return;
-    // 3 MB of countries, each pattern compiled at once: 1.4 GB and 4 s.
+    // 3 MB of countries, which take 1.4 GB and 4 s to read with every pattern compiled.
     const Edition edition(orderingDetails(manyCountries(50000)));
     const RVMessageCapture capture;
     const qint64 start = rvThreadCpuMilliseconds();
