@@ -27,13 +27,15 @@ bool RVTestChild::isChild()
     return qEnvironmentVariableIsSet(ourChildVariable);
 }
 
-bool RVTestChild::inFreshProcess(const QHash<QString, QString> &theEnvironment, bool theSharedFolders)
+bool RVTestChild::inFreshProcess(const QHash<QString, QString> &theEnvironment, bool theSharedFolders,
+                                 int theMemoryLimitMiB)
 {
     if (isChild())
         return true;
     RVTestChild child;
     if (theSharedFolders)
         child.shareFolders();
+    child.setMemoryLimit(theMemoryLimitMiB);
     child.start(theEnvironment);
     EXPECT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
     EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();

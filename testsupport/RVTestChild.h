@@ -25,7 +25,11 @@ public:
     ///
     ///     if (!RVTestChild::inFreshProcess())
     ///         return;
-    static bool inFreshProcess(const QHash<QString, QString> &theEnvironment = {}, bool theSharedFolders = false);
+    ///
+    /// A theMemoryLimitMiB above 0 is the child's setMemoryLimit: a bound on what the test's
+    /// work may take.
+    static bool inFreshProcess(const QHash<QString, QString> &theEnvironment = {}, bool theSharedFolders = false,
+                               int theMemoryLimitMiB = 0);
 
     /// True in a child that uses its parent's home and XDG folders (the test main asks).
     static bool sharesParentFolders();

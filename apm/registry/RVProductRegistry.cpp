@@ -11,6 +11,7 @@
 #include "apm/ordering/RVAPMShippingTime.h"
 #include "apm/prices/RVCurrencyConfig.h"
 #include "apm/prices/RVOrderSource.h"
+#include "apm/registry/RVPriceListBounds.h"
 #include "apm/registry/RVSortByNumber.h"
 #include "core/config/RVKeyAccount.h"
 #include "core/config/RVXMLLoader.h"
@@ -52,38 +53,43 @@ bool RVProductRegistry::lastLoadSucceeded() const
     return myLastLoadSucceeded;
 }
 
+QString RVProductRegistry::lastLoadError() const
+{
+    std::shared_lock<std::shared_mutex> lock(myMutex);
+    return myLastLoadError;
+}
+
 void RVProductRegistry::loadAllProducts(const QFileInfo &)
 {
     const QFileInfo file = RVKeyAccount::instance()->pricelistXMLFileInfo(false);
     QDomElement root;
+    QString error;
     if (!file.exists()) {
-        qCCritical(rvApmLog).noquote() << QStringLiteral(
-                                              "RVProductRegistry::loadAllProducts() -- no price list %1: every "
-                                              "product is deprecated")
-                                              .arg(file.filePath());
+        error = QStringLiteral("no price list %1: every product is deprecated").arg(file.filePath());
     } else {
         root = RVXMLLoader::loadDocumentElement(file);
-        if (root.isNull()) {
+        const QString problem = root.isNull() ? QStringLiteral("unreadable") : RVPriceListBounds::refusal(root);
+        if (!problem.isEmpty()) {
+            root = QDomElement();
             std::unique_lock<std::shared_mutex> lock(myMutex);
             // A half-written file of the edition in use must not make its catalogue unorderable.
             if (file.fileName() == myLoadedFileName) {
                 myLastLoadSucceeded = false;
-                qCCritical(rvApmLog).noquote()
-                    << QStringLiteral("RVProductRegistry::loadAllProducts() -- price list %1 unreadable: the "
-                                      "catalogue read before is kept")
-                           .arg(file.filePath());
+                myLastLoadError =
+                    QStringLiteral("price list %1 %2: the catalogue read before is kept").arg(file.filePath(), problem);
+                qCCritical(rvApmLog).noquote() << "RVProductRegistry::loadAllProducts() --" << myLastLoadError;
                 return;
             }
-            qCCritical(rvApmLog).noquote()
-                << QStringLiteral("RVProductRegistry::loadAllProducts() -- price list %1 unreadable: every "
-                                  "product is deprecated")
-                       .arg(file.filePath());
+            error = QStringLiteral("price list %1 %2: every product is deprecated").arg(file.filePath(), problem);
         }
     }
+    if (!error.isEmpty())
+        qCCritical(rvApmLog).noquote() << "RVProductRegistry::loadAllProducts() --" << error;
     {
         std::unique_lock<std::shared_mutex> lock(myMutex);
         updateProductsLocked(root);
-        myLastLoadSucceeded = !root.isNull();
+        myLastLoadSucceeded = error.isEmpty();
+        myLastLoadError = error;
         myLoadedFileName = myLastLoadSucceeded ? file.fileName() : QString();
     }
     Q_EMIT priceListUpdated();
@@ -91,8 +97,15 @@ void RVProductRegistry::loadAllProducts(const QFileInfo &)
 
 void RVProductRegistry::updateProducts(const QDomNode &theRoot)
 {
+    const QString refusal = RVPriceListBounds::refusal(theRoot.toElement());
     {
         std::unique_lock<std::shared_mutex> lock(myMutex);
+        myLastLoadSucceeded = refusal.isEmpty();
+        myLastLoadError = refusal.isEmpty() ? QString() : QStringLiteral("price list refused: ") + refusal;
+        if (!refusal.isEmpty()) {
+            qCCritical(rvApmLog).noquote() << "RVProductRegistry::updateProducts() --" << myLastLoadError;
+            return;
+        }
         updateProductsLocked(theRoot);
     }
     // Outside the lock: receivers ask the registry again.
@@ -135,11 +148,7 @@ void RVProductRegistry::index(RVProductAbstract *theProduct)
 
 RVProductAbstract *RVProductRegistry::productWithArticleID(int theArticleId) const
 {
-    for (RVProductAbstract *product : myProducts) {
-        if (product->articleID() == theArticleId)
-            return product;
-    }
-    return nullptr;
+    return myProductsByArticleId.value(theArticleId);
 }
 
 void RVProductRegistry::registerProduct(const QDomElement &, RVProductAbstract *theProduct)
@@ -147,6 +156,9 @@ void RVProductRegistry::registerProduct(const QDomElement &, RVProductAbstract *
     if (!theProduct)
         return;
     myProducts.append(theProduct);
+    // A product keeps its id for life, so the first one registered with it stays the answer.
+    if (!myProductsByArticleId.contains(theProduct->articleID()))
+        myProductsByArticleId.insert(theProduct->articleID(), theProduct);
     index(theProduct);
 }
 

@@ -47,11 +47,15 @@ public:
 
     /// False after a reading that failed: an unreadable file of the edition read before kept
     /// its catalogue; a missing file, or an unreadable one of another edition, deprecated
-    /// every product. The order client and the dialogs ask it.
+    /// every product. A list past RVPriceListBounds counts as unreadable. The order client
+    /// and the dialogs ask it.
     bool lastLoadSucceeded() const;
+    /// What went wrong with the last reading, to show; empty after one that succeeded.
+    QString lastLoadError() const;
 
     /// Reads a price list document whose root element is theRoot, under the write lock;
-    /// emits priceListUpdated() afterwards.
+    /// emits priceListUpdated() afterwards. A document past RVPriceListBounds is refused
+    /// with one message and changes nothing.
     void updateProducts(const QDomNode &theRoot);
 
     /// Called by the record loop inside updateProducts(), which holds the write lock.
@@ -139,6 +143,8 @@ private:
     mutable std::shared_mutex myMutex;
     /// Every product in registration order, owned.
     QList<RVProductAbstract *> myProducts;
+    /// The first product of each article id: the record loop asks for every record.
+    QHash<int, RVProductAbstract *> myProductsByArticleId;
     /// Page-count products by type value; rebuilt by each reading, as one may change a type.
     QMap<RVProductTypeEnum, QList<RVProductPagevo *>> myProductsOfType;
     /// The first product of each TYPE= code; rebuilt by each reading.
@@ -146,4 +152,5 @@ private:
     /// The file of the last reading that succeeded; a failed one of the same file keeps it.
     QString myLoadedFileName;
     bool myLastLoadSucceeded = false;
+    QString myLastLoadError;
 };

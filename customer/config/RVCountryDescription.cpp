@@ -4,24 +4,29 @@
 
 void RVCountryDescription::setZipRegExp(const QString &thePattern)
 {
-    myZipRegExp.clear();
+    myZipPattern.clear();
+    myZipCompiled = false;
     myZipCheck = QRegularExpression();
-    if (thePattern.isEmpty())
-        return;
     if (thePattern.size() > ourMaximumPatternLength) {
         qCWarning(rvCustomerLog) << "postal-code pattern of" << myName.left(40) << "is" << thePattern.size()
                                  << "characters long; no postal-code check";
         return;
     }
-    const QRegularExpression check(thePattern);
-    if (!check.isValid()) {
+    myZipPattern = thePattern;
+}
+
+const QRegularExpression &RVCountryDescription::compiledZipCheck() const
+{
+    if (myZipCompiled || myZipPattern.isEmpty())
+        return myZipCheck;
+    myZipCompiled = true;
+    myZipCheck = QRegularExpression(myZipPattern);
+    if (!myZipCheck.isValid()) {
         qCWarning(rvCustomerLog) << "postal-code pattern of" << myName.left(40)
-                                 << "does not compile:" << check.errorString() << "; no postal-code check";
-        return;
+                                 << "does not compile:" << myZipCheck.errorString() << "; no postal-code check";
+        myZipCheck = QRegularExpression();
     }
-    myZipRegExp = thePattern;
-    myZipCheck = check;
-    myZipCheck.optimize();
+    return myZipCheck;
 }
 
 bool RVCountryDescription::matchesZip(const QString &theZip) const

@@ -9,8 +9,9 @@
 
 /*
  * One delivery country of the ordering details: display name, ISO code, postal-code
- * pattern and provinces. The pattern is server text: it is compiled once, and one that is
- * too long or does not compile counts as no check.
+ * pattern and provinces. The pattern is server text: it is compiled when it is first
+ * used, not when the list is read (few countries' patterns are ever asked for), and one
+ * that is too long or does not compile counts as no check. Read on the GUI thread only.
  */
 class RVCUSTOMER_EXPORT RVCountryDescription
 {
@@ -25,11 +26,12 @@ public:
     QString isoCode() const { return myIsoCode; }
     void setIsoCode(const QString &theIsoCode) { myIsoCode = theIsoCode; }
     /// Empty when none was given or the given one was refused.
-    QString zipRegExp() const { return myZipRegExp; }
+    QString zipRegExp() const { return hasZipCheck() ? myZipPattern : QString(); }
+    /// Keeps thePattern uncompiled; one longer than ourMaximumPatternLength is refused at once.
     void setZipRegExp(const QString &thePattern);
-    /// The compiled pattern; invalid when there is no check.
-    QRegularExpression zipCheck() const { return myZipCheck; }
-    bool hasZipCheck() const { return !myZipRegExp.isEmpty(); }
+    /// The compiled pattern; one with an empty pattern when there is no check.
+    QRegularExpression zipCheck() const { return compiledZipCheck(); }
+    bool hasZipCheck() const { return !compiledZipCheck().pattern().isEmpty(); }
     /// True without a check; false for a code longer than ourMaximumZipLength.
     bool matchesZip(const QString &theZip) const;
 
@@ -40,9 +42,14 @@ public:
     bool hasListOfProvinces() const { return !myProvinces.isEmpty(); }
 
 private:
+    /// Compiles the pattern on the first call; one that does not compile is logged then and
+    /// left empty.
+    const QRegularExpression &compiledZipCheck() const;
+
     QString myName;
     QString myIsoCode;
-    QString myZipRegExp;
-    QRegularExpression myZipCheck;
+    QString myZipPattern;
+    mutable bool myZipCompiled = false;
+    mutable QRegularExpression myZipCheck;
     QHash<QString, QString> myProvinces;
 };

@@ -3,6 +3,7 @@
 #include "core/config/RVKeyAccount.h"
 #include "core/config/RVXMLLoader.h"
 #include "customer/config/RVCustomerConfig.h"
+#include "customer/log/RVCustomerLog.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +34,11 @@ void RVCountryList::updateCountries(const QDomElement &theRoot)
     const QDomElement content =
         theRoot.tagName() == QLatin1String("content") ? theRoot : theRoot.firstChildElement(QStringLiteral("content"));
     const QDomElement countries = content.firstChildElement(QStringLiteral("countries"));
+    myErrorString = refusal(countries);
+    if (!myErrorString.isEmpty()) {
+        qCWarning(rvCustomerLog).noquote() << myErrorString;
+        return;
+    }
     for (QDomElement country = countries.firstChildElement(); !country.isNull();
          country = country.nextSiblingElement()) {
         myDescriptions.push_back(std::make_unique<RVCountryDescription>());
@@ -43,6 +49,26 @@ void RVCountryList::updateCountries(const QDomElement &theRoot)
         updateStates(country.firstChildElement(QStringLiteral("states")), description);
         myCountries.append(description);
     }
+}
+
+QString RVCountryList::refusal(const QDomElement &theCountries)
+{
+    int count = 0;
+    for (QDomElement country = theCountries.firstChildElement(); !country.isNull();
+         country = country.nextSiblingElement()) {
+        if (++count > ourMaximumCountries)
+            return QStringLiteral("The ordering details list more than %1 countries; no country is read.")
+                .arg(ourMaximumCountries);
+        int provinces = 0;
+        const QDomElement states = country.firstChildElement(QStringLiteral("states"));
+        for (QDomElement state = states.firstChildElement(); !state.isNull(); state = state.nextSiblingElement()) {
+            if (++provinces > ourMaximumProvinces)
+                return QStringLiteral("A country of the ordering details lists more than %1 provinces; no "
+                                      "country is read.")
+                    .arg(ourMaximumProvinces);
+        }
+    }
+    return QString();
 }
 
 void RVCountryList::updateStates(const QDomElement &theStates, RVCountryDescription *theDescription)

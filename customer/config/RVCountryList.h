@@ -16,10 +16,20 @@
  * ordering details. Lookups by display name take the first match. A description handed
  * out stays valid for the life of the process, also across reload(). The list is read
  * and reloaded on the GUI thread only.
+ *
+ * The ordering details come from a server, and every description made is kept: a list
+ * with more than ourMaximumCountries countries, or a country with more than
+ * ourMaximumProvinces provinces, is refused whole, with one warning, and leaves the list
+ * empty; errorString() says why.
  */
 class RVCUSTOMER_EXPORT RVCountryList
 {
 public:
+    /// Far above the countries of the world.
+    static constexpr int ourMaximumCountries = 1000;
+    /// Far above the states or provinces of any country.
+    static constexpr int ourMaximumProvinces = 1000;
+
     static RVCountryList *instance();
 
     /// The root element of the edition's ordering details; null when missing or unreadable.
@@ -27,6 +37,8 @@ public:
     void updateCountries(const QDomElement &theRoot);
     static void updateStates(const QDomElement &theStates, RVCountryDescription *theDescription);
     void reload();
+    /// Why the last reading was refused; empty when it was not.
+    QString errorString() const { return myErrorString; }
 
     int count() const { return myCountries.size(); }
     QString isoCode(const QString &theName) const;
@@ -47,7 +59,11 @@ private:
     RVCountryList();
     Q_DISABLE_COPY(RVCountryList)
 
+    /// Why theCountries passes a bound; empty when it does not.
+    static QString refusal(const QDomElement &theCountries);
+
     QList<RVCountryDescription *> myCountries;
     // Every description ever made: callers may hold them past a reload.
     std::vector<std::unique_ptr<RVCountryDescription>> myDescriptions;
+    QString myErrorString;
 };

@@ -285,27 +285,51 @@ QList<int> RVProductTypeDescription::productionNumberingList(int thePageCount) c
 
 RVPageTypeList RVProductTypeDescription::pageTypes(int thePageCount) const
 {
-    RVPageTypeList result;
+    const int pages = std::max(thePageCount, 0);
+    qint64 count = 0;
     for (const RVPageType &pageType : myAbstractPageTypes) {
-        switch (pageType.value()) {
-        case PAGE_TYPE_NONE:
+        if (isPageRun(pageType))
+            count += pages;
+        else if (pageType.value() != PAGE_TYPE_NONE)
+            ++count;
+    }
+    if (count > ourMaximumPages) {
+        qCWarning(rvProductPropertiesLog).noquote()
+            << QStringLiteral("RVProductTypeDescription::pageTypes() -- %1 pages for a page count of %2, more than "
+                              "the %3 any product has: no pages")
+                   .arg(count)
+                   .arg(thePageCount)
+                   .arg(ourMaximumPages);
+        return RVPageTypeList();
+    }
+    RVPageTypeList result;
+    result.reserve(int(count));
+    for (const RVPageType &pageType : myAbstractPageTypes) {
+        if (pageType.value() == PAGE_TYPE_NONE) {
             qCWarning(rvProductPropertiesLog) << "Illegaler Seitentyp in fotobook.xml";
-            break;
-        case PAGE_TYPE_DUPLEX_MONTH_CALENDAR:
-        case PAGE_TYPE_SIMPLEX_YEAR_CALENDAR:
-        case PAGE_TYPE_NORMAL_PAGES:
-        case PAGE_TYPE_SIMPLEX_MONTH_CALENDAR:
-            for (int page = 0; page < thePageCount; ++page)
-                result.append(RVPageType(PAGE_TYPE_NORMAL));
-            break;
-        default:
+        } else if (!isPageRun(pageType)) {
             result.append(pageType);
-            break;
+        } else {
+            for (int page = 0; page < pages; ++page)
+                result.append(RVPageType(PAGE_TYPE_NORMAL));
         }
     }
     if (result.isEmpty())
         result.append(RVPageType(PAGE_TYPE_NORMAL));
     return result;
+}
+
+bool RVProductTypeDescription::isPageRun(const RVPageType &thePageType)
+{
+    switch (thePageType.value()) {
+    case PAGE_TYPE_DUPLEX_MONTH_CALENDAR:
+    case PAGE_TYPE_SIMPLEX_YEAR_CALENDAR:
+    case PAGE_TYPE_NORMAL_PAGES:
+    case PAGE_TYPE_SIMPLEX_MONTH_CALENDAR:
+        return true;
+    default:
+        return false;
+    }
 }
 
 RVPageAlignment RVProductTypeDescription::pageAlignment(int thePageIndex) const

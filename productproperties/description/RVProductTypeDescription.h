@@ -49,6 +49,9 @@
 class RVPRODUCTPROPERTIES_EXPORT RVProductTypeDescription
 {
 public:
+    /// Far above the largest page count of any product.
+    static constexpr int ourMaximumPages = 10000;
+
     /// The empty description, what an unknown product type gets: not valid.
     RVProductTypeDescription();
     explicit RVProductTypeDescription(const QDomElement &theProduct);
@@ -121,6 +124,9 @@ public:
     bool contentAllowedOnPage(int thePageIndex) const;
     bool limitBackgroundCategories() const { return !myAllowedBackgroundCategories.isEmpty(); }
     QList<int> productionNumberingList(int thePageCount) const;
+    /// The abstract page types with each run of pages (normal pages, the calendar kinds) as
+    /// thePageCount normal pages. Empty, with one warning, when that makes more than
+    /// ourMaximumPages pages: a file holding many runs must not multiply out.
     RVPageTypeList pageTypes(int thePageCount) const;
     RVPageAlignment pageAlignment(int thePageIndex) const;
     QSize usablePrintSize(const RVPageType &thePageType, int thePageCount) const;
@@ -143,6 +149,8 @@ public:
 
 private:
     bool hasJigType(RVJigType theFlag) const { return (qint32(myJigTypeFlags) & qint32(theFlag)) != 0; }
+    /// An abstract page type that stands for the product's run of pages.
+    static bool isPageRun(const RVPageType &thePageType);
     void setJigTypeFlag(RVJigType theFlag, bool theOn);
     void readPageSizes(const QDomElement &theProduct, const RVProductType &theNamedType);
     void readFoldMargin(const QDomElement &theProduct);

@@ -188,6 +188,7 @@ void RVThemeFactory::init()
 RVThemeList RVThemeFactory::loadThemeList(const QDir &theFolder)
 {
     RVThemeList result;
+    myErrorString.clear();
     const QFileInfoList files = theFolder.entryInfoList({QStringLiteral("*.XML"), QStringLiteral("*.xml")},
                                                         QDir::Files | QDir::Readable, QDir::Unsorted);
     for (const QFileInfo &file : files) {
@@ -199,6 +200,16 @@ RVThemeList RVThemeFactory::loadThemeList(const QDir &theFolder)
             continue;
         }
         qCDebug(rvProductPropertiesLog) << "RVThemeFactory::loadThemeList()" << root.childNodes().count();
+        int entries = 0;
+        for (QDomElement entry = root.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
+            ++entries;
+        if (result.size() + entries > ourMaximumThemes) {
+            myErrorString = QStringLiteral("The theme file %1 is not read: the themes would be more than %2.")
+                                .arg(file.absoluteFilePath())
+                                .arg(ourMaximumThemes);
+            qCWarning(rvProductPropertiesLog).noquote() << myErrorString;
+            continue;
+        }
         for (QDomElement entry = root.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
             const RVTheme theme = readTheme(entry, theFolder);
             result.append(theme);

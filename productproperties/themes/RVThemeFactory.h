@@ -16,10 +16,16 @@
  * Theme files come with downloadable design content, so the images they name are loaded
  * only from inside it: a thumbnail relative to the themes folder, a logo through the
  * resource folders, never by an absolute path nor through ".." or a link leading out.
+ *
+ * For the same reason at most ourMaximumThemes themes are read: a file that would pass
+ * the bound is left out whole, with one warning, and errorString() names it.
  */
 class RVPRODUCTPROPERTIES_EXPORT RVThemeFactory
 {
 public:
+    /// Far above the themes of any design content.
+    static constexpr int ourMaximumThemes = 10000;
+
     static RVThemeFactory *instance();
 
     RVThemeList themeList() const { return myThemeList; }
@@ -37,6 +43,8 @@ public:
     RVThemeList findThemesWhichAcceptNormalLayouts() const { return myNormalLayoutThemes; }
 
     RVThemeList loadThemeList(const QDir &theFolder);
+    /// Why the last reading left a file out; empty when it read every file.
+    QString errorString() const { return myErrorString; }
 
 private:
     RVThemeFactory();
@@ -50,4 +58,5 @@ private:
     RVThemeList myNormalBackgroundThemes;
     RVThemeList myNormalLayoutThemes;
     RVTheme myDefaultTheme;
+    QString myErrorString;
 };

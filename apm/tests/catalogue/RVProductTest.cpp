@@ -5,7 +5,10 @@
 #include "apm/ordering/RVAPMShippingGroupManager.h"
 #include "apm/tests/catalogue/RVArticleRecord.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <limits>
 #include <memory>
 #include <ostream>
 
@@ -249,6 +252,28 @@ TEST(RVProductSizes, PixelsLengthAndQuality)
     EXPECT_EQ(product.qualityOnScaleForPPMM(3), 0);
     EXPECT_EQ(product.qualityOnScaleForPPMM(0), -1);
     EXPECT_EQ(product.qualityOnScaleForPPMM(-2), -1);
+}
+
+TEST(RVProductSizes, QualityOnBothSidesOfEachThreshold)
+{
+    // The default thresholds: green from 150 dpi on, yellow from 90; 150 / 25.4 pixels per
+    // millimetre times 25.4 is exactly 150, the next smaller double just below it.
+    const double green = 150 / 25.4;
+    const double yellow = 90 / 25.4;
+    struct Case
+    {
+        double pixelsPerMillimetre;
+        int quality;
+    };
+    const Case cases[] = {
+        {green, 2}, {std::nextafter(green, 0.0), 1},        {5.91, 2}, {5.9, 1}, {yellow, 1}, {3.55, 1},
+        {3.54, 0},  {std::numeric_limits<double>::min(), 0}};
+    RVArticleRecord record;
+    record.size({{"width", text("100")}, {"height", text("150")}});
+    const RVProductAbstract product(record.element(), PRODUCT_CLASS_FOTO);
+    for (const Case &c : cases)
+        EXPECT_EQ(product.qualityOnScaleForPPMM(c.pixelsPerMillimetre), c.quality)
+            << std::setprecision(17) << c.pixelsPerMillimetre;
 }
 
 TEST(RVProductSizes, DefaultsWithoutASizeAndOwnThresholds)

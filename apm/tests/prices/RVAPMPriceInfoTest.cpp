@@ -168,6 +168,38 @@ TEST(RVAPMPriceInfoTest, BillingSumTransferFallsBackToTheFlatFee)
     qDeleteAll(positions);
 }
 
+TEST(RVAPMPriceInfoTest, BillingSumFallbackTakesTheFlatFeeOfLevelZero)
+{
+    // Flat fees 4.95, 3.95 from 1 item and 2.95 from 3 items; free from a sum of 50.00.
+    const PricedRecord transfer(base(QStringLiteral("<price price=\"495\"/>"
+                                                    "<price level=\"1\" quantity=\"1\" price=\"395\"/>"
+                                                    "<price level=\"2\" quantity=\"3\" price=\"295\"/>"
+                                                    "<price type=\"Z\" level=\"1\" quantity=\"5000\" price=\"0\"/>")),
+                                QStringLiteral("transfer"));
+    struct Case
+    {
+        int items;
+        int sum;
+        int price;
+    };
+    // Below 50.00 the fallback asks the flat fee for no count at all: level 0, whatever the
+    // items or the sum would reach. Z ends the search for a model, so it wins over a cheaper F.
+    const Case cases[] = {{3, 1000, 495}, {1, 1000, 495}, {3, 300, 495}, {3, 4999, 495}, {3, 5000, 0}, {3, 6000, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.items << " items, sum " << c.sum);
+        EXPECT_EQ(transfer.prices().priceFor(STATUS_KEY, c.items, nullptr, c.sum, nullptr), c.price);
+        RVAPMBillPositionList positions;
+        EXPECT_EQ(transfer.prices().priceBillingSumTransfer(STATUS_KEY, c.sum, &positions), c.price);
+        ASSERT_EQ(positions.size(), 1);
+        EXPECT_EQ(positions.first()->discountModel(), c.price ? DISCOUNT_MODEL_F : DISCOUNT_MODEL_Z);
+        EXPECT_EQ(positions.first()->discountLevel(), c.price ? 0 : 1);
+        qDeleteAll(positions);
+    }
+    // The flat fee alone does follow the items.
+    EXPECT_EQ(transfer.prices().priceBulkTransfer(STATUS_KEY, 1, nullptr), 395);
+    EXPECT_EQ(transfer.prices().priceBulkTransfer(STATUS_KEY, 3, nullptr), 295);
+}
+
 TEST(RVAPMPriceInfoTest, TransferModel2ChargesTheHighestBaseOnceAndEveryOtherItemItsUnit)
 {
     const auto article = [](int theBase, int theUnit) {

@@ -8,11 +8,13 @@
 #include "apm/prices/RVCurrencyConfig.h"
 #include "apm/prices/RVDiscountLimitCache.h"
 #include "apm/prices/RVOrderSource.h"
+#include "apm/registry/RVPriceListBounds.h"
 #include "apm/registry/RVProductGroupManager.h"
 #include "apm/registry/RVSortByNumber.h"
 #include "apm/tests/registry/RVCatalogueFixture.h"
 #include "core/config/RVKeyAccount.h"
 #include "core/config/RVXMLLoader.h"
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace RVCatalogueFixture;
 
@@ -273,6 +276,154 @@ TEST(RVProductRegistryTest, ActiveGroupsWithoutAddOns)
     ASSERT_EQ(active.size(), 1);
     EXPECT_EQ(active.first().value(), PRODUCT_GROUP_BOOK);
     EXPECT_FALSE(manager->isActive(RVProductGroup(PRODUCT_GROUP_FOTO)));
+}
+
+/// A price list of theCount plain articles with the ids from theFirstId on, each with
+/// thePrices price entries of levels of their own.
+QByteArray plainArticles(int theFirstId, int theCount, int thePrices = 0)
+{
+    QByteArray entries;
+    for (int level = 0; level < thePrices; ++level)
+        entries += onlineMailOrderEntry(QStringLiteral("b"), level, 1 + level, 100).toUtf8();
+    QByteArray articles;
+    for (int id = theFirstId; id < theFirstId + theCount; ++id)
+        articles += "<article id=\"" + QByteArray::number(id) + "\" arrangement=\"trivial\"><base_prices>" + entries +
+            "</base_prices></article>";
+    return "<pricelist><articles>" + articles + "</articles></pricelist>";
+}
+
+TEST(RVProductRegistryTest, ReadingGrowsLinearlyWithTheArticles)
+{
+    if (!RVTestChild::inFreshProcess({}, false, 1500))
+        return;
+    const Resources resources;
+    ASSERT_TRUE(resources.isPointed());
+    RVProductRegistry *registry = loadV1();
+    const int before = registry->productList().size();
+    constexpr int COUNT = 10000;
+    QDomDocument some;
+    QDomDocument twiceAsMany;
+    ASSERT_TRUE(RVXMLLoader::parse(plainArticles(100000, COUNT), QStringLiteral("some"), &some));
+    ASSERT_TRUE(RVXMLLoader::parse(plainArticles(100000, 2 * COUNT), QStringLiteral("more"), &twiceAsMany));
+    registry->updateProducts(twiceAsMany.documentElement());
+    // Every record of a reading looks its id up; the fastest of a few readings, as other
+    // processes slow some of them down.
+    const auto cpuOfReading = [registry](const QDomDocument &theList) {
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 3; ++round) {
+            const qint64 start = rvThreadCpuMilliseconds();
+            registry->updateProducts(theList.documentElement());
+            fastest = std::min(fastest, rvThreadCpuMilliseconds() - start);
+        }
+        return fastest;
+    };
+    const qint64 once = cpuOfReading(some);
+    const qint64 twice = cpuOfReading(twiceAsMany);
+    EXPECT_LE(twice, 3 * once + 50) << once << " ms for " << COUNT << " articles, " << twice << " ms for twice as many";
+
+    // Registration order and the first product of each id, as before.
+    const QList<RVProductAbstract *> products = registry->productList();
+    ASSERT_EQ(products.size(), before + 2 * COUNT);
+    for (int i = 0; i < 2 * COUNT; ++i) {
+        ASSERT_EQ(products.at(before + i)->articleID(), 100000 + i);
+        ASSERT_EQ(registry->productWithArticleID(100000 + i), products.at(before + i));
+        ASSERT_FALSE(products.at(before + i)->isDeprecated());
+    }
+    EXPECT_EQ(registry->productWithArticleID(99999), nullptr);
+}
+
+TEST(RVProductRegistryTest, PriceListsPastABoundAreRefusedWhole)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray list;
+        bool accepted;
+    };
+    const QByteArray records = QByteArrayLiteral("<transfer id=\"1\"/>").repeated(RVPriceListBounds::ourMaximumRecords);
+    const QByteArray entry = onlineMailOrderEntry(QStringLiteral("b"), 0, 1, 100).toUtf8();
+    const QByteArray fullRecord = "<add_on id=\"7\"><base_prices>" +
+        entry.repeated(RVPriceListBounds::ourMaximumPricesPerRecord / 2) + "</base_prices><discount_prices>" +
+        entry.repeated(RVPriceListBounds::ourMaximumPricesPerRecord / 2) + "</discount_prices></add_on>";
+    const int fullRecords = RVPriceListBounds::ourMaximumPrices / RVPriceListBounds::ourMaximumPricesPerRecord;
+    const Case cases[] = {
+        {"records", "<p><transfers>" + records + "</transfers></p>", true},
+        {"records + 1", "<p><transfers>" + records + "<transfer/></transfers></p>", false},
+        {"prices of a record", "<p><add_ons>" + fullRecord + "</add_ons></p>", true},
+        {"prices of a record + 1",
+         "<p><add_ons>" + fullRecord.left(fullRecord.indexOf("</discount")) + entry + "</discount_prices></add_on>" +
+             "</add_ons></p>",
+         false},
+        {"prices of the list", "<p><add_ons>" + fullRecord.repeated(fullRecords) + "</add_ons></p>", true},
+        {"prices of the list + 1",
+         "<p><add_ons>" + fullRecord.repeated(fullRecords) + "</add_ons><transfers><t><base_prices>" + entry +
+             "</base_prices></t></transfers></p>",
+         false},
+    };
+    for (const Case &c : cases) {
+        QDomDocument document;
+        ASSERT_TRUE(RVXMLLoader::parse(c.list, QStringLiteral("bounds"), &document)) << c.what;
+        EXPECT_EQ(RVPriceListBounds::refusal(document.documentElement()).isEmpty(), c.accepted) << c.what;
+    }
+}
+
+TEST(RVProductRegistryTest, ARefusedPriceListIsReportedAndChangesNothing)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Resources resources;
+    ASSERT_TRUE(resources.isPointed());
+    RVProductRegistry *registry = loadV1();
+    ASSERT_TRUE(registry->lastLoadError().isEmpty());
+    const QList<RVProductAbstract *> products = registry->productList();
+    QSignalSpy updated(registry, &RVProductRegistry::priceListUpdated);
+    const QByteArray tooMany = plainArticles(1, 1, RVPriceListBounds::ourMaximumPricesPerRecord + 1);
+    {
+        // The edition in use keeps its catalogue, as with a half-written file.
+        resources.writePriceList(V1_ACCOUNT, tooMany);
+        const RVMessageCapture capture(QtCriticalMsg);
+        registry->loadAllProducts();
+        EXPECT_EQ(capture.messages().size(), 1);
+        EXPECT_EQ(capture.count(QStringLiteral("the catalogue read before is kept")), 1);
+    }
+    EXPECT_FALSE(registry->lastLoadSucceeded());
+    EXPECT_TRUE(registry->lastLoadError().contains(QStringLiteral("more than 1000 prices")))
+        << registry->lastLoadError().toStdString();
+    EXPECT_EQ(updated.count(), 0);
+    EXPECT_EQ(registry->productList(), products);
+    EXPECT_FALSE(registry->productWithArticleID(1001)->isDeprecated());
+    {
+        QDomDocument document;
+        ASSERT_TRUE(RVXMLLoader::parse(tooMany, QStringLiteral("answer"), &document));
+        registry->updateProducts(QDomDocument().documentElement());
+        EXPECT_TRUE(registry->lastLoadError().isEmpty());
+        const RVMessageCapture capture(QtCriticalMsg);
+        registry->updateProducts(document.documentElement());
+        EXPECT_EQ(capture.messages().size(), 1);
+    }
+    EXPECT_FALSE(registry->lastLoadSucceeded());
+    EXPECT_FALSE(registry->lastLoadError().isEmpty());
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_EQ(registry->productList(), products);
+    EXPECT_EQ(registry->productWithArticleID(1), nullptr);
+}
+
+TEST(RVProductRegistryTest, AHugePriceListCostsLittle)
+{
+    if (!RVTestChild::inFreshProcess({}, false, 640))
+        return;
+    const Resources resources;
+    ASSERT_TRUE(resources.isPointed());
+    RVProductRegistry *registry = loadV1();
+    // 3 MB: one article with 50,000 prices, which take 170 MB and 2.5 s to read.
+    resources.writePriceList(V2_ACCOUNT, plainArticles(1, 1, 50000));
+    const RVMessageCapture capture(QtCriticalMsg);
+    const qint64 start = rvThreadCpuMilliseconds();
+    RVKeyAccount::instance()->setKeyAccountNumber(V2_ACCOUNT);
+    EXPECT_LT(rvThreadCpuMilliseconds() - start, 2500);
+    EXPECT_FALSE(registry->lastLoadSucceeded());
+    EXPECT_EQ(registry->productWithArticleID(1), nullptr);
+    EXPECT_EQ(capture.messages().size(), 1);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "customer/config/RVCountryList.h"
 
 #include "customer/tests/RVCustomerFixture.h"
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
 
 #include <QElapsedTimer>
 
@@ -14,6 +16,25 @@ namespace {
 RVCountryList *list()
 {
     return RVCountryList::instance();
+}
+
+/// theCount countries, each with a pattern of its own and theProvinces provinces.
+QByteArray manyCountries(int theCount, int theProvinces = 0)
+{
+    QByteArray states;
+    for (int province = 0; province < theProvinces; ++province)
+        states +=
+            "<s id=\"P" + QByteArray::number(province) + "\" name=\"Provinz " + QByteArray::number(province) + "\"/>";
+    QByteArray countries = "<countries>";
+    for (int country = 0; country < theCount; ++country) {
+        const QByteArray number = QByteArray::number(country);
+        countries += "<c id=\"C" + number + "\" name=\"Land " + number + "\" zip_pattern=\"^" + number +
+            "-[0-9]{4}(-[A-Z]{2})?$\">";
+        if (!states.isEmpty())
+            countries += "<states>" + states + "</states>";
+        countries += "</c>";
+    }
+    return countries + "</countries>";
 }
 
 } // namespace
@@ -144,4 +165,63 @@ TEST(RVCountryListTest, HostileOrderingDetailsEndInDefaults)
     ASSERT_EQ(list()->count(), 1);
     EXPECT_TRUE(list()->zipCheckRegExp(list()->toQStringList().first()).isEmpty());
     EXPECT_GE(capture.messages().size(), 1);
+}
+
+TEST(RVCountryListTest, ListsPastABoundAreRefusedWhole)
+{
+    struct Case
+    {
+        int countries;
+        int provinces;
+        bool accepted;
+    };
+    const Case cases[] = {{RVCountryList::ourMaximumCountries, 0, true},
+                          {RVCountryList::ourMaximumCountries + 1, 0, false},
+                          {2, RVCountryList::ourMaximumProvinces, true},
+                          {2, RVCountryList::ourMaximumProvinces + 1, false}};
+    const Edition edition;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.countries << " countries, " << c.provinces << " provinces");
+        edition.writeOrderingDetails(orderingDetails(manyCountries(c.countries, c.provinces)));
+        const RVMessageCapture capture;
+        list()->reload();
+        EXPECT_EQ(list()->count(), c.accepted ? c.countries : 0);
+        EXPECT_EQ(list()->errorString().isEmpty(), c.accepted);
+        EXPECT_EQ(capture.messages().size(), c.accepted ? 0 : 1);
+        if (c.accepted) {
+            EXPECT_EQ(list()->provinces(QStringLiteral("Land 1")).size(), c.provinces);
+        }
+    }
+    edition.writeOrderingDetails(orderingDetails());
+    list()->reload();
+    EXPECT_EQ(list()->count(), 3);
+    EXPECT_TRUE(list()->errorString().isEmpty());
+}
+
+TEST(RVCountryListTest, PatternsCompileWhenFirstUsed)
+{
+    const Edition edition(orderingDetails("<countries><c id=\"DE\" name=\"D\" zip_pattern=\"^[0-9]{5}$\"/>"
+                                          "<c id=\"XX\" name=\"X\" zip_pattern=\"([0-9]\"/></countries>"));
+    RVMessageCapture capture;
+    list()->reload();
+    EXPECT_TRUE(capture.messages().isEmpty()) << capture.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(list()->zipCheckRegExp(QStringLiteral("D")), QStringLiteral("^[0-9]{5}$"));
+    EXPECT_TRUE(list()->zipCheckRegExp(QStringLiteral("X")).isEmpty());
+    EXPECT_FALSE(list()->countryDescription(QStringLiteral("X"))->hasZipCheck());
+    EXPECT_TRUE(list()->countryDescription(QStringLiteral("X"))->matchesZip(QStringLiteral("12")));
+    EXPECT_EQ(capture.messages().size(), 1);
+}
+
+TEST(RVCountryListTest, AHugeListCostsLittle)
+{
+    if (!RVTestChild::inFreshProcess({}, false, 1000))
+        return;
+    // 3 MB of countries, which take 1.4 GB and 4 s to read with every pattern compiled.
+    const Edition edition(orderingDetails(manyCountries(50000)));
+    const RVMessageCapture capture;
+    const qint64 start = rvThreadCpuMilliseconds();
+    list()->reload();
+    EXPECT_LT(rvThreadCpuMilliseconds() - start, 4000);
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_FALSE(list()->errorString().isEmpty());
 }

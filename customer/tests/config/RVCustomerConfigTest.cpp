@@ -128,10 +128,29 @@ TEST(RVCustomerConfigTest, CompanyOnlyAndUnknownPrimaryCountry)
 
 TEST(RVCustomerConfigTest, InchFromTheFirstCountry)
 {
-    if (!RVTestChild::inFreshProcess())
+    // The system is fixed at its first use, so each first country gets a process of its own,
+    // with Great Britain second.
+    const char *const FIRST_COUNTRY = "RV_TEST_FIRST_COUNTRY";
+    if (RVTestChild::isChild()) {
+        const Edition edition(orderingDetails("<countries><c id=\"" + qgetenv(FIRST_COUNTRY) +
+                                              "\" name=\"First\"/><c id=\"GB\" name=\"UK\"/></countries>"));
+        RVTestChild::report(QString::number(config()->measurementSystem()));
         return;
-    const Edition edition(orderingDetails("<countries><c id=\"GB\" name=\"UK\"/></countries>"));
-    EXPECT_EQ(config()->measurementSystem(), RVCustomerConfig::INCH);
+    }
+    struct Case
+    {
+        const char *iso;
+        int system;
+    };
+    const Case cases[] = {{"GB", RVCustomerConfig::INCH},    {"US", RVCustomerConfig::INCH},
+                          {"IE", RVCustomerConfig::INCH},    {"us", RVCustomerConfig::METRIC},
+                          {"USA", RVCustomerConfig::METRIC}, {"DE", RVCustomerConfig::METRIC}};
+    for (const Case &c : cases) {
+        RVTestChild child;
+        child.start({{QString::fromLatin1(FIRST_COUNTRY), QString::fromLatin1(c.iso)}});
+        EXPECT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
+        EXPECT_EQ(child.reportedText(), QString::number(c.system)) << c.iso;
+    }
 }
 
 TEST(RVCustomerConfigTest, InchesAndSixteenths)

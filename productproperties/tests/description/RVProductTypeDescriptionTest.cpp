@@ -2,7 +2,9 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "productproperties/tests/RVDomFixture.h"
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
@@ -239,6 +241,54 @@ TEST(RVProductTypeDescriptionQueries, PageListExpansion)
     const RVProductTypeDescription broken = book(QString(), QStringLiteral("<pages>bogus</pages>"));
     EXPECT_EQ(values(broken.pageTypes(5)), QList<RVPageTypeEnum> {PAGE_TYPE_NORMAL});
     EXPECT_EQ(capture.count(QStringLiteral("Illegaler Seitentyp in fotobook.xml")), 1);
+}
+
+TEST(RVProductTypeDescriptionQueries, PageRunsDoNotMultiplyOut)
+{
+    constexpr int MAXIMUM = RVProductTypeDescription::ourMaximumPages;
+    struct Case
+    {
+        int runs;
+        int pageCount;
+        int pages; // 0: refused
+    };
+    // Two covers around the runs.
+    const Case cases[] = {
+        {1, MAXIMUM - 2, MAXIMUM}, {1, MAXIMUM - 1, 0}, {1000, MAXIMUM / 1000 - 1, 1000 * (MAXIMUM / 1000 - 1) + 2},
+        {1000, MAXIMUM / 1000, 0}, {MAXIMUM, 0, 2},     {MAXIMUM, -5, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.runs << " runs of " << c.pageCount << " pages");
+        QStringList keys {QStringLiteral("cover")};
+        for (int run = 0; run < c.runs; ++run)
+            keys << (run % 2 ? QStringLiteral("normalpages") : QStringLiteral("simplexmonthcalendar"));
+        keys << QStringLiteral("cover");
+        const RVProductTypeDescription description =
+            book(QString(), QStringLiteral("<pages>%1</pages>").arg(keys.join(QLatin1Char(','))));
+        const RVMessageCapture capture;
+        const RVPageTypeList pages = description.pageTypes(c.pageCount);
+        EXPECT_EQ(pages.size(), c.pages);
+        EXPECT_EQ(capture.messages().size(), c.pages == 0 ? 1 : 0);
+        if (c.pages > 0) {
+            EXPECT_EQ(pages.first().value(), PAGE_TYPE_COVER);
+            EXPECT_EQ(pages.last().value(), PAGE_TYPE_COVER);
+            EXPECT_EQ(pages.count(RVPageType(PAGE_TYPE_NORMAL)), c.pages - 2);
+        }
+    }
+}
+
+TEST(RVProductTypeDescriptionQueries, ManyPageRunsCostLittle)
+{
+    if (!RVTestChild::inFreshProcess({}, false, 400))
+        return;
+    // 1.2 MB of runs.
+    const RVProductTypeDescription description = book(
+        QString(), QStringLiteral("<pages>cover,%1cover</pages>").arg(QStringLiteral("normalpages,").repeated(100000)));
+    const RVMessageCapture capture;
+    const qint64 start = rvThreadCpuMilliseconds();
+    for (const int pageCount : {24, 96, 200})
+        EXPECT_TRUE(description.pageTypes(pageCount).isEmpty());
+    EXPECT_LT(rvThreadCpuMilliseconds() - start, 2000);
+    EXPECT_EQ(capture.messages().size(), 3);
 }
 
 TEST(RVProductTypeDescriptionQueries, PageAlignmentOnTheSpread)

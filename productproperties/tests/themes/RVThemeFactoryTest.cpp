@@ -1,6 +1,7 @@
 #include "productproperties/themes/RVThemeFactory.h"
 
 #include "productproperties/tests/themes/RVThemeFixture.h"
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
@@ -248,6 +249,44 @@ TEST(RVThemeFactoryConcurrency, FirstCallsFromManyThreads)
         EXPECT_EQ(factory, seen.front());
     EXPECT_EQ(capture.count(QStringLiteral("RVThemeFactory::loadThemeList()")), 2);
     EXPECT_EQ(seen.front()->themeNames().count(QStringLiteral("b")), 1);
+}
+
+QByteArray manyThemes(int theCount)
+{
+    QByteArray themes = "<themes>";
+    for (int theme = 0; theme < theCount; ++theme)
+        themes += "<theme id=\"t" + QByteArray::number(theme) + "\"/>";
+    return themes + "</themes>";
+}
+
+TEST_F(RVThemeFactoryTest, AFileOfTooManyThemesIsLeftOutWhole)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    for (const int count : {RVThemeFactory::ourMaximumThemes, RVThemeFactory::ourMaximumThemes + 1}) {
+        SCOPED_TRACE(count);
+        const bool accepted = count <= RVThemeFactory::ourMaximumThemes;
+        const QString folder = QStringLiteral("bound%1").arg(count);
+        ASSERT_FALSE(writeContent(folder + QStringLiteral("/many.xml"), manyThemes(count)).isEmpty());
+        const RVMessageCapture capture;
+        const RVThemeList themes = myFactory->loadThemeList(QDir(contentPath(folder)));
+        EXPECT_EQ(themes.size(), accepted ? count : 0);
+        EXPECT_EQ(myFactory->errorString().contains(QStringLiteral("many.xml")), !accepted);
+        EXPECT_EQ(capture.count(QStringLiteral("many.xml")), accepted ? 0 : 1);
+    }
+}
+
+TEST_F(RVThemeFactoryTest, AHugeThemeFileCostsLittle)
+{
+    if (!RVTestChild::inFreshProcess({}, false, 500))
+        return;
+    // 1.5 MB of themes, which take 400 MB and 4 s to read.
+    ASSERT_FALSE(writeContent(QStringLiteral("huge/many.xml"), manyThemes(100000)).isEmpty());
+    const RVMessageCapture capture;
+    const qint64 start = rvThreadCpuMilliseconds();
+    EXPECT_TRUE(myFactory->loadThemeList(QDir(contentPath(QStringLiteral("huge")))).isEmpty());
+    EXPECT_LT(rvThreadCpuMilliseconds() - start, 2500);
+    EXPECT_FALSE(myFactory->errorString().isEmpty());
 }
 
 // Theme files are outside input: random damage never crashes the reader.

@@ -19,20 +19,36 @@
 namespace {
 
 constexpr int SCENE_FRAMES = 250;
+// How much of the picture the two scenes of the between-thresholds clip share: their
+// decoded frames then lie 82 apart, between the two thresholds of the search.
+constexpr int SHARED_BAND_PERCENT = 37;
+
+// Vertical stripes of a bright and a dark shade of theHue, 4 pixels each.
+void paintStripes(QPainter &thePainter, const QRect &theArea, int theHue)
+{
+    for (int x = theArea.left(); x <= theArea.right(); x += 8) {
+        thePainter.fillRect(QRect(x, theArea.top(), 4, theArea.height()), QColor::fromHsv(theHue, 255, 255));
+        thePainter.fillRect(QRect(x + 4, theArea.top(), 4, theArea.height()), QColor::fromHsv(theHue, 230, 110));
+    }
+}
+
+// Stripes of theHue over the picture but a band of theBandHeight pixels at the bottom in
+// one colour that scenes share.
+void paintStripesOverBand(QImage &thePicture, int theHue, int theBandHeight, const QColor &theBand)
+{
+    QPainter painter(&thePicture);
+    const int top = thePicture.height() - theBandHeight;
+    paintStripes(painter, QRect(0, 0, thePicture.width(), top), theHue);
+    painter.fillRect(QRect(0, top, thePicture.width(), theBandHeight), theBand);
+}
 
 // Four scenes of 250 frames with hard cuts: stripes of the scene's hue over most of the
 // picture and a band of one shared colour, so that scenes differ much but not entirely.
 void paintScene(QImage &thePicture, int theNumber)
 {
     const int hues[] = {0, 120, 240, 60};
-    const int hue = hues[(theNumber / SCENE_FRAMES) % 4];
-    QPainter painter(&thePicture);
-    const int band = thePicture.height() / 8;
-    for (int x = 0; x < thePicture.width(); x += 8) {
-        painter.fillRect(QRect(x, 0, 4, thePicture.height() - band), QColor::fromHsv(hue, 255, 255));
-        painter.fillRect(QRect(x + 4, 0, 4, thePicture.height() - band), QColor::fromHsv(hue, 230, 110));
-    }
-    painter.fillRect(QRect(0, thePicture.height() - band, thePicture.width(), band), QColor::fromHsv(300, 255, 200));
+    paintStripesOverBand(thePicture, hues[(theNumber / SCENE_FRAMES) % 4], thePicture.height() / 8,
+                         QColor::fromHsv(300, 255, 200));
 }
 
 class RVKeyFrameExtractorTest : public ::testing::Test
@@ -76,6 +92,14 @@ protected:
         EXPECT_TRUE(finished.wait(120000));
         EXPECT_TRUE(extractor.isFinished());
         return run;
+    }
+
+    /// The descriptor of the search's sample theSample, from its decoded frame.
+    static RVCedd sampleDescriptor(const RVVideo &theVideo, int theSample)
+    {
+        return RVCedd(RVFotoAccess::midRes(theVideo.frame(theSample * RVVideoAnalysis::ourSampleDistance),
+                                           RVBackgroundJobPriorityImmediate)
+                          .image());
     }
 
     static void expectFramesShowTheirNumbers(const Run &theRun)
@@ -141,22 +165,14 @@ TEST_F(RVKeyFrameExtractorTest, DriftFarFromTheFirstSampleClosesTheWindow)
         const int blue = theNumber / RVVideoAnalysis::ourSampleDistance;
         QPainter painter(&thePicture);
         for (int band = 0; band < BANDS; ++band) {
-            const int hue = band < blue ? 240 : 0;
             const int top = band * thePicture.height() / BANDS;
             const int bottom = (band + 1) * thePicture.height() / BANDS;
-            for (int x = 0; x < thePicture.width(); x += 8) {
-                painter.fillRect(QRect(x, top, 4, bottom - top), QColor::fromHsv(hue, 255, 255));
-                painter.fillRect(QRect(x + 4, top, 4, bottom - top), QColor::fromHsv(hue, 230, 110));
-            }
+            paintStripes(painter, QRect(0, top, thePicture.width(), bottom - top), band < blue ? 240 : 0);
         }
     };
     const RVFoto foto = clip("drift.mp4", 500, settings);
     const RVVideo video(foto);
-    const auto descriptor = [&video](int theSample) {
-        return RVCedd(RVFotoAccess::midRes(video.frame(theSample * RVVideoAnalysis::ourSampleDistance),
-                                           RVBackgroundJobPriorityImmediate)
-                          .image());
-    };
+    const auto descriptor = [&video](int theSample) { return sampleDescriptor(video, theSample); };
     int far = -1;
     const RVCedd first = descriptor(0);
     RVCedd previous = first;
@@ -172,6 +188,30 @@ TEST_F(RVKeyFrameExtractorTest, DriftFarFromTheFirstSampleClosesTheWindow)
     const Run run = search(foto);
     ASSERT_FALSE(run.frames.isEmpty());
     EXPECT_EQ(run.frames.first(), far / 2 * RVVideoAnalysis::ourSampleDistance);
+}
+
+// The second sample lies between the two thresholds from the first: a window of one sample
+// is compared with its first sample only, so the window stays open and the whole clip is
+// one scene, whose middle is sample 10 (frame 250); the fill-up adds two frames after it.
+TEST_F(RVKeyFrameExtractorTest, AOneSampleWindowIsNotComparedWithItsLastSample)
+{
+    RVClipSettings settings;
+    settings.width = 320;
+    settings.height = 240;
+    settings.scene = [](QImage &thePicture, int theNumber) {
+        // The first sample red, every later one green, both over a shared blue band.
+        paintStripesOverBand(thePicture, theNumber < RVVideoAnalysis::ourSampleDistance ? 0 : 120,
+                             thePicture.height() * SHARED_BAND_PERCENT / 100, QColor::fromHsv(240, 255, 200));
+    };
+    const RVFoto foto = clip("between.mp4", 20 * RVVideoAnalysis::ourSampleDistance, settings);
+    const RVVideo video(foto);
+    const auto descriptor = [&video](int theSample) { return sampleDescriptor(video, theSample); };
+    const qreal distance = descriptor(0).distance(descriptor(1));
+    ASSERT_GT(distance, RVVideoAnalysis::ourLastThreshold) << distance;
+    ASSERT_LE(distance, RVVideoAnalysis::ourFirstThreshold);
+    ASSERT_LE(descriptor(1).distance(descriptor(2)), RVVideoAnalysis::ourLastThreshold);
+    const Run run = search(foto);
+    EXPECT_EQ(run.frames, QList<int>({250, 333, 375}));
 }
 
 TEST_F(RVKeyFrameExtractorTest, UnseekableClipIsSampledEveryTwoHundredFrames)
