@@ -1,6 +1,8 @@
 // A whole ranking of 2,000 written photos (wall time, peak resident memory, evaluation time
 // per photo), then a restart with 200 more photos, which must evaluate only those 200: the
-// restart / first-run time ratio.
+// restart / first-run time ratio. Then 50 more rankings of the same photos: the resident memory
+// after the 50th / after the 5th, and the same of the peak, which stay at 1 when rankings leave
+// nothing behind.
 #include "assistant/ranking/RVRankingController.h"
 #include "assistant/scores/RVEvaluatorCache.h"
 #include "bench/RVBenchTiming.h"
@@ -17,12 +19,15 @@
 #include <cstdio>
 #include <random>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 const int FIRST = 2000;
 const int MORE = 200;
 const int WANTED = 100;
+const int REPEATS = 50;
+const int SETTLED = 5;
 
 /// Noisy 96 x 72 JPEGs in bursts, a few hours between them.
 RVFotoList writtenFotos(const QString &theFolder, int theFrom, int theCount, std::mt19937 *theRandom)
@@ -81,6 +86,18 @@ int evaluatedCount(const RVFotoList &theFotos)
     return count;
 }
 
+long residentMiB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
 long peakRssMiB()
 {
     rusage usage {};
@@ -112,5 +129,19 @@ int main(int argc, char **argv)
                 FIRST, firstRun.total, firstRun.total / FIRST, firstRun.evaluation / FIRST, peakRssMiB());
     std::printf("restart with %d more / first run: %.3f (%.0f ms / %.0f ms); photos evaluated in the restart: %d\n",
                 MORE, restart.total / firstRun.total, restart.total, firstRun.total, restartEvaluated);
+
+    long settled = 0;
+    long settledPeak = 0;
+    for (int i = 1; i <= REPEATS; ++i) {
+        rank(&controller, all);
+        if (i == SETTLED) {
+            settled = residentMiB();
+            settledPeak = peakRssMiB();
+        }
+    }
+    std::printf("after %d rankings of the same photos / after %d (goal <= 1.05): RSS %.3f (%ld / %ld MiB), "
+                "peak RSS %.3f (%ld / %ld MiB)\n",
+                REPEATS, SETTLED, double(residentMiB()) / double(settled), residentMiB(), settled,
+                double(peakRssMiB()) / double(settledPeak), peakRssMiB(), settledPeak);
     return restartEvaluated == MORE ? 0 : 1;
 }
