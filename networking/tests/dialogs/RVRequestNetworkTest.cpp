@@ -99,7 +99,9 @@ TEST_F(RVRequestNetworkTest, severityChoosesTheDialog)
         {5005, B::Warning, network, B::Yes, ourAskSettings, B::Cancel, false, false},
         {1000, B::Warning, B::Retry | B::Cancel, B::Retry, ourAskRetry, B::Retry, true, false},
         {1000, B::Warning, B::Retry | B::Cancel, B::Retry, ourAskRetry, B::Cancel, false, false},
-        {2, B::Warning, B::Cancel, B::NoButton, QString(), B::Cancel, false, false},
+        // Wrong data may be tried again, say after the password was mended elsewhere.
+        {2, B::Warning, B::Retry | B::Cancel, B::Cancel, ourAskRetry, B::Cancel, false, false},
+        {2, B::Warning, B::Retry | B::Cancel, B::Cancel, ourAskRetry, B::Retry, true, false},
         {10404, B::Critical, B::Cancel, B::NoButton, QString(), B::Cancel, false, false},
         {7777, B::Critical, B::Cancel, B::NoButton, QString(), B::Cancel, false, false},
         // Severity 0 with a code other than 0: the coupon message, shown the fatal way.
