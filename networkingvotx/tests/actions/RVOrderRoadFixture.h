@@ -91,9 +91,12 @@ protected:
         RVOrderServerFixture::SetUp();
         myFake = std::make_unique<RVFakeOrderServer>(authority());
         balancer()->setLoadBalancingServers({RVVOTXServer(myFake->helloUrl().toString(), QString())});
-        myOrderFolder = QDir(RVDirectoryConfig::instance()->fotoOrderPath()).canonicalPath();
+        // The order being sent has its own folder beside those of other orders.
+        myOrderFolder =
+            QDir(RVDirectoryConfig::instance()->fotoOrderPath()).canonicalPath() + QStringLiteral("/ORDER-0001");
         QDir(myOrderFolder).removeRecursively();
         QDir().mkpath(myOrderFolder);
+        votx()->setOrderFolder(myOrderFolder);
         RVVOTXSession::instance()->setSessionOpen(QString::fromLatin1(SESSION_ID));
         votx()->setPassWait([this](int theMilliseconds) { myWaits.append(theMilliseconds); });
     }
@@ -102,6 +105,7 @@ protected:
     {
         votx()->setPassWait({});
         votx()->setCancelled(false);
+        votx()->setOrderFolder(QString());
         QDir(myOrderFolder).removeRecursively();
         RVOrderServerFixture::TearDown();
     }
