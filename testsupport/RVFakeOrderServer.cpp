@@ -1,9 +1,10 @@
 #include "testsupport/RVFakeOrderServer.h"
 
-#include <QCryptographicHash>
+#include <QFile>
 #include <QXmlStreamReader>
 
 #include <memory>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -15,6 +16,33 @@ RVLoopbackHttpServer::Answer xmlAnswer(const QByteArray &theBody, int theStatus 
     answer.contentType = "text/xml; charset=utf-8";
     return answer;
 }
+
+/// SHA-256 through OpenSSL, which keeps up with gigabytes over loopback TLS.
+class RVSha256
+{
+public:
+    RVSha256() { reset(); }
+    ~RVSha256() { EVP_MD_CTX_free(myContext); }
+    RVSha256(const RVSha256 &) = delete;
+    RVSha256 &operator=(const RVSha256 &) = delete;
+
+    void reset() { EVP_DigestInit_ex(myContext, EVP_sha256(), nullptr); }
+    void addData(const char *theData, qint64 theLength) { EVP_DigestUpdate(myContext, theData, size_t(theLength)); }
+    void addData(const QByteArray &theData) { addData(theData.constData(), theData.size()); }
+
+    /// The hexadecimal digest; the hash starts anew.
+    QByteArray hexResult()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(myContext, digest, &length);
+        reset();
+        return QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
+    }
+
+private:
+    EVP_MD_CTX *myContext = EVP_MD_CTX_new();
+};
 
 /// One part of a multipart form as it went by: its name, file name, size and SHA-256,
 /// and its first bytes.
@@ -68,7 +96,7 @@ private:
                 return false;
             }
             if (myState == State::Data)
-                myParts.last().sha256 = myHash.result().toHex();
+                myParts.last().sha256 = myHash.hexResult();
             myPending.remove(0, at + myDelimiter.size());
             myState = State::AfterDelimiter;
             return true;
@@ -92,7 +120,6 @@ private:
             part.name = quoted(head, "name=\"");
             part.fileName = quoted(head, "filename=\"");
             myParts.append(part);
-            myHash.reset();
             myState = State::Data;
             return true;
         }
@@ -131,7 +158,7 @@ private:
     QByteArray myPending;
     State myState = State::Preamble;
     QList<Part> myParts;
-    QCryptographicHash myHash {QCryptographicHash::Sha256};
+    RVSha256 myHash;
 };
 
 } // namespace
@@ -162,6 +189,18 @@ QByteArray RVFakeOrderServer::reply(const QByteArray &theContent, int theErrorCo
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><reply><head><errorcode>" + QByteArray::number(theErrorCode) +
         "</errorcode></head><content>" + theContent + "</content></reply>";
+}
+
+QByteArray RVFakeOrderServer::sha256(const QString &thePath)
+{
+    QFile file(thePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    RVSha256 hash;
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    for (qint64 read = 0; (read = file.read(block.data(), block.size())) > 0;)
+        hash.addData(block.constData(), read);
+    return hash.hexResult();
 }
 
 QUrl RVFakeOrderServer::refusedUrl()

@@ -81,6 +81,8 @@ public:
 
     /// A reply document in the order servers' form.
     static QByteArray reply(const QByteArray &theContent, int theErrorCode = 0);
+    /// The hexadecimal SHA-256 of a file, as uploads() records the files it took.
+    static QByteArray sha256(const QString &thePath);
     /// An address on loopback where nobody listens.
     static QUrl refusedUrl();
 

@@ -2,6 +2,7 @@
 #include "networkingvotx/actions/RVUploadJobList.h"
 #include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
 #include "testsupport/RVFuzzMutation.h"
+#include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QDomDocument>
@@ -10,6 +11,8 @@
 #include <QTimer>
 
 #include <climits>
+#include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -493,6 +496,105 @@ TEST(RVUploadJobListFuzzTest, mangledListingsNeverReachBeyondTheOrder)
             ASSERT_TRUE(job.url().host().endsWith(QStringLiteral(".lab.example"))) << seed;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Kept out of the thread-sanitizer run: 3 GiB through TLS there would take minutes.
+class RVBulkUploadMemoryTest : public RVOrderRoadFixture
+{
+protected:
+    static constexpr qint64 LARGE = 40 * 1024 * 1024;
+    static constexpr qint64 SPARSE = Q_INT64_C(3) << 30;
+    static constexpr long MAXIMUM_GROWTH_MIB = 64;
+
+    static long peakResidentMiB()
+    {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    }
+
+    /// theSize bytes of a pattern, written a mebibyte at a time.
+    QString writtenFile(const QString &theName, qint64 theSize) const
+    {
+        const QString path = myOrderFolder + QLatin1Char('/') + theName;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray block(1024 * 1024, Qt::Uninitialized);
+        for (qint64 written = 0; written < theSize; written += block.size()) {
+            for (int i = 0; i < block.size(); ++i)
+                block[i] = char((written / block.size() + i * 13) % 251);
+            file.write(block.constData(), qMin(qint64(block.size()), theSize - written));
+        }
+        return path;
+    }
+
+    /// A file of theSize bytes that holds data only at its start and its end.
+    QString sparseFile(const QString &theName, qint64 theSize) const
+    {
+        const QString path = myOrderFolder + QLatin1Char('/') + theName;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Anfang");
+        EXPECT_TRUE(file.resize(theSize - 4));
+        file.seek(theSize - 4);
+        file.write("Ende");
+        return path;
+    }
+};
+
+// A file beyond the 32 MiB reply cap and a sparse one of 3 GiB go through the whole bulk
+// upload streamed: in a child of its own, whose peak resident memory grows by less than
+// 64 MiB, and the server's digest of each is the file's.
+TEST_F(RVBulkUploadMemoryTest, largeFilesGoOutStreamedWithTheirDigests)
+{
+    if (RVTestChild::isChild()) {
+        // A server that outlives a slow run on a loaded machine.
+        myFake = std::make_unique<RVFakeOrderServer>(authority(), 200, 900000);
+        balancer()->setLoadBalancingServers({RVVOTXServer(myFake->helloUrl().toString(), QString())});
+        const QStringList names = {writtenFile(QStringLiteral("large.jpg"), LARGE),
+                                   sparseFile(QStringLiteral("video.mp4"), SPARSE)};
+        // A line every 256 MiB tells the parent, which waits for output, that bytes flow.
+        QObject receiver;
+        qint64 sent = 0;
+        QObject::connect(votx(), &RVNetworkingVOTX::indicateProgress, &receiver, [&sent](int theSteps) {
+            // In KiB, as the total passes INT_MAX.
+            const qint64 mark = 256 * 1024;
+            const qint64 before = sent / mark;
+            sent += theSteps;
+            if (sent / mark > before) {
+                std::printf("%lld KiB sent\n", static_cast<long long>(sent));
+                std::fflush(stdout);
+            }
+        });
+        myFake->queue(UPLOAD_CONTROL, listing(names, LARGE + SPARSE));
+        myFake->answer(UPLOAD_CONTROL, QByteArray());
+        const long before = peakResidentMiB();
+        const bool uploaded = votx()->bulkUpload();
+        const long growth = peakResidentMiB() - before;
+        bool digests = receivedHashes().size() == names.size();
+        for (const QString &name : names)
+            digests = digests && receivedHashes().value(QFileInfo(name).fileName().toUtf8()) == sha256(name);
+        RVTestChild::report(QStringLiteral("%1 %2 %3").arg(uploaded).arg(digests).arg(growth));
+        return;
+    }
+    RVTestChild child;
+    child.setMemoryLimit(1024);
+    // Freed blocks stay resident in AddressSanitizer's quarantine; a small one keeps the
+    // measure to what the upload holds.
+    const QString options = qEnvironmentVariable("ASAN_OPTIONS");
+    child.start({{QStringLiteral("ASAN_OPTIONS"),
+                  (options.isEmpty() ? QString() : options + QLatin1Char(':')) +
+                      QStringLiteral("quarantine_size_mb=8:thread_local_quarantine_size_kb=256")}});
+    const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+    EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).toStdString();
+    ASSERT_EQ(report.size(), 3) << child.standardError().right(3000).toStdString();
+    EXPECT_EQ(report.at(0), QStringLiteral("1")) << "uploaded";
+    EXPECT_EQ(report.at(1), QStringLiteral("1")) << "the server's digests are the files'";
+    EXPECT_LT(report.at(2).toLong(), MAXIMUM_GROWTH_MIB) << "peak resident growth in MiB";
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "networkingvotx/tests/client/RVOrderServerFixture.h"
 #include "testsupport/RVFakeOrderServer.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -126,15 +125,7 @@ protected:
         return path;
     }
 
-    static QByteArray sha256(const QString &thePath)
-    {
-        QFile file(thePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArray();
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&file);
-        return hash.result().toHex();
-    }
+    static QByteArray sha256(const QString &thePath) { return RVFakeOrderServer::sha256(thePath); }
 
     /// The upload-control content listing theFiles, in order.
     QByteArray listing(const QStringList &theFiles, qint64 theTotal = 0) const
