@@ -62,6 +62,19 @@ protected:
 
     static QString pwd() { return RVCustomer::instance()->get(CUSTOMER_FIELD_PWD); }
 
+    /// The partner accepts from now on, and the box's "Noch einmal versuchen" is pressed.
+    void acceptAndTryAgain(QWidget *theBox)
+    {
+        answerTokens(TOKEN_ANSWER);
+        for (QAbstractButton *button : qobject_cast<QMessageBox *>(theBox)->buttons())
+            if (button->text() == QStringLiteral("Noch einmal versuchen")) {
+                button->click();
+                return;
+            }
+        ADD_FAILURE() << "no retry offered";
+        RVModalAnswer::pressButton(theBox, QMessageBox::Cancel);
+    }
+
     RVEditionFiles myEdition;
     std::unique_ptr<RVLoopbackHttpServer> myPartner;
 };
@@ -117,16 +130,7 @@ TEST_F(RVOrderProcessorNordanaTest, aRefusedPartnerLoginIsShownAndRetriedOnlyWhe
     reset.behaviour = RVLoopbackHttpServer::Behaviour::ResetMidBody;
     myPartner->route(TOKENS, reset);
     RVModalAnswer answers;
-    answers.thenOn("QMessageBox", [this](QWidget *theBox) {
-        answerTokens(TOKEN_ANSWER);
-        for (QAbstractButton *button : qobject_cast<QMessageBox *>(theBox)->buttons())
-            if (button->text() == QStringLiteral("Noch einmal versuchen")) {
-                button->click();
-                return;
-            }
-        ADD_FAILURE() << "no retry offered";
-        RVModalAnswer::pressButton(theBox, QMessageBox::Cancel);
-    });
+    answers.thenOn("QMessageBox", [this](QWidget *theBox) { acceptAndTryAgain(theBox); });
     EXPECT_EQ(processor.login(QStringLiteral("anna"), QStringLiteral("richtig")).errorCode(), 0);
     EXPECT_TRUE(answers.done());
     EXPECT_EQ(myPartner->receivedRequests().size(), 3);
@@ -184,16 +188,7 @@ TEST_F(RVOrderProcessorNordanaTest, aWrongPasswordOffersToTryAgain)
     answerTokens(R"({"error":"invalid_grant"})", 401);
     RVOrderProcessorNordana processor;
     RVModalAnswer answers;
-    answers.thenOn("QMessageBox", [this](QWidget *theBox) {
-        answerTokens(TOKEN_ANSWER);
-        for (QAbstractButton *button : qobject_cast<QMessageBox *>(theBox)->buttons())
-            if (button->text() == QStringLiteral("Noch einmal versuchen")) {
-                button->click();
-                return;
-            }
-        ADD_FAILURE() << "no retry offered";
-        RVModalAnswer::pressButton(theBox, QMessageBox::Cancel);
-    });
+    answers.thenOn("QMessageBox", [this](QWidget *theBox) { acceptAndTryAgain(theBox); });
     EXPECT_EQ(processor.login(QStringLiteral("anna"), QStringLiteral("geheim")).errorCode(), 0);
     EXPECT_TRUE(answers.done());
     EXPECT_EQ(myPartner->receivedRequests().size(), 2);
