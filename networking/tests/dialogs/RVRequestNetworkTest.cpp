@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QImage>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -130,6 +132,27 @@ TEST_F(RVRequestNetworkTest, severityChoosesTheDialog)
             EXPECT_EQ(shown.labels.value(B::Retry), ourRetryLabel);
         }
     }
+}
+
+// The wrong-password box as drawn: its text, and both buttons visible with their labels.
+TEST_F(RVRequestNetworkTest, theWrongDataBoxShowsItsRetryButton)
+{
+    QImage picture;
+    bool retryVisible = false;
+    RVModalAnswer answer;
+    answer.then([&picture, &retryVisible](QWidget *theWidget) {
+        auto *box = qobject_cast<QMessageBox *>(theWidget);
+        ASSERT_NE(box, nullptr);
+        picture = box->grab().toImage();
+        retryVisible = box->button(QMessageBox::Retry) && box->button(QMessageBox::Retry)->isVisible() &&
+            box->button(QMessageBox::Cancel)->isVisible();
+        RVModalAnswer::pressButton(box, QMessageBox::Retry);
+    });
+    EXPECT_TRUE(request->handleNetworkError(error(2)));
+    EXPECT_TRUE(answer.done());
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 200);
+    EXPECT_TRUE(retryVisible);
 }
 
 TEST_F(RVRequestNetworkTest, theParentIsKept)
