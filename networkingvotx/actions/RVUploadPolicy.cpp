@@ -77,9 +77,7 @@ RVUploadPolicy::Opening RVUploadPolicy::open(QFile *theFile) const
     const int handle = ::open(QFile::encodeName(theFile->fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return Opening::Unreadable;
-    struct stat status
-    {
-    };
+    struct stat status = {};
     const bool regular = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
     if (!regular || (myRestricted && !inFolder(realPathOf(handle, theFile->fileName())))) {
         ::close(handle);

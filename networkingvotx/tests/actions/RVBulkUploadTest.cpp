@@ -1,5 +1,6 @@
 #include "networkingvotx/actions/RVUploadJob.h"
 #include "networkingvotx/actions/RVUploadJobList.h"
+#include "networkingvotx/actions/RVUploadPolicy.h"
 #include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVTestChild.h"
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -358,6 +360,44 @@ TEST(RVUploadJobListTest, theTotalComesFromTheFirstNonZeroValueAndInvalidEntries
     list.collectJobs(content(QByteArray()));
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(list.bytesTotal(), Q_INT64_C(5000000000)) << "later answers do not change it";
+}
+
+// The open handle decides: a name inside the folder that leads outside, a pipe (opened
+// without blocking) and a folder are refused; a link that stays inside is followed.
+TEST(RVUploadPolicyTest, theOpenedFileMustBeARegularFileInsideTheFolder)
+{
+    RVTestTree order;
+    RVTestTree elsewhere;
+    const QString inside = order.write(QStringLiteral("a.jpg"), "inhalt");
+    const QString outside = elsewhere.write(QStringLiteral("b.jpg"), "fremd");
+    const QString toOutside = order.path(QStringLiteral("raus.jpg"));
+    const QString toInside = order.path(QStringLiteral("drin.jpg"));
+    ASSERT_TRUE(QFile::link(outside, toOutside));
+    ASSERT_TRUE(QFile::link(inside, toInside));
+    const QString pipe = order.path(QStringLiteral("rohr.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QDir().mkpath(order.path(QStringLiteral("ordner.jpg")));
+    const RVUploadPolicy policy(order.path(), {}, {});
+    using Opening = RVUploadPolicy::Opening;
+    const QList<QPair<QString, Opening>> cases = {
+        {inside, Opening::Opened},
+        {toInside, Opening::Opened},
+        {toOutside, Opening::Refused},
+        {outside, Opening::Refused},
+        {pipe, Opening::Refused},
+        {order.path(QStringLiteral("ordner.jpg")), Opening::Refused},
+        {order.path(QStringLiteral("fehlt.jpg")), Opening::Unreadable},
+    };
+    for (const auto &row : cases) {
+        QFile file(row.first);
+        EXPECT_EQ(int(policy.open(&file)), int(row.second)) << row.first.toStdString();
+        EXPECT_EQ(file.isOpen(), row.second == Opening::Opened) << row.first.toStdString();
+    }
+    QFile file(inside);
+    ASSERT_EQ(int(policy.open(&file)), int(Opening::Opened));
+    EXPECT_EQ(file.readAll(), QByteArray("inhalt"));
+    QFile unrestricted(outside);
+    EXPECT_EQ(int(RVUploadPolicy().open(&unrestricted)), int(Opening::Opened));
 }
 
 TEST(RVUploadJobTest, aSparseFileOfThreeGibibytesHasItsSizeAndIsNotDamaged)
