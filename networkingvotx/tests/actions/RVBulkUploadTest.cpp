@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <climits>
-#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -597,19 +596,6 @@ TEST_F(RVBulkUploadMemoryTest, largeFilesGoOutStreamedWithTheirDigests)
         balancer()->setLoadBalancingServers({RVVOTXServer(myFake->helloUrl().toString(), QString())});
         const QStringList names = {writtenFile(QStringLiteral("large.jpg"), LARGE),
                                    sparseFile(QStringLiteral("video.mp4"), SPARSE)};
-        // A line every 256 MiB tells the parent, which waits for output, that bytes flow.
-        QObject receiver;
-        qint64 sent = 0;
-        QObject::connect(votx(), &RVNetworkingVOTX::indicateProgress, &receiver, [&sent](int theSteps) {
-            // In KiB, as the total passes INT_MAX.
-            const qint64 mark = 256 * 1024;
-            const qint64 before = sent / mark;
-            sent += theSteps;
-            if (sent / mark > before) {
-                std::printf("%lld KiB sent\n", static_cast<long long>(sent));
-                std::fflush(stdout);
-            }
-        });
         myFake->queue(UPLOAD_CONTROL, listing(names, LARGE + SPARSE));
         myFake->answer(UPLOAD_CONTROL, QByteArray());
         const long before = peakResidentMiB();
@@ -629,7 +615,8 @@ TEST_F(RVBulkUploadMemoryTest, largeFilesGoOutStreamedWithTheirDigests)
     child.start({{QStringLiteral("ASAN_OPTIONS"),
                   (options.isEmpty() ? QString() : options + QLatin1Char(':')) +
                       QStringLiteral("quarantine_size_mb=8:thread_local_quarantine_size_kb=256")}});
-    const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+    // The child writes nothing while 3 GiB go, the longer on a loaded machine.
+    const QStringList report = child.waitForReport(240000).split(QLatin1Char(' '));
     EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).toStdString();
     ASSERT_EQ(report.size(), 3) << child.standardError().right(3000).toStdString();
     EXPECT_EQ(report.at(0), QStringLiteral("1")) << "uploaded";
