@@ -25,10 +25,10 @@
  * never kept, so files of any size pass; each is recorded with its id, file name, size
  * and SHA-256 (a broken form as not whole) and answered with setUploadAnswer()'s error
  * code and setUploadFault()'s misbehaviour, or first with those queueUploadFault() gave,
- * one per upload. queueFault() does the same for one request kind. queue() scripts the answers of a request kind one
- * after another, e.g. the passes of upload control ("uploadctrl_request") or an order
- * finish with and without "payment"; uploadAnswer() writes an upload-control "upload"
- * element for a file.
+ * one per upload; queueFault() does the same for one request kind. queue() scripts the
+ * answers of a request kind one after another, e.g. the passes of upload control
+ * ("uploadctrl_request") or an order finish with and without "payment"; uploadAnswer()
+ * writes an upload-control "upload" element for a file.
  */
 class RVFakeOrderServer
 {
