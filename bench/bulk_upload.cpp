@@ -1,7 +1,8 @@
-// An order of 200 files of 10 MB and one of 500 MB through the bulk upload to the fake
-// order server over loopback TLS: its throughput against the same bytes posted as one raw
-// body over one TLS connection to the same server, and the peak memory it adds against
-// the largest file's size (each file is streamed from disk).
+// An order of 200 files of 10 MB, one of 500 MB and a sparse one of 3 GiB through the bulk
+// upload to the fake order server over loopback TLS: its throughput against the same bytes
+// posted as one raw body over one TLS connection to the same server, and the peak resident
+// memory it adds against the largest file's size (each file is streamed from disk, and the
+// fake hashes each form as it comes).
 #include "core/config/RVDirectoryConfig.h"
 #include "networking/http/RVNetworkAccessManager.h"
 #include "networkingvotx/client/RVNetworkLoadBalancer.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr qint64 SMALL_FILE = 10LL * 1000 * 1000;
 constexpr int SMALL_FILES = 200;
 constexpr qint64 LARGE_FILE = 500LL * 1000 * 1000;
+constexpr qint64 SPARSE_FILE = 3LL << 30;
 
 qint64 statusKilobytes(const char *theField)
 {
@@ -121,7 +123,9 @@ int main(int argc, char **argv)
     RVNetworkAccessManager::instance()->loadSslCertificates();
     RVDirectoryConfig::instance()->setResourcePath(savedResources);
 
-    const QString order = RVDirectoryConfig::instance()->fotoOrderPath();
+    const QString order = RVDirectoryConfig::instance()->fotoOrderPath() + QStringLiteral("ORDER-0001");
+    QDir().mkpath(order);
+    RVNetworkingVOTX::instance()->setOrderFolder(order);
     QStringList files;
     for (int i = 0; i < SMALL_FILES; ++i)
         files.append(QDir(order).filePath(QStringLiteral("bild-%1.jpg").arg(i, 3, 10, QLatin1Char('0'))));
@@ -132,11 +136,19 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    const qint64 total = SMALL_FILES * SMALL_FILE + LARGE_FILE;
+    const QString sparse = QDir(order).filePath(QStringLiteral("film.mp4"));
+    {
+        QFile file(sparse);
+        if (!file.open(QIODevice::WriteOnly) || file.write("Anfang") != 6 || !file.resize(SPARSE_FILE)) {
+            std::fprintf(stderr, "cannot write the sparse file\n");
+            return 1;
+        }
+    }
+    files.append(sparse);
+    const qint64 total = SMALL_FILES * SMALL_FILE + LARGE_FILE + SPARSE_FILE;
 
     RVFakeOrderServer fake(authority, 1000, 600000);
-    // Enough for the control requests; of each file the fake keeps only its start (16 KiB
-    // of 201 files stay in the peak), so the measure is the transfer, not its records.
+    // Enough for the control requests; the upload forms are hashed as they come, never kept.
     fake.http().setBodyLimit(16 * 1024);
     RVNetworkLoadBalancer::instance()->setLoadBalancingServers({RVVOTXServer(fake.helloUrl().toString(), QString())});
     RVVOTXSession::instance()->setSessionOpen(QStringLiteral("0123456789abcdefghijKLMN"));
@@ -183,8 +195,8 @@ int main(int argc, char **argv)
     std::printf("bulk upload of %d files, %.0f MB: %.0f MB/s; raw body: %.0f MB/s\n", int(files.size()), total / 1e6,
                 total / 1e3 / (bulkNs / 1e6), total / 1e3 / (rawNs / 1e6));
     std::printf("bulk upload time / raw body time: %.2f (goal at most 1.5)\n", double(bulkNs) / double(rawNs));
-    std::printf("peak RSS growth / largest file: %.3f (%.1f MB; goal well below 0.1)\n",
-                (peakKb - baselineKb) * 1024.0 / double(LARGE_FILE), (peakKb - baselineKb) / 1024.0);
+    std::printf("peak RSS growth / largest file: %.4f (%.1f MB; goal well below 0.1, and below 64 MB)\n",
+                (peakKb - baselineKb) * 1024.0 / double(SPARSE_FILE), (peakKb - baselineKb) / 1024.0);
     QDir(order).removeRecursively();
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "testsupport/RVFakeOrderServer.h"
 
-#include <QCryptographicHash>
+#include <QFile>
 #include <QXmlStreamReader>
+
+#include <memory>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -14,40 +17,149 @@ RVLoopbackHttpServer::Answer xmlAnswer(const QByteArray &theBody, int theStatus 
     return answer;
 }
 
-/// The parts of a multipart form by name: the value, and the file name when it has one.
-struct Part
+/// SHA-256 through OpenSSL, which keeps up with gigabytes over loopback TLS.
+class RVSha256
 {
-    QByteArray fileName;
-    QByteArray data;
-    bool found = false;
+public:
+    RVSha256() { reset(); }
+    ~RVSha256() { EVP_MD_CTX_free(myContext); }
+    RVSha256(const RVSha256 &) = delete;
+    RVSha256 &operator=(const RVSha256 &) = delete;
+
+    void reset() { EVP_DigestInit_ex(myContext, EVP_sha256(), nullptr); }
+    void addData(const char *theData, qint64 theLength) { EVP_DigestUpdate(myContext, theData, size_t(theLength)); }
+    void addData(const QByteArray &theData) { addData(theData.constData(), theData.size()); }
+
+    /// The hexadecimal digest; the hash starts anew.
+    QByteArray hexResult()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(myContext, digest, &length);
+        reset();
+        return QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
+    }
+
+private:
+    EVP_MD_CTX *myContext = EVP_MD_CTX_new();
 };
 
-Part formPart(const QByteArray &theBody, const QByteArray &theBoundary, const QByteArray &theName)
+/// One part of a multipart form as it went by: its name, file name, size and SHA-256,
+/// and its first bytes.
+struct Part
 {
-    Part part;
-    const QByteArray delimiter = "--" + theBoundary;
-    const QByteArray disposition = "name=\"" + theName + "\"";
-    int start = theBody.indexOf(delimiter);
-    while (start >= 0) {
-        const int headEnd = theBody.indexOf("\r\n\r\n", start);
-        const int next = theBody.indexOf("\r\n" + delimiter, start + delimiter.size());
-        if (headEnd < 0 || next < 0)
-            return part;
-        const QByteArray head = theBody.mid(start, headEnd - start);
-        if (head.contains(disposition)) {
-            const int name = head.indexOf("filename=\"");
-            if (name >= 0) {
-                const int from = name + 10;
-                part.fileName = head.mid(from, head.indexOf('"', from) - from);
-            }
-            part.data = theBody.mid(headEnd + 4, next - headEnd - 4);
-            part.found = true;
-            return part;
-        }
-        start = next + 2;
+    QByteArray name;
+    QByteArray fileName;
+    qint64 size = 0;
+    QByteArray sha256;
+    QByteArray start;
+};
+
+/// Reads a multipart form as it comes, keeping only the parts' digests and a short start
+/// of each, so a body of any size passes in bounded memory.
+class RVFormDigest : public RVLoopbackHttpServer::BodySink
+{
+public:
+    explicit RVFormDigest(const QByteArray &theBoundary)
+        : myDelimiter("\r\n--" + theBoundary)
+        // The first delimiter has no line end before it.
+        , myPending("\r\n")
+    {
     }
-    return part;
-}
+
+    void take(const QByteArray &theBytes) override
+    {
+        myPending += theBytes;
+        while (step()) { }
+    }
+
+    bool complete() const { return myState == State::Done; }
+    QList<Part> parts() const { return myParts; }
+
+private:
+    enum class State { Preamble, AfterDelimiter, Head, Data, Done };
+    static constexpr int KEPT_START = 1024;
+    static constexpr int LONGEST_HEAD = 65536;
+
+    // One step on the pending bytes; false when it needs more.
+    bool step()
+    {
+        switch (myState) {
+        case State::Preamble:
+        case State::Data: {
+            const int at = myPending.indexOf(myDelimiter);
+            const int safe = at >= 0 ? at : myPending.size() - myDelimiter.size() + 1;
+            if (myState == State::Data && safe > 0)
+                feed(myPending.left(safe));
+            if (at < 0) {
+                myPending.remove(0, qMax(0, safe));
+                return false;
+            }
+            if (myState == State::Data)
+                myParts.last().sha256 = myHash.hexResult();
+            myPending.remove(0, at + myDelimiter.size());
+            myState = State::AfterDelimiter;
+            return true;
+        }
+        case State::AfterDelimiter:
+            if (myPending.size() < 2)
+                return false;
+            myState = myPending.startsWith("--") ? State::Done : State::Head;
+            myPending.remove(0, 2);
+            return myState != State::Done;
+        case State::Head: {
+            const int end = myPending.indexOf("\r\n\r\n");
+            if (end < 0) {
+                if (myPending.size() > LONGEST_HEAD)
+                    myState = State::Done;
+                return false;
+            }
+            const QByteArray head = myPending.left(end);
+            myPending.remove(0, end + 4);
+            Part part;
+            part.name = quoted(head, "name=\"");
+            part.fileName = quoted(head, "filename=\"");
+            myParts.append(part);
+            myState = State::Data;
+            return true;
+        }
+        case State::Done:
+            myPending.clear();
+            return false;
+        }
+        return false;
+    }
+
+    void feed(const QByteArray &theBytes)
+    {
+        Part &part = myParts.last();
+        part.size += theBytes.size();
+        if (part.start.size() < KEPT_START)
+            part.start += theBytes.left(KEPT_START - part.start.size());
+        myHash.addData(theBytes);
+    }
+
+    // The value after theKey up to the next quote; " name=" is not found in " filename=".
+    static QByteArray quoted(const QByteArray &theHead, const QByteArray &theKey)
+    {
+        int at = -1;
+        for (int from = 0; (at = theHead.indexOf(theKey, from)) > 0; from = at + 1) {
+            const char before = theHead.at(at - 1);
+            if (before == ' ' || before == ';')
+                break;
+        }
+        if (at < 0)
+            return QByteArray();
+        const int from = at + theKey.size();
+        return theHead.mid(from, theHead.indexOf('"', from) - from);
+    }
+
+    QByteArray myDelimiter;
+    QByteArray myPending;
+    State myState = State::Preamble;
+    QList<Part> myParts;
+    RVSha256 myHash;
+};
 
 } // namespace
 
@@ -66,13 +178,29 @@ RVFakeOrderServer::RVFakeOrderServer(const RVTestCertificate &theAuthority, int 
     myServer.page(CHECK_PATH, "da");
     myServer.respond(UPLOAD_PATH,
                      [this](const RVLoopbackHttpServer::Request &theRequest) { return uploadReply(theRequest); });
-    myServer.setBodyLimit(UPLOAD_BODY_LIMIT);
+    myServer.streamBodies(UPLOAD_PATH, [](const RVLoopbackHttpServer::Request &theRequest) {
+        const QByteArray type = theRequest.header("Content-Type");
+        const int at = type.indexOf("boundary=");
+        return std::make_shared<RVFormDigest>(at < 0 ? QByteArray() : type.mid(at + 9).replace('"', ""));
+    });
 }
 
 QByteArray RVFakeOrderServer::reply(const QByteArray &theContent, int theErrorCode)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><reply><head><errorcode>" + QByteArray::number(theErrorCode) +
         "</errorcode></head><content>" + theContent + "</content></reply>";
+}
+
+QByteArray RVFakeOrderServer::sha256(const QString &thePath)
+{
+    QFile file(thePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    RVSha256 hash;
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    for (qint64 read = 0; (read = file.read(block.data(), block.size())) > 0;)
+        hash.addData(block.constData(), read);
+    return hash.hexResult();
 }
 
 QUrl RVFakeOrderServer::refusedUrl()
@@ -148,6 +276,23 @@ void RVFakeOrderServer::setUploadFault(Fault theFault)
     myUploadFault = theFault;
 }
 
+void RVFakeOrderServer::queueUploadFault(Fault theFault)
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    myQueuedUploadFaults.append(theFault);
+}
+
+void RVFakeOrderServer::queueFault(const QByteArray &theRoot, Fault theFault)
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    myQueuedFaults[theRoot].append(theFault);
+}
+
+RVFakeOrderServer::Fault RVFakeOrderServer::nextFault(QList<Fault> &theQueue, Fault theSteady)
+{
+    return theQueue.isEmpty() ? theSteady : theQueue.takeFirst();
+}
+
 int RVFakeOrderServer::count(const QByteArray &theRoot) const
 {
     std::lock_guard<std::mutex> lock(myMutex);
@@ -210,27 +355,32 @@ RVLoopbackHttpServer::Answer RVFakeOrderServer::controllerAnswer(const RVLoopbac
     QByteArray body = queued.isEmpty() ? myAnswers.value(received.root, reply(QByteArray())) : queued.takeFirst();
     if (!myServerTimeStamp.isEmpty())
         body.replace("<reply>", "<reply server_timestamp=\"" + myServerTimeStamp + "\">");
-    return misbehave(xmlAnswer(body), myFault);
+    return misbehave(xmlAnswer(body), nextFault(myQueuedFaults[received.root], myFault));
 }
 
 RVLoopbackHttpServer::Answer RVFakeOrderServer::uploadReply(const RVLoopbackHttpServer::Request &theRequest)
 {
     Upload upload;
-    const QByteArray type = theRequest.header("Content-Type");
-    const int at = type.indexOf("boundary=");
-    if (at >= 0 && theRequest.bodySize == theRequest.body.size()) {
-        const QByteArray boundary = type.mid(at + 9).replace('"', "");
-        const Part id = formPart(theRequest.body, boundary, "uplid");
-        const Part file = formPart(theRequest.body, boundary, "upload");
-        upload.uploadId = id.data;
-        upload.fileName = file.fileName;
-        upload.size = file.data.size();
-        upload.sha256 = QCryptographicHash::hash(file.data, QCryptographicHash::Sha256).toHex();
-        upload.whole = id.found && file.found;
+    const auto *form = dynamic_cast<const RVFormDigest *>(theRequest.sink.get());
+    if (form && form->complete()) {
+        bool idFound = false;
+        bool fileFound = false;
+        for (const Part &part : form->parts()) {
+            if (part.name == "uplid" && !idFound) {
+                idFound = true;
+                upload.uploadId = part.start;
+            } else if (part.name == "upload" && !fileFound) {
+                fileFound = true;
+                upload.fileName = part.fileName;
+                upload.size = part.size;
+                upload.sha256 = part.sha256;
+            }
+        }
+        upload.whole = idFound && fileFound;
     }
     std::lock_guard<std::mutex> lock(myMutex);
     myUploads.append(upload);
-    return misbehave(xmlAnswer(reply(QByteArray(), myUploadErrorCode)), myUploadFault);
+    return misbehave(xmlAnswer(reply(QByteArray(), myUploadErrorCode)), nextFault(myQueuedUploadFaults, myUploadFault));
 }
 
 RVLoopbackHttpServer::Answer RVFakeOrderServer::misbehave(RVLoopbackHttpServer::Answer theAnswer, Fault theFault)
@@ -251,6 +401,15 @@ RVLoopbackHttpServer::Answer RVFakeOrderServer::misbehave(RVLoopbackHttpServer::
         break;
     case Fault::Status500:
         answer.status = 500;
+        break;
+    case Fault::Status502:
+    case Fault::Status503:
+    case Fault::Status504:
+        answer = xmlAnswer("<html><body>Service Unavailable</body></html>",
+                           theFault == Fault::Status502       ? 502
+                               : theFault == Fault::Status503 ? 503
+                                                              : 504);
+        answer.contentType = "text/html";
         break;
     case Fault::EmptyBody:
         answer.body.clear();

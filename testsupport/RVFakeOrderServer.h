@@ -21,13 +21,14 @@
  * until cleared. Any thread.
  *
  * The upload path takes the order files as the client posts them, one multipart form
- * each: the text part "uplid" and the file part "upload". Each is recorded with its id,
- * file name, size and SHA-256 (bodies up to UPLOAD_BODY_LIMIT are kept whole; a larger or
- * broken one is recorded as not whole) and answered with setUploadAnswer()'s error code
- * and setUploadFault()'s misbehaviour. queue() scripts the answers of a request kind one
- * after another, e.g. the passes of upload control ("uploadctrl_request") or an order
- * finish with and without "payment"; uploadAnswer() writes an upload-control "upload"
- * element for a file.
+ * each: the text part "uplid" and the file part "upload". The form is read as it comes,
+ * never kept, so files of any size pass; each is recorded with its id, file name, size
+ * and SHA-256 (a broken form as not whole) and answered with setUploadAnswer()'s error
+ * code and setUploadFault()'s misbehaviour, or first with those queueUploadFault() gave,
+ * one per upload; queueFault() does the same for one request kind. queue() scripts the
+ * answers of a request kind one after another, e.g. the passes of upload control
+ * ("uploadctrl_request") or an order finish with and without "payment"; uploadAnswer()
+ * writes an upload-control "upload" element for a file.
  */
 class RVFakeOrderServer
 {
@@ -36,7 +37,6 @@ public:
     static constexpr const char *CONTROLLER_PATH = "/votx2.3/controller";
     static constexpr const char *CHECK_PATH = "/check";
     static constexpr const char *UPLOAD_PATH = "/votx2.3/upload";
-    static constexpr qint64 UPLOAD_BODY_LIMIT = 32 * 1024 * 1024;
 
     enum class Fault {
         None,
@@ -44,6 +44,9 @@ public:
         Status302,
         Status404,
         Status500,
+        Status502,
+        Status503,
+        Status504,
         EmptyBody,
         HtmlPage,
         Truncated,
@@ -78,6 +81,8 @@ public:
 
     /// A reply document in the order servers' form.
     static QByteArray reply(const QByteArray &theContent, int theErrorCode = 0);
+    /// The hexadecimal SHA-256 of a file, as uploads() records the files it took.
+    static QByteArray sha256(const QString &thePath);
     /// An address on loopback where nobody listens.
     static QUrl refusedUrl();
 
@@ -95,6 +100,10 @@ public:
     QByteArray uploadAnswer(const QString &theFile, const QByteArray &theUploadId, qint64 theTotalBytes = 0) const;
     void setUploadAnswer(int theErrorCode);
     void setUploadFault(Fault theFault);
+    /// Misbehaviours of the next uploads, one each, before setUploadFault()'s.
+    void queueUploadFault(Fault theFault);
+    /// A misbehaviour of the next request of theRoot, before fault()'s.
+    void queueFault(const QByteArray &theRoot, Fault theFault);
 
     QUrl helloUrl() const;
     /// The order server's base, ending in "/votx2.3/".
@@ -111,6 +120,8 @@ private:
     RVLoopbackHttpServer::Answer controllerAnswer(const RVLoopbackHttpServer::Request &theRequest);
     RVLoopbackHttpServer::Answer uploadReply(const RVLoopbackHttpServer::Request &theRequest);
     static RVLoopbackHttpServer::Answer misbehave(RVLoopbackHttpServer::Answer theAnswer, Fault theFault);
+    /// The first queued fault, else theSteady; under the lock.
+    static Fault nextFault(QList<Fault> &theQueue, Fault theSteady);
 
     mutable std::mutex myMutex;
     QByteArray myHelloExtra;
@@ -121,6 +132,8 @@ private:
     QList<Received> myReceived;
     int myUploadErrorCode = 0;
     Fault myUploadFault = Fault::None;
+    QList<Fault> myQueuedUploadFaults;
+    QHash<QByteArray, QList<Fault>> myQueuedFaults;
     QList<Upload> myUploads;
     // Last, so that it goes first: its thread answers from the fields above until it stops.
     RVLoopbackHttpServer myServer;

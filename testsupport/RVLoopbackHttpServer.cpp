@@ -20,6 +20,10 @@ struct RVLoopbackState
     std::mutex mutex;
     QHash<QByteArray, Answer> routes;
     QHash<QByteArray, RVLoopbackHttpServer::Responder> responders;
+    QHash<QByteArray, RVLoopbackHttpServer::SinkFactory> sinks;
+    /// Path to the body bytes after which a request is reset, and how many more times.
+    QHash<QByteArray, QPair<qint64, int>> bodyResets;
+    int resets = 0;
     /// Path to the expected "Authorization" value.
     QHash<QByteArray, QByteArray> logins;
     QList<Request> requests;
@@ -65,6 +69,26 @@ QByteArray head(const Answer &theAnswer, qint64 theLength)
         head += line + "\r\n";
     head += "Content-Length: " + QByteArray::number(theLength) + "\r\nConnection: close\r\n\r\n";
     return head;
+}
+
+// The path a request is routed by: without query, also for an absolute-form target.
+QByteArray routedPath(const Request &theRequest, bool theProxy)
+{
+    QByteArray path = theRequest.target;
+    if (theProxy && path.startsWith("http"))
+        path = QUrl::fromEncoded(path).path(QUrl::FullyEncoded).toLatin1();
+    const int query = path.indexOf('?');
+    if (query >= 0)
+        path.truncate(query);
+    return path;
+}
+
+// Ends the connection with a reset instead of an orderly close.
+void resetConnection(QTcpSocket *theSocket)
+{
+    const linger reset {1, 0};
+    ::setsockopt(int(theSocket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    theSocket->abort();
 }
 
 } // namespace
@@ -144,6 +168,8 @@ private:
         bool headRead = false;
         bool complete = false;
         qint64 remaining = 0;
+        /// Body bytes after which the connection is reset; negative for none.
+        qint64 resetAfter = -1;
         Request request;
     };
 
@@ -171,6 +197,7 @@ private:
             connection.headRead = true;
             data = connection.buffer.mid(end + 4);
             connection.buffer.clear();
+            startBody(connection);
         }
         const qint64 taken = qMin(connection.remaining, qint64(data.size()));
         qint64 limit = 0;
@@ -179,14 +206,41 @@ private:
             limit = myState->bodyLimit;
         }
         Request &request = connection.request;
-        const qint64 kept = qBound(qint64(0), limit - request.body.size(), taken);
-        request.body.append(data.constData(), int(kept));
+        if (request.sink) {
+            request.sink->take(data.left(int(taken)));
+        } else {
+            const qint64 kept = qBound(qint64(0), limit - request.body.size(), taken);
+            request.body.append(data.constData(), int(kept));
+        }
         request.bodySize += taken;
         connection.remaining -= taken;
+        if (connection.resetAfter >= 0 && (request.bodySize >= connection.resetAfter || connection.remaining == 0)) {
+            resetConnection(theSocket);
+            return;
+        }
         if (connection.remaining == 0 && !connection.complete) {
             connection.complete = true;
             respond(theSocket, request);
         }
+    }
+
+    // Takes the streaming and the reset that the request's path asks for.
+    void startBody(Connection &theConnection)
+    {
+        RVLoopbackHttpServer::SinkFactory factory;
+        {
+            std::lock_guard<std::mutex> lock(myState->mutex);
+            const QByteArray path = routedPath(theConnection.request, myState->proxy);
+            factory = myState->sinks.value(path);
+            auto reset = myState->bodyResets.find(path);
+            if (reset != myState->bodyResets.end() && reset->second > 0) {
+                --reset->second;
+                ++myState->resets;
+                theConnection.resetAfter = reset->first;
+            }
+        }
+        if (factory)
+            theConnection.request.sink = factory(theConnection.request);
     }
 
     void respond(QTcpSocket *theSocket, const Request &theRequest)
@@ -200,12 +254,7 @@ private:
                 return;
             }
             myState->requests.append(theRequest);
-            QByteArray path = theRequest.target;
-            if (myState->proxy && path.startsWith("http"))
-                path = QUrl::fromEncoded(path).path(QUrl::FullyEncoded).toLatin1();
-            const int query = path.indexOf('?');
-            if (query >= 0)
-                path.truncate(query);
+            const QByteArray path = routedPath(theRequest, myState->proxy);
             const auto login = myState->logins.constFind(path);
             if (myState->proxy && !myState->proxyLogin.isEmpty() &&
                 theRequest.header("Proxy-Authorization") != myState->proxyLogin)
@@ -243,10 +292,7 @@ private:
         case Behaviour::ResetMidBody: {
             theSocket->write(head(theAnswer, body.size()) + body.left(body.size() / 2));
             theSocket->waitForBytesWritten(1000);
-            // No linger: close() sends a reset instead of an orderly end.
-            const linger reset {1, 0};
-            ::setsockopt(int(theSocket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-            theSocket->abort();
+            resetConnection(theSocket);
             return;
         }
         case Behaviour::Drip: {
@@ -340,6 +386,24 @@ void RVLoopbackHttpServer::setBodyLimit(qint64 theBytes)
 {
     std::lock_guard<std::mutex> lock(myState->mutex);
     myState->bodyLimit = theBytes;
+}
+
+void RVLoopbackHttpServer::streamBodies(const QByteArray &thePath, const SinkFactory &theFactory)
+{
+    std::lock_guard<std::mutex> lock(myState->mutex);
+    myState->sinks.insert(thePath, theFactory);
+}
+
+void RVLoopbackHttpServer::resetDuringBody(const QByteArray &thePath, qint64 theAfterBytes, int theTimes)
+{
+    std::lock_guard<std::mutex> lock(myState->mutex);
+    myState->bodyResets.insert(thePath, qMakePair(theAfterBytes, theTimes));
+}
+
+int RVLoopbackHttpServer::resets() const
+{
+    std::lock_guard<std::mutex> lock(myState->mutex);
+    return myState->resets;
 }
 
 QUrl RVLoopbackHttpServer::url(const QString &thePathAndQuery) const

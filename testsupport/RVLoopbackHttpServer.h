@@ -61,6 +61,14 @@ public:
         qint64 announcedLength = -1;
     };
 
+    /// Takes a request's body as it comes, for bodies too large to keep.
+    class BodySink
+    {
+    public:
+        virtual ~BodySink() = default;
+        virtual void take(const QByteArray &theBytes) = 0;
+    };
+
     struct Request
     {
         QByteArray method;
@@ -71,6 +79,8 @@ public:
         /// The body's first bodyLimit() bytes.
         QByteArray body;
         qint64 bodySize = 0;
+        /// The sink that took the body, when its path streams bodies.
+        std::shared_ptr<BodySink> sink;
 
         /// The value of the first header of that name (any case), trimmed; null when missing.
         QByteArray header(const QByteArray &theName) const;
@@ -106,6 +116,15 @@ public:
 
     /// Bodies longer than this are counted but not kept; 1 MiB unless set.
     void setBodyLimit(qint64 theBytes);
+    /// Bodies of requests to thePath go to a sink made for each request from its head,
+    /// none of their bytes kept in the request.
+    using SinkFactory = std::function<std::shared_ptr<BodySink>(const Request &)>;
+    void streamBodies(const QByteArray &thePath, const SinkFactory &theFactory);
+    /// The next theTimes requests to thePath get a connection reset once theAfterBytes of
+    /// their body came (at once, when the whole body came earlier). None is recorded.
+    void resetDuringBody(const QByteArray &thePath, qint64 theAfterBytes, int theTimes);
+    /// How many connections resetDuringBody() reset.
+    int resets() const;
 
     QUrl url(const QString &thePathAndQuery) const;
     quint16 port() const;

@@ -126,11 +126,11 @@ void RVTestChild::start(const QHash<QString, QString> &theEnvironment)
     myProcess.waitForStarted();
 }
 
-QString RVTestChild::waitForReport()
+QString RVTestChild::waitForReport(int theQuietMs)
 {
     readOutput();
     QString text = reportAt(&myReportPosition);
-    while (text.isNull() && myProcess.waitForReadyRead(30000)) {
+    while (text.isNull() && myProcess.waitForReadyRead(theQuietMs)) {
         readOutput();
         text = reportAt(&myReportPosition);
     }

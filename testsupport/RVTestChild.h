@@ -66,8 +66,9 @@ public:
     /// removes the variable.
     void start(const QHash<QString, QString> &theEnvironment = {});
 
-    /// Waits for the child's next report (30 s at most); a null string when none came.
-    QString waitForReport();
+    /// Waits for the child's next report while it writes something at least every
+    /// theQuietMs (30 s unless given); a null string when none came.
+    QString waitForReport(int theQuietMs = 30000);
 
     /// Kills the running child and waits for its end.
     void kill();

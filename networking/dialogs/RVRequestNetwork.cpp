@@ -33,8 +33,11 @@ bool RVRequestNetwork::handleNetworkError(const RVNetworkingError &theError, QWi
     } else if (severity == RVNetworkingSeverityWrongData) {
         if (theError.errorCode() == RVNetworkingAddressInvalid)
             return false;
-        answer = messageBox(title, text, QString(), QMessageBox::Warning, QMessageBox::Cancel, QMessageBox::NoButton,
-                            QMessageBox::NoButton, QMessageBox::NoButton, theParent);
+        // Wrong data (a wrong password) may be tried again, say once it was mended at the
+        // partner; the same data goes again, so Cancel stays the default.
+        answer = messageBox(title, text + tr("<p>Wollen Sie es noch einmal versuchen?"), QString(),
+                            QMessageBox::Warning, QMessageBox::Retry, QMessageBox::Cancel, QMessageBox::NoButton,
+                            QMessageBox::Cancel, theParent, retryLabel);
     } else if (severity == RVNetworkingSeverityServersBusy) {
         // Spread the clients' return over two minutes, so that they do not come back at once.
         RVMath::initRandom();

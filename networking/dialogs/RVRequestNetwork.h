@@ -11,7 +11,7 @@
  * tells the caller whether to try the request again:
  *   code 0, no connection, try again   warning: change the network settings, retry, cancel
  *   remote system error                 warning: retry, cancel
- *   wrong data                          warning: cancel (code 95: no dialog at all)
+ *   wrong data                          warning: retry, cancel (code 95: no dialog at all)
  *   servers busy                        a wait of 3 to 5 minutes that retries by itself
  *   everything else                     critical: cancel
  * Also asks whether a server's certificate errors may be ignored. GUI thread only; never

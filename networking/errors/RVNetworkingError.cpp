@@ -116,7 +116,9 @@ constexpr RVCodeSeverity SEVERITIES[] = {
     {5005, RVNetworkingSeverityNoConnection},
     {5006, RVNetworkingSeverityRemoteSystem},
     {5007, RVNetworkingSeverityTryAgain},
+    {5008, RVNetworkingSeverityUnrecoverable},
     {5009, RVNetworkingSeverityProgramError},
+    {5010, RVNetworkingSeverityUnrecoverable},
 };
 
 constexpr bool sortedByCode()

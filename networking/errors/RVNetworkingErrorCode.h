@@ -8,7 +8,7 @@
  *   0               no error
  *   1 … 2000        codes of the order servers (2000 also: a list file could not be written)
  *   3500 + n        transport error n of QNetworkReply::NetworkError (n > 0)
- *   5000 … 5009     conditions the client detects itself
+ *   5000 … 5010     conditions the client detects itself
  *   7777            no result yet
  *   10000 + status  an HTTP status that is not accepted
  */

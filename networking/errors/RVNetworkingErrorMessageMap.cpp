@@ -158,7 +158,14 @@ QString RVNetworkingErrorMessageMap::message(RVNetworkingErrorCode theCode, cons
             {5005, tr("Keine Netzwerkverbindung vorhanden.")},
             {RVNetworkingInvalidXML, tr("Der Server antwortet nicht (Ungültiges XML).")},
             {5007, tr("Das Login kann nicht durchgeführt werden da der Server nicht erreichbar ist.")},
+            {5008,
+             tr("Der Server hat eine unsichere Adresse oder eine Datei außerhalb Ihrer Bestellung genannt (%1). Die "
+                "Bestellung wird abgebrochen. Bitte wenden Sie sich an den Support.")},
             {5009, tr("Die Bestellung bei Corvana konnte nicht durchgeführt werden.")},
+            {5010,
+             tr("Die sichere Verbindung zum Server konnte nicht überprüft werden, weil sein Zertifikat nicht als "
+                "vertrauenswürdig bestätigt wurde. Die Verbindung wird deshalb nicht aufgebaut. Bitte versuchen Sie "
+                "es später noch einmal.")},
         };
         // Both busy codes show the same text and wait.
         messages.insert(RVNetworkingServersBusyRetry, messages.value(RVNetworkingServersBusy));

@@ -2,26 +2,21 @@
 
 #include <cstring>
 
-RVMultipartDevice::RVMultipartDevice(const QByteArray &theHead, const QString &theFilePath, const QByteArray &theTail)
+RVMultipartDevice::RVMultipartDevice(const QByteArray &theHead, QFile *theFile, const QByteArray &theTail)
     : myHead(theHead)
-    , myFile(theFilePath)
+    , myFile(theFile)
     , myTail(theTail)
+    , myFileSize(theFile->size())
 {
 }
 
 bool RVMultipartDevice::open(OpenMode theMode)
 {
-    if ((theMode & WriteOnly) || !myFile.open(QIODevice::ReadOnly))
+    if ((theMode & WriteOnly) || !myFile->isReadable())
         return false;
-    myFileSize = myFile.size();
     myPosition = 0;
-    return QIODevice::open(theMode);
-}
-
-void RVMultipartDevice::close()
-{
-    myFile.close();
-    QIODevice::close();
+    // Unbuffered: every read goes to the file at the position asked for.
+    return QIODevice::open(theMode | Unbuffered);
 }
 
 qint64 RVMultipartDevice::size() const
@@ -29,14 +24,12 @@ qint64 RVMultipartDevice::size() const
     return myHead.size() + myFileSize + myTail.size();
 }
 
-qint64 RVMultipartDevice::bytesAvailable() const
+bool RVMultipartDevice::seek(qint64 thePosition)
 {
-    return size() - myPosition + QIODevice::bytesAvailable();
-}
-
-bool RVMultipartDevice::atEnd() const
-{
-    return bytesAvailable() == 0;
+    if (thePosition < 0 || thePosition > size() || !QIODevice::seek(thePosition))
+        return false;
+    myPosition = thePosition;
+    return true;
 }
 
 qint64 RVMultipartDevice::readData(char *theData, qint64 theMaximum)
@@ -51,7 +44,10 @@ qint64 RVMultipartDevice::readData(char *theData, qint64 theMaximum)
             count = qMin(theMaximum - done, myHead.size() - myPosition);
             std::memcpy(theData + done, myHead.constData() + myPosition, size_t(count));
         } else if (myPosition < fileEnd) {
-            count = myFile.read(theData + done, qMin(theMaximum - done, fileEnd - myPosition));
+            const qint64 offset = myPosition - myHead.size();
+            if (myFile->pos() != offset && !myFile->seek(offset))
+                return done > 0 ? done : -1;
+            count = myFile->read(theData + done, qMin(theMaximum - done, fileEnd - myPosition));
             // A file that shrank or cannot be read any more ends the body short, which
             // the receiver sees against the announced length.
             if (count <= 0)

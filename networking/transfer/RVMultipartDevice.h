@@ -5,23 +5,24 @@
 #include <QIODevice>
 
 /*
- * A multipart body read in order, once: the head (the fields and the file part's header),
- * the file's content and the tail. The file is read as the body is sent, so an upload of
- * hundreds of megabytes never sits in memory. Read-only and sequential; size() is the
- * whole length, the request's Content-Length.
+ * A multipart body: the head (the fields and the file part's header), the file's content
+ * and the tail. The file is read as the body is sent, so an upload of hundreds of
+ * megabytes never sits in memory. Read-only and random access: Qt seeks it back to its
+ * start to send the body again on a new connection, when the server closed the one it was
+ * sent on. The file is the caller's, open for reading, and read through that very handle;
+ * size() is the whole length, the request's Content-Length, with the file's size as it was
+ * when the device was made.
  */
 class RVMultipartDevice : public QIODevice
 {
 public:
-    RVMultipartDevice(const QByteArray &theHead, const QString &theFilePath, const QByteArray &theTail);
+    RVMultipartDevice(const QByteArray &theHead, QFile *theFile, const QByteArray &theTail);
 
-    /// Opens the file as well; false when it cannot be read.
+    /// False for writing or when the file is not open for reading.
     bool open(OpenMode theMode) override;
-    void close() override;
-    bool isSequential() const override { return true; }
+    bool isSequential() const override { return false; }
     qint64 size() const override;
-    qint64 bytesAvailable() const override;
-    bool atEnd() const override;
+    bool seek(qint64 thePosition) override;
 
 protected:
     qint64 readData(char *theData, qint64 theMaximum) override;
@@ -29,7 +30,7 @@ protected:
 
 private:
     QByteArray myHead;
-    QFile myFile;
+    QFile *myFile;
     QByteArray myTail;
     qint64 myFileSize = 0;
     qint64 myPosition = 0;

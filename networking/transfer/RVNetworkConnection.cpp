@@ -25,20 +25,22 @@ QByteArray quotedName(const QString &theName)
     return '"' + name + '"';
 }
 
-// Whether theNeedle occurs in the file, read piece by piece.
-bool fileContains(const QString &theFilePath, const QByteArray &theNeedle)
+// Whether theNeedle occurs in the open file, read piece by piece from its start.
+bool fileContains(QFile *theFile, const QByteArray &theNeedle)
 {
-    QFile file(theFilePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!theFile->seek(0))
         return false;
     QByteArray carried;
-    while (!file.atEnd()) {
-        const QByteArray piece = carried + file.read(1024 * 1024);
-        if (piece.contains(theNeedle))
-            return true;
+    bool found = false;
+    while (!found && !theFile->atEnd()) {
+        const QByteArray piece = carried + theFile->read(1024 * 1024);
+        if (piece.size() == carried.size())
+            break;
+        found = piece.contains(theNeedle);
         carried = piece.right(theNeedle.size() - 1);
     }
-    return false;
+    theFile->seek(0);
+    return found;
 }
 
 } // namespace
@@ -124,15 +126,15 @@ RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, in
     return code;
 }
 
-QString RVNetworkConnection::boundaryFor(const QList<QPair<QString, QString>> &theFields,
-                                         const RVUploadFile &theFile) const
+QString RVNetworkConnection::boundaryFor(const QList<QPair<QString, QString>> &theFields, const QString &theType,
+                                         QFile *theFile) const
 {
     for (;;) {
         const QString boundary = BOUNDARY_START + RVMath::multipartBoundary(BOUNDARY_RANDOM_LENGTH);
-        bool occurs = theFile.type().contains(boundary) || theFile.file().contains(boundary);
+        bool occurs = theType.contains(boundary) || theFile->fileName().contains(boundary);
         for (const auto &field : theFields)
             occurs = occurs || field.first.contains(boundary) || field.second.contains(boundary);
-        if (!occurs && !fileContains(theFile.file(), boundary.toLatin1()))
+        if (!occurs && !fileContains(theFile, boundary.toLatin1()))
             return boundary;
     }
 }
@@ -140,8 +142,21 @@ QString RVNetworkConnection::boundaryFor(const QList<QPair<QString, QString>> &t
 RVNetworkingErrorCode RVNetworkConnection::postMultipart(const QList<QPair<QString, QString>> &theFields,
                                                          const RVUploadFile &theFile, int theTimeoutSeconds)
 {
+    QFile file(theFile.file());
+    if (!file.open(QIODevice::ReadOnly)) {
+        myResult.clear();
+        qCWarning(rvNetworkingLog) << "RVNetworkConnection::postMultipart() -- cannot read" << theFile.file();
+        return RVNetworkingErrorCode(5004);
+    }
+    return postForm(theFields, theFile.type(), &file, theTimeoutSeconds);
+}
+
+RVNetworkingErrorCode RVNetworkConnection::postForm(const QList<QPair<QString, QString>> &theFields,
+                                                    const QString &theType, QFile *theFile, int theTimeoutSeconds)
+{
     myResult.clear();
-    const QByteArray boundary = boundaryFor(theFields, theFile).toLatin1();
+    myRedirectTarget.clear();
+    const QByteArray boundary = boundaryFor(theFields, theType, theFile).toLatin1();
     const QString contentType = QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(boundary);
     const QByteArray delimiter = "--" + boundary;
     QByteArray head;
@@ -149,13 +164,13 @@ RVNetworkingErrorCode RVNetworkConnection::postMultipart(const QList<QPair<QStri
         head += delimiter + LINE_END + "Content-Disposition: form-data; name=" + quotedName(field.first) + LINE_END +
             LINE_END + field.second.toUtf8() + LINE_END;
     }
-    head += delimiter + LINE_END + "Content-Disposition: form-data; name=" + quotedName(theFile.type()) +
-        "; filename=" + quotedName(QFileInfo(theFile.file()).fileName()) + LINE_END + "Content-Type: image/jpeg" +
+    head += delimiter + LINE_END + "Content-Disposition: form-data; name=" + quotedName(theType) +
+        "; filename=" + quotedName(QFileInfo(theFile->fileName()).fileName()) + LINE_END + "Content-Type: image/jpeg" +
         LINE_END + LINE_END;
     const QByteArray tail = LINE_END + delimiter + "--" + LINE_END;
-    RVMultipartDevice body(head, theFile.file(), tail);
+    RVMultipartDevice body(head, theFile, tail);
     if (!body.open(QIODevice::ReadOnly)) {
-        qCWarning(rvNetworkingLog) << "RVNetworkConnection::postMultipart() -- cannot read" << theFile.file();
+        qCWarning(rvNetworkingLog) << "RVNetworkConnection::postMultipart() -- cannot read" << theFile->fileName();
         return RVNetworkingErrorCode(5004);
     }
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postMultipart() -- posting multipart: \n"
@@ -164,6 +179,8 @@ RVNetworkingErrorCode RVNetworkConnection::postMultipart(const QList<QPair<QStri
         return theManager->syncronPost(myUrl, &body, body.size(), contentType, theTimeoutSeconds, this, PROGRESS_SLOT);
     });
     const RVNetworkingErrorCode code = readReply(reply);
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    myRedirectTarget = target.isEmpty() ? QUrl() : myUrl.resolved(target);
     dropReply();
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postMultipart() -- received: \n"
                                           << RVNetworkLog::mask(QString::fromUtf8(myResult));
@@ -176,6 +193,11 @@ RVNetworkingErrorCode RVNetworkConnection::postFile(const QString &theUploadId, 
 {
     return postMultipart({{QStringLiteral("uplid"), theUploadId}},
                          RVUploadFile(QStringLiteral("upload"), theFile.absoluteFilePath()), theTimeoutSeconds);
+}
+
+RVNetworkingErrorCode RVNetworkConnection::postFile(const QString &theUploadId, QFile *theFile, int theTimeoutSeconds)
+{
+    return postForm({{QStringLiteral("uplid"), theUploadId}}, QStringLiteral("upload"), theFile, theTimeoutSeconds);
 }
 
 QDomDocument RVNetworkConnection::xmlResult() const

@@ -39,7 +39,9 @@ class QIODevice;
  * go only to the scheme, host and port of the first address, never along a redirection
  * elsewhere.
  * Names and values of the multipart form are UTF-8; a '"', CR or LF in a name or file
- * name is percent-encoded, values are sent unchanged. Bodies are logged only masked, to
+ * name is percent-encoded, values are sent unchanged. The form is read from the file as it
+ * is sent and can be sent again, so Qt repeats it on a new connection when the server
+ * closed the first one. Bodies are logged only masked, to
  * the body category of RVNetworkLog.
  *
  * Used in the thread that created it, one exchange at a time.
@@ -62,6 +64,9 @@ public:
                                         int theTimeoutSeconds);
     /// The fields "uplid" = theUploadId, the file as "upload".
     RVNetworkingErrorCode postFile(const QString &theUploadId, const QFileInfo &theFile, int theTimeoutSeconds);
+    /// The same with a file the caller opened for reading (and may have checked): it is
+    /// read through that handle only, never opened again by its name.
+    RVNetworkingErrorCode postFile(const QString &theUploadId, QFile *theFile, int theTimeoutSeconds);
     /// Replaces theTarget by the body only when the code is 0; otherwise the old file stays.
     RVNetworkingErrorCode downloadFile(const QFileInfo &theTarget, int theTimeoutSeconds,
                                        const RVNetworkAccessManager::HeaderMap &theHeaders = {});
@@ -75,6 +80,9 @@ public:
     QByteArray rawResult() const { return myResult; }
     /// -1 before any reply, 0 when a reply carried no status.
     qint64 httpCode() const { return myHttpCode; }
+    /// Where the reply to a posted form redirected to; empty when it did not. Forms are
+    /// never posted on to it.
+    QUrl redirectTarget() const { return myRedirectTarget; }
 
 public Q_SLOTS:
     /// Aborts the running exchange, which then ends with 3505.
@@ -99,9 +107,12 @@ private:
     /// Takes body and status of the reply and gives its code.
     RVNetworkingErrorCode readReply(QNetworkReply *theReply);
     void dropReply();
-    QString boundaryFor(const QList<QPair<QString, QString>> &theFields, const RVUploadFile &theFile) const;
+    RVNetworkingErrorCode postForm(const QList<QPair<QString, QString>> &theFields, const QString &theType,
+                                   QFile *theFile, int theTimeoutSeconds);
+    QString boundaryFor(const QList<QPair<QString, QString>> &theFields, const QString &theType, QFile *theFile) const;
 
     QUrl myUrl;
+    QUrl myRedirectTarget;
     QNetworkReply *myReply = nullptr;
     QByteArray myResult;
     qint64 myHttpCode = -1;

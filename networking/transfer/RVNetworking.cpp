@@ -62,9 +62,12 @@ RVNetworkConnection *RVNetworking::createNetworkConnection(const QUrl &theUrl, Q
 QByteArray RVNetworking::sendRequest(const QUrl &theUrl, const QString &theText, bool theDialUp, int theTimeoutSeconds)
 {
     myError->clear();
+    myRequestSent = false;
     bool dialedUp = false;
     for (;;) {
         const std::unique_ptr<RVNetworkConnection> connection(createNetworkConnection(theUrl, this));
+        connect(connection.get(), qOverload<qint64, qint64>(&RVNetworkConnection::progress), this,
+                [this](qint64 theSent, qint64) { myRequestSent = myRequestSent || theSent > 0; });
         const RVNetworkingErrorCode code = connection->postString(theText, theTimeoutSeconds);
         // Qt also reports a refused HTTP status as a network error; the status is what
         // callers tell apart (a 500 after the order finish may still have placed the order).

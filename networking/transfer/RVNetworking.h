@@ -36,6 +36,9 @@ public:
 
     /// The reply body; empty after an error.
     QByteArray sendRequest(const QUrl &theUrl, const QString &theText, bool theDialUp, int theTimeoutSeconds);
+    /// Whether the last sendRequest() got its text out, at least in part: a server may
+    /// have acted on it, whatever came back.
+    bool requestSent() const { return myRequestSent; }
     /// The reply as a new document that belongs to the caller; null when the body is empty.
     QDomDocument *sendNetworkRequest(const QUrl &theUrl, const QString &theText, bool theDialUp, int theTimeoutSeconds);
     /// Uploads theFile to theUrl without its query, whose items become the form fields, and
@@ -50,4 +53,5 @@ Q_SIGNALS:
 
 private:
     RVNetworkingError *const myError;
+    bool myRequestSent = false;
 };

@@ -1,22 +1,18 @@
 #include "networkingvotx/actions/RVUploadJobList.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
-
-#include <algorithm>
 
 RVUploadJobList::RVUploadJobList() = default;
 
 RVUploadJobList::RVUploadJobList(const QString &theOrderFolder, const QStringList &theHosts,
                                  const QStringList &theDomains)
-    : myOrderFolder(QFileInfo(theOrderFolder).canonicalFilePath())
-    , myHosts(theHosts)
-    , myDomains(theDomains)
+    : myPolicy(theOrderFolder, theHosts, theDomains)
 {
-    // A folder that does not exist allows nothing rather than everything.
-    if (myOrderFolder.isEmpty())
-        myOrderFolder = QStringLiteral("/nonexistent-order-folder");
+}
+
+RVUploadJobList::RVUploadJobList(const RVUploadPolicy &thePolicy)
+    : myPolicy(thePolicy)
+{
 }
 
 void RVUploadJobList::collectJobs(const QDomElement &theContent)
@@ -29,10 +25,10 @@ void RVUploadJobList::collectJobs(const QDomElement &theContent)
                 qMax(qint64(0), upload.firstChildElement(QStringLiteral("total_bytes")).text().trimmed().toLongLong());
         const QString file = upload.firstChildElement(QStringLiteral("filename")).text();
         const QString url = upload.firstChildElement(QStringLiteral("uplurl")).text();
-        if (restricted() && myRefused.isEmpty()) {
-            if (!fileAllowed(file))
+        if (myRefused.isEmpty()) {
+            if (!myPolicy.allowsFile(file))
                 myRefused = file;
-            else if (!urlAllowed(url))
+            else if (!myPolicy.allowsUrl(QUrl(url, QUrl::StrictMode)))
                 myRefused = url;
         }
         if (!myRefused.isEmpty())
@@ -41,28 +37,4 @@ void RVUploadJobList::collectJobs(const QDomElement &theContent)
         if (job.isValid())
             myJobs.append(job);
     }
-}
-
-bool RVUploadJobList::fileAllowed(const QString &theFile) const
-{
-    if (!QDir::isAbsolutePath(theFile))
-        return false;
-    // A link inside the folder counts where it points to.
-    const QFileInfo info(theFile);
-    const QString path = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(theFile);
-    return path.startsWith(myOrderFolder + QLatin1Char('/'));
-}
-
-bool RVUploadJobList::urlAllowed(const QString &theUrl) const
-{
-    const QUrl url(theUrl, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || !url.userInfo().isEmpty())
-        return false;
-    const QString host = url.host().toLower();
-    if (host.isEmpty())
-        return false;
-    return myHosts.contains(host, Qt::CaseInsensitive) ||
-        std::any_of(myDomains.cbegin(), myDomains.cend(), [&host](const QString &theDomain) {
-               return host.endsWith(QLatin1Char('.') + theDomain.toLower());
-           });
 }

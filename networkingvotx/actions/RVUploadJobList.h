@@ -1,6 +1,7 @@
 #pragma once
 
 #include "networkingvotx/actions/RVUploadJob.h"
+#include "networkingvotx/actions/RVUploadPolicy.h"
 #include "rvnetworkingvotx_export.h"
 
 #include <QDomElement>
@@ -11,9 +12,8 @@
 /*
  * The files an upload-control answer lists, with the upload's total bytes (taken from the
  * first answer that gives one). A server names local files and addresses, so a list made
- * for an order accepts only absolute paths inside the order folder and https addresses on
- * the allowed hosts; the first element that asks for anything else is kept as refused()
- * and never becomes a job. Upload answers are form texts of the lab:
+ * for an order accepts only what its RVUploadPolicy allows; the first element that asks
+ * for anything else is kept as refused() and never becomes a job. Upload answers are form texts of the lab:
  *
  *   <content>
  *     <upload>
@@ -32,6 +32,10 @@ public:
     /// Accepts files below theOrderFolder and https addresses whose host is one of
     /// theHosts or lies below one of theDomains.
     RVUploadJobList(const QString &theOrderFolder, const QStringList &theHosts, const QStringList &theDomains);
+    explicit RVUploadJobList(const RVUploadPolicy &thePolicy);
+
+    /// What later answers are checked against.
+    void setPolicy(const RVUploadPolicy &thePolicy) { myPolicy = thePolicy; }
 
     qint64 bytesTotal() const { return myBytesTotal; }
     QList<RVUploadJob> jobs() const { return myJobs; }
@@ -43,14 +47,8 @@ public:
     void collectJobs(const QDomElement &theContent);
 
 private:
-    bool restricted() const { return !myOrderFolder.isEmpty(); }
-    bool fileAllowed(const QString &theFile) const;
-    bool urlAllowed(const QString &theUrl) const;
-
     QList<RVUploadJob> myJobs;
     qint64 myBytesTotal = 0;
-    QString myOrderFolder;
-    QStringList myHosts;
-    QStringList myDomains;
+    RVUploadPolicy myPolicy;
     QString myRefused;
 };

@@ -3,6 +3,7 @@
 #include "networkingvotx/actions/RVNetworkingFactory.h"
 #include "networkingvotx/client/RVConfigVOTX.h"
 #include "networkingvotx/client/RVNetworkingController.h"
+#include "networkingvotx/client/RVNetworkingVOTX.h"
 #include "networkingvotx/log/RVNetworkingVOTXLog.h"
 
 #include <QDomElement>
@@ -39,6 +40,7 @@ RVVOTXServer RVNetworkLoadBalancer::server(bool theEstablishModemConnection, int
         return myServers.first();
     // An answer may replace the list while it is walked.
     const QList<RVVOTXServer> loadBalancers = myLoadBalancingServers;
+    myLastFailure = RVNetworkingNoError;
     bool establish = theEstablishModemConnection;
     for (RVVOTXServer loadBalancer : loadBalancers) {
         loadBalancer.ensureProtocol(QStringLiteral("https"));
@@ -56,8 +58,14 @@ bool RVNetworkLoadBalancer::askLoadBalancer(const RVVOTXServer &theLoadBalancer,
 {
     RVNetworkingController controller(RVNetworkingFactory::createLoadBalancingAction(
         theLoadBalancer, theEstablishModemConnection, theTimeoutSeconds));
-    if (!controller.runSilent())
+    if (!controller.runSilent()) {
+        // The action reports every failure as 5000; the transport's own outcome of the post
+        // is in the client's error.
+        if (myLastFailure == RVNetworkingNoError)
+            myLastFailure = RVNetworkingVOTX::instance()->error()->errorCode();
         return false;
+    }
+    myLastFailure = RVNetworkingNoError;
     const QDomElement content = controller.result().contentNode();
     const RVVOTXServer orderServer = serverOf(content);
     if (orderServer.isValid())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "networking/errors/RVNetworkingErrorCode.h"
 #include "networkingvotx/client/RVVOTXServer.h"
 #include "rvnetworkingvotx_export.h"
 
@@ -26,6 +27,9 @@ public:
     RVVOTXServer httpServer(bool theEstablishModemConnection, int theTimeoutSeconds) const;
     /// Drops every order server with the hosts of theServer.
     void removeServerUrls(RVVOTXServer theServer);
+    /// Why the first load-balancing server asked last time did not answer; 0 when one
+    /// answered or none was asked.
+    RVNetworkingErrorCode lastFailure() const { return myLastFailure; }
 
     QList<QUrl> loadBalancerUrls() const;
     void appendLoadBalancingServer(const QStringList &theUrls) const;
@@ -45,6 +49,7 @@ private:
                          int theTimeoutSeconds) const;
 
     mutable QList<RVVOTXServer> myServers;
+    mutable RVNetworkingErrorCode myLastFailure = RVNetworkingNoError;
     mutable QList<RVVOTXServer> myLoadBalancingServers;
     bool myOverwritten = false;
 };

@@ -7,10 +7,21 @@
 #include "networkingvotx/client/RVVOTXServer.h"
 
 #include <QEventLoop>
+#include <QNetworkReply>
 
 namespace {
 const RVNetworkingErrorCode NO_CONNECTION = RVNetworkingErrorCode(5005);
+const RVNetworkingErrorCode CERTIFICATE_NOT_VERIFIED = RVNetworkingErrorCode(5010);
+const RVNetworkingErrorCode SSL_HANDSHAKE_FAILED =
+    RVNetworkingErrorCode(RVNetworkingQtErrorBase + QNetworkReply::SslHandshakeFailedError);
+
+// Gateways and proxies in front of the order servers answer so when these are busy or down.
+bool isBusyStatus(RVNetworkingErrorCode theCode)
+{
+    const int status = theCode - RVNetworkingHttpErrorBase;
+    return status == 502 || status == 503 || status == 504;
 }
+} // namespace
 
 RVNetworkingVOTX *RVNetworkingVOTX::instance()
 {
@@ -35,6 +46,7 @@ RVNetworkingResult RVNetworkingVOTX::sendVOTXRequest(const QString &thePayload, 
                                                      bool theEstablishModemConnection, int theTimeoutSeconds)
 {
     RVNetworkingResult result;
+    myUnanswered = false;
     RVNetworkLoadBalancer *balancer = RVNetworkLoadBalancer::instance();
     const RVVOTXServer server = theUseHttps ? balancer->httpsServer(theEstablishModemConnection, theTimeoutSeconds)
                                             : balancer->httpServer(theEstablishModemConnection, theTimeoutSeconds);
@@ -45,12 +57,20 @@ RVNetworkingResult RVNetworkingVOTX::sendVOTXRequest(const QString &thePayload, 
             error()->raise(result.errorCode());
             return result;
         }
+        myUnanswered = requestSent();
+    } else if (balancer->lastFailure() == SSL_HANDSHAKE_FAILED) {
+        // The user declined the certificate: no busy server, and nothing to retry.
+        error()->raise(CERTIFICATE_NOT_VERIFIED);
     } else {
         RVNetworkingTest test;
         error()->raise(test.testNetwork() ? RVNetworkingServersBusyRetry : NO_CONNECTION);
     }
-    const RVNetworkingErrorCode code =
+    RVNetworkingErrorCode code =
         error()->errorCode() != RVNetworkingNoError ? error()->errorCode() : RVNetworkingInvalidXML;
+    if (isBusyStatus(code)) {
+        code = RVNetworkingServersBusyRetry;
+        error()->raise(code);
+    }
     result = RVNetworkingResult();
     result.raiseError(code);
     const RVNetworkingErrorSeverity severity = RVNetworkingError::severity(code);

@@ -13,6 +13,7 @@ class QEventLoop;
 class RVCoupon;
 class RVUploadJob;
 class RVUploadJobList;
+class RVUploadPolicy;
 class RVVOTXServer;
 
 /*
@@ -24,14 +25,23 @@ class RVVOTXServer;
  * load balancer again; certificate errors are never ignored here. setCancelled(true)
  * aborts the running request (3505). GUI thread only; never deleted.
  *
+ * A status of 502, 503 or 504 is a busy server (5000, retried after a countdown); when no
+ * load balancer answered because the user declined its certificate, the result is 5010.
+ *
  * The bulk upload posts the files the server asks for, one multipart POST each, and ends
- * with a stop request, in passes until the server accepts the stop. Only files of the
- * order folder (RVDirectoryConfig::fotoOrderPath()) go out, and only over https to the
- * order server's host or domain or a host of RVConfigVOTX::uploadHosts(); anything else a
- * server names fails the upload with 5003 naming it. At most ourMaximumUploadPasses
- * passes; a pass that lists no file waits first (2 s, doubling up to 30 s, cut short by a
- * cancel). A cancel lets the running file finish and sends no stop. Progress is in bytes,
- * or in KiB once an upload's total passes INT_MAX.
+ * with a stop request, in passes until the server accepts the stop. Only regular files of
+ * the order being sent (setOrderFolder(), checked on the opened file) go out, and only
+ * over https to the order server's host or domain or a host of
+ * RVConfigVOTX::uploadHosts(), never on along a redirection; anything else a server names
+ * fails the upload with 5008 naming it, in bulkUpload() as in its steps called alone. A
+ * file the server failed on (status 500 and above) or whose transfer broke ends the pass
+ * with severity 6, so the stop request asks what is still missing. At most
+ * ourMaximumUploadPasses passes; a pass that lists no file waits first (2 s, doubling up
+ * to 30 s, cut short by a cancel). A cancel lets the running file finish and sends no
+ * stop. Progress is in bytes, or in KiB once an upload's total passes INT_MAX.
+ *
+ * An order finish that was sent but got no answer read, whatever broke, is 5001: the
+ * order may have gone through and must not be sent again.
  */
 class RVNETWORKINGVOTX_EXPORT RVNetworkingVOTX : public RVNetworking
 {
@@ -54,21 +64,27 @@ public:
     /// Waits theMilliseconds between upload passes; a test puts its own clock here.
     using PassWait = std::function<void(int theMilliseconds)>;
 
-    /// The severity (RVNetworkingErrorSeverity) of the own error afterwards.
+    /// The severity (RVNetworkingErrorSeverity) of the own error afterwards; 6 also when
+    /// the server failed on the file (the own error then holds 10000 + its status).
     int uploadJob(const RVUploadJob &theJob);
     /// Stops at the first failure, or after a file when cancelled; 1 for an empty list.
     int uploadJobs(const RVUploadJobList &theList);
-    /// "bulk_start" or "bulk_stop"; reads the listed files when the severity is 0 or 6.
+    /// "bulk_start" or "bulk_stop"; reads the listed files when the severity is 0 or 6,
+    /// checked for the order being sent whatever theList allowed: 5008 for a refused one.
     int sendUploadCtrl(RVUploadJobList &theList, bool theStop);
     /// True when the server accepted the final stop.
     bool bulkUpload();
     /// Order id, order text and, when the answer has "payment", the payment addresses; each
-    /// pointer may be null. HTTP status 500 is reported as 5001: the order may have gone
-    /// through.
+    /// pointer may be null. Sent but not answered is reported as 5001: the order may have
+    /// gone through.
     bool sendOrderFinish(const QString &thePaymentQuery, QString *thePaymentUrl, QString *theSuccessUrl,
                          QString *theFailureUrl);
     /// An empty function restores the waiting event loop.
     void setPassWait(const PassWait &theWait);
+    /// The folder of the order being sent, the one its declaration was made for; the only
+    /// one files are uploaded from (none before it is set).
+    void setOrderFolder(const QString &theFolder) { myOrderFolder = theFolder; }
+    QString orderFolder() const { return myOrderFolder; }
 
     bool cancelled() const { return myCancelled; }
     /// Emits gotNewCoupon(theCoupon); the receiver owns it.
@@ -91,16 +107,21 @@ Q_SIGNALS:
 private:
     RVNetworkingVOTX() = default;
 
-    RVUploadJobList orderUploadList();
-    bool refuseUpload(const RVUploadJobList &theList);
+    /// What the order being sent may upload.
+    RVUploadPolicy uploadPolicy() const;
+    /// Raises 5008 naming what the server asked for; its severity.
+    int refuse(const QString &theNamed);
     void announceUpload(const RVUploadJobList &theList);
     void waitBetweenPasses(int theMilliseconds);
 
     bool myCancelled = false;
+    /// The last request's payload went out but no answer was read.
+    bool myUnanswered = false;
     PassWait myPassWait;
     QEventLoop *myWaitLoop = nullptr;
     /// Bytes per reported progress step of the running upload.
     qint64 myProgressUnit = 1;
     QString myOrderID;
     QByteArray myOrderTxt;
+    QString myOrderFolder;
 };

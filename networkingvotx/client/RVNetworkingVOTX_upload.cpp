@@ -1,8 +1,8 @@
 // The bulk upload and the order finish of RVNetworkingVOTX.
-#include "core/config/RVDirectoryConfig.h"
 #include "networking/transfer/RVNetworkConnection.h"
 #include "networkingvotx/actions/RVUploadJob.h"
 #include "networkingvotx/actions/RVUploadJobList.h"
+#include "networkingvotx/actions/RVUploadPolicy.h"
 #include "networkingvotx/actions/RVVOTXOrderFinishProcessingSlideShow.h"
 #include "networkingvotx/client/RVConfigVOTX.h"
 #include "networkingvotx/client/RVNetworkLoadBalancer.h"
@@ -21,6 +21,7 @@
 namespace {
 
 const RVNetworkingErrorCode FILE_DAMAGED = RVNetworkingErrorCode(5003);
+const RVNetworkingErrorCode UPLOAD_REFUSED = RVNetworkingErrorCode(5008);
 const RVNetworkingErrorCode ORDER_MAY_HAVE_GONE_THROUGH = RVNetworkingErrorCode(5001);
 const int CONTROL_TIMEOUT_SECONDS = 120;
 const int FILE_TIMEOUT_SECONDS = 900;
@@ -54,13 +55,29 @@ void RVNetworkingVOTX::setPassWait(const PassWait &theWait)
     myPassWait = theWait;
 }
 
+int RVNetworkingVOTX::refuse(const QString &theNamed)
+{
+    qCWarning(rvNetworkingVOTXLog) << "RVNetworkingVOTX -- refused to upload" << theNamed;
+    error()->raise(UPLOAD_REFUSED, theNamed);
+    return severityOf(UPLOAD_REFUSED);
+}
+
 int RVNetworkingVOTX::uploadJob(const RVUploadJob &theJob)
 {
-    QFileInfo file = theJob.file();
-    file.refresh();
-    if (theJob.fileSize() == 0) {
-        error()->raise(FILE_DAMAGED, file.absoluteFilePath());
-        return severityOf(error()->errorCode());
+    const RVUploadPolicy policy = uploadPolicy();
+    const QString path = theJob.file().absoluteFilePath();
+    if (!policy.allowsUrl(theJob.url()))
+        return refuse(theJob.url().toString());
+    if (!policy.allowsFile(path))
+        return refuse(path);
+    // Opened once and checked on the handle; the upload reads that very handle.
+    QFile file(path);
+    const RVUploadPolicy::Opening opening = policy.open(&file);
+    if (opening == RVUploadPolicy::Opening::Refused)
+        return refuse(path);
+    if (opening == RVUploadPolicy::Opening::Unreadable || file.size() == 0) {
+        error()->raise(FILE_DAMAGED, path);
+        return severityOf(FILE_DAMAGED);
     }
     std::unique_ptr<RVNetworkConnection> connection(RVNetworking::createNetworkConnection(theJob.url(), nullptr));
     if (myProgressUnit == 1) {
@@ -81,13 +98,23 @@ int RVNetworkingVOTX::uploadJob(const RVUploadJob &theJob)
             },
             Qt::DirectConnection);
     }
-    emit processingImage(file.absoluteFilePath());
-    const RVNetworkingErrorCode code = connection->postFile(theJob.uploadId(), file, FILE_TIMEOUT_SECONDS);
+    emit processingImage(path);
+    const RVNetworkingErrorCode code = connection->postFile(theJob.uploadId(), &file, FILE_TIMEOUT_SECONDS);
+    connection->disconnect(this);
+    const qint64 status = connection->httpCode();
+    // A form is never posted on to where a server sends it.
+    if (!connection->redirectTarget().isEmpty())
+        return refuse(connection->redirectTarget().toString());
+    if (status >= 500) {
+        // The server failed on this file: like a broken transfer, the stop request asks
+        // it what it still wants.
+        error()->raiseHttpError(int(status));
+        return RVNetworkingSeverityTryAgain;
+    }
     if (RVNetworkingError::severity(code) != RVNetworkingSeverityNone)
         error()->raise(code);
     else
         error()->raiseVOTXError(connection->xmlResult());
-    connection->disconnect(this);
     return severityOf(error()->errorCode());
 }
 
@@ -104,31 +131,27 @@ int RVNetworkingVOTX::uploadJobs(const RVUploadJobList &theList)
 
 int RVNetworkingVOTX::sendUploadCtrl(RVUploadJobList &theList, bool theStop)
 {
+    // Taken first: naming the order server may ask a load balancer, which sets the own error.
+    const RVUploadPolicy policy = uploadPolicy();
     const QString payload = RVVOTXRequestBuilder::buildUploadCtrlRequest(theStop ? QStringLiteral("bulk_stop")
                                                                                  : QStringLiteral("bulk_start"));
     const RVNetworkingResult result = sendVOTXRequestAsAction(payload, true, QString(), true, CONTROL_TIMEOUT_SECONDS);
     error()->raise(result.errorCode());
     const int severity = severityOf(result.errorCode());
-    if (severity == RVNetworkingSeverityNone || severity == RVNetworkingSeverityTryAgain)
-        theList.collectJobs(result.contentNode());
-    return severity;
+    if (severity != RVNetworkingSeverityNone && severity != RVNetworkingSeverityTryAgain)
+        return severity;
+    // Whoever made the list, the answer is read for the order being sent.
+    theList.setPolicy(policy);
+    theList.collectJobs(result.contentNode());
+    return theList.refused().isEmpty() ? severity : refuse(theList.refused());
 }
 
-RVUploadJobList RVNetworkingVOTX::orderUploadList()
+RVUploadPolicy RVNetworkingVOTX::uploadPolicy() const
 {
     QStringList hosts = RVConfigVOTX::instance()->uploadHosts();
     QStringList domains;
     orderServerHost(&hosts, &domains);
-    return RVUploadJobList(RVDirectoryConfig::instance()->fotoOrderPath(), hosts, domains);
-}
-
-bool RVNetworkingVOTX::refuseUpload(const RVUploadJobList &theList)
-{
-    if (theList.refused().isEmpty())
-        return false;
-    qCWarning(rvNetworkingVOTXLog) << "RVNetworkingVOTX::bulkUpload() -- refused to upload" << theList.refused();
-    error()->raise(FILE_DAMAGED, theList.refused());
-    return true;
+    return RVUploadPolicy(myOrderFolder, hosts, domains);
 }
 
 void RVNetworkingVOTX::announceUpload(const RVUploadJobList &theList)
@@ -155,9 +178,9 @@ bool RVNetworkingVOTX::bulkUpload()
 {
     setCancelled(false);
     emit startNewTask(tr("Datenübertragung vorbereiten"), 0, false, false);
-    RVUploadJobList list = orderUploadList();
+    RVUploadJobList list;
     int severity = sendUploadCtrl(list, false);
-    if (refuseUpload(list) || severity != RVNetworkingSeverityNone)
+    if (severity != RVNetworkingSeverityNone)
         return false;
     int wait = FIRST_PASS_WAIT_MS;
     for (int pass = 1;; ++pass) {
@@ -168,8 +191,6 @@ bool RVNetworkingVOTX::bulkUpload()
         if ((severity != RVNetworkingSeverityNone && severity != RVNetworkingSeverityTryAgain) || cancelled())
             return false;
         severity = sendUploadCtrl(list, true);
-        if (refuseUpload(list))
-            return false;
         if (severity == RVNetworkingSeverityNone)
             return true;
         if (severity != RVNetworkingSeverityTryAgain || cancelled())
@@ -203,12 +224,13 @@ bool RVNetworkingVOTX::sendOrderFinish(const QString &thePaymentQuery, QString *
         connect(&slideShow, &QTimeLine::finished, this, &RVNetworkingVOTX::slideShowFinished);
         connect(&slideShow, &RVVOTXOrderProcessingSlideShow::slideShowStarted, this, &RVNetworkingVOTX::startNewTask);
         slideShow.start();
+        myUnanswered = false;
         result = sendVOTXRequestAsAction(payload, true, QString(), true, FINISH_TIMEOUT_SECONDS);
         slideShow.stop();
         slideShow.disconnect(this);
     }
-    error()->raise(result.errorCode() == RVNetworkingHttpInternalServerError ? ORDER_MAY_HAVE_GONE_THROUGH
-                                                                             : result.errorCode());
+    // Sent but not answered: the order may have been placed, so it must not be sent again.
+    error()->raise(!result.isSuccess() && myUnanswered ? ORDER_MAY_HAVE_GONE_THROUGH : result.errorCode());
     if (!result.isSuccess())
         return false;
     const QDomElement content = result.contentNode();

@@ -78,6 +78,18 @@ void writeAttributes(QXmlStreamWriter &theWriter, const QDomElement &theElement)
         theWriter.writeAttribute(name, theElement.attribute(name));
 }
 
+// Qt's writer escapes a carriage return in attributes only; raw in text, a parser reads it
+// as a line feed. It is written as saved documents write it.
+void writeText(QXmlStreamWriter &theWriter, const QString &theText)
+{
+    const QStringList lines = theText.split(QLatin1Char('\r'));
+    theWriter.writeCharacters(lines.first());
+    for (int i = 1; i < lines.size(); ++i) {
+        theWriter.writeEntityReference(QStringLiteral("#xd"));
+        theWriter.writeCharacters(lines.at(i));
+    }
+}
+
 void writeElement(QXmlStreamWriter &theWriter, const QDomElement &theElement)
 {
     const QDomNodeList children = theElement.childNodes();
@@ -93,7 +105,7 @@ void writeElement(QXmlStreamWriter &theWriter, const QDomElement &theElement)
         if (child.isElement())
             writeElement(theWriter, child.toElement());
         else if (child.isCharacterData())
-            theWriter.writeCharacters(child.nodeValue());
+            writeText(theWriter, child.nodeValue());
     }
     theWriter.writeEndElement();
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QImage>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -99,7 +101,9 @@ TEST_F(RVRequestNetworkTest, severityChoosesTheDialog)
         {5005, B::Warning, network, B::Yes, ourAskSettings, B::Cancel, false, false},
         {1000, B::Warning, B::Retry | B::Cancel, B::Retry, ourAskRetry, B::Retry, true, false},
         {1000, B::Warning, B::Retry | B::Cancel, B::Retry, ourAskRetry, B::Cancel, false, false},
-        {2, B::Warning, B::Cancel, B::NoButton, QString(), B::Cancel, false, false},
+        // Wrong data may be tried again, say after the password was mended elsewhere.
+        {2, B::Warning, B::Retry | B::Cancel, B::Cancel, ourAskRetry, B::Cancel, false, false},
+        {2, B::Warning, B::Retry | B::Cancel, B::Cancel, ourAskRetry, B::Retry, true, false},
         {10404, B::Critical, B::Cancel, B::NoButton, QString(), B::Cancel, false, false},
         {7777, B::Critical, B::Cancel, B::NoButton, QString(), B::Cancel, false, false},
         // Severity 0 with a code other than 0: the coupon message, shown the fatal way.
@@ -128,6 +132,27 @@ TEST_F(RVRequestNetworkTest, severityChoosesTheDialog)
             EXPECT_EQ(shown.labels.value(B::Retry), ourRetryLabel);
         }
     }
+}
+
+// The wrong-password box as drawn: its text, and both buttons visible with their labels.
+TEST_F(RVRequestNetworkTest, theWrongDataBoxShowsItsRetryButton)
+{
+    QImage picture;
+    bool retryVisible = false;
+    RVModalAnswer answer;
+    answer.then([&picture, &retryVisible](QWidget *theWidget) {
+        auto *box = qobject_cast<QMessageBox *>(theWidget);
+        ASSERT_NE(box, nullptr);
+        picture = box->grab().toImage();
+        retryVisible = box->button(QMessageBox::Retry) && box->button(QMessageBox::Retry)->isVisible() &&
+            box->button(QMessageBox::Cancel)->isVisible();
+        RVModalAnswer::pressButton(box, QMessageBox::Retry);
+    });
+    EXPECT_TRUE(request->handleNetworkError(error(2)));
+    EXPECT_TRUE(answer.done());
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 200);
+    EXPECT_TRUE(retryVisible);
 }
 
 TEST_F(RVRequestNetworkTest, theParentIsKept)

@@ -156,7 +156,14 @@ const Row ourRows[] = {
     {5005, 5, "Keine Netzwerkverbindung vorhanden."},
     {5006, 4, "Der Server antwortet nicht (Ungültiges XML)."},
     {5007, 6, "Das Login kann nicht durchgeführt werden da der Server nicht erreichbar ist."},
+    {5008, 1,
+     "Der Server hat eine unsichere Adresse oder eine Datei außerhalb Ihrer Bestellung genannt (). Die Bestellung "
+     "wird abgebrochen. Bitte wenden Sie sich an den Support."},
     {5009, 2, "Die Bestellung bei Corvana konnte nicht durchgeführt werden."},
+    {5010, 1,
+     "Die sichere Verbindung zum Server konnte nicht überprüft werden, weil sein Zertifikat nicht als "
+     "vertrauenswürdig bestätigt wurde. Die Verbindung wird deshalb nicht aufgebaut. Bitte versuchen Sie es später "
+     "noch einmal."},
 };
 
 QString severityText(int theSeverity)
@@ -207,14 +214,15 @@ TEST(RVNetworkingErrorTest, everyListedCodeHasItsSeverityAndComposedString)
         EXPECT_EQ(listed.errorString(), expectedString(row));
         withMessage += row.message ? 1 : 0;
     }
-    EXPECT_EQ(withMessage, 84);
+    // The table's 84, and the refused upload request and the unverified certificate.
+    EXPECT_EQ(withMessage, 86);
     EXPECT_EQ(int(std::size(ourRows)) - withMessage, 15);
 }
 
 TEST(RVNetworkingErrorTest, unlistedCodesAreProgramErrorsWithoutMessage)
 {
     // 12345 is in no band; 3507 and 3705 are Qt errors without a row; 7777 means no result yet.
-    for (int code : {12345, 3507, 3705, 7777, 3, 1010, 5008, 10404}) {
+    for (int code : {12345, 3507, 3705, 7777, 3, 1010, 5011, 10404}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(RVNetworkingError::severity(RVNetworkingErrorCode(code)), RVNetworkingSeverityProgramError);
         EXPECT_TRUE(error(code).errorOccurred());

@@ -103,6 +103,39 @@ TEST(RVNetworkConnectionTest, postFileSendsTheUploadIdAndAMissingFileSendsNothin
     EXPECT_EQ(server.receivedRequests().size(), 1);
 }
 
+// A server that closes the connection while the form is on its way gets it again, whole, on
+// a new connection, or, when Qt does not try again (a reset that reaches it while it
+// writes plain http), the transport's code of severity 6: never the code of a body that
+// cannot be sent again (3705).
+TEST(RVNetworkConnectionTest, aFormCutOffByTheServerIsSentAgainWholeOrFailsWithATransportCode)
+{
+    RVTestTree tree;
+    QByteArray content(600 * 1024, Qt::Uninitialized);
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7 % 251);
+    const QString photo = tree.write(QStringLiteral("bild.jpg"), content);
+    for (int resets : {1, 2, 10}) {
+        SCOPED_TRACE(resets);
+        RVLoopbackHttpServer server;
+        server.page("/upload", "<ok/>");
+        server.setBodyLimit(2 * 1024 * 1024);
+        server.resetDuringBody("/upload", 64 * 1024, resets);
+        RVNetworkConnection connection(server.url("/upload"));
+        const RVNetworkingErrorCode code = connection.postFile(QStringLiteral("U-1"), QFileInfo(photo), 30);
+        EXPECT_GE(server.resets(), 1);
+        if (code != 0 || resets == 10) {
+            EXPECT_EQ(RVNetworkingError::severity(code), RVNetworkingSeverityTryAgain) << code;
+            continue;
+        }
+        EXPECT_EQ(connection.rawResult(), QByteArray("<ok/>"));
+        const QList<RVLoopbackHttpServer::Request> requests = server.receivedRequests();
+        ASSERT_EQ(requests.size(), 1);
+        const RVLoopbackHttpServer::Request &request = requests.first();
+        EXPECT_EQ(request.header("Content-Length").toLongLong(), request.bodySize);
+        EXPECT_TRUE(request.body.contains("Content-Type: image/jpeg\r\n\r\n" + content + "\r\n--"));
+    }
+}
+
 TEST(RVNetworkConnectionTest, postStringGivesTheTransportCodeAndTheStatus)
 {
     RVLoopbackHttpServer server;

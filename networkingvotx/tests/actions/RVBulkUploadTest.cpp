@@ -1,7 +1,9 @@
 #include "networkingvotx/actions/RVUploadJob.h"
 #include "networkingvotx/actions/RVUploadJobList.h"
+#include "networkingvotx/actions/RVUploadPolicy.h"
 #include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
 #include "testsupport/RVFuzzMutation.h"
+#include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QDomDocument>
@@ -10,6 +12,8 @@
 #include <QTimer>
 
 #include <climits>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,6 +69,52 @@ TEST_F(RVBulkUploadTest, twoPassesSendEveryFileWholeAndAnnounceTheirTasks)
         steps += step.at(0).toInt();
     EXPECT_GE(steps, total) << "byte increments of the posted forms";
     EXPECT_TRUE(myWaits.isEmpty()) << "a pass that brings files does not wait";
+}
+
+// The server closes the connection while the fifth of 32 files is on its way: the form goes
+// again on a new connection and every file arrives.
+TEST_F(RVBulkUploadTest, aConnectionResetDuringAFileSendsItAgainAndTheOrderGoesThrough)
+{
+    QStringList names;
+    for (int i = 1; i <= 32; ++i)
+        names.append(
+            orderFile(QStringLiteral("%1.jpg").arg(i, 4, 10, QLatin1Char('0')), 20000 + i * 100, char('a' + i)));
+    myFake->queue(UPLOAD_CONTROL, listing(names));
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    QObject receiver;
+    QObject::connect(votx(), &RVNetworkingVOTX::processingImage, &receiver, [this, &names](const QString &theFile) {
+        if (theFile == names.at(4))
+            myFake->http().resetDuringBody(RVFakeOrderServer::UPLOAD_PATH, 4096, 1);
+    });
+    ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
+    EXPECT_EQ(myFake->http().resets(), 1);
+    EXPECT_EQ(receivedHashes().size(), 32);
+    for (const QString &name : names)
+        EXPECT_EQ(receivedHashes().value(QFileInfo(name).fileName().toUtf8()), sha256(name)) << name.toStdString();
+    EXPECT_EQ(stops(), 1);
+}
+
+// Resets beyond what Qt tries again: that file fails with the transport's code, which asks
+// for another pass, so the stop goes out and the server lists the file again.
+TEST_F(RVBulkUploadTest, aFileTheServerKeepsCuttingOffEndsItsPassAndTheNextPassSendsIt)
+{
+    const QStringList names = {orderFile(QStringLiteral("1.jpg"), 30000),
+                               orderFile(QStringLiteral("2.jpg"), 30000, 'm'),
+                               orderFile(QStringLiteral("3.jpg"), 30000, 'x')};
+    myFake->queue(UPLOAD_CONTROL, listing(names));
+    myFake->queue(UPLOAD_CONTROL, listing(names.mid(1)), RETRY);
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    QObject receiver;
+    int sent = 0;
+    QObject::connect(votx(), &RVNetworkingVOTX::processingImage, &receiver, [this, &sent](const QString &) {
+        ++sent;
+        myFake->http().resetDuringBody(RVFakeOrderServer::UPLOAD_PATH, 4096, sent == 2 ? 10 : 0);
+    });
+    ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
+    EXPECT_EQ(stops(), 2) << "the failed file asks for the stop, whose answer lists the rest";
+    EXPECT_EQ(sent, 4);
+    for (const QString &name : names)
+        EXPECT_EQ(receivedHashes().value(QFileInfo(name).fileName().toUtf8()), sha256(name)) << name.toStdString();
 }
 
 TEST_F(RVBulkUploadTest, aStopAnsweredWithRetryAndNoFilesWaitsLongerEachTimeThenSendsItAgain)
@@ -145,14 +195,23 @@ TEST_F(RVBulkUploadTest, aCancelDuringTheSecondOfThreeFilesLetsItFinishAndSendsN
     EXPECT_EQ(stops(), 0);
 }
 
-// Whatever the server names, only files of the order go out, and only over https to the
-// order server's domain.
-TEST_F(RVBulkUploadTest, aRogueListingFailsWith5003NamingItAndNothingIsPosted)
+// Whatever the server names, only files of the order being sent go out, and only over
+// https to the order server's domain; the refusal says that the server named them.
+TEST_F(RVBulkUploadTest, aRogueListingFailsNamingItAndNothingIsPosted)
 {
     RVTestTree elsewhere;
     const QString outside = elsewhere.write(QStringLiteral("geheim.txt"), "secret");
     const QString link = myOrderFolder + QStringLiteral("/link.jpg");
     ASSERT_TRUE(QFile::link(outside, link));
+    // Another order's file, beside this order's folder in the photo-order folder.
+    const QString otherOrder = QFileInfo(myOrderFolder).absolutePath() + QStringLiteral("/ORDER-0000");
+    QDir().mkpath(otherOrder);
+    const QString other = otherOrder + QStringLiteral("/other.jpg");
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("fremd");
+    }
     const QString good = orderFile(QStringLiteral("good.jpg"), 100);
     const QByteArray upload =
         myFake->http().url(QString::fromLatin1(RVFakeOrderServer::UPLOAD_PATH)).toString().toUtf8();
@@ -166,6 +225,9 @@ TEST_F(RVBulkUploadTest, aRogueListingFailsWith5003NamingItAndNothingIsPosted)
         {QStringLiteral("/etc/passwd"), upload, QStringLiteral("/etc/passwd")},
         {QStringLiteral("../x"), upload, QStringLiteral("../x")},
         {myOrderFolder + QStringLiteral("/../x.jpg"), upload, myOrderFolder + QStringLiteral("/../x.jpg")},
+        {myOrderFolder + QStringLiteral("/../ORDER-0000/other.jpg"), upload,
+         myOrderFolder + QStringLiteral("/../ORDER-0000/other.jpg")},
+        {other, upload, other},
         {outside, upload, outside},
         {link, upload, link},
         {good, plain, QString::fromUtf8(plain)},
@@ -178,11 +240,90 @@ TEST_F(RVBulkUploadTest, aRogueListingFailsWith5003NamingItAndNothingIsPosted)
                       "<upload><filename>" + row.file.toUtf8() + "</filename><uplurl>" + row.url +
                           "</uplurl><uplid>1</uplid></upload>" + listing({good}));
         EXPECT_FALSE(votx()->bulkUpload());
-        EXPECT_EQ(votx()->error()->errorCode(), 5003);
-        EXPECT_TRUE(votx()->error()->errorString().contains(row.named)) << votx()->error()->errorString().toStdString();
+        EXPECT_EQ(votx()->error()->errorCode(), 5008);
+        const QString message = votx()->error()->errorString();
+        EXPECT_TRUE(message.contains(row.named)) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("außerhalb Ihrer Bestellung"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("beschädigt"))) << message.toStdString();
     }
     EXPECT_TRUE(myFake->uploads().isEmpty());
     EXPECT_EQ(stops(), 0);
+    QDir(otherOrder).removeRecursively();
+}
+
+// The steps called one by one check what bulkUpload() checks: a list made without an order
+// still gets no file of another folder, and a job made by hand is refused when it is sent.
+TEST_F(RVBulkUploadTest, theStepsCalledDirectlyRefuseWhatTheWholeUploadRefuses)
+{
+    RVTestTree elsewhere;
+    const QString outside = elsewhere.write(QStringLiteral("geheim.jpg"), "secret");
+    myFake->queue(UPLOAD_CONTROL, listing({outside}));
+    RVUploadJobList list;
+    EXPECT_EQ(votx()->sendUploadCtrl(list, false), 1);
+    EXPECT_EQ(votx()->error()->errorCode(), 5008);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(votx()->uploadJobs(list), 1);
+
+    const QString upload = myFake->http().url(QString::fromLatin1(RVFakeOrderServer::UPLOAD_PATH)).toString();
+    EXPECT_EQ(votx()->uploadJob(RVUploadJob(outside, upload, QStringLiteral("1"))), 1);
+    EXPECT_EQ(votx()->error()->errorCode(), 5008);
+    EXPECT_TRUE(votx()->error()->errorString().contains(outside)) << votx()->error()->errorString().toStdString();
+    const QString inside = orderFile(QStringLiteral("a.jpg"), 100);
+    const QString plain = QString(upload).replace(QStringLiteral("https://"), QStringLiteral("http://"));
+    EXPECT_EQ(votx()->uploadJob(RVUploadJob(inside, plain, QStringLiteral("2"))), 1);
+    EXPECT_EQ(votx()->error()->errorCode(), 5008);
+    EXPECT_TRUE(myFake->uploads().isEmpty());
+    EXPECT_EQ(votx()->uploadJob(RVUploadJob(inside, upload, QStringLiteral("3"))), 0);
+    EXPECT_EQ(receivedHashes().value("3"), sha256(inside));
+}
+
+// An upload address that sends the form on to plain http is not followed; the message says
+// that the server named an unsafe address.
+TEST_F(RVBulkUploadTest, aRedirectionOfAnUploadToPlainHttpIsRefusedAsAnUnsafeAddress)
+{
+    const QString file = orderFile(QStringLiteral("a.jpg"), 5000);
+    myFake->queue(UPLOAD_CONTROL, listing({file}));
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    RVLoopbackHttpServer plain;
+    plain.page(RVFakeOrderServer::UPLOAD_PATH, "<ok/>");
+    const QByteArray target = plain.url(QString::fromLatin1(RVFakeOrderServer::UPLOAD_PATH)).toString().toUtf8();
+    myFake->http().respond(RVFakeOrderServer::UPLOAD_PATH, [target](const RVLoopbackHttpServer::Request &) {
+        RVLoopbackHttpServer::Answer moved;
+        moved.status = 307;
+        moved.location = target;
+        return moved;
+    });
+    EXPECT_FALSE(votx()->bulkUpload());
+    EXPECT_EQ(votx()->error()->errorCode(), 5008);
+    const QString message = votx()->error()->errorString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(target))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("unsichere Adresse"))) << message.toStdString();
+    EXPECT_TRUE(plain.receivedRequests().isEmpty());
+}
+
+// A busy or failing server is no program error: 502, 503 and 504 read as busy servers
+// (5000, retried after a countdown); a 500 for one file is a failure of that file, which
+// the stop request sorts out.
+TEST_F(RVBulkUploadTest, aBusyServerReadsAsBusyAndAFailedFileGoesInTheNextPass)
+{
+    for (Fault fault : {Fault::Status502, Fault::Status503, Fault::Status504}) {
+        SCOPED_TRACE(int(fault));
+        myFake->queueFault(UPLOAD_CONTROL, fault);
+        EXPECT_FALSE(votx()->bulkUpload());
+        EXPECT_EQ(votx()->error()->errorCode(), 5000);
+        EXPECT_EQ(votx()->error()->severity(), RVNetworkingSeverityServersBusy);
+    }
+
+    const QStringList names = {orderFile(QStringLiteral("1.jpg"), 3000), orderFile(QStringLiteral("2.jpg"), 3000, 'p')};
+    myFake->queue(UPLOAD_CONTROL, listing(names));
+    myFake->queue(UPLOAD_CONTROL, listing(names), RETRY);
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    myFake->queueUploadFault(Fault::Status500);
+    ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
+    EXPECT_EQ(stops(), 2);
+    EXPECT_EQ(myFake->uploads().size(), 3);
+    for (const QString &name : names)
+        EXPECT_EQ(receivedHashes().value(QFileInfo(name).fileName().toUtf8()), sha256(name)) << name.toStdString();
 }
 
 TEST_F(RVBulkUploadTest, anAllowedUploadHostOfTheEditionIsAccepted)
@@ -218,6 +359,44 @@ TEST(RVUploadJobListTest, theTotalComesFromTheFirstNonZeroValueAndInvalidEntries
     list.collectJobs(content(QByteArray()));
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(list.bytesTotal(), Q_INT64_C(5000000000)) << "later answers do not change it";
+}
+
+// The open handle decides: a name inside the folder that leads outside, a pipe (opened
+// without blocking) and a folder are refused; a link that stays inside is followed.
+TEST(RVUploadPolicyTest, theOpenedFileMustBeARegularFileInsideTheFolder)
+{
+    RVTestTree order;
+    RVTestTree elsewhere;
+    const QString inside = order.write(QStringLiteral("a.jpg"), "inhalt");
+    const QString outside = elsewhere.write(QStringLiteral("b.jpg"), "fremd");
+    const QString toOutside = order.path(QStringLiteral("raus.jpg"));
+    const QString toInside = order.path(QStringLiteral("drin.jpg"));
+    ASSERT_TRUE(QFile::link(outside, toOutside));
+    ASSERT_TRUE(QFile::link(inside, toInside));
+    const QString pipe = order.path(QStringLiteral("rohr.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QDir().mkpath(order.path(QStringLiteral("ordner.jpg")));
+    const RVUploadPolicy policy(order.path(), {}, {});
+    using Opening = RVUploadPolicy::Opening;
+    const QList<QPair<QString, Opening>> cases = {
+        {inside, Opening::Opened},
+        {toInside, Opening::Opened},
+        {toOutside, Opening::Refused},
+        {outside, Opening::Refused},
+        {pipe, Opening::Refused},
+        {order.path(QStringLiteral("ordner.jpg")), Opening::Refused},
+        {order.path(QStringLiteral("fehlt.jpg")), Opening::Unreadable},
+    };
+    for (const auto &row : cases) {
+        QFile file(row.first);
+        EXPECT_EQ(int(policy.open(&file)), int(row.second)) << row.first.toStdString();
+        EXPECT_EQ(file.isOpen(), row.second == Opening::Opened) << row.first.toStdString();
+    }
+    QFile file(inside);
+    ASSERT_EQ(int(policy.open(&file)), int(Opening::Opened));
+    EXPECT_EQ(file.readAll(), QByteArray("inhalt"));
+    QFile unrestricted(outside);
+    EXPECT_EQ(int(RVUploadPolicy().open(&unrestricted)), int(Opening::Opened));
 }
 
 TEST(RVUploadJobTest, aSparseFileOfThreeGibibytesHasItsSizeAndIsNotDamaged)
@@ -356,6 +535,93 @@ TEST(RVUploadJobListFuzzTest, mangledListingsNeverReachBeyondTheOrder)
             ASSERT_TRUE(job.url().host().endsWith(QStringLiteral(".lab.example"))) << seed;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Kept out of the thread-sanitizer run: 3 GiB through TLS there would take minutes.
+class RVBulkUploadMemoryTest : public RVOrderRoadFixture
+{
+protected:
+    static constexpr qint64 LARGE = 40 * 1024 * 1024;
+    static constexpr qint64 SPARSE = Q_INT64_C(3) << 30;
+    static constexpr long MAXIMUM_GROWTH_MIB = 64;
+
+    static long peakResidentMiB()
+    {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss / 1024;
+    }
+
+    /// theSize bytes of a pattern, written a mebibyte at a time.
+    QString writtenFile(const QString &theName, qint64 theSize) const
+    {
+        const QString path = myOrderFolder + QLatin1Char('/') + theName;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray block(1024 * 1024, Qt::Uninitialized);
+        for (qint64 written = 0; written < theSize; written += block.size()) {
+            for (int i = 0; i < block.size(); ++i)
+                block[i] = char((written / block.size() + i * 13) % 251);
+            file.write(block.constData(), qMin(qint64(block.size()), theSize - written));
+        }
+        return path;
+    }
+
+    /// A file of theSize bytes that holds data only at its start and its end.
+    QString sparseFile(const QString &theName, qint64 theSize) const
+    {
+        const QString path = myOrderFolder + QLatin1Char('/') + theName;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Anfang");
+        EXPECT_TRUE(file.resize(theSize - 4));
+        file.seek(theSize - 4);
+        file.write("Ende");
+        return path;
+    }
+};
+
+// A file beyond the 32 MiB reply cap and a sparse one of 3 GiB go through the whole bulk
+// upload streamed: in a child of its own, whose peak resident memory grows by less than
+// 64 MiB, and the server's digest of each is the file's.
+TEST_F(RVBulkUploadMemoryTest, largeFilesGoOutStreamedWithTheirDigests)
+{
+    if (RVTestChild::isChild()) {
+        // A server that outlives a slow run on a loaded machine.
+        myFake = std::make_unique<RVFakeOrderServer>(authority(), 200, 900000);
+        balancer()->setLoadBalancingServers({RVVOTXServer(myFake->helloUrl().toString(), QString())});
+        const QStringList names = {writtenFile(QStringLiteral("large.jpg"), LARGE),
+                                   sparseFile(QStringLiteral("video.mp4"), SPARSE)};
+        myFake->queue(UPLOAD_CONTROL, listing(names, LARGE + SPARSE));
+        myFake->answer(UPLOAD_CONTROL, QByteArray());
+        const long before = peakResidentMiB();
+        const bool uploaded = votx()->bulkUpload();
+        const long growth = peakResidentMiB() - before;
+        bool digests = receivedHashes().size() == names.size();
+        for (const QString &name : names)
+            digests = digests && receivedHashes().value(QFileInfo(name).fileName().toUtf8()) == sha256(name);
+        RVTestChild::report(QStringLiteral("%1 %2 %3").arg(uploaded).arg(digests).arg(growth));
+        return;
+    }
+    RVTestChild child;
+    child.setMemoryLimit(1024);
+    // Freed blocks stay resident in AddressSanitizer's quarantine; a small one keeps the
+    // measure to what the upload holds.
+    const QString options = qEnvironmentVariable("ASAN_OPTIONS");
+    child.start({{QStringLiteral("ASAN_OPTIONS"),
+                  (options.isEmpty() ? QString() : options + QLatin1Char(':')) +
+                      QStringLiteral("quarantine_size_mb=8:thread_local_quarantine_size_kb=256")}});
+    // The child writes nothing while 3 GiB go, the longer on a loaded machine.
+    const QStringList report = child.waitForReport(240000).split(QLatin1Char(' '));
+    EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).toStdString();
+    ASSERT_EQ(report.size(), 3) << child.standardError().right(3000).toStdString();
+    EXPECT_EQ(report.at(0), QStringLiteral("1")) << "uploaded";
+    EXPECT_EQ(report.at(1), QStringLiteral("1")) << "the server's digests are the files'";
+    EXPECT_LT(report.at(2).toLong(), MAXIMUM_GROWTH_MIB) << "peak resident growth in MiB";
 }
 
 } // namespace

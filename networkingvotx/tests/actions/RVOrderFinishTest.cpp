@@ -2,10 +2,12 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
 const QByteArray FINISH = "orderfinish_request";
+using Fault = RVFakeOrderServer::Fault;
 
 class RVOrderFinishTest : public RVOrderRoadFixture
 {
@@ -64,6 +66,50 @@ TEST_F(RVOrderFinishTest, statusFiveHundredIsReportedAsAnOrderThatMayHaveGoneThr
     myFake->answer(FINISH, QByteArray(), 4);
     EXPECT_FALSE(finish(nullptr, nullptr, nullptr));
     EXPECT_EQ(votx()->error()->errorCode(), 4);
+}
+
+// Once the finish request reached the server, no answer means the order may have gone
+// through: the user is told not to send it again. One that never left says what failed.
+TEST_F(RVOrderFinishTest, aFinishThatWasSentButNotAnsweredWarnsThatTheOrderMayHaveGoneThrough)
+{
+    const struct
+    {
+        const char *name;
+        Fault fault;
+        bool cancel;
+    } cases[] = {
+        {"no answer, then the wait ends", Fault::Hang, true},
+        {"connection dropped in the answer", Fault::Dropped, false},
+        {"empty answer", Fault::EmptyBody, false},
+        {"status 503", Fault::Status503, false},
+        {"status 500", Fault::Status500, false},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        myFake->fault(row.fault);
+        const int before = myFake->count(FINISH);
+        QObject receiver;
+        QTimer poll;
+        if (row.cancel) {
+            QObject::connect(&poll, &QTimer::timeout, &receiver, [this, before, &poll] {
+                if (myFake->count(FINISH) > before) {
+                    poll.stop();
+                    votx()->setCancelled(true);
+                }
+            });
+            poll.start(10);
+        }
+        EXPECT_FALSE(finish(nullptr, nullptr, nullptr));
+        votx()->setCancelled(false);
+        EXPECT_EQ(myFake->count(FINISH), before + 1);
+        EXPECT_EQ(votx()->error()->errorCode(), 5001) << votx()->error()->errorString().toStdString();
+        // A dropped connection drops the server; the next request asks the balancer again.
+        forgetOrderServers();
+    }
+    myFake->fault(Fault::None);
+    balancer()->setLoadBalancingServers({RVVOTXServer(RVFakeOrderServer::refusedUrl().toString(), QString())});
+    EXPECT_FALSE(finish(nullptr, nullptr, nullptr));
+    EXPECT_NE(votx()->error()->errorCode(), 5001) << "never sent";
 }
 
 // The wait messages reach the host through the client's signals while the server takes

@@ -9,7 +9,6 @@
 #include "networkingvotx/tests/client/RVOrderServerFixture.h"
 #include "testsupport/RVFakeOrderServer.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -91,9 +90,12 @@ protected:
         RVOrderServerFixture::SetUp();
         myFake = std::make_unique<RVFakeOrderServer>(authority());
         balancer()->setLoadBalancingServers({RVVOTXServer(myFake->helloUrl().toString(), QString())});
-        myOrderFolder = QDir(RVDirectoryConfig::instance()->fotoOrderPath()).canonicalPath();
+        // The order being sent has its own folder beside those of other orders.
+        myOrderFolder =
+            QDir(RVDirectoryConfig::instance()->fotoOrderPath()).canonicalPath() + QStringLiteral("/ORDER-0001");
         QDir(myOrderFolder).removeRecursively();
         QDir().mkpath(myOrderFolder);
+        votx()->setOrderFolder(myOrderFolder);
         RVVOTXSession::instance()->setSessionOpen(QString::fromLatin1(SESSION_ID));
         votx()->setPassWait([this](int theMilliseconds) { myWaits.append(theMilliseconds); });
     }
@@ -102,6 +104,7 @@ protected:
     {
         votx()->setPassWait({});
         votx()->setCancelled(false);
+        votx()->setOrderFolder(QString());
         QDir(myOrderFolder).removeRecursively();
         RVOrderServerFixture::TearDown();
     }
@@ -122,15 +125,7 @@ protected:
         return path;
     }
 
-    static QByteArray sha256(const QString &thePath)
-    {
-        QFile file(thePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArray();
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&file);
-        return hash.result().toHex();
-    }
+    static QByteArray sha256(const QString &thePath) { return RVFakeOrderServer::sha256(thePath); }
 
     /// The upload-control content listing theFiles, in order.
     QByteArray listing(const QStringList &theFiles, qint64 theTotal = 0) const

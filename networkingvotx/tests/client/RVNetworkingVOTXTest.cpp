@@ -58,6 +58,9 @@ TEST_F(RVNetworkingVOTXTest, failuresMapToTheirCodesAndDropTheServerOnlyWhenUnre
         {"HTML page with status 200", html, 5006, true},
         {"truncated reply", answer(reply("<ok/>").left(40)), 5006, true},
         {"status 500", answer(reply("<ok/>"), 500), 10500, true},
+        {"status 502, busy", answer("<html>Bad Gateway</html>", 502), 5000, true},
+        {"status 503, busy", answer("<html>Service Unavailable</html>", 503), 5000, true},
+        {"status 504, busy", answer("<html>Gateway Timeout</html>", 504), 5000, true},
         {"status 404", answer("nicht da", 404), 10404, true},
         {"status 302 without a body",
          [] {
@@ -124,6 +127,30 @@ TEST_F(RVNetworkingVOTXTest, anUntrustedCertificateFailsWithAnSslCodeAndIsNotRet
     EXPECT_EQ(int(result.errorCode()), 3506);
     for (const RVLoopbackHttpServer::Request &request : untrusted.receivedRequests())
         EXPECT_TRUE(request.method.isEmpty()) << "no request may pass an unchecked handshake";
+}
+
+// A load balancer whose certificate the user declined is no busy server: the message says
+// that the secure connection could not be verified, and nothing counts down to a retry.
+TEST_F(RVNetworkingVOTXTest, aDeclinedCertificateOfTheLoadBalancerSaysSoWithoutACountdown)
+{
+    const RVTestCertificate stranger = RVTestCertificate::server(QStringLiteral("127.0.0.1"));
+    RVLoopbackHttpServer untrusted;
+    untrusted.useTls(stranger.certificate(), stranger.privateKey());
+    untrusted.route(HELLO, answer(helloNaming(myOrderServer->url(QStringLiteral("/votx2.3/")))));
+    balancer()->setLoadBalancingServers(
+        {RVVOTXServer(untrusted.url(QString::fromLatin1(HELLO)).toString(), QString())});
+    myOrderServer->route("/check", answer("da"));
+    RVConfigVOTX::instance()->setBuiltIns({}, {myOrderServer->url(QStringLiteral("/check"))});
+    RVConfigVOTX::instance()->setNetworkCheckUrls(QDomElement());
+    const RVNetworkingResult result = send();
+    EXPECT_EQ(int(result.errorCode()), 5010);
+    const RVNetworkingError *error = RVNetworkingVOTX::instance()->error();
+    EXPECT_EQ(int(error->errorCode()), 5010);
+    EXPECT_NE(error->severity(), RVNetworkingSeverityServersBusy);
+    EXPECT_TRUE(error->errorString().contains(QStringLiteral("sichere Verbindung")))
+        << error->errorString().toStdString();
+    EXPECT_FALSE(error->errorString().contains(QStringLiteral("ausgelastet"))) << error->errorString().toStdString();
+    EXPECT_EQ(requestsTo(*myOrderServer, CONTROLLER), 0);
 }
 
 TEST_F(RVNetworkingVOTXTest, aCancelDuringASlowDripEndsTheCallQuickly)

@@ -203,8 +203,9 @@ TEST_F(RVVOTXRequestTest, awkwardValuesComeBackIntact)
 
 TEST_F(RVVOTXRequestTest, randomValuesComeBackIntact)
 {
-    // Characters of markup and of escapes, and a few beyond ASCII; none that XML cannot hold.
-    const QString alphabet = QStringLiteral("<>&\"';]=?/ ax\t\n\u00fc\u20ac#!-");
+    // Characters of markup and of escapes, line ends (a raw carriage return would read back
+    // as a line feed) and a few beyond ASCII; none that XML cannot hold.
+    const QString alphabet = QStringLiteral("<>&\"';]=?/ ax\t\n\r\u00fc\u20ac#!-");
     QRandomGenerator random(97);
     for (int round = 0; round < 300; ++round) {
         QString value;
@@ -214,9 +215,12 @@ TEST_F(RVVOTXRequestTest, randomValuesComeBackIntact)
         // Reading drops text that is only white space; the writer keeps it.
         if (value.trimmed().isEmpty())
             continue;
-        EXPECT_EQ(root(B::buildCouponCheckRequest(value)).firstChildElement(QStringLiteral("couponid")).text(), value)
-            << round;
-        EXPECT_EQ(root(B::buildRegisterFeatureRequest(value)).attribute(QStringLiteral("feature")), value) << round;
+        const QString coupon = B::buildCouponCheckRequest(value);
+        EXPECT_EQ(root(coupon).firstChildElement(QStringLiteral("couponid")).text(), value) << round;
+        const QString feature = B::buildRegisterFeatureRequest(value);
+        EXPECT_EQ(root(feature).attribute(QStringLiteral("feature")), value) << round;
+        // Qt's DOM keeps a raw carriage return, a server's parser reads it as a line feed.
+        EXPECT_FALSE(coupon.contains(QLatin1Char('\r')) || feature.contains(QLatin1Char('\r'))) << round;
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include "networkingvotx/processors/RVOrderProcessor.h"
 
-#include <QRegExp>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 const RVNetworkingErrorCode NO_REPLY = RVNetworkingErrorCode(5002);
@@ -63,10 +64,12 @@ QString RVSoapXVPLogin::buildPostPayLoad(const QString &theUser, const QString &
 
 QString RVSoapXVPLogin::buildValidToken(const QString &theAnswer) const
 {
-    static const QRegExp theTokenRegExp(QStringLiteral("^\\{.*\"access_token\":\".*\".*\\}$"));
-    // A copy: QRegExp keeps match state.
-    QRegExp tokenRegExp(theTokenRegExp);
-    if (!tokenRegExp.exactMatch(theAnswer))
+    // Read as JSON, however the endpoint lays it out; the order server gets the whole
+    // answer, as the partner sent it.
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(theAnswer.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject() ||
+        document.object().value(QStringLiteral("access_token")).toString().isEmpty())
         return QString();
     return theAnswer + QStringLiteral("OAUTH2");
 }

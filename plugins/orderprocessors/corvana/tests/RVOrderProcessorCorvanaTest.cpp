@@ -175,6 +175,39 @@ TEST_F(RVOrderProcessorCorvanaTest, aRenewalWhileAProjectRequestWaitsGivesTheNex
     EXPECT_EQ(projects.at(1).header("Authorization"), QByteArray("OAuth A2"));
 }
 
+// The session's own timer, forced to fire 100 ms after a renewal, renews the token again
+// while the creation waits 600 ms for its answer: that renewal runs inside the wait without
+// a deadlock, and every request sent after it carries the new token, never the old one.
+TEST_F(RVOrderProcessorCorvanaTest, theRenewalTimerFiringDuringAWaitingRequestNeitherBlocksNorSendsTheOldToken)
+{
+    int armed = 0;
+    // The login's lifetime, then 100 ms after the first renewal, then the lifetime again.
+    myProcessor.session().setRenewalDelay([&armed](int theMs) { return ++armed == 2 ? 100 : theMs; });
+    ASSERT_EQ(login().errorCode(), 0);
+    answerTokens("{\"access_token\":\"A2\",\"refresh_token\":\"R2\",\"expires_in\":\"3600\"}");
+    myProcessor.session().updateAccessToken();
+    ASSERT_EQ(armed, 2);
+    answerTokens("{\"access_token\":\"A3\",\"refresh_token\":\"R3\",\"expires_in\":\"3600\"}");
+    RVLoopbackHttpServer::Answer late = json(entry("4711", "NOCART"));
+    late.delayMs = 600;
+    myPartner->route(PROJECTS, late);
+    forgetRequests();
+    RVExternalOrderData order;
+    order.addOrderItem(bookItem(9181, 0));
+    EXPECT_TRUE(myProcessor.declareExternalOrder(&order));
+    const QList<RVLoopbackHttpServer::Request> renewals = requestsTo(TOKENS);
+    ASSERT_EQ(renewals.size(), 1) << "renewed by the timer while the creation waited";
+    EXPECT_TRUE(renewals.first().body.contains("refresh_token=R2"));
+    EXPECT_EQ(armed, 3);
+    EXPECT_EQ(myProcessor.session().accessToken(), QStringLiteral("A3"));
+    myPartner->route("/rest/project/@me/@self/4711", json(entry("4711", "PURCH")));
+    EXPECT_TRUE(myProcessor.checkExternalOrderBought(&order));
+    const QList<RVLoopbackHttpServer::Request> projects = requestsTo("/rest/");
+    ASSERT_EQ(projects.size(), 2);
+    EXPECT_EQ(projects.at(0).header("Authorization"), QByteArray("OAuth A2")) << "sent before the renewal";
+    EXPECT_EQ(projects.at(1).header("Authorization"), QByteArray("OAuth A3"));
+}
+
 TEST_F(RVOrderProcessorCorvanaTest, aBookIsDeclaredAsTheGoldenProjectOnTheEndPointsPort)
 {
     ASSERT_EQ(login().errorCode(), 0);

@@ -7,7 +7,9 @@
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVModalAnswer.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace {
@@ -59,6 +61,19 @@ protected:
     }
 
     static QString pwd() { return RVCustomer::instance()->get(CUSTOMER_FIELD_PWD); }
+
+    /// The partner accepts from now on, and the box's "Noch einmal versuchen" is pressed.
+    void acceptAndTryAgain(QWidget *theBox)
+    {
+        answerTokens(TOKEN_ANSWER);
+        for (QAbstractButton *button : qobject_cast<QMessageBox *>(theBox)->buttons())
+            if (button->text() == QStringLiteral("Noch einmal versuchen")) {
+                button->click();
+                return;
+            }
+        ADD_FAILURE() << "no retry offered";
+        RVModalAnswer::pressButton(theBox, QMessageBox::Cancel);
+    }
 
     RVEditionFiles myEdition;
     std::unique_ptr<RVLoopbackHttpServer> myPartner;
@@ -115,21 +130,68 @@ TEST_F(RVOrderProcessorNordanaTest, aRefusedPartnerLoginIsShownAndRetriedOnlyWhe
     reset.behaviour = RVLoopbackHttpServer::Behaviour::ResetMidBody;
     myPartner->route(TOKENS, reset);
     RVModalAnswer answers;
-    answers.thenOn("QMessageBox", [this](QWidget *theBox) {
-        answerTokens(TOKEN_ANSWER);
-        for (QAbstractButton *button : qobject_cast<QMessageBox *>(theBox)->buttons())
-            if (button->text() == QStringLiteral("Noch einmal versuchen")) {
-                button->click();
-                return;
-            }
-        ADD_FAILURE() << "no retry offered";
-        RVModalAnswer::pressButton(theBox, QMessageBox::Cancel);
-    });
+    answers.thenOn("QMessageBox", [this](QWidget *theBox) { acceptAndTryAgain(theBox); });
     EXPECT_EQ(processor.login(QStringLiteral("anna"), QStringLiteral("richtig")).errorCode(), 0);
     EXPECT_TRUE(answers.done());
     EXPECT_EQ(myPartner->receivedRequests().size(), 3);
     EXPECT_EQ(myFake->count("session_request"), 1);
     EXPECT_EQ(myFake->count("userupdate_request"), 1);
+    EXPECT_EQ(pwd(), QStringLiteral("NORDANA"));
+}
+
+// The token answer is read as JSON, however it is laid out; the order server still gets the
+// partner's whole answer with the marker.
+TEST_F(RVOrderProcessorNordanaTest, aTokenAnswerInOrdinaryJsonLayoutIsAccepted)
+{
+    const QByteArray layouts[] = {
+        R"({"access_token": "tok-1", "token_type": "bearer"})",
+        "{\n  \"token_type\" : \"bearer\",\n  \"access_token\" : \"tok-1\",\n  \"expires_in\" : 3600\n}\n",
+        R"(  {"expires_in":3600,"access_token":"tok-1"}  )",
+    };
+    RVOrderProcessorNordana processor;
+    for (const QByteArray &layout : layouts) {
+        SCOPED_TRACE(layout.constData());
+        answerTokens(layout);
+        RVVOTXSession::instance()->setSessionClosed();
+        const int before = myFake->received().size();
+        // An accepted answer shows no message; one that shows up is closed and counted.
+        bool shown = false;
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&shown] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = true;
+                box->reject();
+            }
+        });
+        guard.start(10);
+        EXPECT_EQ(processor.login(QStringLiteral("anna"), QStringLiteral("geheim")).errorCode(), 0);
+        EXPECT_FALSE(shown);
+        bool ticketSent = false;
+        for (const RVFakeOrderServer::Received &received : myFake->received().mid(before))
+            ticketSent |= received.root == "session_request" &&
+                received.body.contains(QString::fromUtf8(layout + "OAUTH2").toHtmlEscaped().toUtf8());
+        EXPECT_TRUE(ticketSent);
+    }
+    for (const QByteArray &refused : {QByteArray(R"({"access_token": ""})"), QByteArray(R"(["access_token", "x"])"),
+                                      QByteArray(R"({"access_token": "x")")}) {
+        answerTokens(refused);
+        RVModalAnswer answers;
+        answers.thenOn("QMessageBox", [](QWidget *theBox) { RVModalAnswer::pressButton(theBox, QMessageBox::Cancel); });
+        EXPECT_EQ(processor.login(QStringLiteral("anna"), QStringLiteral("geheim")).errorCode(), 1008)
+            << refused.constData();
+    }
+}
+
+// A wrong password offers to try again; asked to, the partner login runs once more.
+TEST_F(RVOrderProcessorNordanaTest, aWrongPasswordOffersToTryAgain)
+{
+    answerTokens(R"({"error":"invalid_grant"})", 401);
+    RVOrderProcessorNordana processor;
+    RVModalAnswer answers;
+    answers.thenOn("QMessageBox", [this](QWidget *theBox) { acceptAndTryAgain(theBox); });
+    EXPECT_EQ(processor.login(QStringLiteral("anna"), QStringLiteral("geheim")).errorCode(), 0);
+    EXPECT_TRUE(answers.done());
+    EXPECT_EQ(myPartner->receivedRequests().size(), 2);
     EXPECT_EQ(pwd(), QStringLiteral("NORDANA"));
 }
 
