@@ -1,5 +1,6 @@
 #include "core/cmdline/RVCommandLineParser.h"
 #include "core/cmdline/RVTranslationInit.h"
+#include "core/log/RVStyleSheetWarnings.h"
 #include "core/platform/RVPlatformIndependent.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 #include "viewer/config/RVCommandLineOptionFactory.h"
@@ -18,7 +19,10 @@ int main(int argc, char **argv)
 {
     RVCommandLineOptionFactory::instance();
     RVPlatformIndependent::instance()->setupPluginPaths(QString::fromLocal8Bit(argv[0]));
+    VDStartUp::quietDebugMessages();
     auto application = std::make_unique<QApplication>(argc, argv);
+    // Qt checks the style sheets again for every widget they style.
+    const RVStyleSheetWarnings styleSheetWarnings;
     RVCommandLineParser::instance()->setCommandLine(argc, argv);
     RVTranslationInit::initTranslation();
     VDStartUp::setResourceDir();

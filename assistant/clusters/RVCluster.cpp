@@ -6,6 +6,7 @@
 #include "foto/cache/RVFotoAccess.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -256,9 +257,12 @@ QString RVCluster::describeTimestamp() const
     else
         dates = QStringLiteral("%1 - %2").arg(shortDate(firstDate), shortDate(lastDate));
 
-    const QDir firstFolder = RVFotoAccess::localFileInfo(firstItem()->foto()).dir();
-    if (!(firstFolder == RVFotoAccess::localFileInfo(lastItem()->foto()).dir()))
+    // Photos without a local file (an empty file info, whose folder is ".") name no folder.
+    const QFileInfo firstFile = RVFotoAccess::localFileInfo(firstItem()->foto());
+    const QFileInfo lastFile = RVFotoAccess::localFileInfo(lastItem()->foto());
+    if (firstFile.filePath().isEmpty() || lastFile.filePath().isEmpty() || firstFile.dir() != lastFile.dir())
         return dates;
+    const QDir firstFolder = firstFile.dir();
     QString folder = firstFolder.dirName();
     if (!folder.isEmpty())
         folder[0] = folder.at(0).toUpper();

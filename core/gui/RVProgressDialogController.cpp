@@ -60,16 +60,17 @@ void RVProgressDialogController::openProgress(const QString &theLabel, int theTo
     myProgressDialog->setAutoReset(false);
     myProgressDialog->setMinimumDuration(0);
     myProgressDialog->setWindowTitle(tr("Bitte warten"));
-    // A new dialog starts with the current state, whatever the redraw throttle says.
+    // A new dialog starts with the current state, whatever the redraw throttle says; the
+    // label first, so that no update writes an older one.
     myProgressDialog->setValue(theCurrentStep);
     {
         const std::lock_guard<std::recursive_mutex> lock(myMutex);
         myMaximumSteps = theTotalSteps;
         myCurrentStep = theCurrentStep;
+        myLabelText = theLabel;
     }
-    setProgress(theCurrentStep);
-    setLabelText(theLabel);
-    myProgressDialog->setFixedSize(DIALOG_SIZE);
+    fireUpdate();
+    fitDialog();
     myProgressDialog->show();
     connect(myProgressDialog, &QProgressDialog::canceled, this, &RVProgressDialogController::processCanceled);
 }
@@ -169,8 +170,10 @@ void RVProgressDialogController::fireUpdate()
     myUpdateTimer.stop();
     if (myProgressDialog) {
         const std::lock_guard<std::recursive_mutex> lock(myMutex);
-        if (myProgressDialog->labelText() != myLabelText)
+        if (myProgressDialog->labelText() != myLabelText) {
             myProgressDialog->setLabelText(myLabelText);
+            fitDialog();
+        }
         if (myProgressDialog->maximum() != myMaximumSteps)
             myProgressDialog->setMaximum(myMaximumSteps);
         if (myProgressDialog->value() != myCurrentStep)
@@ -179,16 +182,26 @@ void RVProgressDialogController::fireUpdate()
     myLastUpdate = now();
 }
 
+void RVProgressDialogController::fitDialog()
+{
+    // The dialog never shrinks below its usual size, and grows for a label that needs more.
+    myProgressDialog->setFixedSize(DIALOG_SIZE.expandedTo(myProgressDialog->sizeHint()));
+}
+
 void RVProgressDialogController::setCancelButtonText(const QString &theText)
 {
-    if (myProgressDialog)
+    if (myProgressDialog) {
         myProgressDialog->setCancelButtonText(theText);
+        fitDialog();
+    }
 }
 
 void RVProgressDialogController::removeCancelButton()
 {
-    if (myProgressDialog)
+    if (myProgressDialog) {
         myProgressDialog->setCancelButton(nullptr);
+        fitDialog();
+    }
 }
 
 bool RVProgressDialogController::wasCancelled()

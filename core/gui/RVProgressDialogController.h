@@ -16,7 +16,8 @@ class QWidget;
 /*
  * Drives a modal progress dialog for work that reports steps. The dialog is redrawn at
  * once when two seconds have passed since the last redraw or the work is done; changes in
- * between are shown together by a 500 ms timer. Closing keeps the steps, total, label and
+ * between are shown together by a 500 ms timer. The dialog is 300 x 100 pixels, larger
+ * when its label needs more. Closing keeps the steps, total, label and
  * parent, so reopenProgress() shows the dialog again as it was. Lives in the GUI thread.
  */
 class RVCORE_EXPORT RVProgressDialogController : public QObject
@@ -63,6 +64,8 @@ public slots:
 
 private:
     void updateRule();
+    /// 300 x 100 pixels, or what the label and buttons need when that is more.
+    void fitDialog();
     QDateTime now() const;
 
     // Recursive: updateRule() and fireUpdate() re-enter, and so do setters that a modal setValue()'s events run.

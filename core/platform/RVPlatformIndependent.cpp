@@ -363,6 +363,9 @@ void RVPlatformIndependent::initStyleSheets(const QString &theFileName) const
         if (zero >= 0)
             bytes.truncate(zero);
         sheet = QString::fromLatin1(bytes);
+    } else {
+        qCWarning(rvCoreLog).noquote() << QStringLiteral("The style sheet %1 cannot be read: %2")
+                                              .arg(QDir::cleanPath(file.fileName()), file.errorString());
     }
     sheet.replace(QStringLiteral("PATH_TO_ICONS"), resources + QStringLiteral("/guiwidgets/icons/"));
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))

@@ -42,8 +42,12 @@ QString iconPath(const QString &theFileName)
 
 bool RVGUIWidgetsConfig::setResourceDir(const QString &theDir)
 {
-    if (!QDir(theDir).exists())
+    if (!QDir(theDir).exists()) {
+        qCWarning(rvGuiWidgetsLog).noquote()
+            << QStringLiteral("The GUI resource folder %1 is missing; %2 stays in use")
+                   .arg(QDir::cleanPath(theDir), RVGUIWidgetsConfigImpl::myResourceDir);
         return false;
+    }
     RVGUIWidgetsConfigImpl::myResourceDir = theDir;
     return true;
 }

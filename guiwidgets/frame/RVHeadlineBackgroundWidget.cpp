@@ -28,16 +28,21 @@ RVHeadlineBackgroundWidget::RVHeadlineBackgroundWidget(const RVHeadlineStyle *th
 void RVHeadlineBackgroundWidget::paintBackground(QPainter *thePainter, int theWidth, const QImage &theStart,
                                                  const QImage &theMiddle, const QImage &theEnd, int theTileWidth)
 {
-    const int middleWidth = theMiddle.width();
-    const int step = theTileWidth == -1 ? middleWidth : qMin(theTileWidth, middleWidth);
     thePainter->drawImage(0, 0, theStart);
-    thePainter->drawImage(theStart.width(), 0, theMiddle);
-    const QRect tile(middleWidth - step, 0, step, theMiddle.height());
-    for (int x = theStart.width() + middleWidth; x < theWidth && step >= 1; x += step) {
-        if (step == middleWidth)
-            thePainter->drawImage(x, 0, theMiddle);
-        else
-            thePainter->drawImage(QPoint(x, 0), theMiddle, tile);
+    if (theTileWidth == 0) {
+        const int stretched = qMax(0, theWidth - theStart.width() - theEnd.width());
+        thePainter->drawImage(QRect(theStart.width(), 0, stretched, theMiddle.height()), theMiddle);
+    } else {
+        const int middleWidth = theMiddle.width();
+        const int step = theTileWidth == -1 ? middleWidth : qMin(theTileWidth, middleWidth);
+        thePainter->drawImage(theStart.width(), 0, theMiddle);
+        const QRect tile(middleWidth - step, 0, step, theMiddle.height());
+        for (int x = theStart.width() + middleWidth; x < theWidth && step >= 1; x += step) {
+            if (step == middleWidth)
+                thePainter->drawImage(x, 0, theMiddle);
+            else
+                thePainter->drawImage(QPoint(x, 0), theMiddle, tile);
+        }
     }
     thePainter->drawImage(theWidth - theEnd.width(), 0, theEnd);
 }

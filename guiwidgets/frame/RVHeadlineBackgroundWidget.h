@@ -11,7 +11,8 @@ class RVHeadlineStyle;
 /*
  * The three-piece background of a header bar: the start picture at the left, the middle
  * picture after it and then repeated (whole, or its rightmost tileWidth columns) up to
- * the right edge, and the end picture over the right edge. Its height is the tallest
+ * the right edge, or with a tile width of 0 stretched over the whole room between start
+ * and end, and the end picture over the right edge. Its height is the tallest
  * picture's. The wizard status bar derives from it.
  */
 class RVGUIWIDGETS_EXPORT RVHeadlineBackgroundWidget : public QWidget
@@ -22,7 +23,8 @@ public:
     /// theStyle is used only while constructing; a null style gives no pictures.
     RVHeadlineBackgroundWidget(const RVHeadlineStyle *theStyle, int theTileWidth, QWidget *theParent);
 
-    /// Paints the pieces across theWidth; a step below 1 repeats nothing.
+    /// Paints the pieces across theWidth; a tile width of 0 stretches the middle, another
+    /// step below 1 repeats nothing.
     static void paintBackground(QPainter *thePainter, int theWidth, const QImage &theStart, const QImage &theMiddle,
                                 const QImage &theEnd, int theTileWidth);
 

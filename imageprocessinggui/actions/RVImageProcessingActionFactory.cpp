@@ -64,7 +64,7 @@ void RVImageProcessingActionFactory::createActions()
         auto *action = new QAction(nullptr);
         setExtentedTooltip(action, entry.toolTip, QString());
         qCDebug(rvImageProcessingGuiLog) << "IconName : " << entry.iconId;
-        // The ":marenta/" pictures are resources of the viewer program.
+        // The ":marenta/" pictures are compiled into this library (resources/marenta.qrc).
         action->setIcon(entry.iconId.startsWith(QLatin1String(":marenta"))
                             ? QIcon(entry.iconId)
                             : RVGUIWidgetsConfig::loadIconById(entry.iconId));

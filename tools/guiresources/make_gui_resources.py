@@ -161,14 +161,16 @@ def decode_png(data):
 
 
 def theme_svg(name, most):
-    """The size to draw an action icon at and the file of its Breeze design: the largest
-    design up to most pixels at its own size, where its lines are sharpest, unless that
-    leaves more than a quarter of the room empty; then it is drawn filling the room."""
+    """The size to draw an icon at and the file of its Breeze design: the largest design up
+    to most pixels at its own size, where its lines are sharpest, unless that leaves more
+    than a quarter of the room empty; then it is drawn filling the room. A name without a
+    folder ("status/dialog-warning") is one of the action icons."""
+    folder, _, name = name.rpartition('/')
     for size in THEME_SIZES:
-        path = os.path.join(BREEZE, 'actions', str(size), name + '.svg')
+        path = os.path.join(BREEZE, folder or 'actions', str(size), name + '.svg')
         if size <= most and os.path.exists(path):
             return (size if size >= 0.75 * most else most), path
-    raise SystemExit('Breeze has no action icon %s of at most %d pixels (package breeze-icon-theme)' % (name, most))
+    raise SystemExit('Breeze has no icon %s of at most %d pixels (package breeze-icon-theme)' % (name, most))
 
 
 def theme_picture(name, w, h, face):
@@ -529,7 +531,7 @@ def logo(icon_id, label, colour, width=132, height=40):
 # The effects' actions and the editing docks' buttons: one lettered disc per id.
 EDITING_ICONS = [
     ('ico_wb_gamma', 'G'), ('ico_oil_canvas', 'O'), ('ico_tone_seperation', 'T'), ('ico_charcoal', 'K'),
-    ('ico_sepia', 'S'), ('ico_motion_blur', 'B'), ('ico_relief2', 'R'), ('ico_swirl', 'V'), ('ico_arc', 'A'),
+    ('ico_sepia', 'S'), ('ico_tint', 'E'), ('ico_motion_blur', 'B'), ('ico_relief2', 'R'), ('ico_swirl', 'V'), ('ico_arc', 'A'),
     ('ico_explosion', 'E'), ('ico_black_white', 'W'), ('ico_implosion', 'I'), ('ico_posterize', 'P'),
     ('ico_strong_contur', 'K'), ('ico_weak_contur', 'k'), ('ico_blur', 'W'), ('ico_contrast', 'C'),
     ('ico_wave', 'W'), ('ico_prisma', 'P'), ('ico_water_wave', 'R'), ('ico_3d_tiles', '3'),
@@ -596,16 +598,29 @@ STEP_DIGITS = {
 }
 
 
+def step_icon(icon_id, digit, rim, face):
+    c = Canvas(32, 32)
+    c.disc(16, 16, 15, rim + (255,))
+    c.disc(16, 16, 12, face + (255,))
+    for row, bits in enumerate(STEP_DIGITS[digit]):
+        for col, bit in enumerate(bits):
+            if bit == '1':
+                c.rect(11 + 2 * col, 9 + 2 * row, 2, 2, (255, 255, 255, 255))
+    icon(icon_id, c)
+
+
 def date_dialog_step_icons():
-    for digit, rows in STEP_DIGITS.items():
-        c = Canvas(32, 32)
-        c.disc(16, 16, 15, (230, 120, 40, 255))
-        c.disc(16, 16, 12, (245, 150, 70, 255))
-        for row, bits in enumerate(rows):
-            for col, bit in enumerate(bits):
-                if bit == '1':
-                    c.rect(11 + 2 * col, 9 + 2 * row, 2, 2, (255, 255, 255, 255))
-        icon('ico_step_' + digit, c)
+    for digit in STEP_DIGITS:
+        step_icon('ico_step_' + digit, digit, (230, 120, 40), (245, 150, 70))
+
+
+def order_assistant_step_icons():
+    """The steps of the order assistant; its last step reads "CD" or "net" by the way the
+    order goes."""
+    for name, digit, rim, face in (('01', '1', (40, 110, 190), (70, 140, 220)), ('02', '2', (40, 110, 190), (70, 140, 220)),
+                                   ('03-cd', '3', (120, 90, 180), (150, 120, 210)),
+                                   ('03-net', '3', (40, 150, 110), (70, 180, 140))):
+        step_icon('ico_BestAssi-Step-' + name, digit, rim, face)
 
 
 # The order markers: on the thumbnails (marked, handed over) and over the single-image view.
@@ -630,6 +645,44 @@ def sandglass_icon():
     fill_polygon(c, [(22, 14), (42, 14), (32, 27)], (220, 180, 90, 255))
     fill_polygon(c, [(32, 40), (42, 50), (22, 50)], (220, 180, 90, 255))
     icon('ico_sandglass', c)
+
+
+# The photo explorer, the photo sources, the templates' pickers, the price list and the
+# address check: (id, letter of the disc, face colour, size). The theme table draws most of
+# them; the photo services keep their letter in the colour of their brand.
+LIBRARY_ICONS = [
+    ('ico_copy', 'K', 16), ('ico_directory', 'O', 16), ('ico_refresh', 'A', 16), ('ico_sort_name', 'N', 16),
+    ('ico_sort_date', 'D', 16), ('ico_sort_rating', 'B', 16), ('ico_show_name', 'T', 16),
+    ('ico_show_search_results', 'S', 16), ('ico_image_in_product', 'V', 20), ('ico_saved_layout', 'L', 22),
+    ('ico_multicolor', 'F', 20), ('ico_expressable', 'E', 16), ('ico_info_RarerezAvav', 'I', 32),
+    ('ico_warning_RarerezAvav', '?', 32),
+]
+SERVICE_ICONS = [
+    ('ico_facebook', 'F', (59, 89, 152)), ('ico_flickr_16px', 'F', (0, 99, 220)),
+    ('ico_instagram', 'I', (193, 53, 132)), ('ico_picasa_home', 'P', (120, 60, 160)),
+    ('ico_picasa_web', 'P', (200, 60, 60)), ('ico_vantera_16px', 'V', (30, 120, 110)),
+]
+
+
+def library_icons():
+    for i, (icon_id, letter, size) in enumerate(LIBRARY_ICONS):
+        button(icon_id, letter, (40 + 9 * i, 120, 190 - 7 * i), size)
+    for icon_id, letter, colour in SERVICE_ICONS:
+        button(icon_id, letter, colour, 16)
+    logo('ico_vantera_tessaro', 'TESSARO', (30, 120, 110), 110, 32)
+
+
+# The pictures that two effects name as ":marenta/<file>", compiled into the library of the
+# effect actions: (file, Breeze icon), in the size of the other effects' icons.
+VIEWER = os.path.join(ROOT, '..', 'imageprocessinggui', 'resources', 'marenta')
+VIEWER_PICTURES = [('emboss.png', 'draw-calligraphic'), ('effectSketch.png', 'tool_pen')]
+
+
+def viewer_pictures():
+    os.makedirs(VIEWER, exist_ok=True)
+    for name, theme_name in VIEWER_PICTURES:
+        canvas, source = theme_picture(theme_name, 24, 24, None)
+        canvas.png(os.path.join(VIEWER, name), source)
 
 
 def main():
@@ -691,6 +744,8 @@ def main():
     editing_icons()
     mark_for_order_pictures()
     date_dialog_step_icons()
+    order_assistant_step_icons()
+    library_icons()
     order_marker_icons()
     sandglass_icon()
     viewer_action_icons()
@@ -709,6 +764,7 @@ def main():
         shutil.copyfile(source, os.path.join(ICONS, name))
 
     write_cursors()
+    viewer_pictures()
 
 
 def bmp1(path, rows):

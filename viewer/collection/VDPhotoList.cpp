@@ -372,13 +372,20 @@ const VDPhoto *VDPhotoList::findNewCurrentPhoto(bool thePreferParent) const
     return myCurrent == count - 1 ? myPhotoList.at(count - 2) : myPhotoList.at(myCurrent + 1);
 }
 
-void VDPhotoList::sortBy(LessThan theLessThan)
+void VDPhotoList::sortKeepingCurrent(LessThan theLessThan)
 {
     if (myPhotoList.isEmpty())
         return;
     QList<const VDPhoto *> sorted = myPhotoList;
     std::sort(sorted.begin(), sorted.end(), theLessThan);
     setPhotos(sorted);
+}
+
+void VDPhotoList::sortBy(LessThan theLessThan)
+{
+    if (myPhotoList.isEmpty())
+        return;
+    sortKeepingCurrent(theLessThan);
     firstImage();
 }
 

@@ -52,6 +52,8 @@ public:
     void invalidatePhotos(const QList<const VDPhoto *> &thePhotos);
     /// Sorts (not stably) and makes the first photo current; nothing for an empty list.
     void sortBy(LessThan theLessThan);
+    /// Sorts (not stably); the current photo stays current.
+    void sortKeepingCurrent(LessThan theLessThan);
     /// Camera make to model, trimmed and simplified, one entry per listed photo.
     QMultiMap<QString, QString> makerModelMap() const;
     QStringList cameraMakes() const;

@@ -37,9 +37,13 @@ void VDPhotoSelection::reloadList(const VDPhoto *theKeep)
     const QList<const VDPhoto *> &present = myList.photoList();
     if (QSet<const VDPhoto *>(result.begin(), result.end()) != QSet<const VDPhoto *>(present.begin(), present.end()))
         myList.setPhotos(result, theKeep);
-    if (myLessThan) {
-        myList.sortBy(myLessThan);
+    // Sorting around the current photo, so that keeping a photo asks no other photo's
+    // save question on the way.
+    if (myLessThan && theKeep && myList.photoList().contains(theKeep)) {
+        myList.sortKeepingCurrent(myLessThan);
         myList.setCurrentPhotoTo(theKeep);
+    } else if (myLessThan) {
+        myList.sortBy(myLessThan);
     }
     myList.blockSignals(false);
     myList.emitListChanged();

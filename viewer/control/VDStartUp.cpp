@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 
 #include <cmath>
@@ -54,6 +55,11 @@ void VDStartUp::showMainWindow(VDPhotoToolAdministration *theAdministration)
     window->showMaximized();
     if (config->showMarkForOrderButton() == VDCommunicationWithVKH::EDIT_IMAGE)
         window->enterEditImageMode();
+}
+
+void VDStartUp::quietDebugMessages()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 }
 
 void VDStartUp::setResourceDir()

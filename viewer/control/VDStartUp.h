@@ -25,6 +25,9 @@ public:
     /// watch the main window, titles the window and shows it maximised; in the start mode
     /// EDIT_IMAGE the window is in edit mode before the event loop runs.
     static void showMainWindow(VDPhotoToolAdministration *theAdministration);
+    /// Debug messages are off unless the user switches a category on (QT_LOGGING_RULES,
+    /// which takes precedence); warnings and worse are kept.
+    static void quietDebugMessages();
     /// The GUI resources lie in "../Resources/guiwidgets/" beside the program's folder.
     static void setResourceDir();
     /// The bundle folder of a program in theApplicationDir, or empty when the program does

@@ -5,9 +5,9 @@
 #include "ui_VDMetaDataSearchWidget.h"
 #include "viewer/collection/VDPhotoListManager.h"
 #include "viewer/config/VDPhotoToolConfig.h"
+#include "viewer/control/VDStartUp.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -30,8 +30,7 @@ VDMetaDataSearchWidget::VDMetaDataSearchWidget(QWidget *theParent)
     , myForm(std::make_unique<Ui_VDMetaDataSearchWidget>())
 {
     setObjectName(QStringLiteral("RVMetaDataSearchWidget"));
-    RVGUIWidgetsConfig::setResourceDir(QCoreApplication::applicationDirPath() +
-                                       QStringLiteral("/Resources/guiwidgets/"));
+    VDStartUp::setResourceDir();
     RVGUIWidgetsConfig::loadIconList(RVGUIWidgetsConfig::resource(QStringLiteral("icons-liste.xml")));
     myForm->setupUi(this);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);

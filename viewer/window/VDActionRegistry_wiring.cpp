@@ -40,6 +40,21 @@ void triggerOn(Sender *theSender, Signal theSignal, QAction *theAction)
     });
 }
 
+/// theKey triggers theAction anywhere in the application, switched on and off with the
+/// action as its own keys are: a disabled action neither runs nor takes the key from the
+/// widget that has the focus.
+void addApplicationKey(QWidget &theParent, const QKeySequence &theKey, QAction *theAction)
+{
+    auto *shortcut = new QShortcut(theKey, &theParent);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    const auto follow = [shortcut, theAction] {
+        shortcut->setEnabled(theAction->isEnabled() && theAction->isVisible());
+    };
+    follow();
+    QObject::connect(theAction, &QAction::changed, shortcut, follow);
+    QObject::connect(shortcut, &QShortcut::activated, theAction, &QAction::trigger);
+}
+
 /// The dock's three save buttons: save as, discard, and save (without request unless stated).
 template <class Dock>
 void connectSaveButtons(Dock &theDock, QAction *theSaveAs, QAction *theDiscard, QAction *theSave)
@@ -230,12 +245,8 @@ void VDActionRegistry::connectWithGraphicsView(VDMainWindow &theWindow)
 void VDActionRegistry::addActionsToGraphicsView(VDMainWindow &theWindow)
 {
     theWindow.addActions(myActions);
-    auto *next = new QShortcut(QKeySequence(Qt::Key_Space), &theWindow);
-    next->setContext(Qt::ApplicationShortcut);
-    connect(next, &QShortcut::activated, myNextImage, &QAction::trigger);
-    auto *previous = new QShortcut(QKeySequence(Qt::Key_Backspace), &theWindow);
-    previous->setContext(Qt::ApplicationShortcut);
-    connect(previous, &QShortcut::activated, myPreviousImage, &QAction::trigger);
+    addApplicationKey(theWindow, QKeySequence(Qt::Key_Space), myNextImage);
+    addApplicationKey(theWindow, QKeySequence(Qt::Key_Backspace), myPreviousImage);
 }
 
 void VDActionRegistry::addActionsToToolbar(VDToolbar *theToolbar)

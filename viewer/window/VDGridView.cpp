@@ -30,6 +30,7 @@ VDGridView::VDGridView()
 
     setListModel(*model);
     setItemDelegate(new VDPhotoThumbnailDelegate(this, nullptr, MAIN_VIEW));
+    VDPhotoThumbnailDelegate::setDarkGround(*this);
 
     connect(this, &QAbstractItemView::doubleClicked, this, &VDGridView::handlePhotoDoubleClicked);
     connect(this, &QAbstractItemView::pressed, this, &VDGridView::handlePhotoClicked);

@@ -23,6 +23,7 @@ VDListView::VDListView(QWidget *theParent, VDListViewMode theMode)
     setDragEnabled(true);
     // The delegate starts in MAIN_VIEW whatever the mode; setMode brings both into line.
     setItemDelegate(myDelegate);
+    VDPhotoThumbnailDelegate::setDarkGround(*this);
 
     auto *model = new VDPhotoListModel(QStringLiteral("MainSelection"));
     model->setParent(this);

@@ -85,6 +85,7 @@ void VDNavBar::initNavBar()
     showBasket(VDPhotoToolConfig::instance()->showMarkForOrderButtonInNavbar());
 
     VDActionRegistry *actions = VDActionRegistry::instance();
+    connect(actions->orderImage(), &QAction::changed, this, [this] { showBasket(myBasketWanted); });
     const std::pair<RVNavBar::NavButtonName, QAction *> toolTips[] = {
         {RVNavBar::DeleteImage, actions->deletePhoto()},
         {RVNavBar::GotoFirst, actions->firstImage()},

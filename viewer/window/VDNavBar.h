@@ -107,7 +107,8 @@ private:
     static int zoomToSliderPos(double thePercent);
     /// Full screen on while the parent is windowed, off while it is full screen.
     void showFullScreenButtonsByParent();
-    /// The basket of the navigation control, when theWanted and the order action is enabled.
+    /// The basket of the navigation control, when theWanted and the order action is enabled;
+    /// it follows later changes of the action until the next call.
     void showBasket(bool theWanted);
 
     RVPixmapButton *myOrderPushButton = nullptr;
@@ -115,6 +116,7 @@ private:
     QPushButton *myCancelPushButton = nullptr;
     QPushButton *myShoppingCardPushButton = nullptr;
     int myShownRating = -2;
+    bool myBasketWanted = false;
     int myThumbnailSize = 0;
     bool mySliderIsZoom = true;
     RVNavBar *myNavBar = nullptr;

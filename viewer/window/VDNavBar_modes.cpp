@@ -81,6 +81,7 @@ void VDNavBar::showFullScreenButtonsByParent()
 
 void VDNavBar::showBasket(bool theWanted)
 {
+    myBasketWanted = theWanted;
     // Where ordering is off the basket would only mark the photo behind a greyed command.
     myNavBar->setMarkForOrderVisible(theWanted && VDActionRegistry::instance()->orderImage()->isEnabled());
 }
@@ -124,7 +125,7 @@ void VDNavBar::startSlideShow()
     myNavBar->setRatingVisible(false);
     myNavBar->setDeleteImageVisible(false);
     myNavBar->setZoomVisible(false);
-    myNavBar->setMarkForOrderVisible(false);
+    showBasket(false);
     myNavBar->setRotateClockwiseVisible(false);
     myNavBar->setRotateCounterClockwiseVisible(false);
     myNavBar->setThumbnailViewVisible(false);

@@ -8,7 +8,9 @@
 #include "viewer/photos/VDPhoto.h"
 #include "viewer/photos/VDPixelMap.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 
 namespace {
@@ -16,6 +18,9 @@ namespace {
 const QString MARKED_FOR_ORDER = QStringLiteral("meineVorgemerktenFotos");
 const QString HANDED_OVER = QStringLiteral("tempBestell");
 const int FRAME_WIDTH = 3;
+// Yellow captions read on it; close to the full-screen black.
+const QColor DARK_GROUND(32, 32, 32);
+const QColor LIGHT_TEXT(224, 224, 224);
 
 /// The image a decoration value holds; null when it holds none.
 QImage decorationImage(const QVariant &theDecoration)
@@ -95,6 +100,16 @@ void VDPhotoThumbnailDelegate::paintSorted(QPainter *thePainter, const QStyleOpt
 QRect VDPhotoThumbnailDelegate::imageArea(const QRect &theItem)
 {
     return QRect(theItem.x() + 3, theItem.y() + 3, theItem.width() - 6, theItem.height() - 22);
+}
+
+void VDPhotoThumbnailDelegate::setDarkGround(QAbstractItemView &theView)
+{
+    QPalette palette = theView.palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+        palette.setColor(role, DARK_GROUND);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        palette.setColor(role, LIGHT_TEXT);
+    theView.setPalette(palette);
 }
 
 QRect VDPhotoThumbnailDelegate::centredImageRect(const QRect &theArea, const QSize &theImageSize)

@@ -46,6 +46,9 @@ public:
 
     /// The photo an index holds; null without one.
     static VDPhoto *photoAt(const QModelIndex &theIndex);
+    /// Gives theView the dark ground that the yellow captions and the full-screen look are
+    /// made for, with light text.
+    static void setDarkGround(QAbstractItemView &theView);
 
 protected:
     /// Draws theRect as a frame of theWidth in the mode's colour, only for a selected item.

@@ -227,6 +227,11 @@ TEST_F(RVClusterTest, DescriptionNamesDatesAndFolder)
         EXPECT_EQ(cluster->describeTimestamp(), c.text) << i;
         ++i;
     }
+    // Photos without a local file have no folder to name, not even ".".
+    RVCluster *remote = new RVCluster(&myList);
+    new RVClusterItem(RVFoto(), remote);
+    new RVClusterItem(RVFoto(), remote);
+    EXPECT_FALSE(remote->describeTimestamp().contains(QLatin1Char('\n'))) << remote->describeTimestamp().toStdString();
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "core/gui/RVMainWindowHandle.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
@@ -55,6 +57,34 @@ TEST_F(RVProgressDialogControllerTest, UpdatesWithinTwoSecondsAreBatchedIntoOneR
     EXPECT_EQ(redraws.count(), 1);
     EXPECT_EQ(bar()->value(), 3);
     EXPECT_FALSE(myController.isUpdatePending());
+}
+
+// The label shows from the start and whole: the usual size, or more for a longer text.
+TEST_F(RVProgressDialogControllerTest, ANewDialogShowsItsWholeLabelAtOnce)
+{
+    const QString texts[] = {
+        QStringLiteral("Kommunikation mit dem Server ..."),
+        QStringLiteral("Die Bestellung wird übertragen, bitte warten Sie, bis alle Fotos angekommen sind ..."),
+    };
+    int i = 0;
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        myController.openProgress(text, 10, 0, nullptr);
+        QProgressDialog *dialog = myController.progressDialog();
+        EXPECT_EQ(dialog->labelText(), text);
+        EXPECT_FALSE(myController.isUpdatePending());
+        EXPECT_GE(dialog->width(), 300);
+        EXPECT_GE(dialog->height(), 100);
+        const QLabel *label = dialog->findChild<QLabel *>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_TRUE(dialog->rect().contains(label->geometry()));
+        const QImage shot = dialog->grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        shot.save(QDir(qEnvironmentVariable("RV_SCREENSHOT_DIR", QDir::tempPath()))
+                      .filePath(QStringLiteral("RVProgressDialog_%1.png").arg(i++)));
+        myController.closeProgress(0);
+    }
 }
 
 TEST_F(RVProgressDialogControllerTest, DoneAndOldUpdatesAreShownAtOnce)

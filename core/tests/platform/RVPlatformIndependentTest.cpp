@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -302,8 +303,11 @@ TEST(RVPlatformIndependent, StyleSheetGetsTheIconPath)
     EXPECT_EQ(application->styleSheet(),
               QStringLiteral("QLabel { image: url(%1/guiwidgets/icons//x.png); }").arg(resources));
 
+    // A missing sheet is said once, with its path.
+    RVMessageCapture log;
     RVPlatformIndependent::instance()->initStyleSheets(QStringLiteral("rvtest-missing.qss"));
     EXPECT_TRUE(application->styleSheet().isEmpty());
+    EXPECT_EQ(log.count(QDir::cleanPath(resources + QStringLiteral("rvtest-missing.qss"))), 1);
 }
 
 // Receives what QDesktopServices would hand to the desktop.

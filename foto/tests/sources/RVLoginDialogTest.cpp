@@ -1,11 +1,15 @@
 #include "foto/sources/RVLoginDialog.h"
 
+#include "guiwidgets/controls/RVPixmapButton.h"
+#include "guiwidgets/frame/RVHeadLineWidget.h"
 #include "testsupport/RVGuiTestHelpers.h"
 #include "testsupport/RVStagedResources.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,5 +151,34 @@ TEST(RVLoginDialogTest, TheDialogShowsLogoDescriptionFieldsBoxAndLinks)
         EXPECT_TRUE(part->isVisible()) << part->metaObject()->className();
         EXPECT_TRUE(QRect(QPoint(), dialog.size()).contains(QRect(part->mapTo(&dialog, QPoint()), part->size())))
             << part->metaObject()->className();
+    }
+}
+
+// The header bar's middle picture is stretched over the whole width, with the help button
+// on it, at the dialog's own size and at a large one.
+TEST(RVLoginDialogTest, TheHeaderBarSpansTheDialogWithItsHelpButtonWhole)
+{
+    const RVStagedResources staged;
+    RVLoginDialog dialog(nullptr, service(INFORMATION, TERMS));
+    dialog.show();
+    QCoreApplication::processEvents();
+    for (const QSize size : {dialog.size(), QSize(1000, 700)}) {
+        SCOPED_TRACE(size.width());
+        dialog.resize(size);
+        QCoreApplication::processEvents();
+        RVHeadLineWidget *header = dialog.findChild<RVHeadLineWidget *>();
+        ASSERT_NE(header, nullptr);
+        EXPECT_GE(header->width(), dialog.width() - 30);
+        const QImage bar = header->grab().toImage();
+        EXPECT_TRUE(dialog.grab().save(
+            RVStagedResources::screenshotPath(QStringLiteral("foto_login_dialog_%1.png").arg(size.width()))));
+        // A column between the start and the end picture, right of the middle, has the middle
+        // picture's colours like the column just after the start picture.
+        const int y = bar.height() / 2;
+        EXPECT_EQ(QColor(bar.pixel(bar.width() * 2 / 3, y)), QColor(bar.pixel(40, y)));
+        const RVPixmapButton *help = header->findChild<RVPixmapButton *>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(header->rect().contains(help->geometry()));
+        EXPECT_FALSE(help->icon().isNull());
     }
 }

@@ -130,10 +130,12 @@ TEST_F(RVGUIWidgetsConfigTest, ResourceForIconByIdHasNoFallBack)
 TEST_F(RVGUIWidgetsConfigTest, FolderAndListKeepTheirPreviousValueOnFailure)
 {
     ASSERT_TRUE(myResources.iconList(R"(<icon id="kept" a="k.png"/>)"));
+    RVMessageCapture log(QtDebugMsg);
     EXPECT_FALSE(RVGUIWidgetsConfig::setResourceDir(myResources.path("no/such/folder")));
     EXPECT_EQ(RVGUIWidgetsConfig::resource("x"), myResources.path() + QDir::separator() + "x");
+    // Said, with the folder asked for.
+    EXPECT_EQ(log.count(myResources.path("no/such/folder")), 1);
 
-    RVMessageCapture log(QtDebugMsg);
     EXPECT_FALSE(RVGUIWidgetsConfig::loadIconList(myResources.path("absent.xml")));
     EXPECT_EQ(log.count("does not exist"), 1);
     EXPECT_FALSE(RVGUIWidgetsConfig::loadIconList(myResources.write("bad.xml", "<icons><icon id=")));

@@ -70,7 +70,8 @@ TEST(RVHeadlineBackgroundTest, TilingTable)
         {-1, middle, 175, QColor(Qt::green).rgb()}, // 110 + 65 is in the green part
         {40, middle, 115, QColor(Qt::green).rgb()}, // 40-column pieces of the right end
         {40, middle, 155, QColor(Qt::green).rgb()},
-        {0, middle, 115, QColor(Qt::white).rgb()},   // no repetition
+        {0, middle, 115, QColor(Qt::blue).rgb()}, // stretched over 10 to 295
+        {0, middle, 285, QColor(Qt::green).rgb()},
         {500, middle, 115, QColor(Qt::blue).rgb()},  // wider than the middle: whole repeats
         {-1, QImage(), 50, QColor(Qt::white).rgb()}, // null middle
         {-1, solid(0, 10, Qt::blue), 50, QColor(Qt::white).rgb()},

@@ -13,6 +13,8 @@ RVImageProcessorTint::RVImageProcessorTint()
 RVImageProcessorTint::RVImageProcessorTint(const QImage &theSource)
     : RVImageProcessor(new RVImageProcessorTintImpl(theSource))
 {
+    // Its command and dock button show an icon like every other effect's.
+    setProperty("IconName", QStringLiteral("ico_tint"));
 }
 
 RVImageProcessorTint::~RVImageProcessorTint() = default;

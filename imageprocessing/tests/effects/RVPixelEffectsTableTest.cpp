@@ -118,7 +118,7 @@ TEST(RVPixelEffectsTableTest, NamesToolTipsAndIcons)
         {new RVImageProcessorSplash, "Sprüheffekt", "Sprüheffekt", "ico_spray"},
         {new RVImageProcessorMosaic, "Blöcke", "Blöcke", "ico_tiles"},
         {new RVImageProcessorSoftLense, "Radialer Weichzeichner", "Radialer Weichzeichner", "ico_radial_blur"},
-        {new RVImageProcessorTint, "Einfärben", nullptr, nullptr},
+        {new RVImageProcessorTint, "Einfärben", nullptr, "ico_tint"},
         {new RVImageProcessorIllusion, "Prismenlinsen", "Prismenlinse", "ico_prisma"},
         {new RVImageProcessorFotoCollage, "Collage", "Fotocollage", "ico_collage"},
         {new RVImageProcessorPhotosInPhoto, "", nullptr, nullptr},

@@ -124,19 +124,13 @@ TEST(RVImageProcessingActionFactoryTest, ToolTipsAndIconsComeFromTheEffects)
         // QAction falls back to its text when it has no tool tip of its own.
         EXPECT_EQ(action->toolTip(), action->text().remove(QStringLiteral("..."))) << name;
     }
+    // Every action has its picture, the two compiled-in ":marenta/" ones included, and the
+    // icon list lacks none.
     const QMap<QString, QAction *> actions = factory->actions();
     for (auto it = actions.cbegin(); it != actions.cend(); ++it)
-        EXPECT_EQ(
-            it.value()->icon().pixmap(16).isNull(),
-            QStringList({QStringLiteral("Einfärben"), QStringLiteral("Gravur"), QStringLiteral("Strichzeichnung")})
-                .contains(it.key()))
-            << it.key().toStdString();
-    // The tint's empty icon id is the only one the icon list lacks; the viewer's two
-    // resources are missing here silently.
+        EXPECT_FALSE(it.value()->icon().pixmap(16).isNull()) << it.key().toStdString();
     const QStringList &warnings = RVStagedFactory::get().warnings;
-    ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(warnings.first().contains(QStringLiteral("loadIconById could not find")));
-    EXPECT_FALSE(warnings.first().contains(QStringLiteral("ico_")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(RVImageProcessingActionFactoryTest, ExtendedToolTipAppendsTheExtensionOrTheShortcut)

@@ -259,14 +259,13 @@ TEST(RVEditingDocksTest, EffectTilesShowTheirPicturesUnderTheApplicationStyleShe
     const RVStagedResources resources;
     RVImageProcessingActionFactory *factory = RVStagedFactory::get().factory;
     RVEffectsWidget dock;
-    // The effect's own icon; tinting has none, the colour wheel stands for it.
+    // The effect's own icon.
     QHash<const QToolButton *, QString> pictures;
     for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
         if (!entry.has(RVEffectCatalogue::DockButton))
             continue;
         dock.setEffectAction(entry.id, factory->getAction(entry.effectName));
-        pictures.insert(dock.effectButton(entry.id),
-                        entry.iconId.isEmpty() ? QStringLiteral("ico_selectcolor") : entry.iconId);
+        pictures.insert(dock.effectButton(entry.id), entry.iconId);
     }
     // The background picture is an action of the editing registry, with an icon of its own.
     QAction background(RVGUIWidgetsConfig::loadIconById(QStringLiteral("ico_bg_image")),

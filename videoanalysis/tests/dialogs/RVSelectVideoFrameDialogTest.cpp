@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -101,6 +102,32 @@ TEST_F(RVSelectVideoFrameDialogTest, NewDialogShowsThreeFieldsAndTheDefaultFrame
     QApplication::processEvents();
     const QString path = RVStagedResources::screenshotPath("RVSelectVideoFrameDialog.png");
     EXPECT_TRUE(dialog.grab().save(path));
+}
+
+// The instruction wraps, so the dialog fits a 1280-pixel screen with OK and cancel on it.
+TEST_F(RVSelectVideoFrameDialogTest, FitsASmallScreenWithItsButtonsInSight)
+{
+    RVSelectVideoFrameDialog dialog(fotoAt(), true, false);
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+    const auto *buttons = child<QDialogButtonBox>(dialog, "buttonBox");
+    ASSERT_NE(buttons, nullptr);
+    for (const QSize size : {dialog.size(), QSize(1000, 700)}) {
+        SCOPED_TRACE(size.width());
+        dialog.resize(size);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), size);
+        for (const QDialogButtonBox::StandardButton which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+            const QPushButton *button = buttons->button(which);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint()), button->size())))
+                << button->text().toStdString();
+        }
+        const QLabel *info = child<QLabel>(dialog, "infoLabel");
+        EXPECT_TRUE(dialog.rect().contains(info->geometry()));
+        EXPECT_TRUE(dialog.grab().save(
+            RVStagedResources::screenshotPath(QStringLiteral("RVSelectVideoFrameDialog_%1.png").arg(size.width()))));
+    }
 }
 
 TEST_F(RVSelectVideoFrameDialogTest, StoredStripsAreFittedIntoOneToSixFields)

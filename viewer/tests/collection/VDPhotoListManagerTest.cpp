@@ -167,6 +167,29 @@ TEST_F(VDPhotoListManagerTest, RecomputingAnnouncesOnce)
     EXPECT_EQ(mainNames(), (QStringList {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
 }
 
+// A sorted recomputation that keeps the current photo never makes another one current on
+// the way, so no other photo's save question comes up.
+TEST_F(VDPhotoListManagerTest, SortedRecomputingKeepsTheCurrentPhotoWithoutPassingAnother)
+{
+    const QList<const VDPhoto *> abc =
+        photos({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")});
+    VDPhotoList *list = myManager->photoList(ourMain);
+    myManager->reloadList(ourMain, abc.at(2));
+    ASSERT_EQ(list->currentPhoto(), abc.at(2));
+    QList<const VDPhoto *> asked;
+    VDPhotoList::setSaveQuestion([&asked](const VDPhoto *thePhoto, bool) {
+        asked.append(thePhoto);
+        return int(VDPhoto::NOTHING_SAVED);
+    });
+    for (const VDPhoto *keep : {abc.at(2), abc.at(1)}) {
+        myManager->reloadList(ourMain, keep);
+        EXPECT_EQ(list->currentPhoto(), keep);
+    }
+    VDPhotoList::setSaveQuestion(VDPhotoList::SaveQuestion());
+    // Only the move from c to b asks, and it asks about c.
+    EXPECT_EQ(asked, (QList<const VDPhoto *> {abc.at(2)}));
+}
+
 // The user query filters what the collection query chose.
 TEST_F(VDPhotoListManagerTest, QueriesChooseThePhotos)
 {

@@ -1,6 +1,12 @@
 #include "viewer/control/VDStartUp.h"
 
+#include "core/log/RVCoreLog.h"
+#include "guiwidgets/log/RVGUIWidgetsLog.h"
+#include "testsupport/RVTestChild.h"
+#include "viewer/log/VDMarentaLog.h"
+
 #include <QDir>
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -48,3 +54,18 @@ TEST(VDStartUpTest, OnlyABundleIsTouched)
 }
 
 } // namespace
+
+TEST(VDStartUpTest, DebugMessagesOnlyWhereTheUserSwitchesACategoryOn)
+{
+    // The filter rules are the process's: a fresh one, with the user's switch.
+    if (!RVTestChild::inFreshProcess({{"QT_LOGGING_RULES", "rv.marenta.debug=true"}}))
+        return;
+    VDStartUp::quietDebugMessages();
+    EXPECT_TRUE(vdMarentaLog().isDebugEnabled());
+    const QList<const QLoggingCategory *> quiet = {&rvCoreLog(), &rvGuiWidgetsLog(),
+                                                   QLoggingCategory::defaultCategory()};
+    for (const QLoggingCategory *category : quiet) {
+        EXPECT_FALSE(category->isDebugEnabled()) << category->categoryName();
+        EXPECT_TRUE(category->isWarningEnabled()) << category->categoryName();
+    }
+}

@@ -1,6 +1,9 @@
 #include "viewer/panels/VDMetaDataSearchWidget.h"
 
+#include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 #include "guiwidgets/inputs/RVRatingEdit.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVStagedResources.h"
 #include "viewer/tests/VDScreenshot.h"
 #include "viewer/tests/panels/VDPanelPhotos.h"
 #include "viewer/tests/panels/VDPanelWidgets.h"
@@ -8,10 +11,12 @@
 #include <QAbstractButton>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +72,19 @@ protected:
     QString myFolder;
     std::unique_ptr<VDMetaDataSearchWidget> myDock;
 };
+
+TEST_F(VDMetaDataSearchWidgetTest, TakesTheProgramsGuiResourcesWhereverTheFolderPointed)
+{
+    const RVStagedResources staged;
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(RVGUIWidgetsConfig::setResourceDir(elsewhere.path()));
+    const RVMessageCapture log;
+    const VDMetaDataSearchWidget dock;
+    const QString list = QStringLiteral("icons-liste.xml");
+    EXPECT_EQ(QFileInfo(RVGUIWidgetsConfig::resource(list)).canonicalFilePath(),
+              QFileInfo(QStringLiteral(RV_STAGE_DIR "/Resources/guiwidgets/") + list).canonicalFilePath());
+    EXPECT_EQ(log.count(QStringLiteral("GUI resource folder")), 0);
+}
 
 TEST_F(VDMetaDataSearchWidgetTest, TheFormCarriesItsGermanTexts)
 {

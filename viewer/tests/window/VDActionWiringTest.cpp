@@ -73,6 +73,32 @@ TEST_F(VDActionWiringTest, everyWayToTheNextPhotoMovesExactlyOnce)
     EXPECT_EQ(mainList()->photoList().indexOf(mainList()->currentPhoto()), expected - 1);
 }
 
+TEST_F(VDActionWiringTest, spaceAndBackspaceKeepStillWhileNextAndPreviousAreDisabled)
+{
+    const QStringList photos = copyPhotos(3);
+    showPhotos(photos, photos.at(1));
+    QApplication::setActiveWindow(myWindow);
+    const auto position = [this] { return mainList()->photoList().indexOf(mainList()->currentPhoto()); };
+    myWindow->enterEditImageMode();
+    ASSERT_FALSE(actions()->nextImage()->isEnabled());
+    QSignalSpy triggered(actions()->nextImage(), &QAction::triggered);
+    QSignalSpy back(actions()->previousImage(), &QAction::triggered);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Backspace}) {
+        QTest::keyClick(myWindow, key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(position(), 1) << key;
+    }
+    EXPECT_EQ(triggered.count() + back.count(), 0);
+
+    // Enabled again, the keys move as before (leaving brings the first photo back).
+    myWindow->leaveEditImageMode();
+    const int start = position();
+    QTest::keyClick(myWindow, Qt::Key_Space);
+    EXPECT_EQ(position(), start + 1);
+    QTest::keyClick(myWindow, Qt::Key_Backspace);
+    EXPECT_EQ(position(), start);
+}
+
 TEST_F(VDActionWiringTest, escapeLeavesFullScreenAndStopsTheShowEvenWhileStopIsDisabled)
 {
     QApplication::setActiveWindow(myWindow);

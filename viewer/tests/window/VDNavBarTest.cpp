@@ -330,6 +330,26 @@ TEST_F(VDNavBarTest, startModesDecideButtonsAndActions)
     }
 }
 
+TEST_F(VDNavBarTest, theBasketFollowsLaterChangesOfTheOrderAction)
+{
+    myConfig->setShowMarkForOrderButtonInNavbar(VDCommunicationWithVKH::ORDER_IMAGE);
+    const auto bar = shownBar();
+    RVNavBar *navigation = nav(*bar);
+    QAction *order = VDActionRegistry::instance()->orderImage();
+    bar->showMarkForOrderButton(VDCommunicationWithVKH::ORDER_IMAGE);
+    ASSERT_TRUE(navigation->isMarkForOrderVisible());
+    order->setEnabled(false);
+    EXPECT_FALSE(navigation->isMarkForOrderVisible());
+    order->setEnabled(true);
+    EXPECT_TRUE(navigation->isMarkForOrderVisible());
+    // The slide show hides it whatever the action says.
+    bar->startSlideShow();
+    order->setEnabled(false);
+    order->setEnabled(true);
+    EXPECT_FALSE(navigation->isMarkForOrderVisible());
+    bar->stopSlideShow();
+}
+
 TEST_F(VDNavBarTest, cancelAfterAHostSwitchReturnsToTheOrderMode)
 {
     myConfig->setShowMarkForOrderButton(VDCommunicationWithVKH::ORDER_IMAGE);

@@ -6,10 +6,15 @@
 #include "viewer/window/VDListView.h"
 #include "viewer/window/VDPhotoThumbnailDelegate.h"
 
+#include <QColor>
+#include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +42,42 @@ VDPhotoList *mainList()
 QPoint centreOf(const QListView &theView, int theRow)
 {
     return theView.visualRect(theView.model()->index(theRow, 0)).center();
+}
+
+/// The WCAG contrast ratio of two colours (1 to 21; body text wants at least 4.5).
+double contrast(const QColor &theOne, const QColor &theOther)
+{
+    const auto luminance = [](const QColor &theColour) {
+        const auto linear = [](double theChannel) {
+            return theChannel <= 0.03928 ? theChannel / 12.92 : std::pow((theChannel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(theColour.redF()) + 0.7152 * linear(theColour.greenF()) +
+            0.0722 * linear(theColour.blueF());
+    };
+    const double one = luminance(theOne) + 0.05;
+    const double other = luminance(theOther) + 0.05;
+    return std::max(one, other) / std::min(one, other);
+}
+
+/// The pixels of theShot in the yellow of the captions.
+int yellowPixels(const QImage &theShot)
+{
+    int count = 0;
+    for (int y = 0; y < theShot.height(); ++y)
+        for (int x = 0; x < theShot.width(); ++x) {
+            const QColor colour = theShot.pixelColor(x, y);
+            count += colour.red() > 200 && colour.green() > 200 && colour.blue() < 80;
+        }
+    return count;
+}
+
+/// The captions of theView, shot as theShot, are there and read on the view's ground: the
+/// gap in the top-left corner between the items.
+void expectReadableCaptions(const QAbstractItemView &theView, const QImage &theShot)
+{
+    EXPECT_GT(yellowPixels(theShot), 50);
+    const QColor ground = theView.viewport()->grab().toImage().pixelColor(2, 2);
+    EXPECT_GE(contrast(ground, Qt::yellow), 7.0) << ground.name().toStdString();
 }
 
 } // namespace
@@ -133,6 +174,8 @@ TEST_F(VDThumbnailViewsTest, GridLayoutsLookRight)
         QCoreApplication::processEvents();
         const QImage shot = grid.grab().toImage();
         EXPECT_TRUE(shot.save(VDScreenshot::path(QLatin1String(file)))) << file;
+        if (QLatin1String(file) == QLatin1String("grid_by_name.png"))
+            expectReadableCaptions(grid, shot);
     }
     // The undecodable file's thumbnail is the "Defekt" placeholder.
     EXPECT_TRUE(VDImageCollection::instance()->getPhotoWithPath(myBroken)->vdPixelMap(false)->isDefect());
@@ -161,7 +204,9 @@ TEST_F(VDThumbnailViewsTest, StripsMarkTheirSelectionInTheirColour)
         VDPhotoListManager::instance()->photoList(c.list)->setCurrentPhotoTo(
             VDPhotoListManager::instance()->photoList(c.list)->photoList().at(1));
         QCoreApplication::processEvents();
-        EXPECT_TRUE(strip.grab().save(VDScreenshot::path(QLatin1String(c.file))));
+        const QImage shot = strip.grab().toImage();
+        EXPECT_TRUE(shot.save(VDScreenshot::path(QLatin1String(c.file))));
+        expectReadableCaptions(strip, shot);
         EXPECT_EQ(static_cast<VDPhotoThumbnailDelegate *>(strip.itemDelegate())->mode(), c.mode);
     }
 }

@@ -32,7 +32,7 @@ QImage testImage()
     return image;
 }
 
-/// The icon as the action factory finds it: the viewer program's own pictures by path.
+/// The icon as the action factory finds it: the ":marenta/" pictures by path.
 QIcon iconOf(const Catalogue::Entry &theEntry)
 {
     return theEntry.iconId.startsWith(QLatin1String(":marenta")) ? QIcon(theEntry.iconId)
@@ -93,8 +93,6 @@ TEST_F(RVMTEffectCatalogueTest, EntriesAreFiledByTheirIdsUnderNamesOfTheirOwn)
 
 TEST_F(RVMTEffectCatalogueTest, EveryEntryHasItsActionIconAndPreview)
 {
-    // Today these name no picture the icon lookup or the staged resources have.
-    const QList<Catalogue::Effect> withoutIcon = {Catalogue::Tint, Catalogue::Emboss, Catalogue::Sketch};
     const QList<QAction *> listed = myRegistry->allActions();
     const RVMessageCapture quiet;
     for (const Catalogue::Entry &entry : myCatalogue->entries()) {
@@ -104,7 +102,7 @@ TEST_F(RVMTEffectCatalogueTest, EveryEntryHasItsActionIconAndPreview)
         EXPECT_EQ(myFactory->action(entry.id), action);
         EXPECT_EQ(action->text(), entry.actionText());
 
-        EXPECT_EQ(iconOf(entry).pixmap(16).isNull(), withoutIcon.contains(entry.id)) << entry.iconId.toStdString();
+        EXPECT_FALSE(iconOf(entry).pixmap(16).isNull()) << entry.iconId.toStdString();
 
         const bool command = entry.has(Catalogue::EditingCommand);
         EXPECT_EQ(myRegistry->effectAction(entry.id), command ? action : nullptr);
