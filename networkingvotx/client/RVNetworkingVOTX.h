@@ -30,7 +30,8 @@ class RVVOTXServer;
  *
  * The bulk upload posts the files the server asks for, one multipart POST each, and ends
  * with a stop request, in passes until the server accepts the stop. Only regular files of
- * the order being sent (setOrderFolder(), checked on the opened file) go out, and only
+ * the order being sent (setOrderFolder(), else the photo-order folder; checked on the
+ * opened file) go out, and only
  * over https to the order server's host or domain or a host of
  * RVConfigVOTX::uploadHosts(), never on along a redirection; anything else a server names
  * fails the upload with 5008 naming it, in bulkUpload() as in its steps called alone. A
@@ -82,7 +83,7 @@ public:
     /// An empty function restores the waiting event loop.
     void setPassWait(const PassWait &theWait);
     /// The folder of the order being sent, the one its declaration was made for; the only
-    /// one files are uploaded from (none before it is set).
+    /// one files are uploaded from. Without one, files come from the whole photo-order folder.
     void setOrderFolder(const QString &theFolder) { myOrderFolder = theFolder; }
     QString orderFolder() const { return myOrderFolder; }
 

@@ -1,4 +1,5 @@
 // The bulk upload and the order finish of RVNetworkingVOTX.
+#include "core/config/RVDirectoryConfig.h"
 #include "networking/transfer/RVNetworkConnection.h"
 #include "networkingvotx/actions/RVUploadJob.h"
 #include "networkingvotx/actions/RVUploadJobList.h"
@@ -151,7 +152,9 @@ RVUploadPolicy RVNetworkingVOTX::uploadPolicy() const
     QStringList hosts = RVConfigVOTX::instance()->uploadHosts();
     QStringList domains;
     orderServerHost(&hosts, &domains);
-    return RVUploadPolicy(myOrderFolder, hosts, domains);
+    // A host that names no order folder keeps the whole photo-order folder, as before it could.
+    const QString folder = myOrderFolder.isEmpty() ? RVDirectoryConfig::instance()->fotoOrderPath() : myOrderFolder;
+    return RVUploadPolicy(folder, hosts, domains);
 }
 
 void RVNetworkingVOTX::announceUpload(const RVUploadJobList &theList)

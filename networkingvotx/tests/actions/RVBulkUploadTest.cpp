@@ -73,6 +73,32 @@ TEST_F(RVBulkUploadTest, twoPassesSendEveryFileWholeAndAnnounceTheirTasks)
 
 // The server closes the connection while the fifth of 32 files is on its way: the form goes
 // again on a new connection and every file arrives.
+// A host that names no order folder sends files of the photo-order folder, as before; once it
+// names the order's folder, another order's files stay home.
+TEST_F(RVBulkUploadTest, withoutANamedOrderFolderThePhotoOrderFolderIsTheBound)
+{
+    const QString own = orderFile(QStringLiteral("own.jpg"), 100);
+    const QString otherOrder = QFileInfo(myOrderFolder).absolutePath() + QStringLiteral("/ORDER-0000");
+    QDir().mkpath(otherOrder);
+    const QString other = otherOrder + QStringLiteral("/other.jpg");
+    {
+        QFile file(other);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("fremd");
+    }
+    votx()->setOrderFolder(QString());
+    myFake->queue(UPLOAD_CONTROL, listing({own, other}));
+    myFake->queue(UPLOAD_CONTROL, QByteArray());
+    EXPECT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
+    EXPECT_EQ(receivedHashes().keys(), (QList<QByteArray> {"other.jpg", "own.jpg"}));
+
+    votx()->setOrderFolder(myOrderFolder);
+    myFake->queue(UPLOAD_CONTROL, listing({other}));
+    EXPECT_FALSE(votx()->bulkUpload());
+    EXPECT_EQ(votx()->error()->errorCode(), 5008);
+    QDir(otherOrder).removeRecursively();
+}
+
 TEST_F(RVBulkUploadTest, aConnectionResetDuringAFileSendsItAgainAndTheOrderGoesThrough)
 {
     QStringList names;
