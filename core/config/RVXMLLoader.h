@@ -40,8 +40,12 @@ public:
     /// the whole limit for every file, and freeing such a block stalls parallel readers.
     static QByteArray readAtMost(QIODevice *theDevice, qint64 theLimit);
 
-    /// An empty document when the file cannot be opened or parsed.
+    /// An empty document when the file cannot be opened or parsed. Only a regular file is
+    /// read; a pipe or a device there is refused without waiting.
     static QDomDocument loadDocument(const QFileInfo &theFileInfo);
+    /// The same into theDocument, which is left alone on failure; false when the file
+    /// cannot be opened or parsed.
+    static bool loadDocument(const QFileInfo &theFileInfo, QDomDocument *theDocument);
     /// The root element of loadDocument(); a null element on failure.
     static QDomElement loadDocumentElement(const QFileInfo &theFileInfo);
 

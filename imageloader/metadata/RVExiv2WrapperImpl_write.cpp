@@ -7,14 +7,12 @@
 #include <QFile>
 #include <QtDebug>
 
+#include <cerrno>
 #include <cstring>
 #include <exiv2/jpgimage.hpp>
 #include <exiv2/value.hpp>
-#include <fcntl.h>
 #include <iterator>
 #include <map>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 std::atomic<void (*)()> RVExiv2WrapperImpl::ourBeforeWriteSeam {nullptr};
@@ -484,16 +482,10 @@ bool RVExiv2WrapperImpl::writeIntoFile(const QString &theFilename, bool theChang
     // Opened without blocking and read only when it is a regular file: a pipe planted at
     // the photo's path would stop the save until someone wrote into it.
     QFile file;
-    const int descriptor = ::open(QFile::encodeName(theFilename).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat info;
-    if (descriptor >= 0 && fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode))
-        file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    else if (descriptor >= 0)
-        ::close(descriptor);
-    if (!file.isOpen()) {
+    if (!RVFileHandler::openRegularFile(theFilename, &file)) {
         qCWarning(rvImageLoaderLog).noquote()
             << QStringLiteral("RVExiv2WrapperImpl::writeIntoExiv2 -- cannot read \"%1\": %2")
-                   .arg(theFilename, file.errorString());
+                   .arg(theFilename, qt_error_string(errno));
         return false;
     }
     const QByteArray original = file.readAll();

@@ -3,6 +3,8 @@
 #include "core/files/RVFileEncoder.h"
 #include "testsupport/RVDesignContentFixture.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestWatchdog.h"
 #include "xml/css/RVCssSheetCache.h"
 #include "xml/svg/RVDocumentCache.h"
 #include "xml/svg/RVSVGCompiler.h"
@@ -18,6 +20,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 using RVSVGTestDocuments::parse;
@@ -100,6 +103,18 @@ TEST_F(RVSVGImageTest, DocumentsOfPlainAndProtectedFiles)
     EXPECT_EQ(encoded.document().documentElement().tagName(), QStringLiteral("svg"));
     const QString broken = writeContent(QStringLiteral("categories/cards/broken.svg"), "<svg><g></svg>");
     EXPECT_TRUE(RVSVGImage(QFileInfo(broken), RVCssSheetTitleIdMap(), false).document().isNull());
+}
+
+// A pipe planted at a design file's path is refused at once, not waited on for a writer.
+TEST_F(RVSVGImageTest, ADocumentOfAPipeIsRefusedAtOnce)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVTestWatchdog watchdog(30);
+    const QString pipe = contentPath(QStringLiteral("categories/cards/pipe.svg"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const RVMessageCapture quiet;
+    EXPECT_TRUE(RVSVGImage(QFileInfo(pipe), RVCssSheetTitleIdMap(), false).document().isNull());
 }
 
 TEST_F(RVSVGImageTest, XmlFormsReadBackAndStayInsideTheDesignContent)
