@@ -181,26 +181,29 @@ TEST(RVNetworkAccessManagerTest, repliesEndAtTheirSizeCap)
 
 // A chunked reply of 4 GiB, sent as fast as loopback carries it: each way in stops it at
 // its cap with the size error, and the process's resident memory grows by a few times the
-// 32 MiB cap at most (Qt buffers in its HTTP thread and in the reply), a download's, which
-// goes into a file, by far less. One child process per way, so a runaway fails its own
-// child and each peak is its own.
+// cap at most (Qt buffers in its HTTP thread and in the reply), a download's, which goes
+// into a file, by far less. One child process per way, so a runaway fails its own child
+// and each peak is its own.
 TEST(RVNetworkAccessManagerTest, aFastSenderIsCutAtTheCapOnEveryPath)
 {
     const qint64 downloadCap = 200 * 1024 * 1024;
+    const auto getWithCap = [](qint64 theCap) {
+        return [theCap](const QUrl &theUrl) {
+            QNetworkReply *reply = manager()->syncronGet(theUrl, 60, nullptr, nullptr, {}, 0, theCap);
+            const int code = RVNetworkingError(RVNetworkAccessManager::replyError(reply)).errorCode();
+            delete reply;
+            return code;
+        };
+    };
     const struct
     {
         const char *name;
         std::function<int(const QUrl &)> run; // the networking error code
         int maximumGrowthMiB;
     } ways[] = {
-        {"syncronGet",
-         [](const QUrl &theUrl) {
-             QNetworkReply *reply = manager()->syncronGet(theUrl, 60);
-             const int code = RVNetworkingError(RVNetworkAccessManager::replyError(reply)).errorCode();
-             delete reply;
-             return code;
-         },
-         256},
+        {"syncronGet", getWithCap(RVNetworkAccessManager::ourMaximumXmlBytes), 256},
+        // Far below the read-ahead of a Qt that nothing stops.
+        {"syncronGet with a small cap", getWithCap(4 * 1024 * 1024), 40},
         {"sendNetworkRequest",
          [](const QUrl &theUrl) {
              RVNetworking networking;
