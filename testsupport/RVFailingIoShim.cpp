@@ -1,6 +1,7 @@
 // Preloaded into a test's child process (LD_PRELOAD): while RV_FAIL_IO is "write", every
-// write() to a regular file fails with ENOSPC; while it is "rename", every rename and
-// link fails with EACCES. Other calls pass through.
+// write() to a regular file fails with ENOSPC; while it is "read", every read() of a
+// regular file fails with EIO; while it is "rename", every rename and link fails with
+// EACCES. Other calls pass through.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,17 @@ ssize_t write(int theFile, const void *theData, size_t theSize)
     struct stat status;
     if (failing("write") && fstat(theFile, &status) == 0 && S_ISREG(status.st_mode)) {
         errno = ENOSPC;
+        return -1;
+    }
+    return real(theFile, theData, theSize);
+}
+
+ssize_t read(int theFile, void *theData, size_t theSize)
+{
+    static const auto real = next<ssize_t (*)(int, void *, size_t)>("read");
+    struct stat status;
+    if (failing("read") && fstat(theFile, &status) == 0 && S_ISREG(status.st_mode)) {
+        errno = EIO;
         return -1;
     }
     return real(theFile, theData, theSize);

@@ -295,6 +295,9 @@ private:
             resetConnection(theSocket);
             return;
         }
+        case Behaviour::Flood:
+            flood(theSocket, theAnswer);
+            return;
         case Behaviour::Drip: {
             theSocket->write(head(theAnswer, body.size()));
             auto *timer = new QTimer(theSocket);
@@ -312,6 +315,33 @@ private:
         }
         }
     }
+
+    // Keeps FLOOD_QUEUE bytes queued on the socket until floodBytes are sent, so the client's
+    // reading is all that sets the pace.
+    static void flood(QTcpSocket *theSocket, const Answer &theAnswer)
+    {
+        theSocket->write("HTTP/1.1 " + QByteArray::number(theAnswer.status) + " X\r\nContent-Type: " +
+                         theAnswer.contentType + "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+        const QByteArray chunk = QByteArray::number(FLOOD_CHUNK, 16) + "\r\n" + QByteArray(FLOOD_CHUNK, 'f') + "\r\n";
+        auto sent = std::make_shared<qint64>(0);
+        const auto refill = [theSocket, chunk, sent, total = theAnswer.floodBytes] {
+            if (*sent >= total)
+                return;
+            while (theSocket->bytesToWrite() < FLOOD_QUEUE && *sent < total) {
+                theSocket->write(chunk);
+                *sent += FLOOD_CHUNK;
+            }
+            if (*sent >= total) {
+                theSocket->write("0\r\n\r\n");
+                theSocket->disconnectFromHost();
+            }
+        };
+        connect(theSocket, &QTcpSocket::bytesWritten, theSocket, refill);
+        refill();
+    }
+
+    static constexpr int FLOOD_CHUNK = 1024 * 1024;
+    static constexpr qint64 FLOOD_QUEUE = 8 * 1024 * 1024;
 
     std::shared_ptr<RVLoopbackState> myState;
     QHash<QTcpSocket *, Connection> myConnections;

@@ -23,7 +23,8 @@ struct RVLoopbackState;
  *
  * It records every request: the raw head and the body, read by its Content-Length (kept up
  * to a limit, counted whole). Answers can misbehave on purpose: come late, never come,
- * drip, break off in the middle of the body, or announce a wrong length. It can speak TLS
+ * drip, break off in the middle of the body, announce a wrong length, or flood the client
+ * with a chunked body of a given size as fast as it reads. It can speak TLS
  * with a certificate made at test time, challenge for a login, act as a plain HTTP proxy
  * (it answers absolute-form requests itself and forwards nothing), and answer a WebDAV
  * listing with 207.
@@ -40,7 +41,8 @@ public:
         Hang,         ///< reads the request, never answers
         Drip,         ///< the head, then the body dripBytes at a time every dripIntervalMs
         ResetMidBody, ///< the head and half the body, then a connection reset
-        WrongLength   ///< a Content-Length larger than the body, then the close
+        WrongLength,  ///< a Content-Length larger than the body, then the close
+        Flood         ///< an HTTP/1.1 chunked body of floodBytes, sent as fast as the client takes it
     };
 
     struct Answer
@@ -59,6 +61,9 @@ public:
         /// The Content-Length sent with Answer, when not negative: a larger one promises a
         /// body that never comes whole.
         qint64 announcedLength = -1;
+        /// The size of a Flood's body; the flood also ends when the client closes or the
+        /// server's time is up.
+        qint64 floodBytes = 0;
     };
 
     /// Takes a request's body as it comes, for bodies too large to keep.

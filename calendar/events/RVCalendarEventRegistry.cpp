@@ -2,8 +2,8 @@
 
 #include "calendar/log/RVCalendarLog.h"
 #include "core/config/RVDirectoryConfig.h"
-#include "core/config/RVXMLLoader.h"
 #include "core/files/RVErrorHistory.h"
+#include "core/files/RVStoredFile.h"
 #include "core/jobs/RVLockOrder.h"
 #include "xml/calendar/RVSVGCompilerInstructionsFactory.h"
 #include "xml/dom/RVXMLBuilder.h"
@@ -13,7 +13,6 @@
 
 namespace {
 const QString EVENT_FILE = QStringLiteral("calendarEvents.xml");
-const QString BROKEN_SUFFIX = QStringLiteral(".broken");
 const QString ROOT = QStringLiteral("CalendarEvents");
 const QString EVENT = QStringLiteral("CalendarEvent");
 } // namespace
@@ -78,20 +77,12 @@ void RVCalendarEventRegistry::load()
     RVCalendarEventList events;
     bool trusted = true;
     if (QFileInfo::exists(file.absoluteFilePath())) {
-        const QDomElement root = RVXMLLoader::loadDocument(file).documentElement();
-        if (root.tagName() == ROOT) {
-            for (QDomElement element = root.firstChildElement(EVENT); !element.isNull();
-                 element = element.nextSiblingElement(EVENT))
-                events.append(RVCalendarEvent(element));
-        } else {
-            // Its pictures may still be wanted: keep the file aside and every picture.
-            trusted = false;
-            const QString broken = file.absoluteFilePath() + BROKEN_SUFFIX;
-            QFile::remove(broken);
-            const bool kept = QFile::copy(file.absoluteFilePath(), broken);
-            qCCritical(rvCalendarLog) << "RVCalendarEventRegistry::load --" << file.absoluteFilePath()
-                                      << "could not be read;" << (kept ? "kept as" : "could not keep it as") << broken;
-        }
+        const QDomElement root = RVStoredFile::loadDocument(file, ROOT).documentElement();
+        for (QDomElement element = root.firstChildElement(EVENT); !element.isNull();
+             element = element.nextSiblingElement(EVENT))
+            events.append(RVCalendarEvent(element));
+        // A file kept aside may still want its pictures: every picture stays.
+        trusted = !root.isNull();
     }
     const RVLockOrder::Scope order(RVLockOrder::CALENDAR_EVENT_REGISTRY);
     const std::lock_guard<std::mutex> lock(myMutex);

@@ -15,7 +15,7 @@
  * the calendars. Renderers ask from any thread; the events change from the GUI thread only.
  *
  * Saves are safe (temporary file, backup, rename) and report failure. An event file that
- * exists but cannot be read is kept as "calendarEvents.xml.broken", and no picture is
+ * exists but cannot be read is kept as "calendarEvents.xml.broken-<time>" (RVStoredFile), and no picture is
  * deleted until the events have been read or saved once: the pictures may still belong to
  * the events of that file.
  */

@@ -1,5 +1,6 @@
 #include "core/config/RVXMLLoader.h"
 
+#include "core/files/RVFileHandler.h"
 #include "core/log/RVCoreLog.h"
 
 #include <QDebug>
@@ -225,38 +226,41 @@ QString decodedText(const QByteArray &theData)
 QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, int theMaximumElements)
 {
     QDomDocument document;
+    loadDocument(theFileInfo, &document, theMaximumElements);
+    return document;
+}
+
+bool RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, QDomDocument *theDocument, int theMaximumElements)
+{
     const QString path = theFileInfo.absoluteFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!RVFileHandler::openRegularFile(path, &file)) {
         qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- unable to open file: %s", qPrintable(path));
-        return document;
+        return false;
     }
     if (file.size() > ourMaximumFileSize) {
         qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large (%lld bytes): %s", file.size(),
                   qPrintable(path));
-        return document;
+        return false;
     }
     const QByteArray data = readAtMost(&file, ourMaximumFileSize + 1);
     file.close();
     if (data.size() > ourMaximumFileSize) {
         qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large: %s", qPrintable(path));
-        return document;
+        return false;
     }
 
     // A byte-order mark of UTF-16 or UTF-32 names the encoding (GPX exports of some devices).
     const QTextCodec *marked = QTextCodec::codecForUtfText(data, nullptr);
-    if (marked && marked->mibEnum() != UTF8_MIB) {
-        parse(marked->toUnicode(data), path, &document, theMaximumElements);
-        return document;
-    }
+    if (marked && marked->mibEnum() != UTF8_MIB)
+        return parse(marked->toUnicode(data), path, theDocument, theMaximumElements);
     const qint64 invalid = firstInvalidUtf8(data);
     if (invalid >= 0) {
         qCWarning(rvCoreLog,
                   "RVXMLLoader::loadDomDocument() -- %s is not UTF-8, line %d: read with replacement characters",
                   qPrintable(path), int(data.left(int(invalid)).count('\n')) + 1);
     }
-    parse(QTextCodec::codecForName("UTF-8")->toUnicode(data), path, &document, theMaximumElements);
-    return document;
+    return parse(QTextCodec::codecForName("UTF-8")->toUnicode(data), path, theDocument, theMaximumElements);
 }
 
 QDomElement RVXMLLoader::loadDocumentElement(const QFileInfo &theFileInfo)

@@ -44,8 +44,13 @@ public:
     static QByteArray readAtMost(QIODevice *theDevice, qint64 theLimit);
 
     /// An empty document when the file cannot be opened or parsed, or holds more than
-    /// theMaximumElements elements.
+    /// theMaximumElements elements. Only a regular file is read; a pipe or a device there is
+    /// refused without waiting.
     static QDomDocument loadDocument(const QFileInfo &theFileInfo, int theMaximumElements = ourMaximumElements);
+    /// The same into theDocument, which is left alone on failure; false when the file
+    /// cannot be opened or parsed.
+    static bool loadDocument(const QFileInfo &theFileInfo, QDomDocument *theDocument,
+                             int theMaximumElements = ourMaximumElements);
     /// The root element of loadDocument(); a null element on failure.
     static QDomElement loadDocumentElement(const QFileInfo &theFileInfo);
 

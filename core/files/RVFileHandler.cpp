@@ -277,32 +277,37 @@ QString RVFileHandler::readHtmlFile(const QFileInfo &theFile)
 
 QByteArray RVFileHandler::readBinaryFile(const QFileInfo &theFile)
 {
-    QFile file(theFile.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openRegularFile(theFile.absoluteFilePath(), &file)) {
         qCWarning(rvCoreLog).noquote() << QStringLiteral(
                                               "RVFileHandler::readBinaryFile Konnte Datei nicht öffnen: \"%1\" \"%2\"")
-                                              .arg(theFile.absoluteFilePath(), file.errorString());
+                                              .arg(theFile.absoluteFilePath(), qt_error_string(errno));
         return QByteArray();
     }
     return file.readAll();
 }
 
+bool RVFileHandler::openRegularFile(const QString &thePath, QFile *theFile)
+{
+    theFile->close();
+    const int descriptor = ::open(QFile::encodeName(thePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat info;
+    const int failure = ::fstat(descriptor, &info) != 0 ? errno : !S_ISREG(info.st_mode) ? EINVAL : 0;
+    // Reads of a regular file never wait anyway; the flag goes so that no read fails for it.
+    if (failure != 0 || ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !theFile->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        errno = failure != 0 ? failure : EIO;
+        return false;
+    }
+    return true;
+}
+
 bool RVFileHandler::writeBinaryFile(const QFileInfo &theFile, const QByteArray &theData)
 {
-    // Replace what a symbolic link points to, not the link.
-    const QFileInfo given(theFile.absoluteFilePath());
-    const QString path = given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile()) {
-        // A device or pipe cannot be replaced; write to it directly. Never a folder.
-        QFile device(path);
-        if (existing.isDir() || !device.open(QIODevice::WriteOnly))
-            return false;
-        const bool written = writeAll(device, theData.constData(), theData.size()) && device.flush();
-        device.close();
-        return written && device.error() == QFileDevice::NoError;
-    }
-    return saveFile(path, theData);
+    return replacePhotoFile(theFile, theData);
 }
 
 bool RVFileHandler::saveFile(const QString &thePath, const QByteArray &theData, QString *theError)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
 class QProgressDialog;
 class RVErrorHistory;
 
@@ -65,10 +66,20 @@ public:
     static QStringList readTextFile(const QFileInfo &theFile);
     /// The file's text with every relative src="..." pointing into the file's folder.
     QString readHtmlFile(const QFileInfo &theFile);
-    /// The whole file; empty when it cannot be opened.
+    /// The whole file when it is a regular file (a link to one is followed); empty when it
+    /// cannot be opened and for a pipe, a device or a folder, which never make it wait.
     static QByteArray readBinaryFile(const QFileInfo &theFile);
-    /// True only when every byte reached the file. The folder must exist. A regular file
-    /// is replaced atomically (saveFile()), so a failed write keeps the old content.
+    /**
+     * Opens thePath into theFile for reading only when it is a regular file: the open never
+     * waits (a pipe without a writer, a device), and anything else is refused and closed
+     * at once (errno EINVAL). A link to a regular file is followed. False, with errno set
+     * and theFile closed, otherwise.
+     */
+    static bool openRegularFile(const QString &thePath, QFile *theFile);
+    /// True only when every byte reached the file. The folder must exist. Written as
+    /// replacePhotoFile() writes: whatever stands at the path is replaced, never opened,
+    /// so a link planted there is replaced and its target stays as it was, and a pipe, a
+    /// device or a folder is refused. A failed write keeps the old entry.
     static bool writeBinaryFile(const QFileInfo &theFile, const QByteArray &theData);
 
     /**

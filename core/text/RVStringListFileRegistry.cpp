@@ -2,6 +2,7 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/files/RVFileHandler.h"
+#include "core/files/RVStoredFile.h"
 #include "core/log/RVCoreLog.h"
 
 #include <QDebug>
@@ -65,11 +66,10 @@ void RVStringListFileRegistry::readListFromDisk(const QString &theListName)
     RVStringSet *set = getSet(theListName);
     if (!set)
         return;
-    QFile file(fileName(theListName));
-    if (!file.open(QIODevice::ReadOnly))
+    // One that cannot be read goes aside, so the next change does not replace it.
+    QByteArray content;
+    if (!RVStoredFile::read(fileName(theListName), &content))
         return;
-    const QByteArray content = file.readAll();
-    file.close();
     int start = 0;
     while (start < content.size()) {
         int end = content.indexOf('\n', start);

@@ -16,7 +16,8 @@
  *
  * Every change through the registry rewrites the file at once, atomically (the old or the
  * new list, never a partial one). Reading merges the file into the list and never
- * removes an entry. A list name must be a plain file name: one that is empty or holds
+ * removes an entry; a file that cannot be read is kept aside (RVStoredFile). A list name must be a plain file name: one
+ * that is empty or holds
  * "/", "\\", "..", or control characters is rejected with a warning and acts as an
  * empty list that never touches a file.
  *

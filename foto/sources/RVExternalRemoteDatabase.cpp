@@ -81,7 +81,8 @@ bool RVExternalRemoteDatabase::downloadFile(const QUrl &theUrl, const QFileInfo 
     }
     qCDebug(rvFotoLog).noquote() << "Download url : " << theUrl.toDisplayString(SHOWN_PARTS);
     const std::unique_ptr<RVNetworkConnection> connection(RVNetworking::createNetworkConnection(theUrl, nullptr));
-    const RVNetworkingErrorCode code = connection->downloadFile(theTarget, DOWNLOAD_TIMEOUT_SECONDS, theHeaders);
+    const RVNetworkingErrorCode code = connection->downloadFile(theTarget, DOWNLOAD_TIMEOUT_SECONDS, theHeaders,
+                                                                RVNetworkAccessManager::ourMaximumPhotoBytes);
     if (code == RVNetworkingNoError)
         return true;
     reportError(RVErrorEvent(

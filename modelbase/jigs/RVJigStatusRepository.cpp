@@ -2,9 +2,9 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVKeyAccount.h"
-#include "core/config/RVXMLLoader.h"
 #include "core/files/RVErrorHistory.h"
 #include "core/files/RVFileHandler.h"
+#include "core/files/RVStoredFile.h"
 #include "core/platform/RVPlatformIndependent.h"
 #include "modelbase/jigs/RVJig.h"
 #include "modelbase/jigs/RVJigRegistry.h"
@@ -103,10 +103,8 @@ void RVJigStatusRepository::load()
     const QString path = filePath();
     migrate(olderFilePath(), path);
     myStatuses.clear();
-    if (!QFileInfo::exists(path))
-        return;
-    const QDomDocument document = RVXMLLoader::loadDocument(QFileInfo(path));
-    const QDomElement root = document.firstChildElement(TAG_ROOT);
+    // A broken file goes aside first: the next two saves would replace it and its backup.
+    const QDomElement root = RVStoredFile::loadDocument(QFileInfo(path), TAG_ROOT).documentElement();
     for (QDomElement element = root.firstChildElement(TAG_ELEMENT); !element.isNull();
          element = element.nextSiblingElement(TAG_ELEMENT)) {
         myStatuses.insert(readKey(element.firstChildElement(TAG_KEY)),

@@ -18,7 +18,8 @@ class RVJig;
 /*
  * The user status of every design element that is not plain, keyed by its RVJigKey and
  * kept in recycle_bin.xml in the key account's writable folder. Loaded once per process,
- * rewritten whole by each change. Readable from any thread.
+ * rewritten whole by each change; a file that cannot be read is kept aside
+ * (RVStoredFile) and the bin starts empty. Readable from any thread.
  *
  * Emptying the recycle bin deletes only files whose real path (links resolved) lies below
  * the writable folder; a link itself is never deleted. Element files come from design

@@ -39,6 +39,8 @@ std::atomic<int> &webDavTimeout()
     static std::atomic<int> theSeconds {WEB_DAV_TIMEOUT_SECONDS};
     return theSeconds;
 }
+// How far past its cap Qt may read a reply that is read only at its end.
+constexpr qint64 READ_AHEAD_BYTES = 1024 * 1024;
 // Set on a reply that passed its size cap.
 const char *const TOO_LARGE_PROPERTY = "rvReplyTooLarge";
 
@@ -340,23 +342,44 @@ QNetworkReply::NetworkError RVNetworkAccessManager::replyError(const QNetworkRep
     return theReply->property(TOO_LARGE_PROPERTY).toBool() ? QNetworkReply::UnknownContentError : theReply->error();
 }
 
+void RVNetworkAccessManager::abortTooLarge(QNetworkReply *theReply, qint64 theMaximumBytes)
+{
+    if (theReply->property(TOO_LARGE_PROPERTY).toBool())
+        return;
+    qCWarning(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request aborted: reply larger than"
+                               << theMaximumBytes << "bytes";
+    theReply->setProperty(TOO_LARGE_PROPERTY, true);
+    theReply->abort();
+    // A reply that finished meanwhile is not aborted and still holds its body.
+    if (theReply->isOpen())
+        theReply->readAll();
+}
+
 void RVNetworkAccessManager::waitForRequest(QNetworkReply *theReply, int theTimeoutSeconds, int theInactivitySeconds,
                                             qint64 theMaximumBytes)
 {
+    // Qt's HTTP thread reads ahead only while the reply holds less than its read buffer:
+    // without one, a fast sender fills this thread's queue faster than it is handled, and
+    // the reply gathers the data without a signal in between. A reader that drains the
+    // reply as it comes has set a smaller buffer already. Qt stops a little short of the
+    // buffer's size, so it reaches past the cap by READ_AHEAD_BYTES.
+    if (theReply->readBufferSize() == 0)
+        theReply->setReadBufferSize(theMaximumBytes + READ_AHEAD_BYTES);
     QEventLoop loop;
     // The announced length ends the request before the body comes; the bytes delivered
-    // (inflated ones, when the caller asked for compression) end it as they pass the cap.
-    bool tooLarge = false;
-    const auto checkSize = [&tooLarge, &loop, theMaximumBytes](qint64 theBytes) {
-        if (theBytes > theMaximumBytes && !tooLarge) {
-            tooLarge = true;
-            loop.quit();
-        }
+    // (inflated ones, when the caller asked for compression) end it as they pass the cap,
+    // checked on every delivery: progress is reported only every 100 ms.
+    const auto checkSize = [theReply, theMaximumBytes](qint64 theBytes) {
+        if (theBytes > theMaximumBytes)
+            abortTooLarge(theReply, theMaximumBytes);
     };
     connect(theReply, &QNetworkReply::metaDataChanged, &loop,
             [&checkSize, theReply] { checkSize(theReply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     connect(theReply, &QNetworkReply::downloadProgress, &loop,
             [&checkSize](qint64 theReceived, qint64) { checkSize(theReceived); });
+    // A reply read only at its end holds every byte it received.
+    connect(theReply, &QNetworkReply::readyRead, &loop,
+            [&checkSize, theReply] { checkSize(theReply->bytesAvailable()); });
     QTimer timer;
     timer.setSingleShot(true);
     QTimer inactivity;
@@ -376,15 +399,7 @@ void RVNetworkAccessManager::waitForRequest(QNetworkReply *theReply, int theTime
     timer.start(theTimeoutSeconds * 1000);
     if (!theReply->isFinished())
         loop.exec();
-    if (tooLarge) {
-        qCWarning(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request aborted: reply larger than"
-                                   << theMaximumBytes << "bytes";
-        theReply->setProperty(TOO_LARGE_PROPERTY, true);
-        theReply->abort();
-        // A reply that finished meanwhile is not aborted and still holds its body.
-        if (theReply->isOpen())
-            theReply->readAll();
-    } else if (!theReply->isFinished()) {
+    if (!theReply->isFinished()) {
         if (timer.isActive())
             qCWarning(rvNetworkingLog) << "RVNetworkAccessManager::waitForRequest() -- Request aborted: no progress for"
                                        << theInactivitySeconds << "seconds";

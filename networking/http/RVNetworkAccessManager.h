@@ -65,11 +65,16 @@ public:
     /// Replies parsed as XML (the XML loader's bound), and requests that name no cap.
     static constexpr qint64 ourMaximumXmlBytes = 32 * 1024 * 1024;
     static constexpr qint64 ourMaximumImageBytes = 64 * 1024 * 1024;
+    /// Photos fetched from a photo service into a file: far above a camera's largest still.
+    static constexpr qint64 ourMaximumPhotoBytes = 512 * 1024 * 1024;
     /// Downloads that go into a file as they come, never whole into memory.
     static constexpr qint64 ourMaximumDownloadBytes = qint64(2) * 1024 * 1024 * 1024;
 
     /// The reply's error; QNetworkReply::UnknownContentError when it passed its size cap.
     static QNetworkReply::NetworkError replyError(const QNetworkReply *theReply);
+    /// Aborts a reply that passed theMaximumBytes, once, with a warning; replyError() then
+    /// tells it apart from a cancel. For readers that count what they drained themselves.
+    static void abortTooLarge(QNetworkReply *theReply, qint64 theMaximumBytes);
 
     /// The calling thread's manager, created on its first call there.
     static RVNetworkAccessManager *instance();
@@ -110,8 +115,9 @@ public:
     static void setWebDAVTimeoutSeconds(int theSeconds);
 
     /// The wait of every synchronous request: aborts the reply after theTimeoutSeconds,
-    /// after theInactivitySeconds (when > 0) without any progress, or when it passes
-    /// theMaximumBytes.
+    /// after theInactivitySeconds (when > 0) without any progress, or as soon as it passes
+    /// theMaximumBytes. A reply without a read buffer gets one 1 MiB above theMaximumBytes,
+    /// so that Qt stops reading from the network there, however fast the sender.
     void waitForRequest(QNetworkReply *theReply, int theTimeoutSeconds, int theInactivitySeconds = 0,
                         qint64 theMaximumBytes = ourMaximumXmlBytes);
 

@@ -16,6 +16,8 @@ const QByteArray LINE_END = QByteArrayLiteral("\r\n");
 const QString BOUNDARY_START = QStringLiteral("----------------------------");
 constexpr int BOUNDARY_RANDOM_LENGTH = 12;
 const char *const PROGRESS_SLOT = SLOT(handleProgress(qint64, qint64));
+// What Qt holds of a download before the sink takes it.
+constexpr qint64 SINK_READ_BUFFER_BYTES = 1024 * 1024;
 
 // A name or file name inside the quotes of a part header (RFC 7578, 4.2).
 QByteArray quotedName(const QString &theName)
@@ -56,20 +58,23 @@ RVNetworkConnection::~RVNetworkConnection()
 }
 
 QNetworkReply *RVNetworkConnection::exchange(const std::function<QNetworkReply *(RVNetworkAccessManager *)> &theRequest,
-                                             QIODevice *theSink)
+                                             QIODevice *theSink, qint64 theMaximumBytes)
 {
     RVNetworkAccessManager *manager = RVNetworkAccessManager::instance();
     myCancelled = false;
     mySinkFailed = false;
     const QMetaObject::Connection started = connect(
         manager, &RVNetworkAccessManager::requestStarted, this,
-        [this, theSink](QNetworkReply *theReply, const QObject *theReceiver) {
+        [this, theSink, theMaximumBytes](QNetworkReply *theReply, const QObject *theReceiver) {
             if (theReceiver != this)
                 return;
             myReply = theReply;
-            if (theSink)
+            if (theSink) {
+                // Qt then reads from the network only as fast as the body goes into the sink.
+                theReply->setReadBufferSize(SINK_READ_BUFFER_BYTES);
                 connect(theReply, &QNetworkReply::readyRead, this,
-                        [this, theReply, theSink] { drain(theReply, theSink); });
+                        [this, theReply, theSink, theMaximumBytes] { drain(theReply, theSink, theMaximumBytes); });
+            }
             if (myCancelled)
                 theReply->abort();
         },
@@ -78,11 +83,11 @@ QNetworkReply *RVNetworkConnection::exchange(const std::function<QNetworkReply *
     disconnect(started);
     myReply = reply;
     if (theSink && reply->isOpen())
-        drain(reply, theSink);
+        drain(reply, theSink, theMaximumBytes);
     return reply;
 }
 
-void RVNetworkConnection::drain(QNetworkReply *theReply, QIODevice *theSink)
+void RVNetworkConnection::drain(QNetworkReply *theReply, QIODevice *theSink, qint64 theMaximumBytes)
 {
     const QByteArray piece = theReply->readAll();
     if (mySinkFailed || piece.isEmpty())
@@ -90,6 +95,8 @@ void RVNetworkConnection::drain(QNetworkReply *theReply, QIODevice *theSink)
     if (theSink->write(piece) != piece.size()) {
         mySinkFailed = true;
         theReply->abort();
+    } else if (theSink->pos() > theMaximumBytes) {
+        RVNetworkAccessManager::abortTooLarge(theReply, theMaximumBytes);
     }
 }
 

@@ -32,8 +32,8 @@ class QIODevice;
  *   2000          a downloaded body could not be written whole
  *   10000 + s     a download answered with status s that is not followed
  *
- * A download goes into a temporary file as it comes, at most
- * RVNetworkAccessManager::ourMaximumDownloadBytes; it replaces its target whole, only when
+ * A download goes into a temporary file as it comes, at most the bytes its caller allows
+ * (RVNetworkAccessManager::ourMaximumDownloadBytes unless it says less); it replaces its target whole, only when
  * every byte came, and follows 307 and 308 for up to five hops, to http(s) only and never
  * from https to http; any other redirection writes nothing. Its extra headers (a login)
  * go only to the scheme, host and port of the first address, never along a redirection
@@ -68,12 +68,17 @@ public:
     /// read through that handle only, never opened again by its name.
     RVNetworkingErrorCode postFile(const QString &theUploadId, QFile *theFile, int theTimeoutSeconds);
     /// Replaces theTarget by the body only when the code is 0; otherwise the old file stays.
+    /// A body larger than theMaximumBytes (the caller's expected size, or the cap of its
+    /// kind of file) is refused as too large (3799).
     RVNetworkingErrorCode downloadFile(const QFileInfo &theTarget, int theTimeoutSeconds,
-                                       const RVNetworkAccessManager::HeaderMap &theHeaders = {});
+                                       const RVNetworkAccessManager::HeaderMap &theHeaders = {},
+                                       qint64 theMaximumBytes = RVNetworkAccessManager::ourMaximumDownloadBytes);
     /// Downloads into a new temporary file, open and the caller's; null, with the transport
-    /// error in *theError, when the download or the writing failed.
+    /// error in *theError, when the download or the writing failed or the body passed
+    /// theMaximumBytes (QNetworkReply::UnknownContentError).
     QTemporaryFile *downloadFile(QNetworkReply::NetworkError *theError, int theTimeoutSeconds,
-                                 const RVNetworkAccessManager::HeaderMap &theHeaders = {});
+                                 const RVNetworkAccessManager::HeaderMap &theHeaders = {},
+                                 qint64 theMaximumBytes = RVNetworkAccessManager::ourMaximumDownloadBytes);
 
     /// The result read through the guarded XML parse; an empty document when it is no XML.
     QDomDocument xmlResult() const;
@@ -97,13 +102,14 @@ Q_SIGNALS:
 private:
     /// Runs one synchronous request and keeps its reply while it runs, for cancel().
     /// With theSink, the body goes there as it comes instead of staying in the reply; a
-    /// failed write aborts the exchange and sets mySinkFailed.
+    /// failed write aborts the exchange and sets mySinkFailed, and more than
+    /// theMaximumBytes in the sink aborts it as too large.
     QNetworkReply *exchange(const std::function<QNetworkReply *(RVNetworkAccessManager *)> &theRequest,
-                            QIODevice *theSink = nullptr);
-    void drain(QNetworkReply *theReply, QIODevice *theSink);
-    /// A GET of the address for a download into a file.
+                            QIODevice *theSink = nullptr, qint64 theMaximumBytes = 0);
+    void drain(QNetworkReply *theReply, QIODevice *theSink, qint64 theMaximumBytes);
+    /// A GET of the address for a download into a file of at most theMaximumBytes.
     QNetworkReply *streamingGet(RVNetworkAccessManager *theManager, int theTimeoutSeconds,
-                                const RVNetworkAccessManager::HeaderMap &theHeaders);
+                                const RVNetworkAccessManager::HeaderMap &theHeaders, qint64 theMaximumBytes);
     /// Takes body and status of the reply and gives its code.
     RVNetworkingErrorCode readReply(QNetworkReply *theReply);
     void dropReply();

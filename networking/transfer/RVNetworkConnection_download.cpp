@@ -39,7 +39,8 @@ bool sameOrigin(const QUrl &theFirst, const QUrl &theSecond)
 } // namespace
 
 RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarget, int theTimeoutSeconds,
-                                                        const RVNetworkAccessManager::HeaderMap &theHeaders)
+                                                        const RVNetworkAccessManager::HeaderMap &theHeaders,
+                                                        qint64 theMaximumBytes)
 {
     const QUrl first = myUrl;
     const QFileInfo target(theTarget.absoluteFilePath());
@@ -60,8 +61,10 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
         const RVNetworkAccessManager::HeaderMap headers =
             sameOrigin(first, myUrl) ? theHeaders : RVNetworkAccessManager::HeaderMap();
         QNetworkReply *reply = exchange(
-            [&](RVNetworkAccessManager *theManager) { return streamingGet(theManager, theTimeoutSeconds, headers); },
-            &body);
+            [&](RVNetworkAccessManager *theManager) {
+                return streamingGet(theManager, theTimeoutSeconds, headers, theMaximumBytes);
+            },
+            &body, theMaximumBytes);
         code = readReply(reply);
         const QUrl next = myUrl.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
         dropReply();
@@ -93,7 +96,8 @@ RVNetworkingErrorCode RVNetworkConnection::downloadFile(const QFileInfo &theTarg
 }
 
 QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *theError, int theTimeoutSeconds,
-                                                  const RVNetworkAccessManager::HeaderMap &theHeaders)
+                                                  const RVNetworkAccessManager::HeaderMap &theHeaders,
+                                                  qint64 theMaximumBytes)
 {
     myResult.clear();
     auto file = std::make_unique<QTemporaryFile>();
@@ -105,8 +109,10 @@ QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *t
         return nullptr;
     }
     QNetworkReply *reply = exchange(
-        [&](RVNetworkAccessManager *theManager) { return streamingGet(theManager, theTimeoutSeconds, theHeaders); },
-        file.get());
+        [&](RVNetworkAccessManager *theManager) {
+            return streamingGet(theManager, theTimeoutSeconds, theHeaders, theMaximumBytes);
+        },
+        file.get(), theMaximumBytes);
     myHttpCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();
     *theError = RVNetworkAccessManager::replyError(reply);
     dropReply();
@@ -127,8 +133,8 @@ QTemporaryFile *RVNetworkConnection::downloadFile(QNetworkReply::NetworkError *t
 }
 
 QNetworkReply *RVNetworkConnection::streamingGet(RVNetworkAccessManager *theManager, int theTimeoutSeconds,
-                                                 const RVNetworkAccessManager::HeaderMap &theHeaders)
+                                                 const RVNetworkAccessManager::HeaderMap &theHeaders,
+                                                 qint64 theMaximumBytes)
 {
-    return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT, theHeaders, 0,
-                                  RVNetworkAccessManager::ourMaximumDownloadBytes);
+    return theManager->syncronGet(myUrl, theTimeoutSeconds, this, PROGRESS_SLOT, theHeaders, 0, theMaximumBytes);
 }

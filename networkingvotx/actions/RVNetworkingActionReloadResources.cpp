@@ -37,7 +37,9 @@ void RVNetworkingActionReloadResources::reloadResource(const RVReloadableResourc
     }
     // The download replaces the old file only when every byte came.
     std::unique_ptr<RVNetworkConnection> connection(RVNetworking::createNetworkConnection(url, nullptr));
-    const RVNetworkingErrorCode code = connection->downloadFile(file, RESOURCE_TIMEOUT_SECONDS);
+    // Logos and site maps.
+    const RVNetworkingErrorCode code =
+        connection->downloadFile(file, RESOURCE_TIMEOUT_SECONDS, {}, RVNetworkAccessManager::ourMaximumImageBytes);
     if (code != RVNetworkingNoError)
         qCWarning(rvNetworkingVOTXLog) << "RVNetworkingActionReloadResources::reloadResource() --" << url << code;
 }

@@ -1205,5 +1205,7 @@ bool RVStartScreenTile::downloadFileFromUrl(const QUrl &theUrl, const QString &t
     const std::unique_ptr<RVNetworkConnection> connection(RVNetworking::createNetworkConnection(theUrl, nullptr));
     if (!connection)
         return false;
-    return connection->downloadFile(QFileInfo(thePath), MOTD_DOWNLOAD_TIMEOUT_SECONDS) == 0;
+    // The message's pictures and pages.
+    return connection->downloadFile(QFileInfo(thePath), MOTD_DOWNLOAD_TIMEOUT_SECONDS, {},
+                                    RVNetworkAccessManager::ourMaximumImageBytes) == 0;
 }

@@ -1,13 +1,12 @@
 #include "viewer/panels/RVKeywordsRegistry.h"
 
 #include "core/config/RVDirectoryConfig.h"
-#include "core/config/RVXMLLoader.h"
 #include "core/files/RVErrorHistory.h"
+#include "core/files/RVStoredFile.h"
 #include "viewer/log/VDMarentaLog.h"
 #include "xml/dom/RVXMLBuilder.h"
 #include "xml/dom/RVXMLParser.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
@@ -150,32 +149,13 @@ bool RVKeywordsRegistry::readListFromDisk(const QString &theListName)
     const QFileInfo file(path);
     if (!file.exists())
         return false;
-    const QDomElement root = RVXMLLoader::loadDocumentElement(file);
-    if (root.isNull())
-        keepAside(path);
+    const QDomElement root = RVStoredFile::loadDocument(file).documentElement();
     QSet<QString> keywords;
     const QDomNodeList elements = root.elementsByTagName(QStringLiteral("Keyword"));
     for (int i = 0; i < elements.size(); ++i)
         keywords.insert(RVXMLParser::attribute(elements.at(i).toElement(), QStringLiteral("Name"), QString()));
     *set = keywords;
     return true;
-}
-
-void RVKeywordsRegistry::keepAside(const QString &thePath)
-{
-    const QString stem = thePath + QStringLiteral(".unreadable-") +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString aside = stem;
-    for (int i = 1; QFileInfo::exists(aside); ++i)
-        aside = stem + QLatin1Char('-') + QString::number(i);
-    if (QFile::rename(thePath, aside))
-        qCWarning(vdMarentaLog).noquote()
-            << QStringLiteral("RVKeywordsRegistry::readListFromDisk -- cannot read %1, kept it as %2")
-                   .arg(thePath, aside);
-    else
-        qCWarning(vdMarentaLog).noquote()
-            << QStringLiteral("RVKeywordsRegistry::readListFromDisk -- cannot read %1 nor rename it to %2")
-                   .arg(thePath, aside);
 }
 
 void RVKeywordsRegistry::initStringList(const QString &theListName, bool theWriteDefaults)

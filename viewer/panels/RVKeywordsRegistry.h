@@ -15,9 +15,9 @@
  * stringListFilePath("defaultKeywords") (".txt", but XML): root "Keywords", one "Keyword"
  * with "Name" and an empty "Shortcut" per entry. Every change rewrites the file at once.
  *
- * A file that cannot be parsed is renamed aside ("<file>.unreadable-<yyyyMMdd-hhmmss>")
- * with a warning, so that no later save overwrites the user's only copy; a failed save
- * is logged and leaves the previous file in place.
+ * A file that cannot be parsed is renamed aside ("<file>.broken-<yyyyMMdd-hhmmss>",
+ * RVStoredFile) with a warning, so that no later save overwrites the user's only copy; a
+ * failed save is logged and leaves the previous file in place.
  *
  * Operations on any other list name do nothing. Only toggle and clear emit
  * statusChanged. GUI thread only.
@@ -60,8 +60,6 @@ private:
 
     RVStringSet *list(const QString &theListName) const;
     static QString filePath(const QString &theListName);
-    /// Renames an unparsable file to a name no save reuses and says where it went.
-    static void keepAside(const QString &thePath);
 
     std::map<QString, std::unique_ptr<RVStringSet>> myLists;
 };

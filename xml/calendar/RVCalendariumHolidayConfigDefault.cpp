@@ -1,8 +1,8 @@
 #include "xml/calendar/RVCalendariumHolidayConfigDefault.h"
 
 #include "core/config/RVDirectoryConfig.h"
-#include "core/config/RVXMLLoader.h"
 #include "core/files/RVErrorHistory.h"
+#include "core/files/RVStoredFile.h"
 #include "xml/dom/RVXMLBuilder.h"
 #include "xml/log/RVXMLLog.h"
 
@@ -32,7 +32,7 @@ QFileInfo RVCalendariumHolidayConfigDefault::file() const
 
 void RVCalendariumHolidayConfigDefault::load()
 {
-    const QDomElement root = RVXMLLoader::loadDocumentElement(myFile);
+    const QDomElement root = RVStoredFile::loadDocument(myFile).documentElement();
     RVCalendariumHolidayConfig config;
     if (!root.isNull()) {
         const std::lock_guard<std::mutex> lock(myMutex);

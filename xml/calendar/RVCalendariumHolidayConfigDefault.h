@@ -26,7 +26,8 @@ public:
     virtual ~RVCalendariumHolidayConfigDefault();
 
     QFileInfo file() const;
-    /// Reads the file; a missing or broken one gives a new default configuration.
+    /// Reads the file; a missing or broken one gives a new default configuration, a broken
+    /// one kept aside first (RVStoredFile).
     void load();
     /// Writes the file; false (and a warning in the log) when it could not be saved.
     bool save() const;

@@ -160,13 +160,16 @@ TEST(RVCalendarEventRegistryTest, ABrokenFileIsKeptWithItsPictures)
     RVMessageCapture messages;
     RVCalendarEventRegistry *registry = RVCalendarEventRegistry::instance();
     EXPECT_TRUE(registry->events().isEmpty());
-    EXPECT_EQ(messages.count(QStringLiteral("calendarEvents.xml.broken")), 1);
-    EXPECT_EQ(RVTestEnvironment::readFile(file.absoluteFilePath() + QStringLiteral(".broken")), truncated);
+    EXPECT_EQ(messages.count(QStringLiteral("calendarEvents.xml.broken-")), 1);
+    const QStringList aside = file.absoluteDir().entryList({file.fileName() + QStringLiteral(".broken-*")});
+    ASSERT_EQ(aside.size(), 1);
+    const QString asidePath = file.absoluteDir().filePath(aside.first());
+    EXPECT_EQ(RVTestEnvironment::readFile(asidePath), truncated);
 
     const RVCalendarEvent fresh(QStringLiteral("Neu"), midnight(2022, 1, 1), true, RVFoto());
     EXPECT_TRUE(registry->setEvents({fresh}));
     EXPECT_EQ(pictures(), QStringList {QStringLiteral("kept.jpg")}) << "the broken file's picture stays";
-    EXPECT_EQ(RVTestEnvironment::readFile(file.absoluteFilePath() + QStringLiteral(".broken")), truncated);
+    EXPECT_EQ(RVTestEnvironment::readFile(asidePath), truncated);
     // Once these events are on disk, pictures of no event go.
     EXPECT_TRUE(registry->setEvents({fresh}));
     EXPECT_TRUE(pictures().isEmpty());

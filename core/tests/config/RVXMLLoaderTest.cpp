@@ -2,6 +2,7 @@
 
 #include "testsupport/RVGzip.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResidentMemory.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
@@ -43,41 +44,27 @@ QByteArray laughs()
     return text + "]><r a=\"&l10;\">&l10;</r>";
 }
 
-qint64 statusKiB(const QByteArray &theField)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(theField + ':'))
-            return line.mid(theField.size() + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // In the child: runs theWork on a thread while this one watches the time and the
 // resident memory, so that a runaway parse is stopped long before it hurts the machine.
 // Reports "<theWork's result> <milliseconds> <peak growth in MiB>".
 void runAndReport(const std::function<bool()> &theWork)
 {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-    clear.close();
-    const qint64 before = statusKiB("VmRSS");
+    const bool peakReset = RVResidentMemory::resetPeak();
+    const qint64 before = RVResidentMemory::statusKiB("VmRSS");
     std::atomic<bool> loaded {false};
     QElapsedTimer timer;
     timer.start();
     QThread *loader = QThread::create([&] { loaded = theWork(); });
     loader->start();
     while (!loader->wait(10)) {
-        if (timer.elapsed() > 10000 || statusKiB("VmRSS") - before > 1024 * 1024) {
+        if (timer.elapsed() > 10000 || RVResidentMemory::statusKiB("VmRSS") - before > 1024 * 1024) {
             RVTestChild::report(QStringLiteral("runaway %1 ms").arg(timer.elapsed()));
             ::_exit(0);
         }
     }
     const qint64 elapsed = timer.elapsed();
     delete loader;
-    const qint64 peak = peakReset ? statusKiB("VmHWM") : statusKiB("VmRSS");
+    const qint64 peak = peakReset ? RVResidentMemory::statusKiB("VmHWM") : RVResidentMemory::statusKiB("VmRSS");
     RVTestChild::report(QStringLiteral("%1 %2 %3").arg(int(loaded.load())).arg(elapsed).arg((peak - before) / 1024));
     ::_exit(0);
 }

@@ -5,6 +5,7 @@
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -245,15 +246,67 @@ TEST(RVFileHandler, SavesUnderAFileSizeLimitFailAndKeepTheOriginal)
     EXPECT_EQ(entriesOf(tree.path()), sorted);
 }
 
-TEST(RVFileHandler, WriteBinaryFileThroughALinkKeepsTheLink)
+// Binary files are written as photos are: a link at the path is replaced, not followed, and
+// a pipe, a device or a folder is refused without being opened; reads take regular files
+// only (through a link too) and never wait. A pipe or device that was opened would block
+// or never end, so this runs in a child under a watchdog and a memory limit.
+TEST(RVFileHandler, BinaryFilesNeverGoThroughWhatStandsAtThePath)
 {
+    if (!RVTestChild::isChild()) {
+        RVTestChild child;
+        child.setMemoryLimit(512);
+        child.start();
+        EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).constData();
+        EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().right(3000).constData();
+        return;
+    }
+    const RVTestWatchdog watchdog(30);
     RVTestTree tree;
-    const QString real = tree.write(QStringLiteral("real.bin"), "old");
-    const QString link = tree.path(QStringLiteral("link.bin"));
-    ASSERT_TRUE(QFile::link(real, link));
-    EXPECT_TRUE(RVFileHandler::writeBinaryFile(QFileInfo(link), "new"));
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(RVTestEnvironment::readFile(real), QByteArray("new"));
+    const QString other = tree.write(QStringLiteral("other.bin"), "other");
+    struct Row
+    {
+        const char *name;
+        std::function<void(const QString &)> plant;
+        QByteArray read;
+        bool written;
+    };
+    const auto linkTo = [](const QString &theTarget) {
+        return [theTarget](const QString &thePath) { QFile::link(theTarget, thePath); };
+    };
+    const auto pipe = [](const QString &thePath) { mkfifo(QFile::encodeName(thePath).constData(), 0600); };
+    const QList<Row> rows = {
+        {"link to a file", linkTo(other), "other", true},
+        {"dangling link", linkTo(tree.path(QStringLiteral("gone"))), QByteArray(), true},
+        {"link to a device", linkTo(QStringLiteral("/dev/zero")), QByteArray(), true},
+        {"link to a pipe", linkTo(tree.path(QStringLiteral("pipe0"))), QByteArray(), true},
+        {"pipe", pipe, QByteArray(), false},
+        {"folder", [](const QString &thePath) { QDir().mkdir(thePath); }, QByteArray(), false},
+    };
+    pipe(tree.path(QStringLiteral("pipe0")));
+    RVMessageCapture quiet;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        SCOPED_TRACE(row.name);
+        const QString path = tree.path(QStringLiteral("entry%1.bin").arg(i));
+        row.plant(path);
+        struct stat before;
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &before), 0);
+        EXPECT_EQ(RVFileHandler::readBinaryFile(QFileInfo(path)), row.read);
+        EXPECT_EQ(RVFileHandler::writeBinaryFile(QFileInfo(path), "new"), row.written);
+        struct stat after;
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &after), 0);
+        if (row.written) {
+            EXPECT_TRUE(S_ISREG(after.st_mode));
+            EXPECT_EQ(RVFileHandler::readBinaryFile(QFileInfo(path)), QByteArray("new"));
+        } else {
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+    }
+    EXPECT_EQ(RVTestEnvironment::readFile(other), QByteArray("other"));
+    struct stat pipeEntry;
+    ASSERT_EQ(lstat(QFile::encodeName(tree.path(QStringLiteral("pipe0"))).constData(), &pipeEntry), 0);
+    EXPECT_TRUE(S_ISFIFO(pipeEntry.st_mode));
 }
 
 // Whatever stands at a photo's path, the save replaces it by a regular file or refuses it,

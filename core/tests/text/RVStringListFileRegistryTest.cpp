@@ -4,6 +4,7 @@
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,6 +159,25 @@ TEST_F(RVStringListFileRegistryTest, binaryAndHugeListFilesReadWithoutHarm)
     registry()->readListFromDisk(name);
     EXPECT_TRUE(registry()->listContains(name, QStringLiteral("tail")));
     EXPECT_GE(registry()->stringList(name).size(), 2);
+}
+
+// A pipe at a list's path is neither waited on nor read, and stays where it is.
+TEST_F(RVStringListFileRegistryTest, aPipeAtTheListsPathIsNotWaitedOn)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVTestWatchdog watchdog(30);
+    const QString name = listName("pipe");
+    const QByteArray path = QFile::encodeName(registry()->fileName(name));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(registry()->fileName(name)).absolutePath()));
+    ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+    RVMessageCapture log;
+    registry()->readListFromDisk(name);
+    EXPECT_TRUE(registry()->stringList(name).isEmpty());
+    EXPECT_EQ(log.count(QStringLiteral("is not a file")), 1);
+    struct stat entry;
+    ASSERT_EQ(lstat(path.constData(), &entry), 0);
+    EXPECT_TRUE(S_ISFIFO(entry.st_mode));
 }
 
 TEST_F(RVStringListFileRegistryTest, namesThatLeaveTheListsFolderAreRejected)

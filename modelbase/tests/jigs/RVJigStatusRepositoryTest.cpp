@@ -150,6 +150,36 @@ TEST(RVJigStatusRepositoryTest, MangledFilesLoadWithinBounds)
     EXPECT_LE(stored, content.count("<element"));
 }
 
+// A bin that does not load starts empty, but the user's file survives the saves that
+// follow: each save keeps only the one before it as a backup.
+TEST(RVJigStatusRepositoryTest, AFileThatDoesNotLoadIsKeptAsideBeforeAnySave)
+{
+    if (!RVTestChild::isChild()) {
+        for (const char *kind : {"malformed", "other root"})
+            RVTestChild::inFreshProcess({{QStringLiteral("RV_BROKEN_BIN"), QString::fromLatin1(kind)}});
+        return;
+    }
+    const QByteArray content = qgetenv("RV_BROKEN_BIN") == "malformed"
+        ? QByteArray(GOLDEN).left(int(qstrlen(GOLDEN)) - 20)
+        : QByteArray(GOLDEN).replace("recycle_bin>", "recycle>");
+    RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
+    const QString path = RVJigStatusRepository::filePath();
+    writeFile(path, content);
+    RVMessageCapture log;
+    RVJigStatusRepository *repository = RVJigStatusRepository::instance();
+    EXPECT_EQ(repository->status(clipart(17)).value(), JIG_STATUS_NONE);
+    repository->setStatus(clipart(1), JIG_STATUS_FAVOURITE);
+    repository->setStatus(clipart(2), JIG_STATUS_RECYCLE_BIN);
+    repository->setStatus(clipart(3), JIG_STATUS_RECYCLE_BIN);
+
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QStringList aside = folder.entryList({QStringLiteral("recycle_bin.xml.broken-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1) << folder.entryList().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(RVTestEnvironment::readFile(folder.filePath(aside.first())), content);
+    EXPECT_EQ(log.count(QStringLiteral("kept it as")), 1);
+    EXPECT_EQ(pairsInFile(path).size(), 3);
+}
+
 TEST(RVJigStatusRepositoryTest, AFileAtTheOlderPlaceIsMovedOnce)
 {
     // "move": only the old file; "both": the new one stands; "fail": the copy cannot be written.

@@ -2,9 +2,13 @@
 
 #include "networking/errors/RVNetworkingError.h"
 #include "networking/tests/RVNetworkTestHelpers.h"
+#include "networking/transfer/RVNetworkConnection.h"
+#include "networking/transfer/RVNetworking.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResidentMemory.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 #include "testsupport/RVTestWatchdog.h"
 
 #include <QAuthenticator>
@@ -13,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace RVNetworkTest;
@@ -172,6 +177,85 @@ TEST(RVNetworkAccessManagerTest, repliesEndAtTheirSizeCap)
     EXPECT_EQ(tooLarge.errorCode(), 3799);
     EXPECT_TRUE(tooLarge.errorString().contains(
         QStringLiteral("Ein unbekannter Fehler im Zusammenhang mit dem Inhalt ist aufgetreten.")));
+}
+
+// A chunked reply of 4 GiB, sent as fast as loopback carries it: each way in stops it at
+// its cap with the size error, and the process's resident memory grows by a few times the
+// cap at most (Qt buffers in its HTTP thread and in the reply), a download's, which goes
+// into a file, by far less. One child process per way, so a runaway fails its own child
+// and each peak is its own.
+TEST(RVNetworkAccessManagerTest, aFastSenderIsCutAtTheCapOnEveryPath)
+{
+    const qint64 downloadCap = 200 * 1024 * 1024;
+    const auto getWithCap = [](qint64 theCap) {
+        return [theCap](const QUrl &theUrl) {
+            QNetworkReply *reply = manager()->syncronGet(theUrl, 60, nullptr, nullptr, {}, 0, theCap);
+            const int code = RVNetworkingError(RVNetworkAccessManager::replyError(reply)).errorCode();
+            delete reply;
+            return code;
+        };
+    };
+    const struct
+    {
+        const char *name;
+        std::function<int(const QUrl &)> run; // the networking error code
+        int maximumGrowthMiB;
+    } ways[] = {
+        {"syncronGet", getWithCap(RVNetworkAccessManager::ourMaximumXmlBytes), 256},
+        // Far below the read-ahead of a Qt that nothing stops.
+        {"syncronGet with a small cap", getWithCap(4 * 1024 * 1024), 40},
+        {"sendNetworkRequest",
+         [](const QUrl &theUrl) {
+             RVNetworking networking;
+             delete networking.sendNetworkRequest(theUrl, QStringLiteral("<request/>"), false, 60);
+             return int(networking.error()->errorCode());
+         },
+         256},
+        {"downloadFile",
+         [downloadCap](const QUrl &theUrl) {
+             RVNetworkConnection connection(theUrl);
+             const RVTestTree tree;
+             const int code =
+                 connection.downloadFile(QFileInfo(tree.path(QStringLiteral("download.bin"))), 60, {}, downloadCap);
+             return QFileInfo::exists(tree.path(QStringLiteral("download.bin"))) ? -1 : code;
+         },
+         64},
+    };
+    const QString wayVariable = QStringLiteral("RV_FAST_SENDER_WAY");
+    if (RVTestChild::isChild()) {
+        for (const auto &way : ways) {
+            if (qEnvironmentVariable(qPrintable(wayVariable)) != QLatin1String(way.name))
+                continue;
+            RVLoopbackHttpServer server(5, 60000);
+            Answer flood;
+            flood.behaviour = Behaviour::Flood;
+            flood.floodBytes = qint64(4) * 1024 * 1024 * 1024;
+            server.route("/flut", flood);
+            const bool peakReset = RVResidentMemory::resetPeak();
+            const qint64 before = RVResidentMemory::statusKiB("VmRSS");
+            QElapsedTimer clock;
+            clock.start();
+            const RVMessageCapture quiet;
+            const int code = way.run(server.url(QStringLiteral("/flut")));
+            const qint64 peak = peakReset ? RVResidentMemory::statusKiB("VmHWM") : RVResidentMemory::statusKiB("VmRSS");
+            RVTestChild::report(QStringLiteral("%1 %2 %3").arg(code).arg((peak - before) / 1024).arg(clock.elapsed()));
+        }
+        return;
+    }
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        RVTestChild child;
+        child.setMemoryLimit(2048);
+        // The sanitizer's quarantine of freed blocks would otherwise count as resident.
+        child.start({{wayVariable, QString::fromLatin1(way.name)},
+                     {QStringLiteral("ASAN_OPTIONS"),
+                      QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":quarantine_size_mb=8")}});
+        const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+        EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).constData();
+        ASSERT_EQ(report.size(), 3) << child.standardError().right(3000).constData();
+        EXPECT_EQ(report.at(0).toInt(), RVNetworkingQtErrorBase + QNetworkReply::UnknownContentError);
+        EXPECT_LT(report.at(1).toInt(), way.maximumGrowthMiB) << "MiB; milliseconds: " << qPrintable(report.at(2));
+    }
 }
 
 TEST(RVNetworkAccessManagerTest, aHangIsAbortedAfterTheTimeOut)

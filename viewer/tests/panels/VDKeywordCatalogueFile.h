@@ -61,7 +61,7 @@ inline QStringList keptAside()
 {
     const QFileInfo file(path());
     return QDir(file.absolutePath())
-        .entryList({file.fileName() + QStringLiteral(".unreadable-*")}, QDir::Files, QDir::Name);
+        .entryList({file.fileName() + QStringLiteral(".broken-*")}, QDir::Files, QDir::Name);
 }
 
 } // namespace VDKeywordCatalogueFile

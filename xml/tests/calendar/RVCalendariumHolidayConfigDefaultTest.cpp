@@ -25,8 +25,11 @@ protected:
     }
 };
 
+// A file that does not parse is kept aside before the holder could save over it.
 TEST_F(RVCalendariumHolidayConfigDefaultTest, MissingOrBrokenFileGivesANewConfiguration)
 {
+    const RVMessageCapture quiet;
+    const QDir folder = QFileInfo(myPath).absoluteDir();
     for (const QByteArray &content :
          {QByteArray(), QByteArray("<default><holidays country=\"DE\""), QByteArray("<default><other/></default>")}) {
         if (!content.isEmpty())
@@ -35,6 +38,10 @@ TEST_F(RVCalendariumHolidayConfigDefaultTest, MissingOrBrokenFileGivesANewConfig
         EXPECT_EQ(holder.defaultConfig(), RVCalendariumHolidayConfig()) << content.constData();
         EXPECT_EQ(holder.file().absoluteFilePath(), myPath);
     }
+    const QStringList aside = folder.entryList({QStringLiteral("calendarium_config.xml.broken-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(RVTestEnvironment::readFile(folder.filePath(aside.first())),
+              QByteArray("<default><holidays country=\"DE\""));
 }
 
 TEST_F(RVCalendariumHolidayConfigDefaultTest, SavedConfigurationIsReadBack)

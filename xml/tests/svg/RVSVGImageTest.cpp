@@ -4,6 +4,7 @@
 #include "testsupport/RVDesignContentFixture.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestWatchdog.h"
 #include "xml/css/RVCssSheetCache.h"
 #include "xml/svg/RVDocumentCache.h"
 #include "xml/svg/RVSVGCompiler.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 
 using RVSVGTestDocuments::parse;
@@ -107,6 +109,18 @@ TEST_F(RVSVGImageTest, DocumentsOfPlainAndProtectedFiles)
     EXPECT_FALSE(RVSVGImage(QFileInfo(clipArt), RVCssSheetTitleIdMap(), false).isValid());
     const QString broken = writeContent(QStringLiteral("categories/cards/broken.svg"), "<svg><g></svg>");
     EXPECT_TRUE(RVSVGImage(QFileInfo(broken), RVCssSheetTitleIdMap(), false).document().isNull());
+}
+
+// A pipe planted at a design file's path is refused at once, not waited on for a writer.
+TEST_F(RVSVGImageTest, ADocumentOfAPipeIsRefusedAtOnce)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVTestWatchdog watchdog(30);
+    const QString pipe = contentPath(QStringLiteral("categories/cards/pipe.svg"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const RVMessageCapture quiet;
+    EXPECT_TRUE(RVSVGImage(QFileInfo(pipe), RVCssSheetTitleIdMap(), false).document().isNull());
 }
 
 TEST_F(RVSVGImageTest, XmlFormsReadBackAndStayInsideTheDesignContent)

@@ -1,0 +1,90 @@
+#include "core/files/RVStoredFile.h"
+
+#include "core/config/RVXMLLoader.h"
+#include "core/files/RVFileHandler.h"
+#include "core/log/RVCoreLog.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+const QString ASIDE_INFIX = QStringLiteral(".broken-");
+const QString TIME_FORMAT = QStringLiteral("yyyyMMdd-hhmmss");
+
+// Whether anything stands at thePath, a dangling link included.
+bool entryExists(const QString &thePath)
+{
+    struct stat entry;
+    return ::lstat(QFile::encodeName(thePath).constData(), &entry) == 0 || errno != ENOENT;
+}
+
+// Whether thePath is a regular file or a link to one; anything else there holds no data
+// of the user, and a save refuses it or replaces it, so it stays where it is.
+bool isRegularFile(const QString &thePath)
+{
+    struct stat entry;
+    if (::stat(QFile::encodeName(thePath).constData(), &entry) == 0 && S_ISREG(entry.st_mode))
+        return true;
+    qCWarning(rvCoreLog).noquote() << QStringLiteral("RVStoredFile -- %1 is not a file: not read").arg(thePath);
+    return false;
+}
+
+} // namespace
+
+bool RVStoredFile::read(const QString &thePath, QByteArray *theContent)
+{
+    theContent->clear();
+    if (!entryExists(thePath) || !isRegularFile(thePath))
+        return true;
+    QFile file;
+    if (RVFileHandler::openRegularFile(thePath, &file)) {
+        *theContent = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+        theContent->clear();
+    }
+    moveAside(thePath,
+              QStringLiteral("cannot be read: %1").arg(file.isOpen() ? file.errorString() : qt_error_string(errno)));
+    return false;
+}
+
+QDomDocument RVStoredFile::loadDocument(const QFileInfo &theFile, const QString &theRootName)
+{
+    const QString path = theFile.absoluteFilePath();
+    QDomDocument document;
+    if (!entryExists(path) || !isRegularFile(path))
+        return document;
+    if (!RVXMLLoader::loadDocument(theFile, &document)) {
+        moveAside(path, QStringLiteral("cannot be read or parsed"));
+        return QDomDocument();
+    }
+    if (!theRootName.isEmpty() && document.documentElement().tagName() != theRootName) {
+        moveAside(path, QStringLiteral("has no root element \"%1\"").arg(theRootName));
+        return QDomDocument();
+    }
+    return document;
+}
+
+QString RVStoredFile::moveAside(const QString &thePath, const QString &theReason)
+{
+    const QString stem = thePath + ASIDE_INFIX + QDateTime::currentDateTime().toString(TIME_FORMAT);
+    QString aside = stem;
+    // A free name, so that an earlier broken file stays too.
+    for (int i = 2; entryExists(aside); ++i)
+        aside = stem + QLatin1Char('-') + QString::number(i);
+    // rename(2) moves a link itself, a dangling one too, where QFile::rename would not.
+    if (std::rename(QFile::encodeName(thePath).constData(), QFile::encodeName(aside).constData()) != 0) {
+        qCWarning(rvCoreLog).noquote() << QStringLiteral("RVStoredFile -- %1 %2, and could not be kept as %3: %4")
+                                              .arg(thePath, theReason, aside, qt_error_string(errno));
+        return QString();
+    }
+    qCWarning(rvCoreLog).noquote() << QStringLiteral(
+                                          "RVStoredFile -- %1, kept it as %2: it %3, its entries are not loaded")
+                                          .arg(thePath, aside, theReason);
+    return aside;
+}
