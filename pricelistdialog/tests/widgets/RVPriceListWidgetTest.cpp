@@ -8,6 +8,8 @@
 #include "guiwidgets/frame/RVAppearanceConfig.h"
 #include "pricelistdialog/items/RVPriceListDialogAbstractTreeItem.h"
 #include "pricelistdialog/items/RVPriceListDialogGroupTreeItem.h"
+#include "pricelistdialog/items/RVPriceListDialogTransferTreeHeaderItem.h"
+#include "pricelistdialog/items/RVPriceListDialogTransferTreeItem.h"
 #include "pricelistdialog/tests/RVPriceListCatalogue.h"
 #include "pricelistdialog/tests/widgets/RVPriceListTreeSupport.h"
 #include "testsupport/RVMessageCapture.h"
@@ -159,6 +161,48 @@ TEST(RVPriceListWidgetTest, PriceColumns)
     ASSERT_TRUE(cushion);
     EXPECT_EQ(cushion->text(6), QStringLiteral("3,00"));
     EXPECT_EQ(cushion->text(7), QStringLiteral("1,00"));
+}
+
+TEST(RVPriceListWidgetTest, PackagePricesAreMarkedByTheTransferModelOfTheirShippingGroup)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    // The shipping groups of the ordering details, not the transfer articles, decide the mark.
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" transfer_model=\"1\"/>"
+                                                "<group id=\"2\" name=\"Geschenke\" transfer_model=\"2\"/>"
+                                                "<group id=\"3\" name=\"Poster\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    Page page;
+    const struct
+    {
+        int group;
+        const char *article;
+        QString heading, text;
+    } cases[] = {
+        {1, "Wandkalender", QStringLiteral("für 10 Produkte"), QStringLiteral("15,00 *")},
+        {1, "Wandkalender", QStringLiteral("für -1 Produkte"), QStringLiteral("12,00 *")},
+        {2, "Kissen", QStringLiteral("für 5 Produkte"), QStringLiteral("40,00 ***")},
+        {2, "Kissen", QStringLiteral("für -1 Produkte"), QStringLiteral("35,00 ***")},
+        // Not a package: no mark.
+        {2, "Kissen", QStringLiteral("Preis (in \u20ac)"), QStringLiteral("10,00")},
+        {2, "Puzzle", QStringLiteral("ab 10 Produkten"), QStringLiteral("4,50")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.article + (" " + c.heading).toStdString());
+        page.myPage.changeShippingGroup(c.group);
+        const int column = rowTexts(page.tree()->headerItem()).indexOf(c.heading);
+        ASSERT_GT(column, 0);
+        QTreeWidgetItem *row = page.topLevel(QString::fromUtf8(c.article));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->text(column), c.text);
+    }
+    EXPECT_TRUE(page.myPage.findChild<QLabel *>(QStringLiteral("myNoTransferHintLabel"))
+                    ->text()
+                    .startsWith(QStringLiteral("<small>***\t")));
+    page.myPage.resize(1400, 400);
+    page.myPage.show();
+    EXPECT_TRUE(
+        page.myPage.grab().save(RVStagedResources::screenshotPath(QStringLiteral("pricelist_page_package_mark.png"))));
 }
 
 TEST(RVPriceListWidgetTest, OfferRunsUntilItsEndInTheRowAndTheBillAlike)
@@ -323,6 +367,45 @@ TEST(RVPriceListWidgetTest, ExpressAndShippingCostTrees)
     EXPECT_EQ(transfer->topLevelItem(0)->text(1), QStringLiteral("0,00"));
 }
 
+TEST(RVPriceListWidgetTest, ShippingCostRowsOnlyForATransferOfModel1)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue;
+    ASSERT_TRUE(catalogue.isRead());
+    // Group 2's transfer is of the other model, group 3 has none: the header names the price
+    // alone and asks for two columns, the row stays empty.
+    const struct
+    {
+        int group;
+        QStringList header, row;
+        int columns;
+    } cases[] = {
+        {1,
+         {QStringLiteral("Preis (in \u20ac)"), QStringLiteral("ab 20 Produkten"), QString()},
+         {QStringLiteral("4,95"), QStringLiteral("0,00"), QString()},
+         3},
+        {2, {QStringLiteral("Preis (in \u20ac)"), QString()}, {}, 2},
+        {3, {QStringLiteral("Preis (in \u20ac)"), QString()}, {}, 2},
+    };
+    // One header through every group: the surplus columns of a wider one lose their text.
+    RVPriceListDialogTransferTreeHeaderItem header {RVPriceListConfig()};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.group);
+        RVPriceListConfig config(nullptr, RVOrderSource::onlineMailOrder());
+        config.setShippingGroupId(c.group);
+        QSignalSpy counts(&header, &RVPriceListDialogTransferTreeHeaderItem::columnCountChanged);
+        header.updateItem(config);
+        ASSERT_EQ(counts.count(), 1);
+        EXPECT_EQ(counts.first().first().toInt(), c.columns);
+        EXPECT_EQ(rowTexts(&header).mid(0, c.columns), c.header);
+        for (int column = c.columns; column < header.columnCount(); ++column)
+            EXPECT_EQ(header.text(column), QString()) << column;
+        const RVPriceListDialogTransferTreeItem row(config);
+        EXPECT_EQ(rowTexts(&row), c.row);
+    }
+}
+
 TEST(RVPriceListWidgetTest, WhatThePageShows)
 {
     if (!RVTestChild::inFreshProcess())
@@ -351,6 +434,41 @@ TEST(RVPriceListWidgetTest, WhatThePageShows)
     EXPECT_TRUE(page.myPage.findChild<QLabel *>(QStringLiteral("myNoTransferHintLabel"))
                     ->text()
                     .startsWith(QStringLiteral("<small>***\t")));
+}
+
+TEST(RVPriceListWidgetTest, TheTreeDoesNotFollowTheOrderOfThePriceList)
+{
+    const char *const seedVariable = "RV_PRICE_LIST_SHUFFLE_SEED";
+    if (RVTestChild::isChild()) {
+        const Catalogue catalogue(QByteArray(), CURRENCIES, QByteArray(), QString(),
+                                  qEnvironmentVariable(seedVariable).toUInt());
+        if (!catalogue.isRead())
+            return;
+        Page page;
+        QStringList trees;
+        for (int group : {1, 2, 3, 4}) {
+            page.myPage.changeShippingGroup(group);
+            page.myPage.expandAll();
+            trees << describeTree(page.tree()) << describeTree(page.tree("myExpressFeeTreeWidget"))
+                  << describeTree(page.tree("myTransferTreeWidget"));
+        }
+        RVTestChild::report(trees.join(QLatin1Char('\n')));
+        return;
+    }
+    // The price list as written, then its articles and add-ons in three other orders.
+    QString written;
+    for (unsigned seed : {0u, 1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        RVTestChild child;
+        child.start({{QString::fromLatin1(seedVariable), QString::number(seed)}});
+        const QString tree = child.waitForReport();
+        EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(2000).toStdString();
+        ASSERT_TRUE(tree.contains(QStringLiteral("Wandkalender"))) << child.standardError().right(2000).toStdString();
+        if (seed == 0)
+            written = tree;
+        else
+            EXPECT_EQ(tree.split(QLatin1Char('\n')), written.split(QLatin1Char('\n')));
+    }
 }
 
 TEST(RVPriceListWidgetTest, SelectionReportsTheProductAndItsEchoChangesNothing)
