@@ -612,16 +612,47 @@ TEST(RVPriceListWidgetTest, RowColoursAlternateAndMarkTheTransferColumns)
     EXPECT_EQ(background(first->child(0), 0), appearance->color(COLOR_ROLE_PRICELIST_ALTERNATE_BACKGROUND));
     EXPECT_EQ(background(second, 0), appearance->color(COLOR_ROLE_PRICELIST_BACKGROUND));
 
-    // Transfer model 2: a row of n columns marks n - 4 and n - 3 while express fees exist.
-    page.myPage.changeShippingGroup(2);
-    QTreeWidgetItem *row = page.tree()->topLevelItem(0);
-    const int count = row->columnCount();
-    EXPECT_EQ(background(row, count - 4), appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND));
-    EXPECT_EQ(background(row, count - 3), appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND_2));
-    EXPECT_EQ(row->data(count - 4, Qt::ForegroundRole).value<QBrush>().color(),
-              appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_TEXT));
-    EXPECT_EQ(background(page.tree()->topLevelItem(1), count - 4),
-              appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_ALTERNATE_BACKGROUND));
+    // Transfer model 2: the columns under the two transfer headings are marked, with a
+    // shipping time column after them (group 4) or without one (groups 2 and 3).
+    const struct
+    {
+        int group;
+        bool shippingTimes;
+    } cases[] = {{4, true}, {3, false}, {2, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.group);
+        page.myPage.changeShippingGroup(c.group);
+        page.myPage.expandAll();
+        const QStringList header = rowTexts(page.tree()->headerItem());
+        const int base = header.indexOf(QStringLiteral("Versandkosten*"));
+        ASSERT_GT(base, 0);
+        EXPECT_EQ(header.value(base + 1), QStringLiteral("Mengenzuschlag**"));
+        EXPECT_EQ(header.contains(QStringLiteral("Lieferzeit")), c.shippingTimes);
+        bool alternate = false;
+        for (QTreeWidgetItem *row : allRows(page.tree())) {
+            SCOPED_TRACE(row->text(0).toStdString());
+            ASSERT_EQ(row->columnCount(), header.size());
+            for (int column = 0; column < row->columnCount(); ++column) {
+                const RVColorRole expected = column == base
+                    ? (alternate ? COLOR_ROLE_PRICELIST_TRANSFER_ALTERNATE_BACKGROUND
+                                 : COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND)
+                    : column == base + 1 ? (alternate ? COLOR_ROLE_PRICELIST_TRANSFER_ALTERNATE_BACKGROUND_2
+                                                      : COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND_2)
+                    : column % 2 == 0
+                    ? (alternate ? COLOR_ROLE_PRICELIST_ALTERNATE_BACKGROUND : COLOR_ROLE_PRICELIST_BACKGROUND)
+                    : (alternate ? COLOR_ROLE_PRICELIST_ALTERNATE_BACKGROUND_2 : COLOR_ROLE_PRICELIST_BACKGROUND_2);
+                EXPECT_EQ(background(row, column), appearance->color(expected)) << column;
+                EXPECT_EQ(row->data(column, Qt::ForegroundRole).value<QBrush>().color(),
+                          appearance->color(column == base || column == base + 1 ? COLOR_ROLE_PRICELIST_TRANSFER_TEXT
+                                                                                 : COLOR_ROLE_PRICELIST_TEXT))
+                    << column;
+            }
+            alternate = !alternate;
+        }
+    }
+    page.myPage.resize(1400, 400);
+    EXPECT_TRUE(page.myPage.grab().save(
+        RVStagedResources::screenshotPath(QStringLiteral("pricelist_page_transfer_columns.png"))));
 }
 
 TEST(RVPriceListWidgetTest, Screenshot)
