@@ -17,6 +17,9 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+#include <random>
+
 /*
  * The price list of the price list page's tests, read by the real registries (use it in a
  * fresh process). Shipping group 1 has a transfer of model 1 with two limits, express fees
@@ -132,51 +135,53 @@ inline QByteArray addOnsXml()
         "</addOnGroups>");
 }
 
-/// theExtraArticles join the articles (kioskPrint(), say).
-inline QByteArray priceList(const QString &theExtraArticles = QString())
+/// theExtraArticles join the articles (kioskPrint(), say). A seed other than 0 shuffles the
+/// articles and the add-ons, so that the file lists them in another order.
+inline QByteArray priceList(const QString &theExtraArticles = QString(), unsigned theShuffleSeed = 0)
 {
     using RVCatalogueFixture::article;
-    QString articles = theExtraArticles +
+    QStringList articles {
+        theExtraArticles,
         article(OFFER_PRINT, QStringLiteral("10 x 15 Abzug"), 1, QStringLiteral("trivial"), QStringLiteral("[PRINT]"),
                 QStringLiteral("P10"), QStringLiteral("editor_name=\"10 x 15 Abzug\""),
                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"19\" non_offer_price=\"25\" "
                                             "end_offer_date=\"%1T00:00:00\"")
                                  .arg(offerDate(30))) +
                        entry(QStringLiteral("type=\"b\" level=\"1\" quantity=\"100\" price=\"15\""))) +
-                    shippingTimes(QStringLiteral("2-4"))) +
+                    shippingTimes(QStringLiteral("2-4"))),
         article(ESCAPED_PRINT, QStringLiteral("A&lt;b&gt;&amp;C"), 1, QStringLiteral("trivial"),
                 QStringLiteral("[PRINT]"), QStringLiteral("P13"), QString(),
                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"30\" non_offer_price=\"40\" "
                                             "end_offer_date=\"%1T00:00:00\"")
-                                 .arg(offerDate(-30))))) +
+                                 .arg(offerDate(-30))))),
         article(1003, QStringLiteral("Lager"), 1, QStringLiteral("trivial"), QStringLiteral("[storage]"),
-                QStringLiteral("P9"), QString(), prices(entry(QStringLiteral("type=\"b\" price=\"5\"")))) +
+                QStringLiteral("P9"), QString(), prices(entry(QStringLiteral("type=\"b\" price=\"5\"")))),
         article(PACKAGE_CALENDAR, QStringLiteral("Wandkalender"), 1, QStringLiteral("calendar"),
                 QStringLiteral("[CALENDAR]"), QStringLiteral("CAL12"), QString(),
                 prices(entry(QStringLiteral("type=\"P\" level=\"2\" quantity=\"1\" price=\"1500\"")) +
                        entry(QStringLiteral("type=\"P\" level=\"3\" quantity=\"11\" price=\"1200\""))) +
-                    shippingTimes(QStringLiteral("3"))) +
+                    shippingTimes(QStringLiteral("3"))),
         article(REJECTED_CALENDAR, QStringLiteral("Tischkalender"), 1, QStringLiteral("calendar"),
                 QStringLiteral("[CALENDAR]"), QString::fromLatin1(REJECTED_TYPE), QString(),
-                prices(entry(QStringLiteral("type=\"b\" price=\"900\"")))) +
-        book(BOOK_A4, QStringLiteral("Fotobuch A4"), QStringLiteral("ALB6"), 2500) +
-        book(BOOK_A4_SOFT, QStringLiteral("Fotobuch A4 Soft"), QStringLiteral("ALB13"), 1900) +
-        book(BOOK_LANDSCAPE, QStringLiteral("Fotobuch quer"), QStringLiteral("ALB7"), 2700) +
-        book(3004, QStringLiteral("Fotobuch frei"), QStringLiteral("ALB9"), 3000) +
-        book(3005, QStringLiteral("Fotobuch Leder"), QStringLiteral("ALB35"), 6000) +
-        book(3006, QStringLiteral("Fotobuch Panorama"), QStringLiteral("ALB31"), 4000) +
-        book(BOOK_SHAPELESS, QStringLiteral("Fotobuch ohne Form"), QStringLiteral("ALB16"), 2000) +
+                prices(entry(QStringLiteral("type=\"b\" price=\"900\"")))),
+        book(BOOK_A4, QStringLiteral("Fotobuch A4"), QStringLiteral("ALB6"), 2500),
+        book(BOOK_A4_SOFT, QStringLiteral("Fotobuch A4 Soft"), QStringLiteral("ALB13"), 1900),
+        book(BOOK_LANDSCAPE, QStringLiteral("Fotobuch quer"), QStringLiteral("ALB7"), 2700),
+        book(3004, QStringLiteral("Fotobuch frei"), QStringLiteral("ALB9"), 3000),
+        book(3005, QStringLiteral("Fotobuch Leder"), QStringLiteral("ALB35"), 6000),
+        book(3006, QStringLiteral("Fotobuch Panorama"), QStringLiteral("ALB31"), 4000),
+        book(BOOK_SHAPELESS, QStringLiteral("Fotobuch ohne Form"), QStringLiteral("ALB16"), 2000),
         article(5001, QStringLiteral("Kissen"), 2, QStringLiteral("gift"), QStringLiteral("[GIFT]"),
                 QStringLiteral("CAL12"), QString(),
                 prices(entry(QStringLiteral("type=\"b\" price=\"1000\" transfer_base_price=\"300\" "
                                             "transfer_unit_price=\"100\"")) +
                        entry(QStringLiteral("type=\"P\" level=\"1\" quantity=\"1\" price=\"4000\"")) +
-                       entry(QStringLiteral("type=\"P\" level=\"2\" quantity=\"6\" price=\"3500\"")))) +
+                       entry(QStringLiteral("type=\"P\" level=\"2\" quantity=\"6\" price=\"3500\"")))),
         article(5002, QStringLiteral("Puzzle"), 2, QStringLiteral("gift"), QStringLiteral("[GIFT]"),
                 QStringLiteral("CAL6"), QString(),
                 prices(entry(QStringLiteral("type=\"b\" price=\"500\" transfer_base_price=\"200\" "
                                             "transfer_unit_price=\"50\"")) +
-                       entry(QStringLiteral("type=\"b\" level=\"1\" quantity=\"10\" price=\"450\"")))) +
+                       entry(QStringLiteral("type=\"b\" level=\"1\" quantity=\"10\" price=\"450\"")))),
         article(6001, QStringLiteral("Poster"), 3, QStringLiteral("trivial"), QStringLiteral("[POSTER]"),
                 QStringLiteral("P20"), QString(),
                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"900\"")) +
@@ -184,39 +189,39 @@ inline QByteArray priceList(const QString &theExtraArticles = QString())
                        entry(QStringLiteral("type=\"b\" level=\"2\" quantity=\"10\" price=\"700\"")) +
                        entry(QStringLiteral("type=\"b\" level=\"3\" quantity=\"20\" price=\"600\"")) +
                        entry(QStringLiteral("type=\"b\" level=\"4\" quantity=\"50\" price=\"500\"")) +
-                       entry(QStringLiteral("type=\"b\" level=\"5\" quantity=\"100\" price=\"400\"")))) +
+                       entry(QStringLiteral("type=\"b\" level=\"5\" quantity=\"100\" price=\"400\"")))),
         article(CALCULATOR_BOOK, QStringLiteral("Fotobuch Kalkulator"), CALCULATOR_GROUP, QStringLiteral("photobook"),
                 QStringLiteral("[BOOK]"), QString::fromLatin1(CALCULATOR_BOOK_TYPE),
                 QStringLiteral("min_pages=\"26\" max_pages=\"60\" page_step=\"2\" editor_name=\"Fotobuch Hoch\""),
                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"3000\""))) +
-                    shippingTimes(QStringLiteral("5")));
-    const QString addOns =
+                    shippingTimes(QStringLiteral("5")))};
+    QStringList addOns {
         QStringLiteral("<add_on id=\"%1\" name=\"Rahmen\" editor_name=\"Rahmen\" product_class=\"FR1\">"
                        "<order_txt_lines head=\"[FRAME]\"><line>TYPE=R1</line></order_txt_lines>"
                        "<linked_articles><linked_article id=\"%2\"/><linked_article id=\"%3\"/></linked_articles>"
                        "%4</add_on>")
             .arg(QString::number(FRAME), QString::number(OFFER_PRINT), QString::number(BOOK_A4),
-                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"0\"")))) +
+                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"0\"")))),
         QStringLiteral("<add_on id=\"803\" name=\"Seiten\" product_class=\"PG1\">"
                        "<order_txt_lines head=\"[PAGES]\"><line>TYPE=S1</line></order_txt_lines>"
                        "<linked_articles><linked_article id=\"%1\"/><linked_article id=\"%2\"/></linked_articles>"
                        "%3</add_on>")
             .arg(QString::number(BOOK_A4), QString::number(CALCULATOR_BOOK),
-                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"400\"")))) +
+                 prices(entry(QStringLiteral("type=\"b\" quantity=\"1\" price=\"400\"")))),
         QStringLiteral("<add_on id=\"804\" name=\"Thema\" product_class=\"30\">"
                        "<order_txt_lines head=\"[DESIGN]\"><line>TYPE=T1</line></order_txt_lines>"
                        "<linked_articles><linked_article id=\"%1\"/></linked_articles></add_on>")
-            .arg(QString::number(BOOK_A4)) +
+            .arg(QString::number(BOOK_A4)),
         calculatorAddOn(GLOSS, QStringLiteral("Glanzveredelung"), QStringLiteral("GL1"), QStringLiteral("[GLOSS]"),
-                        QStringLiteral("G1"), 300) +
+                        QStringLiteral("G1"), 300),
         calculatorAddOn(OAK_FRAME, QStringLiteral("Rahmen Eiche"), QStringLiteral("FR2"), QStringLiteral("[FRAME]"),
-                        QStringLiteral("R2"), 150) +
+                        QStringLiteral("R2"), 150),
         calculatorAddOn(DESIGN, QStringLiteral("Gestaltungsservice"), QStringLiteral("DSN1"),
-                        QStringLiteral("[DESIGN]"), QStringLiteral("D1"), 200) +
+                        QStringLiteral("[DESIGN]"), QStringLiteral("D1"), 200),
         calculatorAddOn(METAL_HOLDER, QStringLiteral("Aufhänger Metall"), QStringLiteral("WH1"),
-                        QStringLiteral("[WALL_HOLDER]"), QStringLiteral("W1"), 500) +
+                        QStringLiteral("[WALL_HOLDER]"), QStringLiteral("W1"), 500),
         calculatorAddOn(WOODEN_HOLDER, QStringLiteral("Aufhänger Holz"), QStringLiteral("WH2"),
-                        QStringLiteral("[WALL_HOLDER]"), QStringLiteral("W2"), 700);
+                        QStringLiteral("[WALL_HOLDER]"), QStringLiteral("W2"), 700)};
     const QString fees =
         QStringLiteral("<transfers><transfer id=\"9201\" group=\"1\">%1</transfer>"
                        "<transfer id=\"9202\" group=\"2\" model=\"2\">%2</transfer></transfers>"
@@ -229,8 +234,13 @@ inline QByteArray priceList(const QString &theExtraArticles = QString())
                  prices(QStringLiteral("<price price=\"1990\"/><price level=\"1\" quantity=\"5\" price=\"1490\"/>"
                                        "<price level=\"2\" quantity=\"10\" price=\"990\"/>")),
                  prices(QStringLiteral("<price price=\"990\"/>")), prices(QStringLiteral("<price price=\"0\"/>")));
+    if (theShuffleSeed != 0) {
+        std::mt19937 random(theShuffleSeed);
+        std::shuffle(articles.begin(), articles.end(), random);
+        std::shuffle(addOns.begin(), addOns.end(), random);
+    }
     return QStringLiteral("<pricelist timestamp=\"%4\"><articles>%1</articles><add_ons>%2</add_ons>%3</pricelist>")
-        .arg(articles, addOns, fees, PRICE_LIST_DATE.toString(Qt::ISODate))
+        .arg(articles.join(QString()), addOns.join(QString()), fees, PRICE_LIST_DATE.toString(Qt::ISODate))
         .toUtf8();
 }
 
@@ -273,12 +283,13 @@ public:
 /// The catalogue and its ordering details read, the checker registered, the appearance and
 /// the express icon in place. theGroups, theCurrencies and theOrderSources: the ordering
 /// details' shipping group, currency and order source elements; theExtraArticles join the
-/// price list.
+/// price list, whose records theShuffleSeed shuffles (see priceList()).
 class Catalogue
 {
 public:
     explicit Catalogue(const QByteArray &theGroups = QByteArray(), const QByteArray &theCurrencies = CURRENCIES,
-                       const QByteArray &theOrderSources = QByteArray(), const QString &theExtraArticles = QString())
+                       const QByteArray &theOrderSources = QByteArray(), const QString &theExtraArticles = QString(),
+                       unsigned theShuffleSeed = 0)
     {
         myResources.writeShipped(QStringLiteral("addons.xml"), addOnsXml());
         // The product count that limits the design add-on.
@@ -301,7 +312,7 @@ public:
                 (theGroups.isEmpty() ? QByteArray() : "<groups>" + theGroups + "</groups>") +
                 (theOrderSources.isEmpty() ? QByteArray() : "<order_sources>" + theOrderSources + "</order_sources>") +
                 QByteArrayLiteral("</content>"));
-        myResources.writePriceList(ACCOUNT, priceList(theExtraArticles));
+        myResources.writePriceList(ACCOUNT, priceList(theExtraArticles, theShuffleSeed));
         myIcons.write(QStringLiteral("express.png"), rvPng(QSize(16, 16), Qt::blue));
         myIconsLoaded = myIcons.iconList(R"(<icon id="ico_expressable" a="express.png"/>)");
         RVProductCheckerRegistry::instance()->registerChecker(&myChecker);

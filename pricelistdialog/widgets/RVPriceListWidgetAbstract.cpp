@@ -3,7 +3,6 @@
 #include "apm/addons/RVProductAddOn.h"
 #include "apm/addons/RVProductRegistryAddOns.h"
 #include "apm/catalogue/RVProductPagevo.h"
-#include "apm/fees/RVProductRegistryExpressFees.h"
 #include "apm/registry/RVProductRegistry.h"
 #include "core/text/RVStringHelper.h"
 #include "guiwidgets/frame/RVAppearanceConfig.h"
@@ -374,15 +373,16 @@ void RVPriceListWidgetAbstract::setRowColor(QTreeWidgetItem *theRow, bool theAlt
 
 namespace {
 
-/// 1 for the first marked transfer column, 2 for the second, 0 for any other.
-int transferColumn(int theColumnCount, bool theTransferColumns, int theColumn)
+/// 1 for the first marked transfer column, 2 for the second, 0 for any other. A row ends in
+/// the two transfer columns, the shipping time column when it is shown, and a blank one.
+int transferColumn(int theColumnCount, bool theTransferColumns, bool theShippingTimes, int theColumn)
 {
     if (!theTransferColumns)
         return 0;
-    const int express = RVProductRegistryExpressFees::instance()->containsExpressFeeProducts() ? 1 : 0;
-    if (theColumn == theColumnCount - 3 - express)
+    const int shippingTime = theShippingTimes ? 1 : 0;
+    if (theColumn == theColumnCount - 3 - shippingTime)
         return 1;
-    if (theColumn == theColumnCount - 2 - express)
+    if (theColumn == theColumnCount - 2 - shippingTime)
         return 2;
     return 0;
 }
@@ -392,14 +392,15 @@ int transferColumn(int theColumnCount, bool theTransferColumns, int theColumn)
 RVColorRole RVPriceListWidgetAbstract::foregroundColorRole(int theColumnCount, bool, bool theTransferColumns,
                                                            int theColumn) const
 {
-    return transferColumn(theColumnCount, theTransferColumns, theColumn) ? COLOR_ROLE_PRICELIST_TRANSFER_TEXT
-                                                                         : COLOR_ROLE_PRICELIST_TEXT;
+    return transferColumn(theColumnCount, theTransferColumns, myConfig.showShippingTimes(), theColumn)
+        ? COLOR_ROLE_PRICELIST_TRANSFER_TEXT
+        : COLOR_ROLE_PRICELIST_TEXT;
 }
 
 RVColorRole RVPriceListWidgetAbstract::backgroundColorRole(int theColumnCount, bool theAlternate,
                                                            bool theTransferColumns, int theColumn) const
 {
-    switch (transferColumn(theColumnCount, theTransferColumns, theColumn)) {
+    switch (transferColumn(theColumnCount, theTransferColumns, myConfig.showShippingTimes(), theColumn)) {
     case 1:
         return theAlternate ? COLOR_ROLE_PRICELIST_TRANSFER_ALTERNATE_BACKGROUND
                             : COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND;

@@ -57,6 +57,8 @@ public:
     void configureTree(QTreeWidget *theTree, bool theTransferColumns);
     bool configureRow(QTreeWidgetItem *theRow, bool theAlternate, bool theTransferColumns);
     void setRowColor(QTreeWidgetItem *theRow, bool theAlternate, bool theTransferColumns);
+    /// With theTransferColumns the two columns under the transfer headings are marked; where
+    /// they stand follows from the row's column count and whether shipping times are shown.
     RVColorRole foregroundColorRole(int theColumnCount, bool theAlternate, bool theTransferColumns,
                                     int theColumn) const;
     RVColorRole backgroundColorRole(int theColumnCount, bool theAlternate, bool theTransferColumns,

@@ -8,6 +8,8 @@
 #include "guiwidgets/frame/RVAppearanceConfig.h"
 #include "pricelistdialog/items/RVPriceListDialogAbstractTreeItem.h"
 #include "pricelistdialog/items/RVPriceListDialogGroupTreeItem.h"
+#include "pricelistdialog/items/RVPriceListDialogTransferTreeHeaderItem.h"
+#include "pricelistdialog/items/RVPriceListDialogTransferTreeItem.h"
 #include "pricelistdialog/tests/RVPriceListCatalogue.h"
 #include "pricelistdialog/tests/widgets/RVPriceListTreeSupport.h"
 #include "testsupport/RVMessageCapture.h"
@@ -159,6 +161,48 @@ TEST(RVPriceListWidgetTest, PriceColumns)
     ASSERT_TRUE(cushion);
     EXPECT_EQ(cushion->text(6), QStringLiteral("3,00"));
     EXPECT_EQ(cushion->text(7), QStringLiteral("1,00"));
+}
+
+TEST(RVPriceListWidgetTest, PackagePricesAreMarkedByTheTransferModelOfTheirShippingGroup)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    // The shipping groups of the ordering details, not the transfer articles, decide the mark.
+    const Catalogue catalogue(QByteArrayLiteral("<group id=\"1\" name=\"Fotos\" transfer_model=\"1\"/>"
+                                                "<group id=\"2\" name=\"Geschenke\" transfer_model=\"2\"/>"
+                                                "<group id=\"3\" name=\"Poster\"/>"));
+    ASSERT_TRUE(catalogue.isRead());
+    Page page;
+    const struct
+    {
+        int group;
+        const char *article;
+        QString heading, text;
+    } cases[] = {
+        {1, "Wandkalender", QStringLiteral("für 10 Produkte"), QStringLiteral("15,00 *")},
+        {1, "Wandkalender", QStringLiteral("für -1 Produkte"), QStringLiteral("12,00 *")},
+        {2, "Kissen", QStringLiteral("für 5 Produkte"), QStringLiteral("40,00 ***")},
+        {2, "Kissen", QStringLiteral("für -1 Produkte"), QStringLiteral("35,00 ***")},
+        // Not a package: no mark.
+        {2, "Kissen", QStringLiteral("Preis (in \u20ac)"), QStringLiteral("10,00")},
+        {2, "Puzzle", QStringLiteral("ab 10 Produkten"), QStringLiteral("4,50")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.article + (" " + c.heading).toStdString());
+        page.myPage.changeShippingGroup(c.group);
+        const int column = rowTexts(page.tree()->headerItem()).indexOf(c.heading);
+        ASSERT_GT(column, 0);
+        QTreeWidgetItem *row = page.topLevel(QString::fromUtf8(c.article));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->text(column), c.text);
+    }
+    EXPECT_TRUE(page.myPage.findChild<QLabel *>(QStringLiteral("myNoTransferHintLabel"))
+                    ->text()
+                    .startsWith(QStringLiteral("<small>***\t")));
+    page.myPage.resize(1400, 400);
+    page.myPage.show();
+    EXPECT_TRUE(
+        page.myPage.grab().save(RVStagedResources::screenshotPath(QStringLiteral("pricelist_page_package_mark.png"))));
 }
 
 TEST(RVPriceListWidgetTest, OfferRunsUntilItsEndInTheRowAndTheBillAlike)
@@ -323,6 +367,45 @@ TEST(RVPriceListWidgetTest, ExpressAndShippingCostTrees)
     EXPECT_EQ(transfer->topLevelItem(0)->text(1), QStringLiteral("0,00"));
 }
 
+TEST(RVPriceListWidgetTest, ShippingCostRowsOnlyForATransferOfModel1)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue;
+    ASSERT_TRUE(catalogue.isRead());
+    // Group 2's transfer is of the other model, group 3 has none: the header names the price
+    // alone and asks for two columns, the row stays empty.
+    const struct
+    {
+        int group;
+        QStringList header, row;
+        int columns;
+    } cases[] = {
+        {1,
+         {QStringLiteral("Preis (in \u20ac)"), QStringLiteral("ab 20 Produkten"), QString()},
+         {QStringLiteral("4,95"), QStringLiteral("0,00"), QString()},
+         3},
+        {2, {QStringLiteral("Preis (in \u20ac)"), QString()}, {}, 2},
+        {3, {QStringLiteral("Preis (in \u20ac)"), QString()}, {}, 2},
+    };
+    // One header through every group: the surplus columns of a wider one lose their text.
+    RVPriceListDialogTransferTreeHeaderItem header {RVPriceListConfig()};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.group);
+        RVPriceListConfig config(nullptr, RVOrderSource::onlineMailOrder());
+        config.setShippingGroupId(c.group);
+        QSignalSpy counts(&header, &RVPriceListDialogTransferTreeHeaderItem::columnCountChanged);
+        header.updateItem(config);
+        ASSERT_EQ(counts.count(), 1);
+        EXPECT_EQ(counts.first().first().toInt(), c.columns);
+        EXPECT_EQ(rowTexts(&header).mid(0, c.columns), c.header);
+        for (int column = c.columns; column < header.columnCount(); ++column)
+            EXPECT_EQ(header.text(column), QString()) << column;
+        const RVPriceListDialogTransferTreeItem row(config);
+        EXPECT_EQ(rowTexts(&row), c.row);
+    }
+}
+
 TEST(RVPriceListWidgetTest, WhatThePageShows)
 {
     if (!RVTestChild::inFreshProcess())
@@ -351,6 +434,41 @@ TEST(RVPriceListWidgetTest, WhatThePageShows)
     EXPECT_TRUE(page.myPage.findChild<QLabel *>(QStringLiteral("myNoTransferHintLabel"))
                     ->text()
                     .startsWith(QStringLiteral("<small>***\t")));
+}
+
+TEST(RVPriceListWidgetTest, TheTreeDoesNotFollowTheOrderOfThePriceList)
+{
+    const char *const seedVariable = "RV_PRICE_LIST_SHUFFLE_SEED";
+    if (RVTestChild::isChild()) {
+        const Catalogue catalogue(QByteArray(), CURRENCIES, QByteArray(), QString(),
+                                  qEnvironmentVariable(seedVariable).toUInt());
+        if (!catalogue.isRead())
+            return;
+        Page page;
+        QStringList trees;
+        for (int group : {1, 2, 3, 4}) {
+            page.myPage.changeShippingGroup(group);
+            page.myPage.expandAll();
+            trees << describeTree(page.tree()) << describeTree(page.tree("myExpressFeeTreeWidget"))
+                  << describeTree(page.tree("myTransferTreeWidget"));
+        }
+        RVTestChild::report(trees.join(QLatin1Char('\n')));
+        return;
+    }
+    // The price list as written, then its articles and add-ons in three other orders.
+    QString written;
+    for (unsigned seed : {0u, 1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        RVTestChild child;
+        child.start({{QString::fromLatin1(seedVariable), QString::number(seed)}});
+        const QString tree = child.waitForReport();
+        EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(2000).toStdString();
+        ASSERT_TRUE(tree.contains(QStringLiteral("Wandkalender"))) << child.standardError().right(2000).toStdString();
+        if (seed == 0)
+            written = tree;
+        else
+            EXPECT_EQ(tree.split(QLatin1Char('\n')), written.split(QLatin1Char('\n')));
+    }
 }
 
 TEST(RVPriceListWidgetTest, SelectionReportsTheProductAndItsEchoChangesNothing)
@@ -494,16 +612,47 @@ TEST(RVPriceListWidgetTest, RowColoursAlternateAndMarkTheTransferColumns)
     EXPECT_EQ(background(first->child(0), 0), appearance->color(COLOR_ROLE_PRICELIST_ALTERNATE_BACKGROUND));
     EXPECT_EQ(background(second, 0), appearance->color(COLOR_ROLE_PRICELIST_BACKGROUND));
 
-    // Transfer model 2: a row of n columns marks n - 4 and n - 3 while express fees exist.
-    page.myPage.changeShippingGroup(2);
-    QTreeWidgetItem *row = page.tree()->topLevelItem(0);
-    const int count = row->columnCount();
-    EXPECT_EQ(background(row, count - 4), appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND));
-    EXPECT_EQ(background(row, count - 3), appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND_2));
-    EXPECT_EQ(row->data(count - 4, Qt::ForegroundRole).value<QBrush>().color(),
-              appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_TEXT));
-    EXPECT_EQ(background(page.tree()->topLevelItem(1), count - 4),
-              appearance->color(COLOR_ROLE_PRICELIST_TRANSFER_ALTERNATE_BACKGROUND));
+    // Transfer model 2: the columns under the two transfer headings are marked, with a
+    // shipping time column after them (group 4) or without one (groups 2 and 3).
+    const struct
+    {
+        int group;
+        bool shippingTimes;
+    } cases[] = {{4, true}, {3, false}, {2, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.group);
+        page.myPage.changeShippingGroup(c.group);
+        page.myPage.expandAll();
+        const QStringList header = rowTexts(page.tree()->headerItem());
+        const int base = header.indexOf(QStringLiteral("Versandkosten*"));
+        ASSERT_GT(base, 0);
+        EXPECT_EQ(header.value(base + 1), QStringLiteral("Mengenzuschlag**"));
+        EXPECT_EQ(header.contains(QStringLiteral("Lieferzeit")), c.shippingTimes);
+        bool alternate = false;
+        for (QTreeWidgetItem *row : allRows(page.tree())) {
+            SCOPED_TRACE(row->text(0).toStdString());
+            ASSERT_EQ(row->columnCount(), header.size());
+            for (int column = 0; column < row->columnCount(); ++column) {
+                const RVColorRole expected = column == base
+                    ? (alternate ? COLOR_ROLE_PRICELIST_TRANSFER_ALTERNATE_BACKGROUND
+                                 : COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND)
+                    : column == base + 1 ? (alternate ? COLOR_ROLE_PRICELIST_TRANSFER_ALTERNATE_BACKGROUND_2
+                                                      : COLOR_ROLE_PRICELIST_TRANSFER_BACKGROUND_2)
+                    : column % 2 == 0
+                    ? (alternate ? COLOR_ROLE_PRICELIST_ALTERNATE_BACKGROUND : COLOR_ROLE_PRICELIST_BACKGROUND)
+                    : (alternate ? COLOR_ROLE_PRICELIST_ALTERNATE_BACKGROUND_2 : COLOR_ROLE_PRICELIST_BACKGROUND_2);
+                EXPECT_EQ(background(row, column), appearance->color(expected)) << column;
+                EXPECT_EQ(row->data(column, Qt::ForegroundRole).value<QBrush>().color(),
+                          appearance->color(column == base || column == base + 1 ? COLOR_ROLE_PRICELIST_TRANSFER_TEXT
+                                                                                 : COLOR_ROLE_PRICELIST_TEXT))
+                    << column;
+            }
+            alternate = !alternate;
+        }
+    }
+    page.myPage.resize(1400, 400);
+    EXPECT_TRUE(page.myPage.grab().save(
+        RVStagedResources::screenshotPath(QStringLiteral("pricelist_page_transfer_columns.png"))));
 }
 
 TEST(RVPriceListWidgetTest, Screenshot)
