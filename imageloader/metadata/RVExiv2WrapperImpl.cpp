@@ -1,5 +1,6 @@
 #include "imageloader/metadata/RVExiv2WrapperImpl.h"
 
+#include "core/files/RVFileHandler.h"
 #include "imageloader/decoders/RVBitmapDecoder.h"
 #include "imageloader/log/RVImageLoaderLog.h"
 #include "imageloader/metadata/RVExiv2Toolkit.h"
@@ -174,25 +175,16 @@ bool RVExiv2WrapperImpl::readPhotoFile(const QString &theFilename, const char *t
                    .arg(QLatin1String(theContext), QDir::toNativeSeparators(theFilename), theReason);
         return false;
     };
-    // Without blocking: opening a pipe for reading would wait for a writer.
-    const int descriptor = ::open(QFile::encodeName(theFilename).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return refuse(QString::fromLocal8Bit(std::strerror(errno)));
     QFile file;
-    struct stat info;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(descriptor);
-        return refuse(QStringLiteral("no regular file"));
-    }
-    if (info.st_size > RVExiv2Wrapper::ourMaximumFileBytes) {
-        ::close(descriptor);
-        return refuse(
-            QStringLiteral("%1 bytes, more than %2").arg(info.st_size).arg(RVExiv2Wrapper::ourMaximumFileBytes));
-    }
-    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!RVFileHandler::openRegularFile(theFilename, &file))
+        return refuse(errno == EINVAL ? QStringLiteral("no regular file")
+                                      : QString::fromLocal8Bit(std::strerror(errno)));
+    const qint64 size = file.size();
+    if (size > RVExiv2Wrapper::ourMaximumFileBytes)
+        return refuse(QStringLiteral("%1 bytes, more than %2").arg(size).arg(RVExiv2Wrapper::ourMaximumFileBytes));
     // One byte more than it holds shows a file that grows while it is read.
-    *theBytes = file.read(info.st_size + 1);
-    if (file.error() != QFileDevice::NoError || theBytes->size() > info.st_size) {
+    *theBytes = file.read(size + 1);
+    if (file.error() != QFileDevice::NoError || theBytes->size() > size) {
         const QString reason =
             file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("it changed while it was read");
         theBytes->clear();

@@ -1,9 +1,12 @@
 #include "networkingvotx/actions/RVUploadPolicy.h"
 
+#include "core/files/RVFileHandler.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,18 +77,12 @@ bool RVUploadPolicy::allowsUrl(const QUrl &theUrl) const
 
 RVUploadPolicy::Opening RVUploadPolicy::open(QFile *theFile) const
 {
-    const int handle = ::open(QFile::encodeName(theFile->fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
-        return Opening::Unreadable;
-    struct stat status = {};
-    const bool regular = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
-    if (!regular || (myRestricted && !inFolder(realPathOf(handle, theFile->fileName())))) {
-        ::close(handle);
+    const QString name = theFile->fileName();
+    if (!RVFileHandler::openRegularFile(name, theFile))
+        return errno == EINVAL ? Opening::Refused : Opening::Unreadable;
+    if (myRestricted && !inFolder(realPathOf(theFile->handle(), name))) {
+        theFile->close();
         return Opening::Refused;
-    }
-    if (!theFile->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
-        return Opening::Unreadable;
     }
     return Opening::Opened;
 }
