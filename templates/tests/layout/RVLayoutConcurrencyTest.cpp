@@ -21,9 +21,7 @@ TEST(RVLayoutConcurrency, FindManagerFromManyThreads)
     const RVTestWatchdog watchdog;
     RVLayoutSet layouts;
     layouts.add(QStringLiteral("two"), Shape(1, 1));
-    RVTemplate *example = layouts.add(QStringLiteral("trip example"), Shape(1, 1).in({"Reise"}));
-    example->setThematicCategories(RVThematicCategorySet(QStringList {QStringLiteral("1")}),
-                                   CATEGORY_TYPE_EXAMPLE_TEMPLATE);
+    layouts.add(QStringLiteral("trip example"), Shape(1, 1).in({"Reise"}).asExample());
     const RVLayoutStrategy strategies[] = {
         RVLayoutStrategy(LAYOUT_NONE),
         RVLayoutStrategy(LAYOUT_TEXTS),

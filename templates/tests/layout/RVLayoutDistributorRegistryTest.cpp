@@ -79,10 +79,8 @@ TEST(RVLayoutDistributorRegistry, OneDistributorPerPair)
 TEST(RVLayoutDistributorRegistry, ExampleDistributorTakesExamplesAndClipart)
 {
     RVLayoutSet layouts;
-    RVTemplate *example = layouts.add(QStringLiteral("trip example"), Shape(1, 1).in({"Reise"}));
-    example->setThematicCategories(variants({"1"}), CATEGORY_TYPE_EXAMPLE_TEMPLATE);
-    RVTemplate *otherExample = layouts.add(QStringLiteral("other example"), Shape(1, 1).in({"Natur"}));
-    otherExample->setThematicCategories(variants({"1"}), CATEGORY_TYPE_EXAMPLE_TEMPLATE);
+    layouts.add(QStringLiteral("trip example"), Shape(1, 1).in({"Reise"}).asExample());
+    layouts.add(QStringLiteral("other example"), Shape(1, 1).in({"Natur"}).asExample());
     layouts.add(QStringLiteral("trip, no example"), Shape(1, 1).in({"Reise"}));
     layouts.add(QStringLiteral("clip art"), Shape(1, 1).withCliparts(1));
     layouts.add(QStringLiteral("plain"), Shape(1, 1));
@@ -105,8 +103,7 @@ TEST(RVLayoutDistributorRegistry, ReloadBuildsFreshDistributors)
     RVLayoutDistributor *examplesBefore = registry->findExamplesManager(product(), strategy);
     ASSERT_EQ(before->findLayout(1, 1, false)->name(), QStringLiteral("shipped"));
 
-    RVTemplate *mine = layouts.add(QStringLiteral("mine"), Shape(1, 1).in({"Reise"}));
-    mine->setUserLayout(true);
+    layouts.add(QStringLiteral("mine"), Shape(1, 1).in({"Reise"}).asUserLayout());
     EXPECT_EQ(registry->findManager(product(), strategy, false), before);
     EXPECT_EQ(names(before->templates(2)), QStringList {"shipped"});
 

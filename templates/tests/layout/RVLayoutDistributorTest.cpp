@@ -47,16 +47,11 @@ QString nameOf(const RVTemplate *theTemplate)
 
 TEST(RVLayoutDistributorChecks, TemplateIsGood)
 {
-    RVTemplate marked;
-    marked.setName(QStringLiteral("marked"));
-    marked.setUsableByAssistent(true);
-    RVTemplate unmarked;
-    unmarked.setName(QStringLiteral("unmarked"));
-    unmarked.setUsableByAssistent(false);
-    RVTemplate trip;
-    trip.setName(QStringLiteral("trip"));
-    trip.setUsableByAssistent(true);
-    trip.setThematicCategories(RVThematicCategorySet(QStringList {QStringLiteral("Reise")}), CATEGORY_TYPE_THEMATIC);
+    const RVTestTree tree;
+    const std::unique_ptr<RVTemplate> marked = readLayout(tree, QStringLiteral("marked"), Shape());
+    const std::unique_ptr<RVTemplate> unmarked = readLayout(tree, QStringLiteral("unmarked"), Shape().unmarked());
+    const std::unique_ptr<RVTemplate> trip = readLayout(tree, QStringLiteral("trip"), Shape().in({"Reise"}));
+    ASSERT_TRUE(marked && unmarked && trip);
 
     enum Kind { LOOSE, STRICT, ASSISTANT };
     const auto loose = distributor();
@@ -78,57 +73,58 @@ TEST(RVLayoutDistributorChecks, TemplateIsGood)
         int texts;
         bool good;
     } rows[] = {
-        {"waiver lets an unmarked layout in", ASSISTANT, &unmarked, 512, false, false, 0.3, false, false, 0, true},
-        {"nothing to waive for a marked layout", ASSISTANT, &marked, 512, false, false, 0.3, false, false, 0, true},
-        {"nothing to waive without the assistant check", LOOSE, &unmarked, 512, false, false, 0.3, false, false, 0,
+        {"waiver lets an unmarked layout in", ASSISTANT, unmarked.get(), 512, false, false, 0.3, false, false, 0, true},
+        {"nothing to waive for a marked layout", ASSISTANT, marked.get(), 512, false, false, 0.3, false, false, 0,
          true},
-        {"assistant only refuses unmarked", ASSISTANT, &unmarked, 0, false, false, 0.3, false, false, 0, false},
-        {"assistant only takes marked", ASSISTANT, &marked, 0, false, false, 0.3, false, false, 0, true},
-        {"unmarked without assistant check", LOOSE, &unmarked, 0, false, false, 0.3, false, false, 0, true},
-        {"texts refused without 16", LOOSE, &marked, 0, false, false, 0.3, false, false, 1, false},
-        {"texts with 16", LOOSE, &marked, 16, false, false, 0.3, false, false, 2, true},
-        {"variant layout whatever its geometry", STRICT, &trip, 1, true, false, 1.2, true, true, 0, true},
-        {"no variant, not forced", LOOSE, &marked, 0, true, false, 0.3, false, false, 0, false},
-        {"no variant, forced: geometry passes", LOOSE, &marked, 0, true, true, 0.3, false, false, 0, true},
-        {"no variant, forced: geometry fails", LOOSE, &marked, 0, true, true, 0.3, true, false, 0, false},
-        {"spaciousness 1.1 passes", LOOSE, &marked, 0, false, false, 1.1, false, false, 0, true},
-        {"spaciousness above 1.1 fails", LOOSE, &marked, 3, false, false, 1.11, false, false, 0, false},
-        {"tight 0.66", LOOSE, &marked, 1, false, false, 0.66, false, false, 0, true},
-        {"tight 0.65", LOOSE, &marked, 1, false, false, 0.65, false, false, 0, false},
-        {"tight refuses a spacious layout", LOOSE, &marked, 1, false, false, 0.3, false, false, 0, false},
-        {"relaxed tight 0.56", LOOSE, &marked, 257, false, false, 0.56, false, false, 0, true},
-        {"relaxed tight 0.55", LOOSE, &marked, 257, false, false, 0.55, false, false, 0, false},
-        {"strict tight 0.66", STRICT, &marked, 1, false, false, 0.66, false, false, 0, true},
-        {"strict tight 0.65", STRICT, &marked, 1, false, false, 0.65, false, false, 0, false},
-        {"strict ignores the relaxed thresholds", STRICT, &marked, 257, false, false, 0.6, false, false, 0, false},
-        {"spacious 0.65", LOOSE, &marked, 2, false, false, 0.65, false, false, 0, true},
-        {"spacious 0.66", LOOSE, &marked, 2, false, false, 0.66, false, false, 0, false},
-        {"relaxed spacious 0.79", LOOSE, &marked, 258, false, false, 0.79, false, false, 0, true},
-        {"relaxed spacious 0.8", LOOSE, &marked, 258, false, false, 0.8, false, false, 0, false},
-        {"strict spacious 0.50", STRICT, &marked, 2, false, false, 0.50, false, false, 0, true},
-        {"strict spacious 0.51", STRICT, &marked, 2, false, false, 0.51, false, false, 0, false},
-        {"tight and spacious: no preference", LOOSE, &marked, 3, false, false, 0.9, false, false, 0, true},
-        {"group 0, inclined", LOOSE, &marked, 0, false, false, 0.3, true, false, 0, false},
-        {"group 32, inclined", LOOSE, &marked, 32, false, false, 0.3, true, false, 0, false},
-        {"group 32, upright", LOOSE, &marked, 32, false, false, 0.3, false, false, 0, true},
-        {"group 64, inclined", LOOSE, &marked, 64, false, false, 0.3, true, false, 0, true},
-        {"group 64, upright", LOOSE, &marked, 64, false, false, 0.3, false, false, 0, false},
-        {"group 128, inclined", LOOSE, &marked, 128, false, false, 0.3, true, false, 0, true},
-        {"group 128, upright", LOOSE, &marked, 128, false, false, 0.3, false, false, 0, true},
-        {"group 192, inclined", LOOSE, &marked, 192, false, false, 0.3, true, false, 0, false},
-        {"group 192, upright", LOOSE, &marked, 192, false, false, 0.3, false, false, 0, true},
-        {"strict group 0, upright", STRICT, &marked, 0, false, false, 0.3, false, false, 0, true},
-        {"strict group 32, inclined", STRICT, &marked, 32, false, false, 0.3, true, false, 0, false},
-        {"strict group 64, inclined", STRICT, &marked, 64, false, false, 0.3, true, false, 0, true},
-        {"strict group 128, upright", STRICT, &marked, 128, false, false, 0.3, false, false, 0, false},
-        {"strict group 192, inclined", STRICT, &marked, 192, false, false, 0.3, true, false, 0, true},
-        {"strict group 192, upright", STRICT, &marked, 192, false, false, 0.3, false, false, 0, false},
-        {"panorama refused", LOOSE, &marked, 0, false, false, 0.3, false, true, 0, false},
-        {"panorama allowed", LOOSE, &marked, 8, false, false, 0.3, false, true, 0, true},
-        {"panorama flag takes plain layouts", LOOSE, &marked, 8, false, false, 0.3, false, false, 0, true},
-        {"strict panorama only", STRICT, &marked, 8, false, false, 0.3, false, false, 0, false},
-        {"strict panorama", STRICT, &marked, 8, false, false, 0.3, false, true, 0, true},
-        {"strict no panorama", STRICT, &marked, 0, false, false, 0.3, false, true, 0, false},
+        {"nothing to waive without the assistant check", LOOSE, unmarked.get(), 512, false, false, 0.3, false, false, 0,
+         true},
+        {"assistant only refuses unmarked", ASSISTANT, unmarked.get(), 0, false, false, 0.3, false, false, 0, false},
+        {"assistant only takes marked", ASSISTANT, marked.get(), 0, false, false, 0.3, false, false, 0, true},
+        {"unmarked without assistant check", LOOSE, unmarked.get(), 0, false, false, 0.3, false, false, 0, true},
+        {"texts refused without 16", LOOSE, marked.get(), 0, false, false, 0.3, false, false, 1, false},
+        {"texts with 16", LOOSE, marked.get(), 16, false, false, 0.3, false, false, 2, true},
+        {"variant layout whatever its geometry", STRICT, trip.get(), 1, true, false, 1.2, true, true, 0, true},
+        {"no variant, not forced", LOOSE, marked.get(), 0, true, false, 0.3, false, false, 0, false},
+        {"no variant, forced: geometry passes", LOOSE, marked.get(), 0, true, true, 0.3, false, false, 0, true},
+        {"no variant, forced: geometry fails", LOOSE, marked.get(), 0, true, true, 0.3, true, false, 0, false},
+        {"spaciousness 1.1 passes", LOOSE, marked.get(), 0, false, false, 1.1, false, false, 0, true},
+        {"spaciousness above 1.1 fails", LOOSE, marked.get(), 3, false, false, 1.11, false, false, 0, false},
+        {"tight 0.66", LOOSE, marked.get(), 1, false, false, 0.66, false, false, 0, true},
+        {"tight 0.65", LOOSE, marked.get(), 1, false, false, 0.65, false, false, 0, false},
+        {"tight refuses a spacious layout", LOOSE, marked.get(), 1, false, false, 0.3, false, false, 0, false},
+        {"relaxed tight 0.56", LOOSE, marked.get(), 257, false, false, 0.56, false, false, 0, true},
+        {"relaxed tight 0.55", LOOSE, marked.get(), 257, false, false, 0.55, false, false, 0, false},
+        {"strict tight 0.66", STRICT, marked.get(), 1, false, false, 0.66, false, false, 0, true},
+        {"strict tight 0.65", STRICT, marked.get(), 1, false, false, 0.65, false, false, 0, false},
+        {"strict ignores the relaxed thresholds", STRICT, marked.get(), 257, false, false, 0.6, false, false, 0, false},
+        {"spacious 0.65", LOOSE, marked.get(), 2, false, false, 0.65, false, false, 0, true},
+        {"spacious 0.66", LOOSE, marked.get(), 2, false, false, 0.66, false, false, 0, false},
+        {"relaxed spacious 0.79", LOOSE, marked.get(), 258, false, false, 0.79, false, false, 0, true},
+        {"relaxed spacious 0.8", LOOSE, marked.get(), 258, false, false, 0.8, false, false, 0, false},
+        {"strict spacious 0.50", STRICT, marked.get(), 2, false, false, 0.50, false, false, 0, true},
+        {"strict spacious 0.51", STRICT, marked.get(), 2, false, false, 0.51, false, false, 0, false},
+        {"tight and spacious: no preference", LOOSE, marked.get(), 3, false, false, 0.9, false, false, 0, true},
+        {"group 0, inclined", LOOSE, marked.get(), 0, false, false, 0.3, true, false, 0, false},
+        {"group 32, inclined", LOOSE, marked.get(), 32, false, false, 0.3, true, false, 0, false},
+        {"group 32, upright", LOOSE, marked.get(), 32, false, false, 0.3, false, false, 0, true},
+        {"group 64, inclined", LOOSE, marked.get(), 64, false, false, 0.3, true, false, 0, true},
+        {"group 64, upright", LOOSE, marked.get(), 64, false, false, 0.3, false, false, 0, false},
+        {"group 128, inclined", LOOSE, marked.get(), 128, false, false, 0.3, true, false, 0, true},
+        {"group 128, upright", LOOSE, marked.get(), 128, false, false, 0.3, false, false, 0, true},
+        {"group 192, inclined", LOOSE, marked.get(), 192, false, false, 0.3, true, false, 0, false},
+        {"group 192, upright", LOOSE, marked.get(), 192, false, false, 0.3, false, false, 0, true},
+        {"strict group 0, upright", STRICT, marked.get(), 0, false, false, 0.3, false, false, 0, true},
+        {"strict group 32, inclined", STRICT, marked.get(), 32, false, false, 0.3, true, false, 0, false},
+        {"strict group 64, inclined", STRICT, marked.get(), 64, false, false, 0.3, true, false, 0, true},
+        {"strict group 128, upright", STRICT, marked.get(), 128, false, false, 0.3, false, false, 0, false},
+        {"strict group 192, inclined", STRICT, marked.get(), 192, false, false, 0.3, true, false, 0, true},
+        {"strict group 192, upright", STRICT, marked.get(), 192, false, false, 0.3, false, false, 0, false},
+        {"panorama refused", LOOSE, marked.get(), 0, false, false, 0.3, false, true, 0, false},
+        {"panorama allowed", LOOSE, marked.get(), 8, false, false, 0.3, false, true, 0, true},
+        {"panorama flag takes plain layouts", LOOSE, marked.get(), 8, false, false, 0.3, false, false, 0, true},
+        {"strict panorama only", STRICT, marked.get(), 8, false, false, 0.3, false, false, 0, false},
+        {"strict panorama", STRICT, marked.get(), 8, false, false, 0.3, false, true, 0, true},
+        {"strict no panorama", STRICT, marked.get(), 0, false, false, 0.3, false, true, 0, false},
     };
     for (const auto &row : rows) {
         const RVTemplateAnalysis analysis(row.layout, row.spaciousness, row.inclined, row.extreme ? 2.0 : 1.0, 1, 1,
@@ -141,7 +137,7 @@ TEST(RVLayoutDistributorChecks, TemplateIsGood)
         EXPECT_EQ(capture.count(QStringLiteral("RVLayoutDistributor::checkLayoutLegality is breaking the law for "
                                                "\"%1\"")
                                     .arg(row.layout->name())),
-                  (row.flags & 512) && row.kind == ASSISTANT && row.layout == &unmarked ? 1 : 0)
+                  (row.flags & 512) && row.kind == ASSISTANT && row.layout == unmarked.get() ? 1 : 0)
             << row.why;
     }
 }
@@ -164,12 +160,14 @@ TEST(RVLayoutDistributorRepository, RelaxationLevelsPerCount)
 {
     RVLayoutSet layouts;
     layouts.add(QStringLiteral("one with text"), Shape(0, 1).withTexts(1));
-    RVTemplate *tight = layouts.add(QStringLiteral("two, tight"), Shape());
     // Two areas over most of the page, side by side on a wide page, else stacked: neither a panorama.
-    const bool wide = tight->constraints().defaultWidthHeightRatio() >= 1;
-    addArea(*tight, IMAGEAREA, wide ? QRectF(0, 0, 0.49, 0.85) : QRectF(0, 0, 0.85, 0.49));
-    addArea(*tight, IMAGEAREA, wide ? QRectF(0.5, 0, 0.49, 0.85) : QRectF(0, 0.5, 0.85, 0.49));
-    tight->enableAreaDefinitions();
+    const bool wide = product().widthByHeight() >= 1;
+    RVTemplate *tight =
+        layouts.add(QStringLiteral("two, tight"),
+                    Shape()
+                        .withArea(IMAGEAREA, wide ? QRectF(0, 0, 0.49, 0.85) : QRectF(0, 0, 0.85, 0.49))
+                        .withArea(IMAGEAREA, wide ? QRectF(0.5, 0, 0.49, 0.85) : QRectF(0, 0.5, 0.85, 0.49)));
+    ASSERT_NE(tight, nullptr);
     layouts.add(QStringLiteral("three"), Shape(1, 2));
     layouts.add(QStringLiteral("four, unmarked"), Shape(2, 2).unmarked());
     layouts.add(QStringLiteral("five, panorama"), Shape(0, 5).withPanorama());
@@ -375,16 +373,17 @@ TEST(RVLayoutDistributorFind, LayoutsByScore)
 
 TEST(RVLayoutDistributorOrganize, BestRatedInTheLargestArea)
 {
-    RVTemplate layout;
-    layout.setName(QStringLiteral("three"));
-    layout.setProductContextGroup(RVProductContextsGroup(product()));
     const double factor = product().widthByHeight();
     // In file order: a small landscape, a large landscape, a medium portrait area and a text.
-    addArea(layout, IMAGEAREA, QRectF(0, 0, 0.2, 0.15 * factor));
-    addArea(layout, IMAGEAREA, QRectF(0.3, 0, 0.6, 0.45 * factor));
-    addArea(layout, IMAGEAREA, QRectF(0, 0.5, 0.3 / factor, 0.4));
-    addArea(layout, TEXTAREA, QRectF(0, 0.9, 0.9, 0.9));
-    layout.enableAreaDefinitions();
+    const RVTestTree tree;
+    const std::unique_ptr<RVTemplate> read = readLayout(tree, QStringLiteral("three"),
+                                                        Shape()
+                                                            .withArea(IMAGEAREA, QRectF(0, 0, 0.2, 0.15 * factor))
+                                                            .withArea(IMAGEAREA, QRectF(0.3, 0, 0.6, 0.45 * factor))
+                                                            .withArea(IMAGEAREA, QRectF(0, 0.5, 0.3 / factor, 0.4))
+                                                            .withArea(TEXTAREA, QRectF(0, 0.9, 0.9, 0.9)));
+    ASSERT_NE(read, nullptr);
+    const RVTemplate &layout = *read;
 
     const RVFoto low = landscapeFoto(QStringLiteral("low"), 0);
     const RVFoto best = landscapeFoto(QStringLiteral("best"), 5);

@@ -5,20 +5,24 @@
 #include "templates/model/RVTemplate.h"
 #include "templates/registry/RVTemplateRegistry.h"
 #include "templates/registry/RVTemplateRegistryWatcher.h"
-#include "templates/tests/areas/RVTestAreaDefinition.h"
+#include "templates/tests/readers/RVReadTemplateFile.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDateTime>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 /*
- * Layout templates for the layout tests, built with the model's setters: photo areas in
- * portrait (tall and narrow) or landscape, texts, clip art, inclined photos and
- * subcategories, for normal pages of one product. A set registers its layouts and takes them
- * out of the registry again when it goes.
+ * Layout templates for the layout tests, read by the loading job from XML2 files (the old
+ * format cannot say that a layout is not for the assistant): photo areas in portrait (tall
+ * and narrow) or landscape, texts, clip art, inclined photos and subcategories, for normal
+ * pages of one product. A set registers its layouts and takes them out of the registry again
+ * when it goes.
  */
 namespace RVLayoutFixtures {
 
@@ -27,9 +31,18 @@ inline RVProductContext product()
     return RVProductContext(RVProductType(QStringLiteral("ALB7")));
 }
 
+/// The side of a fixture page in file units: areas are placed to a ten-thousandth of the page.
+const int PAGE_UNITS = 10000;
+
 /// What a layout holds; built in a chain: Shape(2, 1).withTexts(1).unmarked().
 struct Shape
 {
+    struct Area
+    {
+        RVAreaTypeEnum type;
+        QRectF rect;
+    };
+
     Shape(int thePortrait = 0, int theLandscape = 0)
         : portrait(thePortrait)
         , landscape(theLandscape)
@@ -42,6 +55,14 @@ struct Shape
     Shape &withPanorama() { return panorama = true, *this; }
     Shape &in(const QStringList &theCategories) { return categories = theCategories, *this; }
     Shape &unmarked() { return assistant = false, *this; }
+    /// An example layout of its subcategories.
+    Shape &asExample() { return example = true, *this; }
+    Shape &asUserLayout() { return userLayout = true, *this; }
+    /// One more area where the test puts it, in fractions of the page, after the others.
+    Shape &withArea(RVAreaTypeEnum theType, const QRectF &theRect)
+    {
+        return areas.push_back({theType, theRect}), *this;
+    }
 
     int portrait;
     int landscape;
@@ -51,27 +72,18 @@ struct Shape
     bool panorama = false;
     QStringList categories;
     bool assistant = true;
+    bool example = false;
+    bool userLayout = false;
+    std::vector<Area> areas;
 };
 
-inline void addArea(RVTemplate &theTemplate, RVAreaTypeEnum theType, const QRectF &theRect, int theRotation = 0)
+/// The areas of theShape on a page of theFactor (width by height).
+inline std::vector<Shape::Area> areasOf(const Shape &theShape, double theFactor)
 {
-    theTemplate.addAreaDefinition(
-        new RVTestAreaDefinition(theType, theRect, theRotation, true, AREA_POSITION_ANYWHERE, QSizeF(1, 1)));
-}
-
-inline std::unique_ptr<RVTemplate> makeLayout(const QString &theName, const Shape &theShape)
-{
-    auto result = std::make_unique<RVTemplate>();
-    result->setJigType(JIG_TYPE_LAYOUT);
-    result->setName(theName);
-    result->setProductContextGroup(RVProductContextsGroup(product()));
-    result->setPageConstraint(RVPageConstraint(RVPageType(PAGE_TYPE_NORMAL), RVPageAlignment(0)));
-    result->setThematicCategories(RVThematicCategorySet(theShape.categories), CATEGORY_TYPE_THEMATIC);
-    result->setUsableByAssistent(theShape.assistant);
     // Photo areas of 3:4 or 4:3 on the page, whatever its width-to-height ratio, in a grid
     // over the upper part of the page, apart from one another and from the texts and clip art
     // below: overlapping areas would count as inclined.
-    const double factor = result->constraints().defaultWidthHeightRatio();
+    std::vector<Shape::Area> result;
     const int photos = theShape.portrait + theShape.landscape;
     const int columns = std::max(1, int(std::ceil(std::sqrt(double(photos)))));
     const double cell = 0.8 / columns;
@@ -81,20 +93,76 @@ inline std::unique_ptr<RVTemplate> makeLayout(const QString &theName, const Shap
         const QPointF corner((i % columns) * cell, (i / columns) * cell);
         QSizeF area;
         if (i < theShape.portrait) {
-            const double height = size * std::min(1.0, factor / 0.75);
-            area = QSizeF(height * 0.75 / factor, height);
+            const double height = size * std::min(1.0, theFactor / 0.75);
+            area = QSizeF(height * 0.75 / theFactor, height);
         } else {
             const double ratio = theShape.panorama && i == theShape.portrait ? 0.3 : 0.75;
-            const double width = size * std::min(1.0, 1.0 / (ratio * factor));
-            area = QSizeF(width, width * ratio * factor);
+            const double width = size * std::min(1.0, 1.0 / (ratio * theFactor));
+            area = QSizeF(width, width * ratio * theFactor);
         }
-        addArea(*result, IMAGEAREA, QRectF(corner, area), i < theShape.inclined ? 10 : 0);
+        result.push_back({IMAGEAREA, QRectF(corner, area)});
     }
     for (int i = 0; i < theShape.texts; ++i)
-        addArea(*result, TEXTAREA, QRectF(0.05 + 0.3 * i, 0.82, 0.25, 0.05));
+        result.push_back({TEXTAREA, QRectF(0.05 + 0.3 * i, 0.82, 0.25, 0.05)});
     for (int i = 0; i < theShape.cliparts; ++i)
-        addArea(*result, CLIPARTAREA, QRectF(0.05 + 0.1 * i, 0.92, 0.05, 0.05));
-    result->enableAreaDefinitions();
+        result.push_back({CLIPARTAREA, QRectF(0.05 + 0.1 * i, 0.92, 0.05, 0.05)});
+    result.insert(result.end(), theShape.areas.begin(), theShape.areas.end());
+    return result;
+}
+
+inline QString yesNo(bool theValue)
+{
+    return theValue ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+/// The XML2 template element of theShape named theName, for the normal pages of product().
+inline QString templateElement(const QString &theName, const Shape &theShape)
+{
+    QString filter =
+        QStringLiteral("<product>%1</product><pagetype>normal</pagetype>").arg(product().productType().productName());
+    if (product().theme().isValid())
+        filter += QStringLiteral("<theme>%1</theme>").arg(product().themeId());
+    for (const QString &category : theShape.categories)
+        filter += QStringLiteral("<subcategory>%1</subcategory>").arg(category);
+    QString areas;
+    int photo = 0;
+    for (const Shape::Area &area : areasOf(theShape, product().widthByHeight())) {
+        const QRect units = QRectF(area.rect.x() * PAGE_UNITS, area.rect.y() * PAGE_UNITS,
+                                   area.rect.width() * PAGE_UNITS, area.rect.height() * PAGE_UNITS)
+                                .toRect();
+        const bool inclined = area.type == IMAGEAREA && photo++ < theShape.inclined;
+        areas += QStringLiteral("<%1 left=\"%2\" top=\"%3\" right=\"%4\" bottom=\"%5\" rotation=\"%6\"/>")
+                     .arg(RVAreaType(area.type).encode().toLower())
+                     .arg(units.left())
+                     .arg(units.top())
+                     .arg(units.left() + units.width())
+                     .arg(units.top() + units.height())
+                     .arg(inclined ? 10 : 0);
+    }
+    return QStringLiteral("<template name=\"%1\" usableByAssistant=\"%2\" example=\"%3\" isUserLayout=\"%4\">"
+                          "<filter>%5</filter><layout width=\"%6\" height=\"%6\">%7</layout></template>")
+        .arg(theName.toHtmlEscaped(), yesNo(theShape.assistant), yesNo(theShape.example), yesNo(theShape.userLayout),
+             filter, QString::number(PAGE_UNITS), areas);
+}
+
+/// The layout of theShape, written to a file of its own in theTree and read by the loading job.
+inline std::unique_ptr<RVTemplate> readLayout(const RVTestTree &theTree, const QString &theName, const Shape &theShape)
+{
+    static std::atomic<int> theFiles {0};
+    const QString path = theTree.write(
+        QStringLiteral("layouts/layout%1.xml").arg(++theFiles),
+        (QStringLiteral("<templates2>") + templateElement(theName, theShape) + QStringLiteral("</templates2>"))
+            .toUtf8());
+    const QList<RVTemplate *> read = rvReadTemplateFile(path);
+    EXPECT_EQ(read.size(), 1) << theName.toStdString();
+    std::unique_ptr<RVTemplate> result(read.value(0));
+    for (int i = 1; i < read.size(); ++i)
+        delete read.at(i);
+    if (result) {
+        // The areas were placed for the product's page: the layout must see the same page.
+        EXPECT_DOUBLE_EQ(result->constraints().defaultWidthHeightRatio(), product().widthByHeight())
+            << theName.toStdString();
+    }
     return result;
 }
 
@@ -114,12 +182,16 @@ public:
 
     RVTemplate *add(const QString &theName, const Shape &theShape)
     {
-        myLayouts.push_back(makeLayout(theName, theShape));
-        RVTemplateRegistry::instance()->insertTemplate(myLayouts.back().get(), true, false);
+        std::unique_ptr<RVTemplate> layout = readLayout(myTree, theName, theShape);
+        if (!layout)
+            return nullptr;
+        EXPECT_TRUE(RVTemplateRegistry::instance()->insertTemplate(layout.get(), true, false)) << theName.toStdString();
+        myLayouts.push_back(std::move(layout));
         return myLayouts.back().get();
     }
 
 private:
+    RVTestTree myTree;
     std::vector<std::unique_ptr<RVTemplate>> myLayouts;
 };
 

@@ -4,6 +4,7 @@
 #include "templates/model/RVTemplateFrame.h"
 #include "templates/readers/RVJobLoadTemplateFile.h"
 #include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/tests/readers/RVReadTemplateFile.h"
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
 
 #include <QImage>
@@ -33,12 +34,7 @@ protected:
     QStringList files() const { return {myOld, myXML2, mySingle, myContents, myCalendar}; }
 
     /// The templates of thePath read by a job in this thread; kept until the test ends.
-    QList<RVTemplate *> load(const QString &thePath)
-    {
-        RVJobLoadTemplateFile job(new RVTemplateLoaderLoadingInfo(QFileInfo(thePath)));
-        job.run();
-        return keep(job.loadingInfo()->templates());
-    }
+    QList<RVTemplate *> load(const QString &thePath) { return keep(rvReadTemplateFile(thePath)); }
 
     /// The templates of each of thePaths, read by jobs on the pool at once.
     QList<QList<RVTemplate *>> loadOnThePool(const QStringList &thePaths)

@@ -4,8 +4,7 @@
 #include "foto/cache/RVFotoCacheManager.h"
 #include "modelbase/config/RVConfigGeneral.h"
 #include "templates/model/RVTemplate.h"
-#include "templates/readers/RVJobLoadTemplateFile.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/tests/readers/RVReadTemplateFile.h"
 #include "templates/thumbnails/RVTemplateThumbnailCache.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVStagedResources.h"
@@ -65,9 +64,7 @@ protected:
         const QString path =
             myTree.write(QStringLiteral("tavello/categories/file%1/templates.xml").arg(++myFiles),
                          (QStringLiteral("<templates>") + theElements + QStringLiteral("</templates>")).toUtf8());
-        RVJobLoadTemplateFile job(new RVTemplateLoaderLoadingInfo(QFileInfo(path)));
-        job.run();
-        const QList<RVTemplate *> templates = job.loadingInfo()->templates();
+        const QList<RVTemplate *> templates = rvReadTemplateFile(path);
         for (RVTemplate *read : templates)
             myTemplates.emplace_back(read);
         EXPECT_FALSE(templates.isEmpty()) << theElements.toStdString();
