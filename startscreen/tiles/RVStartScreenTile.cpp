@@ -1093,11 +1093,8 @@ QString RVStartScreenTile::readValidUntilFromMotdFile() const
 
 bool RVStartScreenTile::saveMotdToFile(const QDomElement &theContent) const
 {
-    // The type also as a child node: the save, which writes in the stream's encoding, skips
-    // the document's own type.
+    // The save writes the document's type itself.
     QDomDocument document(QStringLiteral("MessageOfTheDay"));
-    document.appendChild(
-        document.implementation().createDocumentType(QStringLiteral("MessageOfTheDay"), QString(), QString()));
     QDomElement root = document.createElement(QStringLiteral("messageoftheday"));
     document.appendChild(root);
     root.appendChild(document.importNode(theContent, true));
