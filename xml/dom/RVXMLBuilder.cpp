@@ -85,10 +85,15 @@ QByteArray savedText(const QDomDocument &theDocument)
 // it would die with its nodes still pointing at it: null then, with a warning.
 QDomDocument documentOf(const QDomNode &theParent, const char *theCaller)
 {
-    QDomDocument document = theParent.isDocument() ? theParent.toDocument() : theParent.ownerDocument();
-    if (document.isNull())
+    if (theParent.isNull()) {
         qCWarning(rvXmlLog, "RVXMLBuilder::%s: the parent node is null, nothing is built", theCaller);
-    return document;
+        return QDomDocument();
+    }
+    if (theParent.isDocument())
+        return theParent.toDocument();
+    // An element that outlived its document still takes children, made by a document of their own.
+    const QDomDocument owner = theParent.ownerDocument();
+    return owner.isNull() ? QDomImplementation().createDocument(QString(), QString(), QDomDocumentType()) : owner;
 }
 
 // The file a save replaces: the end of a symbolic link's chain, else the path itself.

@@ -35,6 +35,23 @@ TEST(RVXMLBuilder, ElementBuilders)
 
 // A null parent belongs to no document: every builder gives a null element and warns
 // instead of making one that outlives the document made for it.
+// An element whose document is gone still takes children, as the decoration settings build them.
+TEST(RVXMLBuilder, AnElementThatOutlivedItsDocumentTakesChildren)
+{
+    QDomElement orphan;
+    {
+        QDomDocument document;
+        orphan = document.createElement(QStringLiteral("area"));
+        document.appendChild(orphan);
+    }
+    RVMessageCapture capture;
+    const QDomElement child = RVXMLBuilder::buildDomElement(orphan, QStringLiteral("border"), QStringLiteral("x"));
+    EXPECT_EQ(child.tagName(), QStringLiteral("border"));
+    EXPECT_EQ(child.parentNode(), orphan);
+    EXPECT_EQ(child.text(), QStringLiteral("x"));
+    EXPECT_EQ(capture.count(QStringLiteral("null")), 0);
+}
+
 TEST(RVXMLBuilder, NullParentsGetNothingAndAWarning)
 {
     const std::function<QDomElement(QDomNode &)> builders[] = {
