@@ -93,7 +93,7 @@ QDomDocument documentOf(const QDomNode &theParent, const char *theCaller)
         return theParent.toDocument();
     // An element that outlived its document still takes children, made by a document of their own.
     const QDomDocument owner = theParent.ownerDocument();
-    return owner.isNull() ? QDomImplementation().createDocument(QString(), QString(), QDomDocumentType()) : owner;
+    return owner.isNull() ? QDomDocument(QString()) : owner;
 }
 
 // The file a save replaces: the end of a symbolic link's chain, else the path itself.
