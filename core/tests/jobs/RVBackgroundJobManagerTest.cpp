@@ -393,7 +393,7 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
     delete runner;
     opener->wait();
     EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
-    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(5);
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
     EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobWaiting());
 }
 

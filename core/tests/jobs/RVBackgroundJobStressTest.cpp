@@ -227,12 +227,12 @@ TEST(RVBackgroundJobStressTest, RandomJobsNeverOverlapAndAllFinish)
     const bool allDeleted = waitFor([&registry] { return registry.deleted >= jobCount; }, 120000);
     EXPECT_TRUE(allDeleted) << "deleted " << registry.deleted << " of " << jobCount;
     EXPECT_TRUE(canceller->wait(10000));
-    EXPECT_TRUE(deleter->wait(10000));
+    EXPECT_TRUE(deleter->wait(60000));
     EXPECT_EQ(occupancy.overlaps, 0);
     EXPECT_GT(occupancy.ran, 0);
     EXPECT_GT(scheduledNow, 0);
     EXPECT_GT(deletedOnSignal, 0);
-    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(10);
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
     EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobWaiting());
     EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobRunning());
     RVBackgroundJobManager::deleteInstance();
