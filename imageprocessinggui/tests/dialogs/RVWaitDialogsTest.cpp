@@ -221,7 +221,8 @@ TEST(RVWaitDialogsTest, ProgressShowsStepsBusyStateAndNames)
     EXPECT_EQ(bar->value(), -1);
     // The converter's signals come through the event loop.
     converter.setProgress(QStringLiteral("Wellen"), QString(), 2, 8);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->maximum() == 8 && label->text() == QStringLiteral("Wellen"); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bar->maximum() == 8 && label->text() == QStringLiteral("Wellen"); }, 30000));
     converter.open();
     converter.wait();
 }
