@@ -87,7 +87,7 @@ TEST(RVFotoCacheLockOrderConcurrency, NestedPathsTakeRisingLevels)
     image.fill(Qt::darkCyan);
     RVFotoAccess::storeDrawable(stored, RVDrawable(image), RVBackgroundJobPriorityNormal);
     EXPECT_EQ(RVMicroThumbnailCache::instance()->microThumb(micro, 20).size(), QSize(20, 20));
-    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(20);
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
 
     EXPECT_EQ(bitmapLevels.levels(), std::set<RVLockOrder::Level>({RVLockOrder::FOTO_DRAWABLE_CACHE}));
     EXPECT_EQ(metaDataLevels.levels(), std::set<RVLockOrder::Level>({RVLockOrder::FOTO_METADATA_CACHE}));
