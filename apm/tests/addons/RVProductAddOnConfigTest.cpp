@@ -1,8 +1,7 @@
 #include "apm/addons/RVProductAddOnConfigRegistry.h"
 #include "apm/tests/registry/RVPriceListFixture.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
-
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -87,7 +86,7 @@ TEST(RVProductAddOnConfig, ABacktrackingPatternEndsWithinItsBudget)
     ASSERT_TRUE(resources.isPointed());
     const RVProductAddOnConfigRegistry registry;
     const QString hostile = QString(100000, QLatin1Char('a')) + QLatin1Char('b');
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(registry.groupIdForProductClass(hostile).isEmpty());

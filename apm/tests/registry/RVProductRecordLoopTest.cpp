@@ -1,9 +1,8 @@
 #include "apm/catalogue/RVCatalogueCodes.h"
 #include "apm/catalogue/RVProductPagevo.h"
 #include "apm/tests/registry/RVPriceListFixture.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
-
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 #include <random>
@@ -166,7 +165,7 @@ TEST(RVProductRecordLoop, AHundredThousandRecordsReadInBoundedTime)
     ASSERT_TRUE(list.isParsed());
     RVTestArticleRegistry registry;
     RVMessageCapture capture;
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     registry.readProducts(list.section(QStringLiteral("articles")));
     // Unsupported (no arrangement), so each record costs one look-up and one warning.

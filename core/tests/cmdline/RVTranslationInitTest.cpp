@@ -1,6 +1,7 @@
 #include "core/cmdline/RVTranslationInit.h"
 
 #include "core/config/RVDirectoryConfig.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVQtPrinters.h"
 #include "testsupport/RVResourceOverride.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
@@ -213,7 +213,7 @@ TEST(RVTranslationInitMapTest, readsLanguagesByTheirQtNames)
                "<!DOCTYPE languageMap [<!ENTITY e \"" + QByteArray(4000, 'x') +
                    "\">]><languageMap><English><file name=\"" + QByteArray("&e;").repeated(25000) +
                    "\"/></English></languageMap>");
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     EXPECT_TRUE(RVTranslationInit::readLanguageMapXML().isEmpty());
     EXPECT_LT(timer.elapsed(), 1000);

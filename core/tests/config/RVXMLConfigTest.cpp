@@ -2,11 +2,11 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestEnvironment.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <gmock/gmock.h>
@@ -182,7 +182,7 @@ TEST_F(RVXMLConfigTest, loaderNamesTheFileOfEveryFailure)
     for (const auto &row : rows) {
         const QString path = myTree.write(QString::fromLatin1(row.name), row.content);
         RVMessageCapture capture;
-        QElapsedTimer timer;
+        RVCpuTimer timer;
         timer.start();
         const QDomElement root = RVXMLLoader::loadDocumentElement(QFileInfo(path));
         EXPECT_LT(timer.elapsed(), 20000) << row.name;
@@ -212,7 +212,7 @@ TEST_F(RVXMLConfigTest, oversizedFileIsRefusedQuickly)
     file.close();
 
     RVMessageCapture capture;
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     EXPECT_TRUE(RVXMLLoader::loadDocumentElement(QFileInfo(path)).isNull());
     EXPECT_LT(timer.elapsed(), 5000);

@@ -251,6 +251,8 @@ TEST_F(RVFileSystemCacheTest, AKilledWriterLeavesAWholeList)
         const QString folder = qEnvironmentVariable("RV_CACHE_CHILD_FOLDER");
         RVFileSystemCache cache(folder + QStringLiteral("/filehash.txt"), folder + QStringLiteral("/res"), folder);
         cache.addDirectory(QDir(folder + QStringLiteral("/bulk")));
+        // A whole list stands before the parent may kill, however slowly the first is written.
+        cache.writeListfile();
         RVTestChild::report(QStringLiteral("WRITING"));
         forever
             cache.writeListfile();

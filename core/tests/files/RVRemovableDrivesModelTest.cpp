@@ -192,7 +192,7 @@ TEST_F(RVRemovableDrivesModelTest, RescanFollowsVolumesAndKeepsTheOrder)
     QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
     mountVolume(QStringLiteral("C"), QStringLiteral("/dev/sdz2"));
     // The watcher on the mount root brings the new volume.
-    ASSERT_TRUE(inserted.wait(5000));
+    ASSERT_TRUE(inserted.wait(30000));
     EXPECT_EQ(names(*model), before + QStringList {QStringLiteral("C")});
 
     ASSERT_TRUE(QDir(media() + QStringLiteral("/A")).removeRecursively());

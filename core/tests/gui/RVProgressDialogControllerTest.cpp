@@ -195,7 +195,7 @@ TEST(RVProgressDialogControllerConcurrency, MovedFromAWorkerItsTimerRunsInTheGui
     controller->setLabelText(QStringLiteral("zwei"));
     QElapsedTimer clock;
     clock.start();
-    while (controller->progressDialog()->labelText() != QStringLiteral("zwei") && clock.elapsed() < 3000)
+    while (controller->progressDialog()->labelText() != QStringLiteral("zwei") && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(controller->progressDialog()->labelText(), QStringLiteral("zwei"));
     controller->closeProgress();

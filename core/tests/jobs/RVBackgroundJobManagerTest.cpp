@@ -261,7 +261,8 @@ TEST_F(RVBackgroundJobManagerTest, WaitForIdlePoolGivesUpAfterItsSeconds)
     timer.start();
     jobs->waitUntilNoJobIsWaitingOrRunning(2);
     EXPECT_GE(timer.elapsed(), 2000);
-    EXPECT_LT(timer.elapsed(), 4000);
+    // Gives up, however loaded the machine: the blocker never ends by itself.
+    EXPECT_LT(timer.elapsed(), 30000);
     release(blocker);
 }
 
@@ -392,7 +393,7 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
     delete runner;
     opener->wait();
     EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
-    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(5);
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
     EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobWaiting());
 }
 

@@ -1,6 +1,6 @@
 #include "core/text/RVEncoder.h"
 
-#include <QElapsedTimer>
+#include "testsupport/RVCpuTimer.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -106,7 +106,7 @@ TEST(RVEncoder, DecodesKnownAndBrokenForms)
 TEST(RVEncoder, DecodeFuzzReturnsPromptly)
 {
     std::mt19937 random(99);
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     const QString digits = QStringLiteral("0123456789");
     for (int round = 0; round < 3000; ++round) {

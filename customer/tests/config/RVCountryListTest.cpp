@@ -1,11 +1,9 @@
 #include "customer/config/RVCountryList.h"
 
 #include "customer/tests/RVCustomerFixture.h"
-#include "testsupport/RVCpuTime.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
-
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,7 +129,7 @@ TEST(RVCountryListTest, ZipPatternsAreGuarded)
 
     // A pathological pattern against the longest input that is tried, and a longer one.
     country.setZipRegExp(QStringLiteral("(a+)+$"));
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     EXPECT_FALSE(country.matchesZip(QString(19, QLatin1Char('a')) + QLatin1Char('!')));
     EXPECT_FALSE(country.matchesZip(QString(5000, QLatin1Char('a')) + QLatin1Char('!')));

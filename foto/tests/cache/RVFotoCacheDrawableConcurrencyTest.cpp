@@ -60,7 +60,7 @@ TEST(RVFotoCacheDrawableConcurrency, MicroThumbnailFromPoolThreadsFinishes)
     }
     for (auto &job : jobs)
         job->schedule();
-    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(10);
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
     for (auto &job : jobs) {
         job->waitUntilReleased();
         EXPECT_EQ(job->size(), QSize(16, 16));
@@ -136,7 +136,7 @@ TEST(RVFotoCacheDrawableConcurrency, RequestsRaceStoresAndClears)
     }
     for (std::thread &worker : workers)
         worker.join();
-    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(30);
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
     EXPECT_EQ(RVFotoAccess::fotoCacheManager()->fotoCacheDrawableMonitor()->pendingLoads(), 0);
     EXPECT_LE(RVFotoAccess::fotoCacheManager()->currentFotoCacheSize(),
               RVFotoAccess::fotoCacheManager()->maximumFotoCacheSize());

@@ -95,7 +95,7 @@ TEST(RVFotoCacheLockOrderConcurrency, NestedPathsTakeRisingLevels)
     image.fill(Qt::darkCyan);
     RVFotoAccess::storeDrawable(stored, RVDrawable(image), RVBackgroundJobPriorityNormal);
     EXPECT_EQ(RVMicroThumbnailCache::instance()->microThumb(micro, 20).size(), QSize(20, 20));
-    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(20);
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
 
     EXPECT_EQ(bitmapLevels.levels(), std::set<RVLockOrder::Level>({RVLockOrder::NONE}));
     EXPECT_EQ(metaDataLevels.levels(), std::set<RVLockOrder::Level>({RVLockOrder::NONE}));

@@ -55,7 +55,7 @@ TEST(RVFotoSingletonStart, CachesFromManyThreads)
     released.notify_all();
     for (std::thread &thread : threads)
         thread.join();
-    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(30);
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
     const std::array<const void *, 3> expected = {RVFotoCacheManager::instance(), RVFotoChangeDispatcher::instance(),
                                                   RVMicroThumbnailCache::instance()};
     for (int t = 0; t < THREADS; ++t) {

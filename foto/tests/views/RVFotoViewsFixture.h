@@ -78,7 +78,7 @@ protected:
         QElapsedTimer timer;
         timer.start();
         while (RVFotoAccess::fotoCacheManager()->fotoCacheDrawableMonitor()->pendingLoads() > 0 &&
-               timer.elapsed() < 20000)
+               timer.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::processEvents();
     }

@@ -2,13 +2,13 @@
 
 #include "guiwidgets/controls/RVCSSSkinSelectionWidget.h"
 #include "guiwidgets/frame/RVConfigGUI.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVGuiTestHelpers.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVResourceOverride.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -151,7 +151,7 @@ TEST_F(RVCSSSkinManagerTest, FindColorOnALargeSheetStaysFast)
     big += "RVSceneListView { color: #0a0b0c; }\nRVSceneListView {";
     write("css/skins.xml", R"(<skins><skin id="1" default="yes" filename="big.css"/></skins>)");
     write("css/big.css", big);
-    QElapsedTimer clock;
+    RVCpuTimer clock;
     clock.start();
     FixtureSkins manager;
     EXPECT_EQ(manager.foregroundColor(), QColor(0x0a, 0x0b, 0x0c));

@@ -1,10 +1,9 @@
 #include "guiwidgets/inputs/RVLabeledSlider.h"
 #include "guiwidgets/inputs/RVSunDial.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVGuiTestHelpers.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVStagedResources.h"
-
-#include <QElapsedTimer>
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -53,7 +52,7 @@ TEST(RVLabeledSliderTest, PaintsAnyScaleInBoundedTime)
         EXPECT_EQ(scale.minimumSize(), QSize(100, 20));
         EXPECT_EQ(scale.sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
         scale.resize(210, 20);
-        QElapsedTimer timer;
+        RVCpuTimer timer;
         timer.start();
         EXPECT_FALSE(scale.grab().isNull());
         EXPECT_LT(timer.elapsed(), 2000);

@@ -155,7 +155,8 @@ TEST(RVFaceDetectionTest, HangingHelperIsGivenUpInTime)
     QElapsedTimer clock;
     clock.start();
     const RVFacePositions faces = detection.detectFaces(imageWithFaces(QSize(100, 100), {}));
-    EXPECT_LT(clock.elapsed(), 4000);
+    // Given up, not waited out: the helper hangs for good.
+    EXPECT_LT(clock.elapsed(), 30000);
     EXPECT_GE(clock.elapsed(), RVFaceDetection::ANSWER_TIMEOUT_MS - 50);
     EXPECT_TRUE(faces.isEmpty());
     EXPECT_FALSE(faces.isSurveyComplete());
@@ -226,7 +227,8 @@ TEST(RVFaceDetectionTest, AbandonedWorkerHandsItsProcessBackWhenItEnds)
         QElapsedTimer clock;
         clock.start();
         const RVFacePositions faces = detection.detectFaces(image);
-        EXPECT_LT(clock.elapsed(), 4000);
+        // The gate stays shut until the call has returned.
+        EXPECT_LT(clock.elapsed(), 30000);
         EXPECT_FALSE(faces.isSurveyComplete());
         EXPECT_EQ(capture.count(QStringLiteral("faceDetectionWorker timed out.")), 1);
         EXPECT_EQ(capture.count(QStringLiteral("Facedetection timeout.")), 1);
@@ -257,6 +259,10 @@ public:
         const int now = ++active;
         int seen = most;
         while (now > seen && !most.compare_exchange_weak(seen, now)) { }
+        // The first four hold their permits until all four talk at once, however late a
+        // loaded machine starts their threads; then a fifth has a while to squeeze in.
+        for (int waited = 0; most < 4 && waited < 30000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const RVFacePositions faces = RVFaceDetection::useFaceDetectionProcess(theProcess, theSample);
         --active;

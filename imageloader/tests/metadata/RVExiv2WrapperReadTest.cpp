@@ -3,12 +3,12 @@
 #include "imageloader/tests/RVDecoderFixtures.h"
 #include "imageloader/tests/RVStereoFixtures.h"
 #include "imageloader/tests/metadata/RVMetadataFixtures.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QtMath>
 
@@ -111,7 +111,7 @@ TEST(RVExiv2WrapperReadTest, InvalidFilesReadPartially)
     const QDir folder(RVTestEnvironment::photoPath(QStringLiteral("invalid")));
     const QStringList names = folder.entryList({QStringLiteral("*.jpg")});
     ASSERT_EQ(names.size(), 7);
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());

@@ -103,7 +103,7 @@ TEST(RVWaitDialogsTest, TheEndIsReportedWithinOneTickExactlyOnce)
             EXPECT_EQ(finished.count(), 0);
             EXPECT_FALSE(dialog->isFinished());
             converter.open();
-            ASSERT_TRUE(converter.wait(5000));
+            ASSERT_TRUE(converter.wait(30000));
             // No tick runs while this thread waits, so the next one is the first after the end.
             const int ticksAtEnd = ticks;
             ASSERT_TRUE(finished.wait(10000));
@@ -143,12 +143,10 @@ TEST(RVWaitDialogsTest, CancelReleasesTheConverterAtAnyMoment)
         } else if (moment == AfterTheEnd) {
             converter->open();
             converter->wait();
-            QCoreApplication::processEvents();
+            // The thread's end is handled, and no tick runs: posted events only, never timers.
+            QCoreApplication::sendPostedEvents();
         }
-        // On a loaded machine a tick may fall due inside processEvents and report the end
-        // before the cancel; what the cancel must never bring is a report after it.
-        const int reportedBeforeCancel = finished.count();
-        EXPECT_LE(reportedBeforeCancel, moment == AfterTheEnd ? 1 : 0);
+        EXPECT_EQ(finished.count(), 0);
         dialog->reject();
         EXPECT_TRUE(dialog->isFinished());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -158,7 +156,7 @@ TEST(RVWaitDialogsTest, CancelReleasesTheConverterAtAnyMoment)
         // Now and then ticks get the time to report a cancelled job; the wait is the check.
         if (round % 50 == 0)
             QTest::qWait(200);
-        EXPECT_EQ(finished.count(), reportedBeforeCancel);
+        EXPECT_EQ(finished.count(), 0);
     }
 }
 
@@ -223,7 +221,8 @@ TEST(RVWaitDialogsTest, ProgressShowsStepsBusyStateAndNames)
     EXPECT_EQ(bar->value(), -1);
     // The converter's signals come through the event loop.
     converter.setProgress(QStringLiteral("Wellen"), QString(), 2, 8);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->maximum() == 8 && label->text() == QStringLiteral("Wellen"); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return bar->maximum() == 8 && label->text() == QStringLiteral("Wellen"); }, 30000));
     converter.open();
     converter.wait();
 }

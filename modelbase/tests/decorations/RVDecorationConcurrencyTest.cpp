@@ -8,6 +8,7 @@
 #include "testsupport/RVTestChild.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -84,8 +85,7 @@ TEST_F(RVDecorationConcurrency, ThumbnailsFromManyThreadsWhileCompositionsLoad)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     for (std::thread &thread : threads)
         thread.join();
-    for (int wait = 0; wait < 100 && changes < 3; ++wait)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    (void)QTest::qWaitFor([&] { return changes >= 3; }, 60000);
     EXPECT_FALSE(wrongSize);
     // Every picture became available and was reported in the GUI thread.
     EXPECT_GE(changes, 3);

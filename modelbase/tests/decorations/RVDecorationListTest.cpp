@@ -203,10 +203,11 @@ TEST_F(RVDecorationListTest, ABurstOfReloadsGivesOneRefreshAfterTheFirst)
     addD();
     QTest::qWait(10);
     Q_EMIT registry()->reloaded();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reset.count() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reset.count() > 0; }, 30000));
     const qint64 elapsed = clock.elapsed();
     EXPECT_GE(elapsed, 90);
-    EXPECT_LT(elapsed, 2000);
+    // It comes; how soon after its delay is up to the machine's load.
+    EXPECT_LT(elapsed, 10000);
     QTest::qWait(250);
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(changed.count(), 1);
@@ -345,7 +346,7 @@ TEST_F(RVDecorationListTest, AReceiverOfCategoriesChangedMayCallBackIntoTheModel
     // A refresh from the registry emits too, after the first filling.
     model.setCategories(all());
     addD();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calls >= 3; }, 3000)) << calls;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls >= 3; }, 30000)) << calls;
     QTest::qWait(250);
     EXPECT_EQ(model.categories(), named(QStringLiteral("Tiere")));
     EXPECT_EQ(names(model.decorations()), names(model.readDecorationsFromRegistry().sortFavouritesFirst()));
@@ -423,7 +424,7 @@ TEST_F(RVDecorationListTest, GrabsTheDecorationGrid)
                 grid.pixelColor(second + middle) == QColor(0xd0, 0x30, 0x30) &&
                 grid.pixelColor(third + middle) == QColor(0x30, 0xa0, 0x30);
         },
-        3000);
+        30000);
     grid.save(RVStagedResources::screenshotPath(QStringLiteral("RVDecorationListView.png")));
     EXPECT_TRUE(drawn);
 

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -202,8 +203,7 @@ TEST_F(RVDecorationPassepartoutTest, ThumbnailsShowThePlaceholderMaskedAndFramed
     QSignalSpy frameChanged(withArea.get(), &RVAbstractDecoration::contentChanged);
     mask->thumbnail(QSize(200, 200));
     withArea->thumbnail(QSize(200, 200));
-    for (int wait = 0; wait < 100 && (maskChanged.isEmpty() || frameChanged.count() < 2); ++wait)
-        frameChanged.wait(100);
+    (void)QTest::qWaitFor([&] { return !maskChanged.isEmpty() && frameChanged.count() >= 2; }, 60000);
     ASSERT_FALSE(maskChanged.isEmpty());
     ASSERT_GE(frameChanged.count(), 2);
 

@@ -8,10 +8,10 @@
 #include "modelbase/jigs/RVJigRegistry.h"
 #include "modelbase/jigs/RVJigStatusRepository.h"
 #include "modelbase/tests/decorations/RVDecorationFixture.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -378,7 +378,7 @@ TEST_F(RVDecorationRegistryTest, DragDataFuzzOfTheListEndsWithinItsBudget)
     ASSERT_NE(a, nullptr);
     const QString name = a->uniqueName();
     QRandomGenerator random(1082);
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     RVMessageCapture capture;
     for (int round = 0; round < 300; ++round) {
         QMimeData data;
@@ -453,7 +453,7 @@ TEST_F(RVDecorationRegistryTest, MutatedDecorationFilesAreReadSafely)
     RVMessageCapture capture;
     const auto registry = readRegistry();
     const QString target = decorationsPath(QStringLiteral("fuzz.xml"));
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     for (int round = 0; round < 400; ++round) {
         QByteArray bytes = seed;
         for (int change = 0; change < 1 + int(random.bounded(4)) && !bytes.isEmpty(); ++change) {

@@ -3,10 +3,10 @@
 #include "modelbase/decorations/RVDecorationClipart.h"
 #include "modelbase/jigs/RVJigStatusRepository.h"
 #include "modelbase/tests/decorations/RVDecorationFixture.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "xml/svg/RVSVGImageRendererCache.h"
 
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
@@ -329,7 +329,7 @@ TEST_F(RVDecorationTest, DragDataFuzzEndsWithinItsBudget)
     list << a;
     const QString name = QStringLiteral("clipart_a.svg");
     QRandomGenerator random(82);
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     for (int round = 0; round < 300; ++round) {
         const QByteArray bytes = fuzzedDragData(&random, round, name);
         const auto data = mime(bytes);

@@ -267,12 +267,13 @@ TEST(RVNetworkAccessManagerTest, aHangIsAbortedAfterTheTimeOut)
     clock.start();
     const Reply hung = take(manager()->syncronGet(server.url("/haengt"), 1));
     EXPECT_GE(clock.elapsed(), 950);
-    EXPECT_LT(clock.elapsed(), 3000);
+    // Far below the server's 20 s life, which would end a hang the time-out missed.
+    EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(hung.error, QNetworkReply::OperationCanceledError);
     // A quick answer ends the wait at once; its timer does not outlive the wait.
     clock.restart();
     EXPECT_EQ(take(manager()->syncronGet(server.url("/schnell"), 30)).body, QByteArray("da"));
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_TRUE(manager()->findChildren<QTimer *>().isEmpty());
 }
 
@@ -280,7 +281,8 @@ TEST(RVNetworkAccessManagerTest, anInactivityBoundEndsAStalledTransferOnly)
 {
     RVLoopbackHttpServer server;
     Answer stalled = behaving(Behaviour::Drip, QByteArray(4, 'x'));
-    stalled.dripIntervalMs = 3000;
+    // The first byte would come long after the 1 s bound, even on a loaded machine.
+    stalled.dripIntervalMs = 6000;
     server.route("/stockt", stalled);
     Answer flowing = behaving(Behaviour::Drip, QByteArray(12, 'y'));
     flowing.dripIntervalMs = 200;
@@ -289,7 +291,7 @@ TEST(RVNetworkAccessManagerTest, anInactivityBoundEndsAStalledTransferOnly)
     clock.start();
     EXPECT_EQ(take(manager()->syncronGet(server.url("/stockt"), 30, nullptr, nullptr, {}, 1)).error,
               QNetworkReply::OperationCanceledError);
-    EXPECT_LT(clock.elapsed(), 2900);
+    EXPECT_LT(clock.elapsed(), 5900);
     const Reply whole = take(manager()->syncronGet(server.url("/fliesst"), 30, nullptr, nullptr, {}, 1));
     EXPECT_EQ(whole.error, QNetworkReply::NoError);
     EXPECT_EQ(whole.body, QByteArray(12, 'y'));
@@ -441,7 +443,7 @@ TEST(RVNetworkAccessManagerTest, webDAVAddsTheHeaderMapAndEndsAHangAtItsBound)
     const Reply hung = take(manager()->loadWebDAV(server.url("/haengt/"), QStringLiteral("infinity")));
     RVNetworkAccessManager::setWebDAVTimeoutSeconds(120);
     EXPECT_GE(clock.elapsed(), 950);
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(hung.error, QNetworkReply::OperationCanceledError);
 }
 

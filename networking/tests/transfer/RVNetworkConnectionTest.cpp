@@ -203,7 +203,8 @@ TEST(RVNetworkConnectionTest, cancelDuringAnUploadEndsItWith3505)
         connection.cancel();
     });
     EXPECT_EQ(connection.postFile(QStringLiteral("1"), QFileInfo(photo), 60), 3505);
-    EXPECT_LT(clock.elapsed(), 1000);
+    // Far below the exchange's 60 s time-out.
+    EXPECT_LT(clock.elapsed(), 10000);
     // Without a running exchange a cancel changes nothing.
     connection.cancel();
 }

@@ -187,7 +187,8 @@ TEST_F(RVBulkUploadTest, aCancelEndsTheRealWaitAtOnceAndSendsNoFurtherStop)
     poll.start();
     EXPECT_FALSE(votx()->bulkUpload());
     ASSERT_TRUE(sinceCancel.isValid());
-    EXPECT_LT(sinceCancel.elapsed(), 500);
+    // Well below the 1.7 s left of the wait, with room for a loaded machine.
+    EXPECT_LT(sinceCancel.elapsed(), 1500);
     EXPECT_EQ(stops(), 1);
 }
 

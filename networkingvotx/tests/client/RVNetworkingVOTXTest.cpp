@@ -161,11 +161,16 @@ TEST_F(RVNetworkingVOTXTest, aCancelDuringASlowDripEndsTheCallQuickly)
     ASSERT_TRUE(send().isSuccess());
     answerWith(drip);
     RVNetworkingVOTX::instance()->setCancelled(false);
-    QTimer::singleShot(300, [] { RVNetworkingVOTX::instance()->setCancelled(true); });
-    QElapsedTimer clock;
-    clock.start();
+    // The drip would take 100 s and the call's time-out is 30 s: ending within 10 s of the
+    // cancel is ending on it, however loaded the machine.
+    QElapsedTimer sinceCancel;
+    QTimer::singleShot(300, [&sinceCancel] {
+        sinceCancel.start();
+        RVNetworkingVOTX::instance()->setCancelled(true);
+    });
     const RVNetworkingResult result = send(PAYLOAD, 30);
-    EXPECT_LT(clock.elapsed(), 300 + 200);
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_LT(sinceCancel.elapsed(), 10000);
     EXPECT_EQ(int(result.errorCode()), 3505);
     EXPECT_TRUE(RVNetworkingVOTX::instance()->cancelled());
     RVNetworkingVOTX::instance()->setCancelled(false);

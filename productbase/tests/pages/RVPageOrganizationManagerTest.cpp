@@ -233,12 +233,12 @@ TEST_F(RVPageOrganizationManagerTest, CalculatorWaitingForALockBlocksNoOtherRequ
         EXPECT_EQ(myManager->minPages(cached), 24u);
         ++finished;
     });
-    expectWithoutDeadlock([&] { return held.load(); }, 10000);
+    expectWithoutDeadlock([&] { return held.load(); }, 60000);
     std::thread waiting([&] {
         myManager->organization(myBook);
         ++finished;
     });
-    expectWithoutDeadlock([&] { return finished == 2; }, 10000);
+    expectWithoutDeadlock([&] { return finished == 2; }, 60000);
     waiting.join();
     holding.join();
     EXPECT_EQ(*myManager->organization(myBook), Organization(24, 96, 2));
@@ -269,13 +269,13 @@ TEST_F(RVPageOrganizationManagerTest, AnswerFromBeforeAChangeIsNotCached)
     add(&gated);
     RVPageCountOrganization *early = nullptr;
     std::thread asking([&] { early = myManager->organization(myBook); });
-    expectWithoutDeadlock([&] { return gated.myEntered.load(); }, 10000);
+    expectWithoutDeadlock([&] { return gated.myEntered.load(); }, 60000);
     std::atomic<bool> changed {false};
     std::thread changing([&] {
         add(&added);
         changed = true;
     });
-    expectWithoutDeadlock([&] { return changed.load(); }, 10000);
+    expectWithoutDeadlock([&] { return changed.load(); }, 60000);
     gated.myReleased = true;
     asking.join();
     changing.join();

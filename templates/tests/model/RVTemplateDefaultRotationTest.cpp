@@ -1,7 +1,8 @@
 #include "templates/model/RVTemplateDefaultRotation.h"
 
+#include "testsupport/RVCpuTimer.h"
+
 #include <QDomDocument>
-#include <QElapsedTimer>
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(RVTemplateDefaultRotationTest, NormalizesIntoOneTurn)
 // A rotation read from a file may be any int; the answer must not cost a step per turn.
 TEST(RVTemplateDefaultRotationTest, ExtremeRotationIsCheap)
 {
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     const int result = RVTemplateDefaultRotation::normalizeRotation(INT_MIN);
     EXPECT_LT(timer.nsecsElapsed(), 1000000);

@@ -163,7 +163,7 @@ TEST_F(RVTemplateListModelTest, RequestsWithinTheDelayMakeOneQuery)
         myModel.updateTemplates();
     emit RVTemplateRegistryWatcher::instance()->templatesReloaded();
     EXPECT_EQ(asked, 0) << "nothing before the timer";
-    ASSERT_TRUE(fired.wait(5000));
+    ASSERT_TRUE(fired.wait(30000));
     EXPECT_EQ(asked, 3) << "one query";
     EXPECT_EQ(myModel.rowCount(), 3);
     EXPECT_FALSE(timer()->isActive());
@@ -242,7 +242,7 @@ TEST_F(RVTemplateListModelTest, ReceiversMayAskForAnUpdateAtOnce)
     EXPECT_EQ(shown(), QStringList({"layout"}));
     EXPECT_TRUE(timer()->isActive()) << "the nested requests wait for the timer";
     QSignalSpy fired(timer(), &QTimer::timeout);
-    ASSERT_TRUE(fired.wait(5000));
+    ASSERT_TRUE(fired.wait(30000));
     EXPECT_EQ(shown(), QStringList({"inhalt"}));
     EXPECT_EQ(calls, 2);
 }

@@ -1,11 +1,10 @@
 #include "templates/readers/RVTemplateReaders.h"
 
 #include "templates/tests/readers/RVTemplateContentTree.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestWatchdog.h"
-
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -238,7 +237,7 @@ TEST_F(RVTemplateReadersTest, HostileFilesEndCleanly)
             inputs << rvMangled(format.myBase, seed);
         for (int i = 0; i < inputs.size(); ++i) {
             const QString path = writeContent(folder + QStringLiteral("%1-%2").arg(i).arg(format.myName), inputs.at(i));
-            QElapsedTimer timer;
+            RVCpuTimer timer;
             timer.start();
             loaded += load(path).size();
             EXPECT_LT(timer.elapsed(), 5000) << format.myName << " " << i;

@@ -1,3 +1,4 @@
+#include "core/jobs/RVBackgroundJobManager.h"
 #include "modelbase/jigs/RVJigRegistry.h"
 #include "productproperties/context/RVProductContext.h"
 #include "productproperties/pages/RVPageType.h"
@@ -10,7 +11,6 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QThread>
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -112,7 +112,8 @@ TEST(RVTemplateRegistryConcurrencyFirstUse, TheInitJobRelaysTheRegistrySignalOnc
         relayed.wait(50);
     }
     ASSERT_FALSE(relayed.isEmpty());
-    QThread::msleep(300); // the second job has run too
+    // The second start has made its connection too.
+    RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(60);
     relayed.clear();
     RVTemplateRegistry::instance()->reloadTemplates();
     EXPECT_EQ(relayed.count(), 1);

@@ -40,9 +40,13 @@ TEST_F(RVTemplateThumbnailConcurrency, HitDoesNotWaitForAnImmediateRenderElsewhe
 
     std::atomic<bool> started {false};
     std::atomic<bool> done {false};
+    qint64 renderMs = 0;
     std::thread render([&] {
         started = true;
+        QElapsedTimer timer;
+        timer.start();
         cache()->thumbnail(keyOf(slow, QSize(1000, 1000)), RVBackgroundJobPriorityImmediate);
+        renderMs = timer.elapsed();
         done = true;
     });
     while (!started)
@@ -60,7 +64,9 @@ TEST_F(RVTemplateThumbnailConcurrency, HitDoesNotWaitForAnImmediateRenderElsewhe
     const bool overlapped = !done;
     render.join();
     EXPECT_TRUE(overlapped) << "the render ended before the hits; it must take longer for the test to mean much";
-    EXPECT_LT(slowest, 50) << "a hit waited for the render";
+    // Measured against the render, which a loaded machine slows as much: a hit that waited
+    // for it would take about as long.
+    EXPECT_LT(slowest, renderMs / 2) << "a hit waited for the render of " << renderMs << " ms";
 }
 
 TEST_F(RVTemplateThumbnailConcurrency, JobsReplacedAndInvalidatedWhileTheyRun)

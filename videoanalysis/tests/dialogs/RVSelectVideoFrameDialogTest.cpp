@@ -92,9 +92,8 @@ TEST_F(RVSelectVideoFrameDialogTest, NewDialogShowsThreeFieldsAndTheDefaultFrame
         << child<QLabel>(dialog, "timeInVideoLabel")->text().toStdString();
 
     dialog.show();
-    for (int i = 0; i < 400 && !child<QLabel>(dialog, "keyFramesFoundLabel")->isVisibleTo(&dialog); ++i)
-        QTest::qWait(25);
-    EXPECT_TRUE(child<QLabel>(dialog, "keyFramesFoundLabel")->isVisibleTo(&dialog));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&dialog] { return child<QLabel>(dialog, "keyFramesFoundLabel")->isVisibleTo(&dialog); }, 120000));
     EXPECT_GT(dialog.keyFramesView()->model()->rowCount(), 0);
     EXPECT_EQ(child<QLabel>(dialog, "keyFramesFoundLabel")->text(),
               QStringLiteral("%1 gefunden").arg(dialog.keyFramesView()->model()->rowCount()));
@@ -253,8 +252,7 @@ TEST_F(RVSelectVideoFrameDialogTest, StoppingTheSearchEmptiesTheListAndRestartin
     button->click();
     EXPECT_EQ(button->text(), "Schlüsselbildsuche abbrechen");
     QLabel *found = child<QLabel>(dialog, "keyFramesFoundLabel");
-    for (int i = 0; i < 400 && !found->isVisibleTo(&dialog); ++i)
-        QTest::qWait(25);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return found->isVisibleTo(&dialog); }, 120000));
     EXPECT_GT(dialog.keyFramesView()->model()->rowCount(), 0);
     EXPECT_TRUE(button->isHidden());
 }

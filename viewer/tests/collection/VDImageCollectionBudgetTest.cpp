@@ -166,7 +166,7 @@ TEST_F(VDImageCollectionBudgetTest, EveryReportWakesTheLoadingThread)
     queue->requestLoadImage(photo, QSize(111, 84));
     EXPECT_FALSE(QTest::qWaitFor([&ready] { return ready > 0; }, 300));
     myCollection.memoryConsumptionOfPhotoChanged(0, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&ready] { return ready > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&ready] { return ready > 0; }, 30000));
 }
 
 } // namespace

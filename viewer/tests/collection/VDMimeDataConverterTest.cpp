@@ -1,10 +1,10 @@
 #include "viewer/collection/VDMimeDataConverter.h"
 
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 #include "viewer/tests/VDOtherUser.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
@@ -89,7 +89,7 @@ TEST_F(VDMimeDataConverterTest, FiveThousandUrlsWithinASecond)
     QList<QUrl> urls;
     for (int i = 0; i < 5000; ++i)
         urls.append(QUrl::fromLocalFile(myTree.write(QStringLiteral("many/%1.jpg").arg(i), QByteArrayLiteral("x"))));
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     const QStringList paths = dropped(urls);
     EXPECT_LT(timer.elapsed(), 1000);

@@ -59,7 +59,7 @@ protected:
     // What the host receives within a short while.
     QStringList sentToHost(int theExpected)
     {
-        myHost.waitForPayloads(theExpected, theExpected > 0 ? 5000 : 100);
+        myHost.waitForPayloads(theExpected, theExpected > 0 ? 30000 : 100);
         return myHost.payloads();
     }
 

@@ -73,8 +73,8 @@ public:
 
     /// Turns the event loop until theCondition holds; false after theTimeout ms.
     static bool waitFor(const std::function<bool()> &theCondition, int theTimeout = 5000);
-    bool waitForPayloads(int theCount, int theTimeout = 5000);
-    bool waitForConfirmations(int theCount, int theTimeout = 5000);
+    bool waitForPayloads(int theCount, int theTimeout = 30000);
+    bool waitForConfirmations(int theCount, int theTimeout = 30000);
 
 Q_SIGNALS:
     void payloadReceived(const QString &thePayload);

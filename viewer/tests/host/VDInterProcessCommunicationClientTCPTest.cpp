@@ -143,7 +143,7 @@ TEST(VDInterProcessCommunicationClientTCPTest, GreetingsAndConfirmationsMayArriv
     QSignalSpy confirmed(&client, &VDInterProcessCommunicationClientTCP::confirmationReceived);
     client.setHostName(QStringLiteral("pieces"));
     ASSERT_TRUE(client.connectToServer());
-    ASSERT_TRUE(server.waitForNewConnection(3000));
+    ASSERT_TRUE(server.waitForNewConnection(30000));
     QLocalSocket *peer = server.nextPendingConnection();
     peer->write("<StartConfirmMessage><RequestServerData><EndConfirmMessage>junk<StartConfirmMessage>abc<EndConf");
     peer->flush();

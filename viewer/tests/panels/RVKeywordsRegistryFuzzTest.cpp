@@ -1,9 +1,9 @@
 #include "core/config/RVXMLLoader.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "viewer/panels/RVKeywordsRegistry.h"
 #include "viewer/tests/panels/VDKeywordCatalogueFile.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
 
@@ -63,7 +63,7 @@ protected:
     {
         File::write(theContent);
         RVMessageCapture quiet;
-        QElapsedTimer clock;
+        RVCpuTimer clock;
         clock.start();
         EXPECT_TRUE(myCatalogue->readListFromDisk(ourList));
         EXPECT_LT(clock.elapsed(), 10000);

@@ -75,12 +75,12 @@ public:
         myReleased = true;
         myChanged.notify_all();
     }
-    bool waitForDecodes(int theCount, std::chrono::milliseconds theTimeout = 10s)
+    bool waitForDecodes(int theCount, std::chrono::milliseconds theTimeout = 60s)
     {
         std::unique_lock<std::mutex> lock(myMutex);
         return myChanged.wait_for(lock, theTimeout, [&] { return myDecodes.size() >= theCount; });
     }
-    bool waitForReady(int theCount, std::chrono::milliseconds theTimeout = 10s)
+    bool waitForReady(int theCount, std::chrono::milliseconds theTimeout = 60s)
     {
         std::unique_lock<std::mutex> lock(myMutex);
         return myChanged.wait_for(lock, theTimeout, [&] { return myReady.size() >= theCount; });
@@ -314,7 +314,7 @@ TEST_F(VDImageLoadingQueueTest, RequestsAtTheMomentOfIdleAreServed)
     const int rounds = 10000;
     for (int round = 0; round < rounds; ++round) {
         queue->requestLoadImage(target, boxes.at(round % boxes.size()));
-        ASSERT_TRUE(recorder.waitForReady(round + 1, 1s)) << "round " << round;
+        ASSERT_TRUE(recorder.waitForReady(round + 1)) << "round " << round;
     }
 }
 

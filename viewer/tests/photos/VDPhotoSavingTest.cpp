@@ -116,7 +116,7 @@ protected:
 
     QStringList payloads(int theCount)
     {
-        myHost.waitForPayloads(theCount, 3000);
+        myHost.waitForPayloads(theCount, 30000);
         // Nothing more may follow.
         VDFakeHost::waitFor([] { return false; }, 200);
         return myHost.payloads();

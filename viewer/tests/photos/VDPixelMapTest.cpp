@@ -347,14 +347,14 @@ class DecodeGate
 {
 public:
     /// Waits until opened, or at most theTimeout; answers whether it was opened.
-    bool pass(std::chrono::milliseconds theTimeout = 10s)
+    bool pass(std::chrono::milliseconds theTimeout = 60s)
     {
         std::unique_lock<std::mutex> lock(myMutex);
         ++myArrived;
         myChanged.notify_all();
         return myChanged.wait_for(lock, theTimeout, [this] { return myOpen; });
     }
-    bool waitForArrivals(int theCount, std::chrono::milliseconds theTimeout = 10s)
+    bool waitForArrivals(int theCount, std::chrono::milliseconds theTimeout = 60s)
     {
         std::unique_lock<std::mutex> lock(myMutex);
         return myChanged.wait_for(lock, theTimeout, [&] { return myArrived >= theCount; });
@@ -421,7 +421,7 @@ TEST(VDPixelMapThreadTest, RacingDecodesOfOneSizeKeepOne)
     decoder.answer = [&](const QFileInfo &, const QSize &theBox) {
         const bool first = started.fetch_add(1) == 0;
         bothIn.pass(0ms);
-        bothIn.waitForArrivals(2, 2s);
+        bothIn.waitForArrivals(2, 30s);
         return filled(decoder.fitted(theBox).size(), first ? Qt::red : Qt::blue);
     };
     VDPixelMap map;

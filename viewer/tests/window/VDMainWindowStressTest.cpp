@@ -4,8 +4,8 @@
 #include "viewer/window/VDActionRegistry.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -23,11 +23,8 @@ TEST_F(VDMainWindowStressTest, gridViewToggledWhileThumbnailsLoad)
     }
     EXPECT_EQ(myWindow->currentViewMode(), VDMainWindow::FIT_IN_WINDOW);
     EXPECT_TRUE(myWindow->listViewDock()->isVisible());
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 500)
-        QCoreApplication::processEvents();
-    EXPECT_EQ(mainList()->photoList().size(), 40);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return mainList()->photoList().size() == 40; }, 60000))
+        << mainList()->photoList().size();
 }
 
 TEST_F(VDMainWindowStressTest, theCurrentFileDeletedFromOutsideWhileBrowsing)

@@ -222,7 +222,7 @@ TEST(VDMarkForOrderInfoBoxTest, pageRendersWithItsPicturesAndDelegatesClicks)
     auto *view = box.findChild<QWebView *>(QStringLiteral("webView"));
     const QPoint icon = links.at(0).geometry().center() - frame->scrollPosition();
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, icon);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return start.count() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return start.count() == 1; }, 30000));
     EXPECT_EQ(frame->findAllElements(QStringLiteral("a")).count(), 2);
     EXPECT_TRUE(box.isVisible());
     EXPECT_TRUE(box.grab().save(VDScreenshot::path(QStringLiteral("VDMarkForOrderInfoBox.png"))));

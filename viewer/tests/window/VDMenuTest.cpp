@@ -177,7 +177,7 @@ TEST_F(VDMenuTest, mnemonicsOpenTheirMenus)
     for (const auto &[key, title] : mnemonics) {
         QTest::keyClick(&window, key, Qt::AltModifier);
         QMenu *opened = menu(*bar, title);
-        EXPECT_TRUE(QTest::qWaitFor([opened] { return QApplication::activePopupWidget() == opened; }, 5000)) << title;
+        EXPECT_TRUE(QTest::qWaitFor([opened] { return QApplication::activePopupWidget() == opened; }, 30000)) << title;
         EXPECT_TRUE(opened->grab().save(
             VDScreenshot::path(QStringLiteral("VDMenu_%1.png").arg(QString::fromLatin1(title).remove('&')))));
         opened->close();

@@ -94,7 +94,7 @@ protected:
 
     /// Runs the event loop until theDone holds or theMilliseconds pass; answers theDone().
     template <typename Done>
-    static bool waitFor(Done theDone, int theMilliseconds = 20000)
+    static bool waitFor(Done theDone, int theMilliseconds = 60000)
     {
         QElapsedTimer timer;
         timer.start();

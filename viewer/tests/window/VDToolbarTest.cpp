@@ -117,7 +117,7 @@ TEST_F(VDToolbarTest, contextMenuIsBuiltOnceAndShownAtThePoint)
     QPoint shownAt;
     bool deleteShownDisabled = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return QApplication::activePopupWidget() == menu; }, 30000));
         shownAt = menu->pos();
         deleteShownDisabled = !menu->actionGeometry(deletePhoto).isEmpty() && !deletePhoto->isEnabled();
         EXPECT_TRUE(menu->grab().save(VDScreenshot::path(QStringLiteral("VDContextMenu_edit.png"))));

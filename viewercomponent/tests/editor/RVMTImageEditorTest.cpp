@@ -320,6 +320,6 @@ TEST(RVMTImageEditorLifetimeTest, CancelAtAnyMomentOfTheThreadsEnd)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return std::all_of(converters.cbegin(), converters.cend(), [](const auto &c) { return c.isNull(); });
         },
-        10000));
+        60000));
     EXPECT_EQ(added.count(), 0);
 }

@@ -122,10 +122,10 @@ TEST_F(RVMTMainWindowTest, ResizeRefitsAfterLayoutAndMenuBarShowsNoMenu)
 {
     myWindow.setImage(testImage(1600, 1200));
     QSignalSpy zoom(&myWindow, &RVMTMainWindow::zoomChanged);
-    ASSERT_TRUE(zoom.wait(2000));
+    ASSERT_TRUE(zoom.wait(30000));
     const int before = zoom.last().at(0).toInt();
     myWindow.resize(1400, 1100);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.last().at(0).toInt() > before; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zoom.last().at(0).toInt() > before; }, 30000));
     EXPECT_TRUE(myWindow.menuBar()->actions().isEmpty());
     auto *menuBar = qobject_cast<RVMTMenuBar *>(myWindow.menuBar());
     ASSERT_NE(menuBar, nullptr);

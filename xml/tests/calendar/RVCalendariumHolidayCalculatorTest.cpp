@@ -1,10 +1,10 @@
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVResourceOverride.h"
 #include "testsupport/RVTestEnvironment.h"
 #include "xml/tests/calendar/RVCalendariumTestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -237,7 +237,7 @@ TEST_F(RVCalendariumHolidayCalculatorTest, AbsurdVacationSpanCostsOnlyItsDaysInT
                                       "<vacation name=\"Ewig\" start=\"0001-01-01\" end=\"9999-12-31\"/>"
                                       "</nationwide></country></c>");
     const RVTestCalculator calculator(path);
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     for (int year : {1, 2016, 9999}) {
         const RVCalendariumHolidayList days =

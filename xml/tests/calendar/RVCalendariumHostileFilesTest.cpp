@@ -1,8 +1,7 @@
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 #include "xml/tests/calendar/RVCalendariumTestSupport.h"
-
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 #include <random>
@@ -130,7 +129,7 @@ protected:
 
 TEST_F(RVCalendariumHostileFilesTest, RandomBadValuesAndDamagedBytes)
 {
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     for (int round = 0; round < 60; ++round) {
         const bool damage = round % 3 == 2;
@@ -153,7 +152,7 @@ TEST_F(RVCalendariumHostileFilesTest, DeepNestingAndEntityExpansion)
               "<y count=\"2015\" start=\"1\"><d>&l10;</d></y><Language language=\"&l10;\"/></c>";
 
     for (const QByteArray &hostile : {deep, laughs}) {
-        QElapsedTimer timer;
+        RVCpuTimer timer;
         timer.start();
         readAll(hostile, hostile, hostile);
         EXPECT_LT(timer.elapsed(), 20000);

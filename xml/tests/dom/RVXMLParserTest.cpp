@@ -1,9 +1,8 @@
 #include "xml/dom/RVXMLParser.h"
 
 #include "core/geometry/RV254DPI.h"
+#include "testsupport/RVCpuTimer.h"
 #include "xml/tests/dom/RVXMLTestDom.h"
-
-#include <QElapsedTimer>
 
 #include <charconv>
 #include <climits>
@@ -494,7 +493,7 @@ TEST(RVXMLParserFuzz, ReadersGiveDefinedResultsOnRandomAndHugeInput)
                                  QString(huge, QLatin1Char('a')),
                                  QLatin1Char('1') + QString(huge, QLatin1Char('m')),
                                  QString(huge, QChar(0x0663))};
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     for (const QString &text : hugeTexts) {
         EXPECT_EQ(RVXMLParser::readColor(text).rgba(),

@@ -1,6 +1,7 @@
 #include "xml/svg/RVSVGImage.h"
 
 #include "core/files/RVFileEncoder.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVDesignContentFixture.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
@@ -14,7 +15,6 @@
 #include "xml/tests/dom/RVXMLTestDom.h"
 #include "xml/tests/svg/RVSVGTestDocuments.h"
 
-#include <QElapsedTimer>
 #include <QSvgRenderer>
 
 #include <atomic>
@@ -183,7 +183,7 @@ TEST_F(RVSVGImageTest, HostileCalendarDocuments)
     QDomElement element = holder.createElement(QStringLiteral("svg_image_calendar"));
     holder.appendChild(element);
     element.appendChild(holder.createElement(QStringLiteral("svgDocument"))).appendChild(holder.createTextNode(bomb));
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     RVSVGImageCalendar bombed(element);
     EXPECT_LT(bombed.document().toString().size(), 10 * 1024 * 1024);

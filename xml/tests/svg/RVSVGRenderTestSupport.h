@@ -40,7 +40,7 @@ inline QString squareSvg(const QString &theColor,
 }
 
 /// Runs the event loop until thePredicate holds or theMilliseconds have passed.
-inline bool waitUntil(const std::function<bool()> &thePredicate, int theMilliseconds = 10000)
+inline bool waitUntil(const std::function<bool()> &thePredicate, int theMilliseconds = 60000)
 {
     QDeadlineTimer deadline(theMilliseconds);
     while (!thePredicate()) {

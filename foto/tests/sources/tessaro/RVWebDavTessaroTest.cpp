@@ -1,9 +1,8 @@
 #include "foto/sources/tessaro/RVWebDavTessaro.h"
 
 #include "foto/tests/sources/tessaro/RVTessaroFixture.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVFuzzMutation.h"
-
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -135,7 +134,7 @@ TEST(RVWebDavTessaroTest, AnEntityBombParsesToNothing)
         previous = QByteArray(1, name);
     }
     bomb += "]><D:multistatus><D:response><D:href>&j;</D:href></D:response></D:multistatus>";
-    QElapsedTimer clock;
+    RVCpuTimer clock;
     clock.start();
     RVWebDavTessaro parser;
     EXPECT_FALSE(parser.setContent(bomb));
