@@ -37,7 +37,6 @@ const quintptr SUSPENDED_TAG = 1;
 
 QAtomicPointer<RVBackgroundJobManager> ourInstance;
 QAtomicInt ourPoolSize;
-QAtomicInt ourIdleWaitMs;
 // The manager that deleteInstance() is deleting; a new one is made only after it is gone.
 RVBackgroundJobManager *ourDying = nullptr;
 
@@ -175,11 +174,6 @@ int RVBackgroundJobManager::poolSize()
     return ourPoolSize.loadRelaxed();
 }
 
-void RVBackgroundJobManager::setIdleWait(int theMilliseconds)
-{
-    ourIdleWaitMs.storeRelaxed(theMilliseconds);
-}
-
 RVBackgroundJobManager::RVBackgroundJobManager()
     : QObject(nullptr)
     , myMemory(new RVRecyclingMemory)
@@ -193,7 +187,6 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myBackPosition(0)
     , myRunningCount(0)
     , myInlineRuns(0)
-    , myIdleWaitMs(ourIdleWaitMs.loadRelaxed() > 0 ? ourIdleWaitMs.loadRelaxed() : IDLE_WAIT_MS)
     , myIdleThreads(0)
     , myParkedThreads(0)
     , myWatching(false)
@@ -585,7 +578,7 @@ void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, 
         }
         myParkedThreads.fetch_sub(1, std::memory_order_seq_cst);
     } else {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(myIdleWaitMs);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(IDLE_WAIT_MS);
         while (myWakeups == 0 && !hasIncoming() && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) {
         }
     }
