@@ -39,6 +39,16 @@ QDomElement content(const QByteArray &theXml)
     return theDocument.documentElement();
 }
 
+/// A file of another order, beside this order's folder in the photo-order folder; empty when it
+/// cannot be written.
+QString otherOrderFile(const QString &theOrderFolder)
+{
+    const QString folder = QFileInfo(theOrderFolder).absolutePath() + QStringLiteral("/ORDER-0000");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/other.jpg"));
+    return file.open(QIODevice::WriteOnly) && file.write("fremd") == 5 ? file.fileName() : QString();
+}
+
 TEST_F(RVBulkUploadTest, twoPassesSendEveryFileWholeAndAnnounceTheirTasks)
 {
     const QString first = orderFile(QStringLiteral("0001.jpg"), 70000);
@@ -78,14 +88,8 @@ TEST_F(RVBulkUploadTest, twoPassesSendEveryFileWholeAndAnnounceTheirTasks)
 TEST_F(RVBulkUploadTest, withoutANamedOrderFolderThePhotoOrderFolderIsTheBound)
 {
     const QString own = orderFile(QStringLiteral("own.jpg"), 100);
-    const QString otherOrder = QFileInfo(myOrderFolder).absolutePath() + QStringLiteral("/ORDER-0000");
-    QDir().mkpath(otherOrder);
-    const QString other = otherOrder + QStringLiteral("/other.jpg");
-    {
-        QFile file(other);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("fremd");
-    }
+    const QString other = otherOrderFile(myOrderFolder);
+    ASSERT_FALSE(other.isEmpty());
     votx()->setOrderFolder(QString());
     myFake->queue(UPLOAD_CONTROL, listing({own, other}));
     myFake->queue(UPLOAD_CONTROL, QByteArray());
@@ -96,7 +100,7 @@ TEST_F(RVBulkUploadTest, withoutANamedOrderFolderThePhotoOrderFolderIsTheBound)
     myFake->queue(UPLOAD_CONTROL, listing({other}));
     EXPECT_FALSE(votx()->bulkUpload());
     EXPECT_EQ(votx()->error()->errorCode(), 5008);
-    QDir(otherOrder).removeRecursively();
+    QDir(QFileInfo(other).absolutePath()).removeRecursively();
 }
 
 TEST_F(RVBulkUploadTest, aConnectionResetDuringAFileSendsItAgainAndTheOrderGoesThrough)
@@ -230,15 +234,8 @@ TEST_F(RVBulkUploadTest, aRogueListingFailsNamingItAndNothingIsPosted)
     const QString outside = elsewhere.write(QStringLiteral("geheim.txt"), "secret");
     const QString link = myOrderFolder + QStringLiteral("/link.jpg");
     ASSERT_TRUE(QFile::link(outside, link));
-    // Another order's file, beside this order's folder in the photo-order folder.
-    const QString otherOrder = QFileInfo(myOrderFolder).absolutePath() + QStringLiteral("/ORDER-0000");
-    QDir().mkpath(otherOrder);
-    const QString other = otherOrder + QStringLiteral("/other.jpg");
-    {
-        QFile file(other);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("fremd");
-    }
+    const QString other = otherOrderFile(myOrderFolder);
+    ASSERT_FALSE(other.isEmpty());
     const QString good = orderFile(QStringLiteral("good.jpg"), 100);
     const QByteArray upload =
         myFake->http().url(QString::fromLatin1(RVFakeOrderServer::UPLOAD_PATH)).toString().toUtf8();
@@ -275,7 +272,7 @@ TEST_F(RVBulkUploadTest, aRogueListingFailsNamingItAndNothingIsPosted)
     }
     EXPECT_TRUE(myFake->uploads().isEmpty());
     EXPECT_EQ(stops(), 0);
-    QDir(otherOrder).removeRecursively();
+    QDir(QFileInfo(other).absolutePath()).removeRecursively();
 }
 
 // The steps called one by one check what bulkUpload() checks: a list made without an order
