@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <sys/resource.h>
+
 /// The resident memory of this process, for the memory bounds that tests assert in a child.
 namespace RVResidentMemory {
 
@@ -18,6 +20,14 @@ inline qint64 statusKiB(const QByteArray &theField)
             return line.mid(theField.size() + 1).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+/// The peak resident memory of the process so far in MiB, as the kernel counts it for rusage.
+inline long peakMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 /// Sets the peak (VmHWM) back to the present resident memory; false where the kernel

@@ -85,7 +85,6 @@ public:
     /// The folder of the order being sent, the one its declaration was made for; the only
     /// one files are uploaded from. Without one, files come from the whole photo-order folder.
     void setOrderFolder(const QString &theFolder) { myOrderFolder = theFolder; }
-    QString orderFolder() const { return myOrderFolder; }
 
     bool cancelled() const { return myCancelled; }
     /// Emits gotNewCoupon(theCoupon); the receiver owns it.

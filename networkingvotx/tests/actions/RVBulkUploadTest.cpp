@@ -3,6 +3,7 @@
 #include "networkingvotx/actions/RVUploadPolicy.h"
 #include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
 #include "testsupport/RVFuzzMutation.h"
+#include "testsupport/RVResidentMemory.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <climits>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -573,13 +573,6 @@ protected:
     static constexpr qint64 SPARSE = Q_INT64_C(3) << 30;
     static constexpr long MAXIMUM_GROWTH_MIB = 64;
 
-    static long peakResidentMiB()
-    {
-        rusage usage {};
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss / 1024;
-    }
-
     /// theSize bytes of a pattern, written a mebibyte at a time.
     QString writtenFile(const QString &theName, qint64 theSize) const
     {
@@ -622,9 +615,9 @@ TEST_F(RVBulkUploadMemoryTest, largeFilesGoOutStreamedWithTheirDigests)
                                    sparseFile(QStringLiteral("video.mp4"), SPARSE)};
         myFake->queue(UPLOAD_CONTROL, listing(names, LARGE + SPARSE));
         myFake->answer(UPLOAD_CONTROL, QByteArray());
-        const long before = peakResidentMiB();
+        const long before = RVResidentMemory::peakMiB();
         const bool uploaded = votx()->bulkUpload();
-        const long growth = peakResidentMiB() - before;
+        const long growth = RVResidentMemory::peakMiB() - before;
         bool digests = receivedHashes().size() == names.size();
         for (const QString &name : names)
             digests = digests && receivedHashes().value(QFileInfo(name).fileName().toUtf8()) == sha256(name);

@@ -10,10 +10,10 @@
 #include "testsupport/RVCpuTime.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResidentMemory.h"
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 /// Records each call and answers with one template named after the call.
@@ -93,13 +93,6 @@ protected:
 };
 
 const char YIELD_CASE[] = "RV_TEMPLATE_YIELD_CASE";
-
-long peakResidentMiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 const QString TRANSFER = QStringLiteral("<g ruma:layertype=\"transfer\"><image x=\"1\" y=\"2\" width=\"30\" "
                                         "height=\"20\"/></g>");
@@ -288,7 +281,7 @@ TEST_F(RVJobLoadTemplateFileTest, FilesYieldingTooManyTemplatesAreRefusedWhole)
                 RVTemplateFormatReaders::setInstance(nullptr);
             const QString path = writeContent(QStringLiteral("categories/") + name, row.file());
             RVMessageCapture capture;
-            const long before = peakResidentMiB();
+            const long before = RVResidentMemory::peakMiB();
             const qint64 start = rvThreadCpuMilliseconds();
             RVJobLoadTemplateFile job(new RVTemplateLoaderLoadingInfo(QFileInfo(path)));
             job.run();
@@ -300,7 +293,7 @@ TEST_F(RVJobLoadTemplateFileTest, FilesYieldingTooManyTemplatesAreRefusedWhole)
                                     .arg(templates.size())
                                     .arg(!refusal.isEmpty())
                                     .arg(capture.count(path))
-                                    .arg(peakResidentMiB() - before)
+                                    .arg(RVResidentMemory::peakMiB() - before)
                                     .arg(milliseconds));
             return;
         }

@@ -4,6 +4,7 @@
 #include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVDesignContentFixture.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResidentMemory.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestWatchdog.h"
 #include "xml/css/RVCssSheetCache.h"
@@ -20,7 +21,6 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -216,22 +216,15 @@ TEST_F(RVSVGImageTest, DesignFilesAreReadThroughTheBoundsOfOutsideXML)
 TEST_F(RVSVGImageTest, AnOversizedDesignIsRefusedBeforeItTakesMemory)
 {
     const char *const pathVariable = "RV_SVG_OVERSIZED_DESIGN";
-    const auto peakMiB = [] {
-        struct rusage usage
-        {
-        };
-        getrusage(RUSAGE_SELF, &usage);
-        return usage.ru_maxrss / 1024;
-    };
     if (RVTestChild::isChild()) {
         const QFileInfo page(qEnvironmentVariable(pathVariable));
-        const long before = peakMiB();
+        const long before = RVResidentMemory::peakMiB();
         RVMessageCapture capture;
         RVSVGImageAbstract *image = RVSVGImageRegistry::instance()->find(page, RVCssSheetTitleIdMap(), false);
         const bool refused = image && RVDocumentCache::instance()->document(image).isNull() &&
             !std::unique_ptr<QSvgRenderer>(RVSVGRendererFactory::instance()->createRenderer(page))->isValid() &&
             capture.count(QStringLiteral("refused: more than 100000 elements")) == 2;
-        RVTestChild::report(QStringLiteral("%1 %2").arg(int(refused)).arg(peakMiB() - before));
+        RVTestChild::report(QStringLiteral("%1 %2").arg(int(refused)).arg(RVResidentMemory::peakMiB() - before));
         return;
     }
     const QByteArray element = "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
