@@ -1,6 +1,6 @@
-// Moving a selection to the recycle bin saves the whole recycle_bin.xml once per element, so
-// a selection of n elements writes O(n^2) bytes: setStatus of a 1000-element selection
-// against one setStatus of one element, with the bytes each writes.
+// Moving a selection to the recycle bin: setStatus of 100 and of 1,000 elements, each followed
+// by the event-loop turn that writes the file, with the time and the bytes written. The file
+// is written once per turn, so ten times the changes should cost about ten times as much.
 #include "bench/RVBenchTiming.h"
 #include "core/config/RVKeyAccount.h"
 #include "modelbase/jigs/RVJig.h"
@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int SELECTION = 1000;
+constexpr int SMALL_SELECTION = 100;
 
 class BenchJig : public RVJig
 {
@@ -35,6 +36,19 @@ public:
     bool mayBeRemoved() const override { return true; }
 };
 
+// What this process has handed to write() so far.
+qint64 writtenBytes()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return 0;
+}
+
 std::vector<std::unique_ptr<BenchJig>> ourJigs;
 QList<RVJig *> ourSelection;
 
@@ -42,9 +56,12 @@ void BM_SetStatusOfOne(benchmark::State &theState)
 {
     RVJigStatusRepository *repository = RVJigStatusRepository::instance();
     int round = 0;
-    for (auto _ : theState)
+    for (auto _ : theState) {
         repository->setStatus(ourSelection.first(), ++round % 2 ? JIG_STATUS_RECYCLE_BIN : JIG_STATUS_NONE);
+        QCoreApplication::sendPostedEvents();
+    }
     repository->setStatus(ourSelection.first(), JIG_STATUS_NONE);
+    QCoreApplication::sendPostedEvents();
 }
 BENCHMARK(BM_SetStatusOfOne)->Unit(benchmark::kMicrosecond);
 
@@ -65,27 +82,36 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    const QString path = RVJigStatusRepository::filePath();
-    const qint64 one = bestNanoseconds(
-        5, [] {}, [&] { repository->setStatus(ourSelection.first(), JIG_STATUS_RECYCLE_BIN); });
-    repository->setStatus(ourSelection.first(), JIG_STATUS_NONE);
-    qint64 bytes = 0;
-    const qint64 many = bestNanoseconds(
-        3, [&] { repository->setStatus(ourSelection, JIG_STATUS_NONE); },
-        [&] {
-            bytes = 0;
-            for (RVJig *jig : qAsConst(ourSelection)) {
-                repository->setStatus(jig, JIG_STATUS_RECYCLE_BIN);
-                bytes += QFileInfo(path).size();
-            }
-        });
-    const qint64 oneBytes = [&] {
-        repository->setStatus(ourSelection, JIG_STATUS_NONE);
-        repository->setStatus(ourSelection.first(), JIG_STATUS_RECYCLE_BIN);
-        return QFileInfo(path).size();
-    }();
-    std::printf("setStatus of %d elements %.1f ms, %.1f MB written; one element %.3f ms, %lld bytes; ratio %.0f\n",
-                SELECTION, many / 1e6, bytes / 1e6, one / 1e6, static_cast<long long>(oneBytes),
-                double(many) / double(one));
+    struct Cost
+    {
+        qint64 nanoseconds = 0;
+        qint64 bytes = 0;
+    };
+    // Moves the first theCount elements to the bin, one change each, and lets the loop turn.
+    const auto moveToBin = [&](int theCount) {
+        const QList<RVJig *> selection = ourSelection.mid(0, theCount);
+        Cost cost;
+        cost.nanoseconds = bestNanoseconds(
+            3,
+            [&] {
+                repository->setStatus(ourSelection, JIG_STATUS_NONE);
+                QCoreApplication::sendPostedEvents();
+            },
+            [&] {
+                const qint64 before = writtenBytes();
+                for (RVJig *jig : selection)
+                    repository->setStatus(jig, JIG_STATUS_RECYCLE_BIN);
+                QCoreApplication::sendPostedEvents();
+                cost.bytes = writtenBytes() - before;
+            });
+        return cost;
+    };
+    const Cost few = moveToBin(SMALL_SELECTION);
+    const Cost many = moveToBin(SELECTION);
+    std::printf("setStatus of %d elements %.2f ms, %.3f MB written; of %d elements %.2f ms, %.3f MB written\n",
+                SMALL_SELECTION, few.nanoseconds / 1e6, few.bytes / 1e6, SELECTION, many.nanoseconds / 1e6,
+                many.bytes / 1e6);
+    std::printf("10x the changes: %.1fx the time, %.1fx the bytes (goal <= 12x each)\n",
+                double(many.nanoseconds) / double(few.nanoseconds), double(many.bytes) / double(few.bytes));
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "modelbase/log/RVModelBaseLog.h"
 #include "xml/dom/RVXMLBuilder.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 
@@ -83,6 +84,8 @@ RVJigStatusRepository *RVJigStatusRepository::instance()
 RVJigStatusRepository::RVJigStatusRepository()
 {
     load();
+    // The application's end writes what its last turn changed.
+    qAddPostRoutine([] { instance()->saveIfPending(); });
 }
 
 QString RVJigStatusRepository::filePath()
@@ -133,6 +136,29 @@ void RVJigStatusRepository::save() const
         return;
     }
     RVPlatformIndependent::instance()->setFileAccessRightsForEverybody(file);
+}
+
+void RVJigStatusRepository::scheduleSave()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application) {
+        save();
+        return;
+    }
+    if (mySavePending)
+        return;
+    mySavePending = true;
+    QMetaObject::invokeMethod(
+        application, [this] { saveIfPending(); }, Qt::QueuedConnection);
+}
+
+void RVJigStatusRepository::saveIfPending()
+{
+    const std::lock_guard<std::recursive_mutex> lock(myMutex);
+    if (!mySavePending)
+        return;
+    mySavePending = false;
+    save();
 }
 
 RVJigKey RVJigStatusRepository::key(const RVJig *theElement) const
@@ -213,7 +239,7 @@ void RVJigStatusRepository::setStatus(const RVJigKey &theKey, const RVJigStatus 
         myStatuses.remove(theKey);
     else
         myStatuses.insert(theKey, theStatus);
-    save();
+    scheduleSave();
 }
 
 void RVJigStatusRepository::setStatus(const RVJig *theElement, const RVJigStatus &theStatus)
@@ -237,7 +263,7 @@ void RVJigStatusRepository::markNormal(const QSet<RVJigKey> &theKeys)
 int RVJigStatusRepository::clearRecycleBin(const QSet<RVJigKey> &theExemptKeys)
 {
     // Not locked as a whole: the registries are asked without the lock, and each change
-    // locks and saves by itself.
+    // locks by itself.
     int exempt = 0;
     const QList<RVJig *> elements =
         loadedJigsInStatus(RVJigStatus(RVJigStatusEnum(JIG_STATUS_RECYCLE_BIN | JIG_STATUS_TO_BE_DELETED)));

@@ -17,9 +17,14 @@ class RVJig;
 
 /*
  * The user status of every design element that is not plain, keyed by its RVJigKey and
- * kept in recycle_bin.xml in the key account's writable folder. Loaded once per process,
- * rewritten whole by each change; a file that cannot be read is kept aside
- * (RVStoredFile) and the bin starts empty. Readable from any thread.
+ * kept in recycle_bin.xml in the key account's writable folder. Loaded once per process; a
+ * file that cannot be read is kept aside (RVStoredFile) and the bin starts empty. Readable
+ * from any thread.
+ *
+ * The file is rewritten whole, replaced at once, when the application's event loop next
+ * turns: the changes of one turn (a selection moved to the bin, the bin emptied) cost one
+ * write, not one per element. Without an application object each change writes at once;
+ * a change still waiting when the application ends is written then.
  *
  * Emptying the recycle bin deletes only files whose real path (links resolved) lies below
  * the writable folder; a link itself is never deleted. Element files come from design
@@ -43,7 +48,7 @@ public:
     /// The effective elements of the stored keys in that status that a registry has loaded.
     QList<RVJig *> loadedJigsInStatus(const RVJigStatus &theStatus) const;
 
-    /// Status none removes the key. Each call saves the whole file.
+    /// Status none removes the key; the file follows when the event loop turns.
     void setStatus(const RVJigKey &theKey, const RVJigStatus &theStatus);
     void setStatus(const RVJig *theElement, const RVJigStatus &theStatus);
     void setStatus(const QList<RVJig *> &theElements, const RVJigStatus &theStatus);
@@ -63,6 +68,9 @@ private:
 
     void load();
     void save() const;
+    // Called with the mutex held after each change.
+    void scheduleSave();
+    void saveIfPending();
     void deleteDirIfEmpty(const QDir &theDir) const;
     static bool isDirEmpty(const QDir &theDir);
 
@@ -70,4 +78,5 @@ private:
     // their status again, and emptying saves through setStatus.
     mutable std::recursive_mutex myMutex;
     QHash<RVJigKey, RVJigStatus> myStatuses;
+    bool mySavePending = false;
 };

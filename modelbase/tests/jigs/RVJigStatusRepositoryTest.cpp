@@ -10,6 +10,7 @@
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -75,6 +76,12 @@ RVJigKey clipart(int theId)
     return RVJigKey(QStringLiteral("roses.xml"), QStringLiteral("roses.xml"), JIG_TYPE_CLIPART, theId);
 }
 
+// The repository writes its file when the event loop turns.
+void turnEventLoop()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 } // namespace
 
 TEST(RVJigStatusRepositoryTest, SavedStatusesReadBackAsTheSameSet)
@@ -100,6 +107,7 @@ TEST(RVJigStatusRepositoryTest, SavedStatusesReadBackAsTheSameSet)
     const RVJigKey removed(QStringLiteral("<&\"4.xml"), QStringLiteral("Näme 4"), JIG_TYPE_THEME, 4);
     repository->setStatus(removed, JIG_STATUS_NONE);
     expected.remove(qMakePair(keyText(removed), int(JIG_STATUS_HIDDEN)));
+    turnEventLoop();
     const QString path = RVJigStatusRepository::filePath();
     EXPECT_EQ(path, RVDirectoryConfig::instance()->writeableBasePath() + QStringLiteral("/recycle_bin.xml"));
     EXPECT_EQ(pairsInFile(path), expected);
@@ -168,9 +176,10 @@ TEST(RVJigStatusRepositoryTest, AFileThatDoesNotLoadIsKeptAsideBeforeAnySave)
     RVMessageCapture log;
     RVJigStatusRepository *repository = RVJigStatusRepository::instance();
     EXPECT_EQ(repository->status(clipart(17)).value(), JIG_STATUS_NONE);
-    repository->setStatus(clipart(1), JIG_STATUS_FAVOURITE);
-    repository->setStatus(clipart(2), JIG_STATUS_RECYCLE_BIN);
-    repository->setStatus(clipart(3), JIG_STATUS_RECYCLE_BIN);
+    for (int id = 1; id <= 3; ++id) {
+        repository->setStatus(clipart(id), id == 1 ? JIG_STATUS_FAVOURITE : JIG_STATUS_RECYCLE_BIN);
+        turnEventLoop();
+    }
 
     const QDir folder = QFileInfo(path).absoluteDir();
     const QStringList aside = folder.entryList({QStringLiteral("recycle_bin.xml.broken-*")}, QDir::Files);
@@ -246,6 +255,7 @@ TEST(RVJigStatusRepositoryTest, FailedSavesKeepThePreviousFile)
     ASSERT_TRUE(QFile::link(base, writable));
     RVJigStatusRepository *repository = RVJigStatusRepository::instance();
     repository->setStatus(clipart(1), JIG_STATUS_FAVOURITE);
+    turnEventLoop();
     const QByteArray before = RVTestEnvironment::readFile(RVJigStatusRepository::filePath());
     ASSERT_FALSE(before.isEmpty());
     RVFaultInjection::arm();
@@ -253,6 +263,7 @@ TEST(RVJigStatusRepositoryTest, FailedSavesKeepThePreviousFile)
     {
         const RVFaultInjection::FailingIo failing;
         repository->setStatus(clipart(2), JIG_STATUS_RECYCLE_BIN);
+        turnEventLoop();
     }
     EXPECT_EQ(RVTestEnvironment::readFile(RVJigStatusRepository::filePath()), before);
     EXPECT_TRUE(messages.count(QStringLiteral("RVJigStatusRepository::save")) > 0);
@@ -268,6 +279,7 @@ TEST(RVJigStatusRepositoryTest, ASaveOntoADeviceIsRefused)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
     RVMessageCapture messages;
     RVJigStatusRepository::instance()->setStatus(clipart(1), JIG_STATUS_FAVOURITE);
+    turnEventLoop();
     EXPECT_TRUE(messages.count(QStringLiteral("RVJigStatusRepository::save")) > 0);
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     EXPECT_EQ(RVJigStatusRepository::instance()->status(clipart(1)).value(), JIG_STATUS_FAVOURITE);
@@ -284,7 +296,10 @@ TEST(RVJigStatusRepositoryTest, AKillWhileSavingLeavesAWholeFile)
             ::_exit(1);
         RVJigStatusRepository *repository = RVJigStatusRepository::instance();
         int round = 0;
-        RVFaultInjection::saveUntilKilled([&] { repository->setStatus(clipart(++round % 50 + 1), JIG_STATUS_HIDDEN); });
+        RVFaultInjection::saveUntilKilled([&] {
+            repository->setStatus(clipart(++round % 50 + 1), JIG_STATUS_HIDDEN);
+            turnEventLoop();
+        });
     }
     RVTestTree tree;
     RVFaultInjection::killWhileSaving(tree.path(), [&] {
@@ -294,4 +309,38 @@ TEST(RVJigStatusRepositoryTest, AKillWhileSavingLeavesAWholeFile)
         EXPECT_EQ(root.tagName(), QStringLiteral("recycle_bin"));
         EXPECT_FALSE(root.firstChildElement(QStringLiteral("element")).isNull());
     });
+}
+
+// The changes of one event-loop turn cost one write, made when the loop turns; a change the
+// loop never reached is written when the application ends.
+TEST(RVJigStatusRepositoryTest, TheChangesOfOneTurnAreWrittenOnceWhenTheLoopTurns)
+{
+    const int account = 4712;
+    RVKeyAccount::instance()->setKeyAccountNumber(account);
+    if (!RVTestChild::isChild()) {
+        RVTestChild::inFreshProcess({}, true);
+        // The child ended without turning its loop after the last change.
+        EXPECT_EQ(pairsInFile(RVJigStatusRepository::filePath()).size(), 101);
+        return;
+    }
+    RVJigStatusRepository *repository = RVJigStatusRepository::instance();
+    const QString path = RVJigStatusRepository::filePath();
+    repository->setStatus(clipart(1), JIG_STATUS_FAVOURITE);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    turnEventLoop();
+    ASSERT_EQ(pairsInFile(path).size(), 1);
+    const QByteArray first = RVTestEnvironment::readFile(path);
+
+    QList<RVJig *> selection;
+    std::vector<std::unique_ptr<RVFakeJig>> jigs;
+    for (int id = 2; id <= 100; ++id) {
+        jigs.push_back(std::make_unique<RVFakeJig>(JIG_TYPE_CLIPART, id));
+        selection.append(jigs.back().get());
+    }
+    repository->setStatus(selection, JIG_STATUS_RECYCLE_BIN);
+    repository->setStatus(clipart(1), JIG_STATUS_HIDDEN);
+    EXPECT_EQ(RVTestEnvironment::readFile(path), first);
+    turnEventLoop();
+    EXPECT_EQ(pairsInFile(path).size(), 100);
+    repository->setStatus(clipart(101), JIG_STATUS_FAVOURITE);
 }
