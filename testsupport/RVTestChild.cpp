@@ -1,5 +1,6 @@
 #include "testsupport/RVTestChild.h"
 
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,15 @@ const char ourChildVariable[] = "RV_TEST_CHILD";
 const char ourSharedVariable[] = "RV_TEST_CHILD_SHARES_FOLDERS";
 const char ourSandboxVariable[] = "RV_TEST_CHILD_SANDBOX";
 const char ourMemoryLimitVariable[] = "RV_TEST_CHILD_MEMORY_LIMIT_MIB";
+
+// theWaitFor(ms) for theMilliseconds, and longer while the child still computes.
+template <typename WaitFor>
+bool whileComputing(const QProcess &theProcess, int theMilliseconds, WaitFor theWaitFor)
+{
+    const qint64 pid = theProcess.processId();
+    return rvWaitWhileComputing(theMilliseconds, theWaitFor,
+                                [pid] { return pid > 0 ? rvProcessCpuMilliseconds(pid) : -1; });
+}
 const QByteArray ourReportBegin = QByteArrayLiteral("<<<");
 // The line end belongs to the marker, so that a text ending in ">" keeps its last character.
 const QByteArray ourReportEnd = QByteArrayLiteral(">>>\n");
@@ -130,7 +140,8 @@ QString RVTestChild::waitForReport(int theQuietMs)
 {
     readOutput();
     QString text = reportAt(&myReportPosition);
-    while (text.isNull() && myProcess.waitForReadyRead(theQuietMs)) {
+    while (text.isNull() &&
+           whileComputing(myProcess, theQuietMs, [this](int theMs) { return myProcess.waitForReadyRead(theMs); })) {
         readOutput();
         text = reportAt(&myReportPosition);
     }
@@ -148,7 +159,8 @@ void RVTestChild::kill()
 
 bool RVTestChild::waitForFinished()
 {
-    const bool finished = myProcess.waitForFinished(60000);
+    const bool finished =
+        whileComputing(myProcess, 60000, [this](int theMs) { return myProcess.waitForFinished(theMs); });
     readOutput();
     return finished && myProcess.exitStatus() == QProcess::NormalExit;
 }

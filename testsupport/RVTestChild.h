@@ -67,13 +67,15 @@ public:
     void start(const QHash<QString, QString> &theEnvironment = {});
 
     /// Waits for the child's next report while it writes something at least every
-    /// theQuietMs (30 s unless given); a null string when none came.
+    /// theQuietMs (30 s unless given), or longer while it still computes; a null string when
+    /// none came.
     QString waitForReport(int theQuietMs = 30000);
 
     /// Kills the running child and waits for its end.
     void kill();
 
-    /// Waits for the end (60 s at most); true when the child ran to its end without crashing.
+    /// Waits for the end (a minute, longer while the child still computes); true when the
+    /// child ran to its end without crashing.
     bool waitForFinished();
 
     bool isRunning() const;

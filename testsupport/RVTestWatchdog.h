@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport/RVCpuTime.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -7,15 +9,21 @@
 #include <mutex>
 #include <thread>
 
-/// Ends the test process when the scope it guards has not ended within theSeconds, so that a
-/// deadlock fails the test at once instead of hanging the suite.
+/// Ends the test process when the scope it guards has not ended within theSeconds while the
+/// process stands still, so that a deadlock fails the test at once instead of hanging the
+/// suite. A process that still computes past theSeconds is slowed by a loaded machine, not
+/// deadlocked: it is given up to four times as long.
 class RVTestWatchdog
 {
 public:
     explicit RVTestWatchdog(int theSeconds = 60)
         : myThread([this, theSeconds] {
             std::unique_lock<std::mutex> lock(myMutex);
-            if (!myEnded.wait_for(lock, std::chrono::seconds(theSeconds), [this] { return myDone; })) {
+            const auto done = [this] { return myDone; };
+            const auto waitFor = [&](int theMs) {
+                return myEnded.wait_for(lock, std::chrono::milliseconds(theMs), done);
+            };
+            if (!rvWaitWhileComputing(theSeconds * 1000, waitFor, [] { return rvProcessCpuMilliseconds(); })) {
                 std::fprintf(stderr, "RVTestWatchdog -- not done after %d s, probably a deadlock\n", theSeconds);
                 std::abort();
             }
