@@ -30,6 +30,7 @@ namespace {
 // name in use is no harmless probe, it takes over the block's lock and removes it after.
 std::mutex ourConstructionMutex;
 int ourConstructionCounter = 0;
+const int NAME_ATTEMPTS = 8;
 
 class RVWorkerQProcess : public QProcess
 {
@@ -47,14 +48,24 @@ protected:
 RVWorkerProcess::RVWorkerProcess(const QString &theProgram)
 {
     const std::lock_guard<std::mutex> construction(ourConstructionMutex);
-    const QString suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-') +
-        QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
-        QString::number(ourConstructionCounter++);
-    myNames = QStringList {QLatin1String(BLOCK_PREFIX) + suffix, QLatin1String(JOB_SEMAPHORE_PREFIX) + suffix,
-                           QLatin1String(RESULT_SEMAPHORE_PREFIX) + suffix};
-    mySharedMemory = new QSharedMemory(myNames.at(0));
-    if (mySharedMemory->create(SEGMENT_SIZE, QSharedMemory::ReadWrite))
-        myData = static_cast<qint32 *>(mySharedMemory->data());
+    // A block that a program left behind when it was killed can hold the key of a new name:
+    // keys are made from the inode of a file in the temporary folder, and inodes are
+    // reused. The next name maps to another key.
+    for (int attempt = 1;; ++attempt) {
+        const QString suffix = QString::number(QDateTime::currentSecsSinceEpoch()) + QLatin1Char('-') +
+            QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+            QString::number(ourConstructionCounter++);
+        myNames = QStringList {QLatin1String(BLOCK_PREFIX) + suffix, QLatin1String(JOB_SEMAPHORE_PREFIX) + suffix,
+                               QLatin1String(RESULT_SEMAPHORE_PREFIX) + suffix};
+        mySharedMemory = new QSharedMemory(myNames.at(0));
+        if (mySharedMemory->create(SEGMENT_SIZE, QSharedMemory::ReadWrite)) {
+            myData = static_cast<qint32 *>(mySharedMemory->data());
+            break;
+        }
+        if (mySharedMemory->error() != QSharedMemory::AlreadyExists || attempt == NAME_ATTEMPTS)
+            break;
+        delete mySharedMemory;
+    }
     myJobSemaphore = new QSystemSemaphore(myNames.at(1), 0, QSystemSemaphore::Create);
     myResultSemaphore = new QSystemSemaphore(myNames.at(2), 0, QSystemSemaphore::Create);
     if (myData)

@@ -5,6 +5,7 @@
 #include "testsupport/RVTestChild.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
+#include <vector>
 
 using namespace RVWorkerProtocol;
 
@@ -83,6 +85,29 @@ TEST(RVWorkerProcessTest, RequestCycleReusesTheReadyProcess)
     EXPECT_TRUE(runRequest(again, 1000, 750, 1));
     pool.releaseProcess(again);
     EXPECT_EQ(pool.idleCount(), 1);
+}
+
+// A block under the key of the first name this process would take, as one that a killed
+// program leaves behind, does not keep the worker from starting.
+TEST(RVWorkerProcessTest, ABlockLeftUnderTheKeyOfANewNameIsPassedBy)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    // The first worker of a process is named after the second it starts in, the process and 0.
+    std::vector<std::unique_ptr<QSharedMemory>> leftBehind;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (qint64 second = now; second <= now + 2; ++second) {
+        leftBehind.push_back(
+            std::make_unique<QSharedMemory>(QLatin1String(BLOCK_PREFIX) + QString::number(second) +
+                                            QStringLiteral("-%1-0").arg(QCoreApplication::applicationPid())));
+        ASSERT_TRUE(leftBehind.back()->create(SEGMENT_SIZE)) << leftBehind.back()->errorString().toStdString();
+    }
+    RVWorkerProcessPool pool(fakeWorker(), 0, 0);
+    RVWorkerProcess *process = pool.aquireProcess();
+    ASSERT_NE(process, nullptr);
+    EXPECT_TRUE(process->resourcesOk());
+    EXPECT_TRUE(runRequest(process, 10, 10, 7));
+    pool.releaseProcess(process);
 }
 
 TEST(RVWorkerProcessTest, NamesShareOneSuffixAndDifferInTheCounter)
