@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -75,6 +76,8 @@ struct Figures
     double previewMs = 0;
     Longest open;
     double firstShownMs = 0;
+    // The same when another dialog has previewed the photo before.
+    double shownAgainMs = 0;
     // Only for effects with a number to drag.
     bool dragged = false;
     Longest longestBlock;
@@ -142,6 +145,20 @@ void drag(RVImageProcessingDialog &theDialog, const std::function<void(int)> &th
     theFigures.dragged = true;
 }
 
+/// Opens theDialog on thePhoto, the opening's time going into theOpen; returns when the first
+/// preview replaced the reduced photo, in milliseconds since the opening began.
+double open(std::unique_ptr<RVImageProcessingDialog> &theDialog, const QImage &thePhoto,
+            const QSharedPointer<RVImageProcessor> &theProcessor, Longest &theOpen)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const Block opening;
+    theDialog = std::make_unique<RVImageProcessingDialog>(thePhoto, theProcessor, nullptr);
+    theOpen.add(opening);
+    Longest ignored;
+    return settle(*theDialog, shownPixmap(*theDialog), clock, ignored);
+}
+
 Figures measure(const QImage &thePhoto, const RVEffectCatalogue::Entry &theEntry)
 {
     Figures figures;
@@ -154,14 +171,11 @@ Figures measure(const QImage &thePhoto, const RVEffectCatalogue::Entry &theEntry
         figures.previewMs = bestNanoseconds(3, [&] { alone->generatePreview(PREVIEW_SIZE); }) / 1e6;
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    const Block opening;
-    RVImageProcessingDialog dialog(thePhoto, processor, nullptr);
-    figures.open.add(opening);
-    // The reduced photo shown until the first preview replaces it.
-    Longest ignored;
-    figures.firstShownMs = settle(dialog, shownPixmap(dialog), clock, ignored);
+    // A copy that no preview has reduced yet, as a photo just opened.
+    const QImage fresh = thePhoto.copy();
+    std::unique_ptr<RVImageProcessingDialog> opened;
+    figures.firstShownMs = open(opened, fresh, processor, figures.open);
+    RVImageProcessingDialog &dialog = *opened;
 
     auto *editor = dialog.findChild<RVParameterDescriptionContainerWidget *>();
     if (auto *slider = editor->findChild<QAbstractSlider *>()) {
@@ -173,6 +187,9 @@ Figures measure(const QImage &thePhoto, const RVEffectCatalogue::Entry &theEntry
         drag(
             dialog, [number](int theValue) { number->setValue(theValue); }, start, 1, figures);
     }
+    opened.reset();
+    Longest ignored;
+    figures.shownAgainMs = open(opened, fresh, processor, ignored);
     return figures;
 }
 
@@ -183,6 +200,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    // An effect's name measures that one alone, for a profile.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     const QImage photo = rvBenchPicture(6000, 4000);
     const auto reference = [&photo] {
@@ -191,22 +210,23 @@ int main(int argc, char **argv)
             1e6;
     };
     const double referenceBefore = reference();
-    std::printf("\n%-26s %10s %15s %11s %17s %10s\n", "effect (24 MP)", "preview ms", "open ms/cpu", "1st shown ms",
-                "drag block ms/cpu", "settle ms");
+    std::printf("\n%-26s %10s %15s %11s %9s %17s %10s\n", "effect (24 MP)", "preview ms", "open ms/cpu", "1st shown ms",
+                "again ms", "drag block ms/cpu", "settle ms");
     double slowestPreview = 0;
     Longest longestBlock;
     Longest longestOpen;
     double latestShown = 0;
+    double latestAgain = 0;
     QString slowestName;
     QString blockName;
     QString openName;
     QString shownName;
     for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
-        if (!entry.has(RVEffectCatalogue::Preview))
+        if (!entry.has(RVEffectCatalogue::Preview) || (!only.isEmpty() && entry.create()->effectName() != only))
             continue;
         const Figures row = measure(photo, entry);
-        std::printf("%-26s %10.1f %7.1f /%6.1f %11.1f", row.name.toUtf8().constData(), row.previewMs, row.open.wallMs,
-                    row.open.cpuMs, row.firstShownMs);
+        std::printf("%-26s %10.1f %7.1f /%6.1f %11.1f %9.1f", row.name.toUtf8().constData(), row.previewMs,
+                    row.open.wallMs, row.open.cpuMs, row.firstShownMs, row.shownAgainMs);
         if (row.dragged)
             std::printf(" %9.1f /%6.1f %10.1f\n", row.longestBlock.wallMs, row.longestBlock.cpuMs, row.settleMs);
         else
@@ -225,6 +245,7 @@ int main(int argc, char **argv)
             longestOpen = row.open;
             openName = row.name;
         }
+        latestAgain = std::max(latestAgain, row.shownAgainMs);
         if (row.firstShownMs > latestShown) {
             latestShown = row.firstShownMs;
             shownName = row.name;
@@ -241,6 +262,9 @@ int main(int argc, char **argv)
                 longestOpen.cpuMs / 30.0);
     std::printf("latest first preview: %s shown %.1f ms after opening began, %.2f references, ratio to 150 ms %.2f\n",
                 shownName.toUtf8().constData(), latestShown, latestShown / referenceMs, latestShown / 150.0);
+    std::printf("latest first preview of a photo another dialog previewed before: %.1f ms, %.2f references, ratio to "
+                "150 ms %.2f\n",
+                latestAgain, latestAgain / referenceMs, latestAgain / 150.0);
     std::printf("longest GUI-thread block while dragging: %s %.1f ms, %.2f references, ratio to 30 ms %.2f (CPU time "
                 "of the longest block %.1f ms)\n",
                 blockName.toUtf8().constData(), longestBlock.wallMs, longestBlock.wallMs / referenceMs,
