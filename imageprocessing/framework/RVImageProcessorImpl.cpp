@@ -5,6 +5,7 @@
 #include "guiwidgets/parameters/RVParameterDescriptionNumber.h"
 #include "imageprocessing/framework/RVImageProcessor.h"
 #include "imageprocessing/framework/RVProgressSignalizer.h"
+#include "imageprocessing/framework/RVScaledImageCache.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
 #include <algorithm>
@@ -79,9 +80,6 @@ void RVImageProcessorImpl::clampParameters()
 void RVImageProcessorImpl::setSourceImage(const QImage &theImage)
 {
     mySourceImage = theImage;
-    const std::lock_guard<std::mutex> lock(myScaledMutex);
-    myScaledSource = QImage();
-    myScaledSize = QSize();
 }
 
 QImage RVImageProcessorImpl::sourceImage() const
@@ -91,12 +89,7 @@ QImage RVImageProcessorImpl::sourceImage() const
 
 QImage RVImageProcessorImpl::sourceImageScaled(const QSize &theSize) const
 {
-    const std::lock_guard<std::mutex> lock(myScaledMutex);
-    if (myScaledSize != theSize || myScaledSource.isNull()) {
-        myScaledSource = mySourceImage.scaled(theSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        myScaledSize = theSize;
-    }
-    return myScaledSource;
+    return RVScaledImageCache::instance()->scaled(mySourceImage, theSize);
 }
 
 QImage RVImageProcessorImpl::sectionOfSourceImage(const QRect &theRect) const

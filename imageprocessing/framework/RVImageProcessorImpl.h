@@ -18,7 +18,6 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 class RVImageProcessor;
 class RVMagickWandWrapper;
@@ -49,8 +48,9 @@ public:
 
     virtual void setSourceImage(const QImage &theImage);
     QImage sourceImage() const;
-    /// The source fitted into theSize, aspect ratio kept, smooth. The copy is kept until the
-    /// source or the size changes, since every preview of a dialog asks for the same one.
+    /// The source fitted into theSize, aspect ratio kept, smooth. The copy is kept
+    /// (RVScaledImageCache), since every preview of a dialog, and of the next dialog on the same
+    /// photo, asks for the same one.
     QImage sourceImageScaled(const QSize &theSize) const;
     QImage sectionOfSourceImage(const QRect &theRect) const;
     bool sourceImageIs8BitIndexedFormat() const;
@@ -151,11 +151,6 @@ private:
     RVParameterDescriptionContainer myParameters;
     const std::unique_ptr<RVProgressSignalizer> myProgressSignalizer;
     QImage mySourceImage;
-    // The reduced copy of the source last asked for and its size; previews may ask from
-    // another thread than the one that sets the source.
-    mutable std::mutex myScaledMutex;
-    mutable QImage myScaledSource;
-    mutable QSize myScaledSize;
     QString myEffectName;
     std::atomic<bool> myCancelled {false};
     int myMaxThreadCount = 1;

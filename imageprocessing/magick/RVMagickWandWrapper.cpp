@@ -3,6 +3,7 @@
 #include "core/geometry/RVMath.h"
 #include "imageprocessing/framework/RVProgressSignalizer.h"
 #include "imageprocessing/log/RVImageProcessingLog.h"
+#include "imageprocessing/magick/RVMagickLargeBlocks.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -18,6 +19,7 @@ namespace {
 void setUpImageMagick()
 {
     static const bool ready = [] {
+        RVMagickLargeBlocks::install();
         MagickWandGenesis();
         // Half the cores for one call, so that two converters at once still fit the machine;
         // a lower limit (MAGICK_THREAD_LIMIT, the policy) stays.

@@ -26,7 +26,8 @@ class RVProgressSignalizer;
  *
  * ImageMagick is set up once per process on first use, with its thread limit lowered to
  * half the cores (or kept lower, as MAGICK_THREAD_LIMIT or the policy say), so that
- * several converters at once do not oversubscribe OpenMP.
+ * several converters at once do not oversubscribe OpenMP, and with its aligned memory
+ * from RVMagickLargeBlocks.
  */
 class RVIMAGEPROCESSING_EXPORT RVMagickWandWrapper
 {

@@ -13,8 +13,21 @@
 #include <memory>
 
 namespace {
+
 const QSize PREVIEW_SIZE(427, 320);
+
+QPixmap reducedPixmap(const QImage &theImage)
+{
+    // Only the reduced copy of a 32-bit photo becomes a pixmap: the whole photo as one would
+    // cost the GUI thread a copy of every pixel, and the nearest pixels picked are the same
+    // either way. Other depths scale by another way than a pixmap's 32 bits, so they are
+    // converted whole as before.
+    if (theImage.depth() == 32)
+        return QPixmap::fromImage(theImage.scaled(PREVIEW_SIZE, Qt::KeepAspectRatio, Qt::FastTransformation));
+    return QPixmap::fromImage(theImage).scaled(PREVIEW_SIZE, Qt::KeepAspectRatio, Qt::FastTransformation);
 }
+
+} // namespace
 
 RVImageProcessingDialogImpl::RVImageProcessingDialogImpl() = default;
 
@@ -52,8 +65,7 @@ void RVImageProcessingDialogImpl::setProcessor(QSharedPointer<RVImageProcessor> 
 void RVImageProcessingDialogImpl::setImage(const QImage &theImage)
 {
     myProcessor->setSourceImage(theImage);
-    myPixmap = QPixmap::fromImage(theImage);
-    const QPixmap scaled = myPixmap.scaled(PREVIEW_SIZE, Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QPixmap scaled = reducedPixmap(theImage);
     replaceItem(scaled);
     myItem->setPos(int((myUi.graphicsView->width() - scaled.width()) * 0.5),
                    int((myUi.graphicsView->height() - scaled.height()) * 0.5));

@@ -58,7 +58,6 @@ private:
     RVImageProcessingDialog *myDialog = nullptr;
     Ui_RVImageProcessingDialog myUi;
     QSharedPointer<RVImageProcessor> myProcessor;
-    QPixmap myPixmap;
     QGraphicsPixmapItem *myItem = nullptr;
     QGraphicsScene myScene;
     bool myDisableParameters = false;

@@ -10,6 +10,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -168,12 +169,12 @@ TEST(RVImageProcessorTest, NamesPropertiesAndVisibleParametersOfEachEffect)
     }
 }
 
-// Previews keep the reduced copy of the source between calls: a new source, or another
-// size, must not be previewed from the old copy.
+// Previews keep the reduced copy of a source, for every processor on it: a new source,
+// another size, or the same image changed in place must not be previewed from an old copy.
 TEST(RVImageProcessorTest, PreviewsFollowANewSourceAndSize)
 {
     const auto freshPreview = [](const QImage &theSource, const QSize &theSize) {
-        return RVImageProcessorSepia(theSource).generatePreview(theSize);
+        return RVImageProcessorSepia(theSource.scaled(theSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)).result();
     };
     const QImage first = rvTestPicture(300, 200);
     QImage second = rvTestPicture(200, 300);
@@ -182,8 +183,16 @@ TEST(RVImageProcessorTest, PreviewsFollowANewSourceAndSize)
     EXPECT_EQ(sepia.generatePreview(QSize(60, 60)), freshPreview(first, QSize(60, 60)));
     EXPECT_EQ(sepia.generatePreview(QSize(60, 60)), freshPreview(first, QSize(60, 60)));
     EXPECT_EQ(sepia.generatePreview(QSize(90, 30)), freshPreview(first, QSize(90, 30)));
+    EXPECT_EQ(RVImageProcessorSepia(first).generatePreview(QSize(90, 30)), freshPreview(first, QSize(90, 30)));
     sepia.setSourceImage(second);
     EXPECT_EQ(sepia.generatePreview(QSize(90, 30)), freshPreview(second, QSize(90, 30)));
+
+    QImage changing = rvTestPicture(300, 200);
+    EXPECT_EQ(RVImageProcessorSepia(changing).generatePreview(QSize(60, 60)), freshPreview(changing, QSize(60, 60)));
+    // Nothing else holds it now, so its pixels are written where they are.
+    for (int y = 0; y < changing.height() / 2; ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(changing.scanLine(y)), changing.width(), qRgb(200, 40, 40));
+    EXPECT_EQ(RVImageProcessorSepia(changing).generatePreview(QSize(60, 60)), freshPreview(changing, QSize(60, 60)));
 }
 
 #include "RVImageProcessorTest.moc"

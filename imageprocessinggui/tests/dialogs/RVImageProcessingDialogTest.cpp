@@ -172,6 +172,33 @@ TEST(RVImageProcessingDialogTest, PreviewFillsTheAreaInOneDirectionAndIsCentred)
     EXPECT_EQ(items.first()->sceneBoundingRect(), QRectF(53.5, 0, 320, 320));
 }
 
+// Until the first preview the photo is shown reduced, with the pixels a pixmap of the whole
+// photo scaled down (or up) would show.
+TEST(RVImageProcessingDialogTest, ShowsThePhotoReducedUntilTheFirstPreview)
+{
+    const QImage opaque = photo().convertToFormat(QImage::Format_RGB32);
+    QImage translucent = opaque.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); y += 3)
+        for (int x = 0; x < translucent.width(); ++x)
+            translucent.setPixel(x, y, translucent.pixel(x, y) & 0x80FFFFFF);
+    const QImage images[] = {opaque,
+                             translucent,
+                             opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                             opaque.scaled(100, 60),
+                             translucent.scaled(90, 70),
+                             opaque.convertToFormat(QImage::Format_Indexed8),
+                             opaque.convertToFormat(QImage::Format_Indexed8).scaled(100, 60),
+                             opaque.convertToFormat(QImage::Format_RGB16)};
+    for (const QImage &image : images) {
+        const QImage expected =
+            QPixmap::fromImage(image).scaled(427, 320, Qt::KeepAspectRatio, Qt::FastTransformation).toImage();
+        RVImageProcessingDialog dialog(image, sepia(), nullptr);
+        // The preview's report waits in the event queue.
+        EXPECT_EQ(shownPreview(dialog), expected) << image.format() << " " << image.width();
+        waitForPreviews();
+    }
+}
+
 TEST(RVImageProcessingDialogTest, EditorChangesReplaceThePreviewAndStayInTheProcessor)
 {
     for (const int answer : {int(QDialogButtonBox::Ok), int(QDialogButtonBox::Cancel)}) {
