@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QHash>
 #include <QPainter>
+#include <QPair>
 #include <QtDebug>
 
 namespace {
@@ -90,6 +91,9 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
     }
     QIcon icon;
     QHash<char, QPixmap> made;
+    QHash<char, QString> madeFrom;
+    // Most entries name one file for both states: its generated pictures are painted once.
+    QHash<QPair<QString, int>, QPixmap> painted;
     for (const IconVariant &variant : VARIANTS) {
         QString fileName = entry.attribute(letterName(variant.letter));
         if (fileName.isEmpty())
@@ -108,12 +112,17 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
             if (!picture.isNull())
                 icon.addPixmap(picture, variant.mode, variant.state);
             made.insert(variant.letter, picture);
+            madeFrom.insert(variant.letter, fileName);
             continue;
         }
-        const bool fromE = variant.state == QIcon::Off && variant.letter != 'e' && made.contains('e');
-        const QPixmap base = made.value(fromE ? 'e' : 'a');
-        if (!base.isNull())
-            icon.addPixmap(paintReplacementPixmap(variant.mode, base), variant.mode, variant.state);
+        const char baseLetter = variant.state == QIcon::Off && variant.letter != 'e' && made.contains('e') ? 'e' : 'a';
+        const QPixmap base = made.value(baseLetter);
+        if (base.isNull())
+            continue;
+        const QPair<QString, int> key(madeFrom.value(baseLetter), int(variant.mode));
+        if (!painted.contains(key))
+            painted.insert(key, paintReplacementPixmap(variant.mode, base));
+        icon.addPixmap(painted.value(key), variant.mode, variant.state);
     }
     return icon;
 }
@@ -152,8 +161,10 @@ QFileInfo RVGUIWidgetsConfig::fileInfoForIconById(const QString &theId, char the
 
 QPixmap RVGUIWidgetsConfig::paintReplacementPixmap(QIcon::Mode theMode, const QPixmap &thePixmap)
 {
-    QPixmap result(thePixmap.size());
-    result.fill(QColor(0, 0, 0, 0));
+    // Painted into an image, whose paint engine goes with it, not into the pixmap, which
+    // would keep its engine for as long as the icon lives.
+    QImage result(thePixmap.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
     QPainter painter(&result);
     const QRect whole(QPoint(0, 0), thePixmap.size());
     switch (theMode) {
@@ -173,7 +184,8 @@ QPixmap RVGUIWidgetsConfig::paintReplacementPixmap(QIcon::Mode theMode, const QP
     }
     }
     painter.end();
-    return result;
+    // Kept with an alpha channel even when opaque, as a painted pixmap would be.
+    return QPixmap::fromImage(result, Qt::NoOpaqueDetection);
 }
 
 void RVGUIWidgetsConfig::setGeneratedIconMouseOverFillBrushTop(const QBrush &theBrush)

@@ -54,6 +54,12 @@ TEST_F(RVGUIWidgetsConfigTest, OnlyNormalPictureGivesAllEightVariants)
         EXPECT_NEAR(qGreen(selected.pixel(0, 3)), 127, 2);
         EXPECT_EQ(qGreen(selected.pixel(3, 3)), 0);
     }
+    // One file for both states: each generated picture is painted once and shared.
+    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected, QIcon::Disabled}) {
+        EXPECT_EQ(icon.pixmap(QSize(8, 8), mode, QIcon::On).cacheKey(),
+                  icon.pixmap(QSize(8, 8), mode, QIcon::Off).cacheKey())
+            << mode;
+    }
 }
 
 TEST_F(RVGUIWidgetsConfigTest, OffStateIsPaintedFromItsOwnPicture)
