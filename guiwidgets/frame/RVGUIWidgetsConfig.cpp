@@ -2,13 +2,16 @@
 
 #include "core/config/RVXMLLoader.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfigImpl.h"
+#include "guiwidgets/frame/RVGeneratedIconEngine.h"
 #include "guiwidgets/log/RVGUIWidgetsLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
-#include <QPainter>
-#include <QPair>
+#include <QVector>
 #include <QtDebug>
+
+#include <memory>
 
 namespace {
 
@@ -92,8 +95,7 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
     QIcon icon;
     QHash<char, QPixmap> made;
     QHash<char, QString> madeFrom;
-    // Most entries name one file for both states: its generated pictures are painted once.
-    QHash<QPair<QString, int>, QPixmap> painted;
+    QVector<RVGeneratedIconEngine::Variant> generated;
     for (const IconVariant &variant : VARIANTS) {
         QString fileName = entry.attribute(letterName(variant.letter));
         if (fileName.isEmpty())
@@ -117,14 +119,17 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
         }
         const char baseLetter = variant.state == QIcon::Off && variant.letter != 'e' && made.contains('e') ? 'e' : 'a';
         const QPixmap base = made.value(baseLetter);
-        if (base.isNull())
-            continue;
-        const QPair<QString, int> key(madeFrom.value(baseLetter), int(variant.mode));
-        if (!painted.contains(key))
-            painted.insert(key, paintReplacementPixmap(variant.mode, base));
-        icon.addPixmap(painted.value(key), variant.mode, variant.state);
+        if (!base.isNull())
+            generated.append({variant.mode, variant.state, base, madeFrom.value(baseLetter)});
     }
-    return icon;
+    if (generated.isEmpty())
+        return icon;
+    auto engine = std::make_unique<RVGeneratedIconEngine>(
+        icon, generated, RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushTop(),
+        RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushBottom());
+    if (QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps))
+        return engine->plainIcon();
+    return QIcon(engine.release());
 }
 
 QString RVGUIWidgetsConfig::resourceForIconById(const QString &theId, char theVariant)
@@ -161,31 +166,9 @@ QFileInfo RVGUIWidgetsConfig::fileInfoForIconById(const QString &theId, char the
 
 QPixmap RVGUIWidgetsConfig::paintReplacementPixmap(QIcon::Mode theMode, const QPixmap &thePixmap)
 {
-    // Painted into an image, whose paint engine goes with it, not into the pixmap, which
-    // would keep its engine for as long as the icon lives.
-    QImage result(thePixmap.size(), QImage::Format_ARGB32_Premultiplied);
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    const QRect whole(QPoint(0, 0), thePixmap.size());
-    switch (theMode) {
-    case QIcon::Normal:
-        painter.drawPixmap(0, 0, thePixmap);
-        break;
-    case QIcon::Disabled:
-        painter.drawPixmap(0, 0, RVGUIWidgetsConfigImpl::toGrayscale(thePixmap));
-        break;
-    case QIcon::Active:
-    case QIcon::Selected: {
-        const int offset = theMode == QIcon::Selected ? 1 : 0;
-        painter.fillRect(whole, RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushBottom());
-        painter.drawPixmap(offset, offset, thePixmap);
-        painter.fillRect(whole, RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushTop());
-        break;
-    }
-    }
-    painter.end();
-    // Kept with an alpha channel even when opaque, as a painted pixmap would be.
-    return QPixmap::fromImage(result, Qt::NoOpaqueDetection);
+    return RVGUIWidgetsConfigImpl::paintReplacementPixmap(
+        theMode, thePixmap, RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushTop(),
+        RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushBottom());
 }
 
 void RVGUIWidgetsConfig::setGeneratedIconMouseOverFillBrushTop(const QBrush &theBrush)
