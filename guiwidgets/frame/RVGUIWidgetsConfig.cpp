@@ -2,12 +2,16 @@
 
 #include "core/config/RVXMLLoader.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfigImpl.h"
+#include "guiwidgets/frame/RVGeneratedIconEngine.h"
 #include "guiwidgets/log/RVGUIWidgetsLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
-#include <QPainter>
+#include <QVector>
 #include <QtDebug>
+
+#include <memory>
 
 namespace {
 
@@ -90,6 +94,8 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
     }
     QIcon icon;
     QHash<char, QPixmap> made;
+    QHash<char, QString> madeFrom;
+    QVector<RVGeneratedIconEngine::Variant> generated;
     for (const IconVariant &variant : VARIANTS) {
         QString fileName = entry.attribute(letterName(variant.letter));
         if (fileName.isEmpty())
@@ -108,14 +114,22 @@ QIcon RVGUIWidgetsConfig::loadIconById(const QString &theId)
             if (!picture.isNull())
                 icon.addPixmap(picture, variant.mode, variant.state);
             made.insert(variant.letter, picture);
+            madeFrom.insert(variant.letter, fileName);
             continue;
         }
-        const bool fromE = variant.state == QIcon::Off && variant.letter != 'e' && made.contains('e');
-        const QPixmap base = made.value(fromE ? 'e' : 'a');
+        const char baseLetter = variant.state == QIcon::Off && variant.letter != 'e' && made.contains('e') ? 'e' : 'a';
+        const QPixmap base = made.value(baseLetter);
         if (!base.isNull())
-            icon.addPixmap(paintReplacementPixmap(variant.mode, base), variant.mode, variant.state);
+            generated.append({variant.mode, variant.state, base, madeFrom.value(baseLetter)});
     }
-    return icon;
+    if (generated.isEmpty())
+        return icon;
+    auto engine = std::make_unique<RVGeneratedIconEngine>(
+        icon, generated, RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushTop(),
+        RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushBottom());
+    if (QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps))
+        return engine->plainIcon();
+    return QIcon(engine.release());
 }
 
 QString RVGUIWidgetsConfig::resourceForIconById(const QString &theId, char theVariant)
@@ -152,28 +166,9 @@ QFileInfo RVGUIWidgetsConfig::fileInfoForIconById(const QString &theId, char the
 
 QPixmap RVGUIWidgetsConfig::paintReplacementPixmap(QIcon::Mode theMode, const QPixmap &thePixmap)
 {
-    QPixmap result(thePixmap.size());
-    result.fill(QColor(0, 0, 0, 0));
-    QPainter painter(&result);
-    const QRect whole(QPoint(0, 0), thePixmap.size());
-    switch (theMode) {
-    case QIcon::Normal:
-        painter.drawPixmap(0, 0, thePixmap);
-        break;
-    case QIcon::Disabled:
-        painter.drawPixmap(0, 0, RVGUIWidgetsConfigImpl::toGrayscale(thePixmap));
-        break;
-    case QIcon::Active:
-    case QIcon::Selected: {
-        const int offset = theMode == QIcon::Selected ? 1 : 0;
-        painter.fillRect(whole, RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushBottom());
-        painter.drawPixmap(offset, offset, thePixmap);
-        painter.fillRect(whole, RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushTop());
-        break;
-    }
-    }
-    painter.end();
-    return result;
+    return RVGUIWidgetsConfigImpl::paintReplacementPixmap(
+        theMode, thePixmap, RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushTop(),
+        RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushBottom());
 }
 
 void RVGUIWidgetsConfig::setGeneratedIconMouseOverFillBrushTop(const QBrush &theBrush)

@@ -16,8 +16,9 @@
  * An icon id has up to eight pictures, one per icon mode and state, named by the
  * attributes "a" to "h" (a-d state On in the modes Normal, Active, Selected, Disabled;
  * e-h the same for Off). A missing letter takes the file of its partner of the other
- * state, or is painted from the Normal picture. Nothing is cached: every call reads the
- * list entry and the files anew, so replaced resources show at once.
+ * state, or is painted from the Normal picture when the icon is first drawn in its mode
+ * (RVGeneratedIconEngine). Nothing is cached: every call reads the list entry and the
+ * files anew, so replaced resources show at once.
  *
  * GUI thread only; the folder and the list are set at start-up.
  */

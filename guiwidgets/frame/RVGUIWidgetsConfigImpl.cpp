@@ -1,6 +1,7 @@
 #include "guiwidgets/frame/RVGUIWidgetsConfigImpl.h"
 
 #include <QImage>
+#include <QPainter>
 
 QString RVGUIWidgetsConfigImpl::myResourceDir = QStringLiteral("../Resources");
 QDomDocument RVGUIWidgetsConfigImpl::myIconList;
@@ -32,6 +33,36 @@ QPixmap RVGUIWidgetsConfigImpl::toGrayscale(const QPixmap &thePixmap)
         }
     }
     return QPixmap::fromImage(image);
+}
+
+QPixmap RVGUIWidgetsConfigImpl::paintReplacementPixmap(QIcon::Mode theMode, const QPixmap &thePixmap,
+                                                       const QBrush &theTop, const QBrush &theBottom)
+{
+    // Painted into an image, whose paint engine goes with it, not into the pixmap, which
+    // would keep its engine for as long as the icon lives.
+    QImage result(thePixmap.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    const QRect whole(QPoint(0, 0), thePixmap.size());
+    switch (theMode) {
+    case QIcon::Normal:
+        painter.drawPixmap(0, 0, thePixmap);
+        break;
+    case QIcon::Disabled:
+        painter.drawPixmap(0, 0, toGrayscale(thePixmap));
+        break;
+    case QIcon::Active:
+    case QIcon::Selected: {
+        const int offset = theMode == QIcon::Selected ? 1 : 0;
+        painter.fillRect(whole, theBottom);
+        painter.drawPixmap(offset, offset, thePixmap);
+        painter.fillRect(whole, theTop);
+        break;
+    }
+    }
+    painter.end();
+    // Kept with an alpha channel even when opaque, as a painted pixmap would be.
+    return QPixmap::fromImage(result, Qt::NoOpaqueDetection);
 }
 
 QBrush RVGUIWidgetsConfigImpl::generatedIconMouseOverFillBrushTop()

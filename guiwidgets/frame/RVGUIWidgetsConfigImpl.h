@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -20,6 +21,10 @@ public:
     static QDomElement iconElementById(const QString &theId);
     /// Grey of (11 r + 16 g + 5 b) >> 5 at half the alpha; the pixmap itself when it has no image.
     static QPixmap toGrayscale(const QPixmap &thePixmap);
+    /// The picture of a generated variant of theMode, painted from thePixmap with the brushes
+    /// over and under an Active or Selected picture.
+    static QPixmap paintReplacementPixmap(QIcon::Mode theMode, const QPixmap &thePixmap, const QBrush &theTop,
+                                          const QBrush &theBottom);
     static QBrush generatedIconMouseOverFillBrushTop();
     static QBrush generatedIconMouseOverFillBrushBottom();
 

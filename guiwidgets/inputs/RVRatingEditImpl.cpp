@@ -27,25 +27,36 @@ RVRatingEditImpl::RVRatingEditImpl(QWidget *theParent)
 
 void RVRatingEditImpl::loadRatingPixmaps()
 {
-    const QPixmap filled = RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("but_stars"), 'a');
-    const QPixmap empty = RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("but_stars"), 'd');
-    const int starWidth = filled.width();
-    for (int stars = 0; stars <= 5; ++stars) {
-        QPixmap strip(5 * starWidth, filled.height());
+    myFilledStar = RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("but_stars"), 'a');
+    myEmptyStar = RVGUIWidgetsConfig::loadPixmapById(QStringLiteral("but_stars"), 'd');
+    myRatingPixmaps.clear();
+}
+
+QPixmap RVRatingEditImpl::ratingPixmap(int theStars)
+{
+    const auto found = myRatingPixmaps.constFind(theStars);
+    if (found != myRatingPixmaps.constEnd())
+        return found.value();
+    QPixmap strip;
+    if (theStars < 0) {
+        strip = ratingPixmap(0).copy();
+    } else {
+        const int starWidth = myFilledStar.width();
+        strip = QPixmap(5 * starWidth, myFilledStar.height());
         if (!strip.isNull()) {
             strip.fill(Qt::transparent);
             QPainter painter(&strip);
             for (int j = 0; j < 5; ++j)
-                painter.drawPixmap(j * starWidth, 0, j < stars ? filled : empty);
+                painter.drawPixmap(j * starWidth, 0, j < theStars ? myFilledStar : myEmptyStar);
         }
-        myRatingPixmaps.insert(stars, strip);
     }
-    myRatingPixmaps.insert(-1, myRatingPixmaps.value(0).copy());
+    myRatingPixmaps.insert(theStars, strip);
+    return strip;
 }
 
 int RVRatingEditImpl::calcRating(int theX) const
 {
-    const int width = myRatingPixmaps.value(0).width();
+    const int width = myFilledStar.isNull() ? 0 : 5 * myFilledStar.width();
     if (width <= 0)
         return value();
     int rating = 0;
@@ -61,7 +72,7 @@ int RVRatingEditImpl::calcRating(int theX) const
 
 void RVRatingEditImpl::showRating(int theRating)
 {
-    setPixmap(myRatingPixmaps.value(clampedRating(theRating)));
+    setPixmap(ratingPixmap(clampedRating(theRating)));
 }
 
 void RVRatingEditImpl::setValue(int theNewValue)

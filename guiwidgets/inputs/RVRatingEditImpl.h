@@ -23,7 +23,8 @@ public:
 
     int value() const { return myValue; }
 
-    /// Paints the strips of 0 to 5 filled stars; -1 shows the 0-star strip.
+    /// Reads the star pictures. The strips of 0 to 5 filled stars are painted when first
+    /// shown (most edits never show most of them); -1 shows the 0-star strip.
     virtual void loadRatingPixmaps();
     /// The rating a pointer at theX stands for: 0 left of the first star's middle, 5 right of the stars.
     virtual int calcRating(int theX) const;
@@ -44,7 +45,12 @@ protected:
     void leaveEvent(QEvent *theEvent) override;
 
 private:
+    /// The strip of theStars filled stars, painted on first use.
+    QPixmap ratingPixmap(int theStars);
+
     int myValue = 0;
     bool myClearOnFirstStar = false;
+    QPixmap myFilledStar;
+    QPixmap myEmptyStar;
     QMap<int, QPixmap> myRatingPixmaps;
 };

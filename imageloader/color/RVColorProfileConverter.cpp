@@ -11,15 +11,11 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <new>
 
 std::mutex RVColorProfileConverter::ourMutex;
-quint32 *RVColorProfileConverter::ourRgbLookup = nullptr;
 std::atomic<bool> RVColorProfileConverter::ourInhibitRgbLookup {false};
 
 namespace {
-
-constexpr int LOOKUP_ENTRIES = 1 << 24;
 
 bool isConvertibleSpace(icColorSpaceSignature theSpace)
 {
@@ -64,8 +60,7 @@ RVColorProfileConverter::RVColorProfileConverter()
 RVColorProfileConverter::~RVColorProfileConverter()
 {
     std::lock_guard<std::mutex> lock(ourMutex);
-    delete[] ourRgbLookup;
-    ourRgbLookup = nullptr;
+    myTables.clear();
     delete mySRGBProfile;
 }
 
@@ -106,21 +101,17 @@ bool RVColorProfileConverter::convertLocked(const QImage &theImage, const QByteA
         format != QImage::Format_ARGB32_Premultiplied)
         return false;
 
-    bool changed = false;
-    for (int i = 0; i < 4; ++i) {
-        if (mySourceID.ID32[i] != embeddedID.ID32[i] || mySRGBID.ID32[i] != sRGBID.ID32[i])
-            changed = true;
-        mySourceID.ID32[i] = embeddedID.ID32[i];
-        mySRGBID.ID32[i] = sRGBID.ID32[i];
-    }
-    if (changed)
+    mySourceID = embeddedID;
+    mySRGBID = sRGBID;
+    quint32 *table = ourInhibitRgbLookup.load() ? nullptr : myTables.find(profilePair());
+    if (!table && !ourInhibitRgbLookup.load()) {
         resetRgbLookup();
+        table = myTables.find(profilePair());
+    }
 
     QImage result(theImage.size(), format);
     if (result.isNull())
         return false;
-    // Read after the reset, which switches caching off when the table cannot be allocated.
-    quint32 *const table = ourInhibitRgbLookup.load() ? nullptr : ourRgbLookup;
     for (int y = 0; y < theImage.height(); ++y) {
         const QRgb *source = reinterpret_cast<const QRgb *>(theImage.constScanLine(y));
         QRgb *target = reinterpret_cast<QRgb *>(result.scanLine(y));
@@ -132,12 +123,12 @@ bool RVColorProfileConverter::convertLocked(const QImage &theImage, const QByteA
             }
             const quint32 colour = pixel & 0xFFFFFFu;
             const quint32 entry = table[colour];
-            if (entry != ourNotComputed) {
-                target[x] = (pixel & 0xFF000000u) | entry;
+            if (entry) {
+                target[x] = (pixel & 0xFF000000u) | (entry & 0xFFFFFFu);
                 continue;
             }
             target[x] = convertPixel(cmm, myUnit, pixel);
-            table[colour] = target[x] & 0xFFFFFFu;
+            table[colour] = RVColorLookupTables::ourComputed | (target[x] & 0xFFFFFFu);
         }
     }
     *theResult = result;
@@ -155,8 +146,7 @@ void RVColorProfileConverter::disableCaching()
         return;
     std::lock_guard<std::mutex> lock(ourMutex);
     ourInhibitRgbLookup = true;
-    delete[] ourRgbLookup;
-    ourRgbLookup = nullptr;
+    myTables.clear();
 }
 
 void RVColorProfileConverter::allowCaching()
@@ -165,8 +155,6 @@ void RVColorProfileConverter::allowCaching()
         return;
     std::lock_guard<std::mutex> lock(ourMutex);
     ourInhibitRgbLookup = false;
-    std::memset(&mySourceID, 0, sizeof(mySourceID));
-    std::memset(&mySRGBID, 0, sizeof(mySRGBID));
 }
 
 CIccProfile *RVColorProfileConverter::sRGBProfile() const
@@ -231,12 +219,14 @@ void RVColorProfileConverter::resetRgbLookup() const
 {
     if (ourInhibitRgbLookup.load())
         return;
-    if (!ourRgbLookup) {
-        ourRgbLookup = new (std::nothrow) quint32[LOOKUP_ENTRIES];
-        if (!ourRgbLookup) {
-            ourInhibitRgbLookup = true;
-            return;
-        }
-    }
-    std::fill(ourRgbLookup, ourRgbLookup + LOOKUP_ENTRIES, ourNotComputed);
+    if (!myTables.add(profilePair()))
+        ourInhibitRgbLookup = true;
+}
+
+RVColorLookupTables::Key RVColorProfileConverter::profilePair() const
+{
+    RVColorLookupTables::Key pair;
+    std::copy(mySourceID.ID32, mySourceID.ID32 + 4, pair.begin());
+    std::copy(mySRGBID.ID32, mySRGBID.ID32 + 4, pair.begin() + 4);
+    return pair;
 }

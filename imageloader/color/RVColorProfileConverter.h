@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imageloader/color/RVColorLookupTables.h"
 #include "imageloader/color/RVSampleIccSubset.h"
 #include "rvimageloader_export.h"
 
@@ -13,9 +14,9 @@
 /*
  * Turns photos that carry an embedded ICC profile into sRGB pixels, for the image loader.
  * The colour management is SampleICC's (RVSampleIccSubset.h); this class decides what is
- * converted and keeps the process-wide lookup table that makes repeated conversions cheap:
- * 2^24 entries, one per 24-bit source colour, filled lazily and valid for one pair of
- * profile identifiers (embedded, sRGB). 64 MiB while caching is on.
+ * converted and keeps the lookup tables that make repeated conversions cheap: one per pair
+ * of profile identifiers (embedded, sRGB), 2^24 entries each, one per 24-bit source
+ * colour, filled lazily (RVColorLookupTables: at most four tables, 64 MiB each at most).
  *
  * The standard sRGB profile is the file "sRGB_Color_Space_Profile.icc" of the resource
  * folder (RVDirectoryConfig).
@@ -40,9 +41,9 @@ public:
     QImage convert(const QImage &theImage, const QByteArray &theIccData, bool *theConverted = nullptr);
 
     bool isCacheAllowed() const;
-    /// Caching off; the lookup table is freed.
+    /// Caching off; the lookup tables are freed.
     void disableCaching();
-    /// Caching on; the next conversion allocates and fills the table again.
+    /// Caching on; each pair of profiles converted next gets a new table.
     void allowCaching();
 
     /// A new copy of the standard sRGB profile, owned by the caller; null, with a warning,
@@ -51,26 +52,24 @@ public:
     /// New profiles owned by the caller; null on failure.
     virtual CIccProfile *readProfileFromFile(const QString &theFilePath) const;
     virtual CIccProfile *readProfileFromByteArray(const QByteArray &theData) const;
-    /// Makes sure the table exists and marks every entry as not computed; a table that
-    /// cannot be allocated switches caching off.
+    /// Gives the pair of profiles being converted a table with no entry computed, called
+    /// when the pair has none; a table that cannot be allocated switches caching off.
     virtual void resetRgbLookup() const;
-
-    /// Marks a table entry that is not computed yet. A colour that converts to it is
-    /// converted anew at every occurrence.
-    static constexpr quint32 ourNotComputed = 0xF1F1F1;
 
 protected:
     RVColorProfileConverter();
 
 private:
     bool convertLocked(const QImage &theImage, const QByteArray &theIccData, QImage *theResult);
+    RVColorLookupTables::Key profilePair() const;
 
     mutable CIccProfile *mySRGBProfile = nullptr;
+    /// The pair of profiles being converted.
     icProfileID mySourceID;
     icProfileID mySRGBID;
     float myUnit[256];
+    mutable RVColorLookupTables myTables;
 
     static std::mutex ourMutex;
-    static quint32 *ourRgbLookup;
     static std::atomic<bool> ourInhibitRgbLookup;
 };

@@ -4,7 +4,9 @@
 #include "testsupport/RVGuiTestHelpers.h"
 #include "testsupport/RVMessageCapture.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,42 @@ TEST_F(RVGUIWidgetsConfigTest, OnlyNormalPictureGivesAllEightVariants)
         EXPECT_NEAR(qGreen(selected.pixel(0, 3)), 127, 2);
         EXPECT_EQ(qGreen(selected.pixel(3, 3)), 0);
     }
+    // One file for both states: each generated picture is painted once and shared.
+    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected, QIcon::Disabled}) {
+        EXPECT_EQ(icon.pixmap(QSize(8, 8), mode, QIcon::On).cacheKey(),
+                  icon.pixmap(QSize(8, 8), mode, QIcon::Off).cacheKey())
+            << mode;
+    }
+}
+
+// Generated pictures are painted when first asked for, from what the icon was built with:
+// neither later brushes nor a file removed since change them, in the icon or its copies.
+TEST_F(RVGUIWidgetsConfigTest, GeneratedPicturesKeepWhatTheIconWasBuiltWith)
+{
+    myResources.write("icons/blue.png", rvPng(QSize(8, 8), QColor(0, 0, 255)));
+    ASSERT_TRUE(myResources.iconList(R"(<icon id="solo" a="blue.png"/>)"));
+    RVGUIWidgetsConfig::setGeneratedIconMouseOverFillBrushBottom(QBrush(QColor(0, 255, 0)));
+    const QIcon icon = RVGUIWidgetsConfig::loadIconById("solo");
+    RVGUIWidgetsConfig::setGeneratedIconMouseOverFillBrushBottom(QBrush(QColor(255, 0, 0)));
+    ASSERT_TRUE(QFile::remove(myResources.path("icons/blue.png")));
+
+    QIcon copy = icon;
+    QPixmap yellow(16, 16);
+    yellow.fill(Qt::yellow);
+    copy.addPixmap(yellow, QIcon::Normal, QIcon::Off);
+    QByteArray stream;
+    QDataStream out(&stream, QIODevice::WriteOnly);
+    out << icon;
+    QDataStream in(stream);
+    QIcon read;
+    in >> read;
+    for (const QIcon &each : {icon, copy, read}) {
+        EXPECT_EQ(qGreen(variant(each, QIcon::Selected, QIcon::On).pixel(0, 3)), 255);
+        EXPECT_EQ(qAlpha(variant(each, QIcon::Disabled, QIcon::Off).pixel(3, 3)), 127);
+        EXPECT_EQ(each.availableSizes(QIcon::Active, QIcon::Off), QList<QSize>({QSize(8, 8)}));
+    }
+    EXPECT_EQ(copy.availableSizes(QIcon::Normal, QIcon::Off), QList<QSize>({QSize(8, 8), QSize(16, 16)}));
+    EXPECT_EQ(icon.availableSizes(QIcon::Normal, QIcon::Off), QList<QSize>({QSize(8, 8)}));
 }
 
 TEST_F(RVGUIWidgetsConfigTest, OffStateIsPaintedFromItsOwnPicture)

@@ -49,8 +49,7 @@ TEST(RVColorProfileConverterTest, EqualsAnUncachedLcmsTransformInEveryFormat)
     EXPECT_EQ(converted(image, lab()), reference(image, lab()));
 }
 
-// The table is valid for one pair of profiles: each change refills it, and a second
-// conversion with the same profile reads it.
+// Each pair of profiles reads its own table: alternating profiles never read each other's.
 TEST(RVColorProfileConverterTest, AlternatingProfilesStayEqualToTheReference)
 {
     const QByteArray profiles[] = {adobeLike(), wideGamut()};
@@ -92,10 +91,11 @@ TEST(RVColorProfileConverterTest, WhatItCannotConvertComesBackUnchanged)
     EXPECT_EQ(converter()->convert(argb, QByteArray()).constBits(), argb.constBits());
 }
 
-// A colour that converts to the table's mark is never served from the table: it converts
-// anew each time, to the same result.
+// A light grey near the top of the cube, served from the table like any other colour,
+// comes back the same at every conversion.
 TEST(RVColorProfileConverterTest, AColourThatConvertsToTheMarkConvertsTheSameEveryTime)
 {
+    const quint32 grey241 = 0xF1F1F1;
     const QByteArray profile = adobeLike();
     // Every colour with all channels in 225..255.
     QImage cube(31 * 31, 31, QImage::Format_RGB32);
@@ -107,7 +107,7 @@ TEST(RVColorProfileConverterTest, AColourThatConvertsToTheMarkConvertsTheSameEve
     QRgb source = 0;
     for (int y = 0; y < cube.height() && !source; ++y) {
         for (int x = 0; x < cube.width() && !source; ++x) {
-            if ((mapped.pixel(x, y) & 0xFFFFFF) == RVColorProfileConverter::ourNotComputed)
+            if ((mapped.pixel(x, y) & 0xFFFFFF) == grey241)
                 source = cube.pixel(x, y);
         }
     }
@@ -118,7 +118,61 @@ TEST(RVColorProfileConverterTest, AColourThatConvertsToTheMarkConvertsTheSameEve
     const QImage expected = reference(image, profile);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(converted(image, i == 1 ? wideGamut() : profile), i == 1 ? reference(image, wideGamut()) : expected);
-    EXPECT_EQ(expected.pixel(0, 0) & 0xFFFFFF, RVColorProfileConverter::ourNotComputed);
+    EXPECT_EQ(expected.pixel(0, 0) & 0xFFFFFF, grey241);
+}
+
+// A converter of its own that counts the tables it is given.
+class CountingConverter : public RVColorProfileConverter
+{
+public:
+    void resetRgbLookup() const override
+    {
+        ++myResets;
+        RVColorProfileConverter::resetRgbLookup();
+    }
+    mutable int myResets = 0;
+};
+
+// A pair of profiles keeps its table while three other pairs are converted: a fifth pair
+// drops the one used least recently. No pair is ever served another's table.
+TEST(RVColorProfileConverterTest, EachProfileKeepsItsTableUpToFour)
+{
+    const QByteArray profiles[] = {adobeLike(), wideGamut(),
+                                   rgbProfile({{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15, 0.06, 1}}, 2.4),
+                                   rgbProfile({{0.68, 0.32, 1}, {0.265, 0.69, 1}, {0.15, 0.06, 1}}, 2.6), lab()};
+    const QImage image = colourful(32, 24);
+    std::vector<QImage> expected;
+    for (const QByteArray &profile : profiles)
+        expected.push_back(reference(image, profile));
+    struct Row
+    {
+        const char *order;
+        int tables;
+    };
+    const Row rows[] = {
+        {"ABABAB", 2},
+        {"ABCDDCBA", 4},
+        {"ABCDEA", 6},
+        {"ABCDAEA", 5},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.order);
+        CountingConverter counting;
+        for (const char *which = row.order; *which; ++which) {
+            const int index = *which - 'A';
+            bool ok = false;
+            EXPECT_EQ(counting.convert(image, profiles[index], &ok), expected[index]) << *which;
+            EXPECT_TRUE(ok);
+        }
+        EXPECT_EQ(counting.myResets, row.tables);
+    }
+    // Switching caching off frees the tables: the profile is given a new one.
+    CountingConverter counting;
+    counting.convert(image, profiles[0]);
+    counting.disableCaching();
+    counting.allowCaching();
+    EXPECT_EQ(counting.convert(image, profiles[0]), expected[0]);
+    EXPECT_EQ(counting.myResets, 2);
 }
 
 TEST(RVColorProfileConverterTest, SwitchingCachingOffAndOnGivesTheSamePixels)
