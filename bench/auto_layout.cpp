@@ -195,10 +195,11 @@ int main(int argc, char **argv)
                 relaxing / relaxingQuiet, relaxing / 1e6, relaxingQuiet / 1e6);
     std::printf("layout of %d / %d photos in one run: %.1f (goal at most %.0f) (%.2f / %.2f ms)\n", MANY_PHOTOS, PHOTOS,
                 many.run / few.run, GROWTH_GOAL, many.run / 1e6, few.run / 1e6);
-    std::printf("  reading the photos, once each, %d past the metadata cache: %.1f (%.2f / %.2f ms); the pages: %.1f "
-                "(%.2f / %.2f ms)\n",
-                MANY_PHOTOS, many.reading / few.reading, many.reading / 1e6, few.reading / 1e6, many.pages / few.pages,
-                many.pages / 1e6, few.pages / 1e6);
+    std::printf(
+        "  its reading of the photos, one metadata read each (the %d not in the metadata cache load): %.1f (%.2f "
+        "/ %.2f ms); its pages: %.1f (%.2f / %.2f ms)\n",
+        MANY_PHOTOS, many.reading / few.reading, many.reading / 1e6, few.reading / 1e6, many.pages / few.pages,
+        many.pages / 1e6, few.pages / 1e6);
     std::printf("findLayout latency with %d concurrent callers / 1: %.2f (%.0f / %.0f ns)\n", FINDERS,
                 latency8 / latency1, latency8, latency1);
     RVTemplateRegistry::instance()->clear();
