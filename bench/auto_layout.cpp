@@ -169,7 +169,7 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QString());
 
     RVLayoutDistributor distributor(product(), RVLayoutStrategy(), AUTO_BOOK_NONE, NORMAL);
-    // The photos past the cache are loaded again on every run and are missing, as each load logs.
+    // Every run loads again the photos the cache does not hold; each such load of a missing file logs.
     QLoggingCategory::setFilterRules(QStringLiteral("rv.foto.warning=false\nrv.imageloader.warning=false"));
     const RVBookTimes few = timeBook(distributor, theFotos);
     const RVBookTimes many = timeBook(distributor, manyFotos);
