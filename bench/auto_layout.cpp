@@ -1,11 +1,13 @@
 // Automatic layout of 1,000 photos over a distributor of 5,000 layouts: the distributor
-// build (with and without relaxation), the layout of the photos page by page, and the
-// latency of findLayout with 8 concurrent callers against one.
+// build (with and without relaxation), the layout of the photos page by page, the same run
+// over 10,000 photos, more than the metadata cache holds (goal at most 12 times the time of
+// 1,000), and the latency of findLayout with 8 concurrent callers against one.
 #include "bench/RVBenchTiming.h"
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
 #include "templates/areas/RVTemplateAreaDefinitionFoto.h"
 #include "templates/layout/RVLayoutDistributor.h"
+#include "templates/layout/RVLayoutFotoList.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/registry/RVTemplateRegistry.h"
 
@@ -22,6 +24,8 @@ namespace {
 
 const int LAYOUTS = 5000;
 const int PHOTOS = 1000;
+const int MANY_PHOTOS = 10000;
+const double GROWTH_GOAL = 12;
 const int FINDERS = 8;
 const int FIND_CALLS = 2000;
 const RVPageType NORMAL(PAGE_TYPE_NORMAL);
@@ -66,16 +70,19 @@ std::vector<std::unique_ptr<RVTemplate>> makeLayouts()
     return result;
 }
 
-RVFotoList makeFotos()
+/// Photos known only to the metadata cache; stored at once, so that no store job of theirs runs
+/// during the timings. Those the cache has no room for read as unknown when asked again.
+RVFotoList makeFotos(int theCount, const QString &theFolder)
 {
     RVFotoList result;
-    for (int i = 0; i < PHOTOS; ++i) {
-        const RVFoto foto(RVFotoKeyFileInfo(QStringLiteral("/bench/photo%1.jpg").arg(i), RVVideoFrameDescriptor()));
+    for (int i = 0; i < theCount; ++i) {
+        const RVFoto foto(
+            RVFotoKeyFileInfo(QStringLiteral("/bench/%1/photo%2.jpg").arg(theFolder).arg(i), RVVideoFrameDescriptor()));
         RVFotoMetaData metaData;
         metaData.setPictureTaken(QDateTime(QDate(2024, 1, 1), QTime(12, 0)).addSecs(i));
         metaData.setPreferredSize(i % 3 == 0 ? QSize(2000, 3000) : QSize(3000, 2000));
         metaData.setAdobeRating(i % 6);
-        RVFotoAccess::storeMetaData(foto, metaData, RVBackgroundJobPriorityNormal);
+        RVFotoAccess::storeMetaData(foto, metaData, RVBackgroundJobPriorityImmediate);
         result.append(foto);
     }
     return result;
@@ -83,12 +90,34 @@ RVFotoList makeFotos()
 
 RVFotoList theFotos;
 
-void layOutBook(RVLayoutDistributor &theDistributor)
+/// The pages of one run, one to four photos a page.
+void layOutPages(RVLayoutDistributor &theDistributor, const RVLayoutFotoList &theBook)
 {
-    for (int first = 0, size = 1; first < theFotos.size(); first += size, size = size % 4 + 1) {
-        const RVFotoList page = theFotos.mid(first, size);
+    for (int first = 0, size = 1; first < theBook.size(); first += size, size = size % 4 + 1) {
+        const RVLayoutFotoList page = theBook.mid(first, size);
         benchmark::DoNotOptimize(theDistributor.organizeImages(page, theDistributor.findLayout(page, false)));
     }
+}
+
+/// One run as a caller makes it: the photos read once, then the pages.
+void layOutBook(RVLayoutDistributor &theDistributor, const RVFotoList &theFotos)
+{
+    layOutPages(theDistributor, RVLayoutFotoList(theFotos));
+}
+
+struct RVBookTimes
+{
+    double run;
+    double reading;
+    double pages;
+};
+
+RVBookTimes timeBook(RVLayoutDistributor &theDistributor, const RVFotoList &theFotos)
+{
+    const RVLayoutFotoList book(theFotos);
+    return {double(bestNanoseconds(5, [&] { layOutBook(theDistributor, theFotos); })),
+            double(bestNanoseconds(5, [&] { benchmark::DoNotOptimize(RVLayoutFotoList(theFotos)); })),
+            double(bestNanoseconds(5, [&] { layOutPages(theDistributor, book); }))};
 }
 
 void BM_BuildDistributor(benchmark::State &theState)
@@ -102,7 +131,7 @@ void BM_LayOutThousandPhotos(benchmark::State &theState)
 {
     RVLayoutDistributor distributor(product(), RVLayoutStrategy(), AUTO_BOOK_NONE, NORMAL);
     for (auto _ : theState)
-        layOutBook(distributor);
+        layOutBook(distributor, theFotos);
 }
 BENCHMARK(BM_LayOutThousandPhotos)->Unit(benchmark::kMillisecond);
 
@@ -115,7 +144,9 @@ int main(int argc, char **argv)
     const std::vector<std::unique_ptr<RVTemplate>> layouts = makeLayouts();
     for (const auto &each : layouts)
         RVTemplateRegistry::instance()->insertTemplate(each.get(), true, false);
-    theFotos = makeFotos();
+    // The 1,000 last, so that the metadata cache holds them as it would a book just looked at.
+    const RVFotoList manyFotos = makeFotos(MANY_PHOTOS, QStringLiteral("many"));
+    theFotos = makeFotos(PHOTOS, QStringLiteral("few"));
     benchmark::RunSpecifiedBenchmarks();
 
     const auto build = [](RVLayoutFlags theFlags, RVAutoBookLayoutManagerFlags theManager) {
@@ -138,7 +169,12 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QString());
 
     RVLayoutDistributor distributor(product(), RVLayoutStrategy(), AUTO_BOOK_NONE, NORMAL);
-    const double book = double(bestNanoseconds(5, [&] { layOutBook(distributor); }));
+    // Every run loads again the photos the cache does not hold; each such load of a missing file logs.
+    QLoggingCategory::setFilterRules(QStringLiteral("rv.foto.warning=false\nrv.imageloader.warning=false"));
+    const RVBookTimes few = timeBook(distributor, theFotos);
+    const RVBookTimes many = timeBook(distributor, manyFotos);
+    QLoggingCategory::setFilterRules(QString());
+    const double book = few.run;
     const auto find = [&] {
         for (int i = 0; i < FIND_CALLS; ++i)
             benchmark::DoNotOptimize(distributor.findLayout(i % 4, 3, false));
@@ -157,6 +193,13 @@ int main(int argc, char **argv)
                 relaxing / 1e6, theWarnings.load());
     std::printf("relaxing build with the waiver's messages / without: %.2f (%.2f / %.2f ms)\n",
                 relaxing / relaxingQuiet, relaxing / 1e6, relaxingQuiet / 1e6);
+    std::printf("layout of %d / %d photos in one run: %.1f (goal at most %.0f) (%.2f / %.2f ms)\n", MANY_PHOTOS, PHOTOS,
+                many.run / few.run, GROWTH_GOAL, many.run / 1e6, few.run / 1e6);
+    std::printf(
+        "  its reading of the photos, one metadata read each (the %d not in the metadata cache load): %.1f (%.2f "
+        "/ %.2f ms); its pages: %.1f (%.2f / %.2f ms)\n",
+        MANY_PHOTOS, many.reading / few.reading, many.reading / 1e6, few.reading / 1e6, many.pages / few.pages,
+        many.pages / 1e6, few.pages / 1e6);
     std::printf("findLayout latency with %d concurrent callers / 1: %.2f (%.0f / %.0f ns)\n", FINDERS,
                 latency8 / latency1, latency8, latency1);
     RVTemplateRegistry::instance()->clear();

@@ -24,19 +24,6 @@ const int FARTHEST_COUNT = 1000;
 const int EXAMPLE_PASSES = 101;
 const int RELAXATION_ORDER[] = {LAYOUT_IGNORE_ASSISTANT_FLAG, LAYOUT_PANORAMA, LAYOUT_RELAXED_SPACINESS, LAYOUT_TIGHT,
                                 LAYOUT_SPACIOUS};
-
-bool isPortrait(const QSize &theSize)
-{
-    return theSize.height() > theSize.width();
-}
-
-/// A photo with what the sort and the placing read of it, looked up once.
-struct RVPlacedFoto
-{
-    RVFoto myFoto;
-    int myRating;
-    bool myPortrait;
-};
 } // namespace
 
 bool clusterImageRatingLessThan(const RVFoto &theLeft, const RVFoto &theRight)
@@ -282,15 +269,22 @@ const RVTemplateAnalysis *RVLayoutDistributor::findOptimalTemplate(const RVTempl
 
 std::pair<int, int> RVLayoutDistributor::countPortraitAndLandscape(const RVFotoList &theFotos)
 {
-    int portrait = 0;
-    for (const RVFoto &each : theFotos) {
-        if (isPortrait(RVFotoAccess::preferredSize(each)))
-            ++portrait;
-    }
+    return countPortraitAndLandscape(RVLayoutFotoList(theFotos));
+}
+
+std::pair<int, int> RVLayoutDistributor::countPortraitAndLandscape(const RVLayoutFotoList &theFotos)
+{
+    const int portrait = int(std::count_if(theFotos.begin(), theFotos.end(),
+                                           [](const RVLayoutFotoList::Entry &theFoto) { return theFoto.myPortrait; }));
     return {portrait, theFotos.size() - portrait};
 }
 
 const RVTemplate *RVLayoutDistributor::findLayout(const RVFotoList &theFotos, bool theClipartOk)
+{
+    return findLayout(RVLayoutFotoList(theFotos), theClipartOk);
+}
+
+const RVTemplate *RVLayoutDistributor::findLayout(const RVLayoutFotoList &theFotos, bool theClipartOk)
 {
     const std::pair<int, int> counts = countPortraitAndLandscape(theFotos);
     return findLayout(counts.first, counts.second, theClipartOk);
@@ -350,16 +344,22 @@ QList<const RVTemplate *> RVLayoutDistributor::findLayouts(int thePortrait, int 
 
 RVFotoList RVLayoutDistributor::organizeImages(const RVFotoList &theFotos, const RVTemplate *theLayout) const
 {
+    // Nothing to place: the photos are not read.
     if (!theLayout || theFotos.isEmpty())
         return theFotos;
-    // Ratings and sizes are looked up once: each lookup goes through the photo caches.
-    std::vector<RVPlacedFoto> remaining;
-    for (const RVFoto &each : theFotos)
-        remaining.push_back({each, RVFotoAccess::adobeRating(each), isPortrait(RVFotoAccess::preferredSize(each))});
+    return organizeImages(RVLayoutFotoList(theFotos), theLayout);
+}
+
+RVFotoList RVLayoutDistributor::organizeImages(const RVLayoutFotoList &theFotos, const RVTemplate *theLayout) const
+{
+    if (!theLayout || theFotos.isEmpty())
+        return theFotos.fotos();
+    std::vector<RVLayoutFotoList::Entry> remaining(theFotos.begin(), theFotos.end());
     // Stable, so that equally rated photos keep their order and a book comes out the same each time.
-    std::stable_sort(remaining.begin(), remaining.end(), [](const RVPlacedFoto &theLeft, const RVPlacedFoto &theRight) {
-        return theLeft.myRating < theRight.myRating;
-    });
+    std::stable_sort(remaining.begin(), remaining.end(),
+                     [](const RVLayoutFotoList::Entry &theLeft, const RVLayoutFotoList::Entry &theRight) {
+                         return theLeft.myRating < theRight.myRating;
+                     });
 
     const RVTemplateAreaDefinitionList areas = theLayout->areaDefinitions();
     const QList<RVOrientation> wanted = theLayout->fotoOrientations(myContext.widthByHeight());
@@ -383,15 +383,16 @@ RVFotoList RVLayoutDistributor::organizeImages(const RVFotoList &theFotos, const
             continue;
         // A quadratic area takes a landscape photo, as a square photo counts as landscape.
         const bool portrait = wanted.at(fotoIndex).isPortrait();
-        auto found = std::find_if(remaining.begin(), remaining.end(),
-                                  [&](const RVPlacedFoto &theFoto) { return theFoto.myPortrait == portrait; });
+        auto found = std::find_if(remaining.begin(), remaining.end(), [&](const RVLayoutFotoList::Entry &theFoto) {
+            return theFoto.myPortrait == portrait;
+        });
         if (found == remaining.end())
             found = remaining.begin();
         const RVFoto foto = found->myFoto;
         placed[area] = foto;
         filled[area] = true;
         remaining.erase(std::remove_if(remaining.begin(), remaining.end(),
-                                       [&](const RVPlacedFoto &theFoto) { return theFoto.myFoto == foto; }),
+                                       [&](const RVLayoutFotoList::Entry &theFoto) { return theFoto.myFoto == foto; }),
                         remaining.end());
     }
     RVFotoList result;

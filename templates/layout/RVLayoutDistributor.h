@@ -6,6 +6,7 @@
 #include "productproperties/pages/RVPageType.h"
 #include "rvtemplates_export.h"
 #include "templates/layout/RVLayoutFlags.h"
+#include "templates/layout/RVLayoutFotoList.h"
 #include "templates/layout/RVLayoutStrategy.h"
 #include "templates/model/RVTemplateAnalysisList.h"
 
@@ -40,6 +41,7 @@ public:
 
     /// The best layout for the photos' mix of orientations, or none; rotates among equally good ones.
     const RVTemplate *findLayout(const RVFotoList &theFotos, bool theClipartOk);
+    const RVTemplate *findLayout(const RVLayoutFotoList &theFotos, bool theClipartOk);
     const RVTemplate *findLayout(int thePortrait, int theLandscape, bool theClipartOk);
     /// The layouts of exactly that many photo areas that fit the texts, best first.
     QList<const RVTemplate *> findLayouts(const RVFotoList &theFotos, int theTexts, bool theMoreTextAreasOk,
@@ -48,6 +50,8 @@ public:
                                           bool theClipartOk) const;
     /// The photos in the order of theLayout's areas, the best rated in the largest; photos without an area left out.
     RVFotoList organizeImages(const RVFotoList &theFotos, const RVTemplate *theLayout) const;
+    /// The same for a page of a run, whose photos were read when the run's list was built.
+    RVFotoList organizeImages(const RVLayoutFotoList &theFotos, const RVTemplate *theLayout) const;
 
     const RVTemplate *findDemoTemplate(unsigned int theCount, bool thePreferInclined) const;
     const RVTemplate *findDemoTemplate(unsigned int theCount, const RVThematicCategorySet &theCategories) const;
@@ -74,6 +78,7 @@ public:
     static RVLayoutFlags relaxedFlags(RVLayoutFlags theFlags);
     /// (portrait, landscape); a square photo counts as landscape.
     static std::pair<int, int> countPortraitAndLandscape(const RVFotoList &theFotos);
+    static std::pair<int, int> countPortraitAndLandscape(const RVLayoutFotoList &theFotos);
 
 private:
     void initTemplates(const RVLayoutStrategy &theStrategy);
