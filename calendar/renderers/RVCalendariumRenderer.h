@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/parameters/RVCalendariumParameters.h"
+#include "calendar/renderers/RVCalendariumTextPainter.h"
 #include "enums/RVCalendarBorderType.h"
 #include "enums/RVCalendarCellType.h"
 #include "enums/RVCalendarRenderingInformation.h"
@@ -185,4 +186,5 @@ private:
     double myBackgroundOpacity = 1.0;
     QSizeF myAreaSize {-1, -1};
     RVCalendariumHolidayCache *myHolidayCache;
+    RVCalendariumTextPainter myTextPainter;
 };
