@@ -57,6 +57,8 @@ void RVCalendariumRenderer::setCalendarInformation(const QDate &theCurrent, cons
     myCalendarStartDate = theStart;
     myCalendarEndDate = theEnd;
     myAreaSize = theAreaSize;
+    // Their sizes follow the area.
+    myFonts.clear();
 }
 
 void RVCalendariumRenderer::setHolidayConfig(const RVCalendariumHolidayConfig &theConfig)
@@ -162,15 +164,22 @@ QColor RVCalendariumRenderer::fontColor(RVCalendarCellType theType, bool theEven
 
 QFontMetrics RVCalendariumRenderer::fontMetrics(RVCalendarCellType theType) const
 {
-    return myParameters.fontMetrics(theType);
+    auto found = myFontMetrics.find(theType);
+    if (found == myFontMetrics.end())
+        found = myFontMetrics.emplace(theType, myParameters.fontMetrics(theType)).first;
+    return found->second;
 }
 
 QFont RVCalendariumRenderer::font(RVCalendarCellType theType) const
 {
-    QFont font = myParameters.font(theType);
-    // The parameters bound the size; a tiny area must not give a pixel size of 0.
-    font.setPixelSize(std::max(1, int(convertedSize(font.pixelSize()))));
-    return font;
+    auto found = myFonts.find(theType);
+    if (found == myFonts.end()) {
+        QFont font = myParameters.font(theType);
+        // The parameters bound the size; a tiny area must not give a pixel size of 0.
+        font.setPixelSize(std::max(1, int(convertedSize(font.pixelSize()))));
+        found = myFonts.emplace(theType, font).first;
+    }
+    return found->second;
 }
 
 double RVCalendariumRenderer::convertedSize(double theX) const
