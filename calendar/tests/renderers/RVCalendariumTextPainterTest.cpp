@@ -74,14 +74,17 @@ TEST(RVCalendariumTextPainter, DrawsThePixelsOfThePainter)
         {0.054, QRectF(100.5, 3.25, 2900, 2000), Qt::AlignHCenter | Qt::AlignBottom | wrap},
         {0.1, QRectF(5, 5, 120, 800), Qt::AlignLeft | Qt::AlignBottom | wrap},
         {0.37, QRectF(40, 30, 400, 300), Qt::AlignHCenter | Qt::AlignTop | wrap},
+        // Narrower and lower with the same flags: other lines, fewer of them.
+        {0.37, QRectF(40, 30, 150, 40), Qt::AlignHCenter | Qt::AlignTop | wrap},
         {2.0, QRectF(3, 4, 90, 60), 0},
         // Left to QPainter::drawText.
         {1.0, QRectF(10, 10, 200, 100), Qt::AlignLeft | Qt::TextShowMnemonic},
         {1.0, QRectF(10, 10, 200, 100), Qt::AlignJustify | wrap},
     };
+    // One text painter for all: it keeps the texts it laid out for each size and flags.
+    RVCalendariumTextPainter text;
     for (const Case &one : cases) {
         SCOPED_TRACE(testing::Message() << one.scale << " " << one.flags << " " << one.rect.width());
-        RVCalendariumTextPainter text;
         EXPECT_TRUE(painted(one, texts, fonts, &text) == painted(one, texts, fonts, nullptr));
     }
 
@@ -90,7 +93,6 @@ TEST(RVCalendariumTextPainter, DrawsThePixelsOfThePainter)
     underlined.setUnderline(true);
     const Case plain {1.0, QRectF(10, 10, 200, 100), Qt::AlignRight | Qt::AlignTop};
     const QStringList others = {QStringLiteral("\u05e9\u05dc\u05d5\u05dd "), QStringLiteral("a\tb")};
-    RVCalendariumTextPainter text;
     EXPECT_TRUE(painted(plain, others, {underlined, fonts.first()}, &text) ==
                 painted(plain, others, {underlined, fonts.first()}, nullptr));
 
