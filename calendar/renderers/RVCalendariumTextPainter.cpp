@@ -18,7 +18,7 @@ constexpr std::size_t MAXIMUM_LAYOUTS = 1024;
 
 bool RVCalendariumTextPainter::laysOut(const QPainter &thePainter, int theFlags, const QString &theText)
 {
-    const QFont font = thePainter.font();
+    const QFont &font = thePainter.font();
     // Right-to-left text takes the width of its leading spaces into right alignment.
     return (theFlags & ~OWN_FLAGS) == 0 && thePainter.layoutDirection() != Qt::RightToLeft &&
         !theText.isRightToLeft() && !theText.contains(QLatin1Char('\t')) && !theText.contains(QChar(LENGTH_VARIANT)) &&

@@ -23,8 +23,9 @@ class QPainter;
  * QPainter::setFont() gives every call a font object of its own, and Qt looks each one up
  * again under its process-wide font lock on first use; with many threads painting that
  * lock serialises them. This keeps one copy of each font it meets, so a font is looked up
- * once and later texts only ask its loaded engine, and keeps each text it has laid out. Flags, texts and fonts it does
- * not lay out itself (mnemonics, tabs, length variants, right-to-left text, underlines) go to QPainter::drawText.
+ * once and later texts only ask its loaded engine, and it keeps the texts it has laid out
+ * (at most 1024). Flags, texts and fonts it does not lay out itself (mnemonics, tabs, length
+ * variants, right-to-left text, underlines) go to QPainter::drawText.
  *
  * Belongs to one thread, like the renderer that holds it: Qt's font engines are per thread.
  */
