@@ -1,8 +1,9 @@
 // One render of each shipped calendar layout for March 2027 (German holidays of the shipped
 // data, Bavaria with school vacations), at thumbnail size (a scaled painter over the print
 // area, as template thumbnails paint) and at print size; then thumbnails of all layouts on
-// 1 and on 16 threads, and the two shared costs every render pays: the 1 x 1 image that each
-// measurement without a device builds, and the holiday cache's one lock behind each cell type.
+// 1 and on 16 threads (one set and several sets on each thread), and the two shared costs
+// every render pays: the 1 x 1 image that each measurement without a device builds, and the
+// holiday cache's lock behind each cell type.
 #include "bench/RVBenchTiming.h"
 #include "calendar/renderers/RVCalendariumRenderer.h"
 #include "calendar/renderers/RVCalendariumRendererFactory.h"
@@ -22,6 +23,7 @@ namespace {
 const QDate MARCH_2027(2027, 3, 1);
 const QSizeF PRINT_AREA(2970, 2100);
 const int THREADS = 16;
+const int SETS_PER_THREAD = 8;
 
 RVCalendariumHolidayConfig bavaria()
 {
@@ -92,10 +94,23 @@ int main(int argc, char **argv)
 
     const RVThreadRate single = bestRateOnThreads(1, 1, allThumbnails);
     const RVThreadRate parallel = bestRateOnThreads(THREADS, 1, allThumbnails);
-    std::printf("thumbnails of all nine layouts, %d threads / 1 thread: %.2f (%.0f / %.0f sets/s, %.1f / %.1f ms CPU "
-                "each)\n",
+    // The CPU time of a set shows threads waiting on each other even when the shared machine
+    // grants fewer cores than threads.
+    std::printf("thumbnails of all nine layouts, %d threads / 1 thread: %.2f, goal >= 4 (%.0f / %.0f sets/s, %.1f / "
+                "%.1f ms CPU each)\n",
                 THREADS, parallel.perSecond / single.perSecond, parallel.perSecond, single.perSecond,
                 parallel.cpuNanosecondsEach / 1e6, single.cpuNanosecondsEach / 1e6);
+    // Qt makes its font engines per thread, under its process-wide font lock, so the first set
+    // on a new thread pays for them one thread after the other; later sets show the rest.
+    const auto someSets = [] {
+        for (int set = 0; set < SETS_PER_THREAD; ++set)
+            allThumbnails();
+    };
+    const RVThreadRate singleSets = bestRateOnThreads(1, SETS_PER_THREAD, someSets);
+    const RVThreadRate parallelSets = bestRateOnThreads(THREADS, SETS_PER_THREAD, someSets);
+    std::printf("the same, %d sets on each thread: %.2f (%.0f / %.0f sets/s, %.1f / %.1f ms CPU each)\n",
+                SETS_PER_THREAD, parallelSets.perSecond / singleSets.perSecond, parallelSets.perSecond,
+                singleSets.perSecond, parallelSets.cpuNanosecondsEach / 1e6, singleSets.cpuNanosecondsEach / 1e6);
 
     const QFont font = parametersOf(0).font(CALENDAR_CELL_TYPE_WEEKDAY);
     QImage device(1, 1, QImage::Format_ARGB32);

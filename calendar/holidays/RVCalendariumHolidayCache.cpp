@@ -1,6 +1,6 @@
 #include "calendar/holidays/RVCalendariumHolidayCache.h"
 
-#include "core/jobs/RVOrderedLocker.h"
+#include "core/jobs/RVLockOrder.h"
 #include "xml/calendar/RVCalendariumHolidayCalculator.h"
 
 RVCalendariumHolidayCache *RVCalendariumHolidayCache::instance()
@@ -25,7 +25,7 @@ RVCalendariumHolidayList RVCalendariumHolidayCache::holidays(const QDate &theDat
 {
     if (!theDate.isValid())
         return RVCalendariumHolidayList();
-    return readHolidays(RVCalendariumHolidayCacheKey(theDate.year(), theConfig)).filter(theDate);
+    return readHolidays(RVCalendariumHolidayCacheKey(theDate.year(), theConfig), theDate);
 }
 
 QSet<RVCalendariumHoliday::HolidayType> RVCalendariumHolidayCache::tags(const QDate &theDate,
@@ -60,16 +60,20 @@ QStringList RVCalendariumHolidayCache::availableProvinces(const QString &theCoun
     return RVCalendariumHolidayCalculator::instance()->availableProvinces(theCountry);
 }
 
-RVCalendariumHolidayList RVCalendariumHolidayCache::readHolidays(const RVCalendariumHolidayCacheKey &theKey)
+RVCalendariumHolidayList RVCalendariumHolidayCache::readHolidays(const RVCalendariumHolidayCacheKey &theKey,
+                                                                 const QDate &theDate)
 {
-    RVOrderedLocker lock(myMutex, RVLockOrder::HOLIDAY_CACHE);
-    if (!myHolidays.contains(theKey))
-        prepareYear(theKey);
-    return myHolidays.value(theKey);
-}
-
-void RVCalendariumHolidayCache::prepareYear(const RVCalendariumHolidayCacheKey &theKey)
-{
-    RVOrderedLocker lock(myMutex, RVLockOrder::HOLIDAY_CACHE);
-    myHolidays.insert(theKey, mySource(theKey));
+    const RVLockOrder::Scope scope(RVLockOrder::HOLIDAY_CACHE);
+    {
+        const std::shared_lock<std::shared_mutex> lock(myMutex);
+        const auto found = myHolidays.constFind(theKey);
+        if (found != myHolidays.constEnd())
+            return found->filter(theDate);
+    }
+    const std::unique_lock<std::shared_mutex> lock(myMutex);
+    auto found = myHolidays.constFind(theKey);
+    // Another thread may have computed the year between the two locks.
+    if (found == myHolidays.constEnd())
+        found = myHolidays.insert(theKey, mySource(theKey));
+    return found->filter(theDate);
 }

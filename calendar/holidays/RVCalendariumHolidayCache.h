@@ -10,13 +10,15 @@
 #include <QSet>
 
 #include <functional>
-#include <mutex>
+#include <shared_mutex>
 
 /*
  * The public holidays and school vacations of a day, from year lists that the holiday
  * calculator computes once per (year, configuration) on first use and that stay until the
  * process ends. Reached from the GUI thread and from thumbnail jobs: one lock guards the
  * lists, and the calculator is asked under it (lock order: this cache, then the calculator).
+ * Renderers ask it for every day cell, so reads share the lock and filter the stored list in
+ * place: a copy would count on the list's one count from every thread.
  */
 class RVCALENDAR_EXPORT RVCalendariumHolidayCache : public RVAbstractHolidayCache
 {
@@ -45,12 +47,10 @@ protected:
 private:
     static RVCalendariumHolidayList calculatedYear(const RVCalendariumHolidayCacheKey &theKey);
 
-    /// The year list of the key, computed when missing.
-    RVCalendariumHolidayList readHolidays(const RVCalendariumHolidayCacheKey &theKey);
-    void prepareYear(const RVCalendariumHolidayCacheKey &theKey);
+    /// The entries of theDate in the year list of the key, computed when missing.
+    RVCalendariumHolidayList readHolidays(const RVCalendariumHolidayCacheKey &theKey, const QDate &theDate);
 
     const YearSource mySource;
-    // Recursive: prepareYear() locks again under readHolidays().
-    std::recursive_mutex myMutex;
+    std::shared_mutex myMutex;
     QHash<RVCalendariumHolidayCacheKey, RVCalendariumHolidayList> myHolidays;
 };

@@ -57,6 +57,8 @@ void RVCalendariumRenderer::setCalendarInformation(const QDate &theCurrent, cons
     myCalendarStartDate = theStart;
     myCalendarEndDate = theEnd;
     myAreaSize = theAreaSize;
+    // Their sizes follow the area.
+    myFonts.clear();
 }
 
 void RVCalendariumRenderer::setHolidayConfig(const RVCalendariumHolidayConfig &theConfig)
@@ -162,15 +164,22 @@ QColor RVCalendariumRenderer::fontColor(RVCalendarCellType theType, bool theEven
 
 QFontMetrics RVCalendariumRenderer::fontMetrics(RVCalendarCellType theType) const
 {
-    return myParameters.fontMetrics(theType);
+    auto found = myFontMetrics.find(theType);
+    if (found == myFontMetrics.end())
+        found = myFontMetrics.emplace(theType, myParameters.fontMetrics(theType)).first;
+    return found->second;
 }
 
 QFont RVCalendariumRenderer::font(RVCalendarCellType theType) const
 {
-    QFont font = myParameters.font(theType);
-    // The parameters bound the size; a tiny area must not give a pixel size of 0.
-    font.setPixelSize(std::max(1, int(convertedSize(font.pixelSize()))));
-    return font;
+    auto found = myFonts.find(theType);
+    if (found == myFonts.end()) {
+        QFont font = myParameters.font(theType);
+        // The parameters bound the size; a tiny area must not give a pixel size of 0.
+        font.setPixelSize(std::max(1, int(convertedSize(font.pixelSize()))));
+        found = myFonts.emplace(theType, font).first;
+    }
+    return found->second;
 }
 
 double RVCalendariumRenderer::convertedSize(double theX) const
@@ -623,7 +632,7 @@ void RVCalendariumRenderer::drawCellText(QPainter &thePainter, const QRectF &the
     thePainter.setPen(QPen(color, 1, Qt::SolidLine));
     const QRectF inner = theRect.adjusted(cellPaddingLeft(theType), cellPaddingTop(theType), -cellPaddingRight(theType),
                                           -cellPaddingBottom(theType));
-    thePainter.drawText(inner, theAlignment != 0 ? theAlignment : textAlignment(theType), theText);
+    myTextPainter.drawText(thePainter, inner, theAlignment != 0 ? theAlignment : textAlignment(theType), theText);
 }
 
 void RVCalendariumRenderer::drawCell(QPainter &thePainter, const QRectF &theRect, RVCalendarCellType theType,
@@ -661,14 +670,17 @@ bool RVCalendariumRenderer::drawCellHoliday(QPainter &thePainter, const QRectF &
         thePainter.setFont(textFont);
         thePainter.setPen(QPen(color, 1));
         if (texts.size() == 1) {
-            thePainter.drawText(work, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, texts.first());
+            myTextPainter.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                                   texts.first());
             work.setBottom(work.bottom() - (pixelSize + 5));
         } else {
             const int topCount = texts.size() / 2;
             const QStringList top = texts.mid(0, topCount);
             const QStringList bottom = texts.mid(topCount);
-            thePainter.drawText(work, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, top.join('\n'));
-            thePainter.drawText(work, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, bottom.join('\n'));
+            myTextPainter.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                                   top.join('\n'));
+            myTextPainter.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                                   bottom.join('\n'));
             work.setTop(work.top() + pixelSize * top.size() + 5);
             work.setBottom(work.bottom() - (pixelSize * bottom.size() + 5));
         }
@@ -712,7 +724,8 @@ void RVCalendariumRenderer::drawCellHolidayWide(QPainter &thePainter, const QRec
     thePainter.save();
     thePainter.setFont(textFont);
     thePainter.setPen(QPen(color, 1));
-    thePainter.drawText(work, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, texts.join(QStringLiteral(", ")));
+    myTextPainter.drawText(thePainter, work, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                           texts.join(QStringLiteral(", ")));
     thePainter.restore();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/parameters/RVCalendariumParameters.h"
+#include "calendar/renderers/RVCalendariumTextPainter.h"
 #include "enums/RVCalendarBorderType.h"
 #include "enums/RVCalendarCellType.h"
 #include "enums/RVCalendarRenderingInformation.h"
@@ -9,6 +10,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QObject>
 #include <QPainter>
@@ -16,6 +18,8 @@
 #include <QSize>
 #include <QSizeF>
 #include <QStringList>
+
+#include <map>
 
 class RVCalendariumHolidayCache;
 class QPaintDevice;
@@ -185,4 +189,10 @@ private:
     double myBackgroundOpacity = 1.0;
     QSizeF myAreaSize {-1, -1};
     RVCalendariumHolidayCache *myHolidayCache;
+    // Made once per cell type and kept with the fonts Qt has looked up for them: Qt looks up
+    // every new font object under its process-wide font lock, which serialises renderers on
+    // many threads, and copies of the schemas' fonts share one count among all threads.
+    mutable std::map<RVCalendarCellType, QFont> myFonts;
+    mutable std::map<RVCalendarCellType, QFontMetrics> myFontMetrics;
+    RVCalendariumTextPainter myTextPainter;
 };

@@ -160,10 +160,13 @@ TEST_F(RVCalendariumRendererTest, SizesFollowTheAreasLongSide)
                 {QSizeF(1485, 1000), 5},  {QSizeF(6000, 100), 10 * 6000 / 2970.0},
                 {QSizeF(-1, -1), 10},     {QSizeF(1000, 0), 10}};
     const auto renderer = make<RVCalendariumRendererMonthOnly>(parameters(WEEK, QString()));
+    const int pixels = renderer->parameters().font(CALENDAR_CELL_TYPE_WEEKDAY).pixelSize();
     for (const auto &row : rows) {
         SCOPED_TRACE(row.area.width());
         renderer->setCalendarInformation(MARCH_2027, MARCH_2027, MARCH_2027, row.area);
         EXPECT_DOUBLE_EQ(renderer->convertedSize(10), row.converted);
+        // The renderer keeps its fonts: a new area gives new sizes.
+        EXPECT_EQ(renderer->font(CALENDAR_CELL_TYPE_WEEKDAY).pixelSize(), int(renderer->convertedSize(pixels)));
     }
     // A tiny area keeps a drawable font.
     renderer->setCalendarInformation(MARCH_2027, MARCH_2027, MARCH_2027, QSizeF(1, 1));
