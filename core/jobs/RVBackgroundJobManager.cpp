@@ -37,6 +37,7 @@ const quintptr SUSPENDED_TAG = 1;
 
 QAtomicPointer<RVBackgroundJobManager> ourInstance;
 QAtomicInt ourPoolSize;
+QAtomicInt ourIdleWaitMs;
 // The manager that deleteInstance() is deleting; a new one is made only after it is gone.
 RVBackgroundJobManager *ourDying = nullptr;
 
@@ -174,6 +175,11 @@ int RVBackgroundJobManager::poolSize()
     return ourPoolSize.loadRelaxed();
 }
 
+void RVBackgroundJobManager::setIdleWait(int theMilliseconds)
+{
+    ourIdleWaitMs.storeRelaxed(theMilliseconds);
+}
+
 RVBackgroundJobManager::RVBackgroundJobManager()
     : QObject(nullptr)
     , myMemory(new RVRecyclingMemory)
@@ -187,6 +193,7 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myBackPosition(0)
     , myRunningCount(0)
     , myInlineRuns(0)
+    , myIdleWaitMs(ourIdleWaitMs.loadRelaxed() > 0 ? ourIdleWaitMs.loadRelaxed() : IDLE_WAIT_MS)
     , myIdleThreads(0)
     , myParkedThreads(0)
     , myWatching(false)
@@ -578,7 +585,7 @@ void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, 
         }
         myParkedThreads.fetch_sub(1, std::memory_order_seq_cst);
     } else {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(IDLE_WAIT_MS);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(myIdleWaitMs);
         while (myWakeups == 0 && !hasIncoming() && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) {
         }
     }
@@ -629,9 +636,13 @@ void RVBackgroundJobManager::notifyWoken(std::unique_lock<std::mutex> &theLock, 
 void RVBackgroundJobManager::wakeHelpers()
 {
     // A pool thread that has work wakes as many threads at once as run jobs, so that the
-    // pool fills in a few rounds of wake-ups however slowly the machine answers them;
-    // after a short job it wakes nobody, as more threads would only take turns at the lock.
-    if (const RVBackgroundJobThread *thread = ownPoolThread(); thread && thread->myLastRunShort)
+    // pool fills in a few rounds of wake-ups however slowly the machine answers them.
+    // After a short job it wakes nobody while threads stand aside, as more threads would
+    // only take turns at the lock: those standing aside see when the running ones are held
+    // up. With none standing aside, nobody would see it, and the jobs left waiting would
+    // wait for the idle threads' own timeouts.
+    if (const RVBackgroundJobThread *thread = ownPoolThread();
+        thread && thread->myLastRunShort && myParkedThreads.load(std::memory_order_relaxed) > 0)
         return;
     wakeIfNeeded(qMax(1, myRunningCount));
 }

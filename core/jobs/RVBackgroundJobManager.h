@@ -73,6 +73,10 @@ public:
     /// Takes effect when the next instance is created; 0 means twice the number of cores.
     static void setPoolSize(int theSize);
     static int poolSize();
+    /// Takes effect when the next instance is created: how long an idle pool thread sleeps
+    /// unless woken before it looks at the queue again; 0 means 100 ms. Tests make it long
+    /// to see that work is taken up through wake-ups alone.
+    static void setIdleWait(int theMilliseconds);
 
     void scheduleJob(RVBackgroundJob *theJob);
     /// The waiting job that the calling thread would take next, or null.
@@ -204,6 +208,8 @@ private:
     // only when it finds the hand-over list empty, so a thread that goes to sleep looks at
     // the list after counting itself in.
     std::condition_variable myWork;
+    // How long one sleeps unless woken.
+    const int myIdleWaitMs;
     std::atomic<int> myIdleThreads;
     // Pool threads that stand aside while short jobs keep others busy, which look for work
     // by themselves, so that scheduling wakes nobody meanwhile; whether one of them looks
