@@ -10,11 +10,13 @@
 #include <QVector>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <memory_resource>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class RVBackgroundJobThread;
@@ -109,6 +111,18 @@ public:
 
     void msleep(unsigned int theMilliseconds) const;
 
+    /// Waiting for jobs without polling: read jobEvents(), look at the jobs waited for, then
+    /// waitForJobEvent() with what was read. The count moves on under the class mutex when a
+    /// job ends, when a queue empties, when a manager is gone, and on notifyJobEvent(); so
+    /// nothing that happens between the look and the sleep is missed. Static, as waiters may
+    /// outlive a manager.
+    static quint64 jobEvents();
+    /// Sleeps until jobEvents() has moved past theSeen; false when theDeadline came first.
+    static bool waitForJobEvent(quint64 theSeen,
+                                std::optional<std::chrono::steady_clock::time_point> theDeadline = std::nullopt);
+    /// Wakes the waiters, for a change besides the jobs' that they look at (a cancel).
+    static void notifyJobEvent();
+
 public slots:
     /// Until resumeQueue() on the same thread, every other thread that schedules, takes or
     /// finishes a job, or asks anything but queueLengths(), waits: no job starts or ends.
@@ -127,6 +141,13 @@ private:
     static std::unique_lock<std::mutex> lockClassMutex(bool *theContended = nullptr);
     /// The class mutex, once no other thread holds the queue suspended.
     std::unique_lock<std::mutex> lockQueue(bool *theContended = nullptr) const;
+    /// The rest of lockQueue() for theLock, which holds the class mutex.
+    void enterQueue(std::unique_lock<std::mutex> &theLock) const;
+    /// Moves jobEvents() on and wakes its waiters; under the class mutex.
+    static void jobEventLocked();
+    /// Sleeps on theLock, which holds the class mutex, until woken for a job event.
+    static bool waitForJobEventLocked(std::unique_lock<std::mutex> &theLock,
+                                      std::optional<std::chrono::steady_clock::time_point> theDeadline);
     void waitWhileSuspended(std::unique_lock<std::mutex> &theLock) const;
 
     /// Runs an immediate job at once when nothing conflicts, holding its resources meanwhile.

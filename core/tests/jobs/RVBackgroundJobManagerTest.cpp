@@ -5,11 +5,16 @@
 #include "testsupport/RVMessageCapture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -395,6 +400,87 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
     EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
     RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
     EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobWaiting());
+}
+
+// True while the thread theTid of this process sleeps, in the kernel's words.
+bool isAsleep(long theTid)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(theTid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the name in parentheses, which may hold blanks.
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end > 0 && line.mid(end + 2, 1) == "S";
+}
+
+TEST_F(RVBackgroundJobManagerTest, WaitsForJobsEndWithTheJobNotAtTheNextTick)
+{
+    // The blocker ends only once the waiter sleeps, so a waiter that looked at fixed ticks
+    // would see the end only at its next tick; the fastest of a few rounds leaves out a
+    // loaded machine's delays.
+    struct Case
+    {
+        const char *name;
+        // Sets up what the waiter waits for, behind the running blocker; returns the wait.
+        std::function<std::function<void()>(RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &theJobs)>
+            prepare;
+    };
+    const Case cases[] = {
+        {"a runner's wait on its batch",
+         [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &) {
+             auto runner = std::make_shared<RVBackgroundJobRunner>();
+             runner->scheduleJob(theBlocker);
+             EXPECT_TRUE(theBlocker->waitStarted());
+             return std::function<void()>([runner] { runner->wait(); });
+         }},
+        {"waiting for an idle pool",
+         [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &) {
+             theBlocker->schedule();
+             EXPECT_TRUE(theBlocker->waitStarted());
+             return std::function<void()>(
+                 [] { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(0); });
+         }},
+        {"waiting for an empty queue",
+         [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &theJobs) {
+             theBlocker->schedule();
+             EXPECT_TRUE(theBlocker->waitStarted());
+             theJobs.push_back(std::make_unique<RVTestJob>(QStringLiteral("behind"), RVBackgroundJobPriorityLow,
+                                                           QStringList {QStringLiteral("/blocked")}));
+             theJobs.back()->schedule();
+             return std::function<void()>([] { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaiting(); });
+         }},
+    };
+    const qint64 tickNs = 100 * 1000 * 1000;
+    manager(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 5; ++round) {
+            std::vector<std::unique_ptr<RVTestJob>> jobs;
+            auto blocker = std::make_unique<RVTestJob>(QStringLiteral("blocker"), RVBackgroundJobPriorityLow,
+                                                       QStringList {QStringLiteral("/blocked")});
+            blocker->latch();
+            // A runner drops its finished jobs without deleting them: the blocker stays the test's.
+            const std::function<void()> wait = c.prepare(blocker.get(), jobs);
+            std::atomic<long> tid {0};
+            QElapsedTimer sinceEnd;
+            std::atomic<qint64> latency {-1};
+            RVTestThread waiter([&] {
+                tid = syscall(SYS_gettid);
+                wait();
+                latency = sinceEnd.nsecsElapsed();
+            });
+            ASSERT_TRUE(waitFor([&tid] { return tid.load() != 0 && isAsleep(tid.load()); }));
+            sinceEnd.start();
+            blocker->open();
+            ASSERT_TRUE(waiter.wait(60000));
+            fastest = std::min(fastest, latency.load());
+            EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
+            RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(60);
+        }
+        EXPECT_LT(fastest, tickNs / 2) << "the wait ended " << fastest / 1000 << " us after the job at best";
+    }
 }
 
 TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaiter)
