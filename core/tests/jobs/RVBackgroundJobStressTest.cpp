@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
