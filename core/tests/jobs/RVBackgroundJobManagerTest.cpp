@@ -422,26 +422,28 @@ TEST_F(RVBackgroundJobManagerTest, WaitsForJobsEndWithTheJobNotAtTheNextTick)
     struct Case
     {
         const char *name;
+        // How often the waiter used to look.
+        int tickMs;
         // Sets up what the waiter waits for, behind the running blocker; returns the wait.
         std::function<std::function<void()>(RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &theJobs)>
             prepare;
     };
     const Case cases[] = {
-        {"a runner's wait on its batch",
+        {"a runner's wait on its batch", 100,
          [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &) {
              auto runner = std::make_shared<RVBackgroundJobRunner>();
              runner->scheduleJob(theBlocker);
              EXPECT_TRUE(theBlocker->waitStarted());
              return std::function<void()>([runner] { runner->wait(); });
          }},
-        {"waiting for an idle pool",
+        {"waiting for an idle pool", 100,
          [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &) {
              theBlocker->schedule();
              EXPECT_TRUE(theBlocker->waitStarted());
              return std::function<void()>(
                  [] { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(0); });
          }},
-        {"waiting for an empty queue",
+        {"waiting for an empty queue", 100,
          [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &theJobs) {
              theBlocker->schedule();
              EXPECT_TRUE(theBlocker->waitStarted());
@@ -450,8 +452,16 @@ TEST_F(RVBackgroundJobManagerTest, WaitsForJobsEndWithTheJobNotAtTheNextTick)
              theJobs.back()->schedule();
              return std::function<void()>([] { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaiting(); });
          }},
+        {"an immediate job's caller outside the pool", 10,
+         [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &theJobs) {
+             theBlocker->schedule();
+             EXPECT_TRUE(theBlocker->waitStarted());
+             theJobs.push_back(std::make_unique<RVTestJob>(QStringLiteral("now"), RVBackgroundJobPriorityImmediate,
+                                                           QStringList {QStringLiteral("/blocked")}));
+             RVTestJob *now = theJobs.back().get();
+             return std::function<void()>([now] { now->schedule(); });
+         }},
     };
-    const qint64 tickNs = 100 * 1000 * 1000;
     manager(1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -479,7 +489,8 @@ TEST_F(RVBackgroundJobManagerTest, WaitsForJobsEndWithTheJobNotAtTheNextTick)
             EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
             RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(60);
         }
-        EXPECT_LT(fastest, tickNs / 2) << "the wait ended " << fastest / 1000 << " us after the job at best";
+        EXPECT_LT(fastest, c.tickMs * 1000 * 1000 / 2)
+            << "the wait ended " << fastest / 1000 << " us after the job at best";
     }
 }
 
