@@ -416,69 +416,51 @@ bool isAsleep(long theTid)
 
 TEST_F(RVBackgroundJobManagerTest, WaitsForJobsEndWithTheJobNotAtTheNextTick)
 {
-    // The blocker ends only once the waiter sleeps, so a waiter that looked at fixed ticks
-    // would see the end only at its next tick; the fastest of a few rounds leaves out a
-    // loaded machine's delays.
+    // The waiter hands over a job queued behind a running blocker and waits; the blocker
+    // ends only once the waiter sleeps, so a waiter that looked at fixed ticks would see
+    // the end only at its next tick. The fastest of a few rounds leaves out a loaded
+    // machine's delays.
     struct Case
     {
         const char *name;
         // How often the waiter used to look.
         int tickMs;
-        // Sets up what the waiter waits for, behind the running blocker; returns the wait.
-        std::function<std::function<void()>(RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &theJobs)>
-            prepare;
+        RVBackgroundJobPriority priority;
+        std::function<void(RVTestJob *theJob)> scheduleAndWait;
     };
     const Case cases[] = {
-        {"a runner's wait on its batch", 100,
-         [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &) {
-             auto runner = std::make_shared<RVBackgroundJobRunner>();
-             runner->scheduleJob(theBlocker);
-             EXPECT_TRUE(theBlocker->waitStarted());
-             return std::function<void()>([runner] { runner->wait(); });
+        {"a runner's wait on its batch", 100, RVBackgroundJobPriorityLow,
+         [](RVTestJob *theJob) {
+             RVBackgroundJobRunner runner;
+             runner.scheduleJob(theJob);
+             runner.wait();
          }},
-        {"waiting for an idle pool", 100,
-         [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &) {
-             theBlocker->schedule();
-             EXPECT_TRUE(theBlocker->waitStarted());
-             return std::function<void()>(
-                 [] { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(0); });
+        {"waiting for an idle pool", 100, RVBackgroundJobPriorityLow,
+         [](RVTestJob *theJob) {
+             theJob->schedule();
+             RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(0);
          }},
-        {"waiting for an empty queue", 100,
-         [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &theJobs) {
-             theBlocker->schedule();
-             EXPECT_TRUE(theBlocker->waitStarted());
-             theJobs.push_back(std::make_unique<RVTestJob>(QStringLiteral("behind"), RVBackgroundJobPriorityLow,
-                                                           QStringList {QStringLiteral("/blocked")}));
-             theJobs.back()->schedule();
-             return std::function<void()>([] { RVBackgroundJobManager::instance()->waitUntilNoJobIsWaiting(); });
+        {"waiting for an empty queue", 100, RVBackgroundJobPriorityLow,
+         [](RVTestJob *theJob) {
+             theJob->schedule();
+             RVBackgroundJobManager::instance()->waitUntilNoJobIsWaiting();
          }},
-        {"an immediate job's caller outside the pool", 10,
-         [](RVTestJob *theBlocker, std::vector<std::unique_ptr<RVTestJob>> &theJobs) {
-             theBlocker->schedule();
-             EXPECT_TRUE(theBlocker->waitStarted());
-             theJobs.push_back(std::make_unique<RVTestJob>(QStringLiteral("now"), RVBackgroundJobPriorityImmediate,
-                                                           QStringList {QStringLiteral("/blocked")}));
-             RVTestJob *now = theJobs.back().get();
-             return std::function<void()>([now] { now->schedule(); });
-         }},
+        {"an immediate job's caller outside the pool", 10, RVBackgroundJobPriorityImmediate,
+         [](RVTestJob *theJob) { theJob->schedule(); }},
     };
     manager(1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         qint64 fastest = std::numeric_limits<qint64>::max();
         for (int round = 0; round < 5; ++round) {
-            std::vector<std::unique_ptr<RVTestJob>> jobs;
-            auto blocker = std::make_unique<RVTestJob>(QStringLiteral("blocker"), RVBackgroundJobPriorityLow,
-                                                       QStringList {QStringLiteral("/blocked")});
-            blocker->latch();
-            // A runner drops its finished jobs without deleting them: the blocker stays the test's.
-            const std::function<void()> wait = c.prepare(blocker.get(), jobs);
+            auto blocker = occupy(QStringLiteral("/blocked"));
+            RVTestJob behind(QStringLiteral("behind"), c.priority, {QStringLiteral("/blocked")});
             std::atomic<long> tid {0};
             QElapsedTimer sinceEnd;
             std::atomic<qint64> latency {-1};
             RVTestThread waiter([&] {
                 tid = syscall(SYS_gettid);
-                wait();
+                c.scheduleAndWait(&behind);
                 latency = sinceEnd.nsecsElapsed();
             });
             ASSERT_TRUE(waitFor([&tid] { return tid.load() != 0 && isAsleep(tid.load()); }));
@@ -486,8 +468,8 @@ TEST_F(RVBackgroundJobManagerTest, WaitsForJobsEndWithTheJobNotAtTheNextTick)
             blocker->open();
             ASSERT_TRUE(waiter.wait(60000));
             fastest = std::min(fastest, latency.load());
+            EXPECT_TRUE(behind.isFinished());
             EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
-            RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(60);
         }
         EXPECT_LT(fastest, c.tickMs * 1000 * 1000 / 2)
             << "the wait ended " << fastest / 1000 << " us after the job at best";
