@@ -2,11 +2,13 @@
 // and the default pool) and against the pool at the thread count that suits it best, with
 // tiny jobs (the cost per job is the overhead) and with jobs of about 1 ms (a thumbnail
 // step); where the time of a tiny job goes on one thread; the per-job cost of schedule,
-// take and finish with 100, 1k and 10k waiting jobs; and RVResourceIDSet::intersects on
-// ids whose hashes collide.
+// take and finish with 100, 1k and 10k waiting jobs; how soon a runner's wait() notices
+// its job's end, against a bare hand-over through a condition variable; and
+// RVResourceIDSet::intersects on ids whose hashes collide.
 #include "bench/RVBenchTiming.h"
 #include "core/jobs/RVBackgroundJob.h"
 #include "core/jobs/RVBackgroundJobManager.h"
+#include "core/jobs/RVBackgroundJobRunner.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -19,8 +21,12 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -384,6 +390,107 @@ double costPerJobWithWaiting(int theWaiting)
     return ns;
 }
 
+const int theHandOvers = 15;
+// How long the waiter has been asleep when the work it waits for ends: past a moment,
+// so that it sleeps for real, and off the beat of any fixed tick.
+const std::chrono::milliseconds theAsleepFor(20);
+
+// Ends when opened and notes the moment its work ended.
+class EndingJob : public RVBackgroundJob
+{
+public:
+    EndingJob()
+        : RVBackgroundJob(RVBackgroundJobPriorityLow)
+    {
+    }
+    QSemaphore gate;
+    std::chrono::steady_clock::time_point ended;
+
+protected:
+    void doStuff() override
+    {
+        gate.acquire();
+        ended = std::chrono::steady_clock::now();
+    }
+};
+
+double median(std::vector<double> theValues)
+{
+    std::sort(theValues.begin(), theValues.end());
+    return theValues[theValues.size() / 2];
+}
+
+double microsecondsBetween(std::chrono::steady_clock::time_point theStart, std::chrono::steady_clock::time_point theEnd)
+{
+    return std::chrono::duration<double, std::micro>(theEnd - theStart).count();
+}
+
+// Microseconds from a job's end to its runner's wait() returning in another thread.
+double runnerNoticesEnd()
+{
+    RVBackgroundJobRunner runner;
+    EndingJob job;
+    runner.scheduleJob(&job);
+    QSemaphore waiting;
+    std::chrono::steady_clock::time_point returned;
+    std::thread waiter([&] {
+        waiting.release();
+        runner.wait();
+        returned = std::chrono::steady_clock::now();
+    });
+    waiting.acquire();
+    std::this_thread::sleep_for(theAsleepFor);
+    job.gate.release();
+    waiter.join();
+    job.waitUntilReleased();
+    return microsecondsBetween(job.ended, returned);
+}
+
+// Microseconds from a flag set under a mutex to its waiter on a condition variable waking.
+double bareHandOver()
+{
+    std::mutex mutex;
+    std::condition_variable condition;
+    bool set = false;
+    QSemaphore waiting;
+    std::chrono::steady_clock::time_point returned;
+    std::thread waiter([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        waiting.release();
+        condition.wait(lock, [&set] { return set; });
+        returned = std::chrono::steady_clock::now();
+    });
+    waiting.acquire();
+    std::this_thread::sleep_for(theAsleepFor);
+    std::chrono::steady_clock::time_point ended;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        set = true;
+        ended = std::chrono::steady_clock::now();
+    }
+    condition.notify_one();
+    waiter.join();
+    return microsecondsBetween(ended, returned);
+}
+
+void printRunnerLatency()
+{
+    startManager(0);
+    std::vector<double> runner;
+    std::vector<double> bare;
+    // In turns, so that both meet the same load of the shared machine.
+    for (int i = 0; i < theHandOvers; ++i) {
+        runner.push_back(runnerNoticesEnd());
+        bare.push_back(bareHandOver());
+    }
+    RVBackgroundJobManager::deleteInstance();
+    const double runnerUs = median(runner);
+    const double bareUs = median(bare);
+    std::printf("a runner's wait() after its job's end, median of %d: %.1f us; a bare condition variable hand-over: "
+                "%.1f us; runner / hand-over: %.2f (goal: at most 5; a 100 ms tick gave about 80 ms)\n",
+                theHandOvers, runnerUs, bareUs, runnerUs / bareUs);
+}
+
 RVResourceIDSet idSet(const QString &thePattern, int theCount, int theOffset)
 {
     RVResourceIDSet set;
@@ -427,6 +534,7 @@ int main(int argc, char **argv)
     const double at10k = costPerJobWithWaiting(10000);
     std::printf("per job with 100 / 1k / 10k waiting: %.0f / %.0f / %.0f ns; 10k / 100: %.2f\n", at100, at1k, at10k,
                 at10k / at100);
+    printRunnerLatency();
 
     startManager(0);
     // The default pool last, as the manager runs in the program.

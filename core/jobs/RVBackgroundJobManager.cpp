@@ -9,7 +9,6 @@
 
 #include <QAtomicPointer>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QSet>
 #include <QThread>
 
@@ -20,8 +19,6 @@
 namespace {
 const int LEVELS = RVBackgroundJobPriorityImmediate + 1;
 const int IDLE_WAIT_MS = 100;
-const int IDLE_POLL_MS = 100;
-const int CALLER_POLL_MS = 10;
 const int FRUITLESS_HELP_LIMIT = 10;
 const int LOCK_ATTEMPTS = 10;
 const int LOCK_PAUSES = 32;
@@ -36,7 +33,11 @@ const unsigned TIMED_RUN_EVERY = 4;
 const quintptr SUSPENDED_TAG = 1;
 
 QAtomicPointer<RVBackgroundJobManager> ourInstance;
+// Guarded by the class mutex: the count of job events and the threads waiting for one.
+quint64 ourJobEvents = 0;
+int ourJobEventWaiters = 0;
 QAtomicInt ourPoolSize;
+QAtomicInt ourIdleWaitMs;
 // The manager that deleteInstance() is deleting; a new one is made only after it is gone.
 RVBackgroundJobManager *ourDying = nullptr;
 
@@ -46,6 +47,13 @@ thread_local QVector<RVBackgroundJobEntry *> theInlineStack;
 thread_local RVBackgroundJobThread *thePoolThread = nullptr;
 // The manager of the immediate job that runs inline on this thread outside the pool.
 thread_local RVBackgroundJobManager *theInlineManager = nullptr;
+
+std::condition_variable &jobEventCondition()
+{
+    // Never destroyed, like the class mutex it is used with.
+    static std::condition_variable *condition = new std::condition_variable;
+    return *condition;
+}
 
 void relaxCpu()
 {
@@ -112,10 +120,59 @@ std::unique_lock<std::mutex> RVBackgroundJobManager::lockClassMutex(bool *theCon
 std::unique_lock<std::mutex> RVBackgroundJobManager::lockQueue(bool *theContended) const
 {
     std::unique_lock<std::mutex> lock = lockClassMutex(theContended);
-    waitWhileSuspended(lock);
+    enterQueue(lock);
+    return lock;
+}
+
+void RVBackgroundJobManager::enterQueue(std::unique_lock<std::mutex> &theLock) const
+{
+    waitWhileSuspended(theLock);
     // Jobs handed over before count as waiting for every question asked from now on.
     const_cast<RVBackgroundJobManager *>(this)->takeIncoming();
-    return lock;
+}
+
+quint64 RVBackgroundJobManager::jobEvents()
+{
+    std::unique_lock<std::mutex> lock = lockClassMutex();
+    return ourJobEvents;
+}
+
+bool RVBackgroundJobManager::waitForJobEvent(quint64 theSeen,
+                                             std::optional<std::chrono::steady_clock::time_point> theDeadline)
+{
+    std::unique_lock<std::mutex> lock = lockClassMutex();
+    while (ourJobEvents == theSeen) {
+        if (!waitForJobEventLocked(lock, theDeadline))
+            return false;
+    }
+    return true;
+}
+
+void RVBackgroundJobManager::notifyJobEvent()
+{
+    std::unique_lock<std::mutex> lock = lockClassMutex();
+    jobEventLocked();
+}
+
+void RVBackgroundJobManager::jobEventLocked()
+{
+    ++ourJobEvents;
+    // Only while someone waits: every job's end comes here.
+    if (ourJobEventWaiters > 0)
+        jobEventCondition().notify_all();
+}
+
+bool RVBackgroundJobManager::waitForJobEventLocked(std::unique_lock<std::mutex> &theLock,
+                                                   std::optional<std::chrono::steady_clock::time_point> theDeadline)
+{
+    ++ourJobEventWaiters;
+    bool inTime = true;
+    if (theDeadline)
+        inTime = jobEventCondition().wait_until(theLock, *theDeadline) == std::cv_status::no_timeout;
+    else
+        jobEventCondition().wait(theLock);
+    --ourJobEventWaiters;
+    return inTime;
 }
 
 void RVBackgroundJobManager::waitWhileSuspended(std::unique_lock<std::mutex> &theLock) const
@@ -136,11 +193,8 @@ RVBackgroundJobManager *RVBackgroundJobManager::instance()
     if (manager)
         return manager;
     std::unique_lock<std::mutex> lock(classMutex());
-    while (ourDying) {
-        lock.unlock();
-        QThread::msleep(CALLER_POLL_MS);
-        lock.lock();
-    }
+    while (ourDying)
+        waitForJobEventLocked(lock, std::nullopt);
     manager = ourInstance.loadRelaxed();
     if (!manager) {
         manager = new RVBackgroundJobManager;
@@ -162,6 +216,7 @@ void RVBackgroundJobManager::deleteInstance()
     delete manager;
     std::unique_lock<std::mutex> lock(classMutex());
     ourDying = nullptr;
+    jobEventLocked();
 }
 
 void RVBackgroundJobManager::setPoolSize(int theSize)
@@ -172,6 +227,11 @@ void RVBackgroundJobManager::setPoolSize(int theSize)
 int RVBackgroundJobManager::poolSize()
 {
     return ourPoolSize.loadRelaxed();
+}
+
+void RVBackgroundJobManager::setIdleWait(int theMilliseconds)
+{
+    ourIdleWaitMs.storeRelaxed(theMilliseconds);
 }
 
 RVBackgroundJobManager::RVBackgroundJobManager()
@@ -187,6 +247,7 @@ RVBackgroundJobManager::RVBackgroundJobManager()
     , myBackPosition(0)
     , myRunningCount(0)
     , myInlineRuns(0)
+    , myIdleWaitMs(ourIdleWaitMs.loadRelaxed() > 0 ? ourIdleWaitMs.loadRelaxed() : IDLE_WAIT_MS)
     , myIdleThreads(0)
     , myParkedThreads(0)
     , myWatching(false)
@@ -225,13 +286,12 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
     // Nothing runs the jobs still waiting any more: run them cancelled, so that each emits
     // jobFinished and becomes finished for whoever waits on it.
     QVector<RVBackgroundJob *> left;
-    forever {
+    {
         // Priority-4 jobs running outside the pool still use the resource table.
         std::unique_lock<std::mutex> lock = lockQueue();
-        if (myInlineRuns > 0) {
-            lock.unlock();
-            msleep(CALLER_POLL_MS);
-            continue;
+        while (myInlineRuns > 0) {
+            waitForJobEventLocked(lock, std::nullopt);
+            enterQueue(lock);
         }
         QSet<RVBackgroundJobEntry *> waiting;
         for (const auto &runnable : myRunnableJobs) {
@@ -254,10 +314,10 @@ RVBackgroundJobManager::~RVBackgroundJobManager()
             deleteEntry(entry);
         }
         myResourceSlots.reset();
-        break;
     }
     for (RVBackgroundJob *job : qAsConst(left))
         job->runAndRelease(1);
+    notifyJobEvent();
     qDeleteAll(terminators);
 }
 
@@ -442,6 +502,8 @@ void RVBackgroundJobManager::leaveQueue(RVBackgroundJobEntry *theEntry)
     }
     --myWaitingCount;
     --myWaitingByPriority[theEntry->level];
+    if (myWaitingCount == 0)
+        jobEventLocked();
     theEntry->job->myWaitingEntry = nullptr;
     theEntry->job->myQueueManager.storeRelease(nullptr);
 }
@@ -578,7 +640,7 @@ void RVBackgroundJobManager::waitForWork(std::unique_lock<std::mutex> &theLock, 
         }
         myParkedThreads.fetch_sub(1, std::memory_order_seq_cst);
     } else {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(IDLE_WAIT_MS);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(myIdleWaitMs);
         while (myWakeups == 0 && !hasIncoming() && myWork.wait_until(theLock, deadline) == std::cv_status::no_timeout) {
         }
     }
@@ -629,9 +691,13 @@ void RVBackgroundJobManager::notifyWoken(std::unique_lock<std::mutex> &theLock, 
 void RVBackgroundJobManager::wakeHelpers()
 {
     // A pool thread that has work wakes as many threads at once as run jobs, so that the
-    // pool fills in a few rounds of wake-ups however slowly the machine answers them;
-    // after a short job it wakes nobody, as more threads would only take turns at the lock.
-    if (const RVBackgroundJobThread *thread = ownPoolThread(); thread && thread->myLastRunShort)
+    // pool fills in a few rounds of wake-ups however slowly the machine answers them.
+    // After a short job it wakes nobody while threads stand aside, as more threads would
+    // only take turns at the lock: those standing aside see when the running ones are held
+    // up. With none standing aside, nobody would see it, and the jobs left waiting would
+    // wait for the idle threads' own timeouts.
+    if (const RVBackgroundJobThread *thread = ownPoolThread();
+        thread && thread->myLastRunShort && myParkedThreads.load(std::memory_order_relaxed) > 0)
         return;
     wakeIfNeeded(qMax(1, myRunningCount));
 }
@@ -676,9 +742,14 @@ bool RVBackgroundJobManager::doOneThing(RVBackgroundJob *theAwaited)
 RVBackgroundJobEntry *RVBackgroundJobManager::setJobFinished(RVBackgroundJobEntry *theEntry, bool theTakeNext)
 {
     bool contended = false;
-    std::unique_lock<std::mutex> lock = lockQueue(&contended);
+    std::unique_lock<std::mutex> lock = lockClassMutex(&contended);
+    // The job has ended for its waiters even while a suspended queue holds this thread back.
+    if (mySuspensions > 0)
+        jobEventLocked();
+    enterQueue(lock);
     releaseHold(theEntry);
     --myRunningCount;
+    jobEventLocked();
     unregisterPriorities(theEntry);
     deleteEntry(theEntry);
     // Looking for the next job under the same lock spares the mutex one hand-over a job.
@@ -789,6 +860,7 @@ bool RVBackgroundJobManager::runNowIfFree(RVBackgroundJob *theJob)
         for (const RVResourceLink &link : entry->links)
             myResourceSlots->release(link.slot);
         deleteEntry(entry);
+        jobEventLocked();
         wakeIfNeeded();
         // Under the mutex: the destructor waits for inline runs only until this one is counted out.
         notifyWoken(lock, false);
@@ -814,7 +886,9 @@ void RVBackgroundJobManager::waitHelping(RVBackgroundJob *theJob)
             : theInlineStack.isEmpty()                  ? nullptr
                                                         : theInlineManager;
         if (!helping) {
-            RVPlatformIndependent::instance()->msleep(CALLER_POLL_MS);
+            const quint64 seen = jobEvents();
+            if (!theJob->isFinished())
+                waitForJobEvent(seen);
             continue;
         }
         if (helping->doOneThing(theJob))
@@ -881,23 +955,24 @@ int RVBackgroundJobManager::countWaitingJobs() const
 
 void RVBackgroundJobManager::waitUntilNoJobIsWaiting() const
 {
-    while (!isNoJobWaiting())
-        msleep(IDLE_POLL_MS);
+    std::unique_lock<std::mutex> lock = lockQueue();
+    while (myWaitingCount > 0) {
+        waitForJobEventLocked(lock, std::nullopt);
+        enterQueue(lock);
+    }
 }
 
 void RVBackgroundJobManager::waitUntilNoJobIsWaitingOrRunning(int theSeconds) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    forever {
-        {
-            std::unique_lock<std::mutex> lock = lockQueue();
-            if (myWaitingCount == 0 && myRunningCount == 0)
-                return;
-        }
-        if (theSeconds > 0 && timer.elapsed() / 1000.0 > theSeconds)
+    // A little past the seconds, as the time is up only once more than that has passed.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (theSeconds > 0)
+        deadline = std::chrono::steady_clock::now() + std::chrono::seconds(theSeconds) + std::chrono::milliseconds(1);
+    std::unique_lock<std::mutex> lock = lockQueue();
+    while (myWaitingCount > 0 || myRunningCount > 0) {
+        if (!waitForJobEventLocked(lock, deadline))
             return;
-        msleep(IDLE_POLL_MS);
+        enterQueue(lock);
     }
 }
 

@@ -10,11 +10,13 @@
 #include <QVector>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <memory_resource>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class RVBackgroundJobThread;
@@ -73,6 +75,10 @@ public:
     /// Takes effect when the next instance is created; 0 means twice the number of cores.
     static void setPoolSize(int theSize);
     static int poolSize();
+    /// Takes effect when the next instance is created: how long an idle pool thread sleeps
+    /// unless woken before it looks at the queue again; 0 means 100 ms. Tests make it long
+    /// to see that work is taken up through wake-ups alone.
+    static void setIdleWait(int theMilliseconds);
 
     void scheduleJob(RVBackgroundJob *theJob);
     /// The waiting job that the calling thread would take next, or null.
@@ -105,6 +111,18 @@ public:
 
     void msleep(unsigned int theMilliseconds) const;
 
+    /// Waiting for jobs without polling: read jobEvents(), look at the jobs waited for, then
+    /// waitForJobEvent() with what was read. The count moves on under the class mutex when a
+    /// job ends, when a queue empties, when a manager is gone, and on notifyJobEvent(); so
+    /// nothing that happens between the look and the sleep is missed. Static, as waiters may
+    /// outlive a manager.
+    static quint64 jobEvents();
+    /// Sleeps until jobEvents() has moved past theSeen; false when theDeadline came first.
+    static bool waitForJobEvent(quint64 theSeen,
+                                std::optional<std::chrono::steady_clock::time_point> theDeadline = std::nullopt);
+    /// Wakes the waiters, for a change besides the jobs' that they look at (a cancel).
+    static void notifyJobEvent();
+
 public slots:
     /// Until resumeQueue() on the same thread, every other thread that schedules, takes or
     /// finishes a job, or asks anything but queueLengths(), waits: no job starts or ends.
@@ -123,6 +141,13 @@ private:
     static std::unique_lock<std::mutex> lockClassMutex(bool *theContended = nullptr);
     /// The class mutex, once no other thread holds the queue suspended.
     std::unique_lock<std::mutex> lockQueue(bool *theContended = nullptr) const;
+    /// The rest of lockQueue() for theLock, which holds the class mutex.
+    void enterQueue(std::unique_lock<std::mutex> &theLock) const;
+    /// Moves jobEvents() on and wakes its waiters; under the class mutex.
+    static void jobEventLocked();
+    /// Sleeps on theLock, which holds the class mutex, until woken for a job event.
+    static bool waitForJobEventLocked(std::unique_lock<std::mutex> &theLock,
+                                      std::optional<std::chrono::steady_clock::time_point> theDeadline);
     void waitWhileSuspended(std::unique_lock<std::mutex> &theLock) const;
 
     /// Runs an immediate job at once when nothing conflicts, holding its resources meanwhile.
@@ -204,6 +229,8 @@ private:
     // only when it finds the hand-over list empty, so a thread that goes to sleep looks at
     // the list after counting itself in.
     std::condition_variable myWork;
+    // How long one sleeps unless woken.
+    const int myIdleWaitMs;
     std::atomic<int> myIdleThreads;
     // Pool threads that stand aside while short jobs keep others busy, which look for work
     // by themselves, so that scheduling wakes nobody meanwhile; whether one of them looks

@@ -1,13 +1,9 @@
 #include "core/jobs/RVBackgroundJobRunner.h"
 
 #include "core/jobs/RVBackgroundJob.h"
-#include "core/platform/RVPlatformIndependent.h"
+#include "core/jobs/RVBackgroundJobManager.h"
 
 #include <algorithm>
-
-namespace {
-const unsigned int TICK_MS = 100;
-}
 
 RVBackgroundJobRunner::RVBackgroundJobRunner()
     : QObject(nullptr)
@@ -20,7 +16,7 @@ RVBackgroundJobRunner::~RVBackgroundJobRunner()
     // The manager may still hold these jobs: they go only once they are finished.
     const QList<RVBackgroundJob *> left = myJobs;
     markAllCanceled();
-    waitUntilBatchIsEmpty();
+    waitUntil(true);
     qDeleteAll(left);
 }
 
@@ -36,9 +32,8 @@ bool RVBackgroundJobRunner::allDone() const
     return myJobs.isEmpty() || isCanceled();
 }
 
-void RVBackgroundJobRunner::runOneTick()
+void RVBackgroundJobRunner::dropFinished()
 {
-    RVPlatformIndependent::instance()->msleep(TICK_MS);
     myJobs.erase(
         std::remove_if(myJobs.begin(), myJobs.end(), [](const RVBackgroundJob *job) { return job->isFinished(); }),
         myJobs.end());
@@ -52,21 +47,27 @@ void RVBackgroundJobRunner::markAllCanceled()
 
 void RVBackgroundJobRunner::wait()
 {
-    while (!allDone())
-        runOneTick();
+    waitUntil(false);
     if (isCanceled()) {
         markAllCanceled();
-        waitUntilBatchIsEmpty();
+        waitUntil(true);
     }
 }
 
-void RVBackgroundJobRunner::waitUntilBatchIsEmpty()
+void RVBackgroundJobRunner::waitUntil(bool theUntilEmpty)
 {
-    while (!myJobs.isEmpty())
-        runOneTick();
+    forever {
+        // Read before looking: a job that ends after the look moves the count on.
+        const quint64 seen = RVBackgroundJobManager::jobEvents();
+        dropFinished();
+        if (myJobs.isEmpty() || (!theUntilEmpty && isCanceled()))
+            return;
+        RVBackgroundJobManager::waitForJobEvent(seen);
+    }
 }
 
 void RVBackgroundJobRunner::processCanceled()
 {
     myCanceled.storeRelease(1);
+    RVBackgroundJobManager::notifyJobEvent();
 }

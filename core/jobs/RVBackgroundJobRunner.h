@@ -26,9 +26,10 @@ public:
     bool isCanceled() const { return myCanceled.loadAcquire() != 0; }
     /// True when the batch is empty or the runner is cancelled.
     bool allDone() const;
-    /// Sleeps 100 ms, then drops the finished jobs from the batch (without deleting them).
-    void runOneTick();
     void markAllCanceled();
+    /// Returns when every job of the batch is finished, or when the runner is cancelled and
+    /// its remaining jobs, marked cancelled, are finished. Finished jobs leave the batch
+    /// without being deleted. It sleeps until a job ends, not for fixed ticks.
     void wait();
 
 signals:
@@ -38,7 +39,10 @@ public slots:
     void processCanceled();
 
 private:
-    void waitUntilBatchIsEmpty();
+    /// Drops the finished jobs until the batch is empty or, unless theUntilEmpty, the runner
+    /// is cancelled; sleeps between looks until a job ends or a cancel comes.
+    void waitUntil(bool theUntilEmpty);
+    void dropFinished();
 
     QAtomicInt myCanceled;
     QList<RVBackgroundJob *> myJobs;

@@ -5,11 +5,16 @@
 #include "testsupport/RVMessageCapture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -395,6 +400,80 @@ TEST_F(RVBackgroundJobManagerTest, RunnerDestroyedWithoutWaitDeletesItsJobsSafel
     EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
     RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(300);
     EXPECT_TRUE(RVBackgroundJobManager::instance()->isNoJobWaiting());
+}
+
+// True while the thread theTid of this process sleeps, in the kernel's words.
+bool isAsleep(long theTid)
+{
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(theTid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // The state follows the name in parentheses, which may hold blanks.
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end > 0 && line.mid(end + 2, 1) == "S";
+}
+
+TEST_F(RVBackgroundJobManagerTest, WaitsForJobsEndWithTheJobNotAtTheNextTick)
+{
+    // The waiter hands over a job queued behind a running blocker and waits; the blocker
+    // ends only once the waiter sleeps, so a waiter that looked at fixed ticks would see
+    // the end only at its next tick. The fastest of a few rounds leaves out a loaded
+    // machine's delays.
+    struct Case
+    {
+        const char *name;
+        // How often the waiter used to look.
+        int tickMs;
+        RVBackgroundJobPriority priority;
+        std::function<void(RVTestJob *theJob)> scheduleAndWait;
+    };
+    const Case cases[] = {
+        {"a runner's wait on its batch", 100, RVBackgroundJobPriorityLow,
+         [](RVTestJob *theJob) {
+             RVBackgroundJobRunner runner;
+             runner.scheduleJob(theJob);
+             runner.wait();
+         }},
+        {"waiting for an idle pool", 100, RVBackgroundJobPriorityLow,
+         [](RVTestJob *theJob) {
+             theJob->schedule();
+             RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(0);
+         }},
+        {"waiting for an empty queue", 100, RVBackgroundJobPriorityLow,
+         [](RVTestJob *theJob) {
+             theJob->schedule();
+             RVBackgroundJobManager::instance()->waitUntilNoJobIsWaiting();
+         }},
+        {"an immediate job's caller outside the pool", 10, RVBackgroundJobPriorityImmediate,
+         [](RVTestJob *theJob) { theJob->schedule(); }},
+    };
+    manager(1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 5; ++round) {
+            auto blocker = occupy(QStringLiteral("/blocked"));
+            RVTestJob behind(QStringLiteral("behind"), c.priority, {QStringLiteral("/blocked")});
+            std::atomic<long> tid {0};
+            QElapsedTimer sinceEnd;
+            std::atomic<qint64> latency {-1};
+            RVTestThread waiter([&] {
+                tid = syscall(SYS_gettid);
+                c.scheduleAndWait(&behind);
+                latency = sinceEnd.nsecsElapsed();
+            });
+            ASSERT_TRUE(waitFor([&tid] { return tid.load() != 0 && isAsleep(tid.load()); }));
+            sinceEnd.start();
+            blocker->open();
+            ASSERT_TRUE(waiter.wait(60000));
+            fastest = std::min(fastest, latency.load());
+            EXPECT_TRUE(behind.isFinished());
+            EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
+        }
+        EXPECT_LT(fastest, c.tickMs * 1000 * 1000 / 2)
+            << "the wait ended " << fastest / 1000 << " us after the job at best";
+    }
 }
 
 TEST_F(RVBackgroundJobManagerTest, DeleteInstanceWhileJobsWaitReleasesEveryWaiter)

@@ -1,4 +1,5 @@
 #include "core/tests/jobs/RVJobTestSupport.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -391,14 +391,15 @@ TEST(RVBackgroundJobStressTest, SchedulingThreadsAtOnceKeepEachOnesOrderOnEveryR
     RVBackgroundJobManager::setPoolSize(0);
 }
 
-// Holds its pool thread until all of its batch have started, or for five seconds.
+// Holds its pool thread until all of its batch have started, or for theGuardMs.
 class GatheringJob : public RVBackgroundJob
 {
 public:
-    GatheringJob(std::atomic<int> *theStarted, int theBatch)
+    GatheringJob(std::atomic<int> *theStarted, int theBatch, int theGuardMs)
         : RVBackgroundJob(RVBackgroundJobPriorityLow)
         , myStarted(theStarted)
         , myBatch(theBatch)
+        , myGuardMs(theGuardMs)
     {
     }
 
@@ -408,25 +409,30 @@ protected:
         ++*myStarted;
         QElapsedTimer timer;
         timer.start();
-        while (myStarted->load() < myBatch && timer.elapsed() < 5000)
+        while (myStarted->load() < myBatch && timer.elapsed() < myGuardMs)
             QThread::usleep(100);
     }
 
 private:
     std::atomic<int> *myStarted;
     int myBatch;
+    int myGuardMs;
 };
 
 TEST(RVBackgroundJobStressTest, LongJobsAfterABurstOfShortOnesGetTheWholePool)
 {
     // Short jobs leave the work to few threads; jobs that turn out long must still find
-    // every thread of the pool within moments, not after the idle threads' own timeouts.
+    // every thread of the pool through wake-ups, not through the idle threads' own timeouts.
+    // The idle threads sleep longer than the test waits, so only wake-ups can gather them.
     const int poolSize = 8;
+    const int pickUpGuardMs = 60000;
+    RVTestWatchdog watchdog(400);
     RVBackgroundJobManager::deleteInstance();
     RVBackgroundJobManager::setPoolSize(poolSize);
+    RVBackgroundJobManager::setIdleWait(300000);
     RVBackgroundJobManager::instance();
-    qint64 fastest = std::numeric_limits<qint64>::max();
     for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         std::vector<std::unique_ptr<EmptyJob>> tiny;
         for (int i = 0; i < 20000; ++i)
             tiny.push_back(std::make_unique<EmptyJob>(i % theResourceCount, RVBackgroundJobPriorityLow));
@@ -435,23 +441,22 @@ TEST(RVBackgroundJobStressTest, LongJobsAfterABurstOfShortOnesGetTheWholePool)
         QThread::msleep(1);
         std::atomic<int> started {0};
         std::vector<std::unique_ptr<GatheringJob>> gathering;
-        QElapsedTimer timer;
-        timer.start();
         for (int i = 0; i < poolSize; ++i) {
-            gathering.push_back(std::make_unique<GatheringJob>(&started, poolSize));
+            // Each holds its thread for longer than the test waits, so that a thread taking
+            // two of them one after the other never fills the count.
+            gathering.push_back(std::make_unique<GatheringJob>(&started, poolSize, 2 * pickUpGuardMs));
             gathering.back()->schedule();
         }
-        EXPECT_TRUE(waitFor([&started] { return started.load() == poolSize; }, 10000));
-        fastest = std::min(fastest, timer.elapsed());
+        EXPECT_TRUE(waitFor([&started] { return started.load() == poolSize; }, pickUpGuardMs))
+            << started.load() << " of " << poolSize << " long jobs were taken up";
         for (const auto &job : gathering)
-            EXPECT_TRUE(waitFor([&job] { return job->isFinished(); }));
+            EXPECT_TRUE(waitFor([&job] { return job->isFinished(); }, 3 * pickUpGuardMs));
         for (const auto &job : tiny)
             EXPECT_TRUE(waitFor([&job] { return job->isFinished(); }, 60000));
     }
-    // Below the idle threads' 100 ms wait, with room for a loaded machine.
-    EXPECT_LT(fastest, 75) << "the pool took " << fastest << " ms at best to take up long jobs";
     RVBackgroundJobManager::deleteInstance();
     RVBackgroundJobManager::setPoolSize(0);
+    RVBackgroundJobManager::setIdleWait(0);
 }
 
 } // namespace
