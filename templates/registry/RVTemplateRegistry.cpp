@@ -16,7 +16,7 @@
 #include "templates/registry/RVTemplateLoader.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -37,14 +37,80 @@ RVTemplate *firstWithDesignElementId(const RVTemplateList &theTemplates, int the
     return nullptr;
 }
 
-RVTemplate *firstWithUniqueNamePrefix(const RVTemplateList &theTemplates, const QString &thePrefix)
+/// Length of the run of ASCII digits at theFrom.
+int digitsAt(const QString &theText, int theFrom)
 {
-    for (RVTemplate *each : theTemplates) {
-        if (each->uniqueName().startsWith(thePrefix))
-            return each;
-    }
-    return nullptr;
+    int end = theFrom;
+    while (end < theText.size() && theText.at(end) >= QLatin1Char('0') && theText.at(end) <= QLatin1Char('9'))
+        ++end;
+    return end - theFrom;
 }
+
+bool isCommaAt(const QString &theText, int theAt)
+{
+    return theAt < theText.size() && theText.at(theAt) == QLatin1Char(',');
+}
+
+/// Up to the first line feed, which no part of an old name may cross.
+int firstLineLength(const QString &theText)
+{
+    const int feed = theText.indexOf(QLatin1Char('\n'));
+    return feed < 0 ? theText.size() : feed;
+}
+
+/*
+ * An old template name with two coordinates behind the name, "name,x,y,…" (x and y optionally
+ * signed integers), matched whole: the name is the longest that lets the rest match, as a
+ * greedy "(.+)" would take it. The caller's rest test gets the offset behind the second
+ * coordinate's comma and fills the parts it captures.
+ */
+struct OldName
+{
+    bool matched = false;
+    QString name;
+    QStringList parts;
+
+    template <typename RestTest>
+    static OldName parse(const QString &theText, RestTest theRestMatches)
+    {
+        OldName old;
+        if (firstLineLength(theText) != theText.size())
+            return old;
+        for (int comma = theText.lastIndexOf(QLatin1Char(',')); comma >= 1;
+             comma = theText.lastIndexOf(QLatin1Char(','), comma - 1)) {
+            const int rest = behindCoordinates(theText, comma);
+            if (rest >= 0 && theRestMatches(rest, &old.parts)) {
+                old.matched = true;
+                old.name = theText.left(comma);
+                return old;
+            }
+            old.parts.clear();
+        }
+        return old;
+    }
+
+private:
+    static int signedNumberAt(const QString &theText, int theFrom)
+    {
+        const bool sign = theFrom < theText.size() &&
+            (theText.at(theFrom) == QLatin1Char('+') || theText.at(theFrom) == QLatin1Char('-'));
+        const int digits = digitsAt(theText, theFrom + (sign ? 1 : 0));
+        return digits == 0 ? 0 : digits + (sign ? 1 : 0);
+    }
+
+    /// Offset behind ",x,y," at theComma, or -1.
+    static int behindCoordinates(const QString &theText, int theComma)
+    {
+        int at = theComma + 1;
+        for (int coordinate = 0; coordinate < 2; ++coordinate) {
+            const int length = signedNumberAt(theText, at);
+            if (length == 0 || !isCommaAt(theText, at + length))
+                return -1;
+            at += length + 1;
+        }
+        return at;
+    }
+};
 
 RVCategorization emptyCategorization()
 {
@@ -129,6 +195,7 @@ bool RVTemplateRegistry::insertTemplate(RVTemplate *theTemplate, bool theAppend,
         else
             myTemplates.prepend(theTemplate);
         myUniqueNames.insert(uniqueName);
+        myNameIndex.add(theTemplate, theAppend);
     }
     clearNameCache();
     if (theEmitSignal)
@@ -146,6 +213,7 @@ void RVTemplateRegistry::removeUserLayout(RVTemplate *theTemplate)
         myTemplates.removeAll(theTemplate);
         // A layout saved again under the same name must not be refused.
         myUniqueNames.remove(theTemplate->uniqueName());
+        myNameIndex.rebuild(myTemplates);
     }
     clearNameCache();
     reloadTemplates();
@@ -158,6 +226,7 @@ void RVTemplateRegistry::clear()
         const std::unique_lock<std::shared_mutex> lock(myListMutex);
         myTemplates.clear();
         myUniqueNames.clear();
+        myNameIndex.clear();
     }
     clearNameCache();
 }
@@ -269,53 +338,68 @@ RVTemplate *RVTemplateRegistry::searchForTemplate(const QString &theName) const
 {
     if (theName.isEmpty())
         return nullptr;
-    const RVTemplateList templates = getTemplates();
-    for (RVTemplate *each : templates) {
-        if (each->matchesName(theName))
-            return each;
+    RVTemplateNameIndex index;
+    {
+        const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_LIST);
+        const std::shared_lock<std::shared_mutex> lock(myListMutex);
+        index = myNameIndex;
     }
+    if (RVTemplate *found = index.firstNamed(theName))
+        return found;
     const QString nice = makeTemplateNameNice(theName);
-    if (RVTemplate *found = firstWithUniqueNamePrefix(templates, nice))
+    if (RVTemplate *found = index.firstWithUniqueNamePrefix(nice))
         return found;
-    if (RVTemplate *found = firstWithUniqueNamePrefix(templates, makeTemplateNameMinimal(nice)))
+    if (RVTemplate *found = index.firstWithUniqueNamePrefix(makeTemplateNameMinimal(nice)))
         return found;
-    for (RVTemplate *each : templates) {
-        if (each->matchesNameVariants(theName))
-            return each;
-    }
-    return nullptr;
+    return index.firstWithNameVariant(theName);
 }
 
 QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
 {
-    static const QRegularExpression DEKO(
-        QRegularExpression::anchoredPattern(QStringLiteral("(.+),[+-]?[0-9]+,[+-]?[0-9]+,normal,.*,(Deko:.*)")));
-    static const QRegularExpression MULTI_COLOR(
-        QRegularExpression::anchoredPattern(QStringLiteral("(.+),[+-]?[0-9]+,[+-]?[0-9]+,([0-9]+),([0-9]+,.*)")));
-    static const QRegularExpression POSITION(
-        QRegularExpression::anchoredPattern(QStringLiteral("(.+),[+-]?[0-9]+,[+-]?[0-9]+,(.*)")));
-    static const QRegularExpression FOLDERS(QStringLiteral("^(.*/)(categories/.*)"));
-
     const int calls = ++ourNiceNameCalls;
     if (calls % NICE_NAME_LOG_INTERVAL == 0)
         qCDebug(rvTemplatesLog).noquote() << "RVTemplateRegistry_makeTemplateNameNice"
                                           << " counts " << calls;
     QString text = theName;
     text.remove(QStringLiteral(",unknown type"));
-    QRegularExpressionMatch match = DEKO.match(text);
-    if (match.hasMatch())
-        text = match.captured(1) + QStringLiteral(",normal,") + match.captured(2);
-    match = MULTI_COLOR.match(text);
-    if (match.hasMatch())
-        text = match.captured(1) + QStringLiteral(",hue=") + match.captured(2) + QStringLiteral(",fading=") +
-            match.captured(3);
-    match = POSITION.match(text);
-    if (match.hasMatch())
-        text = match.captured(1) + QLatin1Char(',') + match.captured(2);
+    // "name,x,y,normal,…,Deko:…"
+    OldName old = OldName::parse(text, [&](int theRest, QStringList *theParts) {
+        if (!text.midRef(theRest).startsWith(QLatin1String("normal,")))
+            return false;
+        const int deko = text.lastIndexOf(QLatin1String(",Deko:"));
+        if (deko < theRest + 7)
+            return false;
+        theParts->append(text.mid(deko + 1));
+        return true;
+    });
+    if (old.matched)
+        text = old.name + QStringLiteral(",normal,") + old.parts.at(0);
+    // "name,x,y,hue,fading,…"
+    old = OldName::parse(text, [&](int theRest, QStringList *theParts) {
+        const int hue = digitsAt(text, theRest);
+        if (hue == 0 || !isCommaAt(text, theRest + hue))
+            return false;
+        const int fading = digitsAt(text, theRest + hue + 1);
+        if (fading == 0 || !isCommaAt(text, theRest + hue + 1 + fading))
+            return false;
+        theParts->append(text.mid(theRest, hue));
+        theParts->append(text.mid(theRest + hue + 1));
+        return true;
+    });
+    if (old.matched)
+        text = old.name + QStringLiteral(",hue=") + old.parts.at(0) + QStringLiteral(",fading=") + old.parts.at(1);
+    // "name,x,y,…"
+    old = OldName::parse(text, [&](int theRest, QStringList *theParts) {
+        theParts->append(text.mid(theRest));
+        return true;
+    });
+    if (old.matched)
+        text = old.name + QLatin1Char(',') + old.parts.at(0);
     text.replace(QStringLiteral("/./"), QStringLiteral("/"));
-    match = FOLDERS.match(text);
-    if (match.hasMatch())
-        text.remove(match.captured(1));
+    // The folders in front of the last "categories/" of the first line.
+    const int categories = text.leftRef(firstLineLength(text)).lastIndexOf(QLatin1String("/categories/"));
+    if (categories >= 0)
+        text.remove(text.left(categories + 1));
     const int pdf = text.indexOf(QStringLiteral(".pdf"));
     if (pdf >= 0) {
         text.truncate(pdf + 4);
@@ -326,7 +410,10 @@ QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
 
 QString RVTemplateRegistry::makeTemplateNameMinimal(const QString &theName) const
 {
-    return theName.split(QLatin1Char(',')).mid(0, 2).join(QLatin1Char(','));
+    // The first two parts, split at ",": all in front of the second comma.
+    const int first = theName.indexOf(QLatin1Char(','));
+    const int second = first < 0 ? -1 : theName.indexOf(QLatin1Char(','), first + 1);
+    return second < 0 ? theName : theName.left(second);
 }
 
 RVTemplate *RVTemplateRegistry::emptyTemplate() const
