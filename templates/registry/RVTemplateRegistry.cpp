@@ -235,6 +235,9 @@ void RVTemplateRegistry::clearNameCache()
 {
     const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_NAME_CACHE);
     const std::lock_guard<std::mutex> lock(myNameCacheMutex);
+    // An empty cache keeps its room: a load inserts thousands of templates in a row.
+    if (myNameCache.isEmpty())
+        return;
     myNameCache.clear();
     myNameCache.reserve(NAME_CACHE_RESERVE);
 }
