@@ -184,11 +184,13 @@ int main(int argc, char **argv)
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
 
     const QStringList files = writtenFiles(tree.path());
-    const double floor = domFloorMs(files, 3);
+    // The floor before and after the loads, the better of both: the machine is shared.
+    const double floorBefore = domFloorMs(files, 3);
     const double one = loadOnWorkers(1, 2);
     const double oneJobs = jobBatchMs(files, 2);
     const double sixteen = loadOnWorkers(16, 3);
     const double sixteenJobs = jobBatchMs(files, 3);
+    const double floor = std::min(floorBefore, domFloorMs(files, 3));
     RVTemplateRegistry *registry = RVTemplateRegistry::instance();
     const int templates = registry->getTemplates().size();
     const double inserting = insertionMs();
