@@ -34,7 +34,7 @@ void RVTemplateNameIndex::add(RVTemplate *theTemplate, bool theAppend)
     keepFirst(&myNames, theTemplate->name(), entry);
     keepFirst(&myNames, uniqueName, entry);
     keepFirst(&myUniqueNames, uniqueName, entry);
-    myUniqueNameStarts.insert(uniqueName.left(START_LENGTH));
+    myUniqueNameStarts.insert(qHash(uniqueName.leftRef(START_LENGTH)));
     for (const QString &variant : theTemplate->nameVariants())
         keepFirst(&myNameVariants, variant, entry);
 }
@@ -63,7 +63,7 @@ RVTemplate *RVTemplateNameIndex::firstNamed(const QString &theText) const
 
 RVTemplate *RVTemplateNameIndex::firstWithUniqueNamePrefix(const QString &thePrefix) const
 {
-    if (thePrefix.size() >= START_LENGTH && !myUniqueNameStarts.contains(thePrefix.left(START_LENGTH)))
+    if (thePrefix.size() >= START_LENGTH && !myUniqueNameStarts.contains(qHash(thePrefix.leftRef(START_LENGTH))))
         return nullptr;
     // The names sharing a prefix sort together, from the prefix itself on.
     Entry first;

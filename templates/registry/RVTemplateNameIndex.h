@@ -45,8 +45,8 @@ private:
     qint64 myBack = 0;
     QHash<QString, Entry> myNames;
     QMap<QString, Entry> myUniqueNames;
-    // The first characters of every unique name: most prefixes that miss stop here, before
-    // the walk down the sorted names.
-    QSet<QString> myUniqueNameStarts;
+    // Hashes of the first characters of every unique name: most prefixes that miss stop
+    // here, before the walk down the sorted names.
+    QSet<uint> myUniqueNameStarts;
     QHash<QString, Entry> myNameVariants;
 };

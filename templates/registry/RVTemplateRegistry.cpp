@@ -51,6 +51,14 @@ bool isCommaAt(const QString &theText, int theAt)
     return theAt < theText.size() && theText.at(theAt) == QLatin1Char(',');
 }
 
+/// Every theBefore by theAfter. Looked for first: a replacement sets up a matcher on every
+/// call, and most names hold none.
+void replaceAll(QString *theText, QLatin1String theBefore, const QString &theAfter = QString())
+{
+    if (theText->contains(theBefore))
+        theText->replace(theBefore, theAfter);
+}
+
 /// Up to the first line feed, which no part of an old name may cross.
 int firstLineLength(const QString &theText)
 {
@@ -61,17 +69,19 @@ int firstLineLength(const QString &theText)
 /*
  * An old template name with two coordinates behind the name, "name,x,y,…" (x and y optionally
  * signed integers), matched whole: the name is the longest that lets the rest match, as a
- * greedy "(.+)" would take it. The caller's rest test gets the offset behind the second
- * coordinate's comma and fills the parts it captures.
+ * greedy "(.+)" would take it. theRestTest gets the offset behind the second coordinate's
+ * comma and answers an offset of its own, or -1 when the rest does not match.
  */
 struct OldName
 {
-    bool matched = false;
-    QString name;
-    QStringList parts;
+    int comma = -1;
+    int rest = -1;
+    int found = -1;
+
+    bool matched() const { return comma >= 0; }
 
     template <typename RestTest>
-    static OldName parse(const QString &theText, RestTest theRestMatches)
+    static OldName parse(const QString &theText, RestTest theRestTest)
     {
         OldName old;
         if (firstLineLength(theText) != theText.size())
@@ -79,12 +89,9 @@ struct OldName
         for (int comma = theText.lastIndexOf(QLatin1Char(',')); comma >= 1;
              comma = theText.lastIndexOf(QLatin1Char(','), comma - 1)) {
             const int rest = behindCoordinates(theText, comma);
-            if (rest >= 0 && theRestMatches(rest, &old.parts)) {
-                old.matched = true;
-                old.name = theText.left(comma);
-                return old;
-            }
-            old.parts.clear();
+            const int found = rest < 0 ? -1 : theRestTest(rest);
+            if (found >= 0)
+                return OldName {comma, rest, found};
         }
         return old;
     }
@@ -364,41 +371,29 @@ QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
         qCDebug(rvTemplatesLog).noquote() << "RVTemplateRegistry_makeTemplateNameNice"
                                           << " counts " << calls;
     QString text = theName;
-    text.remove(QStringLiteral(",unknown type"));
-    // "name,x,y,normal,…,Deko:…"
-    OldName old = OldName::parse(text, [&](int theRest, QStringList *theParts) {
-        if (!text.midRef(theRest).startsWith(QLatin1String("normal,")))
-            return false;
+    replaceAll(&text, QLatin1String(",unknown type"));
+    // "name,x,y,normal,…,Deko:…" becomes "name,normal,Deko:…".
+    OldName old = OldName::parse(text, [&](int theRest) {
         const int deko = text.lastIndexOf(QLatin1String(",Deko:"));
-        if (deko < theRest + 7)
-            return false;
-        theParts->append(text.mid(deko + 1));
-        return true;
+        return text.midRef(theRest).startsWith(QLatin1String("normal,")) && deko >= theRest + 7 ? deko : -1;
     });
-    if (old.matched)
-        text = old.name + QStringLiteral(",normal,") + old.parts.at(0);
-    // "name,x,y,hue,fading,…"
-    old = OldName::parse(text, [&](int theRest, QStringList *theParts) {
+    if (old.matched())
+        text.replace(old.comma, old.found + 1 - old.comma, QLatin1String(",normal,"));
+    // "name,x,y,hue,fading,…" becomes "name,hue=hue,fading=fading,…"; found is the hue's length.
+    old = OldName::parse(text, [&](int theRest) {
         const int hue = digitsAt(text, theRest);
-        if (hue == 0 || !isCommaAt(text, theRest + hue))
-            return false;
-        const int fading = digitsAt(text, theRest + hue + 1);
-        if (fading == 0 || !isCommaAt(text, theRest + hue + 1 + fading))
-            return false;
-        theParts->append(text.mid(theRest, hue));
-        theParts->append(text.mid(theRest + hue + 1));
-        return true;
+        const int fading = hue == 0 || !isCommaAt(text, theRest + hue) ? 0 : digitsAt(text, theRest + hue + 1);
+        return fading > 0 && isCommaAt(text, theRest + hue + 1 + fading) ? hue : -1;
     });
-    if (old.matched)
-        text = old.name + QStringLiteral(",hue=") + old.parts.at(0) + QStringLiteral(",fading=") + old.parts.at(1);
-    // "name,x,y,…"
-    old = OldName::parse(text, [&](int theRest, QStringList *theParts) {
-        theParts->append(text.mid(theRest));
-        return true;
-    });
-    if (old.matched)
-        text = old.name + QLatin1Char(',') + old.parts.at(0);
-    text.replace(QStringLiteral("/./"), QStringLiteral("/"));
+    if (old.matched()) {
+        text.replace(old.rest + old.found, 1, QLatin1String(",fading="));
+        text.replace(old.comma, old.rest - old.comma, QLatin1String(",hue="));
+    }
+    // "name,x,y,…" becomes "name,…".
+    old = OldName::parse(text, [](int theRest) { return theRest; });
+    if (old.matched())
+        text.remove(old.comma + 1, old.rest - old.comma - 1);
+    replaceAll(&text, QLatin1String("/./"), QStringLiteral("/"));
     // The folders in front of the last "categories/" of the first line.
     const int categories = text.leftRef(firstLineLength(text)).lastIndexOf(QLatin1String("/categories/"));
     if (categories >= 0)
@@ -406,7 +401,7 @@ QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
     const int pdf = text.indexOf(QStringLiteral(".pdf"));
     if (pdf >= 0) {
         text.truncate(pdf + 4);
-        text.remove(QStringLiteral(",-1,-1"));
+        replaceAll(&text, QLatin1String(",-1,-1"));
     }
     return text;
 }
