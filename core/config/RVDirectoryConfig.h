@@ -125,6 +125,10 @@ private:
     RVDirectoryConfig();
     Q_DISABLE_COPY(RVDirectoryConfig)
 
+    /// allTavelloDirectories() with their links resolved: resolved once with the list, as
+    /// every containment test compares against them.
+    QStringList resolvedTavelloDirectories();
+
     static QString ourApplicationPath;
     static QString ourResourcePath;
     static QString ourWriteableResourcePath;
@@ -135,4 +139,7 @@ private:
     // every caller gets folders of its own, made from these.
     QStringList myTavelloDirectories;
     QHash<QString, QStringList> myTavelloDirectoriesBySubFolder;
+    QStringList myResolvedTavelloDirectories;
+    // Counts invalidations: a resolution that raced one is not kept.
+    quint64 myTavelloGeneration = 0;
 };

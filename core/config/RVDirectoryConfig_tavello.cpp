@@ -63,14 +63,22 @@ QList<QDir> foldersOf(const QStringList &thePaths)
     return folders;
 }
 
-bool liesInside(const QString &theAbsolutePath, const QList<QDir> &theFolders)
+QStringList resolvedFolders(const QList<QDir> &theFolders)
+{
+    QStringList resolved;
+    resolved.reserve(theFolders.size());
+    for (const QDir &folder : theFolders)
+        resolved.append(resolvedPath(folder.absolutePath()));
+    return resolved;
+}
+
+bool liesInside(const QString &theAbsolutePath, const QStringList &theResolvedFolders)
 {
     const QString path = resolvedPath(theAbsolutePath);
     if (path.isEmpty())
         return false;
-    for (const QDir &folder : theFolders) {
+    for (const QString &base : theResolvedFolders) {
         // The separator keeps sibling folders with a longer name outside.
-        const QString base = resolvedPath(folder.absolutePath());
         if (!base.isEmpty() && path.startsWith(base + QLatin1Char('/')))
             return true;
     }
@@ -248,10 +256,10 @@ QFileInfo RVDirectoryConfig::findInTavelloDirs(const QString &theRelativePath)
     if (theRelativePath.isEmpty() || QDir::isAbsolutePath(relative) || relative == QLatin1String("..") ||
         relative.startsWith(QLatin1String("../")))
         return QFileInfo();
-    const QList<QDir> directories = allTavelloDirectories();
-    for (const QDir &directory : directories) {
+    const QStringList resolved = resolvedTavelloDirectories();
+    for (const QDir &directory : allTavelloDirectories()) {
         const QFileInfo file(directory, relative);
-        if (file.exists() && liesInside(file.absoluteFilePath(), directories))
+        if (file.exists() && liesInside(file.absoluteFilePath(), resolved))
             return file;
     }
     return QFileInfo();
@@ -259,7 +267,24 @@ QFileInfo RVDirectoryConfig::findInTavelloDirs(const QString &theRelativePath)
 
 bool RVDirectoryConfig::isInTavelloDirs(const QString &theAbsolutePath)
 {
-    return isInside(theAbsolutePath, allTavelloDirectories());
+    return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, resolvedTavelloDirectories());
+}
+
+QStringList RVDirectoryConfig::resolvedTavelloDirectories()
+{
+    quint64 generation = 0;
+    {
+        const std::lock_guard<std::mutex> lock(ourMutex);
+        if (!myResolvedTavelloDirectories.isEmpty())
+            return myResolvedTavelloDirectories;
+        generation = myTavelloGeneration;
+    }
+    // Resolved outside the lock: it reads the disk.
+    const QStringList resolved = resolvedFolders(allTavelloDirectories());
+    const std::lock_guard<std::mutex> lock(ourMutex);
+    if (generation == myTavelloGeneration)
+        myResolvedTavelloDirectories = resolved;
+    return resolved;
 }
 
 bool RVDirectoryConfig::isInResourceDirs(const QString &theAbsolutePath) const
@@ -279,7 +304,7 @@ QList<QDir> RVDirectoryConfig::resourceDirectories() const
 
 bool RVDirectoryConfig::isInside(const QString &theAbsolutePath, const QList<QDir> &theFolders)
 {
-    return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, theFolders);
+    return QDir::isAbsolutePath(theAbsolutePath) && liesInside(theAbsolutePath, resolvedFolders(theFolders));
 }
 
 void RVDirectoryConfig::invalidateTavelloDirCache()
@@ -287,4 +312,6 @@ void RVDirectoryConfig::invalidateTavelloDirCache()
     const std::lock_guard<std::mutex> lock(ourMutex);
     myTavelloDirectories.clear();
     myTavelloDirectoriesBySubFolder.clear();
+    myResolvedTavelloDirectories.clear();
+    ++myTavelloGeneration;
 }

@@ -234,7 +234,8 @@ bool RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, QDomDocument *theDo
 {
     const QString path = theFileInfo.absoluteFilePath();
     QFile file;
-    if (!RVFileHandler::openRegularFile(path, &file)) {
+    // Unbuffered: read whole into one array, a buffer in between only copies.
+    if (!RVFileHandler::openRegularFile(path, &file, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- unable to open file: %s", qPrintable(path));
         return false;
     }
@@ -350,13 +351,20 @@ QByteArray RVXMLLoader::inflated(const QByteArray &theData, const QString &theSo
 QByteArray RVXMLLoader::readAtMost(QIODevice *theDevice, qint64 theLimit)
 {
     constexpr qint64 STEP = 64 * 1024;
+    // Read into the array itself: a read() returning an array allocates a whole step for
+    // every call, which for the many small files of a load costs more than the reading.
     QByteArray data;
-    data.reserve(int(qBound<qint64>(0, theDevice->size() + 1, theLimit)));
-    while (data.size() < theLimit) {
-        const QByteArray chunk = theDevice->read(qMin(STEP, theLimit - data.size()));
-        if (chunk.isEmpty())
+    qint64 size = 0;
+    qint64 room = qBound<qint64>(0, theDevice->size() + 1, theLimit);
+    while (size < theLimit) {
+        if (room == size)
+            room = qMin(theLimit, size + STEP);
+        data.resize(int(room));
+        const qint64 read = theDevice->read(data.data() + size, room - size);
+        if (read <= 0)
             break;
-        data += chunk;
+        size += read;
     }
+    data.resize(int(size));
     return data;
 }

@@ -287,7 +287,7 @@ QByteArray RVFileHandler::readBinaryFile(const QFileInfo &theFile)
     return file.readAll();
 }
 
-bool RVFileHandler::openRegularFile(const QString &thePath, QFile *theFile)
+bool RVFileHandler::openRegularFile(const QString &thePath, QFile *theFile, QIODevice::OpenMode theMode)
 {
     theFile->close();
     const int descriptor = ::open(QFile::encodeName(thePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -297,7 +297,7 @@ bool RVFileHandler::openRegularFile(const QString &thePath, QFile *theFile)
     const int failure = ::fstat(descriptor, &info) != 0 ? errno : !S_ISREG(info.st_mode) ? EINVAL : 0;
     // Reads of a regular file never wait anyway; the flag goes so that no read fails for it.
     if (failure != 0 || ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        !theFile->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        !theFile->open(descriptor, theMode, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         errno = failure != 0 ? failure : EIO;
         return false;

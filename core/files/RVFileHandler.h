@@ -73,9 +73,11 @@ public:
      * Opens thePath into theFile for reading only when it is a regular file: the open never
      * waits (a pipe without a writer, a device), and anything else is refused and closed
      * at once (errno EINVAL). A link to a regular file is followed. False, with errno set
-     * and theFile closed, otherwise.
+     * and theFile closed, otherwise. theMode may add QIODevice::Unbuffered for a reader that
+     * takes the whole file in one go.
      */
-    static bool openRegularFile(const QString &thePath, QFile *theFile);
+    static bool openRegularFile(const QString &thePath, QFile *theFile,
+                                QIODevice::OpenMode theMode = QIODevice::ReadOnly);
     /// True only when every byte reached the file. The folder must exist. Written as
     /// replacePhotoFile() writes: whatever stands at the path is replaced, never opened,
     /// so a link planted there is replaced and its target stays as it was, and a pipe, a

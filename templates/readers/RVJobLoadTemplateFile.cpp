@@ -228,6 +228,10 @@ bool RVJobLoadTemplateFile::add(const QList<RVTemplate *> &theTemplates, const Q
         created->fileParts().setFilePath(theFolder);
         keepFilesInsideTheContent(created);
         dropPhotoAreasWithoutASize(created);
+        // The registry indexes these names as it inserts, on the loading thread alone;
+        // made here, they are made by the pool.
+        created->uniqueName();
+        created->nameVariants();
     }
     myRead.append(theTemplates);
     return true;

@@ -7,6 +7,7 @@
 #include "productbase/types/RVProductType.h"
 #include "templates/log/RVTemplatesLog.h"
 
+#include <QPair>
 #include <QSet>
 
 #include <algorithm>
@@ -181,11 +182,19 @@ RVTemplateSourceFileList RVTemplateFileManager::filesToLoad(const RVProductType 
 
 void RVTemplateFileManager::markFilesLoaded(const RVTemplateSourceFileList &theFiles)
 {
+    // One pass over each list: removing file by file costs the square of a content's size.
+    QSet<QPair<QString, QString>> loaded;
+    loaded.reserve(theFiles.size());
+    for (const RVTemplateSourceFile &file : theFiles)
+        loaded.insert(qMakePair(file.fullName(), file.shortName()));
+    const auto isLoaded = [&](const RVTemplateSourceFile &theFile) {
+        return loaded.contains(qMakePair(theFile.fullName(), theFile.shortName()));
+    };
     const std::lock_guard<std::recursive_mutex> lock(ourMutex);
-    for (const RVTemplateSourceFile &file : theFiles) {
-        myUnloadedFiles.removeAll(file);
-        myUnassignedFiles.removeAll(file);
-    }
+    myUnloadedFiles.erase(std::remove_if(myUnloadedFiles.begin(), myUnloadedFiles.end(), isLoaded),
+                          myUnloadedFiles.end());
+    myUnassignedFiles.erase(std::remove_if(myUnassignedFiles.begin(), myUnassignedFiles.end(), isLoaded),
+                            myUnassignedFiles.end());
 }
 
 QStringList RVTemplateFileManager::productPatterns() const

@@ -16,7 +16,7 @@
 #include "templates/registry/RVTemplateLoader.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -37,14 +37,87 @@ RVTemplate *firstWithDesignElementId(const RVTemplateList &theTemplates, int the
     return nullptr;
 }
 
-RVTemplate *firstWithUniqueNamePrefix(const RVTemplateList &theTemplates, const QString &thePrefix)
+/// Length of the run of ASCII digits at theFrom.
+int digitsAt(const QString &theText, int theFrom)
 {
-    for (RVTemplate *each : theTemplates) {
-        if (each->uniqueName().startsWith(thePrefix))
-            return each;
-    }
-    return nullptr;
+    int end = theFrom;
+    while (end < theText.size() && theText.at(end) >= QLatin1Char('0') && theText.at(end) <= QLatin1Char('9'))
+        ++end;
+    return end - theFrom;
 }
+
+bool isCommaAt(const QString &theText, int theAt)
+{
+    return theAt < theText.size() && theText.at(theAt) == QLatin1Char(',');
+}
+
+/// Every theBefore by theAfter. Looked for first: a replacement sets up a matcher on every
+/// call, and most names hold none.
+void replaceAll(QString *theText, QLatin1String theBefore, const QString &theAfter = QString())
+{
+    if (theText->contains(theBefore))
+        theText->replace(theBefore, theAfter);
+}
+
+/// Up to the first line feed, which no part of an old name may cross.
+int firstLineLength(const QString &theText)
+{
+    const int feed = theText.indexOf(QLatin1Char('\n'));
+    return feed < 0 ? theText.size() : feed;
+}
+
+/*
+ * An old template name with two coordinates behind the name, "name,x,y,…" (x and y optionally
+ * signed integers), matched whole: the name is the longest that lets the rest match, as a
+ * greedy "(.+)" would take it. theRestTest gets the offset behind the second coordinate's
+ * comma and answers an offset of its own, or -1 when the rest does not match.
+ */
+struct OldName
+{
+    int comma = -1;
+    int rest = -1;
+    int found = -1;
+
+    bool matched() const { return comma >= 0; }
+
+    template <typename RestTest>
+    static OldName parse(const QString &theText, RestTest theRestTest)
+    {
+        OldName old;
+        if (firstLineLength(theText) != theText.size())
+            return old;
+        for (int comma = theText.lastIndexOf(QLatin1Char(',')); comma >= 1;
+             comma = theText.lastIndexOf(QLatin1Char(','), comma - 1)) {
+            const int rest = behindCoordinates(theText, comma);
+            const int found = rest < 0 ? -1 : theRestTest(rest);
+            if (found >= 0)
+                return OldName {comma, rest, found};
+        }
+        return old;
+    }
+
+private:
+    static int signedNumberAt(const QString &theText, int theFrom)
+    {
+        const bool sign = theFrom < theText.size() &&
+            (theText.at(theFrom) == QLatin1Char('+') || theText.at(theFrom) == QLatin1Char('-'));
+        const int digits = digitsAt(theText, theFrom + (sign ? 1 : 0));
+        return digits == 0 ? 0 : digits + (sign ? 1 : 0);
+    }
+
+    /// Offset behind ",x,y," at theComma, or -1.
+    static int behindCoordinates(const QString &theText, int theComma)
+    {
+        int at = theComma + 1;
+        for (int coordinate = 0; coordinate < 2; ++coordinate) {
+            const int length = signedNumberAt(theText, at);
+            if (length == 0 || !isCommaAt(theText, at + length))
+                return -1;
+            at += length + 1;
+        }
+        return at;
+    }
+};
 
 RVCategorization emptyCategorization()
 {
@@ -129,6 +202,7 @@ bool RVTemplateRegistry::insertTemplate(RVTemplate *theTemplate, bool theAppend,
         else
             myTemplates.prepend(theTemplate);
         myUniqueNames.insert(uniqueName);
+        myNameIndex.add(theTemplate, theAppend);
     }
     clearNameCache();
     if (theEmitSignal)
@@ -146,6 +220,7 @@ void RVTemplateRegistry::removeUserLayout(RVTemplate *theTemplate)
         myTemplates.removeAll(theTemplate);
         // A layout saved again under the same name must not be refused.
         myUniqueNames.remove(theTemplate->uniqueName());
+        myNameIndex.rebuild(myTemplates);
     }
     clearNameCache();
     reloadTemplates();
@@ -158,6 +233,7 @@ void RVTemplateRegistry::clear()
         const std::unique_lock<std::shared_mutex> lock(myListMutex);
         myTemplates.clear();
         myUniqueNames.clear();
+        myNameIndex.clear();
     }
     clearNameCache();
 }
@@ -166,6 +242,9 @@ void RVTemplateRegistry::clearNameCache()
 {
     const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_NAME_CACHE);
     const std::lock_guard<std::mutex> lock(myNameCacheMutex);
+    // An empty cache keeps its room: a load inserts thousands of templates in a row.
+    if (myNameCache.isEmpty())
+        return;
     myNameCache.clear();
     myNameCache.reserve(NAME_CACHE_RESERVE);
 }
@@ -269,64 +348,70 @@ RVTemplate *RVTemplateRegistry::searchForTemplate(const QString &theName) const
 {
     if (theName.isEmpty())
         return nullptr;
-    const RVTemplateList templates = getTemplates();
-    for (RVTemplate *each : templates) {
-        if (each->matchesName(theName))
-            return each;
+    RVTemplateNameIndex index;
+    {
+        const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_LIST);
+        const std::shared_lock<std::shared_mutex> lock(myListMutex);
+        index = myNameIndex;
     }
+    if (RVTemplate *found = index.firstNamed(theName))
+        return found;
     const QString nice = makeTemplateNameNice(theName);
-    if (RVTemplate *found = firstWithUniqueNamePrefix(templates, nice))
+    if (RVTemplate *found = index.firstWithUniqueNamePrefix(nice))
         return found;
-    if (RVTemplate *found = firstWithUniqueNamePrefix(templates, makeTemplateNameMinimal(nice)))
+    if (RVTemplate *found = index.firstWithUniqueNamePrefix(makeTemplateNameMinimal(nice)))
         return found;
-    for (RVTemplate *each : templates) {
-        if (each->matchesNameVariants(theName))
-            return each;
-    }
-    return nullptr;
+    return index.firstWithNameVariant(theName);
 }
 
 QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
 {
-    static const QRegularExpression DEKO(
-        QRegularExpression::anchoredPattern(QStringLiteral("(.+),[+-]?[0-9]+,[+-]?[0-9]+,normal,.*,(Deko:.*)")));
-    static const QRegularExpression MULTI_COLOR(
-        QRegularExpression::anchoredPattern(QStringLiteral("(.+),[+-]?[0-9]+,[+-]?[0-9]+,([0-9]+),([0-9]+,.*)")));
-    static const QRegularExpression POSITION(
-        QRegularExpression::anchoredPattern(QStringLiteral("(.+),[+-]?[0-9]+,[+-]?[0-9]+,(.*)")));
-    static const QRegularExpression FOLDERS(QStringLiteral("^(.*/)(categories/.*)"));
-
     const int calls = ++ourNiceNameCalls;
     if (calls % NICE_NAME_LOG_INTERVAL == 0)
         qCDebug(rvTemplatesLog).noquote() << "RVTemplateRegistry_makeTemplateNameNice"
                                           << " counts " << calls;
     QString text = theName;
-    text.remove(QStringLiteral(",unknown type"));
-    QRegularExpressionMatch match = DEKO.match(text);
-    if (match.hasMatch())
-        text = match.captured(1) + QStringLiteral(",normal,") + match.captured(2);
-    match = MULTI_COLOR.match(text);
-    if (match.hasMatch())
-        text = match.captured(1) + QStringLiteral(",hue=") + match.captured(2) + QStringLiteral(",fading=") +
-            match.captured(3);
-    match = POSITION.match(text);
-    if (match.hasMatch())
-        text = match.captured(1) + QLatin1Char(',') + match.captured(2);
-    text.replace(QStringLiteral("/./"), QStringLiteral("/"));
-    match = FOLDERS.match(text);
-    if (match.hasMatch())
-        text.remove(match.captured(1));
+    replaceAll(&text, QLatin1String(",unknown type"));
+    // "name,x,y,normal,…,Deko:…" becomes "name,normal,Deko:…".
+    OldName old = OldName::parse(text, [&](int theRest) {
+        const int deko = text.lastIndexOf(QLatin1String(",Deko:"));
+        return text.midRef(theRest).startsWith(QLatin1String("normal,")) && deko >= theRest + 7 ? deko : -1;
+    });
+    if (old.matched())
+        text.replace(old.comma, old.found + 1 - old.comma, QLatin1String(",normal,"));
+    // "name,x,y,hue,fading,…" becomes "name,hue=hue,fading=fading,…"; found is the hue's length.
+    old = OldName::parse(text, [&](int theRest) {
+        const int hue = digitsAt(text, theRest);
+        const int fading = hue == 0 || !isCommaAt(text, theRest + hue) ? 0 : digitsAt(text, theRest + hue + 1);
+        return fading > 0 && isCommaAt(text, theRest + hue + 1 + fading) ? hue : -1;
+    });
+    if (old.matched()) {
+        text.replace(old.rest + old.found, 1, QLatin1String(",fading="));
+        text.replace(old.comma, old.rest - old.comma, QLatin1String(",hue="));
+    }
+    // "name,x,y,…" becomes "name,…".
+    old = OldName::parse(text, [](int theRest) { return theRest; });
+    if (old.matched())
+        text.remove(old.comma + 1, old.rest - old.comma - 1);
+    replaceAll(&text, QLatin1String("/./"), QStringLiteral("/"));
+    // The folders in front of the last "categories/" of the first line.
+    const int categories = text.leftRef(firstLineLength(text)).lastIndexOf(QLatin1String("/categories/"));
+    if (categories >= 0)
+        text.remove(text.left(categories + 1));
     const int pdf = text.indexOf(QStringLiteral(".pdf"));
     if (pdf >= 0) {
         text.truncate(pdf + 4);
-        text.remove(QStringLiteral(",-1,-1"));
+        replaceAll(&text, QLatin1String(",-1,-1"));
     }
     return text;
 }
 
 QString RVTemplateRegistry::makeTemplateNameMinimal(const QString &theName) const
 {
-    return theName.split(QLatin1Char(',')).mid(0, 2).join(QLatin1Char(','));
+    // The first two parts, split at ",": all in front of the second comma.
+    const int first = theName.indexOf(QLatin1Char(','));
+    const int second = first < 0 ? -1 : theName.indexOf(QLatin1Char(','), first + 1);
+    return second < 0 ? theName : theName.left(second);
 }
 
 RVTemplate *RVTemplateRegistry::emptyTemplate() const

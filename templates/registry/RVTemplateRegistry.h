@@ -5,6 +5,7 @@
 #include "productproperties/themes/RVThematicCategory.h"
 #include "rvtemplates_export.h"
 #include "templates/model/RVTemplateList.h"
+#include "templates/registry/RVTemplateNameIndex.h"
 
 #include <QHash>
 #include <QMap>
@@ -25,8 +26,10 @@ class RVTemplateFilterAbstract;
  * Every template loaded in the process, and the design element registry of the template
  * types. It never deletes a template. Readers on any thread work on a copy of the list
  * taken under the read lock; the list, the unique names and the last added id change only
- * under the write lock. The name cache has a mutex of its own, taken before the list lock,
- * never under it. No signal is emitted under either lock.
+ * under the write lock, and so does the name index that the name search reads instead of
+ * walking the list; it holds the names templates had when they were inserted. The name
+ * cache has a mutex of its own, taken before the list lock, never under it. No signal is
+ * emitted under either lock.
  */
 class RVTEMPLATES_EXPORT RVTemplateRegistry : public QObject, public RVJigRegistryAbstract
 {
@@ -96,6 +99,7 @@ private:
     int myLastAddedDesignElementId = 0;
     RVTemplateList myTemplates;
     QSet<QString> myUniqueNames;
+    RVTemplateNameIndex myNameIndex;
 
     mutable std::mutex myNameCacheMutex;
     mutable QHash<QString, RVTemplate *> myNameCache;

@@ -7,10 +7,12 @@
 #include "templates/registry/RVMultiColorConfig.h"
 #include "testsupport/RVTestWatchdog.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -90,6 +92,36 @@ TEST_F(RVTemplateRegistryTest, NameLookUpCachesMissesUntilTheNextInsertion)
     EXPECT_EQ(myRegistry->findTemplateByName(old), autumn) << old.toStdString();
 }
 
+// The search answers from names gathered as templates come and go: each change must reach
+// them, and the first template in registration order must win, not the first name in sort order.
+TEST_F(RVTemplateRegistryTest, NameSearchFollowsRegistrationOrderThroughEveryChange)
+{
+    RVTemplate *late = make(QStringLiteral("Herbstz"));
+    RVTemplate *early = make(QStringLiteral("Herbsta"));
+    RVTemplate *twin = make(QStringLiteral("Herbstz"), QStringLiteral("z.pdf"));
+    RVTemplate *front = make(QStringLiteral("Herbstz"), QStringLiteral("f.pdf"));
+    front->setUserLayout(true);
+    const QString prefix = QStringLiteral("Herbst");
+    myRegistry->insertTemplate(late, true, false);
+    myRegistry->insertTemplate(early, true, false);
+    myRegistry->insertTemplate(twin, true, false);
+    EXPECT_EQ(myRegistry->searchForTemplate(prefix), late) << "registered first, though sorted last";
+    EXPECT_EQ(myRegistry->searchForTemplate(QStringLiteral("Herbstz")), late);
+    EXPECT_EQ(myRegistry->searchForTemplate(twin->uniqueName()), twin);
+
+    myRegistry->insertTemplate(front, false, false);
+    EXPECT_EQ(myRegistry->searchForTemplate(prefix), front);
+    EXPECT_EQ(myRegistry->searchForTemplate(QStringLiteral("Herbstz")), front);
+
+    myRegistry->removeUserLayout(front);
+    EXPECT_EQ(myRegistry->searchForTemplate(QStringLiteral("Herbstz")), late);
+
+    myRegistry->clear();
+    EXPECT_EQ(myRegistry->searchForTemplate(prefix), nullptr);
+    myRegistry->insertTemplate(twin, true, false);
+    EXPECT_EQ(myRegistry->searchForTemplate(QStringLiteral("Herbstz")), twin);
+}
+
 TEST_F(RVTemplateRegistryTest, NiceAndMinimalNameForms)
 {
     const struct
@@ -114,6 +146,54 @@ TEST_F(RVTemplateRegistryTest, NiceAndMinimalNameForms)
     EXPECT_EQ(myRegistry->makeTemplateNameMinimal(QStringLiteral("a,b")), QStringLiteral("a,b"));
     EXPECT_EQ(myRegistry->makeTemplateNameMinimal(QStringLiteral("a,b,c,d")), QStringLiteral("a,b"));
     EXPECT_EQ(myRegistry->makeTemplateNameMinimal(QStringLiteral(",,x")), QStringLiteral(","));
+}
+
+// The name forms are read by hand; these regular expressions say what they must match.
+TEST_F(RVTemplateRegistryTest, NiceNameFormAgreesWithItsRegularExpressionsOnRandomNames)
+{
+    const auto byExpressions = [](QString theText) {
+        const QRegularExpression deko(
+            QRegularExpression::anchoredPattern(QStringLiteral("(.+),[+-]?[0-9]+,[+-]?[0-9]+,normal,.*,(Deko:.*)")));
+        const QRegularExpression multiColor(
+            QRegularExpression::anchoredPattern(QStringLiteral("(.+),[+-]?[0-9]+,[+-]?[0-9]+,([0-9]+),([0-9]+,.*)")));
+        const QRegularExpression position(
+            QRegularExpression::anchoredPattern(QStringLiteral("(.+),[+-]?[0-9]+,[+-]?[0-9]+,(.*)")));
+        const QRegularExpression folders(QStringLiteral("^(.*/)(categories/.*)"));
+        theText.remove(QStringLiteral(",unknown type"));
+        QRegularExpressionMatch match = deko.match(theText);
+        if (match.hasMatch())
+            theText = match.captured(1) + QStringLiteral(",normal,") + match.captured(2);
+        match = multiColor.match(theText);
+        if (match.hasMatch())
+            theText = match.captured(1) + QStringLiteral(",hue=") + match.captured(2) + QStringLiteral(",fading=") +
+                match.captured(3);
+        match = position.match(theText);
+        if (match.hasMatch())
+            theText = match.captured(1) + QLatin1Char(',') + match.captured(2);
+        theText.replace(QStringLiteral("/./"), QStringLiteral("/"));
+        match = folders.match(theText);
+        if (match.hasMatch())
+            theText.remove(match.captured(1));
+        const int pdf = theText.indexOf(QStringLiteral(".pdf"));
+        if (pdf >= 0) {
+            theText.truncate(pdf + 4);
+            theText.remove(QStringLiteral(",-1,-1"));
+        }
+        return theText;
+    };
+    const QStringList pieces {QStringLiteral("a"),     QStringLiteral(","),      QStringLiteral("7"),
+                              QStringLiteral("12"),    QStringLiteral("+"),      QStringLiteral("-"),
+                              QStringLiteral("/"),     QStringLiteral("./"),     QStringLiteral("normal,"),
+                              QStringLiteral("Deko:"), QStringLiteral(",Deko:"), QStringLiteral("categories/"),
+                              QStringLiteral("\n"),    QStringLiteral("\r"),     QStringLiteral(",unknown type"),
+                              QStringLiteral(".pdf"),  QStringLiteral(",-1,-1"), QStringLiteral(",3,-4,")};
+    std::mt19937 random(20261229);
+    for (int round = 0; round < 20000; ++round) {
+        QString name;
+        for (int n = int(random() % 12); n > 0; --n)
+            name += pieces.at(int(random() % pieces.size()));
+        ASSERT_EQ(myRegistry->makeTemplateNameNice(name), byExpressions(name)) << name.toStdString();
+    }
 }
 
 TEST_F(RVTemplateRegistryTest, BackgroundByIdFallsBackToTheLastWhiteOne)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "rvtemplates_export.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+class RVTemplate;
+class RVTemplateList;
+
+/*
+ * The names of the registered templates, each with the first template in registration order
+ * that carries it, so that a name search never walks the templates. The names are taken as
+ * a template is added. A copy is cheap (the tables are shared until one side changes), so a
+ * reader copies the index under the registry's lock and searches the copy without it.
+ */
+class RVTEMPLATES_EXPORT RVTemplateNameIndex
+{
+public:
+    /// theAppend false puts the template in front of every template added before.
+    void add(RVTemplate *theTemplate, bool theAppend);
+    /// The templates again, in registration order.
+    void rebuild(const RVTemplateList &theTemplates);
+    void clear();
+
+    /// The first template whose name or unique name is theText.
+    RVTemplate *firstNamed(const QString &theText) const;
+    /// The first template whose unique name starts with thePrefix (case-sensitive).
+    RVTemplate *firstWithUniqueNamePrefix(const QString &thePrefix) const;
+    /// The first template with theText among its name variants, or that text read back from
+    /// Latin-1 as UTF-8 (RVTemplate::matchesNameVariants).
+    RVTemplate *firstWithNameVariant(const QString &theText) const;
+
+private:
+    struct Entry
+    {
+        qint64 order = 0;
+        RVTemplate *value = nullptr;
+    };
+
+    // Appending counts up, putting in front counts down: order compares as registration does.
+    qint64 myFront = 0;
+    qint64 myBack = 0;
+    QHash<QString, Entry> myNames;
+    QMap<QString, Entry> myUniqueNames;
+    // Hashes of the first characters of every unique name: most prefixes that miss stop
+    // here, before the walk down the sorted names.
+    QSet<uint> myUniqueNameStarts;
+    QHash<QString, Entry> myNameVariants;
+};
