@@ -160,12 +160,29 @@ RVIPhotoDatabaseParser::EntryVisit RVIPhotoDatabaseParser::entryReader(const QSt
     }
     if (theKey == QLatin1String("List of Faces")) {
         return KeyedEntries([this](const QString &theKey, const QDomElement &theValue) {
-            const RVExternalAlbum person = buildPerson(buildFaceId(theKey), theValue);
+            const RVExternalAlbum person = buildPerson(personId(theKey), theValue);
             if (person.isValid())
                 myPersons.add(person);
         });
     }
     return EntryVisit();
+}
+
+RVExternalId RVIPhotoDatabaseParser::fotoIdOf(const QString &theKey) const
+{
+    // An album listing a photo read before shares the record's id instead of keeping a URL
+    // of its own for every entry.
+    const RVExternalId id = buildFotoId(theKey);
+    return myFotos.contains(id) ? myFotos.find(id).id() : id;
+}
+
+RVExternalId RVIPhotoDatabaseParser::personId(const QString &theKey) const
+{
+    // The faces of a person share one id: a library has few persons and many faces.
+    auto known = myPersonIds.constFind(theKey);
+    if (known == myPersonIds.constEnd())
+        known = myPersonIds.insert(theKey, buildFaceId(theKey));
+    return *known;
 }
 
 RVExternalAlbum RVIPhotoDatabaseParser::parseAlbum(const QDomElement &theDict) const
@@ -181,7 +198,7 @@ RVExternalAlbum RVIPhotoDatabaseParser::parseAlbum(const QDomElement &theDict) c
             name = theValue.text();
         } else if (theKey == QLatin1String("KeyList")) {
             for (QDomElement entry = theValue.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
-                fotos.append(buildFotoId(entry.text()));
+                fotos.append(fotoIdOf(entry.text()));
         } else if (theKey == QLatin1String("Album Type")) {
             kind = albumType(theValue.text());
         }
@@ -237,7 +254,7 @@ RVExternalFace RVIPhotoDatabaseParser::buildFace(const QDomElement &theDict) con
     QRectF rect(0, 0, 0, 0);
     forEachKey(theDict, [&](const QString &theKey, const QDomElement &theValue) {
         if (theKey == QLatin1String("face key")) {
-            id = buildFaceId(theValue.text());
+            id = personId(theValue.text());
         } else if (theKey == QLatin1String("rectangle")) {
             const QRegularExpressionMatch match = myRectanglePattern.match(theValue.text());
             if (match.hasMatch()) {

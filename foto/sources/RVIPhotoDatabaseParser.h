@@ -55,10 +55,15 @@ private:
     RVExternalFace buildFace(const QDomElement &theDict) const;
     RVExternalAlbum buildPerson(const RVExternalId &theId, const QDomElement &theDict) const;
     void assignFacesToPersons();
+    /// The id of the photo or of the person theKey names, shared where one was made before.
+    RVExternalId fotoIdOf(const QString &theKey) const;
+    RVExternalId personId(const QString &theKey) const;
 
     RVExternalAlbumPool myAlbums;
     RVExternalFotoPool myFotos;
     RVExternalAlbumPool myPersons;
     const QRegularExpression myRectanglePattern;
     QHash<QString, RVExternalAlbumType> myAlbumKinds;
+    /// The persons' ids made in this reading, by their keys.
+    mutable QHash<QString, RVExternalId> myPersonIds;
 };
