@@ -445,12 +445,19 @@ QByteArray RVXMLLoader::readAtMost(QIODevice *theDevice, qint64 theLimit)
     constexpr qint64 STEP = 64 * 1024;
     QByteArray data;
     data.reserve(int(qBound<qint64>(0, theDevice->size() + 1, theLimit)));
-    while (data.size() < theLimit) {
-        const QByteArray chunk = theDevice->read(qMin(STEP, theLimit - data.size()));
-        if (chunk.isEmpty())
+    qint64 size = 0;
+    while (size < theLimit) {
+        // Straight into the result: what the device says is left and a byte to meet its end,
+        // at most a step. A read into a new array of a whole step costs more than a small file.
+        const qint64 left = theDevice->isSequential() ? theDevice->bytesAvailable() : theDevice->size() - size;
+        const qint64 step = qMin(qBound<qint64>(1, left + 1, STEP), theLimit - size);
+        data.resize(int(size + step));
+        const qint64 read = theDevice->read(data.data() + size, step);
+        if (read <= 0)
             break;
-        data += chunk;
+        size += read;
     }
+    data.resize(int(size));
     return data;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTextCodec>
 #include <QThread>
 
@@ -399,4 +400,33 @@ TEST_F(RVXMLLoaderTest, ParseTakesBytesInTheirDeclaredEncodingAndChecksWithoutAD
     EXPECT_EQ(document.documentElement().text(), QStringLiteral("Grüße"));
     ASSERT_EQ(capture.messages().size(), 1);
     EXPECT_THAT(capture.messages().first().toStdString(), ::testing::HasSubstr("the-deep-one"));
+}
+
+// Whatever the sizes, the first theLimit bytes, from a file and from a device of unknown size.
+TEST_F(RVXMLLoaderTest, ReadAtMostGivesTheFirstBytesUpToTheLimit)
+{
+    const int step = 64 * 1024;
+    for (const int size : {0, 1, 300, step - 1, step, step + 1, 3 * step + 17}) {
+        QByteArray content(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            content[i] = char('a' + i % 26);
+        const QString path = myTree.write(QStringLiteral("data.bin"), content);
+        for (const int limit : {0, 1, size - 1, size, size + 1, 2 * step}) {
+            if (limit < 0)
+                continue;
+            SCOPED_TRACE(QStringLiteral("size %1, limit %2").arg(size).arg(limit).toStdString());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(RVXMLLoader::readAtMost(&file, limit), content.left(limit));
+            QProcess cat;
+            cat.start(QStringLiteral("cat"), {path});
+            ASSERT_TRUE(cat.waitForStarted());
+            cat.closeWriteChannel();
+            QByteArray piped;
+            while (piped.size() < limit && cat.waitForReadyRead(10000))
+                piped += RVXMLLoader::readAtMost(&cat, limit - piped.size());
+            EXPECT_EQ(piped, content.left(limit));
+            cat.waitForFinished();
+        }
+    }
 }
