@@ -1,12 +1,14 @@
-// The local photo libraries: reading a 50,000-photo iPhoto description file (time and peak
-// memory) against building its DOM alone; mapping 1,000 file URLs to photo ids through the
-// source's index against a linear pass over all photos; and the first instance() of the
-// local Picasa source over 10,000 folders with 100,000 images against a bare listing of
-// the same tree.
+// The local photo libraries: reading a 50,000-photo iPhoto description file against building
+// its DOM alone, and the peak memory of its first reading against the file's size; mapping
+// 1,000 file URLs to photo ids through the source's index against a linear pass over all
+// photos; and the first instance() of the local Picasa source over 10,000 folders with
+// 100,000 images against a bare listing of the same tree.
 #include "bench/RVBenchTiming.h"
 #include "core/config/RVXMLLoader.h"
 #include "foto/sources/RVIPhotoDatabase.h"
+#include "foto/sources/RVIPhotoDatabaseParser.h"
 #include "foto/sources/RVPicasaLocalDatabase.h"
+#include "testsupport/RVResidentMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +18,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <sys/resource.h>
+#include <functional>
 
 namespace {
 
@@ -128,13 +130,6 @@ void writePicasaTree()
     watched.write(root.toUtf8() + "/\n");
 }
 
-long peakResidentKiB()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 void BM_ParseLibrary(benchmark::State &theState)
 {
     const QFileInfo file(theDir().path() + "/AlbumData.xml");
@@ -157,15 +152,29 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const QFileInfo library(writeLibrary());
 
-    const long before = peakResidentKiB();
+    // The first readings alone: the peak above what was resident before, of the source from
+    // empty with its index and month albums, then of a parser with the records it keeps.
+    const auto peakGrowthKiB = [](const std::function<void()> &theWork) {
+        const bool reset = RVResidentMemory::resetPeak();
+        const qint64 before = RVResidentMemory::statusKiB("VmRSS");
+        theWork();
+        return reset ? RVResidentMemory::statusKiB("VmHWM") - before : -1;
+    };
+    const qint64 sourceKiB = peakGrowthKiB([&] { theLibrary().parseFile(library); });
+    const qint64 parserKiB = peakGrowthKiB([&] {
+        RVIPhotoDatabaseParser parser(theLibrary().service());
+        parser.parse(library);
+        benchmark::DoNotOptimize(parser.fotos().count());
+    });
     const double parseMs = bestNanoseconds(3, [&] { theLibrary().parseFile(library); }) / 1e6;
-    const long after = peakResidentKiB();
     const double domMs =
         bestNanoseconds(3, [&] { benchmark::DoNotOptimize(RVXMLLoader::loadDocument(library)); }) / 1e6;
-    std::printf("reading %d photos (%d kept, %.1f MB file) / building its DOM alone: %.2f (%.0f ms / %.0f ms); "
-                "peak RSS %ld MiB, +%ld MiB while reading\n",
-                PHOTO_COUNT, theLibrary().countFotos(), library.size() / 1e6, parseMs / domMs, parseMs, domMs,
-                after / 1024, (after - before) / 1024);
+    std::printf("reading %d photos (%d kept, %.1f MB file) / building its DOM alone: %.2f (%.0f ms / %.0f ms)\n",
+                PHOTO_COUNT, theLibrary().countFotos(), library.size() / 1e6, parseMs / domMs, parseMs, domMs);
+    const double fileKiB = library.size() / 1024.0;
+    std::printf("peak memory of reading the file, its records kept / the file's size: %.2f (goal <= 4) "
+                "(+%.0f MiB / %.1f MiB); with the source's index and month albums: %.2f (+%.0f MiB)\n",
+                parserKiB / fileKiB, parserKiB / 1024.0, fileKiB / 1024, sourceKiB / fileKiB, sourceKiB / 1024.0);
 
     const QList<QUrl> urls = theUrls();
     const double indexNs = nanosecondsPerCall(
@@ -202,7 +211,7 @@ int main(int argc, char **argv)
                                           }) /
         1e6;
     std::printf("first Picasa instance() over %d folders and %d images (%d photos, %d albums) / listing the tree: "
-                "%.1f (%.0f ms / %.0f ms)\n",
+                "%.1f (goal <= 2) (%.0f ms / %.0f ms)\n",
                 FOLDER_COUNT, FOLDER_COUNT * IMAGES_PER_FOLDER, picasa->countFotos(), picasa->albums().size(),
                 firstMs / listMs, firstMs, listMs);
 

@@ -8,10 +8,12 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextCodec>
+#include <QTextDecoder>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
 #include <zlib.h>
 
 namespace {
@@ -75,24 +77,21 @@ void visitEntityReferences(const QStringRef &theText, Visit theVisit)
     }
 }
 
-// The characters all references in theBody to the declared internal entities expand into,
-// counted through the references inside their values and capped just above the maximum.
-// A reference inside a comment or CDATA counts too, which errs on the safe side.
-qint64 entityExpansion(const QXmlStreamEntityDeclarations &theDeclarations, const QStringRef &theBody)
+constexpr qint64 EXPANSION_CAP = qint64(RVXMLLoader::ourMaximumEntityExpansion) + 1;
+
+// The full length of each declared internal entity, counted through the references inside
+// the values and capped just above the maximum; false for a cycle of references.
+bool entityLengths(const QXmlStreamEntityDeclarations &theDeclarations, QHash<QString, qint64> *theLengths)
 {
-    const qint64 cap = qint64(RVXMLLoader::ourMaximumEntityExpansion) + 1;
     QHash<QString, QString> values;
     for (const QXmlStreamEntityDeclaration &declaration : theDeclarations) {
         if (declaration.systemId().isEmpty() && declaration.publicId().isEmpty())
             values.insert(declaration.name().toString(), declaration.value().toString());
     }
-    if (values.isEmpty())
-        return 0;
 
-    // Each entity's full length, depth first without recursion: a chain of entities may be
-    // as long as the file. -1 marks an entity whose references are being counted, so
-    // meeting it again is a cycle.
-    QHash<QString, qint64> lengths;
+    // Depth first without recursion: a chain of entities may be as long as the file. -1 marks
+    // an entity whose references are being counted, so meeting it again is a cycle.
+    QHash<QString, qint64> &lengths = *theLengths;
     for (auto entity = values.constBegin(); entity != values.constEnd(); ++entity) {
         QVector<QString> stack {entity.key()};
         while (!stack.isEmpty()) {
@@ -111,27 +110,48 @@ qint64 entityExpansion(const QXmlStreamEntityDeclarations &theDeclarations, cons
                     return !cycle;
                 });
                 if (cycle)
-                    return cap;
+                    return false;
                 continue;
             }
             if (*known == -1) {
                 qint64 length = value.size();
                 visitEntityReferences(QStringRef(&value), [&](const QString &theInner) {
-                    length = std::min(cap, length + lengths.value(theInner, 0));
-                    return length < cap;
+                    length = std::min(EXPANSION_CAP, length + lengths.value(theInner, 0));
+                    return length < EXPANSION_CAP;
                 });
                 *known = length;
             }
             stack.removeLast();
         }
     }
+    return true;
+}
 
-    qint64 total = 0;
-    visitEntityReferences(theBody, [&](const QString &theName) {
-        total = std::min(cap, total + lengths.value(theName, 0));
-        return total < cap;
+// theTotal and the characters that the references in theText to the entities of theLengths
+// expand into, capped just above the maximum. A reference inside a comment or CDATA counts
+// too, which errs on the safe side.
+qint64 withReferences(const QHash<QString, qint64> &theLengths, const QStringRef &theText, qint64 theTotal)
+{
+    visitEntityReferences(theText, [&](const QString &theName) {
+        theTotal = std::min(EXPANSION_CAP, theTotal + theLengths.value(theName, 0));
+        return theTotal < EXPANSION_CAP;
     });
-    return total;
+    return theTotal;
+}
+
+// The characters all references in theBody to the declared internal entities expand into.
+qint64 entityExpansion(const QXmlStreamEntityDeclarations &theDeclarations, const QStringRef &theBody)
+{
+    QHash<QString, qint64> lengths;
+    if (!entityLengths(theDeclarations, &lengths))
+        return EXPANSION_CAP;
+    return lengths.isEmpty() ? 0 : withReferences(lengths, theBody, 0);
+}
+
+QString expansionRefusal()
+{
+    return QStringLiteral("refused: entity references expand to more than %1 characters")
+        .arg(RVXMLLoader::ourMaximumEntityExpansion);
 }
 
 // Both passes read alike: without namespace processing, and no single entity beyond the bound.
@@ -200,8 +220,7 @@ bool scan(const QString &theText, int theMaximumElements, ParseFailure *theFailu
         if (token == QXmlStreamReader::DTD &&
             entityExpansion(reader.entityDeclarations(), theText.midRef(int(reader.characterOffset()))) >
                 RVXMLLoader::ourMaximumEntityExpansion)
-            reader.raiseError(QStringLiteral("refused: entity references expand to more than %1 characters")
-                                  .arg(RVXMLLoader::ourMaximumEntityExpansion));
+            reader.raiseError(expansionRefusal());
         bounds.count(&reader, token);
     }
     if (!reader.hasError())
@@ -221,6 +240,98 @@ QString decodedText(const QByteArray &theData)
         ->toUnicode(theData);
 }
 
+// The length of theBytes without the UTF-8 sequence they cut off at their end, if any.
+int wholeUtf8Length(const QByteArray &theBytes)
+{
+    const int size = theBytes.size();
+    for (int back = 1; back <= std::min(4, size); ++back) {
+        const auto byte = uchar(theBytes.at(size - back));
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const int length = (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : (byte & 0xF8) == 0xF0 ? 4 : 1;
+        return length > back ? size - back : size;
+    }
+    return size;
+}
+
+// The text of an outside XML file, piece by piece, decoded as the whole file would be: by a
+// byte-order mark of UTF-16 or UTF-32 (GPX exports of some devices), else as UTF-8, where
+// bytes that are not UTF-8 become replacement characters with one warning naming the first
+// line they are on. A piece never ends inside a character.
+class FileText
+{
+public:
+    // false, with a warning, when the file is no regular file that opens or is too large.
+    bool open(const QString &thePath)
+    {
+        myPath = thePath;
+        // Unbuffered: each piece is read straight into its array, a buffer between only copies.
+        if (!RVFileHandler::openRegularFile(thePath, &myFile, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- unable to open file: %s", qPrintable(thePath));
+            return false;
+        }
+        if (myFile.size() > RVXMLLoader::ourMaximumFileSize) {
+            qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large (%lld bytes): %s", myFile.size(),
+                      qPrintable(thePath));
+            return false;
+        }
+        return true;
+    }
+
+    qint64 size() const { return myFile.size(); }
+
+    // The next piece into theText; false at the end and when the file grew past the bound,
+    // which tooLarge() then tells.
+    bool next(QString *theText)
+    {
+        constexpr qint64 STEP = 64 * 1024;
+        const QByteArray read = RVXMLLoader::readAtMost(&myFile, STEP);
+        myRead += read.size();
+        if (myRead > RVXMLLoader::ourMaximumFileSize) {
+            qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large: %s", qPrintable(myPath));
+            myTooLarge = true;
+            return false;
+        }
+        QByteArray bytes = myCarry + read;
+        if (bytes.isEmpty())
+            return false;
+        if (!myDecoder) {
+            const QTextCodec *marked = QTextCodec::codecForUtfText(bytes, nullptr);
+            myUtf8 = !marked || marked->mibEnum() == UTF8_MIB;
+            myDecoder.reset((myUtf8 ? QTextCodec::codecForMib(UTF8_MIB) : marked)->makeDecoder());
+        }
+        const int whole = myUtf8 && !myFile.atEnd() ? wholeUtf8Length(bytes) : bytes.size();
+        myCarry = bytes.mid(whole);
+        bytes.truncate(whole);
+        if (myUtf8 && !myWarned) {
+            const qint64 invalid = firstInvalidUtf8(bytes);
+            if (invalid >= 0) {
+                qCWarning(
+                    rvCoreLog,
+                    "RVXMLLoader::loadDomDocument() -- %s is not UTF-8, line %d: read with replacement characters",
+                    qPrintable(myPath), myLines + int(bytes.left(int(invalid)).count('\n')) + 1);
+                myWarned = true;
+            }
+            myLines += int(bytes.count('\n'));
+        }
+        *theText = myDecoder->toUnicode(bytes);
+        return true;
+    }
+
+    bool tooLarge() const { return myTooLarge; }
+
+private:
+    QString myPath;
+    QFile myFile;
+    std::unique_ptr<QTextDecoder> myDecoder;
+    bool myUtf8 = true;
+    QByteArray myCarry;
+    qint64 myRead = 0;
+    int myLines = 0;
+    bool myWarned = false;
+    bool myTooLarge = false;
+};
+
 } // namespace
 
 QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, int theMaximumElements)
@@ -233,35 +344,17 @@ QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, int theMaxi
 bool RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, QDomDocument *theDocument, int theMaximumElements)
 {
     const QString path = theFileInfo.absoluteFilePath();
-    QFile file;
-    // Unbuffered: read whole into one array, a buffer in between only copies.
-    if (!RVFileHandler::openRegularFile(path, &file, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- unable to open file: %s", qPrintable(path));
+    FileText file;
+    if (!file.open(path))
         return false;
-    }
-    if (file.size() > ourMaximumFileSize) {
-        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large (%lld bytes): %s", file.size(),
-                  qPrintable(path));
+    QString text;
+    text.reserve(int(file.size()));
+    QString piece;
+    while (file.next(&piece))
+        text += piece;
+    if (file.tooLarge())
         return false;
-    }
-    const QByteArray data = readAtMost(&file, ourMaximumFileSize + 1);
-    file.close();
-    if (data.size() > ourMaximumFileSize) {
-        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large: %s", qPrintable(path));
-        return false;
-    }
-
-    // A byte-order mark of UTF-16 or UTF-32 names the encoding (GPX exports of some devices).
-    const QTextCodec *marked = QTextCodec::codecForUtfText(data, nullptr);
-    if (marked && marked->mibEnum() != UTF8_MIB)
-        return parse(marked->toUnicode(data), path, theDocument, theMaximumElements);
-    const qint64 invalid = firstInvalidUtf8(data);
-    if (invalid >= 0) {
-        qCWarning(rvCoreLog,
-                  "RVXMLLoader::loadDomDocument() -- %s is not UTF-8, line %d: read with replacement characters",
-                  qPrintable(path), int(data.left(int(invalid)).count('\n')) + 1);
-    }
-    return parse(QTextCodec::codecForName("UTF-8")->toUnicode(data), path, theDocument, theMaximumElements);
+    return parse(text, path, theDocument, theMaximumElements);
 }
 
 QDomElement RVXMLLoader::loadDocumentElement(const QFileInfo &theFileInfo)
@@ -351,20 +444,247 @@ QByteArray RVXMLLoader::inflated(const QByteArray &theData, const QString &theSo
 QByteArray RVXMLLoader::readAtMost(QIODevice *theDevice, qint64 theLimit)
 {
     constexpr qint64 STEP = 64 * 1024;
-    // Read into the array itself: a read() returning an array allocates a whole step for
-    // every call, which for the many small files of a load costs more than the reading.
     QByteArray data;
+    data.reserve(int(qBound<qint64>(0, theDevice->size() + 1, theLimit)));
     qint64 size = 0;
-    qint64 room = qBound<qint64>(0, theDevice->size() + 1, theLimit);
     while (size < theLimit) {
-        if (room == size)
-            room = qMin(theLimit, size + STEP);
-        data.resize(int(room));
-        const qint64 read = theDevice->read(data.data() + size, room - size);
+        // Straight into the result: what the device says is left and a byte to meet its end,
+        // at most a step. A read into a new array of a whole step costs more than a small file.
+        const qint64 left = theDevice->isSequential() ? theDevice->bytesAvailable() : theDevice->size() - size;
+        const qint64 step = qMin(qBound<qint64>(1, left + 1, STEP), theLimit - size);
+        data.resize(int(size + step));
+        const qint64 read = theDevice->read(data.data() + size, step);
         if (read <= 0)
             break;
         size += read;
     }
     data.resize(int(size));
     return data;
+}
+
+class RVXMLLoader::Stream::Impl
+{
+public:
+    Impl(const QFileInfo &theFileInfo, int theMaximumElements)
+        : myPath(theFileInfo.absoluteFilePath())
+        , myBounds(theMaximumElements)
+    {
+        configure(&myReader);
+        myOpen = myText.open(myPath);
+    }
+
+    // The next token; the reader is given the next piece of the file whenever it runs out.
+    QXmlStreamReader::TokenType next()
+    {
+        if (!myOpen)
+            return QXmlStreamReader::Invalid;
+        QXmlStreamReader::TokenType token = myReader.readNext();
+        while (token == QXmlStreamReader::Invalid &&
+               myReader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
+            token = myReader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            judgeDeclarations();
+        else if (token == QXmlStreamReader::StartElement && myInProlog)
+            leaveProlog();
+        else if (token == QXmlStreamReader::EndDocument)
+            judgeTail();
+        myBounds.count(&myReader, token);
+        return myReader.hasError() ? QXmlStreamReader::Invalid : token;
+    }
+
+    bool finish()
+    {
+        if (!myOpen)
+            return false;
+        QXmlStreamReader::TokenType token = myReader.tokenType();
+        while (token != QXmlStreamReader::EndDocument && token != QXmlStreamReader::Invalid)
+            token = next();
+        if (token == QXmlStreamReader::EndDocument)
+            return true;
+        if (!myText.tooLarge() && !myWarned)
+            warn(myPath, failureOf(myReader));
+        myWarned = true;
+        return false;
+    }
+
+    QXmlStreamReader myReader;
+    QDomDocument myRecords;
+
+private:
+    // False at the end of the file and when it grew past the bound.
+    bool feed()
+    {
+        QString piece;
+        if (!myText.next(&piece))
+            return false;
+        // Until the root element begins, a document type may still come; its entities are
+        // judged over the text after it, which is kept until then.
+        if (myInProlog)
+            myProlog += piece;
+        else
+            countReferences(piece);
+        myReader.addData(piece);
+        return true;
+    }
+
+    void leaveProlog()
+    {
+        myInProlog = false;
+        myProlog.clear();
+    }
+
+    void judgeDeclarations()
+    {
+        const QString rest = myProlog.mid(int(myReader.characterOffset()));
+        leaveProlog();
+        if (!entityLengths(myReader.entityDeclarations(), &myEntityLengths)) {
+            myReader.raiseError(expansionRefusal());
+            return;
+        }
+        for (auto entity = myEntityLengths.constBegin(); entity != myEntityLengths.constEnd(); ++entity)
+            myLongestName = std::max(myLongestName, entity.key().size());
+        countReferences(rest);
+    }
+
+    // A reference may be cut between two pieces: its start waits for the next piece.
+    void countReferences(const QString &thePiece)
+    {
+        if (myEntityLengths.isEmpty())
+            return;
+        const QString text = myCut + thePiece;
+        myCut.clear();
+        const int start = text.lastIndexOf(QLatin1Char('&'));
+        int end = text.size();
+        if (start >= 0 && text.indexOf(QLatin1Char(';'), start) < 0 && text.size() - start <= myLongestName + 1) {
+            myCut = text.mid(start);
+            end = start;
+        }
+        myExpansion = withReferences(myEntityLengths, text.leftRef(end), myExpansion);
+        if (myExpansion > RVXMLLoader::ourMaximumEntityExpansion)
+            myReader.raiseError(expansionRefusal());
+    }
+
+    // The reader ends the document where the text it was given ends after the root element;
+    // what the file holds beyond that piece must still be judged as the document's end.
+    void judgeTail()
+    {
+        QString tail;
+        QString piece;
+        while (myText.next(&piece)) {
+            countReferences(piece);
+            tail += piece;
+        }
+        if (myText.tooLarge()) {
+            myReader.raiseError(QStringLiteral("file too large"));
+            return;
+        }
+        if (myReader.hasError() || tail.isEmpty())
+            return;
+        QXmlStreamReader end(QStringLiteral("<end/>") + tail);
+        configure(&end);
+        while (!end.atEnd())
+            end.readNext();
+        if (end.hasError())
+            myReader.raiseError(end.errorString());
+    }
+
+    const QString myPath;
+    FileText myText;
+    bool myOpen = false;
+    bool myWarned = false;
+    ElementBounds myBounds;
+    bool myInProlog = true;
+    QString myProlog;
+    QHash<QString, qint64> myEntityLengths;
+    int myLongestName = 0;
+    QString myCut;
+    qint64 myExpansion = 0;
+};
+
+RVXMLLoader::Stream::Stream(const QFileInfo &theFileInfo, int theMaximumElements)
+    : d(std::make_unique<Impl>(theFileInfo, theMaximumElements))
+{
+}
+
+RVXMLLoader::Stream::~Stream() = default;
+
+bool RVXMLLoader::Stream::readNextStartElement()
+{
+    while (true) {
+        switch (d->next()) {
+        case QXmlStreamReader::StartElement:
+            return true;
+        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::EndDocument:
+        case QXmlStreamReader::Invalid:
+            return false;
+        default:
+            break;
+        }
+    }
+}
+
+QStringRef RVXMLLoader::Stream::name() const
+{
+    return d->myReader.qualifiedName();
+}
+
+QDomElement RVXMLLoader::Stream::readElement()
+{
+    // As QDomDocument::setContent builds it: text that is only white space is left out.
+    const auto element = [this] {
+        QDomElement made = d->myRecords.createElement(d->myReader.qualifiedName().toString());
+        for (const QXmlStreamAttribute &attribute : d->myReader.attributes())
+            made.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+        return made;
+    };
+    const QDomElement root = element();
+    QDomElement current = root;
+    while (true) {
+        switch (d->next()) {
+        case QXmlStreamReader::StartElement:
+            current = current.appendChild(element()).toElement();
+            break;
+        case QXmlStreamReader::EndElement:
+            if (current == root)
+                return root;
+            current = current.parentNode().toElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!d->myReader.isWhitespace())
+                current.appendChild(d->myReader.isCDATA()
+                                        ? QDomNode(d->myRecords.createCDATASection(d->myReader.text().toString()))
+                                        : QDomNode(d->myRecords.createTextNode(d->myReader.text().toString())));
+            break;
+        case QXmlStreamReader::EndDocument:
+        case QXmlStreamReader::Invalid:
+            return QDomElement();
+        default:
+            break;
+        }
+    }
+}
+
+void RVXMLLoader::Stream::skipCurrentElement()
+{
+    for (int depth = 1; depth > 0;) {
+        switch (d->next()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::EndDocument:
+        case QXmlStreamReader::Invalid:
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+bool RVXMLLoader::Stream::finish()
+{
+    return d->finish();
 }

@@ -7,6 +7,9 @@
 #include <QDomElement>
 #include <QFileInfo>
 #include <QString>
+#include <QStringRef>
+
+#include <memory>
 
 class QIODevice;
 
@@ -25,6 +28,8 @@ class QIODevice;
 class RVCORE_EXPORT RVXMLLoader
 {
 public:
+    class Stream;
+
     /// Larger files are refused: the per-edition files come from servers, and a DOM
     /// takes many times the file's size in memory.
     static constexpr qint64 ourMaximumFileSize = 32 * 1024 * 1024;
@@ -77,4 +82,39 @@ public:
      * refused or damaged.
      */
     static QByteArray inflated(const QByteArray &theData, const QString &theSourceName, int theMaximumElements);
+};
+
+/*
+ * An outside XML file read element by element instead of into one DOM, for files whose DOM
+ * would take many times their size in memory. The file is read and decoded piece by piece as
+ * RVXMLLoader::loadDocument reads it whole, under the same bounds (file size, nesting, number
+ * of elements, entity expansion), judged as the pieces come. A reader walks the outer elements
+ * and takes each record as a small DOM element of its own; finish() then tells whether the
+ * whole file was sound, so that the reader keeps nothing of a file that is refused. One thread.
+ */
+class RVCORE_EXPORT RVXMLLoader::Stream
+{
+public:
+    explicit Stream(const QFileInfo &theFileInfo, int theMaximumElements = RVXMLLoader::ourMaximumElements);
+    ~Stream();
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+
+    /// Enters the next child element of the element the stream is in (of the document at
+    /// first); false at the end of that element, at the end of the file and on a fault.
+    bool readNextStartElement();
+    /// The tag of the element just entered.
+    QStringRef name() const;
+    /// The element just entered with all its elements, attributes and text, as a DOM element
+    /// of its own; the stream is then after it. A null element on a fault.
+    QDomElement readElement();
+    /// Passes over the element just entered and all it holds.
+    void skipCurrentElement();
+    /// Reads the rest of the file: true when all of it was well-formed and within the bounds;
+    /// false, with one warning naming the file, otherwise and when it could not be read.
+    bool finish();
+
+private:
+    class Impl;
+    const std::unique_ptr<Impl> d;
 };

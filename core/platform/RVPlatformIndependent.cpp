@@ -1,5 +1,6 @@
 #include "core/platform/RVPlatformIndependent.h"
 
+#include "core/files/RVFileNameFilter.h"
 #include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformLinux.h"
 
@@ -215,11 +216,13 @@ QStringList RVPlatformIndependent::getFilesInDirectory(const QDir &theDir, const
                                                        bool theRecursive, bool theRelative)
 {
     const QString root = theDir.absolutePath();
+    const RVFileNameFilter filter(theNameFilters);
     QStringList files;
-    QDirIterator it(root, theNameFilters, QDir::Files,
-                    theRecursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    QDirIterator it(root, QDir::Files, theRecursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
         QString path = it.next();
+        if (!filter.matches(it.fileName()))
+            continue;
         if (theRelative) {
             path.remove(0, root.size());
             if (path.startsWith(QLatin1Char('/')))

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 const QString KEY = QStringLiteral("key");
@@ -17,6 +18,37 @@ void forEachKey(const QDomElement &theDict, Visit theVisit)
     for (QDomElement key = theDict.firstChildElement(KEY); !key.isNull(); key = key.nextSiblingElement(KEY))
         theVisit(key.text(), key.nextSiblingElement());
 }
+
+void forEachChildElement(const QDomElement &theElement, const RVIPhotoDatabaseParser::EntryVisit &theVisit)
+{
+    for (QDomElement child = theElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        theVisit(child);
+}
+
+// The entries of a dictionary, given one element at a time: each key with the element after
+// it, whatever its tag, as forEachKey pairs them. A last key without a value makes nothing.
+class KeyedEntries
+{
+public:
+    explicit KeyedEntries(std::function<void(const QString &, const QDomElement &)> theVisit)
+        : myVisit(std::move(theVisit))
+    {
+    }
+
+    void operator()(const QDomElement &theElement)
+    {
+        if (myAfterKey)
+            myVisit(myKey, theElement);
+        myAfterKey = theElement.tagName() == KEY;
+        if (myAfterKey)
+            myKey = theElement.text();
+    }
+
+private:
+    std::function<void(const QString &, const QDomElement &)> myVisit;
+    bool myAfterKey = false;
+    QString myKey;
+};
 
 QString rectanglePattern()
 {
@@ -62,29 +94,95 @@ void RVIPhotoDatabaseParser::parse(const QFileInfo &theFile)
                     {QStringLiteral("2"), RVExternalAlbumType::Regular},
                     {QStringLiteral("3"), RVExternalAlbumType::Event},
                     {QStringLiteral("4"), RVExternalAlbumType::Regular}};
-    forEachKey(readXMLFile(theFile), [this](const QString &theKey, const QDomElement &theValue) {
-        if (theKey == QLatin1String("List of Albums"))
-            parseAlbums(theValue);
-        else if (theKey == QLatin1String("Master Image List"))
-            parseFotos(theValue);
-        else if (theKey == QLatin1String("List of Faces"))
-            parsePersons(theValue);
-    });
+    // The file is read one record at a time; nothing of it is kept when it turns out to be
+    // malformed or past the loader's bounds.
+    const RVExternalAlbumPool albums = myAlbums;
+    const RVExternalFotoPool fotos = myFotos;
+    const RVExternalAlbumPool persons = myPersons;
+    RVXMLLoader::Stream stream(theFile);
+    if (stream.readNextStartElement()) {
+        bool found = false;
+        while (stream.readNextStartElement()) {
+            if (!found && stream.name() == DICT) {
+                found = true;
+                readTopDictionary(stream);
+            } else {
+                stream.skipCurrentElement();
+            }
+        }
+    }
+    if (!stream.finish()) {
+        myAlbums = albums;
+        myFotos = fotos;
+        myPersons = persons;
+        return;
+    }
     assignFacesToPersons();
 }
 
-QDomElement RVIPhotoDatabaseParser::readXMLFile(const QFileInfo &theFile) const
+void RVIPhotoDatabaseParser::readTopDictionary(RVXMLLoader::Stream &theStream)
 {
-    return RVXMLLoader::loadDocumentElement(theFile).firstChildElement(DICT);
+    // A key's value is the element after it, whatever its tag, a key too.
+    QString key;
+    bool afterKey = false;
+    while (theStream.readNextStartElement()) {
+        const EntryVisit entries = afterKey ? entryReader(key) : EntryVisit();
+        afterKey = theStream.name() == KEY;
+        if (afterKey) {
+            const QDomElement element = theStream.readElement();
+            if (entries)
+                forEachChildElement(element, entries);
+            key = element.text();
+        } else if (entries) {
+            while (theStream.readNextStartElement())
+                entries(theStream.readElement());
+        } else {
+            theStream.skipCurrentElement();
+        }
+    }
 }
 
-void RVIPhotoDatabaseParser::parseAlbums(const QDomElement &theArray)
+RVIPhotoDatabaseParser::EntryVisit RVIPhotoDatabaseParser::entryReader(const QString &theKey)
 {
-    for (QDomElement entry = theArray.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
-        const RVExternalAlbum album = parseAlbum(entry);
-        if (album.isValid())
-            myAlbums.add(album);
+    if (theKey == QLatin1String("List of Albums")) {
+        return [this](const QDomElement &theEntry) {
+            const RVExternalAlbum album = parseAlbum(theEntry);
+            if (album.isValid())
+                myAlbums.add(album);
+        };
     }
+    if (theKey == QLatin1String("Master Image List")) {
+        return KeyedEntries([this](const QString &theKey, const QDomElement &theValue) {
+            const RVExternalFoto foto = buildFoto(buildFotoId(theKey), theValue);
+            if (foto.isValid())
+                myFotos.add(foto);
+        });
+    }
+    if (theKey == QLatin1String("List of Faces")) {
+        return KeyedEntries([this](const QString &theKey, const QDomElement &theValue) {
+            const RVExternalAlbum person = buildPerson(personId(theKey), theValue);
+            if (person.isValid())
+                myPersons.add(person);
+        });
+    }
+    return EntryVisit();
+}
+
+RVExternalId RVIPhotoDatabaseParser::fotoIdOf(const QString &theKey) const
+{
+    // An album listing a photo read before shares the record's id instead of keeping a URL
+    // of its own for every entry.
+    const RVExternalId id = buildFotoId(theKey);
+    return myFotos.contains(id) ? myFotos.find(id).id() : id;
+}
+
+RVExternalId RVIPhotoDatabaseParser::personId(const QString &theKey) const
+{
+    // The faces of a person share one id: a library has few persons and many faces.
+    auto known = myPersonIds.constFind(theKey);
+    if (known == myPersonIds.constEnd())
+        known = myPersonIds.insert(theKey, buildFaceId(theKey));
+    return *known;
 }
 
 RVExternalAlbum RVIPhotoDatabaseParser::parseAlbum(const QDomElement &theDict) const
@@ -100,7 +198,7 @@ RVExternalAlbum RVIPhotoDatabaseParser::parseAlbum(const QDomElement &theDict) c
             name = theValue.text();
         } else if (theKey == QLatin1String("KeyList")) {
             for (QDomElement entry = theValue.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
-                fotos.append(buildFotoId(entry.text()));
+                fotos.append(fotoIdOf(entry.text()));
         } else if (theKey == QLatin1String("Album Type")) {
             kind = albumType(theValue.text());
         }
@@ -119,15 +217,6 @@ RVExternalAlbumType RVIPhotoDatabaseParser::albumType(const QString &theType) co
         theType.contains(QLatin1String("Event")))
         return RVExternalAlbumType::Event;
     return RVExternalAlbumType::None;
-}
-
-void RVIPhotoDatabaseParser::parseFotos(const QDomElement &theDict)
-{
-    forEachKey(theDict, [this](const QString &theKey, const QDomElement &theValue) {
-        const RVExternalFoto foto = buildFoto(buildFotoId(theKey), theValue);
-        if (foto.isValid())
-            myFotos.add(foto);
-    });
 }
 
 RVExternalFoto RVIPhotoDatabaseParser::buildFoto(const RVExternalId &theId, const QDomElement &theDict) const
@@ -165,7 +254,7 @@ RVExternalFace RVIPhotoDatabaseParser::buildFace(const QDomElement &theDict) con
     QRectF rect(0, 0, 0, 0);
     forEachKey(theDict, [&](const QString &theKey, const QDomElement &theValue) {
         if (theKey == QLatin1String("face key")) {
-            id = buildFaceId(theValue.text());
+            id = personId(theValue.text());
         } else if (theKey == QLatin1String("rectangle")) {
             const QRegularExpressionMatch match = myRectanglePattern.match(theValue.text());
             if (match.hasMatch()) {
@@ -179,15 +268,6 @@ RVExternalFace RVIPhotoDatabaseParser::buildFace(const QDomElement &theDict) con
         }
     });
     return RVExternalFace(id, rect);
-}
-
-void RVIPhotoDatabaseParser::parsePersons(const QDomElement &theDict)
-{
-    forEachKey(theDict, [this](const QString &theKey, const QDomElement &theValue) {
-        const RVExternalAlbum person = buildPerson(buildFaceId(theKey), theValue);
-        if (person.isValid())
-            myPersons.add(person);
-    });
 }
 
 RVExternalAlbum RVIPhotoDatabaseParser::buildPerson(const RVExternalId &theId, const QDomElement &theDict) const

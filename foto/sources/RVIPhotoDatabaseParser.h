@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/RVXMLLoader.h"
 #include "foto/sources/RVExternalAccess.h"
 #include "foto/sources/RVExternalAlbum.h"
 #include "foto/sources/RVExternalAlbumPool.h"
@@ -13,16 +14,22 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <functional>
+
 /*
  * Reads the property list that iPhoto ("AlbumData.xml") and Aperture ("ApertureData.xml")
  * keep beside their library: the still images with their files, capture times and faces,
  * the albums of a known type and one album per named person. The file is outside input:
- * it is read through the bounded XML loader and every fault gives fewer records.
- * One thread at a time.
+ * it is streamed through the bounded XML loader, one record at a time, since a whole
+ * library's DOM takes many times the file's size; every fault gives fewer records, and a
+ * malformed or refused file none. One thread at a time.
  */
 class RVFOTO_EXPORT RVIPhotoDatabaseParser : public RVExternalAccess
 {
 public:
+    /// Takes the elements of one list of the file, one at a time.
+    using EntryVisit = std::function<void(const QDomElement &)>;
+
     explicit RVIPhotoDatabaseParser(const RVExternalService &theService);
     ~RVIPhotoDatabaseParser() override;
 
@@ -39,20 +46,24 @@ public:
     static QDateTime pictureTaken(const QString &theSeconds);
 
 private:
-    QDomElement readXMLFile(const QFileInfo &theFile) const;
-    void parseAlbums(const QDomElement &theArray);
+    void readTopDictionary(RVXMLLoader::Stream &theStream);
+    /// How the entries of the list under theKey are read; none for a key that is not read.
+    EntryVisit entryReader(const QString &theKey);
     RVExternalAlbum parseAlbum(const QDomElement &theDict) const;
     RVExternalAlbumType albumType(const QString &theType) const;
-    void parseFotos(const QDomElement &theDict);
     RVExternalFoto buildFoto(const RVExternalId &theId, const QDomElement &theDict) const;
     RVExternalFace buildFace(const QDomElement &theDict) const;
-    void parsePersons(const QDomElement &theDict);
     RVExternalAlbum buildPerson(const RVExternalId &theId, const QDomElement &theDict) const;
     void assignFacesToPersons();
+    /// The id of the photo or of the person theKey names, shared where one was made before.
+    RVExternalId fotoIdOf(const QString &theKey) const;
+    RVExternalId personId(const QString &theKey) const;
 
     RVExternalAlbumPool myAlbums;
     RVExternalFotoPool myFotos;
     RVExternalAlbumPool myPersons;
     const QRegularExpression myRectanglePattern;
     QHash<QString, RVExternalAlbumType> myAlbumKinds;
+    /// The persons' ids made in this reading, by their keys.
+    mutable QHash<QString, RVExternalId> myPersonIds;
 };

@@ -1,10 +1,14 @@
 #include "foto/sources/RVPicasaLocalDatabaseParser.h"
 
+#include "core/config/RVXMLLoader.h"
 #include "foto/sources/RVExternalFotoImplDataPicasaLocal.h"
 #include "imageloader/loader/RVImageFileHandler.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 const QRegularExpression ALBUM_HEADER(QStringLiteral("(\\[\\.album:(?:[^\\]])*\\])"));
@@ -41,6 +45,13 @@ bool isFileName(const QString &theName)
         theName != QLatin1String(".") && theName != QLatin1String("..");
 }
 
+// The image files' name filters; none when no image format is known, so that nothing matches.
+QStringList imageFilters()
+{
+    const QStringList filters = RVImageFileHandler::fileExtensions(true, false);
+    return filters.isEmpty() ? QStringList {QString()} : filters;
+}
+
 QStringList piecesBetweenAlbumHeaders(const QString &theContent)
 {
     return theContent.split(ALBUM_HEADER, Qt::SkipEmptyParts);
@@ -49,6 +60,7 @@ QStringList piecesBetweenAlbumHeaders(const QString &theContent)
 
 RVPicasaLocalDatabaseParser::RVPicasaLocalDatabaseParser(const RVExternalService &theService)
     : RVExternalAccess(theService)
+    , myImageFilter(imageFilters())
 {
 }
 
@@ -104,37 +116,54 @@ QStringList RVPicasaLocalDatabaseParser::subfoldersToWatch(const QStringList &th
     QStringList result;
     for (const QString &folder : theFolders) {
         RVExternalAlbum noParent;
-        result.append(createSubtree(folder, noParent));
+        result.append(createSubtree(folder, QDir(folder).canonicalPath(), noParent));
     }
     return result;
 }
 
-QStringList RVPicasaLocalDatabaseParser::createSubtree(const QString &theFolder, RVExternalAlbum &theParent)
+QStringList RVPicasaLocalDatabaseParser::createSubtree(const QString &theFolder, const QString &theCanonicalPath,
+                                                       RVExternalAlbum &theParent)
 {
     QStringList result;
-    const QDir dir(theFolder);
     // Links to folders are followed; a folder reached again (a loop) is not walked again.
-    const QString canonical = dir.canonicalPath();
-    if (canonical.isEmpty() || myWalkedFolders.contains(canonical))
+    if (theCanonicalPath.isEmpty() || myWalkedFolders.contains(theCanonicalPath))
         return result;
-    myWalkedFolders.insert(canonical);
+    myWalkedFolders.insert(theCanonicalPath);
+    const QDir dir(theFolder);
     RVExternalAlbum album = createAlbum(dir.absolutePath(), dir.dirName(), theParent, RVExternalAlbumType::Folder);
-    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort)) {
-        const QString path = asFolder(dir.absoluteFilePath(sub));
-        if (myWalkedFolders.contains(QDir(path).canonicalPath()))
-            continue;
-        result.append(path);
-        result.append(createSubtree(path, album));
+    // One listing gives both the subfolders and the images: each folder is read once.
+    QList<QFileInfo> subfolders;
+    QStringList images;
+    QDirIterator entries(dir.absolutePath(), QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        if (entry.isDir())
+            subfolders.append(entry);
+        else if (myImageFilter.matches(entry.fileName()))
+            images.append(entry.fileName());
     }
-    addFotosInDirectory(dir);
+    for (const QFileInfo &subfolder : qAsConst(subfolders)) {
+        // Only a link needs resolving: a folder's own canonical path is its parent's and its name.
+        const QString canonical =
+            subfolder.isSymLink() ? subfolder.canonicalFilePath() : theCanonicalPath + SLASH + subfolder.fileName();
+        if (myWalkedFolders.contains(canonical))
+            continue;
+        const QString path = asFolder(subfolder.absoluteFilePath());
+        result.append(path);
+        result.append(createSubtree(path, canonical, album));
+    }
+    std::sort(images.begin(), images.end());
+    addFotosInDirectory(dir, album.id(), images);
     return result;
 }
 
-void RVPicasaLocalDatabaseParser::addFotosInDirectory(const QDir &theDir)
+void RVPicasaLocalDatabaseParser::addFotosInDirectory(const QDir &theDir, const RVExternalId &theAlbum,
+                                                      const QStringList &theImages)
 {
     const QString folder = asFolder(theDir.absolutePath());
-    for (const QString &path : RVImageFileHandler::getImageFilesInDirectory(theDir, false, false))
-        addFotoToAlbum(folder, QFileInfo(path).fileName(), {theDir.absolutePath()}, theDir.dirName());
+    for (const QString &image : theImages)
+        myAlbums.addFoto(theAlbum, addFoto(folder, image));
 }
 
 QString RVPicasaLocalDatabaseParser::getPicasaIniFile(const QString &theFolder) const
@@ -147,7 +176,7 @@ QString RVPicasaLocalDatabaseParser::getPicasaIniFileContent(const QString &theF
     QFile file(getPicasaIniFile(theFolder));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return untilNul(file.read(ourMaximumIniFileSize));
+    return untilNul(RVXMLLoader::readAtMost(&file, ourMaximumIniFileSize));
 }
 
 void RVPicasaLocalDatabaseParser::collectAlbumNames(const QString &theContent)
@@ -213,13 +242,24 @@ QStringList RVPicasaLocalDatabaseParser::parseImageContent(const QString &theSec
 void RVPicasaLocalDatabaseParser::addFotoToAlbum(const QString &theFolder, const QString &theFileName,
                                                  const QStringList &theTokens, const QString &theAlbumName)
 {
-    const QString path = theFolder + theFileName;
-    const RVExternalId id = buildFotoId(path);
-    // No capture time: the file's own metadata tells it.
-    myFotos.add(RVExternalFoto(RVExternalFotoImplDataPicasaLocal(id, theFileName, QDateTime(), QFileInfo(path),
-                                                                 QFileInfo(path), RVExternalFaceList())));
+    const RVExternalId id = addFoto(theFolder, theFileName);
     for (const QString &token : theTokens)
         createAlbumAddFoto(token, theAlbumName, id);
+}
+
+RVExternalId RVPicasaLocalDatabaseParser::addFoto(const QString &theFolder, const QString &theFileName)
+{
+    const QString path = theFolder + theFileName;
+    const RVExternalId id = buildFotoId(path);
+    // The id is made of the path, so a record already there is this one: most pictures come
+    // once from the folder's listing and again from its ".picasa.ini".
+    if (!myFotos.contains(id)) {
+        const QFileInfo file(path);
+        // No capture time: the file's own metadata tells it.
+        myFotos.add(RVExternalFoto(
+            RVExternalFotoImplDataPicasaLocal(id, theFileName, QDateTime(), file, file, RVExternalFaceList())));
+    }
+    return id;
 }
 
 RVExternalAlbum RVPicasaLocalDatabaseParser::createAlbum(const QString &theKey, const QString &theName,
@@ -241,8 +281,16 @@ RVExternalAlbum RVPicasaLocalDatabaseParser::createAlbum(const QString &theKey, 
 void RVPicasaLocalDatabaseParser::createAlbumAddFoto(const QString &theToken, const QString &theAlbumName,
                                                      const RVExternalId &theFotoId)
 {
-    RVExternalAlbum noParent;
-    const RVExternalAlbum album =
-        createAlbum(theToken, myAlbumNames.value(theToken, theAlbumName), noParent, RVExternalAlbumType::Regular);
-    myAlbums.addFoto(album.id(), theFotoId);
+    // Once made, the album of a token stays as it is for the reading: only its id is needed
+    // again. No copy of the album is kept either: it would share its photo list, and adding
+    // to the pool's entry would then copy the whole list for every photo.
+    auto album = myTokenAlbums.constFind(theToken);
+    if (album == myTokenAlbums.constEnd()) {
+        RVExternalAlbum noParent;
+        album = myTokenAlbums.insert(
+            theToken,
+            createAlbum(theToken, myAlbumNames.value(theToken, theAlbumName), noParent, RVExternalAlbumType::Regular)
+                .id());
+    }
+    myAlbums.addFoto(*album, theFotoId);
 }

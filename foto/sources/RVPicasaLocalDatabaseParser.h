@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/RVFileNameFilter.h"
 #include "foto/sources/RVExternalAccess.h"
 #include "foto/sources/RVExternalAlbum.h"
 #include "foto/sources/RVExternalAlbumPool.h"
@@ -36,8 +37,9 @@ public:
 private:
     QStringList foldersToWatch(const QFileInfo &theFile);
     QStringList subfoldersToWatch(const QStringList &theFolders);
-    QStringList createSubtree(const QString &theFolder, RVExternalAlbum &theParent);
-    void addFotosInDirectory(const QDir &theDir);
+    QStringList createSubtree(const QString &theFolder, const QString &theCanonicalPath, RVExternalAlbum &theParent);
+    /// theImages: the names of the folder's image files, sorted; theAlbum: its folder album.
+    void addFotosInDirectory(const QDir &theDir, const RVExternalId &theAlbum, const QStringList &theImages);
     QString getPicasaIniFile(const QString &theFolder) const;
     QString getPicasaIniFileContent(const QString &theFolder) const;
     void collectAlbumNames(const QString &theContent);
@@ -48,14 +50,19 @@ private:
     QStringList parseImageContent(const QString &theSection) const;
     void addFotoToAlbum(const QString &theFolder, const QString &theFileName, const QStringList &theTokens,
                         const QString &theAlbumName);
+    /// The id of the picture's record, made when the pool has none.
+    RVExternalId addFoto(const QString &theFolder, const QString &theFileName);
     RVExternalAlbum createAlbum(const QString &theKey, const QString &theName, RVExternalAlbum &theParent,
                                 const RVExternalAlbumType &theKind);
     void createAlbumAddFoto(const QString &theToken, const QString &theAlbumName, const RVExternalId &theFotoId);
 
+    const RVFileNameFilter myImageFilter;
     RVExternalAlbumPool myAlbums;
     RVExternalFotoPool myFotos;
     /// The canonical paths of the folders walked in this reading.
     QSet<QString> myWalkedFolders;
     /// Album token to the name its own album section gives.
     QHash<QString, QString> myAlbumNames;
+    /// Album token to the id of the album its first picture made.
+    QHash<QString, RVExternalId> myTokenAlbums;
 };

@@ -1,5 +1,6 @@
 #include "core/config/RVXMLLoader.h"
 
+#include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVGzip.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVResidentMemory.h"
@@ -8,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTextCodec>
 #include <QThread>
 
@@ -69,9 +71,48 @@ void runAndReport(const std::function<bool()> &theWork)
     ::_exit(0);
 }
 
+const char *const streamedVariable = "RV_XML_LOADER_STREAMED";
+
+// Each element below the root as "tag=text", or only "refused".
+QStringList loaded(const QString &thePath, int theMaximumElements = RVXMLLoader::ourMaximumElements)
+{
+    const QDomElement root = RVXMLLoader::loadDocument(QFileInfo(thePath), theMaximumElements).documentElement();
+    if (root.isNull())
+        return {QStringLiteral("refused")};
+    QStringList seen;
+    for (QDomElement element = root.firstChildElement(); !element.isNull(); element = element.nextSiblingElement())
+        seen.append(element.tagName() + QLatin1Char('=') + element.text());
+    return seen;
+}
+
+// The same as a reader of the stream sees it, one element at a time.
+QStringList streamed(const QString &thePath, int theMaximumElements = RVXMLLoader::ourMaximumElements)
+{
+    RVXMLLoader::Stream stream(QFileInfo(thePath), theMaximumElements);
+    QStringList seen;
+    if (stream.readNextStartElement()) {
+        while (stream.readNextStartElement()) {
+            const QDomElement element = stream.readElement();
+            seen.append(element.tagName() + QLatin1Char('=') + element.text());
+        }
+    }
+    return stream.finish() ? seen : QStringList {QStringLiteral("refused")};
+}
+
 void loadAndReport(const QString &thePath)
 {
+    if (qEnvironmentVariableIsSet(streamedVariable))
+        runAndReport([&] { return streamed(thePath) != QStringList {QStringLiteral("refused")}; });
     runAndReport([&] { return !RVXMLLoader::loadDocumentElement(QFileInfo(thePath)).isNull(); });
+}
+
+// theHead, padded with text inside the root so that theTail begins theOffset bytes before a
+// multiple of 64 KiB, where the stream's pieces of the file meet; theHead ends inside the root.
+QByteArray atPieceBoundary(const QByteArray &theHead, const QByteArray &theTail, int theOffset = 0)
+{
+    constexpr int PIECE = 64 * 1024;
+    const int padding = (PIECE - (theHead.size() + theOffset) % PIECE) % PIECE;
+    return theHead + QByteArray(padding, 'p') + theTail;
 }
 
 class RVXMLLoaderTest : public ::testing::Test
@@ -100,20 +141,129 @@ TEST_F(RVXMLLoaderTest, HostileFilesAreRefusedQuicklyAndSmall)
         {"deep.xml", nested(100000), "nested deeper than 256"},
     };
     for (const auto &row : rows) {
+        for (const bool stream : {false, true}) {
+            SCOPED_TRACE(stream ? "streamed" : "whole");
+            SCOPED_TRACE(row.name);
+            const QString path = myTree.write(QString::fromLatin1(row.name), row.content);
+            RVTestChild child;
+            QHash<QString, QString> environment {{QString::fromLatin1(hostileFileVariable), path}};
+            if (stream)
+                environment.insert(QString::fromLatin1(streamedVariable), QStringLiteral("1"));
+            child.start(environment);
+            const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+            child.waitForFinished();
+            ASSERT_EQ(report.size(), 3) << report.join(QLatin1Char(' ')).toStdString()
+                                        << child.standardError().right(2000).constData();
+            EXPECT_EQ(report.at(0), QStringLiteral("0"));
+            EXPECT_LT(report.at(1).toInt(), 1000);
+            EXPECT_LT(report.at(2).toInt(), 100);
+            EXPECT_THAT(child.standardError().constData(), ::testing::HasSubstr(row.reason));
+            EXPECT_THAT(child.standardError().constData(), ::testing::HasSubstr(row.name));
+        }
+    }
+}
+
+// The stream sees what the DOM holds and refuses what the loader refuses, with one warning,
+// also where the pieces it reads meet inside a reference, a character or the document's end.
+TEST_F(RVXMLLoaderTest, StreamReadsAndRefusesAsTheWholeDocument)
+{
+    const int limit = RVXMLLoader::ourMaximumEntityExpansion;
+    const QByteArray bigEntity = "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(limit / 4, 'x') + "\">]><r>";
+    const auto elements = [](int theCount) { return "<r>" + QByteArray("<a/>").repeated(theCount - 1) + "</r>"; };
+    QTextCodec *utf16 = QTextCodec::codecForName("UTF-16LE");
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        int maximumElements;
+    } rows[] = {
+        {"records.xml",
+         "<?xml version=\"1.0\"?><!-- c --><r><a>1</a><b k=\"v\"> x <c>y</c>z</b><d>  </d><e><![CDATA[q]]></e><f/></r>",
+         RVXMLLoader::ourMaximumElements},
+        {"drawing.svg",
+         "<!DOCTYPE svg [<!ENTITY ns \"http://x\"><!ENTITY both \"&ns;|&ns;\">]><svg><t>&both;</t><u>&amp;</u></svg>",
+         RVXMLLoader::ourMaximumElements},
+        {"at-bound.xml", quadratic(limit / 4, 4), RVXMLLoader::ourMaximumElements},
+        {"past-bound.xml", quadratic(limit / 4, 5), RVXMLLoader::ourMaximumElements},
+        {"cut-reference.xml", atPieceBoundary(bigEntity, QByteArray("&e;").repeated(5) + "</r>", 1),
+         RVXMLLoader::ourMaximumElements},
+        {"cycle.xml", "<!DOCTYPE r [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]><r>&a;</r>",
+         RVXMLLoader::ourMaximumElements},
+        {"deepest.xml", nested(RVXMLLoader::ourMaximumDepth), RVXMLLoader::ourMaximumElements},
+        {"too-deep.xml", nested(RVXMLLoader::ourMaximumDepth + 1), RVXMLLoader::ourMaximumElements},
+        {"ten.xml", elements(10), 10},
+        {"eleven.xml", elements(11), 10},
+        {"truncated.xml", "<r><a>1</a><b>", RVXMLLoader::ourMaximumElements},
+        {"empty.xml", "", RVXMLLoader::ourMaximumElements},
+        {"junk-after-piece.xml", atPieceBoundary("<r><a>", "</a></r>", 8) + "<x/>", RVXMLLoader::ourMaximumElements},
+        {"comment-after-piece.xml", atPieceBoundary("<r><a>", "</a></r>", 8) + "<!-- end -->\n",
+         RVXMLLoader::ourMaximumElements},
+        {"latin1.xml", atPieceBoundary("<r><a>", "\xfc\xdf</a><b>Gr\xc3\xbc\xc3\x9f</b></r>", 1),
+         RVXMLLoader::ourMaximumElements},
+        {"cut-character.xml", atPieceBoundary("<r><a>", "\xc3\xbc</a></r>", 1), RVXMLLoader::ourMaximumElements},
+        {"utf16.xml", utf16->fromUnicode(QStringLiteral("\uFEFF<r><a>Gr\u00FC\u00DFe</a></r>")),
+         RVXMLLoader::ourMaximumElements},
+        {"too-large.xml", "<r>" + QByteArray(RVXMLLoader::ourMaximumFileSize, ' ') + "</r>",
+         RVXMLLoader::ourMaximumElements},
+    };
+    for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         const QString path = myTree.write(QString::fromLatin1(row.name), row.content);
-        RVTestChild child;
-        child.start({{QString::fromLatin1(hostileFileVariable), path}});
-        const QStringList report = child.waitForReport().split(QLatin1Char(' '));
-        child.waitForFinished();
-        ASSERT_EQ(report.size(), 3) << report.join(QLatin1Char(' ')).toStdString()
-                                    << child.standardError().right(2000).constData();
-        EXPECT_EQ(report.at(0), QStringLiteral("0"));
-        EXPECT_LT(report.at(1).toInt(), 1000);
-        EXPECT_LT(report.at(2).toInt(), 100);
-        EXPECT_THAT(child.standardError().constData(), ::testing::HasSubstr(row.reason));
-        EXPECT_THAT(child.standardError().constData(), ::testing::HasSubstr(row.name));
+        RVMessageCapture wholeCapture;
+        const QStringList whole = loaded(path, row.maximumElements);
+        const int wholeMessages = wholeCapture.messages().size();
+        RVMessageCapture streamCapture;
+        EXPECT_EQ(streamed(path, row.maximumElements), whole);
+        EXPECT_EQ(streamCapture.messages().size(), wholeMessages);
     }
+    EXPECT_EQ(streamed(myTree.path(QStringLiteral("missing.xml"))), QStringList {QStringLiteral("refused")});
+
+    // Mangled documents of more than one piece, with entities, comments and CDATA.
+    QByteArray records = "<!DOCTYPE r [<!ENTITY n \"name\">]><r>";
+    for (int i = 0; i < 2000; ++i)
+        records += "<p i=\"" + QByteArray::number(i) + "\"><k>&n;" + QByteArray::number(i) +
+            "</k><!-- x --><s><![CDATA[a<b]]> &amp; \xc3\xa4</s></p>\n";
+    records += "</r>";
+    ASSERT_GT(records.size(), 64 * 1024);
+    for (quint32 seed = 1; seed <= 150; ++seed) {
+        const QString path = myTree.write(QStringLiteral("mangled.xml"), rvMangled(records, seed));
+        RVMessageCapture capture;
+        EXPECT_EQ(streamed(path), loaded(path)) << seed;
+    }
+}
+
+// Read one record at a time, a file far larger than its records takes little more memory
+// than a record: its DOM would take many times the file.
+TEST_F(RVXMLLoaderTest, StreamKeepsLittleOfTheFileInMemory)
+{
+    if (RVTestChild::isChild()) {
+        const QString path = qEnvironmentVariable(hostileFileVariable);
+        runAndReport([&] {
+            RVXMLLoader::Stream stream {QFileInfo(path)};
+            int records = 0;
+            if (stream.readNextStartElement() && stream.readNextStartElement()) {
+                while (stream.readNextStartElement())
+                    records += stream.readElement().firstChildElement().isNull() ? 0 : 1;
+            }
+            return stream.finish() && records == 100000;
+        });
+    }
+    const QByteArray record = "<dict><key>Caption</key><string>A long caption of a photo</string><key>Path</key>"
+                              "<string>/Users/someone/Pictures/Library/Masters/2020/IMG_0001.JPG</string></dict>\n";
+    const QString path =
+        myTree.write(QStringLiteral("records.xml"), "<plist><array>" + record.repeated(100000) + "</array></plist>");
+    const qint64 fileMiB = QFileInfo(path).size() / (1024 * 1024);
+    ASSERT_GT(fileMiB, 10);
+    RVTestChild child;
+    // The sanitizer keeps freed blocks in quarantine; the few records alive at once are what counts.
+    child.start({{QString::fromLatin1(hostileFileVariable), path},
+                 {QStringLiteral("ASAN_OPTIONS"),
+                  qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":quarantine_size_mb=1")}});
+    const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+    child.waitForFinished();
+    ASSERT_EQ(report.size(), 3) << child.standardError().right(2000).constData();
+    EXPECT_EQ(report.at(0), QStringLiteral("1"));
+    EXPECT_LT(report.at(2).toInt(), fileMiB);
 }
 
 TEST_F(RVXMLLoaderTest, BoundsLetOrdinaryDocumentsThrough)
@@ -250,4 +400,33 @@ TEST_F(RVXMLLoaderTest, ParseTakesBytesInTheirDeclaredEncodingAndChecksWithoutAD
     EXPECT_EQ(document.documentElement().text(), QStringLiteral("Grüße"));
     ASSERT_EQ(capture.messages().size(), 1);
     EXPECT_THAT(capture.messages().first().toStdString(), ::testing::HasSubstr("the-deep-one"));
+}
+
+// Whatever the sizes, the first theLimit bytes, from a file and from a device of unknown size.
+TEST_F(RVXMLLoaderTest, ReadAtMostGivesTheFirstBytesUpToTheLimit)
+{
+    const int step = 64 * 1024;
+    for (const int size : {0, 1, 300, step - 1, step, step + 1, 3 * step + 17}) {
+        QByteArray content(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            content[i] = char('a' + i % 26);
+        const QString path = myTree.write(QStringLiteral("data.bin"), content);
+        for (const int limit : {0, 1, size - 1, size, size + 1, 2 * step}) {
+            if (limit < 0)
+                continue;
+            SCOPED_TRACE(QStringLiteral("size %1, limit %2").arg(size).arg(limit).toStdString());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(RVXMLLoader::readAtMost(&file, limit), content.left(limit));
+            QProcess cat;
+            cat.start(QStringLiteral("cat"), {path});
+            ASSERT_TRUE(cat.waitForStarted());
+            cat.closeWriteChannel();
+            QByteArray piped;
+            while (piped.size() < limit && cat.waitForReadyRead(10000))
+                piped += RVXMLLoader::readAtMost(&cat, limit - piped.size());
+            EXPECT_EQ(piped, content.left(limit));
+            cat.waitForFinished();
+        }
+    }
 }

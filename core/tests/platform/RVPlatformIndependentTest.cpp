@@ -161,6 +161,30 @@ TEST_F(RVPlatformIndependentTest, FilesInDirectory)
     EXPECT_TRUE(myPlatform.subDirs(QDir(tree.path(QStringLiteral("missing-folder")))).isEmpty());
 }
 
+// Endings are matched without QDirIterator's patterns: the files found must be those QDir's
+// own matching of the same filters finds, case and all.
+TEST_F(RVPlatformIndependentTest, NameFiltersMatchAsQDirMatchesThem)
+{
+    RVTestTree tree;
+    for (const QString &name :
+         {QStringLiteral("a.jpg"), QStringLiteral("B.JPG"), QStringLiteral("c.Jpg"), QStringLiteral("d.png"),
+          QStringLiteral("e.tar.gz"), QStringLiteral("f.gz"), QStringLiteral("jpg"), QStringLiteral("x.jpgx"),
+          QStringLiteral("g.txt"), QStringLiteral("h.\u017Fvg"), QStringLiteral("ab.jpg")})
+        tree.write(name, "x");
+    const QDir dir(tree.path());
+    const QList<QStringList> filterLists = {{"*.jpg"},    {"*.JPG", "*.png"}, {"*"},     {"a*.jpg"}, {"*.jpg", "?.txt"},
+                                            {"*.tar.gz"}, {"*.jpg", "*.JPG"}, {"*.svg"}, {"*jpg"},   {"*.[jp][pn]g"},
+                                            {""},         {"*.jpg", ""}};
+    for (const QStringList &filters : filterLists) {
+        QStringList expected;
+        for (const QString &name : dir.entryList(filters, QDir::Files))
+            expected.append(name);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(myPlatform.getFilesInDirectory(dir, filters, false, true), expected)
+            << filters.join(' ').toStdString();
+    }
+}
+
 TEST_F(RVPlatformIndependentTest, SystemDescriptionIsCutTo127Characters)
 {
     const QString screens = myPlatform.screenResolutions(false);

@@ -3,6 +3,8 @@
 #include "foto/sources/RVExternalFotoImplDataIPhoto.h"
 #include "foto/tests/sources/RVIPhotoLibraryFixture.h"
 #include "testsupport/RVFuzzMutation.h"
+#include "testsupport/RVResidentMemory.h"
+#include "testsupport/RVTestChild.h"
 
 #include <QFile>
 
@@ -213,4 +215,89 @@ TEST_F(RVIPhotoDatabaseParserTest, BrokenFilesGiveFewerRecords)
         EXPECT_LE(parser.fotos().count(), 1) << seed;
         EXPECT_LE(parser.albums().size() + parser.persons().size(), 3) << seed;
     }
+}
+
+// A library of many pieces of the file, each photo with faces and listed by an album, reads
+// as a whole DOM would: every photo, albums in their order, faces in theirs. A key whose value
+// is a key reads that key's empty content, and the key after it still counts.
+TEST_F(RVIPhotoDatabaseParserTest, ALargeLibraryReadsRecordByRecord)
+{
+    const int count = 400;
+    QString photos;
+    QStringList keys;
+    for (int i = 0; i < count; ++i) {
+        const QString number = QString::number(i);
+        keys.prepend(number);
+        photos += key(number,
+                      photo(myImage, myThumb, number,
+                            {face(QString::number(i % 3), "{{0.25, 0.5}, {0.25, 0.25}}"),
+                             face(QString::number((i + 1) % 3), "{{0.1, 0.2}, {0.3, 0.4}}")}));
+    }
+    const QString regular = "Regular";
+    QByteArray content = plist(array({album("all", "Alle", keys, &regular)}), dict(photos),
+                               dict(key("0", person("Anna")) + key("1", person("Bert"))));
+    // "List of Faces" followed by a key: the persons are read from that key, which has none.
+    content.replace("<key>List of Faces</key>", "<key>List of Faces</key><key>Ignored</key>");
+    ASSERT_GT(content.size(), 3 * 64 * 1024);
+    const RVIPhotoDatabaseParser parser = parsed(content);
+
+    EXPECT_EQ(parser.fotos().count(), count);
+    RVExternalIdList expected;
+    for (const QString &number : qAsConst(keys))
+        expected.append(fotoId(number));
+    EXPECT_EQ(parser.albums().findAlbum(albumId("all")).kids(), expected);
+    const RVExternalFoto last = parser.fotos().find(fotoId(QString::number(count - 1)));
+    EXPECT_EQ(last.allPersonsOnThisFoto(), RVExternalIdList({faceId("0"), faceId("1")}));
+    EXPECT_EQ(last.pictureTaken(), RVIPhotoDatabaseParser::iPhotoEpoch().addSecs(count - 1));
+    EXPECT_EQ(parser.persons().size(), 0);
+
+    // The same file read whole for its persons: they are there once the key is gone.
+    content.replace("<key>Ignored</key>", "");
+    const RVExternalAlbumPool persons = parsed(content).persons();
+    EXPECT_EQ(persons.size(), 2);
+    int withAnna = 0;
+    for (int i = 0; i < count; ++i)
+        withAnna += i % 3 == 0 || (i + 1) % 3 == 0 ? 1 : 0;
+    EXPECT_EQ(persons.findAlbum(faceId("0")).kids().size(), withAnna);
+}
+
+// Reading a library takes a few times its file at most, not the many times its DOM would.
+TEST_F(RVIPhotoDatabaseParserTest, ReadingALibraryTakesLittleMoreThanItsFile)
+{
+    const QString path = myTree.path("AlbumData.xml");
+    if (RVTestChild::isChild()) {
+        const bool peakReset = RVResidentMemory::resetPeak();
+        const qint64 before = RVResidentMemory::statusKiB("VmRSS");
+        RVIPhotoDatabaseParser parser(service());
+        parser.parse(QFileInfo(qEnvironmentVariable("RV_IPHOTO_LIBRARY")));
+        const qint64 peak = peakReset ? RVResidentMemory::statusKiB("VmHWM") : RVResidentMemory::statusKiB("VmRSS");
+        RVTestChild::report(QStringLiteral("%1 %2").arg(parser.albums().size()).arg((peak - before) / 1024));
+        return;
+    }
+    // Photos whose files are gone: the records are not kept, what is measured is the reading.
+    QString photos;
+    QStringList keys;
+    for (int i = 0; i < 20000; ++i) {
+        keys.append(QString::number(i));
+        photos += key(QString::number(i),
+                      photo(myTree.path(QStringLiteral("Masters/2020/03/14/20200314-101010/IMG_%1.JPG").arg(i)),
+                            myTree.path(QStringLiteral("Thumbnails/2020/03/14/20200314-101010/IMG_%1.jpg").arg(i)),
+                            QString::number(i), {face("1", "{{0.25, 0.5}, {0.25, 0.25}}")}));
+    }
+    const QString regular = "Regular";
+    const QString written =
+        myTree.write("AlbumData.xml", plist(array({album("all", "Alle", keys, &regular)}), dict(photos), dict("")));
+    ASSERT_EQ(written, path);
+    const qint64 fileMiB = QFileInfo(path).size() / (1024 * 1024);
+    ASSERT_GE(fileMiB, 8);
+    RVTestChild child;
+    // The sanitizer keeps freed blocks in quarantine; the records alive at once are what counts.
+    child.start({{QStringLiteral("RV_IPHOTO_LIBRARY"), path},
+                 {QStringLiteral("ASAN_OPTIONS"),
+                  qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":quarantine_size_mb=1")}});
+    const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+    child.waitForFinished();
+    ASSERT_EQ(report.size(), 2) << child.standardError().right(2000).constData();
+    EXPECT_EQ(report.at(0), QStringLiteral("1"));
+    EXPECT_LE(report.at(1).toInt(), 4 * fileMiB);
 }
