@@ -45,6 +45,16 @@ void VDImageLoadingQueue::requestLoadImage(const VDPhoto *thePhoto, const QSize 
         start(QThread::LowestPriority);
 }
 
+bool VDImageLoadingQueue::renewRequest(const VDPhoto *thePhoto, const QSize &theSize)
+{
+    const Request request(thePhoto, theSize);
+    std::lock_guard<std::mutex> lock(myMutex);
+    const int pending = myRequests.indexOf(request);
+    if (pending > 0)
+        myRequests.move(pending, 0);
+    return pending >= 0 || myInProgress.contains(request);
+}
+
 void VDImageLoadingQueue::discardAllRequests()
 {
     std::lock_guard<std::mutex> lock(myMutex);
