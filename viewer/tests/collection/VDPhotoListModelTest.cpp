@@ -15,11 +15,11 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -169,8 +169,8 @@ TEST_F(VDPhotoListModelTest, AskingAgainWhileLoadingRenewsTheRequest)
         queue->stopWaiting();
         globalWaitForReady.notify_all();
     };
-    const std::unique_ptr<VDImageLoadingQueue, std::function<void(VDImageLoadingQueue *)>> paused(
-        queue, [&resume](VDImageLoadingQueue *) { resume(); });
+    // Later tests find the queue running, whatever this one stops at.
+    const auto resumeAtTheEnd = qScopeGuard(resume);
     queue->startWaiting();
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(model.data(model.index(0), Qt::DecorationRole).userType(), int(QMetaType::QPixmap));
@@ -372,7 +372,7 @@ TEST_F(VDPhotoListModelLoadingTest, GridShowsEveryThumbnailAfterOneRequest)
 
     // Each photo is asked for and loaded once: the view repaints the bounding box of the
     // rows changed since its last paint, and a row still loading that it touches renews its
-    // request (up to 1.9 requests a photo were seen when each repaint asked anew).
+    // request.
     EXPECT_EQ(resets.size(), 0);
     for (const VDPhoto *photo : shown) {
         SCOPED_TRACE(nameOf(photo).toStdString());

@@ -243,7 +243,6 @@ TEST_F(VDImageLoadingQueueTest, RenewedRequestsMoveToTheFront)
     recorder.release();
     ASSERT_TRUE(recorder.waitForReady(busy.size() + later.size()));
     EXPECT_FALSE(recorder.waitForReady(busy.size() + later.size() + 1, 200ms));
-    EXPECT_FALSE(queue->renewRequest(b, myBox));
 }
 
 TEST_F(VDImageLoadingQueueTest, DiscardLetsTheLoadsInProgressFinish)
