@@ -183,7 +183,7 @@ void thumbnailGrid(const QString &theProgram)
                 figures.at(3).toInt(), VDPixelMap::intToStandardSize(ourGridLevel).width(),
                 VDPixelMap::intToStandardSize(ourGridLevel).height(), VDImageLoadingQueue::workerCount(),
                 figures.at(0).toLongLong(), all, oneThread, all / oneThread);
-    std::printf("load requests per thumbnail %.3f (goal: near 1.0); model resets %lld, row updates %lld\n",
+    std::printf("load requests per thumbnail %.3f (goal: at most 1.05); model resets %lld, row updates %lld\n",
                 figures.at(2).toDouble() / photos, figures.at(4).toLongLong(), figures.at(5).toLongLong());
     const qint64 fullSizeKB = 4000 * 3000 * 4 / 1024;
     const qint64 used = figures.at(6).toLongLong() - empty.at(6).toLongLong();

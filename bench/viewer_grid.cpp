@@ -14,10 +14,11 @@
 // a child process with the real image loader: the time to the first thumbnails shown and to
 // a full grid (page by page to the end, every screen loaded), and the resident set, beside
 // the same figures for one pass of QImageReader at the thumbnail size over the same files in
-// another child (the reference). The goal for the peak is the pixel caches' budget plus
-// 150 MB; the grid's resident set at each stage, and as the pixel caches, the metadata
-// cache, the photos and the colour converter's lookup table are dropped in turn, shows what
-// holds the rest.
+// another child (the reference), and the load requests the grid's model made per thumbnail.
+// The goal for the full grid is 1.2 times the reader's time; for the peak the pixel caches'
+// budget plus 150 MB; for the requests 1.05 per thumbnail. The grid's resident set at each
+// stage, and as the pixel caches, the metadata cache, the photos and the colour converter's
+// lookup table are dropped in turn, shows what holds the rest.
 #include "bench/RVBenchTiming.h"
 #include "bench/VDBenchViewer.h"
 #include "imageloader/color/RVColorProfileConverter.h"
@@ -27,6 +28,7 @@
 #include "viewer/collection/VDImageCollection.h"
 #include "viewer/collection/VDPhotoList.h"
 #include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoListModel.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/photos/VDImageLoadingQueue.h"
 #include "viewer/photos/VDPhoto.h"
@@ -190,6 +192,11 @@ int browseRealPhotos(const QString &theFolder)
     VDPhotoToolConfig::instance()->setMaxImageCacheSize(CACHE_BUDGET_MEGABYTES);
     printFigure("budget_kb", VDPhotoToolConfig::instance()->maxImageCacheSizeKB());
     VDImageCollection *collection = VDImageCollection::instance();
+    qint64 requests = 0;
+    VDPhotoListModel::setLoadRequester([&requests](const VDPhoto *thePhoto, const QSize &theSize) {
+        ++requests;
+        VDImageLoadingQueue::instance()->requestLoadImage(thePhoto, theSize);
+    });
     QElapsedTimer timer;
     timer.start();
     const QList<const VDPhoto *> photos = importIntoMainSelection(theFolder);
@@ -217,6 +224,7 @@ int browseRealPhotos(const QString &theFolder)
         printFigure("caches_kb", qint64(collection->memoryInUse()));
         printFigure("largest_caches_kb", qint64(largestCaches));
         printFigure("photos", photos.size());
+        printFigure("requests", requests);
     }
     collection->clearCache();
     printFigure("caches_emptied_kb", trimmedResidentKilobytes());
@@ -299,9 +307,11 @@ void realPhotoGrid(const QString &theProgram)
                 grid.value("shown"), grid.value("first_ms"), reader.value("first_ms"),
                 double(grid.value("first_ms")) / std::max<qint64>(1, reader.value("first_ms")));
     std::printf("full grid after that (every thumbnail loaded, a full scroll): grid %.2f s, QImageReader %.2f s "
-                "(%lld read), grid / reader %.1f\n",
+                "(%lld read), grid / reader %.2f (goal: at most 1.2)\n",
                 grid.value("full_ms") / 1000.0, reader.value("full_ms") / 1000.0, reader.value("photos"),
                 double(grid.value("full_ms")) / std::max<qint64>(1, reader.value("full_ms")));
+    std::printf("load requests per thumbnail %.3f (goal: at most 1.05)\n",
+                double(grid.value("requests")) / std::max<qint64>(1, grid.value("photos")));
     std::printf("RSS at start: grid %.1f MB, QImageReader %.1f MB; at the first thumbnails: grid %.1f MB, "
                 "QImageReader %.1f MB\n",
                 megabytes(grid.value("start_kb")), megabytes(reader.value("start_kb")),

@@ -23,6 +23,10 @@ VDPhotoListModel::LoadRequester &loadRequester()
 
 void requestLoad(const VDPhoto *thePhoto, const QSize &theSize)
 {
+    // A row painted again while its image loads (a repaint of the rows around it, or a
+    // delegate asking twice) renews the waiting request instead of adding another.
+    if (VDImageLoadingQueue::instance()->renewRequest(thePhoto, theSize))
+        return;
     if (loadRequester())
         loadRequester()(thePhoto, theSize);
     else

@@ -9,11 +9,34 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 std::mutex globalWaitMutex;
 std::condition_variable globalWaitForReady;
 
+namespace {
+
+// A decode's large blocks (the photo's bytes, the decoder's scaled read) are at least this
+// big, the thumbnails it leaves in the caches smaller.
+constexpr int DECODE_BLOCK_BYTES = 512 * 1024;
+
+// malloc otherwise raises its threshold for mapping a block of its own to the largest block
+// freed so far: the decodes' blocks then stay in each loading thread's heap once freed,
+// resident beside the caches' budget.
+void mapDecodeBlocksOnTheirOwn()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, DECODE_BLOCK_BYTES);
+#endif
+}
+
+} // namespace
+
 VDImageLoadingQueue::VDImageLoadingQueue()
 {
+    mapDecodeBlocksOnTheirOwn();
     qRegisterMetaType<const VDPhoto *>("const VDPhoto*");
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &VDImageLoadingQueue::shutDown,
@@ -43,6 +66,16 @@ void VDImageLoadingQueue::requestLoadImage(const VDPhoto *thePhoto, const QSize 
     // Requests come from the GUI thread only, so the workers are started once.
     if (!isRunning())
         start(QThread::LowestPriority);
+}
+
+bool VDImageLoadingQueue::renewRequest(const VDPhoto *thePhoto, const QSize &theSize)
+{
+    const Request request(thePhoto, theSize);
+    std::lock_guard<std::mutex> lock(myMutex);
+    const int pending = myRequests.indexOf(request);
+    if (pending > 0)
+        myRequests.move(pending, 0);
+    return pending >= 0 || myInProgress.contains(request);
 }
 
 void VDImageLoadingQueue::discardAllRequests()

@@ -43,6 +43,12 @@ public:
 
     /// Drops every pending request, then waits until the loads in progress have finished.
     void restart();
+    /**
+     * Whether the same photo and size is pending or being served. A pending one moves to the
+     * front, as a new identical request would, so that a view asking again while it waits
+     * needs no further request.
+     */
+    bool renewRequest(const VDPhoto *thePhoto, const QSize &theSize);
     /// Drops every pending request and ends the workers after the loads in progress; no
     /// later request is served. The application's aboutToQuit calls it.
     void shutDown();

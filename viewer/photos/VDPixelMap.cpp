@@ -480,12 +480,15 @@ bool VDPixelMap::readFile(const QSize &theBox, Locker &theLocker, QImage &theIma
 
 void VDPixelMap::decodeFile(FileRead &theRead, const QSize &theBox) const
 {
-    if (theRead.file.isFile() && theRead.originalSize == QSize(0, 0))
-        theRead.originalSize =
-            RVImageLoader::instance()->size(RVMediaDescriptor(theRead.file, RVVideoFrameDescriptor(), 0));
     const bool fullSize = !theBox.isValid();
+    // A full-size read needs the size for its box. A thumbnail's decode reads the file's
+    // metadata from the bytes it decodes, so the size asked after it reads no file again.
+    if (fullSize)
+        readOriginalSize(theRead);
     const QSize box = fullSize ? theRead.originalSize : turnsOnItsSide(theRead.angle) ? theBox.transposed() : theBox;
     QImage image = loadImageWithExceptionHandling(theRead.file, box);
+    if (!fullSize)
+        readOriginalSize(theRead);
     if (image.isNull())
         return;
     image = adjustRotation(image, theRead.angle);
@@ -493,6 +496,13 @@ void VDPixelMap::decodeFile(FileRead &theRead, const QSize &theBox) const
     if (!fullSize && !fitsInto(image.size(), theBox))
         image = image.scaled(theBox, Qt::KeepAspectRatio, VDPhotoToolConfig::instance()->transformationMode());
     theRead.image = image;
+}
+
+void VDPixelMap::readOriginalSize(FileRead &theRead)
+{
+    if (theRead.file.isFile() && theRead.originalSize == QSize(0, 0))
+        theRead.originalSize =
+            RVImageLoader::instance()->size(RVMediaDescriptor(theRead.file, RVVideoFrameDescriptor(), 0));
 }
 
 QImage VDPixelMap::loadImageWithExceptionHandling(const QFileInfo &theFile, const QSize &theSize)

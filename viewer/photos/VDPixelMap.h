@@ -137,6 +137,8 @@ private:
     bool readFile(const QSize &theBox, Locker &theLocker, QImage &theImage);
     /// Touches no field, so it runs without the mutex.
     void decodeFile(FileRead &theRead, const QSize &theBox) const;
+    /// The file's size from its metadata, unless theRead knows it already.
+    static void readOriginalSize(FileRead &theRead);
     static QImage loadImageWithExceptionHandling(const QFileInfo &theFile, const QSize &theSize);
     static QImage decode(const QFileInfo &theFile, const QSize &theSize);
     static void emptyCollectionCaches();

@@ -15,11 +15,13 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -58,14 +60,6 @@ protected:
     }
 
     static VDPhotoList *mainList() { return VDPhotoListManager::instance()->photoList(ourMain); }
-
-    int totalRequests() const
-    {
-        int total = 0;
-        for (int count : requests)
-            total += count;
-        return total;
-    }
 
     QHash<const VDPhoto *, int> requests;
     bool forward = false;
@@ -160,6 +154,36 @@ TEST_F(VDPhotoListModelTest, DecorationIsTheCacheOrTheLoadingPicture)
     ASSERT_EQ(cached.userType(), int(QMetaType::QImage));
     EXPECT_EQ(cached.value<QImage>().size(), QSize(220, 165));
     EXPECT_TRUE(requests.isEmpty());
+}
+
+// Asked again while its load waits, a row renews that request rather than adding one; a
+// request the queue dropped is asked for anew, so the row never waits for nothing.
+TEST_F(VDPhotoListModelTest, AskingAgainWhileLoadingRenewsTheRequest)
+{
+    forward = true;
+    const QList<const VDPhoto *> shown = mainPhotos({QStringLiteral("a.jpg")});
+    VDPhotoListModel model(ourMain);
+    VDImageLoadingQueue *queue = VDImageLoadingQueue::instance();
+    const auto resume = [queue] {
+        std::lock_guard<std::mutex> lock(globalWaitMutex);
+        queue->stopWaiting();
+        globalWaitForReady.notify_all();
+    };
+    // Later tests find the queue running, whatever this one stops at.
+    const auto resumeAtTheEnd = qScopeGuard(resume);
+    queue->startWaiting();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(model.data(model.index(0), Qt::DecorationRole).userType(), int(QMetaType::QPixmap));
+    EXPECT_EQ(requests.value(shown.at(0)), 1);
+    queue->discardAllRequests();
+    model.data(model.index(0), Qt::DecorationRole);
+    EXPECT_EQ(requests.value(shown.at(0)), 2);
+
+    resume();
+    const QSize size = model.intToThumbnailSize(model.standardThumbnailSize());
+    ASSERT_TRUE(VDFakeHost::waitFor([&] { return shown.at(0)->vdPixelMap(false)->sizeIsAlreadyPresent(size); }));
+    EXPECT_EQ(model.data(model.index(0), Qt::DecorationRole).userType(), int(QMetaType::QImage));
+    EXPECT_EQ(requests.value(shown.at(0)), 2);
 }
 
 // A finished image refreshes only the rows of its photo: the view keeps its current index
@@ -346,18 +370,15 @@ TEST_F(VDPhotoListModelLoadingTest, GridShowsEveryThumbnailAfterOneRequest)
     VDFakeHost::waitFor([] { return false; }, 300);
     EXPECT_TRUE(view.grab().save(RVStagedResources::screenshotPath(QStringLiteral("VDPhotoListModelGrid.png"))));
 
-    // Each photo is loaded once. A repaint that touches a row still loading asks for it
-    // again (the queue serves such a repeat once), and the view repaints the bounding box
-    // of the rows changed since its last paint, so how often depends on how arrivals
-    // bunch up on a loaded machine (up to 1.9 requests a photo seen); a reset per arrival
-    // asks again for every row still loading, each time (about 10 a photo).
+    // Each photo is asked for and loaded once: the view repaints the bounding box of the
+    // rows changed since its last paint, and a row still loading that it touches renews its
+    // request.
     EXPECT_EQ(resets.size(), 0);
     for (const VDPhoto *photo : shown) {
         SCOPED_TRACE(nameOf(photo).toStdString());
         EXPECT_EQ(served.value(photo), 1);
-        EXPECT_GE(requests.value(photo), 1);
+        EXPECT_EQ(requests.value(photo), 1);
     }
-    EXPECT_LE(totalRequests(), 3 * shown.size());
     EXPECT_EQ(view.currentIndex(), model.index(4));
     EXPECT_TRUE(view.selectionModel()->isSelected(model.index(4)));
     EXPECT_TRUE(view.selectionModel()->isSelected(model.index(6)));

@@ -211,6 +211,40 @@ TEST_F(VDImageLoadingQueueTest, NewestFirstAndIdenticalOnce)
     EXPECT_EQ(sorted(recorder.ready()), sorted(recorder.decodes()));
 }
 
+// A renewed request moves to the front as a repeat would, without a second entry; one being
+// served counts as requested; a dropped one, or another size, is not there to renew.
+TEST_F(VDImageLoadingQueueTest, RenewedRequestsMoveToTheFront)
+{
+    LoadRecorder recorder;
+    VDImageLoadingQueue *queue = VDImageLoadingQueue::instance();
+    const QStringList busy = occupyEveryWorker(recorder);
+    const VDPhoto *served = myPhotos.front().get();
+    const VDPhoto *b = photo(QStringLiteral("b.jpg"));
+    const VDPhoto *c = photo(QStringLiteral("c.jpg"));
+    const VDPhoto *d = photo(QStringLiteral("d.jpg"));
+    for (const VDPhoto *pending : {b, c, d})
+        queue->requestLoadImage(pending, myBox);
+    EXPECT_TRUE(queue->renewRequest(b, myBox));
+    EXPECT_TRUE(queue->renewRequest(b, myBox));
+    EXPECT_TRUE(queue->renewRequest(served, myBox));
+    EXPECT_FALSE(queue->renewRequest(c, QSize(111, 84)));
+    EXPECT_FALSE(queue->renewRequest(photo(QStringLiteral("never.jpg")), myBox));
+
+    const QStringList later {"b.jpg", "d.jpg", "c.jpg"};
+    for (int i = 0; i < later.size(); ++i) {
+        recorder.allow(1);
+        ASSERT_TRUE(recorder.waitForDecodes(busy.size() + i + 1)) << i;
+    }
+    EXPECT_EQ(recorder.decodes().mid(busy.size()), later);
+
+    queue->requestLoadImage(d, QSize(111, 84));
+    queue->discardAllRequests();
+    EXPECT_FALSE(queue->renewRequest(d, QSize(111, 84)));
+    recorder.release();
+    ASSERT_TRUE(recorder.waitForReady(busy.size() + later.size()));
+    EXPECT_FALSE(recorder.waitForReady(busy.size() + later.size() + 1, 200ms));
+}
+
 TEST_F(VDImageLoadingQueueTest, DiscardLetsTheLoadsInProgressFinish)
 {
     LoadRecorder recorder;
