@@ -1,9 +1,11 @@
 // Automatic layout of 1,000 photos over a distributor of 5,000 layouts: the distributor
 // build (with and without relaxation), the layout of the photos page by page, the same run
 // over 10,000 photos, more than the metadata cache holds (goal at most 12 times the time of
-// 1,000), and the latency of findLayout with 8 concurrent callers against one.
+// 1,000 when each run reads every photo anew; beside it the 1,000 read from the cache), and
+// the latency of findLayout with 8 concurrent callers against one.
 #include "bench/RVBenchTiming.h"
 #include "foto/cache/RVFotoAccess.h"
+#include "foto/cache/RVFotoCacheManager.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
 #include "templates/areas/RVTemplateAreaDefinitionFoto.h"
 #include "templates/layout/RVLayoutDistributor.h"
@@ -110,6 +112,8 @@ struct RVBookTimes
     double run;
     double reading;
     double pages;
+    // The run with the metadata cache emptied first: every photo is read anew.
+    double coldRun;
 };
 
 RVBookTimes timeBook(RVLayoutDistributor &theDistributor, const RVFotoList &theFotos)
@@ -117,7 +121,10 @@ RVBookTimes timeBook(RVLayoutDistributor &theDistributor, const RVFotoList &theF
     const RVLayoutFotoList book(theFotos);
     return {double(bestNanoseconds(5, [&] { layOutBook(theDistributor, theFotos); })),
             double(bestNanoseconds(5, [&] { benchmark::DoNotOptimize(RVLayoutFotoList(theFotos)); })),
-            double(bestNanoseconds(5, [&] { layOutPages(theDistributor, book); }))};
+            double(bestNanoseconds(5, [&] { layOutPages(theDistributor, book); })),
+            double(bestNanoseconds(
+                5, [] { RVFotoCacheManager::instance()->fotoMetaDataCacheMonitor()->clearCache(); },
+                [&] { layOutBook(theDistributor, theFotos); }))};
 }
 
 void BM_BuildDistributor(benchmark::State &theState)
@@ -193,8 +200,11 @@ int main(int argc, char **argv)
                 relaxing / 1e6, theWarnings.load());
     std::printf("relaxing build with the waiver's messages / without: %.2f (%.2f / %.2f ms)\n",
                 relaxing / relaxingQuiet, relaxing / 1e6, relaxingQuiet / 1e6);
-    std::printf("layout of %d / %d photos in one run: %.1f (goal at most %.0f) (%.2f / %.2f ms)\n", MANY_PHOTOS, PHOTOS,
-                many.run / few.run, GROWTH_GOAL, many.run / 1e6, few.run / 1e6);
+    std::printf("layout of %d / %d photos in one run, each reading every photo anew: %.1f (goal at most %.0f) (%.2f / "
+                "%.2f ms)\n",
+                MANY_PHOTOS, PHOTOS, many.coldRun / few.coldRun, GROWTH_GOAL, many.coldRun / 1e6, few.coldRun / 1e6);
+    std::printf("layout of %d / %d photos in one run, the %d from the metadata cache: %.1f (%.2f / %.2f ms)\n",
+                MANY_PHOTOS, PHOTOS, PHOTOS, many.run / few.run, many.run / 1e6, few.run / 1e6);
     std::printf(
         "  its reading of the photos, one metadata read each (the %d not in the metadata cache load): %.1f (%.2f "
         "/ %.2f ms); its pages: %.1f (%.2f / %.2f ms)\n",
