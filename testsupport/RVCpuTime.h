@@ -54,18 +54,19 @@ inline qint64 rvProcessCpuMilliseconds(qint64 thePid = 0)
 template <typename WaitFor, typename Cpu>
 bool rvWaitWhileComputing(int theMilliseconds, WaitFor theWaitFor, Cpu theCpu)
 {
-    const int look = 5000;
+    // The last look of the time tells whether the process still computes.
+    const int look = qMin(5000, theMilliseconds);
     const qint64 idleBelow = look / 100;
-    int waited = qMax(0, theMilliseconds - look);
+    int waited = theMilliseconds - look;
     if (theWaitFor(waited))
         return true;
-    for (qint64 before = theCpu(); before >= 0 && waited < 4 * theMilliseconds; waited += look) {
+    for (qint64 before = theCpu();;) {
         if (theWaitFor(look))
             return true;
+        waited += look;
         const qint64 cpu = theCpu();
-        if (waited + look >= theMilliseconds && (cpu < 0 || cpu - before < idleBelow))
+        if (before < 0 || cpu < 0 || cpu - before < idleBelow || waited >= 4 * theMilliseconds)
             return false;
         before = cpu;
     }
-    return false;
 }

@@ -100,6 +100,11 @@ void RVTestChild::applyMemoryLimit()
 #endif
 }
 
+void RVTestChild::keepQuarantineSmall()
+{
+    mySmallQuarantine = true;
+}
+
 void RVTestChild::start(const QHash<QString, QString> &theEnvironment)
 {
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -113,21 +118,22 @@ void RVTestChild::start(const QHash<QString, QString> &theEnvironment)
     environment.insert(QString::fromLatin1(ourChildVariable), QStringLiteral("1"));
     if (mySharesFolders)
         environment.insert(QString::fromLatin1(ourSharedVariable), QStringLiteral("1"));
+    const auto addOption = [&environment](const QString &theVariable, const QString &theOption) {
+        const QString previous = environment.value(theVariable);
+        environment.insert(theVariable, (previous.isEmpty() ? QString() : previous + QLatin1Char(':')) + theOption);
+    };
     if (myMemoryLimitMiB > 0) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #if defined(__SANITIZE_ADDRESS__)
-        const QString options = QStringLiteral("ASAN_OPTIONS");
-#else
-        const QString options = QStringLiteral("TSAN_OPTIONS");
-#endif
-        const QString previous = environment.value(options);
-        environment.insert(options,
-                           (previous.isEmpty() ? QString() : previous + QLatin1Char(':')) +
-                               QStringLiteral("hard_rss_limit_mb=%1").arg(myMemoryLimitMiB));
+        addOption(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("hard_rss_limit_mb=%1").arg(myMemoryLimitMiB));
+#elif defined(__SANITIZE_THREAD__)
+        addOption(QStringLiteral("TSAN_OPTIONS"), QStringLiteral("hard_rss_limit_mb=%1").arg(myMemoryLimitMiB));
 #else
         environment.insert(QString::fromLatin1(ourMemoryLimitVariable), QString::number(myMemoryLimitMiB));
 #endif
     }
+    if (mySmallQuarantine)
+        addOption(QStringLiteral("ASAN_OPTIONS"),
+                  QStringLiteral("quarantine_size_mb=1:thread_local_quarantine_size_kb=256"));
     environment.insert(QString::fromLatin1(ourSandboxVariable), RVTestEnvironment::sandboxPath());
     myProcess.setProcessEnvironment(environment);
     myProcess.start(myProgram.isEmpty() ? QCoreApplication::applicationFilePath() : myProgram,

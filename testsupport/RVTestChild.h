@@ -61,6 +61,9 @@ public:
     void setMemoryLimit(int theMiB);
     /// In the child: applies the parent's setMemoryLimit where the sanitizers do not (the test main asks).
     static void applyMemoryLimit();
+    /// AddressSanitizer keeps freed blocks in quarantine, where they count as resident; with
+    /// this the child keeps few, so that its resident memory shows what the work holds.
+    void keepQuarantineSmall();
 
     /// Starts the child with theEnvironment added to this process's own; a null value
     /// removes the variable.
@@ -96,6 +99,7 @@ private:
     QString myProgram;
     bool mySharesFolders = false;
     int myMemoryLimitMiB = 0;
+    bool mySmallQuarantine = false;
     QByteArray myOutput;
     QByteArray myErrors;
     int myReportPosition = 0;

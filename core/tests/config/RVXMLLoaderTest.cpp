@@ -255,10 +255,9 @@ TEST_F(RVXMLLoaderTest, StreamKeepsLittleOfTheFileInMemory)
     const qint64 fileMiB = QFileInfo(path).size() / (1024 * 1024);
     ASSERT_GT(fileMiB, 10);
     RVTestChild child;
-    // The sanitizer keeps freed blocks in quarantine; the few records alive at once are what counts.
-    child.start({{QString::fromLatin1(hostileFileVariable), path},
-                 {QStringLiteral("ASAN_OPTIONS"),
-                  qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":quarantine_size_mb=1")}});
+    // The few records alive at once are what counts.
+    child.keepQuarantineSmall();
+    child.start({{QString::fromLatin1(hostileFileVariable), path}});
     const QStringList report = child.waitForReport().split(QLatin1Char(' '));
     child.waitForFinished();
     ASSERT_EQ(report.size(), 3) << child.standardError().right(2000).constData();

@@ -291,10 +291,9 @@ TEST_F(RVIPhotoDatabaseParserTest, ReadingALibraryTakesLittleMoreThanItsFile)
     const qint64 fileMiB = QFileInfo(path).size() / (1024 * 1024);
     ASSERT_GE(fileMiB, 8);
     RVTestChild child;
-    // The sanitizer keeps freed blocks in quarantine; the records alive at once are what counts.
-    child.start({{QStringLiteral("RV_IPHOTO_LIBRARY"), path},
-                 {QStringLiteral("ASAN_OPTIONS"),
-                  qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":quarantine_size_mb=1")}});
+    // The records alive at once are what counts.
+    child.keepQuarantineSmall();
+    child.start({{QStringLiteral("RV_IPHOTO_LIBRARY"), path}});
     const QStringList report = child.waitForReport().split(QLatin1Char(' '));
     child.waitForFinished();
     ASSERT_EQ(report.size(), 2) << child.standardError().right(2000).constData();

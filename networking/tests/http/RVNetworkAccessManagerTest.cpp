@@ -246,10 +246,8 @@ TEST(RVNetworkAccessManagerTest, aFastSenderIsCutAtTheCapOnEveryPath)
         SCOPED_TRACE(way.name);
         RVTestChild child;
         child.setMemoryLimit(2048);
-        // The sanitizer's quarantine of freed blocks would otherwise count as resident.
-        child.start({{wayVariable, QString::fromLatin1(way.name)},
-                     {QStringLiteral("ASAN_OPTIONS"),
-                      QString::fromLocal8Bit(qgetenv("ASAN_OPTIONS")) + QStringLiteral(":quarantine_size_mb=8")}});
+        child.keepQuarantineSmall();
+        child.start({{wayVariable, QString::fromLatin1(way.name)}});
         const QStringList report = child.waitForReport().split(QLatin1Char(' '));
         EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).constData();
         ASSERT_EQ(report.size(), 3) << child.standardError().right(3000).constData();

@@ -626,12 +626,9 @@ TEST_F(RVBulkUploadMemoryTest, largeFilesGoOutStreamedWithTheirDigests)
     }
     RVTestChild child;
     child.setMemoryLimit(1024);
-    // Freed blocks stay resident in AddressSanitizer's quarantine; a small one keeps the
-    // measure to what the upload holds.
-    const QString options = qEnvironmentVariable("ASAN_OPTIONS");
-    child.start({{QStringLiteral("ASAN_OPTIONS"),
-                  (options.isEmpty() ? QString() : options + QLatin1Char(':')) +
-                      QStringLiteral("quarantine_size_mb=8:thread_local_quarantine_size_kb=256")}});
+    // What the upload holds, not the freed blocks the sanitizer keeps.
+    child.keepQuarantineSmall();
+    child.start();
     // The child writes nothing while 3 GiB go, the longer on a loaded machine.
     const QStringList report = child.waitForReport(240000).split(QLatin1Char(' '));
     EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).toStdString();
