@@ -2,6 +2,7 @@
 #include "modelbase/jigs/RVJigStatusRepository.h"
 #include "modelbase/tests/jigs/RVFakeJig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <atomic>
@@ -36,10 +37,16 @@ TEST(RVJigStatusRepositoryConcurrency, ReadersWhileTheStatusChanges)
             }
         });
     for (int round = 0; round < 20; ++round) {
+        // Each round begins once the readers have moved on, so that reads fall between the
+        // changes however the threads are scheduled.
+        for (const int before = reads; reads == before;)
+            std::this_thread::yield();
         for (int i = 0; i < jigs.size(); i += 2)
             repository->setStatus(jigs.at(i), round % 2 ? JIG_STATUS_FAVOURITE : JIG_STATUS_NONE);
         repository->setStatus(jigs.at(round % jigs.size()), JIG_STATUS_RECYCLE_BIN);
         repository->clearRecycleBin({});
+        // The round's save, while the readers read.
+        QCoreApplication::sendPostedEvents();
     }
     stop = true;
     for (std::thread &reader : readers)
