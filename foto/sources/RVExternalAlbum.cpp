@@ -3,6 +3,9 @@
 #include <QSet>
 #include <QSharedData>
 
+#include <algorithm>
+#include <vector>
+
 class RVExternalAlbumImpl : public QSharedData
 {
 public:
@@ -124,10 +127,41 @@ void RVExternalAlbum::addKid(const RVExternalId &theId)
         d->myKids.append(theId);
 }
 
+void RVExternalAlbum::addKids(const RVExternalIdList &theIds)
+{
+    // Equal ids hash alike: only an id whose hash is there twice needs comparing. A check
+    // against the whole list per id would be quadratic in an album's size.
+    std::vector<uint> hashes;
+    hashes.reserve(size_t(d->myKids.size()) + size_t(theIds.size()));
+    for (const RVExternalId &id : qAsConst(d->myKids))
+        hashes.push_back(id.hash());
+    for (const RVExternalId &id : theIds)
+        hashes.push_back(id.hash());
+    std::sort(hashes.begin(), hashes.end());
+    if (std::adjacent_find(hashes.cbegin(), hashes.cend()) == hashes.cend()) {
+        if (d->myKids.isEmpty())
+            d->myKids = theIds; // shared, not copied
+        else
+            d->myKids.append(theIds);
+        return;
+    }
+    const auto repeated = [&hashes](uint theHash) {
+        const auto first = std::lower_bound(hashes.cbegin(), hashes.cend(), theHash);
+        return first + 1 != hashes.cend() && first[1] == theHash;
+    };
+    for (const RVExternalId &id : theIds) {
+        if (!repeated(id.hash()) || !d->myKids.contains(id))
+            d->myKids.append(id);
+    }
+}
+
 void RVExternalAlbum::addKids(const QList<RVExternalAlbum> &theAlbums)
 {
+    RVExternalIdList ids;
+    ids.reserve(theAlbums.size());
     for (const RVExternalAlbum &album : theAlbums)
-        addKid(album.id());
+        ids.append(album.id());
+    addKids(ids);
 }
 
 void RVExternalAlbum::setFotos(const RVExternalIdList &theIds)

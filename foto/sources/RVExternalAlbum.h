@@ -51,6 +51,8 @@ public:
 
     /// Appends the id unless the list holds it.
     void addKid(const RVExternalId &theId);
+    /// Appends each id, in order, that the list does not hold yet, as addKid does one by one.
+    void addKids(const RVExternalIdList &theIds);
     void addKids(const QList<RVExternalAlbum> &theAlbums);
     void setFotos(const RVExternalIdList &theIds);
     void setParentAlbum(const RVExternalId &theId);

@@ -54,8 +54,9 @@ void RVExternalAlbumPool::addFoto(const RVExternalId &theAlbum, const RVExternal
 
 void RVExternalAlbumPool::addFotos(const RVExternalId &theAlbum, const RVExternalIdList &theIds)
 {
-    for (const RVExternalId &id : theIds)
-        addFoto(theAlbum, id);
+    const auto found = myAlbums.find(theAlbum);
+    if (found != myAlbums.end())
+        found->addKids(theIds);
 }
 
 void RVExternalAlbumPool::clear()

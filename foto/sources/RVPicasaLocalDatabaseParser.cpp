@@ -6,17 +6,16 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
+#include <QVector>
 
 #include <algorithm>
 
 namespace {
-const QRegularExpression ALBUM_HEADER(QStringLiteral("(\\[\\.album:(?:[^\\]])*\\])"));
-const QRegularExpression SECTION_HEADER(QStringLiteral("\\[(?:[^\\]])*\\]"));
-const QRegularExpression NAME_LINE(QStringLiteral("(name=)(([^\\n])*)"));
-const QRegularExpression TOKEN_LINE(QStringLiteral("(token=)(([^\\n])*)"));
-const QRegularExpression ALBUMS_LINE(QStringLiteral("albums=[^\\n]*"));
-const QString ALBUMS_KEY = QStringLiteral("albums=");
+const QLatin1String ALBUM_HEADER("[.album:");
+const QLatin1String SECTION_HEADER("[");
+const QLatin1String NAME_KEY("name=");
+const QLatin1String TOKEN_KEY("token=");
+const QLatin1String ALBUMS_KEY("albums=");
 const QChar SLASH = QLatin1Char('/');
 // One line of the watched-folders file is a path.
 constexpr qint64 MAXIMUM_LINE_LENGTH = 64 * 1024;
@@ -33,11 +32,6 @@ QString asFolder(const QString &thePath)
     return clean.endsWith(SLASH) ? clean : clean + SLASH;
 }
 
-QString secondCapture(const QRegularExpression &thePattern, const QString &theText)
-{
-    return thePattern.match(theText).captured(2).trimmed();
-}
-
 // A section name becomes a path in its folder: nothing that leaves it.
 bool isFileName(const QString &theName)
 {
@@ -52,9 +46,64 @@ QStringList imageFilters()
     return filters.isEmpty() ? QStringList {QString()} : filters;
 }
 
-QStringList piecesBetweenAlbumHeaders(const QString &theContent)
+// A header of an ini file: from theOpening ("[" or "[.album:") to the next "]", line breaks
+// included. The first one at or after theFrom, as its start and its end past the "]".
+struct Header
 {
-    return theContent.split(ALBUM_HEADER, Qt::SkipEmptyParts);
+    qsizetype myStart = -1;
+    qsizetype myEnd = -1;
+
+    bool isValid() const { return myStart >= 0; }
+};
+
+Header findHeader(QStringView theText, QLatin1String theOpening, qsizetype theFrom)
+{
+    const qsizetype start = theText.indexOf(theOpening, theFrom);
+    const qsizetype close = start < 0 ? -1 : theText.indexOf(QLatin1Char(']'), start + theOpening.size());
+    return close < 0 ? Header() : Header {start, close + 1};
+}
+
+// The text between the album headers, empty pieces left out; none without an album header.
+QVector<QStringView> piecesBetweenAlbumHeaders(QStringView theContent)
+{
+    QVector<QStringView> pieces;
+    Header header = findHeader(theContent, ALBUM_HEADER, 0);
+    if (!header.isValid())
+        return pieces;
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = header.isValid() ? header.myStart : theContent.size();
+        if (end > start)
+            pieces.append(theContent.mid(start, end - start));
+        if (!header.isValid())
+            return pieces;
+        start = header.myEnd;
+        header = findHeader(theContent, ALBUM_HEADER, start);
+    }
+}
+
+// From the first theKey in the text, wherever it stands in its line, to the end of that line.
+QStringView lineFrom(QStringView theText, QLatin1String theKey)
+{
+    const qsizetype start = theText.indexOf(theKey);
+    if (start < 0)
+        return QStringView();
+    const qsizetype end = theText.indexOf(QLatin1Char('\n'), start);
+    return theText.mid(start, end < 0 ? -1 : end - start);
+}
+
+QString valueOf(QStringView theText, QLatin1String theKey)
+{
+    return lineFrom(theText, theKey).mid(theKey.size()).trimmed().toString();
+}
+
+// The album tokens an image section lists; they keep their spaces.
+QStringList albumTokens(QStringView theSection)
+{
+    const QStringView line = lineFrom(theSection, ALBUMS_KEY);
+    if (line.isEmpty())
+        return QStringList();
+    return line.trimmed().toString().remove(ALBUMS_KEY).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 } // namespace
 
@@ -79,6 +128,10 @@ void RVPicasaLocalDatabaseParser::parse(const QFileInfo &theWatchedFolders)
         collectAlbumNames(content.second);
     for (const auto &content : qAsConst(contents))
         parseAlbums(content.second, content.first);
+    for (auto album = myAlbumFotos.cbegin(); album != myAlbumFotos.cend(); ++album)
+        myAlbums.addFotos(album.key(), album.value());
+    myAlbumFotos.clear();
+    myListedImages.clear();
 }
 
 QStringList RVPicasaLocalDatabaseParser::foldersToWatch(const QFileInfo &theFile)
@@ -115,14 +168,13 @@ QStringList RVPicasaLocalDatabaseParser::subfoldersToWatch(const QStringList &th
 {
     QStringList result;
     for (const QString &folder : theFolders) {
-        RVExternalAlbum noParent;
-        result.append(createSubtree(folder, QDir(folder).canonicalPath(), noParent));
+        result.append(createSubtree(folder, QDir(folder).canonicalPath(), RVExternalAlbum()));
     }
     return result;
 }
 
 QStringList RVPicasaLocalDatabaseParser::createSubtree(const QString &theFolder, const QString &theCanonicalPath,
-                                                       RVExternalAlbum &theParent)
+                                                       const RVExternalAlbum &theParent)
 {
     QStringList result;
     // Links to folders are followed; a folder reached again (a loop) is not walked again.
@@ -130,7 +182,8 @@ QStringList RVPicasaLocalDatabaseParser::createSubtree(const QString &theFolder,
         return result;
     myWalkedFolders.insert(theCanonicalPath);
     const QDir dir(theFolder);
-    RVExternalAlbum album = createAlbum(dir.absolutePath(), dir.dirName(), theParent, RVExternalAlbumType::Folder);
+    const RVExternalAlbum album =
+        createAlbum(dir.absolutePath(), dir.dirName(), theParent, RVExternalAlbumType::Folder);
     // One listing gives both the subfolders and the images: each folder is read once.
     QList<QFileInfo> subfolders;
     QStringList images;
@@ -161,9 +214,19 @@ QStringList RVPicasaLocalDatabaseParser::createSubtree(const QString &theFolder,
 void RVPicasaLocalDatabaseParser::addFotosInDirectory(const QDir &theDir, const RVExternalId &theAlbum,
                                                       const QStringList &theImages)
 {
+    if (theImages.isEmpty())
+        return;
     const QString folder = asFolder(theDir.absolutePath());
-    for (const QString &image : theImages)
-        myAlbums.addFoto(theAlbum, addFoto(folder, image));
+    ListedImages &listed = myListedImages[folder];
+    listed.myNames = theImages;
+    listed.myIds.reserve(theImages.size());
+    // A folder is walked once: its images have no records yet.
+    for (const QString &image : theImages) {
+        const QString path = folder + image;
+        listed.myIds.append(buildFotoId(path));
+        makeFoto(listed.myIds.constLast(), path, image);
+    }
+    myAlbums.addFotos(theAlbum, listed.myIds);
 }
 
 QString RVPicasaLocalDatabaseParser::getPicasaIniFile(const QString &theFolder) const
@@ -174,75 +237,60 @@ QString RVPicasaLocalDatabaseParser::getPicasaIniFile(const QString &theFolder) 
 QString RVPicasaLocalDatabaseParser::getPicasaIniFileContent(const QString &theFolder) const
 {
     QFile file(getPicasaIniFile(theFolder));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QString();
     return untilNul(RVXMLLoader::readAtMost(&file, ourMaximumIniFileSize));
 }
 
-void RVPicasaLocalDatabaseParser::collectAlbumNames(const QString &theContent)
+void RVPicasaLocalDatabaseParser::collectAlbumNames(QStringView theContent)
 {
-    if (!ALBUM_HEADER.match(theContent).hasMatch())
-        return;
-    for (const QString &piece : piecesBetweenAlbumHeaders(theContent)) {
+    for (const QStringView piece : piecesBetweenAlbumHeaders(theContent)) {
         // The album section itself: up to the first image section of the piece.
-        const QString section = piece.left(SECTION_HEADER.match(piece).capturedStart());
-        const QString name = getAlbumName(section);
-        const QString token = getAlbumToken(section);
+        const Header image = findHeader(piece, SECTION_HEADER, 0);
+        const QStringView section = image.isValid() ? piece.left(image.myStart) : piece;
+        const QString name = valueOf(section, NAME_KEY);
+        const QString token = valueOf(section, TOKEN_KEY);
         if (!name.isEmpty() && !token.isEmpty() && !myAlbumNames.contains(token))
             myAlbumNames.insert(token, name);
     }
 }
 
-void RVPicasaLocalDatabaseParser::parseAlbums(const QString &theContent, const QString &theFolder)
+void RVPicasaLocalDatabaseParser::parseAlbums(QStringView theContent, const QString &theFolder)
 {
-    if (!ALBUM_HEADER.match(theContent).hasMatch())
+    const QVector<QStringView> pieces = piecesBetweenAlbumHeaders(theContent);
+    if (pieces.isEmpty())
         return;
-    for (const QString &piece : piecesBetweenAlbumHeaders(theContent))
-        parseAlbum(piece, theFolder);
+    const ListedImages listed = myListedImages.take(theFolder);
+    for (const QStringView piece : pieces)
+        parseAlbum(piece, theFolder, listed);
 }
 
-void RVPicasaLocalDatabaseParser::parseAlbum(const QString &thePiece, const QString &theFolder)
+void RVPicasaLocalDatabaseParser::parseAlbum(QStringView thePiece, const QString &theFolder,
+                                             const ListedImages &theListed)
 {
-    const QString name = getAlbumName(thePiece);
-    const QString token = getAlbumToken(thePiece);
-    if (name.isEmpty() || token.isEmpty())
+    const QString name = valueOf(thePiece, NAME_KEY);
+    if (name.isEmpty() || valueOf(thePiece, TOKEN_KEY).isEmpty())
         return;
-    QRegularExpressionMatchIterator headers = SECTION_HEADER.globalMatch(thePiece);
-    QRegularExpressionMatch header = headers.hasNext() ? headers.next() : QRegularExpressionMatch();
-    while (header.hasMatch()) {
-        const QRegularExpressionMatch next = headers.hasNext() ? headers.next() : QRegularExpressionMatch();
-        const int end = next.hasMatch() ? next.capturedStart() : thePiece.size();
-        const QString fileName = header.captured().mid(1, header.capturedLength() - 2);
-        const QString section = thePiece.mid(header.capturedEnd(), end - header.capturedEnd()).trimmed();
-        const QStringList tokens = parseImageContent(section);
+    Header header = findHeader(thePiece, SECTION_HEADER, 0);
+    while (header.isValid()) {
+        const Header next = findHeader(thePiece, SECTION_HEADER, header.myEnd);
+        const qsizetype end = next.isValid() ? next.myStart : thePiece.size();
+        const QString fileName = thePiece.mid(header.myStart + 1, header.myEnd - header.myStart - 2).toString();
+        const QStringList tokens = albumTokens(thePiece.mid(header.myEnd, end - header.myEnd).trimmed());
         if (!tokens.isEmpty() && isFileName(fileName))
-            addFotoToAlbum(theFolder, fileName, tokens, name);
+            addFotoToAlbum(theFolder, fileName, theListed, tokens, name);
         header = next;
     }
 }
 
-QString RVPicasaLocalDatabaseParser::getAlbumName(const QString &thePiece) const
-{
-    return secondCapture(NAME_LINE, thePiece);
-}
-
-QString RVPicasaLocalDatabaseParser::getAlbumToken(const QString &thePiece) const
-{
-    return secondCapture(TOKEN_LINE, thePiece);
-}
-
-QStringList RVPicasaLocalDatabaseParser::parseImageContent(const QString &theSection) const
-{
-    const QRegularExpressionMatch match = ALBUMS_LINE.match(theSection);
-    if (!match.hasMatch())
-        return QStringList();
-    return match.captured().trimmed().remove(ALBUMS_KEY).split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
-
 void RVPicasaLocalDatabaseParser::addFotoToAlbum(const QString &theFolder, const QString &theFileName,
-                                                 const QStringList &theTokens, const QString &theAlbumName)
+                                                 const ListedImages &theListed, const QStringList &theTokens,
+                                                 const QString &theAlbumName)
 {
-    const RVExternalId id = addFoto(theFolder, theFileName);
+    const auto listed = std::lower_bound(theListed.myNames.cbegin(), theListed.myNames.cend(), theFileName);
+    const RVExternalId id = listed != theListed.myNames.cend() && *listed == theFileName
+        ? theListed.myIds.at(int(listed - theListed.myNames.cbegin()))
+        : addFoto(theFolder, theFileName);
     for (const QString &token : theTokens)
         createAlbumAddFoto(token, theAlbumName, id);
 }
@@ -251,19 +299,24 @@ RVExternalId RVPicasaLocalDatabaseParser::addFoto(const QString &theFolder, cons
 {
     const QString path = theFolder + theFileName;
     const RVExternalId id = buildFotoId(path);
-    // The id is made of the path, so a record already there is this one: most pictures come
-    // once from the folder's listing and again from its ".picasa.ini".
-    if (!myFotos.contains(id)) {
-        const QFileInfo file(path);
-        // No capture time: the file's own metadata tells it.
-        myFotos.add(RVExternalFoto(
-            RVExternalFotoImplDataPicasaLocal(id, theFileName, QDateTime(), file, file, RVExternalFaceList())));
-    }
+    // The id is made of the path, so a record already there is this one.
+    if (!myFotos.contains(id))
+        makeFoto(id, path, theFileName);
     return id;
 }
 
+void RVPicasaLocalDatabaseParser::makeFoto(const RVExternalId &theId, const QString &thePath,
+                                           const QString &theFileName)
+{
+    const QFileInfo file(thePath);
+    // No capture time: the file's own metadata tells it.
+    myFotos.add(RVExternalFoto(
+        RVExternalFotoImplDataPicasaLocal(theId, theFileName, QDateTime(), file, file, RVExternalFaceList())));
+}
+
 RVExternalAlbum RVPicasaLocalDatabaseParser::createAlbum(const QString &theKey, const QString &theName,
-                                                         RVExternalAlbum &theParent, const RVExternalAlbumType &theKind)
+                                                         const RVExternalAlbum &theParent,
+                                                         const RVExternalAlbumType &theKind)
 {
     const RVExternalId id = buildAlbumId(theKey);
     if (myAlbums.containsAlbum(id))
@@ -271,8 +324,8 @@ RVExternalAlbum RVPicasaLocalDatabaseParser::createAlbum(const QString &theKey, 
     RVExternalAlbum album(id, theName, RVExternalIdList(), theKind);
     if (theParent.isValid()) {
         album.setParentAlbum(theParent.id());
-        theParent.addKid(id);
-        myAlbums.add(theParent);
+        // Into the pool's entry: the caller's copy would share its list and copy it per kid.
+        myAlbums.addFoto(theParent.id(), id);
     }
     myAlbums.add(album);
     return album;
@@ -282,15 +335,13 @@ void RVPicasaLocalDatabaseParser::createAlbumAddFoto(const QString &theToken, co
                                                      const RVExternalId &theFotoId)
 {
     // Once made, the album of a token stays as it is for the reading: only its id is needed
-    // again. No copy of the album is kept either: it would share its photo list, and adding
-    // to the pool's entry would then copy the whole list for every photo.
+    // again, and no copy is kept that would share its photo list.
     auto album = myTokenAlbums.constFind(theToken);
     if (album == myTokenAlbums.constEnd()) {
-        RVExternalAlbum noParent;
-        album = myTokenAlbums.insert(
-            theToken,
-            createAlbum(theToken, myAlbumNames.value(theToken, theAlbumName), noParent, RVExternalAlbumType::Regular)
-                .id());
+        album = myTokenAlbums.insert(theToken,
+                                     createAlbum(theToken, myAlbumNames.value(theToken, theAlbumName),
+                                                 RVExternalAlbum(), RVExternalAlbumType::Regular)
+                                         .id());
     }
-    myAlbums.addFoto(*album, theFotoId);
+    myAlbumFotos[*album].append(theFotoId);
 }

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <QStringView>
 
 /*
  * Reads the local Picasa library: the folders that "watchedfolders.txt" lists with all
@@ -35,24 +36,31 @@ public:
     RVExternalFotoPool fotos() const { return myFotos; }
 
 private:
+    /// The image files one folder listing gave, sorted, and the ids of their records.
+    struct ListedImages
+    {
+        QStringList myNames;
+        RVExternalIdList myIds;
+    };
+
     QStringList foldersToWatch(const QFileInfo &theFile);
     QStringList subfoldersToWatch(const QStringList &theFolders);
-    QStringList createSubtree(const QString &theFolder, const QString &theCanonicalPath, RVExternalAlbum &theParent);
+    QStringList createSubtree(const QString &theFolder, const QString &theCanonicalPath,
+                              const RVExternalAlbum &theParent);
     /// theImages: the names of the folder's image files, sorted; theAlbum: its folder album.
     void addFotosInDirectory(const QDir &theDir, const RVExternalId &theAlbum, const QStringList &theImages);
     QString getPicasaIniFile(const QString &theFolder) const;
     QString getPicasaIniFileContent(const QString &theFolder) const;
-    void collectAlbumNames(const QString &theContent);
-    void parseAlbums(const QString &theContent, const QString &theFolder);
-    void parseAlbum(const QString &thePiece, const QString &theFolder);
-    QString getAlbumName(const QString &thePiece) const;
-    QString getAlbumToken(const QString &thePiece) const;
-    QStringList parseImageContent(const QString &theSection) const;
-    void addFotoToAlbum(const QString &theFolder, const QString &theFileName, const QStringList &theTokens,
-                        const QString &theAlbumName);
+    void collectAlbumNames(QStringView theContent);
+    void parseAlbums(QStringView theContent, const QString &theFolder);
+    void parseAlbum(QStringView thePiece, const QString &theFolder, const ListedImages &theListed);
+    void addFotoToAlbum(const QString &theFolder, const QString &theFileName, const ListedImages &theListed,
+                        const QStringList &theTokens, const QString &theAlbumName);
     /// The id of the picture's record, made when the pool has none.
     RVExternalId addFoto(const QString &theFolder, const QString &theFileName);
-    RVExternalAlbum createAlbum(const QString &theKey, const QString &theName, RVExternalAlbum &theParent,
+    /// Makes the picture's record, replacing one of the same id.
+    void makeFoto(const RVExternalId &theId, const QString &thePath, const QString &theFileName);
+    RVExternalAlbum createAlbum(const QString &theKey, const QString &theName, const RVExternalAlbum &theParent,
                                 const RVExternalAlbumType &theKind);
     void createAlbumAddFoto(const QString &theToken, const QString &theAlbumName, const RVExternalId &theFotoId);
 
@@ -65,4 +73,10 @@ private:
     QHash<QString, QString> myAlbumNames;
     /// Album token to the id of the album its first picture made.
     QHash<QString, RVExternalId> myTokenAlbums;
+    /// Each walked folder's listing, by the folder its records' paths begin with, until its
+    /// ".picasa.ini" is read: a picture listed in both needs no second id nor pool look-up.
+    QHash<QString, ListedImages> myListedImages;
+    /// Album id to the pictures the ".picasa.ini" files place in it, in order: added at the
+    /// end in one go, as a check per picture against the album's list is quadratic.
+    QHash<RVExternalId, RVExternalIdList> myAlbumFotos;
 };

@@ -153,6 +153,39 @@ TEST(RVExternalAlbumPoolTest, KindsCountsAndSorting)
     EXPECT_EQ(pool.findAlbum(access.buildAlbumId("none")), RVExternalAlbum());
 }
 
+TEST(RVExternalAlbumPoolTest, AddedFotosAreKeptOnceInOrder)
+{
+    const RVExternalId f1 = fotoId("1");
+    const RVExternalId f2 = fotoId("2");
+    const RVExternalId f3 = fotoId("3");
+    // Same identifier, other source: the same hash, yet another id.
+    const RVExternalId other1(QStringLiteral("flickr"), QStringLiteral("foto"), QStringLiteral("1"));
+    ASSERT_EQ(other1.hash(), f1.hash());
+    const struct
+    {
+        const char *name;
+        RVExternalIdList held;
+        RVExternalIdList added;
+        RVExternalIdList expected;
+    } cases[] = {{"into an empty album", {}, {f1, f2}, {f1, f2}},
+                 {"repeats within the batch", {}, {f1, f2, f1, f2, f3}, {f1, f2, f3}},
+                 {"repeats of held ids", {f2}, {f1, f2, f3}, {f2, f1, f3}},
+                 {"held repeats stay", {f1, f1, f2}, {f3, f2, f3}, {f1, f1, f2, f3}},
+                 {"equal hashes of other ids", {f1}, {other1, f1, other1}, {f1, other1}},
+                 {"nothing added", {f1}, {}, {f1}}};
+    const RVExternalAccess access(service());
+    for (const auto &theCase : cases) {
+        RVExternalAlbumPool pool;
+        pool.add(RVExternalAlbum(access.buildAlbumId("a"), "A", theCase.held, 1));
+        pool.addFotos(access.buildAlbumId("a"), theCase.added);
+        EXPECT_EQ(pool.findAlbum(access.buildAlbumId("a")).kids(), theCase.expected) << theCase.name;
+        RVExternalAlbum oneByOne(access.buildAlbumId("a"), "A", theCase.held, 1);
+        for (const RVExternalId &id : theCase.added)
+            oneByOne.addKid(id);
+        EXPECT_EQ(oneByOne.kids(), theCase.expected) << theCase.name;
+    }
+}
+
 TEST(RVExternalAlbumPoolTest, MostImportantAndBiggestAlbums)
 {
     const RVExternalAccess access(service());
