@@ -261,6 +261,7 @@ TEST_F(RVFileSystemCacheTest, AKilledWriterLeavesAWholeList)
     for (int i = 0; i < 2000; ++i)
         myTree.write(QStringLiteral("data/bulk/%1%2.svg").arg(longName).arg(i), "");
     for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
         RVTestChild child;
         child.start({{QStringLiteral("RV_CACHE_CHILD_FOLDER"), data()}});
         ASSERT_EQ(child.waitForReport(), QStringLiteral("WRITING"));
