@@ -61,6 +61,11 @@ RVTemplate *RVTemplateNameIndex::firstNamed(const QString &theText) const
     return myNames.value(theText).value;
 }
 
+bool RVTemplateNameIndex::hasUniqueName(const QString &theUniqueName) const
+{
+    return myUniqueNames.contains(theUniqueName);
+}
+
 RVTemplate *RVTemplateNameIndex::firstWithUniqueNamePrefix(const QString &thePrefix) const
 {
     if (thePrefix.size() >= START_LENGTH && !myUniqueNameStarts.contains(qHash(thePrefix.leftRef(START_LENGTH))))

@@ -25,6 +25,8 @@ public:
     void rebuild(const RVTemplateList &theTemplates);
     void clear();
 
+    /// Whether a template of that unique name was added.
+    bool hasUniqueName(const QString &theUniqueName) const;
     /// The first template whose name or unique name is theText.
     RVTemplate *firstNamed(const QString &theText) const;
     /// The first template whose unique name starts with thePrefix (case-sensitive).

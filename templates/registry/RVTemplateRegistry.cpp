@@ -195,13 +195,12 @@ bool RVTemplateRegistry::insertTemplate(RVTemplate *theTemplate, bool theAppend,
     {
         const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_LIST);
         const std::unique_lock<std::shared_mutex> lock(myListMutex);
-        if (myUniqueNames.contains(uniqueName))
+        if (myNameIndex.hasUniqueName(uniqueName))
             return false;
         if (theAppend)
             myTemplates.append(theTemplate);
         else
             myTemplates.prepend(theTemplate);
-        myUniqueNames.insert(uniqueName);
         myNameIndex.add(theTemplate, theAppend);
     }
     clearNameCache();
@@ -219,7 +218,6 @@ void RVTemplateRegistry::removeUserLayout(RVTemplate *theTemplate)
         const std::unique_lock<std::shared_mutex> lock(myListMutex);
         myTemplates.removeAll(theTemplate);
         // A layout saved again under the same name must not be refused.
-        myUniqueNames.remove(theTemplate->uniqueName());
         myNameIndex.rebuild(myTemplates);
     }
     clearNameCache();
@@ -232,7 +230,6 @@ void RVTemplateRegistry::clear()
         const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_LIST);
         const std::unique_lock<std::shared_mutex> lock(myListMutex);
         myTemplates.clear();
-        myUniqueNames.clear();
         myNameIndex.clear();
     }
     clearNameCache();

@@ -98,7 +98,7 @@ private:
     mutable std::shared_mutex myListMutex;
     int myLastAddedDesignElementId = 0;
     RVTemplateList myTemplates;
-    QSet<QString> myUniqueNames;
+    // Also the unique names a new template must not repeat.
     RVTemplateNameIndex myNameIndex;
 
     mutable std::mutex myNameCacheMutex;
