@@ -48,7 +48,8 @@ bool RVTestChild::inFreshProcess(const QHash<QString, QString> &theEnvironment, 
     child.setMemoryLimit(theMemoryLimitMiB);
     child.start(theEnvironment);
     EXPECT_TRUE(child.waitForFinished()) << child.standardError().toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    // A sanitizer ends the child with its own code and writes why to the error stream.
+    EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString() << child.standardError().toStdString();
     return false;
 }
 

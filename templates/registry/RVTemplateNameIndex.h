@@ -13,8 +13,7 @@ class RVTemplateList;
 /*
  * The names of the registered templates, each with the first template in registration order
  * that carries it, so that a name search never walks the templates. The names are taken as
- * a template is added. A copy is cheap (the tables are shared until one side changes), so a
- * reader copies the index under the registry's lock and searches the copy without it.
+ * a template is added. Not thread-safe: the registry searches it under its read lock.
  */
 class RVTEMPLATES_EXPORT RVTemplateNameIndex
 {

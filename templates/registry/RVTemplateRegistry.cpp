@@ -345,20 +345,19 @@ RVTemplate *RVTemplateRegistry::searchForTemplate(const QString &theName) const
 {
     if (theName.isEmpty())
         return nullptr;
-    RVTemplateNameIndex index;
-    {
-        const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_LIST);
-        const std::shared_lock<std::shared_mutex> lock(myListMutex);
-        index = myNameIndex;
-    }
-    if (RVTemplate *found = index.firstNamed(theName))
+    // Searched under the lock, not in a copy: once the copy is gone the index's tables are
+    // unshared again and the next insertion changes them in place, which Qt's reference count
+    // (read relaxed) does not order after this thread's reads.
+    const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_LIST);
+    const std::shared_lock<std::shared_mutex> lock(myListMutex);
+    if (RVTemplate *found = myNameIndex.firstNamed(theName))
         return found;
     const QString nice = makeTemplateNameNice(theName);
-    if (RVTemplate *found = index.firstWithUniqueNamePrefix(nice))
+    if (RVTemplate *found = myNameIndex.firstWithUniqueNamePrefix(nice))
         return found;
-    if (RVTemplate *found = index.firstWithUniqueNamePrefix(makeTemplateNameMinimal(nice)))
+    if (RVTemplate *found = myNameIndex.firstWithUniqueNamePrefix(makeTemplateNameMinimal(nice)))
         return found;
-    return index.firstWithNameVariant(theName);
+    return myNameIndex.firstWithNameVariant(theName);
 }
 
 QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
