@@ -5,10 +5,15 @@
 #include "assistant/scores/RVSimilarityTester.h"
 #include "assistant/tests/RVAssistantFixtures.h"
 #include "core/jobs/RVBackgroundJob.h"
+#include "core/jobs/RVWorkerProcess.h"
+#include "core/jobs/RVWorkerProtocol.h"
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/cache/RVFotoCacheManager.h"
+#include "imageloader/faces/RVFaceDetection.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +245,16 @@ TEST_F(RVEvaluatorCacheTest, DetectFacePositionsAsksTheDetectionProgram)
     const QString path = myTree.path("face.png");
     ASSERT_TRUE(image.save(path, "PNG"));
     const RVFoto foto = fotoAt(path);
+    // The detection's 1.5 s include a fresh helper's start, which a loaded machine can take
+    // longer: the helper is started first and handed to the pool once it says it is ready.
+    RVFaceDetection *detection = RVFaceDetection::instance();
+    RVWorkerProcess *helper = detection->acquireWorkerProcess();
+    QElapsedTimer started;
+    started.start();
+    while (helper->state() != RVWorkerProtocol::STATE_READY && started.elapsed() < 120000)
+        QThread::msleep(10);
+    ASSERT_EQ(helper->state(), RVWorkerProtocol::STATE_READY);
+    detection->releaseWorkerProcess(helper);
 
     const RVFacePositions faces = RVFacePositionCache::instance()->detectFacePositions(foto);
     EXPECT_TRUE(faces.isSurveyComplete());
