@@ -100,7 +100,11 @@ TEST(RVWorkerProcessTest, ABlockLeftUnderTheKeyOfANewNameIsPassedBy)
         leftBehind.push_back(
             std::make_unique<QSharedMemory>(QLatin1String(BLOCK_PREFIX) + QString::number(second) +
                                             QStringLiteral("-%1-0").arg(QCoreApplication::applicationPid())));
-        ASSERT_TRUE(leftBehind.back()->create(SEGMENT_SIZE)) << leftBehind.back()->errorString().toStdString();
+        // A key another test's block holds already (names share keys through ftok) is taken
+        // all the same.
+        QSharedMemory &block = *leftBehind.back();
+        ASSERT_TRUE(block.create(SEGMENT_SIZE) || block.error() == QSharedMemory::AlreadyExists)
+            << block.errorString().toStdString();
     }
     RVWorkerProcessPool pool(fakeWorker(), 0, 0);
     RVWorkerProcess *process = pool.aquireProcess();
