@@ -13,6 +13,8 @@ class QWidget;
 class RVImageProcessor;
 class RVPhotoConverter;
 class RVWaitDialogBase;
+template <class Editor>
+class RVEffectCommands;
 
 /*
  * Applies the editing operations of the editor component to one image: each operation (an
@@ -21,7 +23,8 @@ class RVWaitDialogBase;
  * user can see (and the operation offers it), then runs the effect in a converter thread
  * behind a modal progress dialog and announces the new result with imageAdded(). There is
  * one source and one result image and no history: the holder makes each result the next
- * source with setOriginal().
+ * source with setOriginal(). The effect commands take the one path of RVEffectCommands,
+ * which the viewer's editing shares.
  *
  * A result that comes back null (a failed effect, a scale or crop to nothing) replaces
  * nothing: the wait dialog closes, operationFailed() is emitted and the user is told.
@@ -52,44 +55,45 @@ public Q_SLOTS:
     void rotateCurrentImage90DegreesClockwise();
     void rotateCurrentImage90DegreesCounterClockwise();
     void rotateCurrentImage180Degrees();
-    /// Runs theEffect's catalogue entry: a new effect with its defaults, the preview offered
-    /// where the entry says so; the scale, the red-eye removal and the blur their own way.
+    /// Runs theEffect's command: its catalogue effect as the command presets it, the preview
+    /// offered where the entry says so; the scale and the red-eye removal their own way.
     void applyCatalogueEffect(RVEffectCatalogue::Effect theEffect);
-    void flipImageHorizontal();
-    void flipImageVertical();
+    void flipImageHorizontal() { applyCatalogueEffect(RVEffectCatalogue::FlipHorizontal); }
+    void flipImageVertical() { applyCatalogueEffect(RVEffectCatalogue::FlipVertical); }
     void scaleImage();
-    void oilPainting();
-    void emboss();
-    void charcoal();
-    void grayscale();
-    void implode();
-    void motionBlur();
-    void shade();
-    void swirl();
-    void wave();
-    void sepia();
-    void explode();
-    void createArc();
-    void posterize();
-    void blackWhite();
-    void illusion();
-    void ripple();
-    void threeDGrid();
-    void softLense();
-    void splash();
-    void mosaic();
-    void collage();
+    void oilPainting() { applyCatalogueEffect(RVEffectCatalogue::OilPainting); }
+    void emboss() { applyCatalogueEffect(RVEffectCatalogue::Emboss); }
+    void charcoal() { applyCatalogueEffect(RVEffectCatalogue::Charcoal); }
+    void grayscale() { applyCatalogueEffect(RVEffectCatalogue::Grayscale); }
+    void implode() { applyCatalogueEffect(RVEffectCatalogue::Implode); }
+    void motionBlur() { applyCatalogueEffect(RVEffectCatalogue::MotionBlur); }
+    void shade() { applyCatalogueEffect(RVEffectCatalogue::Shade); }
+    void swirl() { applyCatalogueEffect(RVEffectCatalogue::Swirl); }
+    void wave() { applyCatalogueEffect(RVEffectCatalogue::Wave); }
+    void sepia() { applyCatalogueEffect(RVEffectCatalogue::Sepia); }
+    void explode() { applyCatalogueEffect(RVEffectCatalogue::Explode); }
+    void createArc() { applyCatalogueEffect(RVEffectCatalogue::Arc); }
+    void posterize() { applyCatalogueEffect(RVEffectCatalogue::Posterize); }
+    void blackWhite() { applyCatalogueEffect(RVEffectCatalogue::BlackWhite); }
+    void illusion() { applyCatalogueEffect(RVEffectCatalogue::Illusion); }
+    void ripple() { applyCatalogueEffect(RVEffectCatalogue::Ripple); }
+    void threeDGrid() { applyCatalogueEffect(RVEffectCatalogue::ThreeDGrid); }
+    void softLense() { applyCatalogueEffect(RVEffectCatalogue::SoftLense); }
+    void splash() { applyCatalogueEffect(RVEffectCatalogue::Splash); }
+    void mosaic() { applyCatalogueEffect(RVEffectCatalogue::Mosaic); }
+    void collage() { applyCatalogueEffect(RVEffectCatalogue::FotoCollage); }
+    /// Detection over the whole image.
     void removeRedEye();
     void removeRedEyeInRegion(const QRect &theRect);
     /// The point in image pixels, truncated toward zero.
     void removeRedEyeAroundPoint(const QPointF &thePoint);
-    void adjustContrast();
-    void adjustHSB();
-    void blur();
+    void adjustContrast() { applyCatalogueEffect(RVEffectCatalogue::AdjustContrast); }
+    void adjustHSB() { applyCatalogueEffect(RVEffectCatalogue::Tint); }
+    void blur() { applyCatalogueEffect(RVEffectCatalogue::BackgroundImage); }
     void createBackgroundImage();
-    void createWeakContur();
-    void createStrongContur();
-    void dropShadow();
+    void createWeakContur() { applyCatalogueEffect(RVEffectCatalogue::WeakContur); }
+    void createStrongContur() { applyCatalogueEffect(RVEffectCatalogue::StrongContur); }
+    void dropShadow() { applyCatalogueEffect(RVEffectCatalogue::DropShadow); }
     void cut(const QRect &theRect);
 
     /// Takes the finished converter's result as the new result image.
@@ -108,8 +112,13 @@ protected:
     void applyEffectAndAddToImageCollection(RVPhotoConverter *theConverter, bool theWithProgress);
 
 private:
+    friend class RVEffectCommands<RVMTImageEditor>;
+
     void rotateCurrentImage(int theDegrees);
     bool showDialog(const QSharedPointer<RVImageProcessor> &theProcessor) const;
+    /// Whether theEntry's command offers theProcessor's preview.
+    bool offersPreview(const RVEffectCatalogue::Entry &theEntry,
+                       const QSharedPointer<RVImageProcessor> &theProcessor) const;
     RVWaitDialogBase *createWaitDialog(RVPhotoConverter *theConverter, bool theWithProgress);
     /// The source image in a format every effect reads.
     QImage workingImage() const;

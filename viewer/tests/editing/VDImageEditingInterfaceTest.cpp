@@ -284,16 +284,16 @@ TEST_F(VDImageEditingInterfaceTest, EveryEffectActionLandsTheSameResultInBothEdi
         EXPECT_EQ(collection()->photos().size(), before + 1);
         const QImage viewed = result->vdPixelMap(false)->getOriginalPixmap();
         ASSERT_FALSE(viewed.isNull());
-        EXPECT_FALSE(dialogs.classes().contains(QStringLiteral("QMessageBox"))) << "a failure was told";
+        const QStringList shown = dialogs.classes();
+        EXPECT_FALSE(shown.contains(QStringLiteral("QMessageBox"))) << "a failure was told";
         // The viewer previews what its settings let it, the component what the entry offers;
         // the scale asks for its size instead, the red-eye removal runs at once.
         const bool ownWay = entry.has(RVEffectCatalogue::OwnDialog) || entry.id == RVEffectCatalogue::RedEyeRemoval;
         const QSharedPointer<RVImageProcessor> sample(entry.create().release());
         const int previews = int(!ownWay && entry.hasVisibleParameters && editing()->showDialog(sample)) +
             int(entry.has(RVEffectCatalogue::ComponentPreview) && entry.hasVisibleParameters);
-        EXPECT_EQ(dialogs.classes().count(QStringLiteral("RVImageProcessingDialog")), previews);
-        EXPECT_EQ(dialogs.classes().count(QStringLiteral("RVScaleImageDialog")),
-                  entry.has(RVEffectCatalogue::OwnDialog) ? 2 : 0);
+        EXPECT_EQ(shown.count(QStringLiteral("RVImageProcessingDialog")), previews) << qPrintable(shown.join(' '));
+        EXPECT_EQ(shown.count(QStringLiteral("RVScaleImageDialog")), entry.has(RVEffectCatalogue::OwnDialog) ? 2 : 0);
         if (!entry.has(RVEffectCatalogue::ComponentCommand)) {
             EXPECT_EQ(landed.count(), 0);
             continue;
