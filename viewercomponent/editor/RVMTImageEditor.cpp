@@ -148,6 +148,153 @@ void RVMTImageEditor::applyCatalogueEffect(RVEffectCatalogue::Effect theEffect)
     RVEffectCommands<RVMTImageEditor>::run(*this, theEffect);
 }
 
+// The effect slots stay out of line: an inline member of an exported class has a copy in each
+// module that uses it, and a disconnect by member pointer from another module would miss.
+void RVMTImageEditor::flipImageHorizontal()
+{
+    applyCatalogueEffect(RVEffectCatalogue::FlipHorizontal);
+}
+
+void RVMTImageEditor::flipImageVertical()
+{
+    applyCatalogueEffect(RVEffectCatalogue::FlipVertical);
+}
+
+void RVMTImageEditor::oilPainting()
+{
+    applyCatalogueEffect(RVEffectCatalogue::OilPainting);
+}
+
+void RVMTImageEditor::emboss()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Emboss);
+}
+
+void RVMTImageEditor::charcoal()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Charcoal);
+}
+
+void RVMTImageEditor::grayscale()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Grayscale);
+}
+
+void RVMTImageEditor::implode()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Implode);
+}
+
+void RVMTImageEditor::motionBlur()
+{
+    applyCatalogueEffect(RVEffectCatalogue::MotionBlur);
+}
+
+void RVMTImageEditor::shade()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Shade);
+}
+
+void RVMTImageEditor::swirl()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Swirl);
+}
+
+void RVMTImageEditor::wave()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Wave);
+}
+
+void RVMTImageEditor::sepia()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Sepia);
+}
+
+void RVMTImageEditor::explode()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Explode);
+}
+
+void RVMTImageEditor::createArc()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Arc);
+}
+
+void RVMTImageEditor::posterize()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Posterize);
+}
+
+void RVMTImageEditor::blackWhite()
+{
+    applyCatalogueEffect(RVEffectCatalogue::BlackWhite);
+}
+
+void RVMTImageEditor::illusion()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Illusion);
+}
+
+void RVMTImageEditor::ripple()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Ripple);
+}
+
+void RVMTImageEditor::threeDGrid()
+{
+    applyCatalogueEffect(RVEffectCatalogue::ThreeDGrid);
+}
+
+void RVMTImageEditor::softLense()
+{
+    applyCatalogueEffect(RVEffectCatalogue::SoftLense);
+}
+
+void RVMTImageEditor::splash()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Splash);
+}
+
+void RVMTImageEditor::mosaic()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Mosaic);
+}
+
+void RVMTImageEditor::collage()
+{
+    applyCatalogueEffect(RVEffectCatalogue::FotoCollage);
+}
+
+void RVMTImageEditor::adjustContrast()
+{
+    applyCatalogueEffect(RVEffectCatalogue::AdjustContrast);
+}
+
+void RVMTImageEditor::adjustHSB()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Tint);
+}
+
+void RVMTImageEditor::blur()
+{
+    applyCatalogueEffect(RVEffectCatalogue::BackgroundImage);
+}
+
+void RVMTImageEditor::createWeakContur()
+{
+    applyCatalogueEffect(RVEffectCatalogue::WeakContur);
+}
+
+void RVMTImageEditor::createStrongContur()
+{
+    applyCatalogueEffect(RVEffectCatalogue::StrongContur);
+}
+
+void RVMTImageEditor::dropShadow()
+{
+    applyCatalogueEffect(RVEffectCatalogue::DropShadow);
+}
+
 void RVMTImageEditor::rotateCurrentImage(int theDegrees)
 {
     auto *rotate = new RVImageProcessorRotate;

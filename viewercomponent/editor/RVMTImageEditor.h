@@ -58,42 +58,42 @@ public Q_SLOTS:
     /// Runs theEffect's command: its catalogue effect as the command presets it, the preview
     /// offered where the entry says so; the scale and the red-eye removal their own way.
     void applyCatalogueEffect(RVEffectCatalogue::Effect theEffect);
-    void flipImageHorizontal() { applyCatalogueEffect(RVEffectCatalogue::FlipHorizontal); }
-    void flipImageVertical() { applyCatalogueEffect(RVEffectCatalogue::FlipVertical); }
+    void flipImageHorizontal();
+    void flipImageVertical();
     void scaleImage();
-    void oilPainting() { applyCatalogueEffect(RVEffectCatalogue::OilPainting); }
-    void emboss() { applyCatalogueEffect(RVEffectCatalogue::Emboss); }
-    void charcoal() { applyCatalogueEffect(RVEffectCatalogue::Charcoal); }
-    void grayscale() { applyCatalogueEffect(RVEffectCatalogue::Grayscale); }
-    void implode() { applyCatalogueEffect(RVEffectCatalogue::Implode); }
-    void motionBlur() { applyCatalogueEffect(RVEffectCatalogue::MotionBlur); }
-    void shade() { applyCatalogueEffect(RVEffectCatalogue::Shade); }
-    void swirl() { applyCatalogueEffect(RVEffectCatalogue::Swirl); }
-    void wave() { applyCatalogueEffect(RVEffectCatalogue::Wave); }
-    void sepia() { applyCatalogueEffect(RVEffectCatalogue::Sepia); }
-    void explode() { applyCatalogueEffect(RVEffectCatalogue::Explode); }
-    void createArc() { applyCatalogueEffect(RVEffectCatalogue::Arc); }
-    void posterize() { applyCatalogueEffect(RVEffectCatalogue::Posterize); }
-    void blackWhite() { applyCatalogueEffect(RVEffectCatalogue::BlackWhite); }
-    void illusion() { applyCatalogueEffect(RVEffectCatalogue::Illusion); }
-    void ripple() { applyCatalogueEffect(RVEffectCatalogue::Ripple); }
-    void threeDGrid() { applyCatalogueEffect(RVEffectCatalogue::ThreeDGrid); }
-    void softLense() { applyCatalogueEffect(RVEffectCatalogue::SoftLense); }
-    void splash() { applyCatalogueEffect(RVEffectCatalogue::Splash); }
-    void mosaic() { applyCatalogueEffect(RVEffectCatalogue::Mosaic); }
-    void collage() { applyCatalogueEffect(RVEffectCatalogue::FotoCollage); }
+    void oilPainting();
+    void emboss();
+    void charcoal();
+    void grayscale();
+    void implode();
+    void motionBlur();
+    void shade();
+    void swirl();
+    void wave();
+    void sepia();
+    void explode();
+    void createArc();
+    void posterize();
+    void blackWhite();
+    void illusion();
+    void ripple();
+    void threeDGrid();
+    void softLense();
+    void splash();
+    void mosaic();
+    void collage();
     /// Detection over the whole image.
     void removeRedEye();
     void removeRedEyeInRegion(const QRect &theRect);
     /// The point in image pixels, truncated toward zero.
     void removeRedEyeAroundPoint(const QPointF &thePoint);
-    void adjustContrast() { applyCatalogueEffect(RVEffectCatalogue::AdjustContrast); }
-    void adjustHSB() { applyCatalogueEffect(RVEffectCatalogue::Tint); }
-    void blur() { applyCatalogueEffect(RVEffectCatalogue::BackgroundImage); }
+    void adjustContrast();
+    void adjustHSB();
+    void blur();
     void createBackgroundImage();
-    void createWeakContur() { applyCatalogueEffect(RVEffectCatalogue::WeakContur); }
-    void createStrongContur() { applyCatalogueEffect(RVEffectCatalogue::StrongContur); }
-    void dropShadow() { applyCatalogueEffect(RVEffectCatalogue::DropShadow); }
+    void createWeakContur();
+    void createStrongContur();
+    void dropShadow();
     void cut(const QRect &theRect);
 
     /// Takes the finished converter's result as the new result image.
