@@ -148,6 +148,28 @@ void RVMTImageEditor::applyCatalogueEffect(RVEffectCatalogue::Effect theEffect)
     RVEffectCommands<RVMTImageEditor>::run(*this, theEffect);
 }
 
+void RVMTImageEditor::rotateCurrentImage(int theDegrees)
+{
+    auto *rotate = new RVImageProcessorRotate;
+    rotate->setDegrees(double(theDegrees));
+    applyEffect(QSharedPointer<RVImageProcessor>(rotate), false, false);
+}
+
+void RVMTImageEditor::rotateCurrentImage90DegreesClockwise()
+{
+    rotateCurrentImage(90);
+}
+
+void RVMTImageEditor::rotateCurrentImage90DegreesCounterClockwise()
+{
+    rotateCurrentImage(-90);
+}
+
+void RVMTImageEditor::rotateCurrentImage180Degrees()
+{
+    rotateCurrentImage(180);
+}
+
 // The effect slots stay out of line: an inline member of an exported class has a copy in each
 // module that uses it, and a disconnect by member pointer from another module would miss.
 void RVMTImageEditor::flipImageHorizontal()
@@ -158,6 +180,28 @@ void RVMTImageEditor::flipImageHorizontal()
 void RVMTImageEditor::flipImageVertical()
 {
     applyCatalogueEffect(RVEffectCatalogue::FlipVertical);
+}
+
+void RVMTImageEditor::scaleImage()
+{
+    const QSize oldSize = mySourceImage.size();
+    QSize newSize;
+    {
+        RVScaleImageDialog dialog(myWindow);
+        dialog.setImageSize(oldSize);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        newSize = dialog.newSize();
+    }
+    // Factors of 0 would scale to nothing.
+    if (newSize.width() < 1 || newSize.height() < 1 || oldSize.isEmpty()) {
+        tellFailure();
+        return;
+    }
+    auto *scale = new RVImageProcessorScale(mySourceImage);
+    scale->setScaleParameters(double(newSize.width()) / double(oldSize.width()),
+                              double(newSize.height()) / double(oldSize.height()));
+    applyEffect(QSharedPointer<RVImageProcessor>(scale), false, false);
 }
 
 void RVMTImageEditor::oilPainting()
@@ -265,80 +309,6 @@ void RVMTImageEditor::collage()
     applyCatalogueEffect(RVEffectCatalogue::FotoCollage);
 }
 
-void RVMTImageEditor::adjustContrast()
-{
-    applyCatalogueEffect(RVEffectCatalogue::AdjustContrast);
-}
-
-void RVMTImageEditor::adjustHSB()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Tint);
-}
-
-void RVMTImageEditor::blur()
-{
-    applyCatalogueEffect(RVEffectCatalogue::BackgroundImage);
-}
-
-void RVMTImageEditor::createWeakContur()
-{
-    applyCatalogueEffect(RVEffectCatalogue::WeakContur);
-}
-
-void RVMTImageEditor::createStrongContur()
-{
-    applyCatalogueEffect(RVEffectCatalogue::StrongContur);
-}
-
-void RVMTImageEditor::dropShadow()
-{
-    applyCatalogueEffect(RVEffectCatalogue::DropShadow);
-}
-
-void RVMTImageEditor::rotateCurrentImage(int theDegrees)
-{
-    auto *rotate = new RVImageProcessorRotate;
-    rotate->setDegrees(double(theDegrees));
-    applyEffect(QSharedPointer<RVImageProcessor>(rotate), false, false);
-}
-
-void RVMTImageEditor::rotateCurrentImage90DegreesClockwise()
-{
-    rotateCurrentImage(90);
-}
-
-void RVMTImageEditor::rotateCurrentImage90DegreesCounterClockwise()
-{
-    rotateCurrentImage(-90);
-}
-
-void RVMTImageEditor::rotateCurrentImage180Degrees()
-{
-    rotateCurrentImage(180);
-}
-
-void RVMTImageEditor::scaleImage()
-{
-    const QSize oldSize = mySourceImage.size();
-    QSize newSize;
-    {
-        RVScaleImageDialog dialog(myWindow);
-        dialog.setImageSize(oldSize);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        newSize = dialog.newSize();
-    }
-    // Factors of 0 would scale to nothing.
-    if (newSize.width() < 1 || newSize.height() < 1 || oldSize.isEmpty()) {
-        tellFailure();
-        return;
-    }
-    auto *scale = new RVImageProcessorScale(mySourceImage);
-    scale->setScaleParameters(double(newSize.width()) / double(oldSize.width()),
-                              double(newSize.height()) / double(oldSize.height()));
-    applyEffect(QSharedPointer<RVImageProcessor>(scale), false, false);
-}
-
 void RVMTImageEditor::removeRedEye()
 {
     removeRedEyeInRegion(QRect());
@@ -354,9 +324,39 @@ void RVMTImageEditor::removeRedEyeAroundPoint(const QPointF &thePoint)
     applyEffect(RVEffectCommandProcessors::redEyeRemoval(pointRectangle(thePoint), true), false, false);
 }
 
+void RVMTImageEditor::adjustContrast()
+{
+    applyCatalogueEffect(RVEffectCatalogue::AdjustContrast);
+}
+
+void RVMTImageEditor::adjustHSB()
+{
+    applyCatalogueEffect(RVEffectCatalogue::Tint);
+}
+
+void RVMTImageEditor::blur()
+{
+    applyCatalogueEffect(RVEffectCatalogue::BackgroundImage);
+}
+
 void RVMTImageEditor::createBackgroundImage()
 {
     applyEffect(RVEffectCommandProcessors::backgroundImage(tr("Hintergrundbild")), true, false);
+}
+
+void RVMTImageEditor::createWeakContur()
+{
+    applyCatalogueEffect(RVEffectCatalogue::WeakContur);
+}
+
+void RVMTImageEditor::createStrongContur()
+{
+    applyCatalogueEffect(RVEffectCatalogue::StrongContur);
+}
+
+void RVMTImageEditor::dropShadow()
+{
+    applyCatalogueEffect(RVEffectCatalogue::DropShadow);
 }
 
 void RVMTImageEditor::cut(const QRect &theRect)
