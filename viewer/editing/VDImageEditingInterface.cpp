@@ -7,8 +7,6 @@
 #include "imageprocessing/effects/artistic/RVImageProcessorShade.h"
 #include "imageprocessing/effects/artistic/RVImageProcessorStrongContur.h"
 #include "imageprocessing/effects/artistic/RVImageProcessorWeakContur.h"
-#include "imageprocessing/effects/composite/RVImageProcessorBackgroundImage.h"
-#include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemoval.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorRotate.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorScale.h"
 #include "imageprocessing/effects/tone/RVImageProcessorBlackWhite.h"
@@ -29,6 +27,8 @@
 #include "viewer/photos/VDPhoto.h"
 #include "viewer/photos/VDPixelMap.h"
 #include "viewer/window/VDMainWindow.h"
+#include "viewercomponent/editor/RVEffectCommandProcessors.h"
+#include "viewercomponent/editor/RVEffectCommands.h"
 #include "viewercomponent/editor/RVMTImageEditor.h"
 
 #include <QDebug>
@@ -424,221 +424,31 @@ void VDImageEditingInterface::cut(const QRect &theRect)
 VDImageEditingInterface::Command VDImageEditingInterface::commandFor(RVEffectCatalogue::Effect theEffect)
 {
     switch (theEffect) {
-    case RVEffectCatalogue::FlipHorizontal:
-        return &VDImageEditingInterface::flipImageHorizontal;
-    case RVEffectCatalogue::FlipVertical:
-        return &VDImageEditingInterface::flipImageVertical;
-    case RVEffectCatalogue::Scale:
-        return &VDImageEditingInterface::scaleImage;
-    case RVEffectCatalogue::AdjustContrast:
-        return &VDImageEditingInterface::adjustContrast;
     case RVEffectCatalogue::Tint:
         return &VDImageEditingInterface::tint;
-    case RVEffectCatalogue::RedEyeRemoval:
-        return &VDImageEditingInterface::removeRedEye;
-    case RVEffectCatalogue::OilPainting:
-        return &VDImageEditingInterface::oilPainting;
-    case RVEffectCatalogue::Emboss:
-        return &VDImageEditingInterface::emboss;
-    case RVEffectCatalogue::Charcoal:
-        return &VDImageEditingInterface::charcoal;
-    case RVEffectCatalogue::Grayscale:
-        return &VDImageEditingInterface::grayscale;
-    case RVEffectCatalogue::Implode:
-        return &VDImageEditingInterface::implode;
-    case RVEffectCatalogue::MotionBlur:
-        return &VDImageEditingInterface::motionBlur;
-    case RVEffectCatalogue::Shade:
-        return &VDImageEditingInterface::shade;
-    case RVEffectCatalogue::Swirl:
-        return &VDImageEditingInterface::swirl;
-    case RVEffectCatalogue::Wave:
-        return &VDImageEditingInterface::wave;
     case RVEffectCatalogue::Sketch:
         return &VDImageEditingInterface::sketch;
-    case RVEffectCatalogue::Sepia:
-        return &VDImageEditingInterface::sepia;
-    case RVEffectCatalogue::Explode:
-        return &VDImageEditingInterface::explode;
-    case RVEffectCatalogue::Arc:
-        return &VDImageEditingInterface::createArc;
-    case RVEffectCatalogue::Posterize:
-        return &VDImageEditingInterface::posterize;
-    case RVEffectCatalogue::BlackWhite:
-        return &VDImageEditingInterface::blackWhite;
-    case RVEffectCatalogue::Illusion:
-        return &VDImageEditingInterface::illusion;
-    case RVEffectCatalogue::Ripple:
-        return &VDImageEditingInterface::ripple;
-    case RVEffectCatalogue::ThreeDGrid:
-        return &VDImageEditingInterface::threeDGrid;
-    case RVEffectCatalogue::SoftLense:
-        return &VDImageEditingInterface::softLense;
-    case RVEffectCatalogue::Splash:
-        return &VDImageEditingInterface::splash;
-    case RVEffectCatalogue::Mosaic:
-        return &VDImageEditingInterface::mosaic;
-    case RVEffectCatalogue::FotoCollage:
-        return &VDImageEditingInterface::collage;
-    case RVEffectCatalogue::BackgroundImage:
-        return &VDImageEditingInterface::blur;
-    case RVEffectCatalogue::WeakContur:
-        return &VDImageEditingInterface::createWeakContur;
-    case RVEffectCatalogue::StrongContur:
-        return &VDImageEditingInterface::createStrongContur;
-    case RVEffectCatalogue::DropShadow:
-        return &VDImageEditingInterface::dropShadow;
     default:
-        return nullptr;
+        return RVEffectCommands<VDImageEditingInterface>::commonCommandFor(theEffect);
     }
 }
 
 void VDImageEditingInterface::applyCatalogueEffect(RVEffectCatalogue::Effect theEffect)
 {
-    switch (theEffect) {
-    case RVEffectCatalogue::Scale:
-        scaleImage();
-        return;
-    case RVEffectCatalogue::RedEyeRemoval:
-        removeRedEye();
-        return;
-    case RVEffectCatalogue::BackgroundImage:
-        blur();
-        return;
-    default:
-        break;
-    }
-    const QSharedPointer<RVImageProcessor> processor(RVEffectCatalogue::instance()->create(theEffect).release());
-    applyEffect(processor, false, showDialog(processor));
+    RVEffectCommands<VDImageEditingInterface>::run(*this, theEffect);
+}
+
+bool VDImageEditingInterface::offersPreview(const RVEffectCatalogue::Entry & /*theEntry*/,
+                                            const QSharedPointer<RVImageProcessor> &theProcessor) const
+{
+    return showDialog(theProcessor);
 }
 
 void VDImageEditingInterface::removeRedEyes(const QRect &theRect, bool theFlag)
 {
-    auto *removal = new RVImageProcessorRedEyeRemoval;
-    removal->setEyeParameters(theRect, theFlag);
     // Only a result taken in is corrected; a cancelled or failed job leaves the photo as it was.
-    if (applyEffect(QSharedPointer<RVImageProcessor>(removal), false, false))
+    if (applyEffect(RVEffectCommandProcessors::redEyeRemoval(theRect, theFlag), false, false))
         mainList()->setRedEyesCorrected(true);
-}
-
-void VDImageEditingInterface::flipImageHorizontal()
-{
-    applyCatalogueEffect(RVEffectCatalogue::FlipHorizontal);
-}
-
-void VDImageEditingInterface::flipImageVertical()
-{
-    applyCatalogueEffect(RVEffectCatalogue::FlipVertical);
-}
-
-void VDImageEditingInterface::oilPainting()
-{
-    applyCatalogueEffect(RVEffectCatalogue::OilPainting);
-}
-
-void VDImageEditingInterface::emboss()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Emboss);
-}
-
-void VDImageEditingInterface::charcoal()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Charcoal);
-}
-
-void VDImageEditingInterface::grayscale()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Grayscale);
-}
-
-void VDImageEditingInterface::implode()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Implode);
-}
-
-void VDImageEditingInterface::motionBlur()
-{
-    applyCatalogueEffect(RVEffectCatalogue::MotionBlur);
-}
-
-void VDImageEditingInterface::shade()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Shade);
-}
-
-void VDImageEditingInterface::swirl()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Swirl);
-}
-
-void VDImageEditingInterface::wave()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Wave);
-}
-
-void VDImageEditingInterface::sketch()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Sketch);
-}
-
-void VDImageEditingInterface::sepia()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Sepia);
-}
-
-void VDImageEditingInterface::explode()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Explode);
-}
-
-void VDImageEditingInterface::createArc()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Arc);
-}
-
-void VDImageEditingInterface::posterize()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Posterize);
-}
-
-void VDImageEditingInterface::blackWhite()
-{
-    applyCatalogueEffect(RVEffectCatalogue::BlackWhite);
-}
-
-void VDImageEditingInterface::illusion()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Illusion);
-}
-
-void VDImageEditingInterface::ripple()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Ripple);
-}
-
-void VDImageEditingInterface::threeDGrid()
-{
-    applyCatalogueEffect(RVEffectCatalogue::ThreeDGrid);
-}
-
-void VDImageEditingInterface::softLense()
-{
-    applyCatalogueEffect(RVEffectCatalogue::SoftLense);
-}
-
-void VDImageEditingInterface::splash()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Splash);
-}
-
-void VDImageEditingInterface::mosaic()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Mosaic);
-}
-
-void VDImageEditingInterface::collage()
-{
-    applyCatalogueEffect(RVEffectCatalogue::FotoCollage);
 }
 
 void VDImageEditingInterface::removeRedEye()
@@ -657,43 +467,7 @@ void VDImageEditingInterface::removeRedEyeAroundPoint(QPointF thePoint)
     removeRedEyes(RVMTImageEditor::pointRectangle(thePoint), true);
 }
 
-void VDImageEditingInterface::adjustContrast()
-{
-    applyCatalogueEffect(RVEffectCatalogue::AdjustContrast);
-}
-
-void VDImageEditingInterface::tint()
-{
-    applyCatalogueEffect(RVEffectCatalogue::Tint);
-}
-
-void VDImageEditingInterface::blur()
-{
-    auto *background = new RVImageProcessorBackgroundImage;
-    background->setBlurParameters(0, 0, 0);
-    const QSharedPointer<RVImageProcessor> processor(background);
-    applyEffect(processor, false, showDialog(processor));
-}
-
 void VDImageEditingInterface::createBackgroundImage()
 {
-    auto *background = new RVImageProcessorBackgroundImage;
-    background->setBlurParameters(4, 5, 5);
-    background->setEffectName(tr("Hintergrundbild"));
-    applyEffect(QSharedPointer<RVImageProcessor>(background), true, true);
-}
-
-void VDImageEditingInterface::createWeakContur()
-{
-    applyCatalogueEffect(RVEffectCatalogue::WeakContur);
-}
-
-void VDImageEditingInterface::createStrongContur()
-{
-    applyCatalogueEffect(RVEffectCatalogue::StrongContur);
-}
-
-void VDImageEditingInterface::dropShadow()
-{
-    applyCatalogueEffect(RVEffectCatalogue::DropShadow);
+    applyEffect(RVEffectCommandProcessors::backgroundImage(tr("Hintergrundbild")), true, true);
 }

@@ -15,6 +15,8 @@ class RVWaitDialogBase;
 class VDMainWindow;
 class VDPhoto;
 class VDPhotoList;
+template <class Editor>
+class RVEffectCommands;
 
 /*
  * Edits the current photo of "MainSelection". Each command runs its job in a converter
@@ -27,7 +29,8 @@ class VDPhotoList;
  * A null result never enters the collection: the user is told the edit failed. A
  * cancelled job runs on and deletes itself; nothing of it reaches the collection, and its
  * converter is only touched through a guarded pointer. Quarter turns rewrite only the
- * orientation stored in the file where the file allows it.
+ * orientation stored in the file where the file allows it. The effect commands take the one
+ * path of RVEffectCommands, which the editor component's image editor shares.
  *
  * Without a current photo every command does nothing. GUI thread only.
  */
@@ -84,55 +87,61 @@ public slots:
     void softRotateCW();
     void softRotateCCW();
     void softRotate180();
-    /// Runs theEffect's catalogue entry: a new effect with its defaults, its preview as the
-    /// settings allow; the scale, the red-eye removal and the blur their own way.
+    /// Runs theEffect's command: its catalogue effect as the command presets it, its preview
+    /// as the settings allow; the scale and the red-eye removal their own way.
     void applyCatalogueEffect(RVEffectCatalogue::Effect theEffect);
-    void flipImageHorizontal();
-    void flipImageVertical();
+    void flipImageHorizontal() { applyCatalogueEffect(RVEffectCatalogue::FlipHorizontal); }
+    void flipImageVertical() { applyCatalogueEffect(RVEffectCatalogue::FlipVertical); }
     void scaleImage();
-    void oilPainting();
-    void emboss();
-    void charcoal();
-    void grayscale();
-    void implode();
-    void motionBlur();
-    void shade();
-    void swirl();
-    void wave();
-    void sketch();
-    void sepia();
-    void explode();
-    void createArc();
-    void posterize();
-    void blackWhite();
-    void illusion();
-    void ripple();
-    void threeDGrid();
-    void softLense();
-    void splash();
-    void mosaic();
-    void collage();
+    void oilPainting() { applyCatalogueEffect(RVEffectCatalogue::OilPainting); }
+    void emboss() { applyCatalogueEffect(RVEffectCatalogue::Emboss); }
+    void charcoal() { applyCatalogueEffect(RVEffectCatalogue::Charcoal); }
+    void grayscale() { applyCatalogueEffect(RVEffectCatalogue::Grayscale); }
+    void implode() { applyCatalogueEffect(RVEffectCatalogue::Implode); }
+    void motionBlur() { applyCatalogueEffect(RVEffectCatalogue::MotionBlur); }
+    void shade() { applyCatalogueEffect(RVEffectCatalogue::Shade); }
+    void swirl() { applyCatalogueEffect(RVEffectCatalogue::Swirl); }
+    void wave() { applyCatalogueEffect(RVEffectCatalogue::Wave); }
+    void sketch() { applyCatalogueEffect(RVEffectCatalogue::Sketch); }
+    void sepia() { applyCatalogueEffect(RVEffectCatalogue::Sepia); }
+    void explode() { applyCatalogueEffect(RVEffectCatalogue::Explode); }
+    void createArc() { applyCatalogueEffect(RVEffectCatalogue::Arc); }
+    void posterize() { applyCatalogueEffect(RVEffectCatalogue::Posterize); }
+    void blackWhite() { applyCatalogueEffect(RVEffectCatalogue::BlackWhite); }
+    void illusion() { applyCatalogueEffect(RVEffectCatalogue::Illusion); }
+    void ripple() { applyCatalogueEffect(RVEffectCatalogue::Ripple); }
+    void threeDGrid() { applyCatalogueEffect(RVEffectCatalogue::ThreeDGrid); }
+    void softLense() { applyCatalogueEffect(RVEffectCatalogue::SoftLense); }
+    void splash() { applyCatalogueEffect(RVEffectCatalogue::Splash); }
+    void mosaic() { applyCatalogueEffect(RVEffectCatalogue::Mosaic); }
+    void collage() { applyCatalogueEffect(RVEffectCatalogue::FotoCollage); }
+    /// Detection over the whole image.
     void removeRedEye();
     void removeRedEyeInRegion(QRect theRect);
     /// The point in image pixels, truncated toward zero.
     void removeRedEyeAroundPoint(QPointF thePoint);
-    void adjustContrast();
-    void tint();
-    void blur();
+    void adjustContrast() { applyCatalogueEffect(RVEffectCatalogue::AdjustContrast); }
+    void tint() { applyCatalogueEffect(RVEffectCatalogue::Tint); }
+    void blur() { applyCatalogueEffect(RVEffectCatalogue::BackgroundImage); }
     void createBackgroundImage();
-    void createWeakContur();
-    void createStrongContur();
-    void dropShadow();
+    void createWeakContur() { applyCatalogueEffect(RVEffectCatalogue::WeakContur); }
+    void createStrongContur() { applyCatalogueEffect(RVEffectCatalogue::StrongContur); }
+    void dropShadow() { applyCatalogueEffect(RVEffectCatalogue::DropShadow); }
     void cut(const QRect &theRect);
     void addToImageCollection(RVPhotoConverter *theConverter);
 
 private:
+    friend class RVEffectCommands<VDImageEditingInterface>;
+
     static VDPhotoList *mainList();
     static const VDPhoto *currentPhoto();
     /// The current photo's full-size image in a format every effect reads.
     static QImage workingImage(const VDPhoto *thePhoto);
     /// Red-eye removal with the eye rectangle and flag; marks the photo only after a result.
     void removeRedEyes(const QRect &theRect, bool theFlag);
+    /// Whether a command offers theProcessor's preview: as the settings allow.
+    bool offersPreview(const RVEffectCatalogue::Entry &theEntry,
+                       const QSharedPointer<RVImageProcessor> &theProcessor) const;
     RVPhotoConverter *startConverter(const VDPhoto *thePhoto, const QImage &theImage);
     /// Switches the preview setting of theProcessor's kind off and writes the settings.
     static void switchOffPreview(const RVImageProcessor *theProcessor);

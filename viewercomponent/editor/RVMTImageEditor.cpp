@@ -1,8 +1,6 @@
 #include "viewercomponent/editor/RVMTImageEditor.h"
 
 #include "imageprocessing/converter/RVPhotoConverter.h"
-#include "imageprocessing/effects/composite/RVImageProcessorBackgroundImage.h"
-#include "imageprocessing/effects/composite/RVImageProcessorRedEyeRemoval.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorCut.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorRotate.h"
 #include "imageprocessing/effects/geometry/RVImageProcessorScale.h"
@@ -11,6 +9,8 @@
 #include "imageprocessinggui/dialogs/RVScaleImageDialog.h"
 #include "imageprocessinggui/dialogs/VDWaitDialog.h"
 #include "imageprocessinggui/dialogs/VDWaitProgressDialog.h"
+#include "viewercomponent/editor/RVEffectCommandProcessors.h"
+#include "viewercomponent/editor/RVEffectCommands.h"
 #include "viewercomponent/style/RVMTStyleSheet.h"
 
 #include <QMessageBox>
@@ -52,6 +52,12 @@ QImage RVMTImageEditor::workingImage() const
 bool RVMTImageEditor::showDialog(const QSharedPointer<RVImageProcessor> &) const
 {
     return true;
+}
+
+bool RVMTImageEditor::offersPreview(const RVEffectCatalogue::Entry &theEntry,
+                                    const QSharedPointer<RVImageProcessor> &theProcessor) const
+{
+    return theEntry.has(RVEffectCatalogue::ComponentPreview) && showDialog(theProcessor);
 }
 
 void RVMTImageEditor::applyEffect(QSharedPointer<RVImageProcessor> theProcessor, bool theSkipPreview,
@@ -132,92 +138,14 @@ void RVMTImageEditor::tellFailure()
 
 RVMTImageEditor::Command RVMTImageEditor::commandFor(RVEffectCatalogue::Effect theEffect)
 {
-    switch (theEffect) {
-    case RVEffectCatalogue::FlipHorizontal:
-        return &RVMTImageEditor::flipImageHorizontal;
-    case RVEffectCatalogue::FlipVertical:
-        return &RVMTImageEditor::flipImageVertical;
-    case RVEffectCatalogue::Scale:
-        return &RVMTImageEditor::scaleImage;
-    case RVEffectCatalogue::AdjustContrast:
-        return &RVMTImageEditor::adjustContrast;
-    case RVEffectCatalogue::Tint:
+    if (theEffect == RVEffectCatalogue::Tint)
         return &RVMTImageEditor::adjustHSB;
-    case RVEffectCatalogue::RedEyeRemoval:
-        return &RVMTImageEditor::removeRedEye;
-    case RVEffectCatalogue::OilPainting:
-        return &RVMTImageEditor::oilPainting;
-    case RVEffectCatalogue::Emboss:
-        return &RVMTImageEditor::emboss;
-    case RVEffectCatalogue::Charcoal:
-        return &RVMTImageEditor::charcoal;
-    case RVEffectCatalogue::Grayscale:
-        return &RVMTImageEditor::grayscale;
-    case RVEffectCatalogue::Implode:
-        return &RVMTImageEditor::implode;
-    case RVEffectCatalogue::MotionBlur:
-        return &RVMTImageEditor::motionBlur;
-    case RVEffectCatalogue::Shade:
-        return &RVMTImageEditor::shade;
-    case RVEffectCatalogue::Swirl:
-        return &RVMTImageEditor::swirl;
-    case RVEffectCatalogue::Wave:
-        return &RVMTImageEditor::wave;
-    case RVEffectCatalogue::Sepia:
-        return &RVMTImageEditor::sepia;
-    case RVEffectCatalogue::Explode:
-        return &RVMTImageEditor::explode;
-    case RVEffectCatalogue::Arc:
-        return &RVMTImageEditor::createArc;
-    case RVEffectCatalogue::Posterize:
-        return &RVMTImageEditor::posterize;
-    case RVEffectCatalogue::BlackWhite:
-        return &RVMTImageEditor::blackWhite;
-    case RVEffectCatalogue::Illusion:
-        return &RVMTImageEditor::illusion;
-    case RVEffectCatalogue::Ripple:
-        return &RVMTImageEditor::ripple;
-    case RVEffectCatalogue::ThreeDGrid:
-        return &RVMTImageEditor::threeDGrid;
-    case RVEffectCatalogue::SoftLense:
-        return &RVMTImageEditor::softLense;
-    case RVEffectCatalogue::Splash:
-        return &RVMTImageEditor::splash;
-    case RVEffectCatalogue::Mosaic:
-        return &RVMTImageEditor::mosaic;
-    case RVEffectCatalogue::FotoCollage:
-        return &RVMTImageEditor::collage;
-    case RVEffectCatalogue::BackgroundImage:
-        return &RVMTImageEditor::blur;
-    case RVEffectCatalogue::WeakContur:
-        return &RVMTImageEditor::createWeakContur;
-    case RVEffectCatalogue::StrongContur:
-        return &RVMTImageEditor::createStrongContur;
-    case RVEffectCatalogue::DropShadow:
-        return &RVMTImageEditor::dropShadow;
-    default:
-        return nullptr;
-    }
+    return RVEffectCommands<RVMTImageEditor>::commonCommandFor(theEffect);
 }
 
 void RVMTImageEditor::applyCatalogueEffect(RVEffectCatalogue::Effect theEffect)
 {
-    switch (theEffect) {
-    case RVEffectCatalogue::Scale:
-        scaleImage();
-        return;
-    case RVEffectCatalogue::RedEyeRemoval:
-        removeRedEye();
-        return;
-    case RVEffectCatalogue::BackgroundImage:
-        blur();
-        return;
-    default:
-        break;
-    }
-    const RVEffectCatalogue::Entry &entry = RVEffectCatalogue::instance()->entry(theEffect);
-    const QSharedPointer<RVImageProcessor> processor(entry.create().release());
-    applyEffect(processor, false, entry.has(RVEffectCatalogue::ComponentPreview) && showDialog(processor));
+    RVEffectCommands<RVMTImageEditor>::run(*this, theEffect);
 }
 
 void RVMTImageEditor::rotateCurrentImage(int theDegrees)
@@ -242,6 +170,8 @@ void RVMTImageEditor::rotateCurrentImage180Degrees()
     rotateCurrentImage(180);
 }
 
+// The effect slots stay out of line: an inline member of an exported class has a copy in each
+// module that uses it, and a disconnect by member pointer from another module would miss.
 void RVMTImageEditor::flipImageHorizontal()
 {
     applyCatalogueEffect(RVEffectCatalogue::FlipHorizontal);
@@ -381,23 +311,17 @@ void RVMTImageEditor::collage()
 
 void RVMTImageEditor::removeRedEye()
 {
-    auto *removal = new RVImageProcessorRedEyeRemoval;
-    removal->setEyeParameters(QRect(0, 0, -1, -1), false);
-    applyEffect(QSharedPointer<RVImageProcessor>(removal), false, false);
+    removeRedEyeInRegion(QRect());
 }
 
 void RVMTImageEditor::removeRedEyeInRegion(const QRect &theRect)
 {
-    auto *removal = new RVImageProcessorRedEyeRemoval;
-    removal->setEyeParameters(theRect, false);
-    applyEffect(QSharedPointer<RVImageProcessor>(removal), false, false);
+    applyEffect(RVEffectCommandProcessors::redEyeRemoval(theRect, false), false, false);
 }
 
 void RVMTImageEditor::removeRedEyeAroundPoint(const QPointF &thePoint)
 {
-    auto *removal = new RVImageProcessorRedEyeRemoval;
-    removal->setEyeParameters(pointRectangle(thePoint), true);
-    applyEffect(QSharedPointer<RVImageProcessor>(removal), false, false);
+    applyEffect(RVEffectCommandProcessors::redEyeRemoval(pointRectangle(thePoint), true), false, false);
 }
 
 void RVMTImageEditor::adjustContrast()
@@ -412,18 +336,12 @@ void RVMTImageEditor::adjustHSB()
 
 void RVMTImageEditor::blur()
 {
-    auto *background = new RVImageProcessorBackgroundImage;
-    background->setBlurParameters(0, 0, 0);
-    const QSharedPointer<RVImageProcessor> processor(background);
-    applyEffect(processor, false, showDialog(processor));
+    applyCatalogueEffect(RVEffectCatalogue::BackgroundImage);
 }
 
 void RVMTImageEditor::createBackgroundImage()
 {
-    auto *background = new RVImageProcessorBackgroundImage;
-    background->setBlurParameters(4, 5, 5);
-    background->setEffectName(tr("Hintergrundbild"));
-    applyEffect(QSharedPointer<RVImageProcessor>(background), true, false);
+    applyEffect(RVEffectCommandProcessors::backgroundImage(tr("Hintergrundbild")), true, false);
 }
 
 void RVMTImageEditor::createWeakContur()

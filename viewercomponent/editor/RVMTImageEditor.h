@@ -13,6 +13,8 @@ class QWidget;
 class RVImageProcessor;
 class RVPhotoConverter;
 class RVWaitDialogBase;
+template <class Editor>
+class RVEffectCommands;
 
 /*
  * Applies the editing operations of the editor component to one image: each operation (an
@@ -21,7 +23,8 @@ class RVWaitDialogBase;
  * user can see (and the operation offers it), then runs the effect in a converter thread
  * behind a modal progress dialog and announces the new result with imageAdded(). There is
  * one source and one result image and no history: the holder makes each result the next
- * source with setOriginal().
+ * source with setOriginal(). The effect commands take the one path of RVEffectCommands,
+ * which the viewer's editing shares.
  *
  * A result that comes back null (a failed effect, a scale or crop to nothing) replaces
  * nothing: the wait dialog closes, operationFailed() is emitted and the user is told.
@@ -52,8 +55,8 @@ public Q_SLOTS:
     void rotateCurrentImage90DegreesClockwise();
     void rotateCurrentImage90DegreesCounterClockwise();
     void rotateCurrentImage180Degrees();
-    /// Runs theEffect's catalogue entry: a new effect with its defaults, the preview offered
-    /// where the entry says so; the scale, the red-eye removal and the blur their own way.
+    /// Runs theEffect's command: its catalogue effect as the command presets it, the preview
+    /// offered where the entry says so; the scale and the red-eye removal their own way.
     void applyCatalogueEffect(RVEffectCatalogue::Effect theEffect);
     void flipImageHorizontal();
     void flipImageVertical();
@@ -79,6 +82,7 @@ public Q_SLOTS:
     void splash();
     void mosaic();
     void collage();
+    /// Detection over the whole image.
     void removeRedEye();
     void removeRedEyeInRegion(const QRect &theRect);
     /// The point in image pixels, truncated toward zero.
@@ -108,8 +112,13 @@ protected:
     void applyEffectAndAddToImageCollection(RVPhotoConverter *theConverter, bool theWithProgress);
 
 private:
+    friend class RVEffectCommands<RVMTImageEditor>;
+
     void rotateCurrentImage(int theDegrees);
     bool showDialog(const QSharedPointer<RVImageProcessor> &theProcessor) const;
+    /// Whether theEntry's command offers theProcessor's preview.
+    bool offersPreview(const RVEffectCatalogue::Entry &theEntry,
+                       const QSharedPointer<RVImageProcessor> &theProcessor) const;
     RVWaitDialogBase *createWaitDialog(RVPhotoConverter *theConverter, bool theWithProgress);
     /// The source image in a format every effect reads.
     QImage workingImage() const;

@@ -23,6 +23,9 @@
 #include "viewer/photos/VDMetaData.h"
 #include "viewer/tests/VDOtherUser.h"
 #include "viewer/tests/control/VDControllerFixture.h"
+#include "viewer/tests/window/VDViewerRegistries.h"
+#include "viewercomponent/actions/RVMTActionRegistry.h"
+#include "viewercomponent/editor/RVMTImageEditor.h"
 
 #include <QCheckBox>
 #include <QDirIterator>
@@ -227,6 +230,84 @@ TEST_F(VDImageEditingInterfaceTest, CancelledRedEyeRemovalMarksNothing)
     }
     EXPECT_EQ(current(), original);
     EXPECT_FALSE(original->vdMetaData()->redEyeCorrectionUsed());
+}
+
+/// Accepts every modal dialog but the wait dialogs that shows up while it lives, as they
+/// are: preview and scale dialogs keep their parameters. Remembers the classes it met.
+class AcceptedDialogs : public QObject
+{
+public:
+    AcceptedDialogs()
+    {
+        connect(&myTimer, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && !qobject_cast<RVWaitDialogBase *>(dialog) && dialog->isVisible()) {
+                myClasses.append(QString::fromLatin1(dialog->metaObject()->className()));
+                dialog->accept();
+            }
+        });
+        myTimer.start(5);
+    }
+    QStringList classes() const { return myClasses; }
+
+private:
+    QTimer myTimer;
+    QStringList myClasses;
+};
+
+// One trigger of an effect's shared action runs the effect in the viewer and in an editor
+// component of the same process; both take the same result from the same photo.
+TEST_F(VDImageEditingInterfaceTest, EveryEffectActionLandsTheSameResultInBothEditors)
+{
+    int ranInBoth = 0;
+    for (const RVEffectCatalogue::Entry &entry : RVEffectCatalogue::instance()->entries()) {
+        if (!entry.has(RVEffectCatalogue::EditingCommand))
+            continue;
+        SCOPED_TRACE(entry.effectName.toStdString());
+        // A fresh original each time: going back to the last one would ask to save its edit.
+        endTest();
+        const QString folder = folderWith({QStringLiteral("Canon_40D.jpg")}, QString::number(entry.id));
+        administration()->importDirectory(QDir(folder));
+        administration()->setCurrentImageToFile(folder + QStringLiteral("/Canon_40D.jpg"));
+        const VDPhoto *original = current();
+        ASSERT_NE(original, nullptr);
+        const QImage source = original->vdPixelMap(false)->getOriginalPixmap();
+        const int before = collection()->photos().size();
+        RVMTImageEditor component(nullptr, source);
+        RVMTActionRegistry::instance()->connectWithImageEditor(component);
+        QSignalSpy landed(&component, &RVMTImageEditor::imageAdded);
+        AcceptedDialogs dialogs;
+        VDViewerRegistries::actions()->effectAction(entry.id)->trigger();
+
+        const VDPhoto *result = current();
+        ASSERT_NE(result, original) << "nothing landed in the viewer";
+        EXPECT_EQ(collection()->photos().size(), before + 1);
+        const QImage viewed = result->vdPixelMap(false)->getOriginalPixmap();
+        ASSERT_FALSE(viewed.isNull());
+        const QStringList shown = dialogs.classes();
+        EXPECT_FALSE(shown.contains(QStringLiteral("QMessageBox"))) << "a failure was told";
+        // The viewer previews what its settings let it, the component what the entry offers;
+        // the scale asks for its size instead, the red-eye removal runs at once.
+        const bool ownWay = entry.has(RVEffectCatalogue::OwnDialog) || entry.id == RVEffectCatalogue::RedEyeRemoval;
+        const QSharedPointer<RVImageProcessor> sample(entry.create().release());
+        const int previews = int(!ownWay && entry.hasVisibleParameters && editing()->showDialog(sample)) +
+            int(entry.has(RVEffectCatalogue::ComponentPreview) && entry.hasVisibleParameters);
+        EXPECT_EQ(shown.count(QStringLiteral("RVImageProcessingDialog")), previews) << qPrintable(shown.join(' '));
+        EXPECT_EQ(shown.count(QStringLiteral("RVScaleImageDialog")), entry.has(RVEffectCatalogue::OwnDialog) ? 2 : 0);
+        if (!entry.has(RVEffectCatalogue::ComponentCommand)) {
+            EXPECT_EQ(landed.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(landed.count(), 1) << "nothing landed in the editor component";
+        // The spray and the collage draw random numbers: two runs agree only in size.
+        if (entry.id == RVEffectCatalogue::Splash || entry.id == RVEffectCatalogue::FotoCollage)
+            EXPECT_EQ(viewed.size(), component.result().size());
+        else
+            EXPECT_EQ(viewed.convertToFormat(QImage::Format_ARGB32),
+                      component.result().convertToFormat(QImage::Format_ARGB32));
+        ++ranInBoth;
+    }
+    EXPECT_GT(ranInBoth, 0);
 }
 
 /// The entropy-coded data of a JPEG file: everything from its first start of scan on.
