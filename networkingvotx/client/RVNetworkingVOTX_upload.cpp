@@ -1,15 +1,15 @@
 // The bulk upload and the order finish of RVNetworkingVOTX.
 #include "core/config/RVDirectoryConfig.h"
 #include "networking/transfer/RVNetworkConnection.h"
-#include "networkingvotx/actions/RVUploadJob.h"
-#include "networkingvotx/actions/RVUploadJobList.h"
-#include "networkingvotx/actions/RVUploadPolicy.h"
-#include "networkingvotx/actions/RVVOTXOrderFinishProcessingSlideShow.h"
 #include "networkingvotx/client/RVConfigVOTX.h"
 #include "networkingvotx/client/RVNetworkLoadBalancer.h"
 #include "networkingvotx/client/RVNetworkingVOTX.h"
+#include "networkingvotx/client/RVUploadJob.h"
+#include "networkingvotx/client/RVUploadJobList.h"
+#include "networkingvotx/client/RVUploadPolicy.h"
 #include "networkingvotx/client/RVVOTXServer.h"
 #include "networkingvotx/log/RVNetworkingVOTXLog.h"
+#include "networkingvotx/progress/RVVOTXOrderFinishProcessingSlideShow.h"
 #include "networkingvotx/requests/RVVOTXRequestBuilder.h"
 
 #include <QEventLoop>

@@ -1,12 +1,20 @@
-#include "networkingvotx/actions/RVNetworkingActionLoadBalancing.h"
+#include "networkingvotx/client/RVNetworkingActionLoadBalancing.h"
 
 #include "networkingvotx/client/RVNetworkingVOTX.h"
+#include "networkingvotx/requests/RVVOTXRequestBuilder.h"
 
 RVNetworkingActionLoadBalancing::RVNetworkingActionLoadBalancing(const QString &thePayload,
                                                                  const RVVOTXServer &theServer, int theTimeout)
     : RVNetworkingAction(thePayload, true, QString(), theTimeout)
     , myServer(theServer)
 {
+}
+
+RVNetworkingActionLoadBalancing::RVNetworkingActionLoadBalancing(const RVVOTXServer &theServer,
+                                                                 bool theEstablishModemConnection, int theTimeout)
+    : RVNetworkingActionLoadBalancing(RVVOTXRequestBuilder::buildHelloRequest(), theServer, theTimeout)
+{
+    setEstablishModemConnection(theEstablishModemConnection);
 }
 
 RVNetworkingResult RVNetworkingActionLoadBalancing::sendRequest()
