@@ -3,7 +3,7 @@
 #include "networkingvotx/client/RVNetworkingVOTX.h"
 #include "networkingvotx/requests/RVVOTXRequestBuilder.h"
 
-RVNetworkingActionLoadBalancing::RVNetworkingActionLoadBalancing(const QString &thePayload,
+RVNetworkingActionLoadBalancing::RVNetworkingActionLoadBalancing(const RVVOTXRequest &thePayload,
                                                                  const RVVOTXServer &theServer, int theTimeout)
     : RVNetworkingAction(thePayload, true, QString(), theTimeout)
     , myServer(theServer)
@@ -12,7 +12,7 @@ RVNetworkingActionLoadBalancing::RVNetworkingActionLoadBalancing(const QString &
 
 RVNetworkingActionLoadBalancing::RVNetworkingActionLoadBalancing(const RVVOTXServer &theServer,
                                                                  bool theEstablishModemConnection, int theTimeout)
-    : RVNetworkingActionLoadBalancing(RVVOTXRequestBuilder::buildHelloRequest(), theServer, theTimeout)
+    : RVNetworkingActionLoadBalancing(RVVOTXRequestBuilder::helloRequest(), theServer, theTimeout)
 {
     setEstablishModemConnection(theEstablishModemConnection);
 }
@@ -21,6 +21,6 @@ RVNetworkingResult RVNetworkingActionLoadBalancing::sendRequest()
 {
     bool answered = false;
     const RVNetworkingResult reply = RVNetworkingVOTX::instance()->postToServer(
-        myServer, payload(), establishModemConnection(), timeout(), &answered);
+        myServer, request(), establishModemConnection(), timeout(), &answered);
     return answered ? reply : RVNetworkingResult(RVNetworkingServersBusyRetry);
 }

@@ -13,7 +13,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionLoadBalancing : public RVNetworkingAction
 {
 public:
-    RVNetworkingActionLoadBalancing(const QString &thePayload, const RVVOTXServer &theServer, int theTimeout);
+    RVNetworkingActionLoadBalancing(const RVVOTXRequest &thePayload, const RVVOTXServer &theServer, int theTimeout);
     /// The hello request to theServer, dialling up when theEstablishModemConnection allows.
     RVNetworkingActionLoadBalancing(const RVVOTXServer &theServer, bool theEstablishModemConnection, int theTimeout);
 

@@ -134,8 +134,8 @@ int RVNetworkingVOTX::sendUploadCtrl(RVUploadJobList &theList, bool theStop)
 {
     // Taken first: naming the order server may ask a load balancer, which sets the own error.
     const RVUploadPolicy policy = uploadPolicy();
-    const QString payload = RVVOTXRequestBuilder::buildUploadCtrlRequest(theStop ? QStringLiteral("bulk_stop")
-                                                                                 : QStringLiteral("bulk_start"));
+    const RVVOTXRequest payload =
+        RVVOTXRequestBuilder::uploadCtrlRequest(theStop ? QStringLiteral("bulk_stop") : QStringLiteral("bulk_start"));
     const RVNetworkingResult result = sendVOTXRequestAsAction(payload, true, QString(), true, CONTROL_TIMEOUT_SECONDS);
     error()->raise(result.errorCode());
     const int severity = severityOf(result.errorCode());
@@ -217,7 +217,7 @@ bool RVNetworkingVOTX::sendOrderFinish(const QString &thePaymentQuery, QString *
 {
     myOrderID.clear();
     myOrderTxt.clear();
-    const QString payload = RVVOTXRequestBuilder::buildOrderFinishRequest(thePaymentQuery);
+    const RVVOTXRequest payload = RVVOTXRequestBuilder::orderFinishRequest(thePaymentQuery);
     RVNetworkingResult result;
     {
         RVVOTXOrderFinishProcessingSlideShow slideShow(nullptr);
