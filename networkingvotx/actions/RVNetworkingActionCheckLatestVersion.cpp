@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-RVNetworkingActionCheckLatestVersion::RVNetworkingActionCheckLatestVersion(const QString &thePayload)
+RVNetworkingActionCheckLatestVersion::RVNetworkingActionCheckLatestVersion(const RVVOTXRequest &thePayload)
     : RVNetworkingAction(thePayload, true, QObject::tr("Updates suchen"), ourActionTimeoutSeconds)
     , myNewestVersion(RVVersionConfig::instance()->version())
 {

@@ -16,7 +16,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionCheckLatestVersion : public RVNetworkingAction
 {
 public:
-    explicit RVNetworkingActionCheckLatestVersion(const QString &thePayload);
+    explicit RVNetworkingActionCheckLatestVersion(const RVVOTXRequest &thePayload);
 
     void evaluateResult(RVNetworkingResult *theResult) override;
 

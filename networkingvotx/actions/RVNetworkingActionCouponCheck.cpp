@@ -5,7 +5,8 @@
 
 #include <QObject>
 
-RVNetworkingActionCouponCheck::RVNetworkingActionCouponCheck(const QString &thePayload, const QString &theCouponCode)
+RVNetworkingActionCouponCheck::RVNetworkingActionCouponCheck(const RVVOTXRequest &thePayload,
+                                                             const QString &theCouponCode)
     : RVNetworkingAction(thePayload, true, QObject::tr("Gutschein prüfen..."), ourActionTimeoutSeconds)
     , myCouponCode(theCouponCode)
 {

@@ -9,7 +9,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionCouponCheck : public RVNetworkingAction
 {
 public:
-    RVNetworkingActionCouponCheck(const QString &thePayload, const QString &theCouponCode);
+    RVNetworkingActionCouponCheck(const RVVOTXRequest &thePayload, const QString &theCouponCode);
 
     void evaluateResult(RVNetworkingResult *theResult) override;
 

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-RVNetworkingActionEndSessionRequest::RVNetworkingActionEndSessionRequest(const QString &thePayload)
+RVNetworkingActionEndSessionRequest::RVNetworkingActionEndSessionRequest(const RVVOTXRequest &thePayload)
     : RVNetworkingAction(thePayload, true, QString(), ourActionTimeoutSeconds)
 {
 }

@@ -7,7 +7,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionEndSessionRequest : public RVNetworkingAction
 {
 public:
-    explicit RVNetworkingActionEndSessionRequest(const QString &thePayload);
+    explicit RVNetworkingActionEndSessionRequest(const RVVOTXRequest &thePayload);
 
     bool executionNecessary() const override;
     void evaluateResult(RVNetworkingResult *theResult) override;

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-RVNetworkingActionGenericKeyAccount::RVNetworkingActionGenericKeyAccount(const QString &thePayload)
+RVNetworkingActionGenericKeyAccount::RVNetworkingActionGenericKeyAccount(const RVVOTXRequest &thePayload)
     : RVNetworkingActionListRequest(
           thePayload,
           QCoreApplication::translate("RVNetworkingActionGenericKeyAccount", "Download der Liste der Partner..."),

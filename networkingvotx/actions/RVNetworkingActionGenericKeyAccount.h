@@ -7,5 +7,5 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionGenericKeyAccount : public RVNetworkingActionListRequest
 {
 public:
-    explicit RVNetworkingActionGenericKeyAccount(const QString &thePayload);
+    explicit RVNetworkingActionGenericKeyAccount(const RVVOTXRequest &thePayload);
 };

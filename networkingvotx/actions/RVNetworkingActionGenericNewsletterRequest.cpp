@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-RVNetworkingActionGenericNewsletterRequest::RVNetworkingActionGenericNewsletterRequest(const QString &thePayload)
+RVNetworkingActionGenericNewsletterRequest::RVNetworkingActionGenericNewsletterRequest(const RVVOTXRequest &thePayload)
     : RVNetworkingAction(thePayload, true, QObject::tr("RuMa Newsletter anfordern"), ourActionTimeoutSeconds)
 {
 }

@@ -7,5 +7,5 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionGenericNewsletterRequest : public RVNetworkingAction
 {
 public:
-    explicit RVNetworkingActionGenericNewsletterRequest(const QString &thePayload);
+    explicit RVNetworkingActionGenericNewsletterRequest(const RVVOTXRequest &thePayload);
 };

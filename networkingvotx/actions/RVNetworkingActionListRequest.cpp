@@ -6,7 +6,8 @@
 #include "networkingvotx/log/RVNetworkingVOTXLog.h"
 #include "xml/dom/RVXMLBuilder.h"
 
-RVNetworkingActionListRequest::RVNetworkingActionListRequest(const QString &thePayload, const QString &theLabelText,
+RVNetworkingActionListRequest::RVNetworkingActionListRequest(const RVVOTXRequest &thePayload,
+                                                             const QString &theLabelText,
                                                              RVKeyAccount::FileType theFileType)
     : RVNetworkingAction(thePayload, true, theLabelText, ourActionTimeoutSeconds)
     , myFileType(theFileType)

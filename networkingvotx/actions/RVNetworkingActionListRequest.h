@@ -16,7 +16,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionListRequest : public RVNetworkingAction
 {
 public:
-    RVNetworkingActionListRequest(const QString &thePayload, const QString &theLabelText,
+    RVNetworkingActionListRequest(const RVVOTXRequest &thePayload, const QString &theLabelText,
                                   RVKeyAccount::FileType theFileType);
 
     void evaluateResult(RVNetworkingResult *theResult) override;

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-RVNetworkingActionLocationList::RVNetworkingActionLocationList(const QString &thePayload)
+RVNetworkingActionLocationList::RVNetworkingActionLocationList(const RVVOTXRequest &thePayload)
     : RVNetworkingAction(thePayload, true, QString(), ourActionTimeoutSeconds)
 {
 }

@@ -7,7 +7,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionLocationList : public RVNetworkingAction
 {
 public:
-    explicit RVNetworkingActionLocationList(const QString &thePayload);
+    explicit RVNetworkingActionLocationList(const RVVOTXRequest &thePayload);
 
     void evaluateResult(RVNetworkingResult *theResult) override;
 };

@@ -49,7 +49,7 @@ bool RVNetworkingActionLogin::preparePayload()
         password.clear();
         rsa.encrypt(remoteSessionID + QLatin1Char('|') + myPassword, password, RVSslPublicKey);
     }
-    setPayload(RVVOTXRequestBuilder::buildLoginRequest(myLogin, password));
+    setPayload(RVVOTXRequestBuilder::loginRequest(myLogin, password));
     return RVNetworkingAction::preparePayload();
 }
 

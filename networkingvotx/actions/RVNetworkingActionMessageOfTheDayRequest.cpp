@@ -6,7 +6,7 @@ namespace {
 const int MESSAGE_OF_THE_DAY_TIMEOUT_SECONDS = 3;
 }
 
-RVNetworkingActionMessageOfTheDayRequest::RVNetworkingActionMessageOfTheDayRequest(const QString &thePayload)
+RVNetworkingActionMessageOfTheDayRequest::RVNetworkingActionMessageOfTheDayRequest(const RVVOTXRequest &thePayload)
     : RVNetworkingAction(thePayload, true, QString(), MESSAGE_OF_THE_DAY_TIMEOUT_SECONDS)
 {
     setEstablishModemConnection(false);

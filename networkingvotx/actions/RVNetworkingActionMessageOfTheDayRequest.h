@@ -8,7 +8,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionMessageOfTheDayRequest : public RVNetworkingAction
 {
 public:
-    explicit RVNetworkingActionMessageOfTheDayRequest(const QString &thePayload);
+    explicit RVNetworkingActionMessageOfTheDayRequest(const RVVOTXRequest &thePayload);
 
     bool executionNecessary() const override;
     void evaluateResult(RVNetworkingResult *theResult) override;

@@ -2,7 +2,7 @@
 
 #include "apm/ordering/RVOrderingDetails.h"
 
-RVNetworkingActionOrderingDetailsRequest::RVNetworkingActionOrderingDetailsRequest(const QString &thePayload,
+RVNetworkingActionOrderingDetailsRequest::RVNetworkingActionOrderingDetailsRequest(const RVVOTXRequest &thePayload,
                                                                                    const QString &theLabelText)
     : RVNetworkingActionListRequest(thePayload, theLabelText, RVKeyAccount::OrderingDetailsFile)
 {

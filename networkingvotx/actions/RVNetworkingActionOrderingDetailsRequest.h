@@ -7,7 +7,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionOrderingDetailsRequest : public RVNetworkingActionListRequest
 {
 public:
-    RVNetworkingActionOrderingDetailsRequest(const QString &thePayload, const QString &theLabelText);
+    RVNetworkingActionOrderingDetailsRequest(const RVVOTXRequest &thePayload, const QString &theLabelText);
 
     void evaluateResult(RVNetworkingResult *theResult) override;
 };

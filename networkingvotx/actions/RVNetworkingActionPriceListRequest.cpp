@@ -2,7 +2,7 @@
 
 #include "apm/ordering/RVOrderingDetails.h"
 
-RVNetworkingActionPriceListRequest::RVNetworkingActionPriceListRequest(const QString &thePayload,
+RVNetworkingActionPriceListRequest::RVNetworkingActionPriceListRequest(const RVVOTXRequest &thePayload,
                                                                        const QString &theLabelText)
     : RVNetworkingActionListRequest(thePayload, theLabelText, RVKeyAccount::PricelistFile)
 {

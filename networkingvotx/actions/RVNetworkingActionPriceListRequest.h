@@ -7,7 +7,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionPriceListRequest : public RVNetworkingActionListRequest
 {
 public:
-    RVNetworkingActionPriceListRequest(const QString &thePayload, const QString &theLabelText);
+    RVNetworkingActionPriceListRequest(const RVVOTXRequest &thePayload, const QString &theLabelText);
 
     bool executionNecessary() const override;
     void forcePriceUpdate(bool theForce) { myForce = theForce; }

@@ -11,7 +11,7 @@ namespace {
 const int RESOURCE_TIMEOUT_SECONDS = 60;
 }
 
-RVNetworkingActionReloadResources::RVNetworkingActionReloadResources(const QString &thePayload,
+RVNetworkingActionReloadResources::RVNetworkingActionReloadResources(const RVVOTXRequest &thePayload,
                                                                      const QString &theLabelText)
     : RVNetworkingActionListRequest(thePayload, theLabelText, RVKeyAccount::ResourcesFile)
 {

@@ -9,7 +9,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionReloadResources : public RVNetworkingActionListRequest
 {
 public:
-    RVNetworkingActionReloadResources(const QString &thePayload, const QString &theLabelText);
+    RVNetworkingActionReloadResources(const RVVOTXRequest &thePayload, const QString &theLabelText);
 
     void evaluateResult(RVNetworkingResult *theResult) override;
     void reloadResource(const RVReloadableResource &theResource);

@@ -11,7 +11,7 @@ const int SHORTEST_SESSION_ID = 20;
 const RVNetworkingErrorCode INVALID_SESSION_ID = RVNetworkingErrorCode(4);
 } // namespace
 
-RVNetworkingActionSessionRequest::RVNetworkingActionSessionRequest(const QString &thePayload)
+RVNetworkingActionSessionRequest::RVNetworkingActionSessionRequest(const RVVOTXRequest &thePayload)
     : RVNetworkingAction(thePayload, true, QObject::tr("Session initialisieren..."), ourActionTimeoutSeconds)
 {
 }

@@ -14,7 +14,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionSessionRequest : public RVNetworkingAction
 {
 public:
-    explicit RVNetworkingActionSessionRequest(const QString &thePayload);
+    explicit RVNetworkingActionSessionRequest(const RVVOTXRequest &thePayload);
 
     bool executionNecessary() const override;
     void evaluateResult(RVNetworkingResult *theResult) override;

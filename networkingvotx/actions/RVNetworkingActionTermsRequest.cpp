@@ -1,6 +1,7 @@
 #include "networkingvotx/actions/RVNetworkingActionTermsRequest.h"
 
-RVNetworkingActionTermsRequest::RVNetworkingActionTermsRequest(const QString &thePayload, const QString &theLabelText)
+RVNetworkingActionTermsRequest::RVNetworkingActionTermsRequest(const RVVOTXRequest &thePayload,
+                                                               const QString &theLabelText)
     : RVNetworkingActionListRequest(thePayload, theLabelText, RVKeyAccount::TermsFile)
 {
 }

@@ -7,5 +7,5 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionTermsRequest : public RVNetworkingActionListRequest
 {
 public:
-    RVNetworkingActionTermsRequest(const QString &thePayload, const QString &theLabelText);
+    RVNetworkingActionTermsRequest(const RVVOTXRequest &thePayload, const QString &theLabelText);
 };

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-RVNetworkingActionUserInfo::RVNetworkingActionUserInfo(const QString &thePayload)
+RVNetworkingActionUserInfo::RVNetworkingActionUserInfo(const RVVOTXRequest &thePayload)
     : RVNetworkingAction(thePayload, true, QString(), ourActionTimeoutSeconds)
 {
 }

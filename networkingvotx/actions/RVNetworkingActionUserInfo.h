@@ -7,7 +7,7 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionUserInfo : public RVNetworkingAction
 {
 public:
-    explicit RVNetworkingActionUserInfo(const QString &thePayload);
+    explicit RVNetworkingActionUserInfo(const RVVOTXRequest &thePayload);
 
     void evaluateResult(RVNetworkingResult *theResult) override;
 };

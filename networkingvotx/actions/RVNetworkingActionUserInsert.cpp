@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-RVNetworkingActionUserInsert::RVNetworkingActionUserInsert(const QString &thePayload)
+RVNetworkingActionUserInsert::RVNetworkingActionUserInsert(const RVVOTXRequest &thePayload)
     : RVNetworkingAction(thePayload, true, QObject::tr("Neuen Benutzer anlegen..."), ourActionTimeoutSeconds)
 {
 }

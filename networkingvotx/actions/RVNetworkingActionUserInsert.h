@@ -7,5 +7,5 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionUserInsert : public RVNetworkingAction
 {
 public:
-    explicit RVNetworkingActionUserInsert(const QString &thePayload);
+    explicit RVNetworkingActionUserInsert(const RVVOTXRequest &thePayload);
 };

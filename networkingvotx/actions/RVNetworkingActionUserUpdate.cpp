@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-RVNetworkingActionUserUpdate::RVNetworkingActionUserUpdate(const QString &thePayload, const QString &theLabelText)
+RVNetworkingActionUserUpdate::RVNetworkingActionUserUpdate(const RVVOTXRequest &thePayload, const QString &theLabelText)
     : RVNetworkingAction(thePayload, true, theLabelText, ourActionTimeoutSeconds)
 {
 }

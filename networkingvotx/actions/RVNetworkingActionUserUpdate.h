@@ -7,5 +7,5 @@
 class RVNETWORKINGVOTX_EXPORT RVNetworkingActionUserUpdate : public RVNetworkingAction
 {
 public:
-    RVNetworkingActionUserUpdate(const QString &thePayload, const QString &theLabelText);
+    RVNetworkingActionUserUpdate(const RVVOTXRequest &thePayload, const QString &theLabelText);
 };

@@ -6,7 +6,6 @@
 #include "networkingvotx/actions/RVNetworkingActionEndSessionRequest.h"
 #include "networkingvotx/actions/RVNetworkingActionGenericKeyAccount.h"
 #include "networkingvotx/actions/RVNetworkingActionGenericNewsletterRequest.h"
-#include "networkingvotx/actions/RVNetworkingActionLoadBalancing.h"
 #include "networkingvotx/actions/RVNetworkingActionLocationList.h"
 #include "networkingvotx/actions/RVNetworkingActionLogin.h"
 #include "networkingvotx/actions/RVNetworkingActionMessageOfTheDayRequest.h"
@@ -20,13 +19,14 @@
 #include "networkingvotx/actions/RVNetworkingActionUserInsert.h"
 #include "networkingvotx/actions/RVNetworkingActionUserUpdate.h"
 #include "networkingvotx/client/RVConfigVOTX.h"
+#include "networkingvotx/client/RVNetworkingActionLoadBalancing.h"
 #include "networkingvotx/requests/RVVOTXRequestBuilder.h"
 
 RVNetworkingFactory::~RVNetworkingFactory() = default;
 
 RVNetworkingAction *RVNetworkingFactory::createStartSessionAction(const QString &theTicket)
 {
-    return new RVNetworkingActionSessionRequest(RVVOTXRequestBuilder::buildSessionRequest(theTicket));
+    return new RVNetworkingActionSessionRequest(RVVOTXRequestBuilder::sessionRequest(theTicket));
 }
 
 RVNetworkingAction *RVNetworkingFactory::createLoginAction(const QString &theLogin, const QString &thePassword)
@@ -36,7 +36,7 @@ RVNetworkingAction *RVNetworkingFactory::createLoginAction(const QString &theLog
 
 RVNetworkingAction *RVNetworkingFactory::createEndSessionAction(bool theNormal, const RVVOTXAbortReason &theReason)
 {
-    return new RVNetworkingActionEndSessionRequest(RVVOTXRequestBuilder::buildEndSessionRequest(theNormal, theReason));
+    return new RVNetworkingActionEndSessionRequest(RVVOTXRequestBuilder::endSessionRequest(theNormal, theReason));
 }
 
 QList<RVNetworkingAction *> RVNetworkingFactory::createStartSessionWithoutLoginActionList()
@@ -64,7 +64,7 @@ QList<RVNetworkingAction *> RVNetworkingFactory::createStartSessionWithLoginActi
 QList<RVNetworkingAction *> RVNetworkingFactory::createRequestNewPasswordActionList(const QString &theLogin)
 {
     return {createStartSessionAction(QString()),
-            new RVNetworkingAction(RVVOTXRequestBuilder::buildSendNewPasswordRequest(theLogin), true,
+            new RVNetworkingAction(RVVOTXRequestBuilder::sendNewPasswordRequest(theLogin), true,
                                    tr("Neues Passwort anfordern..."), RVNetworkingAction::ourActionTimeoutSeconds),
             createEndSessionAction(true, RVVOTXAbortReason())};
 }
@@ -72,18 +72,18 @@ QList<RVNetworkingAction *> RVNetworkingFactory::createRequestNewPasswordActionL
 QList<RVNetworkingAction *> RVNetworkingFactory::createUserInsertActionList()
 {
     const RVCustomer *customer = RVCustomer::instance();
-    return {new RVNetworkingActionUserInsert(RVVOTXRequestBuilder::buildUserInsertRequest()),
+    return {new RVNetworkingActionUserInsert(RVVOTXRequestBuilder::userInsertRequest()),
             createLoginAction(customer->get(CUSTOMER_FIELD_LOGIN), customer->get(CUSTOMER_FIELD_PWD))};
 }
 
 RVNetworkingAction *RVNetworkingFactory::createUserInfoAction()
 {
-    return new RVNetworkingActionUserInfo(RVVOTXRequestBuilder::buildUserRequest());
+    return new RVNetworkingActionUserInfo(RVVOTXRequestBuilder::userRequest());
 }
 
 RVNetworkingAction *RVNetworkingFactory::createUserUpdateAction(bool theWithAddresses)
 {
-    return new RVNetworkingActionUserUpdate(RVVOTXRequestBuilder::buildUserUpdateRequest(theWithAddresses), QString());
+    return new RVNetworkingActionUserUpdate(RVVOTXRequestBuilder::userUpdateRequest(theWithAddresses), QString());
 }
 
 RVNetworkingAction *RVNetworkingFactory::createUserUpdateLoginAction(bool theNewLogin, bool theNewPassword,
@@ -91,15 +91,15 @@ RVNetworkingAction *RVNetworkingFactory::createUserUpdateLoginAction(bool theNew
                                                                      const QString &thePassword,
                                                                      const QString &theEmail)
 {
-    return new RVNetworkingActionUserUpdate(RVVOTXRequestBuilder::buildUpdateLoginRequest(theNewLogin, theNewPassword,
-                                                                                          theNewEmail, theLogin,
-                                                                                          thePassword, theEmail),
+    return new RVNetworkingActionUserUpdate(RVVOTXRequestBuilder::updateLoginRequest(theNewLogin, theNewPassword,
+                                                                                     theNewEmail, theLogin, thePassword,
+                                                                                     theEmail),
                                             QString());
 }
 
 RVNetworkingAction *RVNetworkingFactory::createCheckVersionAction(bool theGeneric, bool theEstablishModemConnection)
 {
-    auto *action = new RVNetworkingActionCheckLatestVersion(RVVOTXRequestBuilder::buildVersionRequest(theGeneric));
+    auto *action = new RVNetworkingActionCheckLatestVersion(RVVOTXRequestBuilder::versionRequest(theGeneric));
     action->setEstablishModemConnection(theEstablishModemConnection);
     return action;
 }
@@ -107,28 +107,25 @@ RVNetworkingAction *RVNetworkingFactory::createCheckVersionAction(bool theGeneri
 RVNetworkingAction *RVNetworkingFactory::createLoadBalancingAction(const RVVOTXServer &theServer,
                                                                    bool theEstablishModemConnection, int theTimeout)
 {
-    auto *action =
-        new RVNetworkingActionLoadBalancing(RVVOTXRequestBuilder::buildHelloRequest(), theServer, theTimeout);
-    action->setEstablishModemConnection(theEstablishModemConnection);
-    return action;
+    return new RVNetworkingActionLoadBalancing(theServer, theEstablishModemConnection, theTimeout);
 }
 
 RVNetworkingAction *RVNetworkingFactory::createUpdateTermsAction()
 {
-    return new RVNetworkingActionTermsRequest(RVVOTXRequestBuilder::buildTermsRequest(), tr("Aktualisiere..."));
+    return new RVNetworkingActionTermsRequest(RVVOTXRequestBuilder::termsRequest(), tr("Aktualisiere..."));
 }
 
 RVNetworkingAction *RVNetworkingFactory::createReloadResourcesAction(bool theEstablishModemConnection)
 {
-    auto *action = new RVNetworkingActionReloadResources(RVVOTXRequestBuilder::buildReloadResourcesRequest(),
-                                                         tr("Aktualisiere..."));
+    auto *action =
+        new RVNetworkingActionReloadResources(RVVOTXRequestBuilder::reloadResourcesRequest(), tr("Aktualisiere..."));
     action->setEstablishModemConnection(theEstablishModemConnection);
     return action;
 }
 
 RVNetworkingAction *RVNetworkingFactory::createOrderingDetailsAction(bool theEstablishModemConnection)
 {
-    auto *action = new RVNetworkingActionOrderingDetailsRequest(RVVOTXRequestBuilder::buildOrderingDetailsRequest(),
+    auto *action = new RVNetworkingActionOrderingDetailsRequest(RVVOTXRequestBuilder::orderingDetailsRequest(),
                                                                 tr("Stammdatenabgleich..."));
     action->setEstablishModemConnection(theEstablishModemConnection);
     return action;
@@ -136,7 +133,7 @@ RVNetworkingAction *RVNetworkingFactory::createOrderingDetailsAction(bool theEst
 
 RVNetworkingAction *RVNetworkingFactory::createPricelistAction(bool theEstablishModemConnection, bool theForce)
 {
-    auto *action = new RVNetworkingActionPriceListRequest(RVVOTXRequestBuilder::buildPricelistRequest(theForce),
+    auto *action = new RVNetworkingActionPriceListRequest(RVVOTXRequestBuilder::pricelistRequest(theForce),
                                                           tr("Preislistenabgleich..."));
     action->setEstablishModemConnection(theEstablishModemConnection);
     action->forcePriceUpdate(theForce);
@@ -145,7 +142,7 @@ RVNetworkingAction *RVNetworkingFactory::createPricelistAction(bool theEstablish
 
 RVNetworkingAction *RVNetworkingFactory::createGenericKeyAccountsAction()
 {
-    return new RVNetworkingActionGenericKeyAccount(RVVOTXRequestBuilder::buildGenericKeyAccountRequest());
+    return new RVNetworkingActionGenericKeyAccount(RVVOTXRequestBuilder::genericKeyAccountRequest());
 }
 
 RVNetworkingAction *RVNetworkingFactory::createOrderCalculationAction(const QString &theDocument)
@@ -155,41 +152,40 @@ RVNetworkingAction *RVNetworkingFactory::createOrderCalculationAction(const QStr
 
 RVNetworkingAction *RVNetworkingFactory::createCheckCouponAction(const QString &theCouponCode)
 {
-    return new RVNetworkingActionCouponCheck(RVVOTXRequestBuilder::buildCouponCheckRequest(theCouponCode),
-                                             theCouponCode);
+    return new RVNetworkingActionCouponCheck(RVVOTXRequestBuilder::couponCheckRequest(theCouponCode), theCouponCode);
 }
 
 RVNetworkingAction *RVNetworkingFactory::createGenericNewsletterAction(bool theSubscribe, const QString &theEmail)
 {
     return new RVNetworkingActionGenericNewsletterRequest(
-        RVVOTXRequestBuilder::buildGenericNewsletterRequest(theSubscribe, theEmail));
+        RVVOTXRequestBuilder::genericNewsletterRequest(theSubscribe, theEmail));
 }
 
 RVNetworkingAction *RVNetworkingFactory::createLocationsAllAction(bool theOnsitePrinterOnly)
 {
-    return new RVNetworkingActionLocationList(RVVOTXRequestBuilder::buildLocationlistAllRequest(theOnsitePrinterOnly));
+    return new RVNetworkingActionLocationList(RVVOTXRequestBuilder::locationlistAllRequest(theOnsitePrinterOnly));
 }
 
 RVNetworkingAction *RVNetworkingFactory::createLocationsByCityAction(const QString &theCity, bool theOnsitePrinterOnly)
 {
     return new RVNetworkingActionLocationList(
-        RVVOTXRequestBuilder::buildLocationlistCityRequest(theCity, theOnsitePrinterOnly));
+        RVVOTXRequestBuilder::locationlistCityRequest(theCity, theOnsitePrinterOnly));
 }
 
 RVNetworkingAction *RVNetworkingFactory::createLocationsByZipAction(const QString &theZip, bool theOnsitePrinterOnly)
 {
     return new RVNetworkingActionLocationList(
-        RVVOTXRequestBuilder::buildLocationlistZipRequest(theZip, theOnsitePrinterOnly));
+        RVVOTXRequestBuilder::locationlistZipRequest(theZip, theOnsitePrinterOnly));
 }
 
 RVNetworkingAction *RVNetworkingFactory::createLocationFavouriteAction(const QString &theLocationId,
                                                                        bool theOnsitePrinterOnly)
 {
     return new RVNetworkingActionLocationList(
-        RVVOTXRequestBuilder::buildLocationlistFavoriteRequest(theLocationId, theOnsitePrinterOnly));
+        RVVOTXRequestBuilder::locationlistFavoriteRequest(theLocationId, theOnsitePrinterOnly));
 }
 
 RVNetworkingAction *RVNetworkingFactory::createMessageOfTheDayAction()
 {
-    return new RVNetworkingActionMessageOfTheDayRequest(RVVOTXRequestBuilder::buildMessageOfTheDayRequest());
+    return new RVNetworkingActionMessageOfTheDayRequest(RVVOTXRequestBuilder::messageOfTheDayRequest());
 }

@@ -1,7 +1,7 @@
 #include "networkingvotx/client/RVNetworkLoadBalancer.h"
 
-#include "networkingvotx/actions/RVNetworkingFactory.h"
 #include "networkingvotx/client/RVConfigVOTX.h"
+#include "networkingvotx/client/RVNetworkingActionLoadBalancing.h"
 #include "networkingvotx/client/RVNetworkingController.h"
 #include "networkingvotx/client/RVNetworkingVOTX.h"
 #include "networkingvotx/log/RVNetworkingVOTXLog.h"
@@ -56,8 +56,8 @@ RVVOTXServer RVNetworkLoadBalancer::server(bool theEstablishModemConnection, int
 bool RVNetworkLoadBalancer::askLoadBalancer(const RVVOTXServer &theLoadBalancer, bool theEstablishModemConnection,
                                             int theTimeoutSeconds) const
 {
-    RVNetworkingController controller(RVNetworkingFactory::createLoadBalancingAction(
-        theLoadBalancer, theEstablishModemConnection, theTimeoutSeconds));
+    RVNetworkingController controller(
+        new RVNetworkingActionLoadBalancing(theLoadBalancer, theEstablishModemConnection, theTimeoutSeconds));
     if (!controller.runSilent()) {
         // The action reports every failure as 5000; the transport's own outcome of the post
         // is in the client's error.

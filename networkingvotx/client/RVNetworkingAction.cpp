@@ -4,9 +4,7 @@
 #include "networkingvotx/client/RVNetworkingVOTX.h"
 #include "networkingvotx/requests/RVVOTXSession.h"
 
-#include <algorithm>
-
-RVNetworkingAction::RVNetworkingAction(const QString &thePayload, bool theUseHttps, const QString &theLabelText,
+RVNetworkingAction::RVNetworkingAction(const RVVOTXRequest &thePayload, bool theUseHttps, const QString &theLabelText,
                                        int theTimeout)
     : myPayload(thePayload)
     , myLabelText(theLabelText)
@@ -19,7 +17,7 @@ RVNetworkingAction::~RVNetworkingAction() = default;
 
 RVNetworkingResult RVNetworkingAction::sendRequest()
 {
-    return RVNetworkingVOTX::instance()->sendVOTXRequest(payload(), myUseHttps, myEstablishModemConnection, timeout());
+    return RVNetworkingVOTX::instance()->sendVOTXRequest(myPayload, myUseHttps, myEstablishModemConnection, timeout());
 }
 
 void RVNetworkingAction::evaluateResult(RVNetworkingResult *)
@@ -62,28 +60,17 @@ RVNetworkingResult RVNetworkingAction::tryActionOnce()
 
 QStringList RVNetworkingAction::emptySessionIDs() const
 {
-    return {QStringLiteral("<ocsid></ocsid>"), QStringLiteral("<ocsid/>")};
+    return RVVOTXRequest::emptySessionIdForms();
 }
 
 bool RVNetworkingAction::payLoadContainsEmtySessionId() const
 {
-    const QStringList forms = emptySessionIDs();
-    return std::any_of(forms.cbegin(), forms.cend(),
-                       [this](const QString &theForm) { return myPayload.contains(theForm, Qt::CaseSensitive); });
+    return myPayload.lacksSessionId();
 }
 
 bool RVNetworkingAction::replaceSessionId()
 {
-    // The id is the server's text: escaped, it cannot end the element or add markup.
-    const QString filled =
-        QStringLiteral("<ocsid>%1</ocsid>").arg(RVVOTXSession::instance()->sessionID().toHtmlEscaped());
-    for (const QString &form : emptySessionIDs()) {
-        if (myPayload.contains(form, Qt::CaseSensitive)) {
-            setPayload(QString(myPayload).replace(form, filled, Qt::CaseSensitive));
-            return true;
-        }
-    }
-    return false;
+    return myPayload.fillSessionId(RVVOTXSession::instance()->sessionID());
 }
 
 bool RVNetworkingAction::fixMissingSessionId()

@@ -29,20 +29,19 @@ RVNetworkingVOTX *RVNetworkingVOTX::instance()
     return theInstance;
 }
 
-RVNetworkingResult RVNetworkingVOTX::postToServer(const RVVOTXServer &theServer, const QString &thePayload,
+RVNetworkingResult RVNetworkingVOTX::postToServer(const RVVOTXServer &theServer, const RVVOTXRequest &thePayload,
                                                   bool theEstablishModemConnection, int theTimeoutSeconds,
                                                   bool *theAnswered)
 {
-    const QString payload =
-        QString(thePayload).replace(QStringLiteral("DTD_SERVER_URL"), theServer.dtdUrl().toString());
-    const QByteArray body = sendRequest(theServer.url(), payload, theEstablishModemConnection, theTimeoutSeconds);
+    const QByteArray body = sendRequest(theServer.url(), thePayload.textFor(theServer.dtdUrl()),
+                                        theEstablishModemConnection, theTimeoutSeconds);
     // Parsed from the bytes: a captive portal's HTML page is no answer, whatever its status.
     RVNetworkingResult reply = body.isEmpty() ? RVNetworkingResult() : RVNetworkingResult::fromReply(body);
     *theAnswered = !body.isEmpty() && !(reply.isAbortSituation() && reply.errorCode() == RVNetworkingInvalidXML);
     return reply;
 }
 
-RVNetworkingResult RVNetworkingVOTX::sendVOTXRequest(const QString &thePayload, bool theUseHttps,
+RVNetworkingResult RVNetworkingVOTX::sendVOTXRequest(const RVVOTXRequest &thePayload, bool theUseHttps,
                                                      bool theEstablishModemConnection, int theTimeoutSeconds)
 {
     RVNetworkingResult result;
@@ -80,7 +79,7 @@ RVNetworkingResult RVNetworkingVOTX::sendVOTXRequest(const QString &thePayload, 
     return result;
 }
 
-RVNetworkingResult RVNetworkingVOTX::sendVOTXRequestAsAction(const QString &thePayload, bool theUseHttps,
+RVNetworkingResult RVNetworkingVOTX::sendVOTXRequestAsAction(const RVVOTXRequest &thePayload, bool theUseHttps,
                                                              const QString &theLabel, bool theEstablishModemConnection,
                                                              int theTimeoutSeconds)
 {

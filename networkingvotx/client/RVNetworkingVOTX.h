@@ -2,6 +2,7 @@
 
 #include "networking/result/RVNetworkingResult.h"
 #include "networking/transfer/RVNetworking.h"
+#include "networkingvotx/requests/RVVOTXRequest.h"
 #include "rvnetworkingvotx_export.h"
 
 #include <QByteArray>
@@ -18,7 +19,8 @@ class RVVOTXServer;
 
 /*
  * The one way order-transfer requests reach an order server: the load balancer names the
- * server, its DTD address replaces every "DTD_SERVER_URL", and the reply becomes the
+ * server, its DTD address goes into the request (in place of every "DTD_SERVER_URL" of a
+ * text made elsewhere, RVVOTXRequest), and the reply becomes the
  * result, whose head/errorcode is also recorded in error(). Without a server a network
  * check tells 5000 (internet reachable) from 5005; a reply that is no XML document gives
  * 5006. A failure of severity 1, 5 or 6 drops the server, so the next request asks the
@@ -51,14 +53,15 @@ class RVNETWORKINGVOTX_EXPORT RVNetworkingVOTX : public RVNetworking
 public:
     static RVNetworkingVOTX *instance();
 
-    RVNetworkingResult sendVOTXRequest(const QString &thePayload, bool theUseHttps, bool theEstablishModemConnection,
-                                       int theTimeoutSeconds);
+    RVNetworkingResult sendVOTXRequest(const RVVOTXRequest &thePayload, bool theUseHttps,
+                                       bool theEstablishModemConnection, int theTimeoutSeconds);
     /// As a one-action silent run: an empty session id is filled in, none at hand gives 4.
-    RVNetworkingResult sendVOTXRequestAsAction(const QString &thePayload, bool theUseHttps, const QString &theLabel,
-                                               bool theEstablishModemConnection, int theTimeoutSeconds);
-    /// Posts to theServer with its DTD address in place of the placeholder. *theAnswered
+    RVNetworkingResult sendVOTXRequestAsAction(const RVVOTXRequest &thePayload, bool theUseHttps,
+                                               const QString &theLabel, bool theEstablishModemConnection,
+                                               int theTimeoutSeconds);
+    /// Posts to theServer with its DTD address in the request. *theAnswered
     /// tells whether an XML document came back; if not, error() says why when it can.
-    RVNetworkingResult postToServer(const RVVOTXServer &theServer, const QString &thePayload,
+    RVNetworkingResult postToServer(const RVVOTXServer &theServer, const RVVOTXRequest &thePayload,
                                     bool theEstablishModemConnection, int theTimeoutSeconds, bool *theAnswered);
 
     static constexpr int ourMaximumUploadPasses = 50;

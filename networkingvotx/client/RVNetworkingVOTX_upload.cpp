@@ -1,15 +1,15 @@
 // The bulk upload and the order finish of RVNetworkingVOTX.
 #include "core/config/RVDirectoryConfig.h"
 #include "networking/transfer/RVNetworkConnection.h"
-#include "networkingvotx/actions/RVUploadJob.h"
-#include "networkingvotx/actions/RVUploadJobList.h"
-#include "networkingvotx/actions/RVUploadPolicy.h"
-#include "networkingvotx/actions/RVVOTXOrderFinishProcessingSlideShow.h"
 #include "networkingvotx/client/RVConfigVOTX.h"
 #include "networkingvotx/client/RVNetworkLoadBalancer.h"
 #include "networkingvotx/client/RVNetworkingVOTX.h"
+#include "networkingvotx/client/RVUploadJob.h"
+#include "networkingvotx/client/RVUploadJobList.h"
+#include "networkingvotx/client/RVUploadPolicy.h"
 #include "networkingvotx/client/RVVOTXServer.h"
 #include "networkingvotx/log/RVNetworkingVOTXLog.h"
+#include "networkingvotx/progress/RVVOTXOrderFinishProcessingSlideShow.h"
 #include "networkingvotx/requests/RVVOTXRequestBuilder.h"
 
 #include <QEventLoop>
@@ -134,8 +134,8 @@ int RVNetworkingVOTX::sendUploadCtrl(RVUploadJobList &theList, bool theStop)
 {
     // Taken first: naming the order server may ask a load balancer, which sets the own error.
     const RVUploadPolicy policy = uploadPolicy();
-    const QString payload = RVVOTXRequestBuilder::buildUploadCtrlRequest(theStop ? QStringLiteral("bulk_stop")
-                                                                                 : QStringLiteral("bulk_start"));
+    const RVVOTXRequest payload =
+        RVVOTXRequestBuilder::uploadCtrlRequest(theStop ? QStringLiteral("bulk_stop") : QStringLiteral("bulk_start"));
     const RVNetworkingResult result = sendVOTXRequestAsAction(payload, true, QString(), true, CONTROL_TIMEOUT_SECONDS);
     error()->raise(result.errorCode());
     const int severity = severityOf(result.errorCode());
@@ -217,7 +217,7 @@ bool RVNetworkingVOTX::sendOrderFinish(const QString &thePaymentQuery, QString *
 {
     myOrderID.clear();
     myOrderTxt.clear();
-    const QString payload = RVVOTXRequestBuilder::buildOrderFinishRequest(thePaymentQuery);
+    const RVVOTXRequest payload = RVVOTXRequestBuilder::orderFinishRequest(thePaymentQuery);
     RVNetworkingResult result;
     {
         RVVOTXOrderFinishProcessingSlideShow slideShow(nullptr);

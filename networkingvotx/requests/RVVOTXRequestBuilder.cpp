@@ -9,20 +9,18 @@
 #include "customer/record/RVCustomer.h"
 #include "customer/record/RVCustomerAddress.h"
 #include "customer/record/RVCustomerFieldType.h"
+#include "networkingvotx/requests/RVVOTXRequestWriter.h"
 #include "networkingvotx/requests/RVVOTXSession.h"
 #include "xml/dom/RVXMLBuilder.h"
 
 #include <QCryptographicHash>
-#include <QHash>
 #include <QNetworkInterface>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 
 namespace {
 
 const QString LOCATION_LIST_REQUEST_NAME = QStringLiteral("locationlist_request");
-const QString DTD_PLACEHOLDER = QStringLiteral("DTD_SERVER_URL");
 
 const RVCustomerFieldType ADDRESS_NO(CUSTOMER_FIELD_ADDRESS_NO);
 const RVCustomerFieldType ADDRESS_ID(CUSTOMER_FIELD_ADDRESS_ID);
@@ -31,84 +29,6 @@ const RVCustomerFieldType ADDRESS_ID(CUSTOMER_FIELD_ADDRESS_ID);
 const int PERSONAL_FIELDS = FIELD_DATA_CUSTOMER | FIELD_DATA_LOGIN | FIELD_DATA_CREDENTIAL;
 const int NEW_ADDRESS_FIELDS = FIELD_DATA_ADDRESS_TYPE | FIELD_DATA_ADDRESS;
 const int EXISTING_ADDRESS_FIELDS = FIELD_DATA_ADDRESS_ID | FIELD_DATA_ADDRESS_TYPE | FIELD_DATA_ADDRESS;
-
-QStringList votxNames(const QList<RVCustomerFieldType> &theTypes)
-{
-    QStringList names;
-    for (const RVCustomerFieldType &type : theTypes)
-        names.append(type.votxFieldName());
-    return names;
-}
-
-// Qt's DOM keeps attributes in a hash and writes them in the order of the process's hash
-// seed. Requests must read the same in every run, so each element that has several
-// attributes names their order here; any other attribute follows in name order.
-const QStringList &attributeOrder(const QString &theTag)
-{
-    static const QHash<QString, QStringList> orders {
-        {QStringLiteral("pricelist_request"), {QStringLiteral("timestamp"), QStringLiteral("show_dpi")}},
-        {QStringLiteral("registerfeature_request"), {QStringLiteral("feature"), QStringLiteral("id")}},
-        {QStringLiteral("subscription"),
-         {QStringLiteral("email"), QStringLiteral("subscribe"), QStringLiteral("referrer")}},
-        {QStringLiteral("endsession_request"),
-         {QStringLiteral("mode"), QStringLiteral("reason"), QStringLiteral("text")}},
-        {QStringLiteral("loyalty_partner_data"),
-         {QStringLiteral("type"), QStringLiteral("loyalty_id"), QStringLiteral("pin")}},
-        {QStringLiteral("address"), votxNames(RVCustomerFieldType::types(EXISTING_ADDRESS_FIELDS))}};
-    static const QStringList none;
-    const auto found = orders.constFind(theTag);
-    return found == orders.constEnd() ? none : found.value();
-}
-
-void writeAttributes(QXmlStreamWriter &theWriter, const QDomElement &theElement)
-{
-    const QDomNamedNodeMap attributes = theElement.attributes();
-    QStringList names;
-    for (int i = 0; i < attributes.count(); ++i)
-        names.append(attributes.item(i).nodeName());
-    const QStringList &order = attributeOrder(theElement.tagName());
-    std::sort(names.begin(), names.end(), [&order](const QString &theFirst, const QString &theSecond) {
-        const int first = order.indexOf(theFirst);
-        const int second = order.indexOf(theSecond);
-        if (first != second)
-            return first >= 0 && (second < 0 || first < second);
-        return theFirst < theSecond;
-    });
-    for (const QString &name : names)
-        theWriter.writeAttribute(name, theElement.attribute(name));
-}
-
-// Qt's writer escapes a carriage return in attributes only; raw in text, a parser reads it
-// as a line feed. It is written as saved documents write it.
-void writeText(QXmlStreamWriter &theWriter, const QString &theText)
-{
-    const QStringList lines = theText.split(QLatin1Char('\r'));
-    theWriter.writeCharacters(lines.first());
-    for (int i = 1; i < lines.size(); ++i) {
-        theWriter.writeEntityReference(QStringLiteral("#xd"));
-        theWriter.writeCharacters(lines.at(i));
-    }
-}
-
-void writeElement(QXmlStreamWriter &theWriter, const QDomElement &theElement)
-{
-    const QDomNodeList children = theElement.childNodes();
-    if (children.isEmpty()) {
-        theWriter.writeEmptyElement(theElement.tagName());
-        writeAttributes(theWriter, theElement);
-        return;
-    }
-    theWriter.writeStartElement(theElement.tagName());
-    writeAttributes(theWriter, theElement);
-    for (int i = 0; i < children.count(); ++i) {
-        const QDomNode child = children.item(i);
-        if (child.isElement())
-            writeElement(theWriter, child.toElement());
-        else if (child.isCharacterData())
-            writeText(theWriter, child.nodeValue());
-    }
-    theWriter.writeEndElement();
-}
 
 QString dayText(const QDate &theDate)
 {
@@ -132,30 +52,7 @@ QStringList RVVOTXRequestBuilder::ourSupportedDiscountTypes;
 
 QString RVVOTXRequestBuilder::prependXMLAndDTDHeader(const QString &theRootName, const QString &theDocument)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ") + theRootName +
-        QStringLiteral(" SYSTEM \"") + DTD_PLACEHOLDER + QLatin1Char('/') + theRootName +
-        QStringLiteral(".dtd\">\n\n") + theDocument;
-}
-
-QString RVVOTXRequestBuilder::documentText(const QDomDocument &theDocument)
-{
-    QString text;
-    QXmlStreamWriter writer(&text);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(1);
-    writeElement(writer, theDocument.documentElement());
-    // Without a start of document the writer begins with a line feed; the header already
-    // ends in the empty line.
-    if (text.startsWith(QLatin1Char('\n')))
-        text.remove(0, 1);
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text.append(QLatin1Char('\n'));
-    return text;
-}
-
-QString RVVOTXRequestBuilder::requestText(const QDomDocument &theDocument)
-{
-    return prependXMLAndDTDHeader(theDocument.documentElement().tagName(), documentText(theDocument));
+    return RVVOTXRequestWriter::header(theRootName, RVVOTXRequestWriter::dtdPlaceholder()) + theDocument;
 }
 
 QDomDocument RVVOTXRequestBuilder::buildTrivialNoneOcsidDomDocument(const QString &theRootName)
@@ -172,7 +69,7 @@ QDomDocument RVVOTXRequestBuilder::buildTrivialNoneOcsidDomDocument(const QStrin
 
 QString RVVOTXRequestBuilder::buildTrivialNoneOcsidRequest(const QString &theRootName)
 {
-    return requestText(buildTrivialNoneOcsidDomDocument(theRootName));
+    return RVVOTXRequest(buildTrivialNoneOcsidDomDocument(theRootName)).text();
 }
 
 QDomDocument RVVOTXRequestBuilder::buildSessionDomDocument(const QString &theRootName, QDomElement *theRoot)
@@ -186,11 +83,17 @@ QDomDocument RVVOTXRequestBuilder::buildSessionDomDocument(const QString &theRoo
 QString RVVOTXRequestBuilder::buildTrivialRequest(const QString &theRootName, const QString &theAttributeName,
                                                   const QString &theAttributeValue)
 {
+    return trivialRequest(theRootName, theAttributeName, theAttributeValue).text();
+}
+
+RVVOTXRequest RVVOTXRequestBuilder::trivialRequest(const QString &theRootName, const QString &theAttributeName,
+                                                   const QString &theAttributeValue)
+{
     QDomElement root;
     const QDomDocument document = buildSessionDomDocument(theRootName, &root);
     if (!theAttributeName.isEmpty() && !theAttributeValue.isNull())
         RVXMLBuilder::addAttribute(root, theAttributeName, theAttributeValue);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
 QDomElement RVVOTXRequestBuilder::buildSessionIDElement(QDomNode &theParent)
@@ -256,22 +159,22 @@ void RVVOTXRequestBuilder::addIdentityVariant(QDomElement &theRoot, const QStrin
     RVXMLBuilder::buildDomElement(theRoot, QStringLiteral("locale"), ourVOTXClientID.locale().name());
 }
 
-QString RVVOTXRequestBuilder::buildHelloRequest()
+RVVOTXRequest RVVOTXRequestBuilder::helloRequest()
 {
     QDomDocument document;
     QDomElement root = RVXMLBuilder::buildRootElement(document, QStringLiteral("hello_request"));
     addIdentityVariant(root, ourVOTXClientID.clientID());
     RVXMLBuilder::buildDomElement(root, QStringLiteral("server_protocol"),
                                   RVVersionConfig::instance()->votxProtocolVersion());
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildSessionRequest(const QString &theTicket)
+RVVOTXRequest RVVOTXRequestBuilder::sessionRequest(const QString &theTicket)
 {
-    return buildSessionRequest(theTicket, RVVOTXPlatformFacts::ofThisMachine());
+    return sessionRequest(theTicket, RVVOTXPlatformFacts::ofThisMachine());
 }
 
-QString RVVOTXRequestBuilder::buildSessionRequest(const QString &theTicket, const RVVOTXPlatformFacts &thePlatform)
+RVVOTXRequest RVVOTXRequestBuilder::sessionRequest(const QString &theTicket, const RVVOTXPlatformFacts &thePlatform)
 {
     QDomDocument document;
     QDomElement root = RVXMLBuilder::buildRootElement(document, QStringLiteral("session_request"));
@@ -304,15 +207,15 @@ QString RVVOTXRequestBuilder::buildSessionRequest(const QString &theTicket, cons
     const QString affiliateID = ourVOTXClientID.affiliateID();
     if (affiliateID.size() == 64)
         RVXMLBuilder::buildDomElement(statistics, QStringLiteral("affiliate_id"), affiliateID);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildVersionRequest(bool theGeneric)
+RVVOTXRequest RVVOTXRequestBuilder::versionRequest(bool theGeneric)
 {
-    return buildVersionRequest(theGeneric, RVVOTXPlatformFacts::ofThisMachine());
+    return versionRequest(theGeneric, RVVOTXPlatformFacts::ofThisMachine());
 }
 
-QString RVVOTXRequestBuilder::buildVersionRequest(bool theGeneric, const RVVOTXPlatformFacts &thePlatform)
+RVVOTXRequest RVVOTXRequestBuilder::versionRequest(bool theGeneric, const RVVOTXPlatformFacts &thePlatform)
 {
     QDomDocument document;
     QDomElement root = RVXMLBuilder::buildRootElement(document, QStringLiteral("version_request"));
@@ -323,29 +226,29 @@ QString RVVOTXRequestBuilder::buildVersionRequest(bool theGeneric, const RVVOTXP
     }
     if (!thePlatform.osVersionID.isEmpty())
         RVXMLBuilder::buildDomElement(root, QStringLiteral("os"), thePlatform.osVersionID);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildLoginRequest(const QString &theLogin, const QString &thePassword)
+RVVOTXRequest RVVOTXRequestBuilder::loginRequest(const QString &theLogin, const QString &thePassword)
 {
     QDomElement root;
     const QDomDocument document = buildSessionDomDocument(QStringLiteral("login_request"), &root);
     RVXMLBuilder::buildDomElement(root, QStringLiteral("login"), theLogin);
     RVXMLBuilder::buildDomElement(root, QStringLiteral("pwd"), thePassword);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildUserRequest()
+RVVOTXRequest RVVOTXRequestBuilder::userRequest()
 {
-    return buildTrivialRequest(QStringLiteral("user_request"));
+    return trivialRequest(QStringLiteral("user_request"));
 }
 
-QString RVVOTXRequestBuilder::buildSendNewPasswordRequest(const QString &theLogin)
+RVVOTXRequest RVVOTXRequestBuilder::sendNewPasswordRequest(const QString &theLogin)
 {
     QDomElement root;
     const QDomDocument document = buildSessionDomDocument(QStringLiteral("sendnewpassword_request"), &root);
     RVXMLBuilder::buildDomElement(root, QStringLiteral("login"), theLogin);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
 QDomElement RVVOTXRequestBuilder::buildCustomerElement(QDomNode &theParent, const RVCustomerFieldType &theType)
@@ -390,7 +293,7 @@ void RVVOTXRequestBuilder::buildPersonalFields(QDomElement &theRoot, bool theCus
     }
 }
 
-QString RVVOTXRequestBuilder::buildUserInsertRequest()
+RVVOTXRequest RVVOTXRequestBuilder::userInsertRequest()
 {
     QDomElement root;
     const QDomDocument document = buildSessionDomDocument(QStringLiteral("userinsert_request"), &root);
@@ -399,10 +302,10 @@ QString RVVOTXRequestBuilder::buildUserInsertRequest()
     customer()->set(ADDRESS_NO, QStringLiteral("0"), billing);
     QDomElement addresses = RVXMLBuilder::buildDomElement(root, QStringLiteral("addresses"));
     buildCustomerAddressElement(addresses, billing, true);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildUserUpdateRequest(bool theWithAddresses)
+RVVOTXRequest RVVOTXRequestBuilder::userUpdateRequest(bool theWithAddresses)
 {
     QDomElement root;
     const QDomDocument document = buildSessionDomDocument(QStringLiteral("userupdate_request"), &root);
@@ -431,12 +334,12 @@ QString RVVOTXRequestBuilder::buildUserUpdateRequest(bool theWithAddresses)
             }
         }
     }
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildUpdateLoginRequest(bool theNewLogin, bool theNewPassword, bool theNewEmail,
-                                                      const QString &theLogin, const QString &thePassword,
-                                                      const QString &theEmail)
+RVVOTXRequest RVVOTXRequestBuilder::updateLoginRequest(bool theNewLogin, bool theNewPassword, bool theNewEmail,
+                                                       const QString &theLogin, const QString &thePassword,
+                                                       const QString &theEmail)
 {
     QDomElement root;
     const QDomDocument document = buildSessionDomDocument(QStringLiteral("userupdate_request"), &root);
@@ -448,7 +351,7 @@ QString RVVOTXRequestBuilder::buildUpdateLoginRequest(bool theNewLogin, bool the
     RVXMLBuilder::buildDomElement(root, QStringLiteral("doi"), QStringLiteral("strategy"), QStringLiteral("none"));
     if (theNewEmail)
         RVXMLBuilder::buildDomElement(root, QStringLiteral("contact_email"), theEmail);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
 void RVVOTXRequestBuilder::addTimeStamp(QDomElement &theRoot, const QDateTime &theTimeStamp)
@@ -457,7 +360,7 @@ void RVVOTXRequestBuilder::addTimeStamp(QDomElement &theRoot, const QDateTime &t
         RVXMLBuilder::addAttribute(theRoot, QStringLiteral("timestamp"), theTimeStamp.toString(Qt::ISODate));
 }
 
-QString RVVOTXRequestBuilder::buildPricelistRequest(bool theForced)
+RVVOTXRequest RVVOTXRequestBuilder::pricelistRequest(bool theForced)
 {
     QDomDocument document = buildTrivialNoneOcsidDomDocument(QStringLiteral("pricelist_request"));
     QDomElement root = document.documentElement();
@@ -470,45 +373,45 @@ QString RVVOTXRequestBuilder::buildPricelistRequest(bool theForced)
     for (const char *model : {"1", "2"})
         RVXMLBuilder::buildDomElement(root, QStringLiteral("transfer_model"), QLatin1String(model));
     buildDiscountTypeElements(root);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildOrderingDetailsRequest()
+RVVOTXRequest RVVOTXRequestBuilder::orderingDetailsRequest()
 {
-    return buildTrivialNoneOcsidRequest(QStringLiteral("orderingdetails_request"));
+    return RVVOTXRequest(buildTrivialNoneOcsidDomDocument(QStringLiteral("orderingdetails_request")));
 }
 
-QString RVVOTXRequestBuilder::buildTermsRequest()
+RVVOTXRequest RVVOTXRequestBuilder::termsRequest()
 {
     QDomDocument document = buildTrivialNoneOcsidDomDocument(QStringLiteral("terms_request"));
     QDomElement root = document.documentElement();
     addTimeStamp(root, RVKeyAccountFileTimeStampManager::instance()->termsTimeStamp());
     addSmallCustomerIdElement(root);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildReloadResourcesRequest()
+RVVOTXRequest RVVOTXRequestBuilder::reloadResourcesRequest()
 {
     QDomDocument document = buildTrivialNoneOcsidDomDocument(QStringLiteral("reloadableresources_request"));
     QDomElement root = document.documentElement();
     addTimeStamp(root, RVKeyAccountFileTimeStampManager::instance()->reloadableResourcesTimeStamp());
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildMessageOfTheDayRequest()
+RVVOTXRequest RVVOTXRequestBuilder::messageOfTheDayRequest()
 {
-    return buildTrivialNoneOcsidRequest(QStringLiteral("messageoftheday_request"));
+    return RVVOTXRequest(buildTrivialNoneOcsidDomDocument(QStringLiteral("messageoftheday_request")));
 }
 
-QString RVVOTXRequestBuilder::buildGenericKeyAccountRequest()
+RVVOTXRequest RVVOTXRequestBuilder::genericKeyAccountRequest()
 {
     QDomDocument document = buildTrivialNoneOcsidDomDocument(QStringLiteral("generickeyaccounts_request"));
     QDomElement root = document.documentElement();
     RVXMLBuilder::buildDomElement(root, QStringLiteral("groups"), QStringLiteral("group"), QStringLiteral("5"));
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildGenericNewsletterRequest(bool theSubscribe, const QString &theEmail)
+RVVOTXRequest RVVOTXRequestBuilder::genericNewsletterRequest(bool theSubscribe, const QString &theEmail)
 {
     QDomDocument document = buildTrivialNoneOcsidDomDocument(QStringLiteral("genericnewsletter_request"));
     QDomElement root = document.documentElement();
@@ -517,7 +420,7 @@ QString RVVOTXRequestBuilder::buildGenericNewsletterRequest(bool theSubscribe, c
     RVXMLBuilder::addAttribute(subscription, QStringLiteral("subscribe"),
                                theSubscribe ? QStringLiteral("1") : QStringLiteral("0"));
     RVXMLBuilder::addAttribute(subscription, QStringLiteral("referrer"), ourVOTXClientID.genericNewsletterReferrer());
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
 QString RVVOTXRequestBuilder::buildRegisterFeatureRequest(const QString &theFeature)
@@ -526,7 +429,7 @@ QString RVVOTXRequestBuilder::buildRegisterFeatureRequest(const QString &theFeat
     QDomElement root = document.documentElement();
     RVXMLBuilder::addAttribute(root, QStringLiteral("feature"), theFeature);
     RVXMLBuilder::addAttribute(root, QStringLiteral("id"), createMachineId());
-    return requestText(document);
+    return RVVOTXRequest(document).text();
 }
 
 QDomDocument RVVOTXRequestBuilder::buildLocationListBaseRequest(QDomElement *theRoot)
@@ -537,43 +440,44 @@ QDomDocument RVVOTXRequestBuilder::buildLocationListBaseRequest(QDomElement *the
     return document;
 }
 
-QString RVVOTXRequestBuilder::buildLocationlistAllRequest(bool theOnsitePrintersOnly)
+RVVOTXRequest RVVOTXRequestBuilder::locationlistAllRequest(bool theOnsitePrintersOnly)
 {
     QDomElement root;
     const QDomDocument document = buildLocationListBaseRequest(&root);
     RVXMLBuilder::addAttribute(root, QStringLiteral("all"), QStringLiteral("1"));
     addOnsitePrintStoresOnlyElement(root, theOnsitePrintersOnly);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildLocationlistCityRequest(const QString &theCity, bool theOnsitePrintersOnly)
+RVVOTXRequest RVVOTXRequestBuilder::locationlistCityRequest(const QString &theCity, bool theOnsitePrintersOnly)
 {
     QDomElement root;
     const QDomDocument document = buildLocationListBaseRequest(&root);
     RVXMLBuilder::buildDomElement(root, QStringLiteral("city"), theCity);
     addOnsitePrintStoresOnlyElement(root, theOnsitePrintersOnly);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildLocationlistZipRequest(const QString &theZip, bool theOnsitePrintersOnly)
+RVVOTXRequest RVVOTXRequestBuilder::locationlistZipRequest(const QString &theZip, bool theOnsitePrintersOnly)
 {
     QDomElement root;
     const QDomDocument document = buildLocationListBaseRequest(&root);
     RVXMLBuilder::buildDomElement(root, QStringLiteral("zip"), theZip);
     addOnsitePrintStoresOnlyElement(root, theOnsitePrintersOnly);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildLocationlistFavoriteRequest(const QString &theLocationID, bool theOnsitePrintersOnly)
+RVVOTXRequest RVVOTXRequestBuilder::locationlistFavoriteRequest(const QString &theLocationID,
+                                                                bool theOnsitePrintersOnly)
 {
     QDomElement root;
     const QDomDocument document = buildLocationListBaseRequest(&root);
     RVXMLBuilder::buildDomElement(root, QStringLiteral("loc_id"), theLocationID);
     addOnsitePrintStoresOnlyElement(root, theOnsitePrintersOnly);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildCouponCheckRequest(const QString &theCouponID)
+RVVOTXRequest RVVOTXRequestBuilder::couponCheckRequest(const QString &theCouponID)
 {
     QDomElement root;
     const QDomDocument document = buildSessionDomDocument(QStringLiteral("couponcheck_request"), &root);
@@ -581,15 +485,15 @@ QString RVVOTXRequestBuilder::buildCouponCheckRequest(const QString &theCouponID
     RVXMLBuilder::buildDomElement(root, QStringLiteral("input_source"), int(status->inputSource()));
     RVXMLBuilder::buildDomElement(root, QStringLiteral("delivery_type"), int(status->deliveryType()));
     RVXMLBuilder::buildDomElement(root, QStringLiteral("couponid"), theCouponID);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildUploadCtrlRequest(const QString &theAction)
+RVVOTXRequest RVVOTXRequestBuilder::uploadCtrlRequest(const QString &theAction)
 {
-    return buildTrivialRequest(QStringLiteral("uploadctrl_request"), QStringLiteral("action"), theAction);
+    return trivialRequest(QStringLiteral("uploadctrl_request"), QStringLiteral("action"), theAction);
 }
 
-QString RVVOTXRequestBuilder::buildOrderFinishRequest(const QString &thePaymentText)
+RVVOTXRequest RVVOTXRequestBuilder::orderFinishRequest(const QString &thePaymentText)
 {
     QDomElement root;
     const QDomDocument document = buildSessionDomDocument(QStringLiteral("orderfinish_request"), &root);
@@ -599,10 +503,10 @@ QString RVVOTXRequestBuilder::buildOrderFinishRequest(const QString &thePaymentT
         RVXMLBuilder::buildDomElement(root, QStringLiteral("form_based_payment_query_string"),
                                       question < 0 ? thePaymentText : thePaymentText.mid(question + 1));
     }
-    return requestText(document);
+    return RVVOTXRequest(document);
 }
 
-QString RVVOTXRequestBuilder::buildEndSessionRequest(bool theNormal, const RVVOTXAbortReason &theAbortReason)
+RVVOTXRequest RVVOTXRequestBuilder::endSessionRequest(bool theNormal, const RVVOTXAbortReason &theAbortReason)
 {
     QDomDocument document;
     QDomElement root = RVXMLBuilder::buildRootElement(document, QStringLiteral("endsession_request"));
@@ -611,5 +515,5 @@ QString RVVOTXRequestBuilder::buildEndSessionRequest(bool theNormal, const RVVOT
     if (!theNormal)
         theAbortReason.addToEndSessionRequest(root);
     buildSessionIDElement(root);
-    return requestText(document);
+    return RVVOTXRequest(document);
 }

@@ -3,6 +3,7 @@
 #include "networkingvotx/requests/RVVOTXAbortReason.h"
 #include "networkingvotx/requests/RVVOTXClientID.h"
 #include "networkingvotx/requests/RVVOTXPlatformFacts.h"
+#include "networkingvotx/requests/RVVOTXRequest.h"
 #include "rvnetworkingvotx_export.h"
 
 #include <QDateTime>
@@ -16,13 +17,13 @@ class RVCustomer;
 class RVCustomerFieldType;
 
 /*
- * Writes every request document of the order-transfer protocol as text: the XML
- * declaration, a DOCTYPE line whose system id is "DTD_SERVER_URL/<root>.dtd" (the
- * transport puts the chosen server's DTD address in), an empty line, then the document
- * indented by one blank. Requests outside a session start with the identity block
- * (keyacc_id, client_id, client_version, client_name, locale), those within one with
- * ocsid, written also when empty. Values go through the DOM, so they are escaped;
- * attributes are written in a fixed order, whatever the hash seed.
+ * Builds every request document of the order-transfer protocol, each as the request it goes
+ * out as (RVVOTXRequest) and as its text: the XML declaration, a DOCTYPE line whose system
+ * id is "DTD_SERVER_URL/<root>.dtd" (the transport puts the chosen server's DTD address in),
+ * an empty line, then the document indented by one blank, written by RVVOTXRequestWriter.
+ * Requests outside a session start with the identity block (keyacc_id, client_id,
+ * client_version, client_name, locale), those within one with ocsid, written also when
+ * empty. Values go through the DOM, so they are escaped.
  *
  * Several texts carry secrets (pwd, pin, ticket_id): nothing here logs. The new-customer
  * and customer-update requests number the addresses they write in the customer record.
@@ -55,46 +56,112 @@ public:
     static RVCustomer *customer();
 
     // Outside a session
-    static QString buildHelloRequest();
-    static QString buildSessionRequest(const QString &theTicket);
-    static QString buildSessionRequest(const QString &theTicket, const RVVOTXPlatformFacts &thePlatform);
-    static QString buildVersionRequest(bool theGeneric);
-    static QString buildVersionRequest(bool theGeneric, const RVVOTXPlatformFacts &thePlatform);
+    static RVVOTXRequest helloRequest();
+    static QString buildHelloRequest() { return helloRequest().text(); }
+    static RVVOTXRequest sessionRequest(const QString &theTicket);
+    static QString buildSessionRequest(const QString &theTicket) { return sessionRequest(theTicket).text(); }
+    static RVVOTXRequest sessionRequest(const QString &theTicket, const RVVOTXPlatformFacts &thePlatform);
+    static QString buildSessionRequest(const QString &theTicket, const RVVOTXPlatformFacts &thePlatform)
+    {
+        return sessionRequest(theTicket, thePlatform).text();
+    }
+    static RVVOTXRequest versionRequest(bool theGeneric);
+    static QString buildVersionRequest(bool theGeneric) { return versionRequest(theGeneric).text(); }
+    static RVVOTXRequest versionRequest(bool theGeneric, const RVVOTXPlatformFacts &thePlatform);
+    static QString buildVersionRequest(bool theGeneric, const RVVOTXPlatformFacts &thePlatform)
+    {
+        return versionRequest(theGeneric, thePlatform).text();
+    }
 
     // Customer and login, within a session
-    static QString buildLoginRequest(const QString &theLogin, const QString &thePassword);
-    static QString buildUserRequest();
-    static QString buildSendNewPasswordRequest(const QString &theLogin);
-    static QString buildUserInsertRequest();
-    static QString buildUserUpdateRequest(bool theWithAddresses);
+    static RVVOTXRequest loginRequest(const QString &theLogin, const QString &thePassword);
+    static QString buildLoginRequest(const QString &theLogin, const QString &thePassword)
+    {
+        return loginRequest(theLogin, thePassword).text();
+    }
+    static RVVOTXRequest userRequest();
+    static QString buildUserRequest() { return userRequest().text(); }
+    static RVVOTXRequest sendNewPasswordRequest(const QString &theLogin);
+    static QString buildSendNewPasswordRequest(const QString &theLogin)
+    {
+        return sendNewPasswordRequest(theLogin).text();
+    }
+    static RVVOTXRequest userInsertRequest();
+    static QString buildUserInsertRequest() { return userInsertRequest().text(); }
+    static RVVOTXRequest userUpdateRequest(bool theWithAddresses);
+    static QString buildUserUpdateRequest(bool theWithAddresses) { return userUpdateRequest(theWithAddresses).text(); }
+    static RVVOTXRequest updateLoginRequest(bool theNewLogin, bool theNewPassword, bool theNewEmail,
+                                            const QString &theLogin, const QString &thePassword,
+                                            const QString &theEmail);
     static QString buildUpdateLoginRequest(bool theNewLogin, bool theNewPassword, bool theNewEmail,
-                                           const QString &theLogin, const QString &thePassword,
-                                           const QString &theEmail);
+                                           const QString &theLogin, const QString &thePassword, const QString &theEmail)
+    {
+        return updateLoginRequest(theNewLogin, theNewPassword, theNewEmail, theLogin, thePassword, theEmail).text();
+    }
 
     // Resources and lists, outside a session
-    static QString buildPricelistRequest(bool theForced);
-    static QString buildOrderingDetailsRequest();
-    static QString buildTermsRequest();
-    static QString buildReloadResourcesRequest();
-    static QString buildMessageOfTheDayRequest();
-    static QString buildGenericKeyAccountRequest();
-    static QString buildGenericNewsletterRequest(bool theSubscribe, const QString &theEmail);
+    static RVVOTXRequest pricelistRequest(bool theForced);
+    static QString buildPricelistRequest(bool theForced) { return pricelistRequest(theForced).text(); }
+    static RVVOTXRequest orderingDetailsRequest();
+    static QString buildOrderingDetailsRequest() { return orderingDetailsRequest().text(); }
+    static RVVOTXRequest termsRequest();
+    static QString buildTermsRequest() { return termsRequest().text(); }
+    static RVVOTXRequest reloadResourcesRequest();
+    static QString buildReloadResourcesRequest() { return reloadResourcesRequest().text(); }
+    static RVVOTXRequest messageOfTheDayRequest();
+    static QString buildMessageOfTheDayRequest() { return messageOfTheDayRequest().text(); }
+    static RVVOTXRequest genericKeyAccountRequest();
+    static QString buildGenericKeyAccountRequest() { return genericKeyAccountRequest().text(); }
+    static RVVOTXRequest genericNewsletterRequest(bool theSubscribe, const QString &theEmail);
+    static QString buildGenericNewsletterRequest(bool theSubscribe, const QString &theEmail)
+    {
+        return genericNewsletterRequest(theSubscribe, theEmail).text();
+    }
+    /// Only as text: no action of this library sends it.
     static QString buildRegisterFeatureRequest(const QString &theFeature);
-    static QString buildLocationlistAllRequest(bool theOnsitePrintersOnly);
-    static QString buildLocationlistCityRequest(const QString &theCity, bool theOnsitePrintersOnly);
-    static QString buildLocationlistZipRequest(const QString &theZip, bool theOnsitePrintersOnly);
-    static QString buildLocationlistFavoriteRequest(const QString &theLocationID, bool theOnsitePrintersOnly);
+    static RVVOTXRequest locationlistAllRequest(bool theOnsitePrintersOnly);
+    static QString buildLocationlistAllRequest(bool theOnsitePrintersOnly)
+    {
+        return locationlistAllRequest(theOnsitePrintersOnly).text();
+    }
+    static RVVOTXRequest locationlistCityRequest(const QString &theCity, bool theOnsitePrintersOnly);
+    static QString buildLocationlistCityRequest(const QString &theCity, bool theOnsitePrintersOnly)
+    {
+        return locationlistCityRequest(theCity, theOnsitePrintersOnly).text();
+    }
+    static RVVOTXRequest locationlistZipRequest(const QString &theZip, bool theOnsitePrintersOnly);
+    static QString buildLocationlistZipRequest(const QString &theZip, bool theOnsitePrintersOnly)
+    {
+        return locationlistZipRequest(theZip, theOnsitePrintersOnly).text();
+    }
+    static RVVOTXRequest locationlistFavoriteRequest(const QString &theLocationID, bool theOnsitePrintersOnly);
+    static QString buildLocationlistFavoriteRequest(const QString &theLocationID, bool theOnsitePrintersOnly)
+    {
+        return locationlistFavoriteRequest(theLocationID, theOnsitePrintersOnly).text();
+    }
 
     // Order flow, within a session
-    static QString buildCouponCheckRequest(const QString &theCouponID);
-    static QString buildUploadCtrlRequest(const QString &theAction);
-    static QString buildOrderFinishRequest(const QString &thePaymentText);
-    static QString buildEndSessionRequest(bool theNormal, const RVVOTXAbortReason &theAbortReason);
+    static RVVOTXRequest couponCheckRequest(const QString &theCouponID);
+    static QString buildCouponCheckRequest(const QString &theCouponID)
+    {
+        return couponCheckRequest(theCouponID).text();
+    }
+    static RVVOTXRequest uploadCtrlRequest(const QString &theAction);
+    static QString buildUploadCtrlRequest(const QString &theAction) { return uploadCtrlRequest(theAction).text(); }
+    static RVVOTXRequest orderFinishRequest(const QString &thePaymentText);
+    static QString buildOrderFinishRequest(const QString &thePaymentText)
+    {
+        return orderFinishRequest(thePaymentText).text();
+    }
+    static RVVOTXRequest endSessionRequest(bool theNormal, const RVVOTXAbortReason &theAbortReason);
+    static QString buildEndSessionRequest(bool theNormal, const RVVOTXAbortReason &theAbortReason)
+    {
+        return endSessionRequest(theNormal, theAbortReason).text();
+    }
 
 private:
-    /// The document as the requests write it: indented by one, attributes in a fixed order.
-    static QString documentText(const QDomDocument &theDocument);
-    static QString requestText(const QDomDocument &theDocument);
+    static RVVOTXRequest trivialRequest(const QString &theRootName, const QString &theAttributeName = QString(),
+                                        const QString &theAttributeValue = QString());
     static QDomDocument buildSessionDomDocument(const QString &theRootName, QDomElement *theRoot);
     static QDomDocument buildLocationListBaseRequest(QDomElement *theRoot);
     static void addIdentityVariant(QDomElement &theRoot, const QString &theClientID);

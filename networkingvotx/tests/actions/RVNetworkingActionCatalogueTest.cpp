@@ -279,6 +279,36 @@ TEST_F(RVNetworkingActionCatalogueTest, aCouponCheckHandsTheNewCouponOn)
     EXPECT_EQ(received->id(), QStringLiteral("SOMMER"));
 }
 
+// The DTD address goes into the document type line only; a value that spells its
+// placeholder is the user's text and reaches the server as typed.
+TEST_F(RVNetworkingActionCatalogueTest, aValueThatSpellsTheDtdPlaceholderGoesOutAsTyped)
+{
+    session()->setSessionOpen(QString::fromLatin1(SESSION_ID));
+    QObject receiver;
+    QObject::connect(RVNetworkingVOTX::instance(), &RVNetworkingVOTX::gotNewCoupon, &receiver,
+                     [](RVCoupon *theCoupon) { delete theCoupon; });
+    const QString typed = QStringLiteral("DTD_SERVER_URL");
+    const struct
+    {
+        const char *root;
+        RVNetworkingAction *action;
+        const char *element;
+    } cases[] = {
+        {"couponcheck_request", RVNetworkingFactory::createCheckCouponAction(typed), "couponid"},
+        {"locationlist_request", RVNetworkingFactory::createLocationsByCityAction(typed, false), "city"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.root);
+        run(row.action);
+        const QByteArray body = lastBodyOf(row.root);
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(body)) << body.toStdString();
+        EXPECT_EQ(document.documentElement().firstChildElement(QLatin1String(row.element)).text(), typed);
+        EXPECT_EQ(body.count("DTD_SERVER_URL"), 1) << body.toStdString();
+        EXPECT_FALSE(document.doctype().systemId().startsWith(typed));
+    }
+}
+
 TEST_F(RVNetworkingActionCatalogueTest, aVersionAnswerKeepsEveryUpdateAndTheClientElementDecides)
 {
     myFake->answer("version_request",

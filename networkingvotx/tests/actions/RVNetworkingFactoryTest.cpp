@@ -6,7 +6,6 @@
 #include "networkingvotx/actions/RVNetworkingActionEndSessionRequest.h"
 #include "networkingvotx/actions/RVNetworkingActionGenericKeyAccount.h"
 #include "networkingvotx/actions/RVNetworkingActionGenericNewsletterRequest.h"
-#include "networkingvotx/actions/RVNetworkingActionLoadBalancing.h"
 #include "networkingvotx/actions/RVNetworkingActionLocationList.h"
 #include "networkingvotx/actions/RVNetworkingActionLogin.h"
 #include "networkingvotx/actions/RVNetworkingActionMessageOfTheDayRequest.h"
@@ -20,6 +19,7 @@
 #include "networkingvotx/actions/RVNetworkingActionUserInsert.h"
 #include "networkingvotx/actions/RVNetworkingActionUserUpdate.h"
 #include "networkingvotx/client/RVConfigVOTX.h"
+#include "networkingvotx/client/RVNetworkingActionLoadBalancing.h"
 #include "networkingvotx/requests/RVVOTXSession.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "testsupport/RVFakeOrderServer.h"
 
-#include "networkingvotx/actions/RVNetworkingFactory.h"
 #include "networkingvotx/client/RVNetworkingVOTX.h"
 #include "networkingvotx/requests/RVVOTXRequestBuilder.h"
 #include "networkingvotx/tests/client/RVOrderServerFixture.h"

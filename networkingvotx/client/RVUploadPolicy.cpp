@@ -1,4 +1,4 @@
-#include "networkingvotx/actions/RVUploadPolicy.h"
+#include "networkingvotx/client/RVUploadPolicy.h"
 
 #include "core/files/RVFileHandler.h"
 

@@ -1,5 +1,5 @@
-#include "networkingvotx/actions/RVVOTXOrderDeclarationProcessingSlideShow.h"
-#include "networkingvotx/actions/RVVOTXOrderFinishProcessingSlideShow.h"
+#include "networkingvotx/progress/RVVOTXOrderDeclarationProcessingSlideShow.h"
+#include "networkingvotx/progress/RVVOTXOrderFinishProcessingSlideShow.h"
 
 #include <QSignalSpy>
 

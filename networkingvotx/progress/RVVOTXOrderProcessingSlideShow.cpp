@@ -1,4 +1,4 @@
-#include "networkingvotx/actions/RVVOTXOrderProcessingSlideShow.h"
+#include "networkingvotx/progress/RVVOTXOrderProcessingSlideShow.h"
 
 #include "networkingvotx/log/RVNetworkingVOTXLog.h"
 

@@ -1,4 +1,4 @@
-#include "networkingvotx/actions/RVVOTXOrderDeclarationProcessingSlideShow.h"
+#include "networkingvotx/progress/RVVOTXOrderDeclarationProcessingSlideShow.h"
 
 RVVOTXOrderDeclarationProcessingSlideShow::RVVOTXOrderDeclarationProcessingSlideShow(QObject *theParent)
     : RVVOTXOrderProcessingSlideShow(tr("Auftragsdaten übertragen"), theParent)

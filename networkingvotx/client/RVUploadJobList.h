@@ -1,7 +1,7 @@
 #pragma once
 
-#include "networkingvotx/actions/RVUploadJob.h"
-#include "networkingvotx/actions/RVUploadPolicy.h"
+#include "networkingvotx/client/RVUploadJob.h"
+#include "networkingvotx/client/RVUploadPolicy.h"
 #include "rvnetworkingvotx_export.h"
 
 #include <QDomElement>

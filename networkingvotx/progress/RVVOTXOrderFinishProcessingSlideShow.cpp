@@ -1,4 +1,4 @@
-#include "networkingvotx/actions/RVVOTXOrderFinishProcessingSlideShow.h"
+#include "networkingvotx/progress/RVVOTXOrderFinishProcessingSlideShow.h"
 
 RVVOTXOrderFinishProcessingSlideShow::RVVOTXOrderFinishProcessingSlideShow(QObject *theParent)
     : RVVOTXOrderProcessingSlideShow(tr("Auftrag abschließen"), theParent)

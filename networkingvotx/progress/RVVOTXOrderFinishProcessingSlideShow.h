@@ -1,6 +1,6 @@
 #pragma once
 
-#include "networkingvotx/actions/RVVOTXOrderProcessingSlideShow.h"
+#include "networkingvotx/progress/RVVOTXOrderProcessingSlideShow.h"
 #include "rvnetworkingvotx_export.h"
 
 /// The wait messages of the order finish, with its apologies at 15 and 20 minutes.

@@ -1,4 +1,4 @@
-#include "networkingvotx/actions/RVUploadJobList.h"
+#include "networkingvotx/client/RVUploadJobList.h"
 
 #include <QUrl>
 

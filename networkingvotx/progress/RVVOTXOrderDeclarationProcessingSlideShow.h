@@ -1,6 +1,6 @@
 #pragma once
 
-#include "networkingvotx/actions/RVVOTXOrderProcessingSlideShow.h"
+#include "networkingvotx/progress/RVVOTXOrderProcessingSlideShow.h"
 #include "rvnetworkingvotx_export.h"
 
 /// The wait messages of the transfer of the order declaration, which the host sends itself, with its apologies at 15

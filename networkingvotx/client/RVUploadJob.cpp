@@ -1,4 +1,4 @@
-#include "networkingvotx/actions/RVUploadJob.h"
+#include "networkingvotx/client/RVUploadJob.h"
 
 RVUploadJob::RVUploadJob(const QString &theFile, const QString &theUrl, const QString &theUploadId)
     : myUrl(theUrl, QUrl::TolerantMode)

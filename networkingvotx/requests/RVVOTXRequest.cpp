@@ -1,0 +1,98 @@
+#include "networkingvotx/requests/RVVOTXRequest.h"
+
+#include "networkingvotx/requests/RVVOTXRequestWriter.h"
+#include "xml/dom/RVXMLBuilder.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const QString SESSION_ID_TAG = QStringLiteral("ocsid");
+
+QString bodyText(const QDomDocument &theDocument)
+{
+    QString text = RVVOTXRequestWriter::elementText(theDocument.documentElement());
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text.append(QLatin1Char('\n'));
+    return text;
+}
+
+QDomElement sessionIdElement(const QDomDocument &theDocument)
+{
+    return theDocument.documentElement().firstChildElement(SESSION_ID_TAG);
+}
+
+} // namespace
+
+RVVOTXRequest::RVVOTXRequest(const QString &theText)
+    : myText(theText)
+{
+}
+
+RVVOTXRequest::RVVOTXRequest(const QDomDocument &theDocument)
+    : myDocument(theDocument)
+    , myText(bodyText(theDocument))
+{
+}
+
+QString RVVOTXRequest::text() const
+{
+    return textWith(RVVOTXRequestWriter::dtdPlaceholder());
+}
+
+QString RVVOTXRequest::textFor(const QUrl &theDtdAddress) const
+{
+    return textWith(theDtdAddress.toString());
+}
+
+QString RVVOTXRequest::textWith(const QString &theDtdAddress) const
+{
+    if (myDocument.isNull())
+        return QString(myText).replace(RVVOTXRequestWriter::dtdPlaceholder(), theDtdAddress);
+    return RVVOTXRequestWriter::header(myDocument.documentElement().tagName(), theDtdAddress) + myText;
+}
+
+QStringList RVVOTXRequest::emptySessionIdForms()
+{
+    return {QStringLiteral("<ocsid></ocsid>"), QStringLiteral("<ocsid/>")};
+}
+
+bool RVVOTXRequest::lacksSessionId() const
+{
+    if (!myDocument.isNull()) {
+        const QDomElement element = sessionIdElement(myDocument);
+        return !element.isNull() && element.text().isEmpty();
+    }
+    const QStringList forms = emptySessionIdForms();
+    return std::any_of(forms.cbegin(), forms.cend(),
+                       [this](const QString &theForm) { return myText.contains(theForm, Qt::CaseSensitive); });
+}
+
+bool RVVOTXRequest::fillSessionId(const QString &theSessionId)
+{
+    if (!lacksSessionId())
+        return false;
+    if (myDocument.isNull()) {
+        QDomDocument document;
+        QDomElement root = RVXMLBuilder::buildRootElement(document, SESSION_ID_TAG);
+        const QString filled =
+            RVVOTXRequestWriter::elementText(RVXMLBuilder::buildDomElement(root, SESSION_ID_TAG, theSessionId));
+        const QStringList forms = emptySessionIdForms();
+        const QString form = *std::find_if(forms.cbegin(), forms.cend(), [this](const QString &theForm) {
+            return myText.contains(theForm, Qt::CaseSensitive);
+        });
+        myText.replace(form, filled, Qt::CaseSensitive);
+        return true;
+    }
+    // Copies of a DOM document share their nodes: the filled one is a copy of its own.
+    QDomDocument document = myDocument.cloneNode(true).toDocument();
+    QDomElement root = document.documentElement();
+    const QDomElement empty = sessionIdElement(document);
+    root.insertBefore(RVXMLBuilder::buildDomElement(root, SESSION_ID_TAG, theSessionId), empty);
+    root.removeChild(empty);
+    myDocument = document;
+    myText = bodyText(document);
+    return true;
+}
