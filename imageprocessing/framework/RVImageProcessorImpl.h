@@ -119,9 +119,9 @@ protected:
     QImage applySubProcessor(RVImageProcessor *theProcessor);
     /// Sets the cancel flag only.
     void markCancelled();
-    /// theProcessor's result() as a preview: without ImageMagick's progress reports, which
-    /// no one receives from a preview and which cost it a tenth of its time (dithering
-    /// reports once per pixel). A preview cannot be cancelled either.
+    /// theProcessor's result() as a preview: without ImageMagick's progress monitor, whose
+    /// reports no one receives from a preview and cost it a tenth of its time (dithering
+    /// reports once per pixel); nor can anyone cancel a preview through it.
     static QImage runPreview(RVImageProcessor &theProcessor);
 
     /// A new processor of the same effect on theSource, or null for an effect without

@@ -68,10 +68,11 @@ int exchangeThreads(const QImage &thePixels)
 }
 
 // ImportImagePixels and ExportImagePixels for "BGRA" bytes, spread over ImageMagick's
-// threads: on one thread the exchange would outweigh the cheap point operations. A pixel is
-// read and written as one QRgb word, which the compiler turns into vector code; byte by byte
-// the export took about twice as long. theOpaque reads Format_RGB32 in place, its alpha byte
-// taken as 255, as QImage::convertToFormat(Format_ARGB32) would make it.
+// threads (exchangeThreads()): on one thread a photo's exchange would outweigh the cheap
+// point operations. A pixel is read and written as one QRgb word, which the compiler turns
+// into vector code; byte by byte the export took about twice as long. theOpaque reads
+// Format_RGB32 in place, its alpha byte taken as 255, as QImage::convertToFormat(Format_ARGB32)
+// would make it.
 bool importPixels(Image *theImage, const QImage &thePixels, bool theOpaque)
 {
     const Quantum scale = QuantumRange / 255;
