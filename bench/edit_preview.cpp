@@ -9,13 +9,15 @@
 // time, which tells our own work from waits for a core on a loaded machine. The reference,
 // measured in the same run before and after the effects, is the photo reduced smoothly to the
 // preview's size (the first step of every dialog's first preview): each goal's figure is also
-// printed in references, which a loaded machine changes less than the times.
+// printed in references, which a loaded machine changes less than the times. Beside the
+// reference, the previews' own reduction of a photo just opened (RVScaledImageCache).
 #include "bench/RVBenchPicture.h"
 #include "bench/RVBenchTiming.h"
 #include "core/jobs/RVBackgroundJobManager.h"
 #include "guiwidgets/parameters/RVParameterDescriptionContainerWidget.h"
 #include "imageprocessing/framework/RVEffectCatalogue.h"
 #include "imageprocessing/framework/RVImageProcessor.h"
+#include "imageprocessing/framework/RVScaledImageCache.h"
 #include "imageprocessinggui/dialogs/RVImageProcessingDialog.h"
 
 #include <QAbstractSlider>
@@ -253,7 +255,14 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
     const double referenceMs = (referenceBefore + reference()) / 2;
+    QImage opened;
+    const double reductionMs =
+        bestNanoseconds(
+            3, [&] { opened = photo.copy(); }, [&] { RVScaledImageCache::instance()->scaled(opened, PREVIEW_SIZE); }) /
+        1e6;
     std::printf("\nreference, the photo reduced smoothly to 427 x 320: %.1f ms\n", referenceMs);
+    std::printf("the previews' reduction of a photo just opened: %.1f ms, %.2f references\n", reductionMs,
+                reductionMs / referenceMs);
     std::printf("slowest preview: %s %.1f ms, %.2f references, ratio to 100 ms %.2f\n",
                 slowestName.toUtf8().constData(), slowestPreview, slowestPreview / referenceMs, slowestPreview / 100.0);
     std::printf("longest opening: %s %.1f ms of GUI-thread CPU time (%.1f ms wall), %.2f references, ratio to 30 ms "

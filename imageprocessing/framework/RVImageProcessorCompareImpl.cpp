@@ -60,14 +60,14 @@ QImage RVImageProcessorCompareImpl::generatePreview(QSize theTargetSize)
 {
     RVImageProcessorCompare preview(sourceImageScaled(theTargetSize));
     preview.setImageParameters(mySecondImage.scaled(theTargetSize, Qt::KeepAspectRatio, Qt::FastTransformation));
-    return preview.result();
+    return runPreview(preview);
 }
 
 QImage RVImageProcessorCompareImpl::generatePreview(QRect theSourceRect)
 {
     RVImageProcessorCompare preview(sectionOfSourceImage(theSourceRect));
     preview.setImageParameters(mySecondImage.copy(theSourceRect));
-    return preview.result();
+    return runPreview(preview);
 }
 
 QString RVImageProcessorCompareImpl::progressLabel() const

@@ -130,6 +130,12 @@ void RVImageProcessorImpl::markCancelled()
     myCancelled.store(true);
 }
 
+QImage RVImageProcessorImpl::runPreview(RVImageProcessor &theProcessor)
+{
+    theProcessor.d->myReportsProgress = false;
+    return theProcessor.result();
+}
+
 void RVImageProcessorImpl::setParameters(const QMap<QString, QPair<QVariant, bool>> &theParameters)
 {
     for (auto entry = theParameters.cbegin(); entry != theParameters.cend(); ++entry) {
@@ -230,19 +236,19 @@ RVProgressSignalizer *RVImageProcessorImpl::progressSignalizer() const
 
 RVMagickWandWrapper RVImageProcessorImpl::createMagickWandWrapper() const
 {
-    return RVMagickWandWrapper(myProgressSignalizer.get());
+    return RVMagickWandWrapper(myReportsProgress ? myProgressSignalizer.get() : nullptr);
 }
 
 QImage RVImageProcessorImpl::generatePreview(QSize theTargetSize)
 {
     const std::unique_ptr<RVImageProcessor> processor = preparedPreview(sourceImageScaled(theTargetSize));
-    return processor ? processor->result() : QImage();
+    return processor ? runPreview(*processor) : QImage();
 }
 
 QImage RVImageProcessorImpl::generatePreview(QRect theSourceRect)
 {
     const std::unique_ptr<RVImageProcessor> processor = preparedPreview(sectionOfSourceImage(theSourceRect));
-    return processor ? processor->result() : QImage();
+    return processor ? runPreview(*processor) : QImage();
 }
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorImpl::previewProcessor(const QImage &) const

@@ -90,7 +90,8 @@ public:
     void setMaximumPriority(QThread::Priority theMaximumPriority);
 
     RVProgressSignalizer *progressSignalizer() const;
-    /// A bridge bound to this effect's signalizer.
+    /// A bridge bound to this effect's signalizer; for a preview (runPreview()) one without,
+    /// so that ImageMagick reports no progress.
     RVMagickWandWrapper createMagickWandWrapper() const;
 
 signals:
@@ -118,6 +119,10 @@ protected:
     QImage applySubProcessor(RVImageProcessor *theProcessor);
     /// Sets the cancel flag only.
     void markCancelled();
+    /// theProcessor's result() as a preview: without ImageMagick's progress monitor, whose
+    /// reports no one receives from a preview and cost it a tenth of its time (dithering
+    /// reports once per pixel); nor can anyone cancel a preview through it.
+    static QImage runPreview(RVImageProcessor &theProcessor);
 
     /// A new processor of the same effect on theSource, or null for an effect without
     /// previews (the default). Its parameters are this effect's by the time a preview runs
@@ -153,6 +158,7 @@ private:
     QImage mySourceImage;
     QString myEffectName;
     std::atomic<bool> myCancelled {false};
+    bool myReportsProgress = true;
     int myMaxThreadCount = 1;
     QThread::Priority myMaxPriority = QThread::NormalPriority;
 };

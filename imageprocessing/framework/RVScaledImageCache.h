@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rvimageprocessing_export.h"
+
 #include <QImage>
 #include <QSize>
 #include <QtGlobal>
@@ -14,7 +16,7 @@
  * image's cache key, which every change of the image's pixels replaces, and by the size.
  * Thread-safe; a reduction is made outside the lock, so two images are reduced at once.
  */
-class RVScaledImageCache
+class RVIMAGEPROCESSING_EXPORT RVScaledImageCache
 {
 public:
     static RVScaledImageCache *instance();

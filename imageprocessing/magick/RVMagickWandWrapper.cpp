@@ -48,17 +48,31 @@ void warn(const char *theOperation, const QString &theText)
                .arg(QLatin1String(theOperation), theText.isEmpty() ? QStringLiteral("no reason given") : theText);
 }
 
+// The pixels of a share of the exchange worth a thread of its own: a few milliseconds' work.
+constexpr qint64 PIXELS_PER_THREAD = qint64(1) << 20;
+
 // The threads ImageMagick may use; its cache views hold one slot per thread.
 int imageMagickThreads()
 {
     return int(std::clamp<MagickSizeType>(GetMagickResourceLimit(ThreadResource), 1, 256));
 }
 
+// The threads that exchange thePixels: ImageMagick's, one for each PIXELS_PER_THREAD. An
+// OpenMP thread spins for milliseconds after its share before it sleeps, so a preview of a
+// tenth of a megapixel on all of them, less than a millisecond's work, kept seven cores busy
+// for a tenth of a second; ImageMagick itself works on such an image in one thread.
+int exchangeThreads(const QImage &thePixels)
+{
+    const qint64 shares = qint64(thePixels.width()) * thePixels.height() / PIXELS_PER_THREAD;
+    return int(std::clamp<qint64>(shares, 1, imageMagickThreads()));
+}
+
 // ImportImagePixels and ExportImagePixels for "BGRA" bytes, spread over ImageMagick's
-// threads: on one thread the exchange would outweigh the cheap point operations. A pixel is
-// read and written as one QRgb word, which the compiler turns into vector code; byte by byte
-// the export took about twice as long. theOpaque reads Format_RGB32 in place, its alpha byte
-// taken as 255, as QImage::convertToFormat(Format_ARGB32) would make it.
+// threads (exchangeThreads()): on one thread a photo's exchange would outweigh the cheap
+// point operations. A pixel is read and written as one QRgb word, which the compiler turns
+// into vector code; byte by byte the export took about twice as long. theOpaque reads
+// Format_RGB32 in place, its alpha byte taken as 255, as QImage::convertToFormat(Format_ARGB32)
+// would make it.
 bool importPixels(Image *theImage, const QImage &thePixels, bool theOpaque)
 {
     const Quantum scale = QuantumRange / 255;
@@ -70,7 +84,7 @@ bool importPixels(Image *theImage, const QImage &thePixels, bool theOpaque)
     const int width = thePixels.width();
     const uchar *rows = thePixels.constBits();
     const qsizetype rowBytes = thePixels.bytesPerLine();
-#pragma omp parallel for schedule(static) num_threads(imageMagickThreads())
+#pragma omp parallel for schedule(static) num_threads(exchangeThreads(thePixels))
     for (int y = 0; y < thePixels.height(); ++y) {
         if (failed.load(std::memory_order_relaxed))
             continue;
@@ -104,7 +118,7 @@ bool exportPixels(const Image *theImage, QImage &thePixels)
     // Taken once: scanLine() would detach, which is no work for several threads.
     uchar *rows = thePixels.bits();
     const qsizetype rowBytes = thePixels.bytesPerLine();
-#pragma omp parallel for schedule(static) num_threads(imageMagickThreads())
+#pragma omp parallel for schedule(static) num_threads(exchangeThreads(thePixels))
     for (int y = 0; y < thePixels.height(); ++y) {
         if (failed.load(std::memory_order_relaxed))
             continue;

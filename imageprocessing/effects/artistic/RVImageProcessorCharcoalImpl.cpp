@@ -138,7 +138,7 @@ QImage RVImageProcessorCharcoalImpl::generatePreview(QSize theTargetSize)
 {
     auto processor = std::make_unique<RVImageProcessorCharcoal>(sourceImageScaled(theTargetSize));
     processor->setRadius(rvPreviewPixelSize(radius(), sourceImage().width(), theTargetSize.width()));
-    return processor->result();
+    return runPreview(*processor);
 }
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorCharcoalImpl::previewProcessor(const QImage &theSource) const

@@ -40,7 +40,7 @@ QImage RVImageProcessorOilPaintingImpl::generatePreview(QSize theTargetSize)
 {
     auto processor = std::make_unique<RVImageProcessorOilPainting>(sourceImageScaled(theTargetSize));
     processor->setBrushSize(rvPreviewPixelSize(brushSize(), sourceImage().width(), theTargetSize.width()));
-    return processor->result();
+    return runPreview(*processor);
 }
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorOilPaintingImpl::previewProcessor(const QImage &theSource) const

@@ -39,9 +39,9 @@ std::unique_ptr<RVImageProcessor> RVImageProcessorSketchImpl::previewProcessor(c
 
 QImage RVImageProcessorSketchImpl::generatePreview(QSize theTargetSize)
 {
-    return RVImageProcessorSketch(sourceImageScaled(theTargetSize),
-                                  rvPreviewPixelSize(myStrokeSize, sourceImage().width(), theTargetSize.width()))
-        .result();
+    RVImageProcessorSketch preview(sourceImageScaled(theTargetSize),
+                                   rvPreviewPixelSize(myStrokeSize, sourceImage().width(), theTargetSize.width()));
+    return runPreview(preview);
 }
 
 QString RVImageProcessorSketchImpl::progressLabel() const

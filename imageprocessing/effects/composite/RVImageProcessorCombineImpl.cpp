@@ -54,12 +54,13 @@ QImage RVImageProcessorCombineImpl::result()
 
 QImage RVImageProcessorCombineImpl::generatePreview(QSize theTargetSize)
 {
-    return RVImageProcessorCombine(sourceImageScaled(theTargetSize),
-                                   mySecondImage.scaled(theTargetSize, Qt::KeepAspectRatio, Qt::FastTransformation))
-        .result();
+    RVImageProcessorCombine preview(sourceImageScaled(theTargetSize),
+                                    mySecondImage.scaled(theTargetSize, Qt::KeepAspectRatio, Qt::FastTransformation));
+    return runPreview(preview);
 }
 
 QImage RVImageProcessorCombineImpl::generatePreview(QRect theSourceRect)
 {
-    return RVImageProcessorCombine(sectionOfSourceImage(theSourceRect), mySecondImage.copy(theSourceRect)).result();
+    RVImageProcessorCombine preview(sectionOfSourceImage(theSourceRect), mySecondImage.copy(theSourceRect));
+    return runPreview(preview);
 }

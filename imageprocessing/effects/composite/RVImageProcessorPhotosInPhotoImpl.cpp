@@ -142,7 +142,7 @@ QImage RVImageProcessorPhotosInPhotoImpl::previewOf(const QImage &theSource, dou
         processor.setBlockSize(QSize(std::max(1, RVMath::truncateToInt(myBlockSize.width() * theFactor)),
                                      std::max(1, RVMath::truncateToInt(myBlockSize.height() * theFactor))));
     }
-    return processor.result();
+    return runPreview(processor);
 }
 
 QImage RVImageProcessorPhotosInPhotoImpl::generatePreview(QSize theTargetSize)

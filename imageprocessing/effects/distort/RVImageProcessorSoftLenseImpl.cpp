@@ -88,7 +88,7 @@ QImage RVImageProcessorSoftLenseImpl::generatePreview(QSize theTargetSize)
     const double factor = source.width() > 0 ? double(theTargetSize.width()) / source.width() : 1.0;
     RVImageProcessorSoftLense processor(sourceImageScaled(theTargetSize));
     processor.setLenseParameters(RVMath::truncateToInt(softness() * factor));
-    return processor.result();
+    return runPreview(processor);
 }
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorSoftLenseImpl::previewProcessor(const QImage &theSource) const

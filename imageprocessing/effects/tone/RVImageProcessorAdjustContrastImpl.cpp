@@ -50,7 +50,7 @@ QImage RVImageProcessorAdjustContrastImpl::generatePreview(QSize theTargetSize)
 {
     const std::unique_ptr<RVImageProcessor> processor =
         preparedPreview(sourceImage().scaled(theTargetSize, Qt::KeepAspectRatio, Qt::FastTransformation));
-    return processor->result();
+    return runPreview(*processor);
 }
 
 std::unique_ptr<RVImageProcessor> RVImageProcessorAdjustContrastImpl::previewProcessor(const QImage &theSource) const

@@ -6,11 +6,14 @@
 #include "imageprocessing/effects/tone/RVImageProcessorBlackWhite.h"
 #include "imageprocessing/effects/tone/RVImageProcessorGrayscale.h"
 #include "imageprocessing/effects/tone/RVImageProcessorSepia.h"
+#include "imageprocessing/framework/RVImageProcessorImpl.h"
+#include "imageprocessing/magick/RVMagickWandWrapper.h"
 #include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -46,6 +49,49 @@ public:
     {
     }
 };
+
+// Tells whether ImageMagick's progress monitor was installed on the wand of its last run.
+class RVTestMonitorProbeImpl : public RVImageProcessorImpl
+{
+    Q_OBJECT
+
+public:
+    explicit RVTestMonitorProbeImpl(const QImage &theSource)
+        : RVImageProcessorImpl(theSource, QStringLiteral("Monitor probe"))
+    {
+    }
+
+    static inline std::atomic<int> ourMonitored {-1};
+
+public slots:
+    QImage result() override
+    {
+        const RVMagickWandWrapper wrapper = createMagickWandWrapper();
+        MagickWand *wand = wrapper.createWand(sourceImage());
+        const MagickProgressMonitor monitor = MagickSetImageProgressMonitor(wand, nullptr, nullptr);
+        ourMonitored = monitor != nullptr;
+        return wrapper.consumeWand(wand);
+    }
+
+protected:
+    std::unique_ptr<RVImageProcessor> previewProcessor(const QImage &theSource) const override;
+};
+
+class RVTestMonitorProbe : public RVImageProcessor
+{
+    Q_OBJECT
+
+public:
+    explicit RVTestMonitorProbe(const QImage &theSource)
+        : RVImageProcessor(new RVTestMonitorProbeImpl(theSource))
+    {
+    }
+};
+
+std::unique_ptr<RVImageProcessor> RVTestMonitorProbeImpl::previewProcessor(const QImage &theSource) const
+{
+    return std::make_unique<RVTestMonitorProbe>(theSource);
+}
 
 const QString theEnabled = QStringLiteral("ImageProcessorEnabled");
 
@@ -193,6 +239,22 @@ TEST(RVImageProcessorTest, PreviewsFollowANewSourceAndSize)
     for (int y = 0; y < changing.height() / 2; ++y)
         std::fill_n(reinterpret_cast<QRgb *>(changing.scanLine(y)), changing.width(), qRgb(200, 40, 40));
     EXPECT_EQ(RVImageProcessorSepia(changing).generatePreview(QSize(60, 60)), freshPreview(changing, QSize(60, 60)));
+}
+
+// No one receives a preview's progress, and ImageMagick's reports cost it a tenth of its
+// time (its dithering reports once per pixel); the result keeps them, for the progress shown
+// and the cancel.
+TEST(RVImageProcessorTest, OnlyTheResultReportsImageMagicksProgress)
+{
+    RVTestMonitorProbe probe(rvTestPicture(120, 80));
+    const auto monitored = [](const QImage &theImage) {
+        EXPECT_FALSE(theImage.isNull());
+        return RVTestMonitorProbeImpl::ourMonitored.exchange(-1);
+    };
+    EXPECT_EQ(monitored(probe.result()), 1);
+    EXPECT_EQ(monitored(probe.generatePreview(QSize(60, 40))), 0);
+    EXPECT_EQ(monitored(probe.generatePreview(QRect(10, 10, 30, 20))), 0);
+    EXPECT_EQ(monitored(probe.result()), 1);
 }
 
 #include "RVImageProcessorTest.moc"

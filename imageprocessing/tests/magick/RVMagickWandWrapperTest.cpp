@@ -1,7 +1,9 @@
 #include "imageprocessing/framework/RVProgressSignalizer.h"
 #include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVTestChild.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
 
@@ -108,6 +110,27 @@ TEST(RVMagickWandWrapperTest, ThePixelExchangeMatchesAPlainWand)
                       MagickEmbossImage(theWand, 0.0, 1.2);
                   }));
     }
+}
+
+// Each OpenMP thread that the exchange wakes spins for milliseconds after its share: a
+// preview's tenth of a megapixel spread over all of ImageMagick's threads kept seven cores
+// busy for a tenth of a second. Such an exchange stays in the calling thread, as ImageMagick's
+// own work on it does; a photo's is spread, and both are exact. In a child, whose threads are
+// its own.
+TEST(RVMagickWandWrapperTest, OnlyALargeExchangeIsSpreadOverThreads)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    const RVMagickWandWrapper bridge(nullptr);
+    const QImage preview = rvTestPicture(427, 284, true);
+    const int before = threads();
+    EXPECT_EQ(bridge.consumeWand(bridge.createWand(preview)), preview);
+    EXPECT_EQ(threads(), before);
+    const QImage photo = rvTestPicture(3000, 2000, true);
+    EXPECT_EQ(bridge.consumeWand(bridge.createWand(photo)), photo);
 }
 
 TEST(RVMagickWandWrapperTest, ArgumentsOfTheOperations)
