@@ -32,12 +32,12 @@ public:
 
 RVAPMPriceKey::RVAPMPriceKey(const RVOrderSource &theOrderSource, int theDiscountLevel,
                              RVDiscountModel theDiscountModel)
-    : myData(new RVAPMPriceKeyImpl(theOrderSource, theDiscountLevel, theDiscountModel))
+    : d(new RVAPMPriceKeyImpl(theOrderSource, theDiscountLevel, theDiscountModel))
 {
 }
 
 RVAPMPriceKey::RVAPMPriceKey(const RVAPMPriceKey &theKey, RVDiscountModel theDiscountModel)
-    : myData(new RVAPMPriceKeyImpl(theKey.orderSource(), 0, theDiscountModel))
+    : d(new RVAPMPriceKeyImpl(theKey.orderSource(), 0, theDiscountModel))
 {
 }
 
@@ -47,39 +47,39 @@ RVAPMPriceKey::~RVAPMPriceKey() = default;
 
 const RVOrderSource &RVAPMPriceKey::orderSource() const
 {
-    return myData->myOrderSource;
+    return d->myOrderSource;
 }
 
 int RVAPMPriceKey::discountLevel() const
 {
-    return myData->myDiscountLevel;
+    return d->myDiscountLevel;
 }
 
 RVDiscountModel RVAPMPriceKey::discountModel() const
 {
-    return myData->myDiscountModel;
+    return d->myDiscountModel;
 }
 
 void RVAPMPriceKey::setDiscountLevel(int theDiscountLevel)
 {
-    myData->myDiscountLevel = theDiscountLevel;
-    myData->renewHash();
+    d->myDiscountLevel = theDiscountLevel;
+    d->renewHash();
 }
 
 void RVAPMPriceKey::setDiscountModel(RVDiscountModel theDiscountModel)
 {
-    myData->myDiscountModel = theDiscountModel;
-    myData->renewHash();
+    d->myDiscountModel = theDiscountModel;
+    d->renewHash();
 }
 
 quint32 RVAPMPriceKey::hashValue() const
 {
-    return myData->myHash;
+    return d->myHash;
 }
 
 bool RVAPMPriceKey::operator==(const RVAPMPriceKey &theOther) const
 {
-    if (myData.constData() == theOther.myData.constData())
+    if (d.constData() == theOther.d.constData())
         return true;
     return discountLevel() == theOther.discountLevel() && orderSource() == theOther.orderSource() &&
         discountModel() == theOther.discountModel();

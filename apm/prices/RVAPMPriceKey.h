@@ -49,7 +49,7 @@ public:
     bool supercedes(const RVAPMPriceKey &theOther) const;
 
 private:
-    QSharedDataPointer<RVAPMPriceKeyImpl> myData;
+    QSharedDataPointer<RVAPMPriceKeyImpl> d;
 };
 
 inline uint qHash(const RVAPMPriceKey &theKey, uint = 0)

@@ -4,7 +4,7 @@
 #include "rvapm_export.h"
 
 #include <QDomElement>
-#include <QExplicitlySharedDataPointer>
+#include <QSharedDataPointer>
 #include <QString>
 
 class RVServerCalculatedExpressFeeImpl;
@@ -32,5 +32,5 @@ public:
     bool operator!=(const RVServerCalculatedExpressFee &theOther) const { return !(*this == theOther); }
 
 private:
-    QExplicitlySharedDataPointer<RVServerCalculatedExpressFeeImpl> d;
+    QSharedDataPointer<RVServerCalculatedExpressFeeImpl> d;
 };

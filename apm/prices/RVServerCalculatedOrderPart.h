@@ -40,5 +40,6 @@ public:
     bool operator!=(const RVServerCalculatedOrderPart &theOther) const { return d != theOther.d; }
 
 private:
+    /// Explicitly shared: copies are handles on one part, so what one declares every copy sees.
     QExplicitlySharedDataPointer<RVServerCalculatedOrderPartImpl> d;
 };

@@ -65,5 +65,6 @@ public:
     bool operator!=(const RVServerCalculatedOrderPosition &theOther) const { return d != theOther.d; }
 
 private:
+    /// Explicitly shared: copies are handles on one position, so what one declares every copy sees.
     QExplicitlySharedDataPointer<RVServerCalculatedOrderPositionImpl> d;
 };

@@ -3,7 +3,7 @@
 #include "rvapm_export.h"
 
 #include <QDomElement>
-#include <QExplicitlySharedDataPointer>
+#include <QSharedDataPointer>
 
 class RVServerCalculatedPaymentFeeImpl;
 
@@ -26,5 +26,5 @@ public:
     bool operator!=(const RVServerCalculatedPaymentFee &theOther) const { return !(*this == theOther); }
 
 private:
-    QExplicitlySharedDataPointer<RVServerCalculatedPaymentFeeImpl> d;
+    QSharedDataPointer<RVServerCalculatedPaymentFeeImpl> d;
 };

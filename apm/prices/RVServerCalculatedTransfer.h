@@ -5,7 +5,7 @@
 #include "rvapm_export.h"
 
 #include <QDomElement>
-#include <QExplicitlySharedDataPointer>
+#include <QSharedDataPointer>
 #include <QString>
 
 class RVServerCalculatedTransferImpl;
@@ -39,5 +39,5 @@ public:
     bool operator!=(const RVServerCalculatedTransfer &theOther) const { return !(*this == theOther); }
 
 private:
-    QExplicitlySharedDataPointer<RVServerCalculatedTransferImpl> d;
+    QSharedDataPointer<RVServerCalculatedTransferImpl> d;
 };

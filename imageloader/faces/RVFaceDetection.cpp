@@ -53,7 +53,6 @@ RVFaceDetection *RVFaceDetection::instance()
 
 RVFaceDetection::RVFaceDetection(const QString &theProgram)
     : myPool(theProgram, 1000, 10000)
-    , myPermits(4)
 {
 }
 
@@ -75,7 +74,7 @@ RVFacePositions RVFaceDetection::detectFaces(const QImage &theImage)
         return result;
     reapAbandonedWorkers(false);
 
-    myPermits.acquire();
+    acquirePermit();
     RVWorkerProcess *process = acquireWorkerProcess();
     auto *worker = new RVFaceDetectionWorker(this, sample, process);
     worker->start(QThread::InheritPriority);
@@ -94,7 +93,7 @@ RVFacePositions RVFaceDetection::detectFaces(const QImage &theImage)
                     const std::lock_guard<std::mutex> lock(myAbandonedMutex);
                     myAbandonedWorkers.append(worker);
                 }
-                myPermits.release();
+                releasePermit();
                 return result;
             }
         }
@@ -102,8 +101,24 @@ RVFacePositions RVFaceDetection::detectFaces(const QImage &theImage)
     worker->wait();
     delete worker;
     releaseWorkerProcess(process);
-    myPermits.release();
+    releasePermit();
     return result;
+}
+
+void RVFaceDetection::acquirePermit()
+{
+    std::unique_lock<std::mutex> lock(myPermitMutex);
+    myPermitReleased.wait(lock, [this] { return myRunningDetections < MAX_DETECTIONS; });
+    ++myRunningDetections;
+}
+
+void RVFaceDetection::releasePermit()
+{
+    {
+        const std::lock_guard<std::mutex> lock(myPermitMutex);
+        --myRunningDetections;
+    }
+    myPermitReleased.notify_one();
 }
 
 int RVFaceDetection::answerTimeoutMs() const

@@ -7,11 +7,11 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
-#include <QSemaphore>
 #include <QSize>
 #include <QString>
 #include <QWaitCondition>
 
+#include <condition_variable>
 #include <mutex>
 
 class RVFaceDetectionWorker;
@@ -77,9 +77,17 @@ public:
 private:
     /// Deletes the abandoned workers that have ended; with theWait all of them.
     void reapAbandonedWorkers(bool theWait);
+    /// Blocks while MAX_DETECTIONS detections run, then counts this one.
+    void acquirePermit();
+    void releasePermit();
+
+    static constexpr int MAX_DETECTIONS = 4;
 
     RVWorkerProcessPool myPool;
-    QSemaphore myPermits;
+    std::mutex myPermitMutex;
+    std::condition_variable myPermitReleased;
+    int myRunningDetections = 0;
+    /// A Qt wait condition, not a standard one: waitingForResults() hands it out as one.
     QWaitCondition myWaitingForResults;
     std::mutex myAbandonedMutex;
     QList<RVFaceDetectionWorker *> myAbandonedWorkers;

@@ -3,7 +3,7 @@
 #include "productproperties/themes/RVThemeConfig.h"
 #include "rvproductproperties_export.h"
 
-#include <QExplicitlySharedDataPointer>
+#include <QSharedDataPointer>
 
 /*
  * A design theme: a cheap handle on immutable shared data. Equality compares the data but
@@ -69,7 +69,7 @@ public:
     bool operator!=(const RVTheme &theOther) const { return !(*this == theOther); }
 
 private:
-    QExplicitlySharedDataPointer<const RVThemeConfig> d;
+    QSharedDataPointer<const RVThemeConfig> d;
 };
 
 inline uint qHash(const RVTheme &theTheme, uint theSeed = 0)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSharedData>
 
 #include <mutex>
 
@@ -36,6 +37,27 @@ int multiColorID(const QDomNamedNodeMap &theAttributes)
     return RVXMLParser::intAttribute(theAttributes, QStringLiteral("multicolor_id"), 0);
 }
 } // namespace
+
+/// The shared data of RVTemplateBackgroundDefinition.
+class RVTemplateBackgroundDefinitionImpl : public QSharedData
+{
+public:
+    RVTemplateBackgroundDefinitionImpl() = default;
+    RVTemplateBackgroundDefinitionImpl(const RVTemplateBackgroundDefinitionImpl &) = default;
+    virtual ~RVTemplateBackgroundDefinitionImpl();
+    virtual bool operator==(const RVTemplateBackgroundDefinitionImpl &theOther) const;
+    virtual int hashKey() const { return myHashKey; }
+
+    /// The id a background's name or file name carries; see the rules below.
+    int detectBackgroundID(const QString &theName, const QString &theFileName) const;
+    void updateHashKey();
+
+    RVMultiColorConfig myMultiColorConfig;
+    int myMultiColorID = 0;
+    int myBackgroundID = 0;
+    bool myNeverCenter = false;
+    int myHashKey = 0;
+};
 
 RVTemplateBackgroundDefinitionImpl::~RVTemplateBackgroundDefinitionImpl() = default;
 
@@ -70,20 +92,20 @@ void RVTemplateBackgroundDefinitionImpl::updateHashKey()
 }
 
 RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition()
-    : myImpl(new RVTemplateBackgroundDefinitionImpl)
+    : d(new RVTemplateBackgroundDefinitionImpl)
 {
-    myImpl->updateHashKey();
+    d->updateHashKey();
 }
 
 RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition(bool theNeverCenter, int theID,
                                                                const RVMultiColorConfig &theConfig)
-    : myImpl(new RVTemplateBackgroundDefinitionImpl)
+    : d(new RVTemplateBackgroundDefinitionImpl)
 {
-    myImpl->myNeverCenter = theNeverCenter;
-    myImpl->myMultiColorID = theID;
-    myImpl->myBackgroundID = theID;
-    myImpl->myMultiColorConfig = theConfig;
-    myImpl->updateHashKey();
+    d->myNeverCenter = theNeverCenter;
+    d->myMultiColorID = theID;
+    d->myBackgroundID = theID;
+    d->myMultiColorConfig = theConfig;
+    d->updateHashKey();
 }
 
 bool RVTemplateBackgroundDefinition::isSuitableForMultiColor(const QDomNamedNodeMap &theAttributes)
@@ -92,39 +114,69 @@ bool RVTemplateBackgroundDefinition::isSuitableForMultiColor(const QDomNamedNode
 }
 
 RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition(const QDomNamedNodeMap &theAttributes)
-    : myImpl(new RVTemplateBackgroundDefinitionImpl)
+    : d(new RVTemplateBackgroundDefinitionImpl)
 {
-    myImpl->myMultiColorID = multiColorID(theAttributes);
-    myImpl->myNeverCenter = RVXMLParser::boolAttribute(theAttributes, QStringLiteral("doNotCenter"), false);
-    myImpl->myBackgroundID =
-        myImpl->detectBackgroundID(RVXMLParser::attribute(theAttributes, QStringLiteral("name"), QString()),
-                                   RVXMLParser::attribute(theAttributes, QStringLiteral("filename"), QString()));
-    myImpl->updateHashKey();
+    d->myMultiColorID = multiColorID(theAttributes);
+    d->myNeverCenter = RVXMLParser::boolAttribute(theAttributes, QStringLiteral("doNotCenter"), false);
+    d->myBackgroundID =
+        d->detectBackgroundID(RVXMLParser::attribute(theAttributes, QStringLiteral("name"), QString()),
+                              RVXMLParser::attribute(theAttributes, QStringLiteral("filename"), QString()));
+    d->updateHashKey();
 }
 
 RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition(const RVTemplateBackgroundDefinition &theOther,
                                                                const RVMultiColorConfig &theConfig)
-    : myImpl(new RVTemplateBackgroundDefinitionImpl(*theOther.myImpl))
+    : d(theOther.d)
 {
-    myImpl->myMultiColorConfig = theConfig;
-    myImpl->updateHashKey();
+    // Detaches: the other definition keeps its variant.
+    d->myMultiColorConfig = theConfig;
+    d->updateHashKey();
 }
 
+RVTemplateBackgroundDefinition::RVTemplateBackgroundDefinition(const RVTemplateBackgroundDefinition &theOther) =
+    default;
+RVTemplateBackgroundDefinition &
+RVTemplateBackgroundDefinition::operator=(const RVTemplateBackgroundDefinition &theOther) = default;
 RVTemplateBackgroundDefinition::~RVTemplateBackgroundDefinition() = default;
 
 bool RVTemplateBackgroundDefinition::operator==(const RVTemplateBackgroundDefinition &theOther) const
 {
-    return myImpl == theOther.myImpl || *myImpl == *theOther.myImpl;
+    return d == theOther.d || *d == *theOther.d;
 }
 
 int RVTemplateBackgroundDefinition::backgroundID() const
 {
-    if (myImpl->myMultiColorID != 0 && myImpl->myMultiColorConfig.isValid())
-        return myImpl->myMultiColorID;
-    return myImpl->myBackgroundID;
+    if (d->myMultiColorID != 0 && d->myMultiColorConfig.isValid())
+        return d->myMultiColorID;
+    return d->myBackgroundID;
+}
+
+int RVTemplateBackgroundDefinition::hashKey() const
+{
+    return d->hashKey();
+}
+
+bool RVTemplateBackgroundDefinition::neverCenterBackground() const
+{
+    return d->myNeverCenter;
+}
+
+RVMultiColorConfig RVTemplateBackgroundDefinition::multiColorConfig() const
+{
+    return d->myMultiColorConfig;
+}
+
+bool RVTemplateBackgroundDefinition::isMultiColor() const
+{
+    return d->myMultiColorConfig.isValid();
+}
+
+bool RVTemplateBackgroundDefinition::isSuitableForMultiColor() const
+{
+    return d->myMultiColorID != 0;
 }
 
 bool RVTemplateBackgroundDefinition::hasCompatibleMultiColorConfig(const RVMultiColorConfig &theConfig) const
 {
-    return myImpl->myMultiColorConfig.isCompatibleTo(theConfig);
+    return d->myMultiColorConfig.isCompatibleTo(theConfig);
 }

@@ -4,29 +4,9 @@
 #include "templates/registry/RVMultiColorConfig.h"
 
 #include <QDomNamedNodeMap>
-#include <QExplicitlySharedDataPointer>
-#include <QSharedData>
+#include <QSharedDataPointer>
 
-/// The shared data of RVTemplateBackgroundDefinition.
-class RVTEMPLATES_EXPORT RVTemplateBackgroundDefinitionImpl : public QSharedData
-{
-public:
-    RVTemplateBackgroundDefinitionImpl() = default;
-    RVTemplateBackgroundDefinitionImpl(const RVTemplateBackgroundDefinitionImpl &) = default;
-    virtual ~RVTemplateBackgroundDefinitionImpl();
-    virtual bool operator==(const RVTemplateBackgroundDefinitionImpl &theOther) const;
-    virtual int hashKey() const { return myHashKey; }
-
-    /// The id a background's name or file name carries; see the rules in the source.
-    int detectBackgroundID(const QString &theName, const QString &theFileName) const;
-    void updateHashKey();
-
-    RVMultiColorConfig myMultiColorConfig;
-    int myMultiColorID = 0;
-    int myBackgroundID = 0;
-    bool myNeverCenter = false;
-    int myHashKey = 0;
-};
+class RVTemplateBackgroundDefinitionImpl;
 
 /*
  * The background part of a template: which background it is (its id), its multicolour
@@ -41,26 +21,26 @@ public:
     /// From the attributes of a background template element.
     explicit RVTemplateBackgroundDefinition(const QDomNamedNodeMap &theAttributes);
     RVTemplateBackgroundDefinition(const RVTemplateBackgroundDefinition &theOther, const RVMultiColorConfig &theConfig);
-    RVTemplateBackgroundDefinition(const RVTemplateBackgroundDefinition &) = default;
-    RVTemplateBackgroundDefinition &operator=(const RVTemplateBackgroundDefinition &) = default;
+    RVTemplateBackgroundDefinition(const RVTemplateBackgroundDefinition &theOther);
+    RVTemplateBackgroundDefinition &operator=(const RVTemplateBackgroundDefinition &theOther);
     virtual ~RVTemplateBackgroundDefinition();
 
     virtual bool operator==(const RVTemplateBackgroundDefinition &theOther) const;
     bool operator!=(const RVTemplateBackgroundDefinition &theOther) const { return !(*this == theOther); }
     /// hue × 1000 + fading + background id.
-    virtual int hashKey() const { return myImpl->hashKey(); }
+    virtual int hashKey() const;
 
     /// The multicolour id for a valid variant, else the detected id.
     int backgroundID() const;
-    bool neverCenterBackground() const { return myImpl->myNeverCenter; }
-    RVMultiColorConfig multiColorConfig() const { return myImpl->myMultiColorConfig; }
-    bool isMultiColor() const { return myImpl->myMultiColorConfig.isValid(); }
-    bool isSuitableForMultiColor() const { return myImpl->myMultiColorID != 0; }
+    bool neverCenterBackground() const;
+    RVMultiColorConfig multiColorConfig() const;
+    bool isMultiColor() const;
+    bool isSuitableForMultiColor() const;
     /// What isSuitableForMultiColor() of the definition read from theAttributes answers,
     /// without reading the rest.
     static bool isSuitableForMultiColor(const QDomNamedNodeMap &theAttributes);
     bool hasCompatibleMultiColorConfig(const RVMultiColorConfig &theConfig) const;
 
 private:
-    QExplicitlySharedDataPointer<RVTemplateBackgroundDefinitionImpl> myImpl;
+    QSharedDataPointer<RVTemplateBackgroundDefinitionImpl> d;
 };

@@ -1,99 +1,112 @@
 #include "templates/model/RVTemplateConstraints.h"
 
+#include <QSharedData>
+
+/// The shared data of RVTemplateConstraints.
+class RVTemplateConstraintsImpl : public QSharedData
+{
+public:
+    RVProductContextsGroup myGroup;
+    RVPageConstraint myPageConstraint;
+};
+
 RVTemplateConstraints::RVTemplateConstraints()
-    : myImpl(new RVTemplateConstraintsImpl)
+    : d(new RVTemplateConstraintsImpl)
 {
 }
 
 RVTemplateConstraints::RVTemplateConstraints(const RVProductContext &theContext, const RVPageContext &thePage)
     : RVTemplateConstraints()
 {
-    myImpl->myGroup = RVProductContextsGroup(theContext);
-    myImpl->myPageConstraint = RVPageConstraint(thePage);
+    d->myGroup = RVProductContextsGroup(theContext);
+    d->myPageConstraint = RVPageConstraint(thePage);
 }
 
 RVTemplateConstraints::RVTemplateConstraints(const RVProductContext &theContext, const RVPageType &thePageType)
     : RVTemplateConstraints()
 {
-    myImpl->myGroup = RVProductContextsGroup(theContext);
-    myImpl->myPageConstraint = RVPageConstraint(thePageType, RVPageAlignment(0));
+    d->myGroup = RVProductContextsGroup(theContext);
+    d->myPageConstraint = RVPageConstraint(thePageType, RVPageAlignment(0));
 }
 
 RVTemplateConstraints::RVTemplateConstraints(const RVTheme &theTheme, const RVPageType &thePageType)
     : RVTemplateConstraints()
 {
-    myImpl->myGroup = RVProductContextsGroup(RVThemeList(theTheme));
-    myImpl->myPageConstraint = RVPageConstraint(thePageType, RVPageAlignment(0));
+    d->myGroup = RVProductContextsGroup(RVThemeList(theTheme));
+    d->myPageConstraint = RVPageConstraint(thePageType, RVPageAlignment(0));
 }
+
+RVTemplateConstraints::RVTemplateConstraints(const RVTemplateConstraints &theOther) = default;
+RVTemplateConstraints &RVTemplateConstraints::operator=(const RVTemplateConstraints &theOther) = default;
+RVTemplateConstraints::~RVTemplateConstraints() = default;
 
 bool RVTemplateConstraints::containsContext(const RVProductContext &theContext) const
 {
-    return myImpl->myGroup.containsContext(theContext);
+    return d->myGroup.containsContext(theContext);
 }
 
 bool RVTemplateConstraints::isPageType(const RVPageType &thePageType) const
 {
-    return myImpl->myPageConstraint.isPageType(thePageType);
+    return d->myPageConstraint.isPageType(thePageType);
 }
 
 bool RVTemplateConstraints::fulfillsConstraints(const RVTemplateConstraints &theOther) const
 {
-    return myImpl->myGroup.matches(theOther.myImpl->myGroup) &&
-        myImpl->myPageConstraint.matches(theOther.myImpl->myPageConstraint);
+    return d->myGroup.matches(theOther.d->myGroup) && d->myPageConstraint.matches(theOther.d->myPageConstraint);
 }
 
 double RVTemplateConstraints::defaultWidthHeightRatio() const
 {
-    return myImpl->myGroup.defaultWidthHeightRatio();
+    return d->myGroup.defaultWidthHeightRatio();
 }
 
 RVPageConstraint::AlignmentSet RVTemplateConstraints::intendetAlignments() const
 {
-    return myImpl->myPageConstraint.intendetAlignments();
+    return d->myPageConstraint.intendetAlignments();
 }
 
 QStringList RVTemplateConstraints::themeNames() const
 {
-    return myImpl->myGroup.themeNames();
+    return d->myGroup.themeNames();
 }
 
 QString RVTemplateConstraints::themeName() const
 {
-    return myImpl->myGroup.themeName();
+    return d->myGroup.themeName();
 }
 
 RVProductTypeList RVTemplateConstraints::explicitProductTypes() const
 {
-    return myImpl->myGroup.explicitProductTypes();
+    return d->myGroup.explicitProductTypes();
 }
 
 void RVTemplateConstraints::setPageConstraint(const RVPageConstraint &theConstraint)
 {
-    myImpl->myPageConstraint = theConstraint;
+    d->myPageConstraint = theConstraint;
 }
 
 void RVTemplateConstraints::setProductContextGroup(const RVProductContextsGroup &theGroup)
 {
-    myImpl->myGroup = theGroup;
+    d->myGroup = theGroup;
 }
 
 void RVTemplateConstraints::addThemes(const RVThemeList &theThemes)
 {
-    myImpl->myGroup.addThemes(theThemes);
+    d->myGroup.addThemes(theThemes);
 }
 
 void RVTemplateConstraints::setThemes(const RVThemeList &theThemes)
 {
-    myImpl->myGroup.setThemes(theThemes);
+    d->myGroup.setThemes(theThemes);
 }
 
 void RVTemplateConstraints::expandThemesIfMyThemesContainTheDefaultTheme(bool theBackgrounds, bool theLayouts)
 {
-    myImpl->myGroup.expandThemesIfMyThemesContainTheDefaultTheme(theBackgrounds, theLayouts);
+    d->myGroup.expandThemesIfMyThemesContainTheDefaultTheme(theBackgrounds, theLayouts);
 }
 
 void RVTemplateConstraints::toXml(QDomElement &theElement) const
 {
-    myImpl->myGroup.toXml(theElement);
-    myImpl->myPageConstraint.toXml(theElement);
+    d->myGroup.toXml(theElement);
+    d->myPageConstraint.toXml(theElement);
 }

@@ -5,16 +5,9 @@
 #include "rvtemplates_export.h"
 
 #include <QDomElement>
-#include <QSharedData>
 #include <QSharedDataPointer>
 
-/// The shared data of RVTemplateConstraints.
-class RVTEMPLATES_EXPORT RVTemplateConstraintsImpl : public QSharedData
-{
-public:
-    RVProductContextsGroup myGroup;
-    RVPageConstraint myPageConstraint;
-};
+class RVTemplateConstraintsImpl;
 
 /*
  * For which products, themes and pages a template is meant. Implicitly shared: copies may
@@ -27,6 +20,9 @@ public:
     RVTemplateConstraints(const RVProductContext &theContext, const RVPageContext &thePage);
     RVTemplateConstraints(const RVProductContext &theContext, const RVPageType &thePageType);
     RVTemplateConstraints(const RVTheme &theTheme, const RVPageType &thePageType);
+    RVTemplateConstraints(const RVTemplateConstraints &theOther);
+    RVTemplateConstraints &operator=(const RVTemplateConstraints &theOther);
+    ~RVTemplateConstraints();
 
     bool containsContext(const RVProductContext &theContext) const;
     bool isPageType(const RVPageType &thePageType) const;
@@ -47,5 +43,5 @@ public:
     void toXml(QDomElement &theElement) const;
 
 private:
-    QSharedDataPointer<RVTemplateConstraintsImpl> myImpl;
+    QSharedDataPointer<RVTemplateConstraintsImpl> d;
 };

@@ -200,6 +200,48 @@ TEST(RVServerCalculatedOrderTest, DeclarationGolden)
     EXPECT_EQ(second.toByteArray(), first.toByteArray());
 }
 
+/// A copy of a Fee read from theFirst, given the values of theSecond, leaves the original.
+template <class Fee>
+void expectCopyIsAValue(const QDomElement &theFirst, const QDomElement &theSecond)
+{
+    const Fee original(theFirst);
+    Fee copy = original;
+    EXPECT_EQ(copy, original);
+    copy = Fee(theSecond);
+    EXPECT_EQ(original, Fee(theFirst));
+    EXPECT_EQ(copy, Fee(theSecond));
+    EXPECT_NE(copy, original);
+}
+
+// A copy of a position or part is a handle on the order's own: what it declares is declared
+// for every copy. The fees and the transfer are values: a copy given other values leaves
+// the original as it was read.
+TEST(RVServerCalculatedOrderTest, CopySemantics)
+{
+    const RVServerCalculatedOrder order = read(QString::fromLatin1(ANSWER));
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("item"));
+    RVServerCalculatedOrderPosition position = order.positionByPositionId(3);
+    RVServerCalculatedOrderPart part = order.positionByPositionId(1).orderParts().first();
+    position.buildPriceInformation(element, 2);
+    part.buildPriceInformation(element, 1);
+    EXPECT_EQ(order.positionByPositionId(3).freeQuantity(), 1);
+    EXPECT_EQ(order.positionByPositionId(1).orderParts().first().freeQuantity(), 1);
+    position.initForVOTX();
+    part.initForVOTX();
+    EXPECT_EQ(order.positionByPositionId(3).freeQuantity(), 3);
+    EXPECT_EQ(order.positionByPositionId(1).orderParts().first().freeQuantity(), 2);
+
+    QDomDocument fees;
+    fees.setContent(QStringLiteral("<fees><express_fee id=\"9301\" price=\"990\"/><express_fee id=\"1\" price=\"2\"/>"
+                                   "<paymethod_fee id=\"9101\" price=\"150\"/><paymethod_fee id=\"3\" price=\"4\"/>"
+                                   "<transfer id=\"9201\" price=\"495\"/><transfer id=\"5\" price=\"6\"/></fees>"));
+    const QDomNodeList elements = fees.documentElement().childNodes();
+    expectCopyIsAValue<RVServerCalculatedExpressFee>(elements.at(0).toElement(), elements.at(1).toElement());
+    expectCopyIsAValue<RVServerCalculatedPaymentFee>(elements.at(2).toElement(), elements.at(3).toElement());
+    expectCopyIsAValue<RVServerCalculatedTransfer>(elements.at(4).toElement(), elements.at(5).toElement());
+}
+
 TEST(RVServerCalculatedOrderTest, PositionsOfAnOrderItem)
 {
     if (!RVTestChild::inFreshProcess())

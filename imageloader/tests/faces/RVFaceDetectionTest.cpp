@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QPainter>
 
 #include <atomic>
@@ -188,6 +189,30 @@ TEST(RVFaceDetectionTest, DeadOrMissingHelperEndsTheCallAtOnce)
         EXPECT_EQ(capture.count(QStringLiteral("faceDetectionWorker timed out.")), 0);
         EXPECT_EQ(detection.workerProcessPool().idleCount(), 0);
     }
+}
+
+// Each detector hands out a wait condition of its own, the same one every time, that a
+// caller can wait on and wake with a mutex of its own.
+TEST(RVFaceDetectionTest, WaitingForResultsIsTheDetectorsOwnCondition)
+{
+    RVFaceDetection detection(helper());
+    RVFaceDetection other(helper());
+    QWaitCondition *condition = detection.waitingForResults();
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(detection.waitingForResults(), condition);
+    EXPECT_NE(other.waitingForResults(), condition);
+
+    QMutex mutex;
+    mutex.lock();
+    // The waker takes the mutex only once wait() has released it.
+    std::thread waker([&] {
+        const QMutexLocker locker(&mutex);
+        condition->wakeAll();
+    });
+    const bool woken = condition->wait(&mutex, 60000);
+    mutex.unlock();
+    waker.join();
+    EXPECT_TRUE(woken);
 }
 
 // A worker that is still busy after the helper was cancelled is abandoned: the caller

@@ -47,6 +47,25 @@ TEST(RVTheme, EqualityIgnoresTheAllowedTypesAndHashesById)
     EXPECT_EQ(list.idList(), (QStringList {"a", "b"}));
 }
 
+// A copy shares the data, yet a copy given another theme, the void theme's included,
+// leaves the original as it was.
+TEST(RVTheme, ACopyGivenAnotherThemeLeavesTheOriginal)
+{
+    const RVTheme original = theme(QStringLiteral("a"));
+    RVTheme copy = original;
+    EXPECT_EQ(copy, original);
+    copy = theme(QStringLiteral("b"), false);
+    EXPECT_EQ(original.id(), QStringLiteral("a"));
+    EXPECT_TRUE(original.isValid());
+    EXPECT_EQ(copy.id(), QStringLiteral("b"));
+    EXPECT_FALSE(copy.isValid());
+
+    RVTheme none = RVTheme::voidTheme();
+    none = original;
+    EXPECT_EQ(none, original);
+    EXPECT_EQ(RVTheme::voidTheme().id(), QStringLiteral("unbekannt"));
+}
+
 TEST(RVTheme, ExpiryAndOrderText)
 {
     EXPECT_FALSE(theme(QStringLiteral("a"), true, FUTURE).isExpired());

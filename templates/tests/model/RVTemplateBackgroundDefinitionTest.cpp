@@ -72,6 +72,17 @@ TEST(RVTemplateBackgroundDefinitionTest, MultiColorVariantDetaches)
     EXPECT_EQ(plain.hashKey(), -1000 - 1 + 5);
     EXPECT_NE(plain, variant);
     EXPECT_EQ(variant, RVTemplateBackgroundDefinition(plain, RVMultiColorConfig(60, 1)));
+
+    // A variant of a copy that shares plain's data leaves both as they were.
+    RVTemplateBackgroundDefinition copy = plain;
+    const RVTemplateBackgroundDefinition ofCopy(copy, RVMultiColorConfig(120, 2));
+    EXPECT_EQ(ofCopy.hashKey(), 120 * 1000 + 2 + 5);
+    EXPECT_FALSE(copy.isMultiColor());
+    EXPECT_FALSE(plain.isMultiColor());
+    EXPECT_EQ(copy, plain);
+    copy = variant;
+    EXPECT_FALSE(plain.isMultiColor());
+    EXPECT_EQ(copy, variant);
 }
 
 TEST(RVTemplateBackgroundDefinitionTest, EqualityAndDefaults)
