@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,63 @@ TEST(RVCalendarShippedLayouts, EveryLayoutPaintsMarch2027)
     EXPECT_EQ(types.size(), 9);
     ASSERT_TRUE(registry->setEvents(saved));
     RVCalendariumConfig::instance()->setLocale(QLocale(savedLocale));
+}
+
+// A thumbnail of the layout row in the colour scheme row, theWidth pixels wide.
+QImage thumbnail(int theLayout, int theColors, int theWidth)
+{
+    RVCalendariumParameters parameters;
+    parameters.setLayoutSchema(RVCalendariumLayoutSchemaListModel::instance()->schema(theLayout));
+    parameters.setColorSchema(RVCalendariumColorSchemaListModel::instance()->schema(theColors));
+    RVCalendariumHolidayConfig config;
+    config.setCountry(QStringLiteral("DE"));
+    config.setProvince(QStringLiteral("Bayern"));
+    config.setShowHolidays(true);
+    config.setShowSchoolVacations(true);
+    std::unique_ptr<RVCalendariumRenderer> renderer(
+        RVCalendariumRendererFactory::instance()->createRenderer(parameters));
+    renderer->setHolidayConfig(config);
+    renderer->setCalendarInformation(MARCH_2027, QDate(2027, 1, 1), QDate(2027, 12, 31), PRINT_AREA);
+    const double scale = theWidth / PRINT_AREA.width();
+    QImage image(QSize(theWidth, qRound(PRINT_AREA.height() * scale)), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    renderer->render(painter, QRectF(QPointF(0, 0), PRINT_AREA), MARCH_2027);
+    return image;
+}
+
+// A thread keeps the fonts, metrics and laid-out texts of what it painted for the renderers
+// after: a thread that painted every layout, colour scheme and size before paints each as a
+// new thread does. (At print size Qt draws large glyphs a little differently once it has
+// drawn them before, whatever the renderer keeps: thumbnail sizes show what it keeps.)
+TEST(RVCalendarShippedLayouts, AThreadPaintsAsANewThreadWhateverItPaintedBefore)
+{
+    const int layouts = RVCalendariumLayoutSchemaListModel::instance()->rowCount();
+    const int colors = RVCalendariumColorSchemaListModel::instance()->rowCount();
+    ASSERT_GE(colors, 2);
+    std::vector<std::tuple<int, int, int>> cases;
+    for (int layout = 0; layout < layouts; ++layout)
+        for (const int scheme : {0, colors - 1})
+            for (const int width : {160, 1000})
+                cases.emplace_back(layout, scheme, width);
+    std::vector<QImage> fresh;
+    for (const auto &[layout, scheme, width] : cases)
+        std::thread([&, layout = layout, scheme = scheme, width = width] {
+            fresh.push_back(thumbnail(layout, scheme, width));
+        }).join();
+    std::vector<QImage> again;
+    std::thread([&] {
+        for (auto one = cases.rbegin(); one != cases.rend(); ++one)
+            thumbnail(std::get<0>(*one), std::get<1>(*one), std::get<2>(*one));
+        for (const auto &[layout, scheme, width] : cases)
+            again.push_back(thumbnail(layout, scheme, width));
+    }).join();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << std::get<0>(cases[i]) << " " << std::get<1>(cases[i]) << " "
+                                        << std::get<2>(cases[i]));
+        EXPECT_TRUE(again[i] == fresh[i]);
+    }
 }
 
 } // namespace
