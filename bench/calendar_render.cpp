@@ -74,13 +74,16 @@ void allThumbnails()
 }
 
 // The ratio of the rates and, per set, the CPU time and the time a thread waited for a core
-// (the shared machine's load) or was blocked (threads waiting on each other).
+// (the shared machine's load) or was blocked (threads waiting on each other). The ratio a core
+// for each thread would give follows from the CPU and blocked times alone.
 void printSetRates(const char *theWhat, const char *theGoal, const RVThreadRate &theSingle,
                    const RVThreadRate &theParallel)
 {
-    std::printf("%s, %d threads / 1 thread: %.2f,%s (%.0f / %.0f sets/s; per set %.1f / %.1f ms CPU, %.1f / %.1f ms "
-                "waiting for a core, %.1f / %.1f ms blocked)\n",
-                theWhat, THREADS, theParallel.perSecond / theSingle.perSecond, theGoal, theParallel.perSecond,
+    const double ownCores = THREADS * (theSingle.cpuNanosecondsEach + theSingle.blockedNanosecondsEach) /
+        (theParallel.cpuNanosecondsEach + theParallel.blockedNanosecondsEach);
+    std::printf("%s, %d threads / 1 thread: %.2f%s; with a core for each thread %.2f (%.0f / %.0f sets/s; per set "
+                "%.1f / %.1f ms CPU, %.1f / %.1f ms waiting for a core, %.1f / %.1f ms blocked)\n",
+                theWhat, THREADS, theParallel.perSecond / theSingle.perSecond, theGoal, ownCores, theParallel.perSecond,
                 theSingle.perSecond, theParallel.cpuNanosecondsEach / 1e6, theSingle.cpuNanosecondsEach / 1e6,
                 theParallel.queuedNanosecondsEach / 1e6, theSingle.queuedNanosecondsEach / 1e6,
                 theParallel.blockedNanosecondsEach / 1e6, theSingle.blockedNanosecondsEach / 1e6);
@@ -112,7 +115,7 @@ int main(int argc, char **argv)
         for (int set = 0; set < SETS_PER_THREAD; ++set)
             allThumbnails();
     };
-    printSetRates("thumbnails of all nine layouts on threads that rendered them before", " goal >= 4",
+    printSetRates("thumbnails of all nine layouts on threads that rendered them before", " (goal >= 4)",
                   bestRateOnPreparedThreads(1, SETS_PER_THREAD, allThumbnails, someSets),
                   bestRateOnPreparedThreads(THREADS, SETS_PER_THREAD, allThumbnails, someSets));
     // Qt makes a new thread's font engines under its process-wide font lock, so the first set

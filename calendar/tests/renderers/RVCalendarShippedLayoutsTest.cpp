@@ -20,6 +20,37 @@ namespace {
 const QDate MARCH_2027(2027, 3, 1);
 const QSizeF PRINT_AREA(2970, 2100);
 
+// The German holidays of the shipped data, Bavaria's school vacations and the user's events.
+RVCalendariumHolidayConfig bavaria()
+{
+    RVCalendariumHolidayConfig config;
+    config.setCountry(QStringLiteral("DE"));
+    config.setProvince(QStringLiteral("Bayern"));
+    config.setShowHolidays(true);
+    config.setShowSchoolVacations(true);
+    config.setShowEvents(true);
+    return config;
+}
+
+// March 2027 in theParameters, theWidth pixels wide: the print area through a scaled painter.
+QImage march2027(const RVCalendariumParameters &theParameters, int theWidth)
+{
+    std::unique_ptr<RVCalendariumRenderer> renderer(
+        RVCalendariumRendererFactory::instance()->createRenderer(theParameters));
+    renderer->setHolidayConfig(bavaria());
+    renderer->setCalendarInformation(MARCH_2027, QDate(2027, 1, 1), QDate(2027, 12, 31), PRINT_AREA);
+    const double scale = theWidth / PRINT_AREA.width();
+    QImage image(QSize(theWidth, qRound(PRINT_AREA.height() * scale)), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    renderer->render(painter, QRectF(QPointF(0, 0), PRINT_AREA), MARCH_2027);
+    painter.end();
+    return image;
+}
+
 // Every layout of the shipped schemas for March 2027 with the German holidays of the shipped
 // data and two events with pictures, at print size and as a template thumbnail paints it (a
 // scaled painter over the same area), saved where screenshots go.
@@ -37,13 +68,6 @@ TEST(RVCalendarShippedLayouts, EveryLayoutPaintsMarch2027)
     trip.setFoto(QFileInfo(tree.copyPhoto(QStringLiteral("Canon_40D.jpg"))));
     ASSERT_TRUE(registry->setEvents({birthday, trip}));
 
-    RVCalendariumHolidayConfig config;
-    config.setCountry(QStringLiteral("DE"));
-    config.setProvince(QStringLiteral("Bayern"));
-    config.setShowHolidays(true);
-    config.setShowSchoolVacations(true);
-    config.setShowEvents(true);
-
     const RVCalendariumLayoutSchemaListModel *layouts = RVCalendariumLayoutSchemaListModel::instance();
     const RVCalendariumColorSchema colors = RVCalendariumColorSchemaListModel::instance()->schema(0);
     ASSERT_TRUE(colors.isValid());
@@ -57,19 +81,7 @@ TEST(RVCalendarShippedLayouts, EveryLayoutPaintsMarch2027)
         parameters.setLayoutSchema(layout);
         parameters.setColorSchema(colors);
         for (const int width : {2970, 160}) {
-            std::unique_ptr<RVCalendariumRenderer> renderer(
-                RVCalendariumRendererFactory::instance()->createRenderer(parameters));
-            renderer->setHolidayConfig(config);
-            renderer->setCalendarInformation(MARCH_2027, QDate(2027, 1, 1), QDate(2027, 12, 31), PRINT_AREA);
-            const double scale = width / PRINT_AREA.width();
-            QImage image(QSize(width, qRound(PRINT_AREA.height() * scale)), QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            painter.scale(scale, scale);
-            renderer->render(painter, QRectF(QPointF(0, 0), PRINT_AREA), MARCH_2027);
-            painter.end();
+            const QImage image = march2027(parameters, width);
             QSet<QRgb> seen;
             for (int y = 0; y < image.height(); y += 2)
                 for (int x = 0; x < image.width(); x += 2)
@@ -84,28 +96,13 @@ TEST(RVCalendarShippedLayouts, EveryLayoutPaintsMarch2027)
     RVCalendariumConfig::instance()->setLocale(QLocale(savedLocale));
 }
 
-// A thumbnail of the layout row in the colour scheme row, theWidth pixels wide.
+// March 2027 in the layout and the colour scheme of the shipped rows, theWidth pixels wide.
 QImage thumbnail(int theLayout, int theColors, int theWidth)
 {
     RVCalendariumParameters parameters;
     parameters.setLayoutSchema(RVCalendariumLayoutSchemaListModel::instance()->schema(theLayout));
     parameters.setColorSchema(RVCalendariumColorSchemaListModel::instance()->schema(theColors));
-    RVCalendariumHolidayConfig config;
-    config.setCountry(QStringLiteral("DE"));
-    config.setProvince(QStringLiteral("Bayern"));
-    config.setShowHolidays(true);
-    config.setShowSchoolVacations(true);
-    std::unique_ptr<RVCalendariumRenderer> renderer(
-        RVCalendariumRendererFactory::instance()->createRenderer(parameters));
-    renderer->setHolidayConfig(config);
-    renderer->setCalendarInformation(MARCH_2027, QDate(2027, 1, 1), QDate(2027, 12, 31), PRINT_AREA);
-    const double scale = theWidth / PRINT_AREA.width();
-    QImage image(QSize(theWidth, qRound(PRINT_AREA.height() * scale)), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    renderer->render(painter, QRectF(QPointF(0, 0), PRINT_AREA), MARCH_2027);
-    return image;
+    return march2027(parameters, theWidth);
 }
 
 // A thread keeps the fonts, metrics and laid-out texts of what it painted for the renderers
