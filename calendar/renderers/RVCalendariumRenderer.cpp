@@ -441,7 +441,7 @@ QSizeF RVCalendariumRenderer::minimumSizeFont(const QFont &theFont, const QStrin
 {
     if (theText.isEmpty())
         return QSizeF(0, 0);
-    return RVCalendariumTextPainter::ofThisThread().size(
+    return RVCalendariumTextPainter::ofThisThread().sizeF(
         theFont, theDevice ? theDevice->logicalDpiY() : RVMath::ourPrinterResolution, theText);
 }
 
@@ -460,9 +460,9 @@ QSizeF RVCalendariumRenderer::maximumSizeOfStrings(RVCalendarCellType theType, c
 {
     RVCalendariumTextPainter &measure = RVCalendariumTextPainter::ofThisThread();
     const QFont font = measuringFont(theType);
-    QSize size = measure.pixelSize(font, RVMath::ourPrinterResolution, QString());
+    QSize size = measure.size(font, RVMath::ourPrinterResolution, QString());
     for (const QString &text : theTexts)
-        size = size.expandedTo(measure.pixelSize(font, RVMath::ourPrinterResolution, text));
+        size = size.expandedTo(measure.size(font, RVMath::ourPrinterResolution, text));
     return QSizeF(size.width() * ourPixelToUnits, size.height() * ourPixelToUnits);
 }
 

@@ -76,14 +76,14 @@ std::size_t RVCalendariumTextPainter::keptFont(const QFont &theFont, int theDpi)
     return myFonts.size() - 1;
 }
 
-QSizeF RVCalendariumTextPainter::size(const QFont &theFont, int theDpi, const QString &theText)
+QSizeF RVCalendariumTextPainter::sizeF(const QFont &theFont, int theDpi, const QString &theText)
 {
     KeptFont &font = myFonts[keptFont(theFont, theDpi)];
     const qreal width = kept(font.widths, theText, [&] { return QFontMetricsF(font.font).horizontalAdvance(theText); });
     return QSizeF(width, font.height);
 }
 
-QSize RVCalendariumTextPainter::pixelSize(const QFont &theFont, int theDpi, const QString &theText)
+QSize RVCalendariumTextPainter::size(const QFont &theFont, int theDpi, const QString &theText)
 {
     KeptFont &font = myFonts[keptFont(theFont, theDpi)];
     const int width =

@@ -44,9 +44,9 @@ public:
     void drawText(QPainter &thePainter, const QRectF &theRect, int theFlags, const QString &theText);
     /// The width of theText and the height of theFont as QFontMetricsF gives them on a device
     /// of theDpi.
-    QSizeF size(const QFont &theFont, int theDpi, const QString &theText);
+    QSizeF sizeF(const QFont &theFont, int theDpi, const QString &theText);
     /// The same in whole pixels, as QFontMetrics gives them.
-    QSize pixelSize(const QFont &theFont, int theDpi, const QString &theText);
+    QSize size(const QFont &theFont, int theDpi, const QString &theText);
 
 private:
     struct FontKey

@@ -130,9 +130,8 @@ TEST(RVCalendariumTextPainter, MeasuresAsTheFontMetricsOfTheDevice)
                 for (const QString &line : texts) {
                     SCOPED_TRACE(testing::Message()
                                  << round << " " << dpi << " " << font.pointSize() << " " << line.toStdString());
-                    EXPECT_EQ(text.size(font, dpi, line), QSizeF(metricsF.horizontalAdvance(line), metricsF.height()));
-                    EXPECT_EQ(text.pixelSize(font, dpi, line),
-                              QSize(metrics.horizontalAdvance(line), metrics.height()));
+                    EXPECT_EQ(text.sizeF(font, dpi, line), QSizeF(metricsF.horizontalAdvance(line), metricsF.height()));
+                    EXPECT_EQ(text.size(font, dpi, line), QSize(metrics.horizontalAdvance(line), metrics.height()));
                 }
             }
         }
