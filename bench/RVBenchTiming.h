@@ -86,7 +86,7 @@ struct RVThreadTimes
 /// The CPU, queued and blocked times of the calling thread while it runs theWork, added to the
 /// totals.
 template <typename Work>
-void addThreadTimes(Work theWork, std::atomic<qint64> &theCpu, std::atomic<qint64> &theQueued,
+void addThreadTimes(Work &theWork, std::atomic<qint64> &theCpu, std::atomic<qint64> &theQueued,
                     std::atomic<qint64> &theBlocked)
 {
     QElapsedTimer timer;
