@@ -2,8 +2,8 @@
 // data, Bavaria with school vacations), at thumbnail size (a scaled painter over the print
 // area, as template thumbnails paint) and at print size; then thumbnails of all layouts on
 // 1 and on 16 threads (threads that rendered them before, and new ones), and the two shared costs
-// every render pays: a measurement through the thread's kept fonts, and the holiday cache's
-// lock behind each cell type.
+// every render pays: a measurement through the thread's kept fonts, and the holiday cache
+// behind each cell type.
 #include "bench/RVBenchTiming.h"
 #include "calendar/renderers/RVCalendariumRenderer.h"
 #include "calendar/renderers/RVCalendariumRendererFactory.h"
@@ -134,8 +134,8 @@ int main(int argc, char **argv)
     std::printf("measuring without a device (at printer resolution) / on a given device: %.2f (%.0f / %.0f ns)\n",
                 withoutDevice / onDevice, withoutDevice, onDevice);
 
-    printThreadScaling("cell types through the holiday cache (separate renderers share its lock)", "calls", THREADS,
-                       20000, [] {
+    printThreadScaling("cell types through the holiday cache (separate renderers, one cache)", "calls", THREADS, 20000,
+                       [] {
                            static thread_local std::unique_ptr<RVCalendariumRenderer> own(
                                RVCalendariumRendererFactory::instance()->createRenderer(parametersOf(0)));
                            own->setHolidayConfig(bavaria());
