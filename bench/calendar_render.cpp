@@ -1,9 +1,9 @@
 // One render of each shipped calendar layout for March 2027 (German holidays of the shipped
 // data, Bavaria with school vacations), at thumbnail size (a scaled painter over the print
 // area, as template thumbnails paint) and at print size; then thumbnails of all layouts on
-// 1 and on 16 threads (one set and several sets on each thread), and the two shared costs
-// every render pays: the 1 x 1 image that each measurement without a device builds, and the
-// holiday cache's lock behind each cell type.
+// 1 and on 16 threads (threads that rendered them before, and new ones), and the two shared costs
+// every render pays: a measurement through the thread's kept fonts, and the holiday cache
+// behind each cell type.
 #include "bench/RVBenchTiming.h"
 #include "calendar/renderers/RVCalendariumRenderer.h"
 #include "calendar/renderers/RVCalendariumRendererFactory.h"
@@ -23,7 +23,7 @@ namespace {
 const QDate MARCH_2027(2027, 3, 1);
 const QSizeF PRINT_AREA(2970, 2100);
 const int THREADS = 16;
-const int SETS_PER_THREAD = 8;
+const int SETS_PER_THREAD = 4;
 
 RVCalendariumHolidayConfig bavaria()
 {
@@ -73,6 +73,22 @@ void allThumbnails()
         renderOnce(parametersOf(row), image);
 }
 
+// The ratio of the rates and, per set, the CPU time and the time a thread waited for a core
+// (the shared machine's load) or was blocked (threads waiting on each other). The ratio a core
+// for each thread would give follows from the CPU and blocked times alone.
+void printSetRates(const char *theWhat, const char *theGoal, const RVThreadRate &theSingle,
+                   const RVThreadRate &theParallel)
+{
+    const double ownCores = THREADS * (theSingle.cpuNanosecondsEach + theSingle.blockedNanosecondsEach) /
+        (theParallel.cpuNanosecondsEach + theParallel.blockedNanosecondsEach);
+    std::printf("%s, %d threads / 1 thread: %.2f%s; with a core for each thread %.2f (%.0f / %.0f sets/s; per set "
+                "%.1f / %.1f ms CPU, %.1f / %.1f ms waiting for a core, %.1f / %.1f ms blocked)\n",
+                theWhat, THREADS, theParallel.perSecond / theSingle.perSecond, theGoal, ownCores, theParallel.perSecond,
+                theSingle.perSecond, theParallel.cpuNanosecondsEach / 1e6, theSingle.cpuNanosecondsEach / 1e6,
+                theParallel.queuedNanosecondsEach / 1e6, theSingle.queuedNanosecondsEach / 1e6,
+                theParallel.blockedNanosecondsEach / 1e6, theSingle.blockedNanosecondsEach / 1e6);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,39 +108,34 @@ int main(int argc, char **argv)
     allThumbnails();
     benchmark::RunSpecifiedBenchmarks();
 
-    const RVThreadRate single = bestRateOnThreads(1, 1, allThumbnails);
-    const RVThreadRate parallel = bestRateOnThreads(THREADS, 1, allThumbnails);
-    // The CPU time of a set shows threads waiting on each other even when the shared machine
-    // grants fewer cores than threads.
-    std::printf("thumbnails of all nine layouts, %d threads / 1 thread: %.2f, goal >= 4 (%.0f / %.0f sets/s, %.1f / "
-                "%.1f ms CPU each)\n",
-                THREADS, parallel.perSecond / single.perSecond, parallel.perSecond, single.perSecond,
-                parallel.cpuNanosecondsEach / 1e6, single.cpuNanosecondsEach / 1e6);
-    // Qt makes its font engines per thread, under its process-wide font lock, so the first set
-    // on a new thread pays for them one thread after the other; later sets show the rest.
+    // Thumbnail jobs render on the job pool's long-lived threads, which keep the font engines
+    // Qt made for them and what the text painter kept: the goal is measured on threads that
+    // rendered the layouts before.
     const auto someSets = [] {
         for (int set = 0; set < SETS_PER_THREAD; ++set)
             allThumbnails();
     };
-    const RVThreadRate singleSets = bestRateOnThreads(1, SETS_PER_THREAD, someSets);
-    const RVThreadRate parallelSets = bestRateOnThreads(THREADS, SETS_PER_THREAD, someSets);
-    std::printf("the same, %d sets on each thread: %.2f (%.0f / %.0f sets/s, %.1f / %.1f ms CPU each)\n",
-                SETS_PER_THREAD, parallelSets.perSecond / singleSets.perSecond, parallelSets.perSecond,
-                singleSets.perSecond, parallelSets.cpuNanosecondsEach / 1e6, singleSets.cpuNanosecondsEach / 1e6);
+    printSetRates("thumbnails of all nine layouts on threads that rendered them before", " (goal >= 4)",
+                  bestRateOnPreparedThreads(1, SETS_PER_THREAD, allThumbnails, someSets),
+                  bestRateOnPreparedThreads(THREADS, SETS_PER_THREAD, allThumbnails, someSets));
+    // Qt makes a new thread's font engines under its process-wide font lock, so the first set
+    // on each new thread pays for them one thread after the other.
+    printSetRates("the first set on new threads", "", bestRateOnThreads(1, 1, allThumbnails),
+                  bestRateOnThreads(THREADS, 1, allThumbnails));
 
     const QFont font = parametersOf(0).font(CALENDAR_CELL_TYPE_WEEKDAY);
     QImage device(1, 1, QImage::Format_ARGB32);
-    const double withImage = nanosecondsPerCall(
+    const double withoutDevice = nanosecondsPerCall(
         [&] { benchmark::DoNotOptimize(RVCalendariumRenderer::minimumSizeFont(font, QStringLiteral("22"), nullptr)); },
         20000);
     const double onDevice = nanosecondsPerCall(
         [&] { benchmark::DoNotOptimize(RVCalendariumRenderer::minimumSizeFont(font, QStringLiteral("22"), &device)); },
         20000);
-    std::printf("measuring with its own 1 x 1 image / on a given device: %.2f (%.0f / %.0f ns)\n", withImage / onDevice,
-                withImage, onDevice);
+    std::printf("measuring without a device (at printer resolution) / on a given device: %.2f (%.0f / %.0f ns)\n",
+                withoutDevice / onDevice, withoutDevice, onDevice);
 
-    printThreadScaling("cell types through the holiday cache (separate renderers share its lock)", "calls", THREADS,
-                       20000, [] {
+    printThreadScaling("cell types through the holiday cache (separate renderers, one cache)", "calls", THREADS, 20000,
+                       [] {
                            static thread_local std::unique_ptr<RVCalendariumRenderer> own(
                                RVCalendariumRendererFactory::instance()->createRenderer(parametersOf(0)));
                            own->setHolidayConfig(bavaria());

@@ -37,7 +37,7 @@ QFileInfo RVCalendarEventRegistry::eventFile()
 RVCalendarEventList RVCalendarEventRegistry::events() const
 {
     const RVLockOrder::Scope order(RVLockOrder::CALENDAR_EVENT_REGISTRY);
-    const std::lock_guard<std::mutex> lock(myMutex);
+    const std::shared_lock<std::shared_mutex> lock(myMutex);
     return myEvents;
 }
 
@@ -51,7 +51,7 @@ bool RVCalendarEventRegistry::setEvents(const RVCalendarEventList &theEvents)
     bool mayCleanUp = false;
     {
         const RVLockOrder::Scope order(RVLockOrder::CALENDAR_EVENT_REGISTRY);
-        const std::lock_guard<std::mutex> lock(myMutex);
+        const std::unique_lock<std::shared_mutex> lock(myMutex);
         myEvents = valid;
         mayCleanUp = myMayCleanUp;
     }
@@ -63,7 +63,7 @@ bool RVCalendarEventRegistry::setEvents(const RVCalendarEventList &theEvents)
         if (mayCleanUp)
             cleanupImageDirectory();
         const RVLockOrder::Scope order(RVLockOrder::CALENDAR_EVENT_REGISTRY);
-        const std::lock_guard<std::mutex> lock(myMutex);
+        const std::unique_lock<std::shared_mutex> lock(myMutex);
         myMayCleanUp = true;
     }
     // The factory asks this registry under its own lock, so it is told without ours held.
@@ -85,7 +85,7 @@ void RVCalendarEventRegistry::load()
         trusted = !root.isNull();
     }
     const RVLockOrder::Scope order(RVLockOrder::CALENDAR_EVENT_REGISTRY);
-    const std::lock_guard<std::mutex> lock(myMutex);
+    const std::unique_lock<std::shared_mutex> lock(myMutex);
     myEvents = events;
     myMayCleanUp = trusted;
 }
@@ -131,7 +131,9 @@ RVCalendarEventList RVCalendarEventRegistry::eventsAt(const QDate &theDate,
     RVCalendarEventList found;
     if (!theConfig.showEvents())
         return found;
-    for (const RVCalendarEvent &event : events()) {
+    const RVLockOrder::Scope order(RVLockOrder::CALENDAR_EVENT_REGISTRY);
+    const std::shared_lock<std::shared_mutex> lock(myMutex);
+    for (const RVCalendarEvent &event : myEvents) {
         if (event.isAtDay(theDate))
             found.append(event);
     }

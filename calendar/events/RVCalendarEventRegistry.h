@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-#include <mutex>
+#include <shared_mutex>
 
 /*
  * The user's calendar events, kept in "calendarEvents.xml" of the program data folder with
@@ -54,10 +54,12 @@ private:
     RVCalendarEventRegistry();
     Q_DISABLE_COPY(RVCalendarEventRegistry)
 
-    /// The events that fall on the day, when the configuration shows events.
+    /// The events that fall on the day, when the configuration shows events. Renderers ask
+    /// for every day cell from many threads: they share the lock and copy only the day's
+    /// events, not the list with its one count.
     RVCalendarEventList eventsAt(const QDate &theDate, const RVCalendariumHolidayConfig &theConfig) const;
 
-    mutable std::mutex myMutex;
+    mutable std::shared_mutex myMutex;
     RVCalendarEventList myEvents;
     // Whether the pictures are known to belong to myEvents' file only.
     bool myMayCleanUp = false;

@@ -3,6 +3,17 @@
 #include "core/jobs/RVLockOrder.h"
 #include "xml/calendar/RVCalendariumHolidayCalculator.h"
 
+#include <QPair>
+
+namespace {
+
+// The year lists a thread keeps at most: a calendar shows a few years in a few configurations.
+constexpr int MAXIMUM_YEARS_READ = 64;
+
+} // namespace
+
+std::atomic<quint64> RVCalendariumHolidayCache::ourNextId {0};
+
 RVCalendariumHolidayCache *RVCalendariumHolidayCache::instance()
 {
     // Never deleted: thumbnail jobs and the instruction factory may ask it while the process ends.
@@ -12,6 +23,7 @@ RVCalendariumHolidayCache *RVCalendariumHolidayCache::instance()
 
 RVCalendariumHolidayCache::RVCalendariumHolidayCache(YearSource theSource)
     : mySource(std::move(theSource))
+    , myId(ourNextId++)
 {
 }
 
@@ -63,17 +75,30 @@ QStringList RVCalendariumHolidayCache::availableProvinces(const QString &theCoun
 RVCalendariumHolidayList RVCalendariumHolidayCache::readHolidays(const RVCalendariumHolidayCacheKey &theKey,
                                                                  const QDate &theDate)
 {
+    // A stored year list never changes.
+    thread_local QHash<QPair<quint64, RVCalendariumHolidayCacheKey>, RVCalendariumHolidayList> read;
+    const QPair<quint64, RVCalendariumHolidayCacheKey> readKey(myId, theKey);
+    const auto kept = read.constFind(readKey);
+    if (kept != read.constEnd())
+        return kept->filter(theDate);
+    if (read.size() >= MAXIMUM_YEARS_READ)
+        read.clear();
+    return read.insert(readKey, storedYear(theKey))->filter(theDate);
+}
+
+RVCalendariumHolidayList RVCalendariumHolidayCache::storedYear(const RVCalendariumHolidayCacheKey &theKey)
+{
     const RVLockOrder::Scope scope(RVLockOrder::HOLIDAY_CACHE);
     {
         const std::shared_lock<std::shared_mutex> lock(myMutex);
         const auto found = myHolidays.constFind(theKey);
         if (found != myHolidays.constEnd())
-            return found->filter(theDate);
+            return *found;
     }
     const std::unique_lock<std::shared_mutex> lock(myMutex);
     auto found = myHolidays.constFind(theKey);
     // Another thread may have computed the year between the two locks.
     if (found == myHolidays.constEnd())
         found = myHolidays.insert(theKey, mySource(theKey));
-    return found->filter(theDate);
+    return *found;
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <atomic>
 #include <functional>
 #include <shared_mutex>
 
@@ -17,8 +18,8 @@
  * calculator computes once per (year, configuration) on first use and that stay until the
  * process ends. Reached from the GUI thread and from thumbnail jobs: one lock guards the
  * lists, and the calculator is asked under it (lock order: this cache, then the calculator).
- * Renderers ask it for every day cell, so reads share the lock and filter the stored list in
- * place: a copy would count on the list's one count from every thread.
+ * Renderers ask it for every day cell, so each thread keeps the year lists it read (at most
+ * 64) and filters them without the lock, whose reader count every thread would write.
  */
 class RVCALENDAR_EXPORT RVCalendariumHolidayCache : public RVAbstractHolidayCache
 {
@@ -49,8 +50,13 @@ private:
 
     /// The entries of theDate in the year list of the key, computed when missing.
     RVCalendariumHolidayList readHolidays(const RVCalendariumHolidayCacheKey &theKey, const QDate &theDate);
+    /// The year list of the key, computed when missing.
+    RVCalendariumHolidayList storedYear(const RVCalendariumHolidayCacheKey &theKey);
 
     const YearSource mySource;
+    // Names the cache in the lists threads keep: another cache may take this one's address.
+    const quint64 myId;
+    static std::atomic<quint64> ourNextId;
     std::shared_mutex myMutex;
     QHash<RVCalendariumHolidayCacheKey, RVCalendariumHolidayList> myHolidays;
 };

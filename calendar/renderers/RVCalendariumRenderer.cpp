@@ -2,15 +2,16 @@
 
 #include "calendar/events/RVCalendarEventRegistry.h"
 #include "calendar/holidays/RVCalendariumHolidayCache.h"
+#include "calendar/renderers/RVCalendariumTextPainter.h"
 #include "core/cmdline/RVApplicationLocale.h"
 #include "core/geometry/RVMath.h"
 #include "xml/calendar/RVCalendariumConfig.h"
 
-#include <QFontMetricsF>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -22,9 +23,11 @@ constexpr double UNSCALED_TO = 3020.0;
 constexpr double TEXT_CELL_WIDTH = 100.0;
 constexpr double TEXT_CELL_HEIGHT = 50.0;
 
-QDate firstOfNextYear()
+// Read only where a date is left open: the clock's local time takes the C library's time zone
+// lock, which renderers made on many threads would wait on.
+QDate orFirstOfNextYear(const std::optional<QDate> &theDate)
 {
-    return QDate(QDate::currentDate().year() + 1, 1, 1);
+    return theDate ? *theDate : QDate(QDate::currentDate().year() + 1, 1, 1);
 }
 
 int monthBits(RVCalendarRenderingInformation theInformation)
@@ -36,9 +39,6 @@ int monthBits(RVCalendarRenderingInformation theInformation)
 
 RVCalendariumRenderer::RVCalendariumRenderer(const RVCalendariumParameters &theParameters)
     : myParameters(theParameters)
-    , myCurrentDate(firstOfNextYear())
-    , myCalendarStartDate(myCurrentDate)
-    , myCalendarEndDate(myCurrentDate)
     , myHolidayCache(RVCalendariumHolidayCache::instance())
 {
 }
@@ -162,11 +162,11 @@ QColor RVCalendariumRenderer::fontColor(RVCalendarCellType theType, bool theEven
     return myParameters.fontColor(theType, theEven);
 }
 
-QFontMetrics RVCalendariumRenderer::fontMetrics(RVCalendarCellType theType) const
+QFont RVCalendariumRenderer::measuringFont(RVCalendarCellType theType) const
 {
-    auto found = myFontMetrics.find(theType);
-    if (found == myFontMetrics.end())
-        found = myFontMetrics.emplace(theType, myParameters.fontMetrics(theType)).first;
+    auto found = myMeasuringFonts.find(theType);
+    if (found == myMeasuringFonts.end())
+        found = myMeasuringFonts.emplace(theType, myParameters.font(theType)).first;
     return found->second;
 }
 
@@ -196,14 +196,15 @@ QDate RVCalendariumRenderer::startDate(const QDate &theDate) const
 {
     if (theDate.isValid())
         return theDate.addMonths(myParameters.offsetMonth());
-    return QDate(myCurrentDate.year(), myCurrentDate.month(), 1);
+    const QDate current = orFirstOfNextYear(myCurrentDate);
+    return QDate(current.year(), current.month(), 1);
 }
 
 QDate RVCalendariumRenderer::startDateOfCalendar(const QDate &theDate) const
 {
     if (theDate.isValid())
         return theDate.addMonths(myParameters.offsetMonth());
-    const QDate start = myCalendarStartDate.addMonths(myParameters.offsetMonth());
+    const QDate start = orFirstOfNextYear(myCalendarStartDate).addMonths(myParameters.offsetMonth());
     return QDate(start.year(), start.month(), 1);
 }
 
@@ -213,7 +214,7 @@ QDate RVCalendariumRenderer::endDateOfCalendar(const QDate &theDate) const
         const QDate start = startDate(theDate);
         return QDate(start.year(), start.month(), start.daysInMonth());
     }
-    return myCalendarEndDate.addMonths(myParameters.offsetMonth());
+    return orFirstOfNextYear(myCalendarEndDate).addMonths(myParameters.offsetMonth());
 }
 
 QDate RVCalendariumRenderer::mondayOfWeekWithDay(const QDate &theDate)
@@ -440,16 +441,8 @@ QSizeF RVCalendariumRenderer::minimumSizeFont(const QFont &theFont, const QStrin
 {
     if (theText.isEmpty())
         return QSizeF(0, 0);
-    if (theDevice) {
-        const QFontMetricsF metrics(theFont, theDevice);
-        return QSizeF(metrics.horizontalAdvance(theText), metrics.height());
-    }
-    QImage image(1, 1, QImage::Format_ARGB32);
-    const int dotsPerMetre = qRound(RVMath::printerResolution2dpm());
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    const QFontMetricsF metrics(theFont, &image);
-    return QSizeF(metrics.horizontalAdvance(theText), metrics.height());
+    return RVCalendariumTextPainter::ofThisThread().sizeF(
+        theFont, theDevice ? theDevice->logicalDpiY() : RVMath::ourPrinterResolution, theText);
 }
 
 QSizeF RVCalendariumRenderer::minimumSizeWeekdays(bool theShort, QPaintDevice *theDevice) const
@@ -465,11 +458,12 @@ QSizeF RVCalendariumRenderer::minimumSizeWeekdays(bool theShort, QPaintDevice *t
 
 QSizeF RVCalendariumRenderer::maximumSizeOfStrings(RVCalendarCellType theType, const QStringList &theTexts) const
 {
-    const QFontMetrics metrics = fontMetrics(theType);
-    int width = 0;
+    RVCalendariumTextPainter &measure = RVCalendariumTextPainter::ofThisThread();
+    const QFont font = measuringFont(theType);
+    QSize size = measure.size(font, RVMath::ourPrinterResolution, QString());
     for (const QString &text : theTexts)
-        width = std::max(width, metrics.horizontalAdvance(text));
-    return QSizeF(width * ourPixelToUnits, metrics.height() * ourPixelToUnits);
+        size = size.expandedTo(measure.size(font, RVMath::ourPrinterResolution, text));
+    return QSizeF(size.width() * ourPixelToUnits, size.height() * ourPixelToUnits);
 }
 
 RVCalendariumRenderer::RowHeights RVCalendariumRenderer::rowHeights(const QRectF &theRect, int theRows) const
@@ -632,7 +626,8 @@ void RVCalendariumRenderer::drawCellText(QPainter &thePainter, const QRectF &the
     thePainter.setPen(QPen(color, 1, Qt::SolidLine));
     const QRectF inner = theRect.adjusted(cellPaddingLeft(theType), cellPaddingTop(theType), -cellPaddingRight(theType),
                                           -cellPaddingBottom(theType));
-    myTextPainter.drawText(thePainter, inner, theAlignment != 0 ? theAlignment : textAlignment(theType), theText);
+    RVCalendariumTextPainter::ofThisThread().drawText(
+        thePainter, inner, theAlignment != 0 ? theAlignment : textAlignment(theType), theText);
 }
 
 void RVCalendariumRenderer::drawCell(QPainter &thePainter, const QRectF &theRect, RVCalendarCellType theType,
@@ -669,18 +664,16 @@ bool RVCalendariumRenderer::drawCellHoliday(QPainter &thePainter, const QRectF &
         thePainter.save();
         thePainter.setFont(textFont);
         thePainter.setPen(QPen(color, 1));
+        RVCalendariumTextPainter &text = RVCalendariumTextPainter::ofThisThread();
         if (texts.size() == 1) {
-            myTextPainter.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                                   texts.first());
+            text.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, texts.first());
             work.setBottom(work.bottom() - (pixelSize + 5));
         } else {
             const int topCount = texts.size() / 2;
             const QStringList top = texts.mid(0, topCount);
             const QStringList bottom = texts.mid(topCount);
-            myTextPainter.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                                   top.join('\n'));
-            myTextPainter.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                                   bottom.join('\n'));
+            text.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, top.join('\n'));
+            text.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, bottom.join('\n'));
             work.setTop(work.top() + pixelSize * top.size() + 5);
             work.setBottom(work.bottom() - (pixelSize * bottom.size() + 5));
         }
@@ -724,8 +717,8 @@ void RVCalendariumRenderer::drawCellHolidayWide(QPainter &thePainter, const QRec
     thePainter.save();
     thePainter.setFont(textFont);
     thePainter.setPen(QPen(color, 1));
-    myTextPainter.drawText(thePainter, work, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                           texts.join(QStringLiteral(", ")));
+    RVCalendariumTextPainter::ofThisThread().drawText(
+        thePainter, work, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, texts.join(QStringLiteral(", ")));
     thePainter.restore();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "calendar/parameters/RVCalendariumParameters.h"
-#include "calendar/renderers/RVCalendariumTextPainter.h"
 #include "enums/RVCalendarBorderType.h"
 #include "enums/RVCalendarCellType.h"
 #include "enums/RVCalendarRenderingInformation.h"
@@ -10,7 +9,6 @@
 
 #include <QDate>
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QObject>
 #include <QPainter>
@@ -20,6 +18,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 
 class RVCalendariumHolidayCache;
 class QPaintDevice;
@@ -79,7 +78,8 @@ public:
     QColor cellBorderColor(RVCalendarCellType theType, bool theEven) const;
     QColor backgroundColor(RVCalendarCellType theType, bool theEven) const;
     QColor fontColor(RVCalendarCellType theType, bool theEven) const;
-    QFontMetrics fontMetrics(RVCalendarCellType theType) const;
+    /// The type's font unscaled: layouts measure cells in it and scale the measure.
+    QFont measuringFont(RVCalendarCellType theType) const;
     /// The type's font with its pixel size scaled to the area.
     QFont font(RVCalendarCellType theType) const;
     /// theX scaled by the area's long side / 2970 outside 2920 to 3020; unchanged without an
@@ -183,16 +183,15 @@ protected:
 private:
     RVCalendariumHolidayConfig myHolidayConfig;
     RVCalendariumParameters myParameters;
-    QDate myCurrentDate;
-    QDate myCalendarStartDate;
-    QDate myCalendarEndDate;
+    // The first of next year until set.
+    std::optional<QDate> myCurrentDate;
+    std::optional<QDate> myCalendarStartDate;
+    std::optional<QDate> myCalendarEndDate;
     double myBackgroundOpacity = 1.0;
     QSizeF myAreaSize {-1, -1};
     RVCalendariumHolidayCache *myHolidayCache;
-    // Made once per cell type and kept with the fonts Qt has looked up for them: Qt looks up
-    // every new font object under its process-wide font lock, which serialises renderers on
-    // many threads, and copies of the schemas' fonts share one count among all threads.
+    // Made once per cell type: copies of the schemas' fonts share one count among all
+    // threads. The thread's text painter keeps what Qt looked up for them.
     mutable std::map<RVCalendarCellType, QFont> myFonts;
-    mutable std::map<RVCalendarCellType, QFontMetrics> myFontMetrics;
-    RVCalendariumTextPainter myTextPainter;
+    mutable std::map<RVCalendarCellType, QFont> myMeasuringFonts;
 };

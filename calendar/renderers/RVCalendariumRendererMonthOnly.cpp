@@ -2,12 +2,11 @@
 
 QSize RVCalendariumRendererMonthOnly::minimumSizeHint() const
 {
-    const QFontMetrics metrics = fontMetrics(CALENDAR_CELL_TYPE_MONTH);
-    const QString text = calendarMonth(QDate());
-    const double width = metrics.horizontalAdvance(text) * ourPixelToUnits + cellPaddingLeft(CALENDAR_CELL_TYPE_MONTH) +
-        cellPaddingRight(CALENDAR_CELL_TYPE_MONTH);
-    const double height = metrics.height() * ourPixelToUnits + cellPaddingTop(CALENDAR_CELL_TYPE_MONTH) +
-        cellPaddingBottom(CALENDAR_CELL_TYPE_MONTH);
+    const QSizeF text = maximumSizeOfStrings(CALENDAR_CELL_TYPE_MONTH, {calendarMonth(QDate())});
+    const double width =
+        text.width() + cellPaddingLeft(CALENDAR_CELL_TYPE_MONTH) + cellPaddingRight(CALENDAR_CELL_TYPE_MONTH);
+    const double height =
+        text.height() + cellPaddingTop(CALENDAR_CELL_TYPE_MONTH) + cellPaddingBottom(CALENDAR_CELL_TYPE_MONTH);
     return QSize(int(width), int(height));
 }
 

@@ -4,12 +4,11 @@
 
 QSize RVCalendariumRendererYearOnly::minimumSizeHint() const
 {
-    const QFontMetrics metrics = fontMetrics(CALENDAR_CELL_TYPE_YEAR);
-    const QString text = calendarYear(QDate());
-    const double width = metrics.horizontalAdvance(text) * ourPixelToUnits + cellPaddingLeft(CALENDAR_CELL_TYPE_YEAR) +
-        cellPaddingRight(CALENDAR_CELL_TYPE_YEAR);
-    const double height = metrics.height() * ourPixelToUnits + cellPaddingTop(CALENDAR_CELL_TYPE_YEAR) +
-        cellPaddingBottom(CALENDAR_CELL_TYPE_YEAR);
+    const QSizeF text = maximumSizeOfStrings(CALENDAR_CELL_TYPE_YEAR, {calendarYear(QDate())});
+    const double width =
+        text.width() + cellPaddingLeft(CALENDAR_CELL_TYPE_YEAR) + cellPaddingRight(CALENDAR_CELL_TYPE_YEAR);
+    const double height =
+        text.height() + cellPaddingTop(CALENDAR_CELL_TYPE_YEAR) + cellPaddingBottom(CALENDAR_CELL_TYPE_YEAR);
     return QSize(int(width), int(height));
 }
 

@@ -1,6 +1,8 @@
 #include "calendar/renderers/RVCalendariumTextPainter.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 #include <QtMath>
@@ -11,10 +13,36 @@ constexpr int OWN_FLAGS = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt
     Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip;
 // Marks the next length variant of a text.
 constexpr ushort LENGTH_VARIANT = 0x9c;
-// The laid-out texts kept at most; a renderer paints one area, with far fewer texts.
+// What is kept at most: a thread's renderers paint the few fonts and texts of the shipped
+// layouts at a few sizes, far fewer.
+constexpr std::size_t MAXIMUM_FONTS = 256;
+constexpr std::size_t MAXIMUM_WIDTHS = 256;
 constexpr std::size_t MAXIMUM_LAYOUTS = 1024;
 
+// theValue of theText, measured by theMeasure on first use and kept in theKept.
+template <typename Value, typename Measure>
+Value kept(std::map<QString, Value> &theKept, const QString &theText, Measure theMeasure)
+{
+    const auto found = theKept.find(theText);
+    if (found != theKept.end())
+        return found->second;
+    if (theKept.size() >= MAXIMUM_WIDTHS)
+        theKept.clear();
+    return theKept.emplace(theText, theMeasure()).first->second;
+}
+
 } // namespace
+
+std::size_t RVCalendariumTextPainter::FontKeyHash::operator()(const FontKey &theKey) const
+{
+    return qHash(theKey.font, uint(theKey.dpi));
+}
+
+RVCalendariumTextPainter &RVCalendariumTextPainter::ofThisThread()
+{
+    static thread_local RVCalendariumTextPainter painter;
+    return painter;
+}
 
 bool RVCalendariumTextPainter::laysOut(const QPainter &thePainter, int theFlags, const QString &theText)
 {
@@ -25,16 +53,42 @@ bool RVCalendariumTextPainter::laysOut(const QPainter &thePainter, int theFlags,
         !font.underline() && !font.overline() && !font.strikeOut();
 }
 
-std::size_t RVCalendariumTextPainter::loadedFont(const QPainter &thePainter)
+std::size_t RVCalendariumTextPainter::keptFont(const QFont &theFont, int theDpi)
 {
-    const QFont &font = thePainter.font();
-    const int dpi = thePainter.device()->logicalDpiY();
-    for (std::size_t i = 0; i < myFonts.size(); ++i) {
-        if (myFonts[i].dpi == dpi && myFonts[i].font == font)
-            return i;
+    const auto found = myFontIndex.find({theFont, theDpi});
+    if (found != myFontIndex.end())
+        return found->second;
+    if (myFonts.size() >= MAXIMUM_FONTS) {
+        myLayouts.clear();
+        myFontIndex.clear();
+        myFonts.clear();
     }
-    myFonts.push_back({font, dpi, QFontMetricsF(font).leading()});
+    // A font takes the resolution of the device it is used on; a painter's font has it already
+    // and stays the same object.
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(qRound(theDpi / 0.0254));
+    device.setDotsPerMeterY(qRound(theDpi / 0.0254));
+    Q_ASSERT(device.logicalDpiY() == theDpi);
+    const QFont font(theFont, &device);
+    const QFontMetricsF metrics(font);
+    myFonts.push_back({font, metrics.leading(), metrics.height(), QFontMetrics(font).height(), {}, {}});
+    myFontIndex.emplace(FontKey {theFont, theDpi}, myFonts.size() - 1);
     return myFonts.size() - 1;
+}
+
+QSizeF RVCalendariumTextPainter::sizeF(const QFont &theFont, int theDpi, const QString &theText)
+{
+    KeptFont &font = myFonts[keptFont(theFont, theDpi)];
+    const qreal width = kept(font.widths, theText, [&] { return QFontMetricsF(font.font).horizontalAdvance(theText); });
+    return QSizeF(width, font.height);
+}
+
+QSize RVCalendariumTextPainter::size(const QFont &theFont, int theDpi, const QString &theText)
+{
+    KeptFont &font = myFonts[keptFont(theFont, theDpi)];
+    const int width =
+        kept(font.pixelWidths, theText, [&] { return QFontMetrics(font.font).horizontalAdvance(theText); });
+    return QSize(width, font.pixelHeight);
 }
 
 // The layout steps of QPainter::drawText() for the flags of OWN_FLAGS, on the kept font.
@@ -42,7 +96,8 @@ const RVCalendariumTextPainter::LaidOutText &RVCalendariumTextPainter::laidOut(c
                                                                                const QSizeF &theSize, int theFlags,
                                                                                const QString &theText)
 {
-    const LayoutKey key {loadedFont(thePainter), theText, theFlags, theSize, thePainter.layoutDirection()};
+    const LayoutKey key {keptFont(thePainter.font(), thePainter.device()->logicalDpiY()), theText, theFlags, theSize,
+                         thePainter.layoutDirection()};
     const auto found = myLayouts.find(key);
     if (found != myLayouts.end())
         return *found->second;
@@ -56,7 +111,7 @@ const RVCalendariumTextPainter::LaidOutText &RVCalendariumTextPainter::laidOut(c
         else if (c == QLatin1Char('\n'))
             c = QChar::LineSeparator;
     }
-    const LoadedFont &font = myFonts[key.font];
+    const KeptFont &font = myFonts[key.font];
     const bool wordWrap = theFlags & Qt::TextWordWrap;
     QTextOption option;
     option.setTextDirection(key.direction);
@@ -89,7 +144,6 @@ const RVCalendariumTextPainter::LaidOutText &RVCalendariumTextPainter::laidOut(c
     laid->height = height;
     return *myLayouts.emplace(key, std::move(laid)).first->second;
 }
-
 // The drawing steps of QPainter::drawText().
 void RVCalendariumTextPainter::drawText(QPainter &thePainter, const QRectF &theRect, int theFlags,
                                         const QString &theText)

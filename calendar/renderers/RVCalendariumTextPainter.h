@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QTextLayout>
@@ -12,34 +13,62 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
 
 /*
  * Draws text into a rectangle in the painter's font, pixel for pixel as
- * QPainter::drawText(rect, flags, text) does.
+ * QPainter::drawText(rect, flags, text) does, and measures texts as QFontMetrics and
+ * QFontMetricsF do.
  *
- * QPainter::setFont() gives every call a font object of its own, and Qt looks each one up
- * again under its process-wide font lock on first use; with many threads painting that
- * lock serialises them. This keeps one copy of each font it meets, so a font is looked up
- * once and later texts only ask its loaded engine, and it keeps the texts it has laid out
- * (at most 1024). Flags, texts and fonts it does not lay out itself (mnemonics, tabs, length
- * variants, right-to-left text, underlines) go to QPainter::drawText.
+ * Qt looks up every new font object under its process-wide font lock, and each question to a
+ * font (a height, a text's width, a text to shape) takes that lock again; with many threads
+ * painting it serialises them. This keeps one copy of each font it meets with its heights,
+ * the widths it measured (at most 256 texts a font) and the texts it laid out (at most 1024),
+ * so later cells ask Qt nothing. Flags, texts and fonts it does not lay out itself
+ * (mnemonics, tabs, length variants, right-to-left text, underlines) go to
+ * QPainter::drawText.
  *
- * Belongs to one thread, like the renderer that holds it: Qt's font engines are per thread.
+ * One belongs to each thread (ofThisThread()), since Qt's font engines are per thread: the
+ * renderers one after the other on a thread, like the thumbnail jobs of a pool thread, find
+ * what the earlier ones kept. It keeps at most 256 fonts and starts afresh past them.
  */
 class RVCALENDAR_EXPORT RVCalendariumTextPainter
 {
 public:
+    /// The calling thread's.
+    static RVCalendariumTextPainter &ofThisThread();
+
     void drawText(QPainter &thePainter, const QRectF &theRect, int theFlags, const QString &theText);
+    /// The width of theText and the height of theFont as QFontMetricsF gives them on a device
+    /// of theDpi.
+    QSizeF sizeF(const QFont &theFont, int theDpi, const QString &theText);
+    /// The same in whole pixels, as QFontMetrics gives them.
+    QSize size(const QFont &theFont, int theDpi, const QString &theText);
 
 private:
-    struct LoadedFont
+    struct FontKey
     {
         QFont font;
         int dpi;
+
+        bool operator==(const FontKey &theOther) const { return dpi == theOther.dpi && font == theOther.font; }
+    };
+    struct FontKeyHash
+    {
+        std::size_t operator()(const FontKey &theKey) const;
+    };
+    struct KeptFont
+    {
+        /// At its device's resolution, so that metrics of it share its loaded engines.
+        QFont font;
         qreal leading;
+        qreal height;
+        int pixelHeight;
+        std::map<QString, qreal> widths;
+        std::map<QString, int> pixelWidths;
     };
     struct LayoutKey
     {
@@ -65,12 +94,13 @@ private:
 
     /// Whether drawText() lays out theText in thePainter's font with theFlags itself.
     static bool laysOut(const QPainter &thePainter, int theFlags, const QString &theText);
-    /// The index of the kept copy of thePainter's font, made on first use.
-    std::size_t loadedFont(const QPainter &thePainter);
+    /// The index of the kept copy of theFont at theDpi, made on first use.
+    std::size_t keptFont(const QFont &theFont, int theDpi);
     /// theText laid out for a rectangle of theSize, kept: the same text in cells of one size
     /// (the year's day numbers and weekday names) is laid out once.
     const LaidOutText &laidOut(const QPainter &thePainter, const QSizeF &theSize, int theFlags, const QString &theText);
 
-    std::vector<LoadedFont> myFonts;
+    std::vector<KeptFont> myFonts;
+    std::unordered_map<FontKey, std::size_t, FontKeyHash> myFontIndex;
     std::map<LayoutKey, std::unique_ptr<LaidOutText>> myLayouts;
 };

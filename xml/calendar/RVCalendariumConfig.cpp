@@ -22,6 +22,7 @@ RVCalendariumConfig::RVCalendariumConfig(const QString &theWordsFilePath)
     : myLocale(RVTranslationInit::inProgramLanguage(QLocale()).name())
 {
     initWords(theWordsFilePath);
+    myCurrentWords = words(myLocale);
 }
 
 RVCalendariumConfig::~RVCalendariumConfig() = default;
@@ -39,15 +40,24 @@ void RVCalendariumConfig::initWords(const QString &theWordsFilePath)
 
 QString RVCalendariumConfig::locale() const
 {
-    const std::lock_guard<std::mutex> lock(myLocaleMutex);
+    const std::shared_lock<std::shared_mutex> lock(myLocaleMutex);
     return myLocale;
 }
 
 void RVCalendariumConfig::setLocale(const QLocale &theLocale)
 {
     const QString name = theLocale.name();
-    const std::lock_guard<std::mutex> lock(myLocaleMutex);
+    const RVCalendarWords current = words(name);
+    const std::unique_lock<std::shared_mutex> lock(myLocaleMutex);
     myLocale = name;
+    myCurrentWords = current;
+}
+
+template <typename Read>
+QString RVCalendariumConfig::readCurrent(Read theRead) const
+{
+    const std::shared_lock<std::shared_mutex> lock(myLocaleMutex);
+    return theRead(myCurrentWords);
 }
 
 RVCalendarWords RVCalendariumConfig::words(const QString &theLocaleName) const
@@ -77,30 +87,30 @@ RVCalendarWords RVCalendariumConfig::words(const QString &theLocaleName) const
 
 QString RVCalendariumConfig::readMonthNameShort(int theMonth) const
 {
-    return currentWords().shortMonth(theMonth);
+    return readCurrent([&](const RVCalendarWords &theWords) { return theWords.shortMonth(theMonth); });
 }
 
 QString RVCalendariumConfig::readMonthNameLong(int theMonth) const
 {
-    return currentWords().longMonth(theMonth);
+    return readCurrent([&](const RVCalendarWords &theWords) { return theWords.longMonth(theMonth); });
 }
 
 QString RVCalendariumConfig::readDayNameShort(int theDay) const
 {
-    return currentWords().shortDayOfWeek(theDay);
+    return readCurrent([&](const RVCalendarWords &theWords) { return theWords.shortDayOfWeek(theDay); });
 }
 
 QString RVCalendariumConfig::readDayNameLong(int theDay) const
 {
-    return currentWords().longDayOfWeek(theDay);
+    return readCurrent([&](const RVCalendarWords &theWords) { return theWords.longDayOfWeek(theDay); });
 }
 
 QString RVCalendariumConfig::readCalendarWeekShort() const
 {
-    return currentWords().shortWeek();
+    return readCurrent([](const RVCalendarWords &theWords) { return theWords.shortWeek(); });
 }
 
 QString RVCalendariumConfig::readCalendarWeekLong() const
 {
-    return currentWords().longWeek();
+    return readCurrent([](const RVCalendarWords &theWords) { return theWords.longWeek(); });
 }

@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QString>
 
-#include <mutex>
+#include <shared_mutex>
 
 /**
  * The calendar words of every language of "international/CalendarWeekNames.xml" and the
@@ -56,9 +56,14 @@ private:
     Q_DISABLE_COPY(RVCalendariumConfig)
 
     void initWords(const QString &theWordsFilePath);
-    RVCalendarWords currentWords() const { return words(locale()); }
+    /// theRead of the current locale's words.
+    template <typename Read>
+    QString readCurrent(Read theRead) const;
 
-    mutable std::mutex myLocaleMutex;
-    QString myLocale;
     QHash<QString, RVCalendarWords> myWords;
+    // Renderers ask a word for many cells on many threads at once: they share the lock, and
+    // the current locale's words are found when it is set, not looked up and copied each time.
+    mutable std::shared_mutex myLocaleMutex;
+    QString myLocale;
+    RVCalendarWords myCurrentWords;
 };

@@ -34,6 +34,26 @@ TEST(RVCalendariumHolidayCacheTest, EachYearIsComputedOncePerConfiguration)
     EXPECT_EQ(cache.calls(), 4);
 }
 
+// A thread keeps the year lists it read: a cache made where another one was, or beside it,
+// still answers from its own lists.
+TEST(RVCalendariumHolidayCacheTest, EachCacheAnswersFromItsOwnLists)
+{
+    const RVCalendariumHolidayConfig config = RVCountingHolidayCache::config(QStringLiteral("Bayern"));
+    for (const QString &name : {QStringLiteral("Neujahr"), QStringLiteral("New Year"), QStringLiteral("Nouvel An")}) {
+        RVCountingHolidayCache cache(name);
+        EXPECT_EQ(cache.descriptions(QDate(2025, 1, 1), config), QStringList {name + QStringLiteral(" 2025 Bayern")});
+        EXPECT_EQ(cache.tags(QDate(2025, 10, 3), config).size(), 3);
+        EXPECT_EQ(cache.calls(), 1) << name.toStdString();
+    }
+    RVCountingHolidayCache first(QStringLiteral("A"));
+    RVCountingHolidayCache second(QStringLiteral("B"));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(first.descriptions(QDate(2025, 1, 1), config), QStringList {QStringLiteral("A 2025 Bayern")});
+        EXPECT_EQ(second.descriptions(QDate(2025, 1, 1), config), QStringList {QStringLiteral("B 2025 Bayern")});
+    }
+    EXPECT_EQ(first.calls() + second.calls(), 2);
+}
+
 TEST(RVCalendariumHolidayCacheTest, ADayWithTwoEntriesGivesBoth)
 {
     RVCountingHolidayCache cache;

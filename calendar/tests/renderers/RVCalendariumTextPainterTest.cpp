@@ -2,6 +2,8 @@
 
 #include "calendar/tests/renderers/RVRendererFixture.h"
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -103,4 +105,35 @@ TEST(RVCalendariumTextPainter, DrawsThePixelsOfThePainter)
     for (const qreal dpi : {96, 200})
         EXPECT_TRUE(painted(plain, texts, {points}, &text, dpi) == painted(plain, texts, {points}, nullptr, dpi))
             << dpi;
+}
+
+// Widths and heights as Qt's metrics give them on a device of the resolution, whether the font
+// was first kept for painting or for measuring, asked again at the other resolution in between:
+// a kept answer must not serve another font, resolution or text.
+TEST(RVCalendariumTextPainter, MeasuresAsTheFontMetricsOfTheDevice)
+{
+    const QStringList texts = {QStringLiteral("22"), QStringLiteral("März 2027"), QStringLiteral("Mo"), QString()};
+    QFont points(RVRendererFixture::fontFamily());
+    points.setPointSize(12);
+    const QList<QFont> fonts = {cellFont(14, false), points, cellFont(29, true)};
+    RVCalendariumTextPainter text;
+    // Painted first at 96 dpi, so that the kept font comes from the painter there.
+    painted({1.0, QRectF(10, 10, 200, 100), Qt::AlignLeft | Qt::AlignTop}, texts, fonts, &text, 96);
+    for (int round = 0; round < 2; ++round) {
+        for (const int dpi : {96, 200}) {
+            QImage device(1, 1, QImage::Format_Mono);
+            device.setDotsPerMeterX(qRound(dpi / 0.0254));
+            device.setDotsPerMeterY(qRound(dpi / 0.0254));
+            for (const QFont &font : fonts) {
+                const QFontMetricsF metricsF(font, &device);
+                const QFontMetrics metrics(font, &device);
+                for (const QString &line : texts) {
+                    SCOPED_TRACE(testing::Message()
+                                 << round << " " << dpi << " " << font.pointSize() << " " << line.toStdString());
+                    EXPECT_EQ(text.sizeF(font, dpi, line), QSizeF(metricsF.horizontalAdvance(line), metricsF.height()));
+                    EXPECT_EQ(text.size(font, dpi, line), QSize(metrics.horizontalAdvance(line), metrics.height()));
+                }
+            }
+        }
+    }
 }
