@@ -1,7 +1,10 @@
 #include "core/files/RVResolvedPath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,28 +34,33 @@ QString RVResolvedPath::of(const QString &theAbsolutePath)
 {
     const int slash = theAbsolutePath.lastIndexOf(QLatin1Char('/'));
     const QStringRef last = theAbsolutePath.midRef(slash + 1);
-    if (!ourFolders || slash <= 0 || last.isEmpty() || last == QLatin1String(".") || last == QLatin1String(".."))
+    if (!ourFolders || slash <= 0 || last == QLatin1String(".") || last == QLatin1String(".."))
         return resolvedOnDisk(theAbsolutePath);
+    // A folder named with a slash at its end resolves as the folder itself.
+    if (last.isEmpty())
+        return ourFolders->resolved(theAbsolutePath.left(slash));
     // The folder as the whole path resolves through it; then the last part alone, which only
     // a link of its own makes differ from its name.
     const QString folder = ourFolders->resolved(theAbsolutePath.left(slash));
     if (folder.isEmpty())
         return QString();
     const QString path = (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + last;
-    return QFileInfo(path).isSymLink() ? resolvedOnDisk(path) : path;
+    struct stat entry;
+    const bool link = ::lstat(QFile::encodeName(path).constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
+    return link ? resolvedOnDisk(path) : path;
 }
 
 QString RVResolvedPath::Folders::resolved(const QString &theFolder)
 {
     {
-        const std::lock_guard<std::mutex> lock(myMutex);
+        const std::shared_lock<std::shared_mutex> lock(myMutex);
         const auto known = myResolved.constFind(theFolder);
         if (known != myResolved.constEnd())
             return *known;
     }
     // Outside the lock: it reads the disk. Two threads may both resolve a new folder.
     const QString resolved = resolvedOnDisk(theFolder);
-    const std::lock_guard<std::mutex> lock(myMutex);
+    const std::unique_lock<std::shared_mutex> lock(myMutex);
     myResolved.insert(theFolder, resolved);
     return resolved;
 }

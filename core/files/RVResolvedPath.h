@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <mutex>
+#include <shared_mutex>
 
 /*
  * A path with every symbolic link resolved. Of a path that does not exist, the deepest
@@ -39,7 +40,7 @@ public:
     QString resolved(const QString &theFolder);
 
 private:
-    std::mutex myMutex;
+    std::shared_mutex myMutex;
     QHash<QString, QString> myResolved;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/files/RVFileHandler.h"
+#include "core/files/RVResolvedPath.h"
 #include "core/jobs/RVBackgroundJobManager.h"
 #include "core/jobs/RVBackgroundJobRunner.h"
 #include "productbase/types/RVProductType.h"

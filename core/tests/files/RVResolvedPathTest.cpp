@@ -59,6 +59,8 @@ TEST_F(RVResolvedPathTest, SharedFoldersAnswerAsTheDisk)
         {"content/set/..", "content"},
         {"content/set/.", "content/set"},
         {"content/set/", "content/set"},
+        {"content/set/out/", "outside"},
+        {"content/set/dangling/", nullptr},
         {"content/empty/../set/a.svg", "content/set/a.svg"},
         {"content/set/dangling", nullptr},
         {"content/set/dangling/a.png", nullptr},
