@@ -102,8 +102,10 @@ double jobBatchMs(const QStringList &theFiles, int theRuns)
         std::mutex mutex;
         std::condition_variable finished;
         int left = theFiles.size();
+        // A batch, as the loader makes it.
+        const auto folders = std::make_shared<RVResolvedPath::Folders>();
         for (const QString &path : theFiles) {
-            jobs.emplace_back(new RVJobLoadTemplateFile(new RVTemplateLoaderLoadingInfo(QFileInfo(path))));
+            jobs.emplace_back(new RVJobLoadTemplateFile(new RVTemplateLoaderLoadingInfo(QFileInfo(path)), folders));
             QObject::connect(
                 jobs.back().get(), &RVBackgroundJob::jobFinished, jobs.back().get(),
                 [&](RVBackgroundJob *) {

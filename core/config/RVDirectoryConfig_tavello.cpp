@@ -1,4 +1,5 @@
 #include "core/config/RVDirectoryConfig.h"
+#include "core/files/RVResolvedPath.h"
 #include "core/log/RVCoreLog.h"
 #include "core/platform/RVPlatformIndependent.h"
 
@@ -33,27 +34,6 @@ const QStringList SUB_DIR_NAMES = createSubDirNames();
 
 QAtomicInteger<quint64> ourAllTavelloCalls;
 
-// The path with every symbolic link resolved. Of a path that does not exist, the deepest
-// existing folder is resolved and the rest appended; a link that leads nowhere gives an
-// empty path.
-QString resolvedPath(const QString &theAbsolutePath)
-{
-    // Not cleaned first: ".." after a link leads where the link leads, not back.
-    QString existing = theAbsolutePath;
-    QString rest;
-    for (;;) {
-        const QFileInfo entry(existing);
-        const QString canonical = entry.canonicalFilePath();
-        if (!canonical.isEmpty())
-            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
-        const int slash = existing.lastIndexOf(QLatin1Char('/'));
-        if (entry.isSymLink() || slash < 0)
-            return QString();
-        rest = rest.isEmpty() ? existing.mid(slash + 1) : existing.mid(slash + 1) + QLatin1Char('/') + rest;
-        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
-    }
-}
-
 QList<QDir> foldersOf(const QStringList &thePaths)
 {
     QList<QDir> folders;
@@ -68,13 +48,13 @@ QStringList resolvedFolders(const QList<QDir> &theFolders)
     QStringList resolved;
     resolved.reserve(theFolders.size());
     for (const QDir &folder : theFolders)
-        resolved.append(resolvedPath(folder.absolutePath()));
+        resolved.append(RVResolvedPath::of(folder.absolutePath()));
     return resolved;
 }
 
 bool liesInside(const QString &theAbsolutePath, const QStringList &theResolvedFolders)
 {
-    const QString path = resolvedPath(theAbsolutePath);
+    const QString path = RVResolvedPath::of(theAbsolutePath);
     if (path.isEmpty())
         return false;
     for (const QString &base : theResolvedFolders) {

@@ -229,6 +229,55 @@ bool scan(const QString &theText, int theMaximumElements, ParseFailure *theFailu
     return false;
 }
 
+// Whether a quick look at the markup shows that the text stays within the element bounds and
+// declares no entities (it has no document type), so that a scan could refuse nothing but a
+// fault the DOM meets as well. Up to the first fault of a text its elements are counted as
+// the reader counts them; whatever this look cannot judge it leaves to the scan.
+bool plainlyWithinBounds(const QString &theText, int theMaximumElements)
+{
+    const auto at = [&](int theIndex) { return theIndex < theText.size() ? theText.at(theIndex) : QChar(); };
+    int depth = 0;
+    int elements = 0;
+    for (int open = theText.indexOf(QLatin1Char('<')); open >= 0; open = theText.indexOf(QLatin1Char('<'), open)) {
+        const QChar kind = at(++open);
+        if (kind == QLatin1Char('/')) {
+            --depth;
+            continue;
+        }
+        if (kind == QLatin1Char('?') || kind == QLatin1Char('!')) {
+            const QLatin1String close = kind == QLatin1Char('?')       ? QLatin1String("?>")
+                : theText.midRef(open, 3) == QLatin1String("!--")      ? QLatin1String("-->")
+                : theText.midRef(open, 8) == QLatin1String("![CDATA[") ? QLatin1String("]]>")
+                                                                       : QLatin1String();
+            // A document type, or markup that no document holds.
+            if (close.size() == 0)
+                return false;
+            open = theText.indexOf(close, open);
+            if (open < 0)
+                return true;
+            continue;
+        }
+        if (++depth > RVXMLLoader::ourMaximumDepth || ++elements > theMaximumElements)
+            return false;
+        // The tag ends at the first '>' outside its quoted values.
+        QChar quote;
+        for (; open < theText.size(); ++open) {
+            const QChar each = theText.at(open);
+            if (!quote.isNull())
+                quote = each == quote ? QChar() : quote;
+            else if (each == QLatin1Char('"') || each == QLatin1Char('\''))
+                quote = each;
+            else if (each == QLatin1Char('>'))
+                break;
+        }
+        if (open == theText.size())
+            return true;
+        if (theText.at(open - 1) == QLatin1Char('/'))
+            --depth;
+    }
+    return true;
+}
+
 // The text as an XML reader decodes the bytes: by their byte-order mark, else by the
 // encoding their declaration names, else as UTF-8.
 QString decodedText(const QByteArray &theData)
@@ -278,14 +327,11 @@ public:
         return true;
     }
 
-    qint64 size() const { return myFile.size(); }
-
-    // The next piece into theText; false at the end and when the file grew past the bound,
-    // which tooLarge() then tells.
-    bool next(QString *theText)
+    // The next piece of at most theStep bytes into theText; false at the end and when the
+    // file grew past the bound, which tooLarge() then tells.
+    bool next(QString *theText, qint64 theStep = 64 * 1024)
     {
-        constexpr qint64 STEP = 64 * 1024;
-        const QByteArray read = RVXMLLoader::readAtMost(&myFile, STEP);
+        const QByteArray read = RVXMLLoader::readAtMost(&myFile, theStep);
         myRead += read.size();
         if (myRead > RVXMLLoader::ourMaximumFileSize) {
             qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large: %s", qPrintable(myPath));
@@ -300,7 +346,8 @@ public:
             myUtf8 = !marked || marked->mibEnum() == UTF8_MIB;
             myDecoder.reset((myUtf8 ? QTextCodec::codecForMib(UTF8_MIB) : marked)->makeDecoder());
         }
-        const int whole = myUtf8 && !myFile.atEnd() ? wholeUtf8Length(bytes) : bytes.size();
+        // A shorter piece met the end: asking the file would ask the system.
+        const int whole = myUtf8 && read.size() == theStep ? wholeUtf8Length(bytes) : bytes.size();
         myCarry = bytes.mid(whole);
         bytes.truncate(whole);
         if (myUtf8 && !myWarned) {
@@ -347,11 +394,9 @@ bool RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, QDomDocument *theDo
     FileText file;
     if (!file.open(path))
         return false;
+    // In one piece: a byte past the bound tells a file that grew too large since it was opened.
     QString text;
-    text.reserve(int(file.size()));
-    QString piece;
-    while (file.next(&piece))
-        text += piece;
+    file.next(&text, ourMaximumFileSize + 1);
     if (file.tooLarge())
         return false;
     return parse(text, path, theDocument, theMaximumElements);
@@ -366,7 +411,10 @@ bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QD
                         int theMaximumElements)
 {
     ParseFailure failure;
-    bool parsed = scan(theText, theMaximumElements, &failure);
+    // A text the quick look lets through goes to the DOM at once, read once. Only when the DOM
+    // refuses it is it scanned: the scan's fault, met first, is the one to tell.
+    const bool plain = theDocument && plainlyWithinBounds(theText, theMaximumElements);
+    bool parsed = plain || scan(theText, theMaximumElements, &failure);
     if (parsed && theDocument) {
         QXmlStreamReader reader(theText);
         configure(&reader);
@@ -374,6 +422,8 @@ bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QD
         parsed = document.setContent(&reader, false, &failure.message, &failure.line, &failure.column);
         if (parsed)
             *theDocument = document;
+        else if (plain)
+            scan(theText, theMaximumElements, &failure);
     }
     if (!parsed)
         warn(theSourceName, failure);
@@ -444,13 +494,18 @@ QByteArray RVXMLLoader::inflated(const QByteArray &theData, const QString &theSo
 QByteArray RVXMLLoader::readAtMost(QIODevice *theDevice, qint64 theLimit)
 {
     constexpr qint64 STEP = 64 * 1024;
+    const bool sequential = theDevice->isSequential();
+    // A file's size is asked once, and again only once it gave more: each ask is a system call.
+    qint64 known = sequential ? 0 : theDevice->size();
     QByteArray data;
-    data.reserve(int(qBound<qint64>(0, theDevice->size() + 1, theLimit)));
+    data.reserve(int(qBound<qint64>(0, known + 1, theLimit)));
     qint64 size = 0;
     while (size < theLimit) {
+        if (!sequential && size > known)
+            known = theDevice->size();
         // Straight into the result: what the device says is left and a byte to meet its end,
         // at most a step. A read into a new array of a whole step costs more than a small file.
-        const qint64 left = theDevice->isSequential() ? theDevice->bytesAvailable() : theDevice->size() - size;
+        const qint64 left = sequential ? theDevice->bytesAvailable() : known - size;
         const qint64 step = qMin(qBound<qint64>(1, left + 1, STEP), theLimit - size);
         data.resize(int(size + step));
         const qint64 read = theDevice->read(data.data() + size, step);

@@ -51,9 +51,11 @@ void dropPhotoAreasWithoutASize(RVTemplate *theTemplate)
 
 } // namespace
 
-RVJobLoadTemplateFile::RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo)
+RVJobLoadTemplateFile::RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo,
+                                             std::shared_ptr<RVResolvedPath::Folders> theFolders)
     : RVBackgroundJob(RVBackgroundJobPriorityHigh)
     , myInfo(theInfo)
+    , myFolders(std::move(theFolders))
 {
 }
 
@@ -74,6 +76,8 @@ void RVJobLoadTemplateFile::doStuff()
 
 void RVJobLoadTemplateFile::loadFile(const QFileInfo &theFile)
 {
+    // The references of a batch's files lie below the same few folders.
+    const RVResolvedPath::Scope resolvedFolders(myFolders.get());
     const bool page = theFile.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
     const QDomDocument document =
         RVXMLLoader::loadDocument(theFile, page ? RVXMLLoader::ourMaximumSVGElements : ourMaximumElements);

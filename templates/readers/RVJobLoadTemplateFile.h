@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/RVResolvedPath.h"
 #include "core/jobs/RVBackgroundJob.h"
 #include "rvtemplates_export.h"
 #include "templates/model/RVTemplateList.h"
@@ -24,7 +25,8 @@ class RVTemplateLoaderLoadingInfo;
  * area without a positive width and height is dropped, with one message for its template.
  * A file that would yield more than ourMaximumTemplates, or that cannot be read as XML of at
  * most ourMaximumElements elements (an SVG page: the SVG bound), is refused whole: one message,
- * no templates, and the reason in the loading info.
+ * no templates, and the reason in the loading info. The jobs of one batch share the folders
+ * they resolved while checking references.
  */
 class RVTEMPLATES_EXPORT RVJobLoadTemplateFile : public RVBackgroundJob
 {
@@ -39,7 +41,9 @@ public:
     /// takes about a kilobyte an element.
     static constexpr int ourMaximumElements = 200 * 1000;
 
-    explicit RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo);
+    explicit RVJobLoadTemplateFile(
+        RVTemplateLoaderLoadingInfo *theInfo,
+        std::shared_ptr<RVResolvedPath::Folders> theFolders = std::make_shared<RVResolvedPath::Folders>());
     ~RVJobLoadTemplateFile() override;
 
     RVTemplateLoaderLoadingInfo *loadingInfo() const { return myInfo.get(); }
@@ -72,6 +76,7 @@ private:
     void keepFilesInsideTheContent(RVTemplate *theTemplate);
 
     const std::unique_ptr<RVTemplateLoaderLoadingInfo> myInfo;
+    const std::shared_ptr<RVResolvedPath::Folders> myFolders;
     /// The templates of the file being read.
     QList<RVTemplate *> myRead;
     /// The paths refused so far, each logged once.

@@ -1,5 +1,6 @@
 #include "templates/readers/RVTemplateFactorySVGAbstract.h"
 
+#include "core/files/RVResolvedPath.h"
 #include "core/geometry/RVMath.h"
 #include "modelbase/config/RVConfigGeneral.h"
 #include "productproperties/registry/RVProductTypeConfigRegistry.h"
@@ -166,6 +167,5 @@ QString RVTemplateFactorySVGAbstract::contentReference(const QString &thePagePat
     if (!file.exists())
         return theMustExist ? QString() : path;
     // Links resolved: the file and the content folder as they really lie.
-    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-    return below(file.canonicalFilePath(), canonicalRoot) ? path : QString();
+    return below(RVResolvedPath::of(path), RVResolvedPath::of(root)) ? path : QString();
 }

@@ -2,6 +2,8 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/files/RVFileHandler.h"
+#include "core/files/RVResolvedPath.h"
+#include "core/jobs/RVBackgroundJobManager.h"
 #include "core/jobs/RVBackgroundJobRunner.h"
 #include "productbase/types/RVProductType.h"
 #include "templates/model/RVTemplate.h"
@@ -66,8 +68,7 @@ void RVTemplateLoader::loadTemplates(const RVProductType &theProductType)
     RVTemplateFileManager *manager = RVTemplateFileManager::instance();
     RVTemplateSourceFileList hidden;
     const RVTemplateSourceFileList files = manager->filesToLoad(theProductType, &hidden);
-    for (RVTemplateLoaderLoadingInfo *info : loadTemplatesParallely(files))
-        addTemplatesToRegistry(info);
+    loadTemplatesParallely(files);
     manager->markFilesLoaded(files + hidden);
     if (showWaitCursor)
         QGuiApplication::restoreOverrideCursor();
@@ -90,8 +91,6 @@ bool RVTemplateLoader::loadTemplates(const QStringList &thePaths)
         files.append(RVTemplateSourceFile(path));
     }
     const QList<RVTemplateLoaderLoadingInfo *> infos = loadTemplatesParallely(files);
-    for (RVTemplateLoaderLoadingInfo *info : infos)
-        addTemplatesToRegistry(info);
     RVTemplateFileManager::instance()->markFilesLoaded(files);
     return !infos.isEmpty();
 }
@@ -102,11 +101,24 @@ QList<RVTemplateLoaderLoadingInfo *> RVTemplateLoader::loadTemplatesParallely(co
     if (theFiles.isEmpty())
         return infos;
     RVBackgroundJobRunner runner;
+    const auto folders = std::make_shared<RVResolvedPath::Folders>();
+    const std::size_t first = myJobs.size();
     for (const RVTemplateSourceFile &file : theFiles) {
         auto *info = new RVTemplateLoaderLoadingInfo(QFileInfo(file.fullName()));
-        myJobs.emplace_back(new RVJobLoadTemplateFile(info));
+        myJobs.emplace_back(new RVJobLoadTemplateFile(info, folders));
         infos.append(info);
         runner.scheduleJob(myJobs.back().get());
+    }
+    // Each file's templates go in as soon as the files before it are in: the registry takes
+    // them while the pool still reads the rest, in the files' order all the same.
+    for (std::size_t index = first; index < myJobs.size(); ++index) {
+        for (;;) {
+            const quint64 seen = RVBackgroundJobManager::jobEvents();
+            if (myJobs[index]->isFinished())
+                break;
+            RVBackgroundJobManager::waitForJobEvent(seen);
+        }
+        addTemplatesToRegistry(myJobs[index]->loadingInfo());
     }
     runner.wait();
     return infos;

@@ -19,9 +19,9 @@ class RVTemplateRegistry;
 
 /*
  * Reads template files into the registry: one load job per file on the pool, the caller
- * blocked until the batch is done, then the templates inserted in file order on the
- * caller's thread. The loader keeps its jobs (which own the loading infos) until it ends,
- * after the registry has read what was loaded; then it deletes the templates the registry
+ * blocked until the batch is done, inserting the templates in file order on its own thread
+ * meanwhile, each file's as soon as it and the files before it are read. The loader keeps its jobs (which own the
+ * loading infos) until it ends, after the registry has read what was loaded; then it deletes the templates the registry
  * refused, unless a page of their bundle was taken.
  */
 class RVTEMPLATES_EXPORT RVTemplateLoader
@@ -39,7 +39,8 @@ public:
     /// Changed files: XML and SVG master files inside the categories folders, whatever the
     /// lists say. True when at least one file was read.
     bool loadTemplates(const QStringList &thePaths);
-    /// Reads the files in parallel and returns their infos, which the loader's jobs own.
+    /// Reads the files in parallel into the registry and returns their infos, which the
+    /// loader's jobs own.
     QList<RVTemplateLoaderLoadingInfo *> loadTemplatesParallely(const RVTemplateSourceFileList &theFiles);
     void addTemplatesToRegistry(RVTemplateLoaderLoadingInfo *theInfo);
 

@@ -14,15 +14,12 @@ bool isAscii(const QString &theText)
     return std::all_of(theText.cbegin(), theText.cend(), [](QChar theChar) { return theChar.unicode() < 0x80; });
 }
 
-/// theEntry under theKey unless an earlier template holds it.
-template <typename Table, typename Entry>
-void keepFirst(Table *theTable, const QString &theKey, const Entry &theEntry)
+/// theEntry in theKept unless an earlier template holds it.
+template <typename Entry>
+void keepFirst(Entry *theKept, const Entry &theEntry)
 {
-    const auto known = theTable->find(theKey);
-    if (known == theTable->end())
-        theTable->insert(theKey, theEntry);
-    else if (theEntry.order < known->order)
-        *known = theEntry;
+    if (!theKept->value || theEntry.order < theKept->order)
+        *theKept = theEntry;
 }
 
 } // namespace
@@ -31,12 +28,14 @@ void RVTemplateNameIndex::add(RVTemplate *theTemplate, bool theAppend)
 {
     const Entry entry {theAppend ? ++myBack : --myFront, theTemplate};
     const QString uniqueName = theTemplate->uniqueName();
-    keepFirst(&myNames, theTemplate->name(), entry);
-    keepFirst(&myNames, uniqueName, entry);
-    keepFirst(&myUniqueNames, uniqueName, entry);
+    keepFirst(&myTexts[theTemplate->name()].named, entry);
+    Roles &unique = myTexts[uniqueName];
+    keepFirst(&unique.named, entry);
+    keepFirst(&unique.unique, entry);
+    keepFirst(&myUniqueNames[uniqueName], entry);
     myUniqueNameStarts.insert(qHash(uniqueName.leftRef(START_LENGTH)));
     for (const QString &variant : theTemplate->nameVariants())
-        keepFirst(&myNameVariants, variant, entry);
+        keepFirst(&myTexts[variant].variant, entry);
 }
 
 void RVTemplateNameIndex::rebuild(const RVTemplateList &theTemplates)
@@ -50,20 +49,21 @@ void RVTemplateNameIndex::clear()
 {
     myFront = 0;
     myBack = 0;
-    myNames.clear();
+    myTexts.clear();
     myUniqueNames.clear();
     myUniqueNameStarts.clear();
-    myNameVariants.clear();
 }
 
 RVTemplate *RVTemplateNameIndex::firstNamed(const QString &theText) const
 {
-    return myNames.value(theText).value;
+    const auto found = myTexts.constFind(theText);
+    return found == myTexts.constEnd() ? nullptr : found->named.value;
 }
 
 bool RVTemplateNameIndex::hasUniqueName(const QString &theUniqueName) const
 {
-    return myUniqueNames.contains(theUniqueName);
+    const auto found = myTexts.constFind(theUniqueName);
+    return found != myTexts.constEnd() && found->unique.value;
 }
 
 RVTemplate *RVTemplateNameIndex::firstWithUniqueNamePrefix(const QString &thePrefix) const
@@ -82,11 +82,11 @@ RVTemplate *RVTemplateNameIndex::firstWithUniqueNamePrefix(const QString &thePre
 
 RVTemplate *RVTemplateNameIndex::firstWithNameVariant(const QString &theText) const
 {
-    const Entry asGiven = myNameVariants.value(theText);
+    const Entry asGiven = myTexts.value(theText).variant;
     // ASCII reads back as itself.
     if (isAscii(theText))
         return asGiven.value;
-    const Entry reread = myNameVariants.value(QString::fromUtf8(theText.toLatin1()));
+    const Entry reread = myTexts.value(QString::fromUtf8(theText.toLatin1())).variant;
     if (!reread.value || (asGiven.value && asGiven.order < reread.order))
         return asGiven.value;
     return reread.value;

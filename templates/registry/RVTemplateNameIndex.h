@@ -41,13 +41,21 @@ private:
         RVTemplate *value = nullptr;
     };
 
+    // The first template for a text in each role it has: one table, so that a search that
+    // asks for the same text as a name and then as a variant finds it where it looked before.
+    struct Roles
+    {
+        Entry named;
+        Entry unique;
+        Entry variant;
+    };
+
     // Appending counts up, putting in front counts down: order compares as registration does.
     qint64 myFront = 0;
     qint64 myBack = 0;
-    QHash<QString, Entry> myNames;
+    QHash<QString, Roles> myTexts;
     QMap<QString, Entry> myUniqueNames;
     // Hashes of the first characters of every unique name: most prefixes that miss stop
     // here, before the walk down the sorted names.
     QSet<uint> myUniqueNameStarts;
-    QHash<QString, Entry> myNameVariants;
 };

@@ -355,8 +355,12 @@ RVTemplate *RVTemplateRegistry::searchForTemplate(const QString &theName) const
     const QString nice = makeTemplateNameNice(theName);
     if (RVTemplate *found = myNameIndex.firstWithUniqueNamePrefix(nice))
         return found;
-    if (RVTemplate *found = myNameIndex.firstWithUniqueNamePrefix(makeTemplateNameMinimal(nice)))
-        return found;
+    // The minimal form is a prefix of the nice one: the same text asks the same again.
+    const QString minimal = makeTemplateNameMinimal(nice);
+    if (minimal.size() != nice.size()) {
+        if (RVTemplate *found = myNameIndex.firstWithUniqueNamePrefix(minimal))
+            return found;
+    }
     return myNameIndex.firstWithNameVariant(theName);
 }
 
@@ -367,34 +371,42 @@ QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
         qCDebug(rvTemplatesLog).noquote() << "RVTemplateRegistry_makeTemplateNameNice"
                                           << " counts " << calls;
     QString text = theName;
-    replaceAll(&text, QLatin1String(",unknown type"));
-    // "name,x,y,normal,…,Deko:…" becomes "name,normal,Deko:…".
-    OldName old = OldName::parse(text, [&](int theRest) {
+    // Each rule below needs one of these: a missed look-up mostly needs few of the rules.
+    const bool commas = text.contains(QLatin1Char(','));
+    const bool slashes = text.contains(QLatin1Char('/'));
+    if (commas) {
+        replaceAll(&text, QLatin1String(",unknown type"));
+        // "name,x,y,normal,…,Deko:…" becomes "name,normal,Deko:…".
         const int deko = text.lastIndexOf(QLatin1String(",Deko:"));
-        return text.midRef(theRest).startsWith(QLatin1String("normal,")) && deko >= theRest + 7 ? deko : -1;
-    });
-    if (old.matched())
-        text.replace(old.comma, old.found + 1 - old.comma, QLatin1String(",normal,"));
-    // "name,x,y,hue,fading,…" becomes "name,hue=hue,fading=fading,…"; found is the hue's length.
-    old = OldName::parse(text, [&](int theRest) {
-        const int hue = digitsAt(text, theRest);
-        const int fading = hue == 0 || !isCommaAt(text, theRest + hue) ? 0 : digitsAt(text, theRest + hue + 1);
-        return fading > 0 && isCommaAt(text, theRest + hue + 1 + fading) ? hue : -1;
-    });
-    if (old.matched()) {
-        text.replace(old.rest + old.found, 1, QLatin1String(",fading="));
-        text.replace(old.comma, old.rest - old.comma, QLatin1String(",hue="));
+        const auto normalWithDeko = [&](int theRest) {
+            return text.midRef(theRest).startsWith(QLatin1String("normal,")) && deko >= theRest + 7 ? deko : -1;
+        };
+        OldName old = deko < 0 ? OldName() : OldName::parse(text, normalWithDeko);
+        if (old.matched())
+            text.replace(old.comma, old.found + 1 - old.comma, QLatin1String(",normal,"));
+        // "name,x,y,hue,fading,…" becomes "name,hue=hue,fading=fading,…"; found is the hue's length.
+        old = OldName::parse(text, [&](int theRest) {
+            const int hue = digitsAt(text, theRest);
+            const int fading = hue == 0 || !isCommaAt(text, theRest + hue) ? 0 : digitsAt(text, theRest + hue + 1);
+            return fading > 0 && isCommaAt(text, theRest + hue + 1 + fading) ? hue : -1;
+        });
+        if (old.matched()) {
+            text.replace(old.rest + old.found, 1, QLatin1String(",fading="));
+            text.replace(old.comma, old.rest - old.comma, QLatin1String(",hue="));
+        }
+        // "name,x,y,…" becomes "name,…".
+        old = OldName::parse(text, [](int theRest) { return theRest; });
+        if (old.matched())
+            text.remove(old.comma + 1, old.rest - old.comma - 1);
     }
-    // "name,x,y,…" becomes "name,…".
-    old = OldName::parse(text, [](int theRest) { return theRest; });
-    if (old.matched())
-        text.remove(old.comma + 1, old.rest - old.comma - 1);
-    replaceAll(&text, QLatin1String("/./"), QStringLiteral("/"));
-    // The folders in front of the last "categories/" of the first line.
-    const int categories = text.leftRef(firstLineLength(text)).lastIndexOf(QLatin1String("/categories/"));
-    if (categories >= 0)
-        text.remove(text.left(categories + 1));
-    const int pdf = text.indexOf(QStringLiteral(".pdf"));
+    if (slashes) {
+        replaceAll(&text, QLatin1String("/./"), QStringLiteral("/"));
+        // The folders in front of the last "categories/" of the first line.
+        const int categories = text.leftRef(firstLineLength(text)).lastIndexOf(QLatin1String("/categories/"));
+        if (categories >= 0)
+            text.remove(text.left(categories + 1));
+    }
+    const int pdf = text.contains(QLatin1Char('.')) ? text.indexOf(QLatin1String(".pdf")) : -1;
     if (pdf >= 0) {
         text.truncate(pdf + 4);
         replaceAll(&text, QLatin1String(",-1,-1"));

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTextCodec>
 #include <QThread>
+#include <QXmlStreamReader>
 
 #include <atomic>
 #include <functional>
@@ -301,6 +302,83 @@ TEST_F(RVXMLLoaderTest, BoundsLetOrdinaryDocumentsThrough)
               QStringLiteral("http://www.w3.org/2000/svg"));
     EXPECT_EQ(document.documentElement().text(),
               QStringLiteral("http://www.w3.org/2000/svg|http://www.w3.org/2000/svg"));
+}
+
+// A document is read once when its markup plainly keeps the bounds; markup that hides a
+// tag's end or closes nothing must not make it look shallower or smaller than it is, and a
+// refused document gets the warning that the scan alone gives it.
+TEST_F(RVXMLLoaderTest, DocumentsReadOnceAreRefusedAsTheScanRefusesThem)
+{
+    const int depth = RVXMLLoader::ourMaximumDepth;
+    const auto deep = [](int theDepth, const QByteArray &theOpen, const QByteArray &theInside) {
+        return theOpen.repeated(theDepth) + theInside + QByteArray("</a>").repeated(theDepth);
+    };
+    const auto elements = [](int theCount, const QByteArray &theElement) {
+        return "<r>" + theElement.repeated(theCount - 1) + "</r>";
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        int maximumElements;
+        bool loads;
+    } rows[] = {
+        {"quoted-close", deep(depth, "<a v=\"/>\" w='>'>", ""), 1000, true},
+        {"quoted-close-too-deep", deep(depth + 1, "<a v=\"/>\" w='>'>", ""), 1000, false},
+        {"comment-too-deep", deep(depth + 1, "<a><!-- </a> -->", ""), 1000, false},
+        {"cdata-too-deep", deep(depth + 1, "<a><![CDATA[</a>]]>", ""), 1000, false},
+        {"instruction-too-deep", deep(depth + 1, "<a><?p </a> ?>", ""), 1000, false},
+        {"end-tag-space-too-deep", deep(depth + 1, "<a >", "<b/ >"), 1000, false},
+        {"ten", elements(10, "<a x='/>'/>"), 10, true},
+        {"eleven", elements(11, "<a x='/>'/>"), 10, false},
+        {"eleven-in-comments", elements(11, "<!--<c>--><a/>"), 10, false},
+        {"malformed-first", "<r><a></b>" + deep(depth + 1, "<a>", ""), 1000, false},
+        {"unclosed-quote", "<r a=\"><a/>" + deep(depth + 1, "<a>", "") + "</r>", 1000, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        RVMessageCapture checkCapture;
+        const bool checked =
+            RVXMLLoader::parse(row.content, QString::fromLatin1(row.name), nullptr, row.maximumElements);
+        const QStringList checkMessages = checkCapture.messages();
+        RVMessageCapture readCapture;
+        QDomDocument document;
+        EXPECT_EQ(RVXMLLoader::parse(row.content, QString::fromLatin1(row.name), &document, row.maximumElements),
+                  row.loads);
+        EXPECT_EQ(checked, row.loads);
+        EXPECT_EQ(readCapture.messages(), checkMessages);
+    }
+
+    // Mangled documents near both bounds: the loader refuses what the scan refuses, with its
+    // words, and reads the rest as the DOM reads them.
+    QByteArray base = "<?xml version=\"1.0\"?><!-- <a> </a> --><r k=\"/>\" q='>'>";
+    for (int i = 0; i < 10; ++i)
+        base += "<p i=\"" + QByteArray::number(i) + "\" s='a>b'><![CDATA[</p><x/>]]><?pi </p> ?><e/><t>&amp;x</t></p>";
+    base += deep(depth - 16, "<a>", "") + "</r>";
+    const int maximum = 280;
+    for (quint32 seed = 1; seed <= 400; ++seed) {
+        SCOPED_TRACE(seed);
+        const QString text = QString::fromUtf8(rvMangled(base, seed));
+        RVMessageCapture checkCapture;
+        const bool checked = RVXMLLoader::parse(text, QStringLiteral("mangled"), nullptr, maximum);
+        const QStringList checkMessages = checkCapture.messages();
+        RVMessageCapture readCapture;
+        QDomDocument document;
+        const bool read = RVXMLLoader::parse(text, QStringLiteral("mangled"), &document, maximum);
+        if (!checked) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(readCapture.messages(), checkMessages);
+            continue;
+        }
+        QXmlStreamReader reader(text);
+        reader.setNamespaceProcessing(false);
+        QDomDocument plain;
+        EXPECT_EQ(read, plain.setContent(&reader, false));
+        EXPECT_EQ(readCapture.messages().size(), read ? 0 : 1);
+        if (read) {
+            EXPECT_EQ(document.toString(), plain.toString());
+        }
+    }
 }
 
 // Two million elements fit in 40 KB of svgz; the bound stops the count, a reader that
