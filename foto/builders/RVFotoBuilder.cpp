@@ -5,11 +5,11 @@
 #include "foto/builders/RVFotoBuilderLocalFile.h"
 #include "foto/sources/RVIPhotoDatabase.h"
 #include "foto/sources/RVPicasaLocalDatabase.h"
-#include "foto/sources/facebook/RVFacebookDatabase.h"
-#include "foto/sources/flickr/RVFlickrDatabase.h"
-#include "foto/sources/instagram/RVInstagramDatabase.h"
-#include "foto/sources/picasa/RVPicasaDatabase.h"
-#include "foto/sources/tessaro/RVTessaroDatabase.h"
+#include "foto/web/facebook/RVFacebookDatabase.h"
+#include "foto/web/flickr/RVFlickrDatabase.h"
+#include "foto/web/instagram/RVInstagramDatabase.h"
+#include "foto/web/picasa/RVPicasaDatabase.h"
+#include "foto/web/tessaro/RVTessaroDatabase.h"
 
 RVFotoBuilder *RVFotoBuilder::instance()
 {

@@ -1,8 +1,8 @@
 #include "foto/sources/RVIPhotoDatabase.h"
 
 #include "core/files/RVFileSystemWatcher.h"
-#include "foto/retrievers/RVFotoRetrieverInterfaceIPhoto.h"
 #include "foto/sources/RVExternalMonthSynthesizer.h"
+#include "foto/sources/RVFotoRetrieverInterfaceIPhoto.h"
 #include "foto/sources/RVIPhotoDatabaseParser.h"
 
 #include <QDir>

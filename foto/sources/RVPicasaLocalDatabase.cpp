@@ -1,7 +1,7 @@
 #include "foto/sources/RVPicasaLocalDatabase.h"
 
 #include "core/platform/RVPlatformIndependent.h"
-#include "foto/retrievers/RVFotoRetrieverInterfacePicasaLocal.h"
+#include "foto/sources/RVFotoRetrieverInterfacePicasaLocal.h"
 #include "foto/sources/RVPicasaLocalDatabaseParser.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 

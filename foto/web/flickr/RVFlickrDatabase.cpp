@@ -1,0 +1,83 @@
+#include "foto/web/flickr/RVFlickrDatabase.h"
+
+#include "foto/config/RVConfigFoto.h"
+#include "foto/log/RVFotoLog.h"
+
+#include <QCoreApplication>
+
+namespace {
+const QString APPLICATION_GROUP = QStringLiteral("flickrApplication");
+const QString ABOUT_URL_KEY = QStringLiteral("aboutUrl");
+const QString COPYRIGHT_URL_KEY = QStringLiteral("copyrightUrl");
+const QString DEFAULT_ABOUT_URL = QStringLiteral("https://www.flickr.com/about/");
+const QString DEFAULT_COPYRIGHT_URL = QStringLiteral("https://www.flickr.com/copyright.html");
+
+RVExternalService flickrService()
+{
+    RVConfigFoto *config = RVConfigFoto::instance();
+    config->startSettings();
+    config->beginGroup(APPLICATION_GROUP);
+    const QUrl about(config->value(ABOUT_URL_KEY, DEFAULT_ABOUT_URL));
+    const QUrl copyright(config->value(COPYRIGHT_URL_KEY, DEFAULT_COPYRIGHT_URL));
+    config->endSettings();
+    return RVExternalService(
+        QStringLiteral("flickr"), QCoreApplication::translate("RVFlickrDatabase", "Flickr"),
+        QCoreApplication::translate("RVFlickrDatabase", "Hier können Sie Ihre Flickr Fotos benutzen."), about,
+        copyright, QStringLiteral("ico_flickr_16px"));
+}
+} // namespace
+
+RVFlickrDatabase *RVFlickrDatabase::instance()
+{
+    // Photo-model jobs reach the source from worker threads; a function-local static is
+    // made once and safely published.
+    static RVFlickrDatabase *const theSource = new RVFlickrDatabase;
+    return theSource;
+}
+
+RVFlickrDatabase::RVFlickrDatabase()
+    : RVExternalRemoteDatabase(flickrService())
+    , myAccess(service())
+{
+    moveToApplicationThread();
+}
+
+bool RVFlickrDatabase::isLoggedIn() const
+{
+    return myAccess.isLoggedIn();
+}
+
+bool RVFlickrDatabase::tryLogin()
+{
+    if (!RVFlickrAuthentification::hasApplicationCredentials()) {
+        qCWarning(rvFotoLog) << "RVFlickrDatabase::tryLogin() -- no Flickr application credentials are configured";
+        emit loginStatusChanged(false, QString());
+        return false;
+    }
+    myAccess.ensureLogin(false);
+    readAlbums();
+    readFotos();
+    updateTreeModel();
+    const bool loggedIn = isLoggedIn();
+    emit loginStatusChanged(loggedIn, myAccess.username());
+    return loggedIn;
+}
+
+void RVFlickrDatabase::clearLoginData()
+{
+    myAccess.logout(true);
+}
+
+void RVFlickrDatabase::readAlbums()
+{
+    setAlbums(myAccess.albumList());
+}
+
+void RVFlickrDatabase::readFotos()
+{
+    for (const RVExternalAlbum &album : albums()) {
+        const RVExternalFotoPool fotos = myAccess.fotoList(album);
+        setFotosOfAlbum(album.id(), fotos.extractIds());
+        addFotos(fotos);
+    }
+}
