@@ -3,6 +3,9 @@
 #include "foto/builders/RVFotoBuilderExternal.h"
 #include "foto/builders/RVFotoBuilderFileSet.h"
 #include "foto/builders/RVFotoBuilderLocalFile.h"
+#include "foto/model/RVFotoInstalled.h"
+#include "foto/model/RVFotoListSources.h"
+#include "foto/safe/RVFotoSafeContainer.h"
 #include "foto/sources/RVIPhotoDatabase.h"
 #include "foto/sources/RVPicasaLocalDatabase.h"
 #include "foto/web/facebook/RVFacebookDatabase.h"
@@ -10,6 +13,35 @@
 #include "foto/web/instagram/RVInstagramDatabase.h"
 #include "foto/web/picasa/RVPicasaDatabase.h"
 #include "foto/web/tessaro/RVTessaroDatabase.h"
+
+namespace {
+
+// Where the photo lists below the builders take the photos of URLs and pasted pixels.
+class BuilderListSources : public RVFotoListSources
+{
+public:
+    QList<RVFoto> buildFotos(const QUrl &theUrl) const override
+    {
+        return RVFotoBuilder::instance()->buildFotos(theUrl);
+    }
+    bool canHandle(const QUrl &theUrl) const override { return RVFotoBuilder::instance()->canHandle(theUrl); }
+    QUrl libraryUrl(const QUrl &theUrl, bool theAperture) const override
+    {
+        RVIPhotoDatabase *library = theAperture ? RVIPhotoDatabase::apertureInstance() : RVIPhotoDatabase::instance();
+        return library->transformFileSystemUrlToExternalDatabaseUrlIfPossible(theUrl);
+    }
+    RVFoto saveChildWithNewBitmap(RVFotoSafeContainer *theContainer, const RVFoto &theFoto, const QImage &theImage,
+                                  const RVFotoRelationshipNature &theNature) const override
+    {
+        return theContainer->saveChildWithNewBitmap(theFoto, theImage, theNature);
+    }
+};
+
+// Never deleted: background jobs may still ask while the process ends.
+[[maybe_unused]] const bool LIST_SOURCES_INSTALLED =
+    RVFotoInstalled<RVFotoListSources>::install(new BuilderListSources);
+
+} // namespace
 
 RVFotoBuilder *RVFotoBuilder::instance()
 {
