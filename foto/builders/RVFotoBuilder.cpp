@@ -6,13 +6,8 @@
 #include "foto/model/RVFotoInstalled.h"
 #include "foto/model/RVFotoListSources.h"
 #include "foto/safe/RVFotoSafeContainer.h"
+#include "foto/sources/RVFotoSourceTable.h"
 #include "foto/sources/RVIPhotoDatabase.h"
-#include "foto/sources/RVPicasaLocalDatabase.h"
-#include "foto/web/facebook/RVFacebookDatabase.h"
-#include "foto/web/flickr/RVFlickrDatabase.h"
-#include "foto/web/instagram/RVInstagramDatabase.h"
-#include "foto/web/picasa/RVPicasaDatabase.h"
-#include "foto/web/tessaro/RVTessaroDatabase.h"
 
 namespace {
 
@@ -45,15 +40,13 @@ public:
 
 RVFotoBuilder *RVFotoBuilder::instance()
 {
-    static auto *theInstance =
-        new RVFotoBuilder({new RVFotoBuilderLocalFile, new RVFotoBuilderExternal(RVIPhotoDatabase::instance()),
-                           new RVFotoBuilderExternal(RVIPhotoDatabase::apertureInstance()),
-                           new RVFotoBuilderExternal(RVFlickrDatabase::instance()),
-                           new RVFotoBuilderExternal(RVTessaroDatabase::instance()),
-                           new RVFotoBuilderExternal(RVPicasaDatabase::instance()),
-                           new RVFotoBuilderExternal(RVPicasaLocalDatabase::instance()),
-                           new RVFotoBuilderExternal(RVFacebookDatabase::instance()),
-                           new RVFotoBuilderExternal(RVInstagramDatabase::instance()), new RVFotoBuilderFileSet});
+    static auto *theInstance = [] {
+        QList<RVFotoBuilderAbstract *> builders {new RVFotoBuilderLocalFile};
+        for (const RVFotoSourceTable::Source &source : RVFotoSourceTable::inBuilderOrder())
+            builders.append(new RVFotoBuilderExternal(source.database()));
+        builders.append(new RVFotoBuilderFileSet);
+        return new RVFotoBuilder(builders);
+    }();
     return theInstance;
 }
 

@@ -7,14 +7,7 @@
 #include "foto/controllers/RVFotoSourceControllerLocalFiles.h"
 #include "foto/controllers/RVFotoSourceControllerRemoteService.h"
 #include "foto/controllers/RVFotoSourceControllerSearch.h"
-#include "foto/sources/RVIPhotoDatabase.h"
-#include "foto/sources/RVPicasaLocalDatabase.h"
 #include "foto/web/RVExternalRemoteDatabase.h"
-#include "foto/web/facebook/RVFacebookDatabase.h"
-#include "foto/web/flickr/RVFlickrDatabase.h"
-#include "foto/web/instagram/RVInstagramDatabase.h"
-#include "foto/web/picasa/RVPicasaDatabase.h"
-#include "foto/web/tessaro/RVTessaroDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +16,15 @@ namespace {
 
 const QString MARKED_FOTOS_LIST = QStringLiteral("meineVorgemerktenFotos");
 const QString MAC_VOLUMES_ROOT = QStringLiteral("/Volumes");
+// The service ids of the photo sources that have named accessors.
+const QString IPHOTO = QStringLiteral("iphoto");
+const QString APERTURE = QStringLiteral("aperture");
+const QString PICASA_LOCAL = QStringLiteral("picasalokal");
+const QString TESSARO = QStringLiteral("tessaro");
+const QString FLICKR = QStringLiteral("flickr");
+const QString PICASA = QStringLiteral("picasa");
+const QString FACEBOOK = QStringLiteral("facebook");
+const QString INSTAGRAM = QStringLiteral("instagram");
 
 /// The first controller whose affinity beats every earlier one and 0.
 template <typename T>
@@ -109,6 +111,46 @@ RVFotoSourceNode RVFotoSourceControllerRegistry::findContainingNode(const RVFoto
     return best ? best->findContainingNode(theFoto) : RVFotoSourceNode();
 }
 
+RVFotoSourceController *RVFotoSourceControllerRegistry::iPhotoController() const
+{
+    return sourceController(IPHOTO);
+}
+
+RVFotoSourceController *RVFotoSourceControllerRegistry::apertureController() const
+{
+    return sourceController(APERTURE);
+}
+
+RVFotoSourceController *RVFotoSourceControllerRegistry::picasaLocalController() const
+{
+    return sourceController(PICASA_LOCAL);
+}
+
+RVFotoSourceController *RVFotoSourceControllerRegistry::tessaroController() const
+{
+    return sourceController(TESSARO);
+}
+
+RVFotoSourceController *RVFotoSourceControllerRegistry::flickrController() const
+{
+    return sourceController(FLICKR);
+}
+
+RVFotoSourceController *RVFotoSourceControllerRegistry::picasaController() const
+{
+    return sourceController(PICASA);
+}
+
+RVFotoSourceController *RVFotoSourceControllerRegistry::facebookController() const
+{
+    return sourceController(FACEBOOK);
+}
+
+RVFotoSourceController *RVFotoSourceControllerRegistry::instagramController() const
+{
+    return sourceController(INSTAGRAM);
+}
+
 void RVFotoSourceControllerRegistry::setVisibleExternalServices(RVExternalServiceEnum theVisible)
 {
     myVisible = theVisible;
@@ -139,39 +181,22 @@ void RVFotoSourceControllerRegistry::createControllers()
 #endif
     createSearchView();
     createMarkedFotosView();
-    if (myAvailable & EXTERNAL_SERVICE_TESSARO)
-        createTessaroView();
-    if (myAvailable & EXTERNAL_SERVICE_FLICKR)
-        createFlickrView();
-    if (myAvailable & EXTERNAL_SERVICE_PICASA)
-        createPicasaView();
-    if (myAvailable & EXTERNAL_SERVICE_FACEBOOK)
-        createFacebookView();
-    if (myAvailable & EXTERNAL_SERVICE_INSTAGRAM)
-        createInstagramView();
-    createPicasaLocalView();
+    createSourceViews(RVFotoSourceTable::OnlineService);
+    createSourceViews(RVFotoSourceTable::LocalLibrary);
     myCurrent = myControllers.isEmpty() ? -1 : 0;
 }
 
 void RVFotoSourceControllerRegistry::deleteControllers()
 {
     myCurrent = -1;
-    myFlickrController = nullptr;
-    myTessaroController = nullptr;
-    myIPhotoController = nullptr;
-    myApertureController = nullptr;
-    myPicasaController = nullptr;
-    myPicasaLocalController = nullptr;
-    myFacebookController = nullptr;
-    myInstagramController = nullptr;
+    mySourceControllers.clear();
     qDeleteAll(myControllers);
     myControllers.clear();
 }
 
 void RVFotoSourceControllerRegistry::addFotoSourceControllersMac()
 {
-    createIPhotoView();
-    createApertureView();
+    createSourceViews(RVFotoSourceTable::MacLibrary);
     addSpecialFoldersControllers();
     // The start-up disk is listed as a link among the volumes: links first, so it leads.
     const QDir volumes(myVolumesRoot, QString(), QDir::Name | QDir::IgnoreCase, QDir::Dirs | QDir::NoDotAndDotDot);
@@ -207,46 +232,73 @@ void RVFotoSourceControllerRegistry::createLocalDirectoryView(const QString &the
         addController(new RVFotoSourceControllerLocalFiles(thePath, theTitle, this));
 }
 
+void RVFotoSourceControllerRegistry::createSourceViews(RVFotoSourceTable::Kind theKind)
+{
+    for (const RVFotoSourceTable::Source &source : RVFotoSourceTable::inExplorerOrder(theKind))
+        if (theKind != RVFotoSourceTable::OnlineService || (myAvailable & source.service))
+            createSourceView(source.id);
+}
+
+void RVFotoSourceControllerRegistry::createSourceView(const QString &theId)
+{
+    const RVFotoSourceTable::Source source = RVFotoSourceTable::find(theId);
+    if (!source.database)
+        return;
+    RVFotoSourceController *controller = nullptr;
+    switch (source.kind) {
+    case RVFotoSourceTable::MacLibrary:
+        controller = createLibraryView(source.database());
+        break;
+    case RVFotoSourceTable::OnlineService:
+        controller =
+            createRemoteServiceView(source.service, qobject_cast<RVExternalRemoteDatabase *>(source.database()));
+        break;
+    case RVFotoSourceTable::LocalLibrary:
+        controller = new RVFotoSourceControllerExternalService(source.database(), this, ShowsTree);
+        addController(controller);
+        break;
+    }
+    mySourceControllers.insert(theId, controller);
+}
+
 void RVFotoSourceControllerRegistry::createIPhotoView()
 {
-    myIPhotoController = createLibraryView(RVIPhotoDatabase::instance());
+    createSourceView(IPHOTO);
 }
 
 void RVFotoSourceControllerRegistry::createApertureView()
 {
-    myApertureController = createLibraryView(RVIPhotoDatabase::apertureInstance());
+    createSourceView(APERTURE);
 }
 
 void RVFotoSourceControllerRegistry::createPicasaLocalView()
 {
-    myPicasaLocalController =
-        new RVFotoSourceControllerExternalService(RVPicasaLocalDatabase::instance(), this, ShowsTree);
-    addController(myPicasaLocalController);
+    createSourceView(PICASA_LOCAL);
 }
 
 void RVFotoSourceControllerRegistry::createTessaroView()
 {
-    myTessaroController = createRemoteServiceView(EXTERNAL_SERVICE_TESSARO, RVTessaroDatabase::instance());
+    createSourceView(TESSARO);
 }
 
 void RVFotoSourceControllerRegistry::createFlickrView()
 {
-    myFlickrController = createRemoteServiceView(EXTERNAL_SERVICE_FLICKR, RVFlickrDatabase::instance());
+    createSourceView(FLICKR);
 }
 
 void RVFotoSourceControllerRegistry::createPicasaView()
 {
-    myPicasaController = createRemoteServiceView(EXTERNAL_SERVICE_PICASA, RVPicasaDatabase::instance());
+    createSourceView(PICASA);
 }
 
 void RVFotoSourceControllerRegistry::createFacebookView()
 {
-    myFacebookController = createRemoteServiceView(EXTERNAL_SERVICE_FACEBOOK, RVFacebookDatabase::instance());
+    createSourceView(FACEBOOK);
 }
 
 void RVFotoSourceControllerRegistry::createInstagramView()
 {
-    myInstagramController = createRemoteServiceView(EXTERNAL_SERVICE_INSTAGRAM, RVInstagramDatabase::instance());
+    createSourceView(INSTAGRAM);
 }
 
 void RVFotoSourceControllerRegistry::createSearchView()

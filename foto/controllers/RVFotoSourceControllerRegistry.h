@@ -2,8 +2,10 @@
 
 #include "foto/sources/RVExternalServiceEnum.h"
 #include "foto/sources/RVFotoSourceNode.h"
+#include "foto/sources/RVFotoSourceTable.h"
 #include "rvfoto_export.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -17,7 +19,8 @@ class RVFotoSourceController;
  * Every source controller of the photo explorer, made in a fixed order: the platform's
  * folders (and on the Mac its photo libraries and volumes), the search results, the marked
  * photos, the online services that are both available and visible (Tessaro, Flickr, Picasa,
- * Facebook, Instagram) and the local Picasa library. The registry owns them, keeps the
+ * Facebook, Instagram) and the local Picasa library; the photo sources come from
+ * RVFotoSourceTable, in its explorer order. The registry owns the controllers, keeps the
  * current one and finds the one that claims a node or a photo most strongly (ties go to
  * the earlier one).
  *
@@ -66,15 +69,17 @@ public:
     void createControllers();
     void deleteControllers();
 
+    /// The controller of a photo source by its service id; null when not made.
+    RVFotoSourceController *sourceController(const QString &theId) const { return mySourceControllers.value(theId); }
     // The controllers kept per library and service; null when not made.
-    RVFotoSourceController *iPhotoController() const { return myIPhotoController; }
-    RVFotoSourceController *apertureController() const { return myApertureController; }
-    RVFotoSourceController *picasaLocalController() const { return myPicasaLocalController; }
-    RVFotoSourceController *tessaroController() const { return myTessaroController; }
-    RVFotoSourceController *flickrController() const { return myFlickrController; }
-    RVFotoSourceController *picasaController() const { return myPicasaController; }
-    RVFotoSourceController *facebookController() const { return myFacebookController; }
-    RVFotoSourceController *instagramController() const { return myInstagramController; }
+    RVFotoSourceController *iPhotoController() const;
+    RVFotoSourceController *apertureController() const;
+    RVFotoSourceController *picasaLocalController() const;
+    RVFotoSourceController *tessaroController() const;
+    RVFotoSourceController *flickrController() const;
+    RVFotoSourceController *picasaController() const;
+    RVFotoSourceController *facebookController() const;
+    RVFotoSourceController *instagramController() const;
 
     /// The photo libraries, special folders and volumes (below the volumes root) of the Mac.
     void addFotoSourceControllersMac();
@@ -85,6 +90,9 @@ public:
     void addSpecialFoldersControllers();
     /// Appends a local-folder controller when the folder exists.
     void createLocalDirectoryView(const QString &thePath, const QString &theTitle);
+    /// The controller of the photo source theId by its kind: a Mac library's only when it
+    /// has photos, an online service's only when it is visible, a local library's always.
+    void createSourceView(const QString &theId);
     /// A library controller only when the library has photos.
     void createIPhotoView();
     void createApertureView();
@@ -114,6 +122,8 @@ private:
     RVFotoSourceController *createRemoteServiceView(RVExternalServiceEnum theService,
                                                     RVExternalRemoteDatabase *theSource);
     RVFotoSourceController *createLibraryView(RVExternalDatabase *theLibrary);
+    /// The sources of theKind in the explorer's order; online services only when available.
+    void createSourceViews(RVFotoSourceTable::Kind theKind);
     bool isAnyControllerBusy() const;
     void controllerBusyChanged(bool theBusy);
     void runPendingReload();
@@ -122,14 +132,8 @@ private:
     const RVExternalServiceEnum myAvailable;
     RVExternalServiceEnum myVisible;
     QList<RVFotoSourceController *> myControllers;
-    RVFotoSourceController *myFlickrController = nullptr;
-    RVFotoSourceController *myTessaroController = nullptr;
-    RVFotoSourceController *myIPhotoController = nullptr;
-    RVFotoSourceController *myApertureController = nullptr;
-    RVFotoSourceController *myPicasaController = nullptr;
-    RVFotoSourceController *myPicasaLocalController = nullptr;
-    RVFotoSourceController *myFacebookController = nullptr;
-    RVFotoSourceController *myInstagramController = nullptr;
+    /// By service id, the controllers made for the photo sources.
+    QHash<QString, RVFotoSourceController *> mySourceControllers;
     QString myVolumesRoot;
     bool myReloadPending = false;
 };

@@ -1,11 +1,14 @@
 #include "foto/web/facebook/RVFacebookDatabase.h"
 
 #include "core/gui/RVProgressDialogController.h"
+#include "foto/sources/RVFotoSourceTable.h"
 #include "foto/web/facebook/RVFacebookSettings.h"
 
 #include <QCoreApplication>
 
 namespace {
+
+const QString SERVICE_ID = QStringLiteral("facebook");
 const QString HOME_PAGE_KEY = QStringLiteral("homePage");
 const QString DEFAULT_HOME_PAGE = QStringLiteral("https://www.facebook.com/");
 
@@ -17,10 +20,13 @@ QString tr(const char *theText)
 RVExternalService facebookService()
 {
     const QUrl homePage(RVFacebookSettings::value(HOME_PAGE_KEY, DEFAULT_HOME_PAGE));
-    return RVExternalService(QStringLiteral("facebook"), tr("Facebook"),
-                             tr("Hier können Sie Ihre Facebook Fotos benutzen."), homePage, homePage,
-                             QStringLiteral("ico_facebook"));
+    return RVExternalService(SERVICE_ID, tr("Facebook"), tr("Hier können Sie Ihre Facebook Fotos benutzen."), homePage,
+                             homePage, QStringLiteral("ico_facebook"));
 }
+
+[[maybe_unused]] const bool SOURCE_ADDED = RVFotoSourceTable::add(
+    {SERVICE_ID, RVFotoSourceTable::OnlineService, EXTERNAL_SERVICE_FACEBOOK, 70, 40, &RVFacebookDatabase::instance});
+
 } // namespace
 
 RVFacebookDatabase *RVFacebookDatabase::instance()

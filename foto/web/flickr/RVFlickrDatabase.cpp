@@ -2,10 +2,13 @@
 
 #include "foto/config/RVConfigFoto.h"
 #include "foto/log/RVFotoLog.h"
+#include "foto/sources/RVFotoSourceTable.h"
 
 #include <QCoreApplication>
 
 namespace {
+
+const QString SERVICE_ID = QStringLiteral("flickr");
 const QString APPLICATION_GROUP = QStringLiteral("flickrApplication");
 const QString ABOUT_URL_KEY = QStringLiteral("aboutUrl");
 const QString COPYRIGHT_URL_KEY = QStringLiteral("copyrightUrl");
@@ -21,10 +24,14 @@ RVExternalService flickrService()
     const QUrl copyright(config->value(COPYRIGHT_URL_KEY, DEFAULT_COPYRIGHT_URL));
     config->endSettings();
     return RVExternalService(
-        QStringLiteral("flickr"), QCoreApplication::translate("RVFlickrDatabase", "Flickr"),
+        SERVICE_ID, QCoreApplication::translate("RVFlickrDatabase", "Flickr"),
         QCoreApplication::translate("RVFlickrDatabase", "Hier können Sie Ihre Flickr Fotos benutzen."), about,
         copyright, QStringLiteral("ico_flickr_16px"));
 }
+
+[[maybe_unused]] const bool SOURCE_ADDED = RVFotoSourceTable::add(
+    {SERVICE_ID, RVFotoSourceTable::OnlineService, EXTERNAL_SERVICE_FLICKR, 30, 20, &RVFlickrDatabase::instance});
+
 } // namespace
 
 RVFlickrDatabase *RVFlickrDatabase::instance()

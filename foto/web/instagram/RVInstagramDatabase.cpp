@@ -1,6 +1,7 @@
 #include "foto/web/instagram/RVInstagramDatabase.h"
 
 #include "core/gui/RVProgressDialogController.h"
+#include "foto/sources/RVFotoSourceTable.h"
 #include "foto/web/instagram/RVInstagramLogin.h"
 #include "foto/web/instagram/RVInstagramRequestBuilder.h"
 
@@ -8,6 +9,8 @@
 #include <QDialog>
 
 namespace {
+
+const QString SERVICE_ID = QStringLiteral("instagram");
 QString tr(const char *theText)
 {
     return QCoreApplication::translate("RVInstagramDatabase", theText);
@@ -16,10 +19,13 @@ QString tr(const char *theText)
 RVExternalService instagramService()
 {
     const QUrl home(RVInstagramRequestBuilder::webRoot().toString() + QLatin1Char('/'));
-    return RVExternalService(QStringLiteral("instagram"), tr("Instagram"),
-                             tr("Hier können Sie Ihre Instagram Fotos benutzen."), home, home,
-                             QStringLiteral("ico_instagram"));
+    return RVExternalService(SERVICE_ID, tr("Instagram"), tr("Hier können Sie Ihre Instagram Fotos benutzen."), home,
+                             home, QStringLiteral("ico_instagram"));
 }
+
+[[maybe_unused]] const bool SOURCE_ADDED = RVFotoSourceTable::add(
+    {SERVICE_ID, RVFotoSourceTable::OnlineService, EXTERNAL_SERVICE_INSTAGRAM, 80, 50, &RVInstagramDatabase::instance});
+
 } // namespace
 
 RVInstagramDatabase *RVInstagramDatabase::instance()

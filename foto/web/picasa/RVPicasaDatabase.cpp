@@ -1,12 +1,15 @@
 #include "foto/web/picasa/RVPicasaDatabase.h"
 
 #include "foto/log/RVFotoLog.h"
+#include "foto/sources/RVFotoSourceTable.h"
 #include "foto/web/picasa/RVPicasaLogin.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 
 namespace {
+
+const QString SERVICE_ID = QStringLiteral("picasa");
 const QString HOME_KEY = QStringLiteral("homeUrl");
 const QString DEFAULT_HOME = QStringLiteral("https://picasaweb.google.com/");
 
@@ -18,9 +21,13 @@ QString tr(const char *theText)
 RVExternalService picasaService()
 {
     const QUrl home(RVPicasaLogin::setting(HOME_KEY, DEFAULT_HOME));
-    return RVExternalService(QStringLiteral("picasa"), tr("Picasa"), tr("Hier können Sie Ihre Picasa Fotos benutzen."),
-                             home, home, QStringLiteral("ico_picasa_web"));
+    return RVExternalService(SERVICE_ID, tr("Picasa"), tr("Hier können Sie Ihre Picasa Fotos benutzen."), home, home,
+                             QStringLiteral("ico_picasa_web"));
 }
+
+[[maybe_unused]] const bool SOURCE_ADDED = RVFotoSourceTable::add(
+    {SERVICE_ID, RVFotoSourceTable::OnlineService, EXTERNAL_SERVICE_PICASA, 50, 30, &RVPicasaDatabase::instance});
+
 } // namespace
 
 RVPicasaDatabase *RVPicasaDatabase::instance()

@@ -2,12 +2,15 @@
 
 #include "foto/config/RVConfigFoto.h"
 #include "foto/log/RVFotoLog.h"
+#include "foto/sources/RVFotoSourceTable.h"
 #include "foto/web/RVLoginDialogController.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QCoreApplication>
 
 namespace {
+
+const QString SERVICE_ID = QStringLiteral("tessaro");
 
 const QString SERVICE_GROUP = QStringLiteral("tessaroService");
 const QString INFORMATION_URL_KEY = QStringLiteral("informationUrl");
@@ -28,12 +31,15 @@ RVExternalService tessaroService()
     terms.setHost(termsHost);
     terms.setPath(QStringLiteral("/agb"));
     return RVExternalService(
-        QStringLiteral("tessaro"), QCoreApplication::translate("RVTessaroDatabase", "Vantera Tessaro"),
+        SERVICE_ID, QCoreApplication::translate("RVTessaroDatabase", "Vantera Tessaro"),
         QCoreApplication::translate("RVTessaroDatabase",
                                     "Laden Sie Fotos aus dem Vantera Tessaro - Ihrem persönlichen Online-Speicher."),
         information, terms, RVGUIWidgetsConfig::loadIconById(QStringLiteral("ico_vantera_16px")),
         RVGUIWidgetsConfig::loadImageById(QStringLiteral("ico_vantera_tessaro"), 'a'));
 }
+
+[[maybe_unused]] const bool SOURCE_ADDED = RVFotoSourceTable::add(
+    {SERVICE_ID, RVFotoSourceTable::OnlineService, EXTERNAL_SERVICE_TESSARO, 40, 10, &RVTessaroDatabase::instance});
 
 } // namespace
 
