@@ -55,6 +55,15 @@ Q_SIGNALS:
     void loginStatusChanged(bool theLoggedIn, const QString &theUserName);
 
 protected:
+    /// The one source that theMake makes, on its first use from any thread (a
+    /// function-local static is made once and safely published); never deleted, since
+    /// photo-model jobs reach it from worker threads while the process ends.
+    template <class Make>
+    static auto singleton(Make theMake)
+    {
+        static const auto theSource = theMake();
+        return theSource;
+    }
     /// download() with extra request headers, for sources that send their login in them.
     QFileInfo downloadWithHeaders(const RVExternalId &theId, const QSize &theSize,
                                   const RVNetworkAccessManager::HeaderMap &theHeaders);

@@ -31,10 +31,7 @@ RVExternalService facebookService()
 
 RVFacebookDatabase *RVFacebookDatabase::instance()
 {
-    // Photo-model jobs reach the source from worker threads; a function-local static is
-    // made once and safely published.
-    static RVFacebookDatabase *const theSource = new RVFacebookDatabase;
-    return theSource;
+    return singleton([] { return new RVFacebookDatabase; });
 }
 
 RVFacebookDatabase::RVFacebookDatabase()

@@ -1,6 +1,6 @@
 #include "foto/web/facebook/RVFacebookSettings.h"
 
-#include "core/config/RVConfig.h"
+#include "foto/sources/RVExternalServiceSettings.h"
 
 namespace {
 const QString GROUP = QStringLiteral("facebook");
@@ -8,10 +8,5 @@ const QString GROUP = QStringLiteral("facebook");
 
 QString RVFacebookSettings::value(const QString &theKey, const QString &theDefault)
 {
-    RVConfig config;
-    config.startSettings();
-    config.beginGroup(GROUP);
-    const QString result = config.value(theKey, theDefault);
-    config.endSettings();
-    return result;
+    return RVExternalServiceSettings::value(GROUP, theKey, theDefault);
 }

@@ -1,10 +1,10 @@
 #include "foto/web/flickr/RVFlickrAccess.h"
 
 #include "core/files/RVUrlHelper.h"
-#include "foto/config/RVConfigFoto.h"
 #include "foto/log/RVFotoLog.h"
 #include "foto/sources/RVExternalFoto.h"
 #include "foto/sources/RVExternalFotoImplDataWebService.h"
+#include "foto/sources/RVExternalServiceSettings.h"
 #include "foto/web/flickr/RVFlickrLoginDialog.h"
 #include "geolocation/position/RVGeoPosition.h"
 
@@ -32,12 +32,7 @@ const QString DEFAULT_AUTH_URL = QStringLiteral("https://www.flickr.com/services
 
 QUrl serviceUrl(const QString &theKey, const QString &theDefault)
 {
-    RVConfigFoto *config = RVConfigFoto::instance();
-    config->startSettings();
-    config->beginGroup(APPLICATION_GROUP);
-    const QString value = config->value(theKey, theDefault);
-    config->endSettings();
-    return QUrl(value);
+    return QUrl(RVExternalServiceSettings::value(APPLICATION_GROUP, theKey, theDefault));
 }
 
 QDomElement child(const QDomNode &theNode, const char *thePath)

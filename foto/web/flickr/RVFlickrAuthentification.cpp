@@ -4,6 +4,7 @@
 #include "core/platform/RVCredentialStore.h"
 #include "foto/config/RVConfigFoto.h"
 #include "foto/log/RVFotoLog.h"
+#include "foto/sources/RVExternalServiceSettings.h"
 
 #include <QCryptographicHash>
 #include <QUrl>
@@ -27,12 +28,7 @@ const QString PLACEHOLDER_SHARED_SECRET = QStringLiteral("3f8a6c1e07b95d24");
 
 QString applicationValue(const QString &theKey, const QString &theDefault)
 {
-    RVConfigFoto *config = RVConfigFoto::instance();
-    config->startSettings();
-    config->beginGroup(APPLICATION_GROUP);
-    const QString value = config->value(theKey, theDefault);
-    config->endSettings();
-    return value;
+    return RVExternalServiceSettings::value(APPLICATION_GROUP, theKey, theDefault);
 }
 
 QString tokenEntry()

@@ -1,7 +1,7 @@
 #include "foto/web/flickr/RVFlickrDatabase.h"
 
-#include "foto/config/RVConfigFoto.h"
 #include "foto/log/RVFotoLog.h"
+#include "foto/sources/RVExternalServiceSettings.h"
 #include "foto/sources/RVFotoSourceTable.h"
 
 #include <QCoreApplication>
@@ -17,12 +17,8 @@ const QString DEFAULT_COPYRIGHT_URL = QStringLiteral("https://www.flickr.com/cop
 
 RVExternalService flickrService()
 {
-    RVConfigFoto *config = RVConfigFoto::instance();
-    config->startSettings();
-    config->beginGroup(APPLICATION_GROUP);
-    const QUrl about(config->value(ABOUT_URL_KEY, DEFAULT_ABOUT_URL));
-    const QUrl copyright(config->value(COPYRIGHT_URL_KEY, DEFAULT_COPYRIGHT_URL));
-    config->endSettings();
+    const QUrl about(RVExternalServiceSettings::value(APPLICATION_GROUP, ABOUT_URL_KEY, DEFAULT_ABOUT_URL));
+    const QUrl copyright(RVExternalServiceSettings::value(APPLICATION_GROUP, COPYRIGHT_URL_KEY, DEFAULT_COPYRIGHT_URL));
     return RVExternalService(
         SERVICE_ID, QCoreApplication::translate("RVFlickrDatabase", "Flickr"),
         QCoreApplication::translate("RVFlickrDatabase", "Hier können Sie Ihre Flickr Fotos benutzen."), about,
@@ -36,10 +32,7 @@ RVExternalService flickrService()
 
 RVFlickrDatabase *RVFlickrDatabase::instance()
 {
-    // Photo-model jobs reach the source from worker threads; a function-local static is
-    // made once and safely published.
-    static RVFlickrDatabase *const theSource = new RVFlickrDatabase;
-    return theSource;
+    return singleton([] { return new RVFlickrDatabase; });
 }
 
 RVFlickrDatabase::RVFlickrDatabase()

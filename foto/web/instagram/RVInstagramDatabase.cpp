@@ -30,9 +30,7 @@ RVExternalService instagramService()
 
 RVInstagramDatabase *RVInstagramDatabase::instance()
 {
-    // Photo-model jobs may be the first users; a function-local static is made once.
-    static RVInstagramDatabase *const theSource = new RVInstagramDatabase;
-    return theSource;
+    return singleton([] { return new RVInstagramDatabase; });
 }
 
 RVInstagramDatabase::RVInstagramDatabase()

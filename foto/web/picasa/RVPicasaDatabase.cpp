@@ -32,9 +32,7 @@ RVExternalService picasaService()
 
 RVPicasaDatabase *RVPicasaDatabase::instance()
 {
-    // Photo-model jobs may be the first users; a function-local static is made once.
-    static RVPicasaDatabase *const theSource = new RVPicasaDatabase;
-    return theSource;
+    return singleton([] { return new RVPicasaDatabase; });
 }
 
 RVPicasaDatabase::RVPicasaDatabase()

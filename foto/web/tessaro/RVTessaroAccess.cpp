@@ -1,10 +1,10 @@
 #include "foto/web/tessaro/RVTessaroAccess.h"
 
-#include "foto/config/RVConfigFoto.h"
 #include "foto/log/RVFotoLog.h"
 #include "foto/sources/RVExternalAlbum.h"
 #include "foto/sources/RVExternalFoto.h"
 #include "foto/sources/RVExternalFotoImplDataWebService.h"
+#include "foto/sources/RVExternalServiceSettings.h"
 #include "foto/web/tessaro/RVWebDavTessaro.h"
 #include "geolocation/position/RVGeoPosition.h"
 #include "guiwidgets/dialogs/RVRequest.h"
@@ -59,12 +59,7 @@ RVTessaroAccess::~RVTessaroAccess() = default;
 
 QUrl RVTessaroAccess::webDavUrl()
 {
-    RVConfigFoto *config = RVConfigFoto::instance();
-    config->startSettings();
-    config->beginGroup(SERVICE_GROUP);
-    const QUrl url(config->value(WEB_DAV_KEY, DEFAULT_WEB_DAV_URL));
-    config->endSettings();
-    return url;
+    return QUrl(RVExternalServiceSettings::value(SERVICE_GROUP, WEB_DAV_KEY, DEFAULT_WEB_DAV_URL));
 }
 
 bool RVTessaroAccess::isLoggedIn() const

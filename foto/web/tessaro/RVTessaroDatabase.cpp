@@ -1,7 +1,7 @@
 #include "foto/web/tessaro/RVTessaroDatabase.h"
 
-#include "foto/config/RVConfigFoto.h"
 #include "foto/log/RVFotoLog.h"
+#include "foto/sources/RVExternalServiceSettings.h"
 #include "foto/sources/RVFotoSourceTable.h"
 #include "foto/web/RVLoginDialogController.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
@@ -20,12 +20,9 @@ const QString DEFAULT_TERMS_HOST = QStringLiteral("www.vantera.de");
 
 RVExternalService tessaroService()
 {
-    RVConfigFoto *config = RVConfigFoto::instance();
-    config->startSettings();
-    config->beginGroup(SERVICE_GROUP);
-    const QUrl information(config->value(INFORMATION_URL_KEY, DEFAULT_INFORMATION_URL));
-    const QString termsHost = config->value(TERMS_HOST_KEY, DEFAULT_TERMS_HOST);
-    config->endSettings();
+    const QUrl information(
+        RVExternalServiceSettings::value(SERVICE_GROUP, INFORMATION_URL_KEY, DEFAULT_INFORMATION_URL));
+    const QString termsHost = RVExternalServiceSettings::value(SERVICE_GROUP, TERMS_HOST_KEY, DEFAULT_TERMS_HOST);
     QUrl terms;
     terms.setScheme(QStringLiteral("https"));
     terms.setHost(termsHost);
@@ -45,10 +42,7 @@ RVExternalService tessaroService()
 
 RVTessaroDatabase *RVTessaroDatabase::instance()
 {
-    // The photo builder may be the first user, on any thread; a function-local static is
-    // made once and safely published.
-    static RVTessaroDatabase *const theSource = new RVTessaroDatabase;
-    return theSource;
+    return singleton([] { return new RVTessaroDatabase; });
 }
 
 RVTessaroDatabase::RVTessaroDatabase()
