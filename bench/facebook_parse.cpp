@@ -4,7 +4,7 @@
 #include "bench/RVBenchTiming.h"
 #include "core/gui/RVProgressDialogController.h"
 #include "foto/sources/RVExternalService.h"
-#include "foto/sources/facebook/RVFacebookAccess.h"
+#include "foto/web/facebook/RVFacebookAccess.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -6,9 +6,9 @@
 #include "core/files/RVFileHandler.h"
 #include "core/jobs/RVBackgroundJobManager.h"
 #include "foto/jobs/RVBackgroundJobCopyFoto.h"
-#include "foto/jobs/RVFotoCopier.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
 #include "foto/relationships/RVFotoParentChildRelationshipRegistry.h"
+#include "foto/safe/RVFotoCopier.h"
 #include "foto/safe/RVFotoSafeContainer.h"
 #include "foto/status/RVFotoStatusRegistry.h"
 

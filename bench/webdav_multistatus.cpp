@@ -4,8 +4,8 @@
 // against the guarded parse alone.
 #include "bench/RVBenchTiming.h"
 #include "foto/sources/RVExternalService.h"
-#include "foto/sources/tessaro/RVTessaroAccess.h"
-#include "foto/sources/tessaro/RVWebDavTessaro.h"
+#include "foto/web/tessaro/RVTessaroAccess.h"
+#include "foto/web/tessaro/RVWebDavTessaro.h"
 
 #include <QApplication>
 

@@ -122,12 +122,20 @@ function(rv_collect_sources out target)
 endfunction()
 
 # The include check (RVIncludeCheck.cmake) learns each library's folder and what it links
-# from these records, made as the targets are added.
+# from these records, made as the targets are added. A library may order its concern
+# folders, lowest first, in the table RV_FOLDER_LAYERS_<name> set beside its target
+# definition; a folder then includes only its own and lower folders of the library.
 function(rv_record_folder name)
     file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
     set_property(GLOBAL APPEND PROPERTY RV_LIBRARY_FOLDERS ${folder})
     set_property(GLOBAL PROPERTY RV_FOLDER_OF_${name} ${folder})
     set_property(GLOBAL PROPERTY RV_LINKS_OF_${folder} ${RV_LAYERS_${name}} ${ARGN})
+    set(layers ${RV_FOLDER_LAYERS_${name}})
+    list(REMOVE_DUPLICATES layers)
+    if(NOT "${layers}" STREQUAL "${RV_FOLDER_LAYERS_${name}}")
+        message(FATAL_ERROR "RV_FOLDER_LAYERS_${name} names a folder twice.")
+    endif()
+    set_property(GLOBAL PROPERTY RV_FOLDER_LAYERS_OF_${folder} ${layers})
 endfunction()
 
 # The folders of the recorded targets among the arguments.
@@ -143,7 +151,8 @@ function(rv_folders_of out)
 endfunction()
 
 # Writes the rules that RVIncludeCheck.cmake reads: each library folder may include its own
-# headers, the enumerations and the folders of what it links; its tests the test support too.
+# headers, the enumerations and the folders of what it links; its tests the test support too;
+# within an ordered library, its code only its own and lower concern folders.
 function(rv_write_include_rules file)
     get_property(folders GLOBAL PROPERTY RV_LIBRARY_FOLDERS)
     set(text "set(RV_CHECK_FOLDERS ${folders})\nset(RV_CHECK_OWNERS ${folders} testsupport)\n")
@@ -156,8 +165,10 @@ function(rv_write_include_rules file)
         list(REMOVE_DUPLICATES allowed)
         list(APPEND test_allowed ${allowed} testsupport)
         list(REMOVE_DUPLICATES test_allowed)
+        get_property(layers GLOBAL PROPERTY RV_FOLDER_LAYERS_OF_${folder})
         string(APPEND text "set(RV_CHECK_ALLOWED_${folder} ${allowed})\n"
-            "set(RV_CHECK_TEST_ALLOWED_${folder} ${test_allowed})\n")
+            "set(RV_CHECK_TEST_ALLOWED_${folder} ${test_allowed})\n"
+            "set(RV_CHECK_FOLDER_LAYERS_${folder} ${layers})\n")
     endforeach()
     file(WRITE "${file}" "${text}")
 endfunction()

@@ -1,7 +1,7 @@
 # cmake -DRV_SOURCE_DIR=<tree> -DWORK=<folder> -P RVIncludeCheckTest.cmake
 # Plants one include of each forbidden kind into a small tree of two libraries, low and high
-# (high links low), and expects the include check to name each of them and nothing else;
-# without them the same tree passes.
+# (high links low; low orders its folders part, then upper), and expects the include check to
+# name each of them and nothing else; without them the same tree passes.
 
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
@@ -12,10 +12,14 @@ set(RV_CHECK_ALLOWED_low enums low)
 set(RV_CHECK_TEST_ALLOWED_low enums low testsupport)
 set(RV_CHECK_ALLOWED_high enums high low)
 set(RV_CHECK_TEST_ALLOWED_high enums high low testsupport)
+set(RV_CHECK_FOLDER_LAYERS_low part upper)
 ")
 foreach(header low/part/RVLow.h low/part/RVLowImpl.h high/RVHigh.h high/RVHighImpl.h testsupport/RVHelper.h)
     file(WRITE "${WORK}/${header}" "#pragma once\n")
 endforeach()
+# Down the folder order, and in tests, which the order does not hold, up it as well.
+file(WRITE "${WORK}/low/upper/RVUpper.h" "#pragma once\n#include \"low/part/RVLow.h\"\n")
+file(WRITE "${WORK}/low/tests/part/RVLowTest.cpp" "#include \"low/upper/RVUpper.h\"\n")
 # What the layering allows: a library's own private header, a lower library, generated
 # headers, and the test support and private headers of its own library in its tests.
 file(WRITE "${WORK}/high/RVHigh.cpp"
@@ -29,10 +33,14 @@ set(planted
     "high/RVPeeks.cpp" "  #  include \"low/part/RVLowImpl.h\"\n" "a private header of low/"
     "low/part/RVBare.cpp" "#include \"RVLow.h\"\n" "from its own folder"
     "low/RVHelps.cpp" "#include \"testsupport/RVHelper.h\"\n" "a header of testsupport/"
-    "high/tests/RVPeeksTest.cpp" "#include \"low/part/RVLowImpl.h\"\n" "a private header of low/")
+    "high/tests/RVPeeksTest.cpp" "#include \"low/part/RVLowImpl.h\"\n" "a private header of low/"
+    "low/part/RVClimbs.cpp" "#include \"low/upper/RVUpper.h\"\n" "from part/ up to upper/, a higher folder of low/")
+# Faults of the folder order itself: a folder it leaves out, and one it names that is gone.
+set(order_faults "low/stray/: a folder that the folder order of low/ leaves out"
+    "low/: its folder order names gone/, which it does not hold")
 
-function(run_check)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${WORK} -DRULES=${WORK}/rules.cmake
+function(run_check rules)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${WORK} -DRULES=${WORK}/${rules}
         -P "${RV_SOURCE_DIR}/cmake/RVIncludeCheck.cmake" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     string(REGEX REPLACE "[ \n]+" " " out "${out}")
     set(result "${result}" PARENT_SCOPE)
@@ -46,10 +54,19 @@ while(planted)
     list(APPEND files "${file}")
     list(APPEND reasons "${reason}")
 endwhile()
-run_check()
+file(WRITE "${WORK}/low/stray/RVStray.cpp" "#include \"low/part/RVLow.h\"\n")
+file(READ "${WORK}/rules.cmake" rules)
+file(WRITE "${WORK}/rules-gone.cmake" "${rules}set(RV_CHECK_FOLDER_LAYERS_low part upper gone)\n")
+run_check(rules-gone.cmake)
 if(result EQUAL 0)
     message(FATAL_ERROR "the check passed a tree with planted faults")
 endif()
+foreach(fault IN LISTS order_faults)
+    string(FIND "${out}" "${fault}" said)
+    if(said EQUAL -1)
+        message(FATAL_ERROR "the check did not say \"${fault}\":\n${out}")
+    endif()
+endforeach()
 foreach(file reason IN ZIP_LISTS files reasons)
     string(FIND "${out}" "${file}: includes" at)
     string(FIND "${out}" "${reason}" said)
@@ -57,7 +74,7 @@ foreach(file reason IN ZIP_LISTS files reasons)
         message(FATAL_ERROR "the check did not name ${file} (${reason}):\n${out}")
     endif()
 endforeach()
-foreach(allowed high/RVHigh.cpp high/tests/RVHighTest.cpp)
+foreach(allowed high/RVHigh.cpp high/tests/RVHighTest.cpp low/upper/RVUpper.h low/tests/part/RVLowTest.cpp)
     string(FIND "${out}" "${allowed}:" at)
     if(NOT at EQUAL -1)
         message(FATAL_ERROR "the check refused ${allowed}, which keeps to the layering:\n${out}")
@@ -67,7 +84,8 @@ endforeach()
 foreach(file IN LISTS files)
     file(REMOVE "${WORK}/${file}")
 endforeach()
-run_check()
+file(REMOVE_RECURSE "${WORK}/low/stray")
+run_check(rules.cmake)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the check refused a tree that keeps to the layering:\n${out}")
 endif()

@@ -3,25 +3,50 @@
 #include "foto/builders/RVFotoBuilderExternal.h"
 #include "foto/builders/RVFotoBuilderFileSet.h"
 #include "foto/builders/RVFotoBuilderLocalFile.h"
+#include "foto/model/RVFotoInstalled.h"
+#include "foto/model/RVFotoListSources.h"
+#include "foto/safe/RVFotoSafeContainer.h"
+#include "foto/sources/RVFotoSourceTable.h"
 #include "foto/sources/RVIPhotoDatabase.h"
-#include "foto/sources/RVPicasaLocalDatabase.h"
-#include "foto/sources/facebook/RVFacebookDatabase.h"
-#include "foto/sources/flickr/RVFlickrDatabase.h"
-#include "foto/sources/instagram/RVInstagramDatabase.h"
-#include "foto/sources/picasa/RVPicasaDatabase.h"
-#include "foto/sources/tessaro/RVTessaroDatabase.h"
+
+namespace {
+
+// Where the photo lists below the builders take the photos of URLs and pasted pixels.
+class BuilderListSources : public RVFotoListSources
+{
+public:
+    QList<RVFoto> buildFotos(const QUrl &theUrl) const override
+    {
+        return RVFotoBuilder::instance()->buildFotos(theUrl);
+    }
+    bool canHandle(const QUrl &theUrl) const override { return RVFotoBuilder::instance()->canHandle(theUrl); }
+    QUrl libraryUrl(const QUrl &theUrl, bool theAperture) const override
+    {
+        RVIPhotoDatabase *library = theAperture ? RVIPhotoDatabase::apertureInstance() : RVIPhotoDatabase::instance();
+        return library->transformFileSystemUrlToExternalDatabaseUrlIfPossible(theUrl);
+    }
+    RVFoto saveChildWithNewBitmap(RVFotoSafeContainer *theContainer, const RVFoto &theFoto, const QImage &theImage,
+                                  const RVFotoRelationshipNature &theNature) const override
+    {
+        return theContainer->saveChildWithNewBitmap(theFoto, theImage, theNature);
+    }
+};
+
+// Never deleted: background jobs may still ask while the process ends.
+[[maybe_unused]] const bool LIST_SOURCES_INSTALLED =
+    RVFotoInstalled<RVFotoListSources>::install(new BuilderListSources);
+
+} // namespace
 
 RVFotoBuilder *RVFotoBuilder::instance()
 {
-    static auto *theInstance =
-        new RVFotoBuilder({new RVFotoBuilderLocalFile, new RVFotoBuilderExternal(RVIPhotoDatabase::instance()),
-                           new RVFotoBuilderExternal(RVIPhotoDatabase::apertureInstance()),
-                           new RVFotoBuilderExternal(RVFlickrDatabase::instance()),
-                           new RVFotoBuilderExternal(RVTessaroDatabase::instance()),
-                           new RVFotoBuilderExternal(RVPicasaDatabase::instance()),
-                           new RVFotoBuilderExternal(RVPicasaLocalDatabase::instance()),
-                           new RVFotoBuilderExternal(RVFacebookDatabase::instance()),
-                           new RVFotoBuilderExternal(RVInstagramDatabase::instance()), new RVFotoBuilderFileSet});
+    static auto *theInstance = [] {
+        QList<RVFotoBuilderAbstract *> builders {new RVFotoBuilderLocalFile};
+        for (const RVFotoSourceTable::Source &source : RVFotoSourceTable::inBuilderOrder())
+            builders.append(new RVFotoBuilderExternal(source.database()));
+        builders.append(new RVFotoBuilderFileSet);
+        return new RVFotoBuilder(builders);
+    }();
     return theInstance;
 }
 

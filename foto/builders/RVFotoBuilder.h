@@ -4,8 +4,8 @@
 
 /*
  * The one entry point of the builders: asks its specialised builders in a fixed order,
- * local files, the eight photo sources, then the photo sets; the first that accepts a URL
- * answers. Making it makes the photo sources.
+ * local files, the photo sources of RVFotoSourceTable in its builder order, then the photo
+ * sets; the first that accepts a URL answers. Making it makes the photo sources.
  */
 class RVFOTO_EXPORT RVFotoBuilder : public RVFotoBuilderAbstract
 {

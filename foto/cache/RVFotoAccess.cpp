@@ -2,6 +2,8 @@
 
 #include "enums/RVFotoCacheSize.h"
 #include "foto/cache/RVFotoCacheManager.h"
+#include "foto/model/RVFotoFacts.h"
+#include "foto/model/RVFotoInstalled.h"
 #include "foto/relationships/RVFotoParentChildRelationshipRegistry.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverData.h"
@@ -14,6 +16,20 @@ RVFoto parentOf(const RVFoto &theFoto)
 {
     return RVFotoParentChildRelationshipRegistry::instance()->parent(theFoto, RELATIONSHIP_ANY);
 }
+
+// The facts the photo model and the retrievers below the caches ask for.
+class AccessFacts : public RVFotoFacts
+{
+public:
+    RVFotoMetaData metaData(const RVFoto &theFoto) const override { return RVFotoAccess::metaData(theFoto); }
+    int adobeRating(const RVFoto &theFoto) const override { return RVFotoAccess::adobeRating(theFoto); }
+    quint32 pictureTakenEpoch(const RVFoto &theFoto) const override { return RVFotoAccess::pictureTakenEpoch(theFoto); }
+    QFileInfo localFileInfo(const RVFoto &theFoto) const override { return RVFotoAccess::localFileInfo(theFoto); }
+    bool isVideo(const RVFoto &theFoto) const override { return RVFotoAccess::isVideo(theFoto); }
+};
+
+// Never deleted: background jobs may still ask while the process ends.
+[[maybe_unused]] const bool FACTS_INSTALLED = RVFotoInstalled<RVFotoFacts>::install(new AccessFacts);
 } // namespace
 
 RVFotoCacheManager *RVFotoAccess::fotoCacheManager()

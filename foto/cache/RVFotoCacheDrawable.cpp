@@ -2,12 +2,12 @@
 
 #include "core/jobs/RVBackgroundJobDisposal.h"
 #include "enums/RVFotoCacheSize.h"
+#include "foto/cache/RVBackgroundJobStoreDrawable.h"
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/cache/RVFotoCacheLoadingJob.h"
 #include "foto/cache/RVFotoCacheLocker.h"
 #include "foto/cache/RVFotoCacheManager.h"
 #include "foto/cache/RVMicroThumbnailCache.h"
-#include "foto/jobs/RVBackgroundJobStoreDrawable.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverData.h"
 #include "foto/status/RVFotoStatusRegistry.h"

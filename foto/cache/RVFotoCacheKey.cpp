@@ -5,12 +5,12 @@
 #include "foto/cache/RVFotoCacheKeyImpl.h"
 
 RVFotoCacheKey::RVFotoCacheKey(const RVFoto &theFoto, const QSize &theSize)
-    : myImpl(new RVFotoCacheKeyImpl(new RVFotoCacheKeyDataFotoBased(theFoto, theSize)))
+    : d(new RVFotoCacheKeyImpl(new RVFotoCacheKeyDataFotoBased(theFoto, theSize)))
 {
 }
 
 RVFotoCacheKey::RVFotoCacheKey(const QString &theId)
-    : myImpl(new RVFotoCacheKeyImpl(new RVFotoCacheKeyDataIdBased(theId)))
+    : d(new RVFotoCacheKeyImpl(new RVFotoCacheKeyDataIdBased(theId)))
 {
 }
 
@@ -20,10 +20,10 @@ RVFotoCacheKey::~RVFotoCacheKey() = default;
 
 bool RVFotoCacheKey::operator==(const RVFotoCacheKey &theOther) const
 {
-    return myImpl == theOther.myImpl || *myImpl == *theOther.myImpl;
+    return d == theOther.d || *d == *theOther.d;
 }
 
 uint RVFotoCacheKey::hash() const
 {
-    return myImpl->hash();
+    return d->hash();
 }

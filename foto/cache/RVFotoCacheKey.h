@@ -3,7 +3,7 @@
 #include "foto/model/RVFoto.h"
 #include "rvfoto_export.h"
 
-#include <QExplicitlySharedDataPointer>
+#include <QSharedDataPointer>
 #include <QSize>
 #include <QString>
 
@@ -23,7 +23,7 @@ public:
     uint hash() const;
 
 private:
-    QExplicitlySharedDataPointer<RVFotoCacheKeyImpl> myImpl;
+    QSharedDataPointer<RVFotoCacheKeyImpl> d;
 };
 
 inline uint qHash(const RVFotoCacheKey &theKey, uint theSeed = 0)

@@ -1,10 +1,10 @@
 #include "foto/cache/RVFotoMetaDataCache.h"
 
 #include "core/jobs/RVBackgroundJobDisposal.h"
+#include "foto/cache/RVBackgroundJobStoreMetaData.h"
 #include "foto/cache/RVFotoCacheLocker.h"
 #include "foto/cache/RVFotoCacheManager.h"
 #include "foto/cache/RVFotoMetaDataLoadingJob.h"
-#include "foto/jobs/RVBackgroundJobStoreMetaData.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverMetaData.h"
 #include "imageloader/metadata/RVExiv2Toolkit.h"

@@ -27,30 +27,30 @@ RVFoto::RVFoto(const RVFoto &theFoto, int theVariantIndex)
 }
 
 RVFoto::RVFoto(const QExplicitlySharedDataPointer<RVFotoImpl> &theCountedImpl)
-    : myImpl(theCountedImpl)
+    : d(theCountedImpl)
 {
 }
 
 RVFoto::RVFoto(const RVFoto &theOther)
-    : myImpl(theOther.myImpl)
+    : d(theOther.d)
 {
-    RVFotoRegistry::instance()->registerImpl(myImpl.data());
+    RVFotoRegistry::instance()->registerImpl(d.data());
 }
 
 RVFoto &RVFoto::operator=(const RVFoto &theOther)
 {
     if (this != &theOther) {
         RVFotoRegistry *registry = RVFotoRegistry::instance();
-        registry->unregisterImpl(myImpl.data());
-        myImpl = theOther.myImpl;
-        registry->registerImpl(myImpl.data());
+        registry->unregisterImpl(d.data());
+        d = theOther.d;
+        registry->registerImpl(d.data());
     }
     return *this;
 }
 
 RVFoto::~RVFoto()
 {
-    RVFotoRegistry::instance()->unregisterImpl(myImpl.data());
+    RVFotoRegistry::instance()->unregisterImpl(d.data());
 }
 
 bool RVFoto::operator<(const RVFoto &theOther) const

@@ -31,26 +31,23 @@ public:
     RVFoto &operator=(const RVFoto &theOther);
     ~RVFoto();
 
-    QUrl url() const { return myImpl->key().url(); }
-    QString description() const { return myImpl->key().description(); }
-    QString filenameHint() const { return myImpl->key().filenameHint(); }
-    RVMediaFormat fileFormat() const { return myImpl->key().mediaFormat(); }
-    RVMediaFormatList convertableFileFormats() const { return myImpl->key().convertableFileFormats(); }
-    RVResourceIDSet resources() const { return myImpl->key().resources(); }
-    bool isValid() const { return myImpl->key().isValid(); }
-    bool isLocalFile() const { return myImpl->key().isLocalFile(); }
-    bool isLocrMap() const { return myImpl->key().isLocrMap(); }
-    int frameNumber() const { return myImpl->key().frameNumber(); }
-    int variantIndex() const { return myImpl->key().variantIndex(); }
+    QUrl url() const { return d->key().url(); }
+    QString description() const { return d->key().description(); }
+    QString filenameHint() const { return d->key().filenameHint(); }
+    RVMediaFormat fileFormat() const { return d->key().mediaFormat(); }
+    RVMediaFormatList convertableFileFormats() const { return d->key().convertableFileFormats(); }
+    RVResourceIDSet resources() const { return d->key().resources(); }
+    bool isValid() const { return d->key().isValid(); }
+    bool isLocalFile() const { return d->key().isLocalFile(); }
+    bool isLocrMap() const { return d->key().isLocrMap(); }
+    int frameNumber() const { return d->key().frameNumber(); }
+    int variantIndex() const { return d->key().variantIndex(); }
     /// A new retriever interface owned by the caller (null only for a source that has none).
-    RVFotoRetrieverInterface *createRetriever() const { return myImpl->key().createRetriever(); }
-    uint hash() const { return myImpl->hash(); }
-    const RVFotoKey &key() const { return myImpl->key(); }
+    RVFotoRetrieverInterface *createRetriever() const { return d->key().createRetriever(); }
+    uint hash() const { return d->hash(); }
+    const RVFotoKey &key() const { return d->key(); }
 
-    bool operator==(const RVFoto &theOther) const
-    {
-        return myImpl == theOther.myImpl || myImpl->key() == theOther.myImpl->key();
-    }
+    bool operator==(const RVFoto &theOther) const { return d == theOther.d || d->key() == theOther.d->key(); }
     bool operator!=(const RVFoto &theOther) const { return !(*this == theOther); }
     /// By URL text, case-sensitive.
     bool operator<(const RVFoto &theOther) const;
@@ -62,7 +59,8 @@ private:
     friend class RVFotoRegistry;
     explicit RVFoto(const QExplicitlySharedDataPointer<RVFotoImpl> &theCountedImpl);
 
-    QExplicitlySharedDataPointer<RVFotoImpl> myImpl;
+    // Explicitly shared: the registry counts the handles of each interned impl by its address.
+    QExplicitlySharedDataPointer<RVFotoImpl> d;
 };
 
 inline uint qHash(const RVFoto &theFoto, uint theSeed = 0)

@@ -3,7 +3,7 @@
 #include "core/files/RVUniqueFilenameMaker.h"
 #include "foto/log/RVFotoLog.h"
 #include "foto/model/RVFoto.h"
-#include "foto/retrievers/RVFotoRetrieverInterfaceFileInfo.h"
+#include "foto/model/RVFotoRetrieverMakers.h"
 #include "imageloader/loader/RVMediaLoader.h"
 
 namespace {
@@ -170,7 +170,7 @@ int RVFotoKeyFileInfo::variantIndex() const
 
 RVFotoRetrieverInterface *RVFotoKeyFileInfo::createRetrieverInterface() const
 {
-    return new RVFotoRetrieverInterfaceFileInfo(medium());
+    return RVFotoRetrieverMakers::make(*this);
 }
 
 RVMediaFormat RVFotoKeyFileInfo::normalizeFormat(const RVMediaFormat &theFormat) const

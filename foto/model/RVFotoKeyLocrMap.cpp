@@ -1,6 +1,6 @@
 #include "foto/model/RVFotoKeyLocrMap.h"
 
-#include "foto/retrievers/RVFotoRetrieverInterfaceLocrMap.h"
+#include "foto/model/RVFotoRetrieverMakers.h"
 #include "imageloader/loader/RVMediaLoader.h"
 
 RVFotoKeyLocrMap::RVFotoKeyLocrMap(const RVLocrMapConfig &theConfig)
@@ -73,7 +73,7 @@ bool RVFotoKeyLocrMap::isValid() const
 
 RVFotoRetrieverInterface *RVFotoKeyLocrMap::createRetrieverInterface() const
 {
-    return new RVFotoRetrieverInterfaceLocrMap(myConfig);
+    return RVFotoRetrieverMakers::make(*this);
 }
 
 bool RVFotoKeyLocrMap::operator<(const RVFotoKeyLocrMap &theOther) const

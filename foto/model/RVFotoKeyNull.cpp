@@ -1,6 +1,6 @@
 #include "foto/model/RVFotoKeyNull.h"
 
-#include "foto/retrievers/RVFotoRetrieverInterfaceNull.h"
+#include "foto/model/RVFotoRetrieverMakers.h"
 
 RVFotoKeyNull::RVFotoKeyNull() = default;
 
@@ -60,5 +60,5 @@ bool RVFotoKeyNull::isValid() const
 
 RVFotoRetrieverInterface *RVFotoKeyNull::createRetrieverInterface() const
 {
-    return new RVFotoRetrieverInterfaceNull;
+    return RVFotoRetrieverMakers::make(*this);
 }

@@ -1,12 +1,11 @@
 #include "foto/model/RVFotoList.h"
 
-#include "foto/builders/RVFotoBuilder.h"
-#include "foto/cache/RVFotoAccess.h"
 #include "foto/log/RVFotoLog.h"
+#include "foto/model/RVFotoFacts.h"
+#include "foto/model/RVFotoInstalled.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
+#include "foto/model/RVFotoListSources.h"
 #include "foto/model/RVFotoMimeData.h"
-#include "foto/safe/RVFotoSafeContainer.h"
-#include "foto/sources/RVIPhotoDatabase.h"
 #include "imageloader/loader/RVMediaLoader.h"
 
 #include <QClipboard>
@@ -19,6 +18,16 @@
 #include <vector>
 
 namespace {
+
+const RVFotoFacts &facts()
+{
+    return RVFotoInstalled<RVFotoFacts>::get();
+}
+
+const RVFotoListSources &sources()
+{
+    return RVFotoInstalled<RVFotoListSources>::get();
+}
 
 const qint64 DISK_BLOCK_BYTES = 4096;
 const qint64 DISK_BLOCK_KB = 4;
@@ -92,9 +101,8 @@ std::vector<SortKey> sortKeys(const RVFotoList &theList, RVFotoSortOption theOpt
         folders.append(slash < 0 ? QString() : path.left(qMax(slash, 1)));
         const QStringRef fileName = path.midRef(slash + 1);
         const QPair<QString, int> name = decomposeBaseName(fileName.left(fileName.indexOf(QLatin1Char('.'))));
-        keys.push_back({0, name.first, name.second,
-                        theOption == SORT_BY_DATE ? RVFotoAccess::pictureTakenEpoch(foto) : 0,
-                        theOption == SORT_BY_RATING ? RVFotoAccess::adobeRating(foto) : 0, i});
+        keys.push_back({0, name.first, name.second, theOption == SORT_BY_DATE ? facts().pictureTakenEpoch(foto) : 0,
+                        theOption == SORT_BY_RATING ? facts().adobeRating(foto) : 0, i});
     }
     // Photos come from few folders: rank the distinct ones once.
     QHash<QString, int> ranks;
@@ -146,9 +154,9 @@ RVFotoList::RVFotoList(const QStringList &thePaths)
 
 RVFotoList::RVFotoList(const RVFoto &theSourceVideo, const QList<int> &theFrameNumbers)
 {
-    if (!RVFotoAccess::isVideo(theSourceVideo) || !theSourceVideo.isLocalFile())
+    if (!facts().isVideo(theSourceVideo) || !theSourceVideo.isLocalFile())
         return;
-    const QFileInfo file = RVFotoAccess::localFileInfo(theSourceVideo);
+    const QFileInfo file = facts().localFileInfo(theSourceVideo);
     for (const int frame : theFrameNumbers) {
         qCDebug(rvFotoLog) << "RVFotoList::RVFotoList(const RVFoto & theSourceVideo, const QList<int> & "
                               "theFrameNumbers)"
@@ -168,8 +176,8 @@ RVFotoList::RVFotoList(const QMimeData *theMimeData, RVFotoSafeContainer *theSaf
             appendUnique(foto);
     } else if (theMimeData->hasImage() && theSafeContainer) {
         // A pasted bitmap has no source photo: it becomes a new one in the container.
-        append(theSafeContainer->saveChildWithNewBitmap(RVFoto(), qvariant_cast<QImage>(theMimeData->imageData()),
-                                                        RELATIONSHIP_MODIFIED_COPY));
+        append(sources().saveChildWithNewBitmap(
+            theSafeContainer, RVFoto(), qvariant_cast<QImage>(theMimeData->imageData()), RELATIONSHIP_MODIFIED_COPY));
     } else if (theMimeData->hasImage()) {
         qCWarning(rvFotoLog) << "Die Funktion RVFotoList::RVFotoList(const QMimeData * theMimeData, "
                                 "RVFotoSafeContainer * theSafeContainer) kann nur funktinieren, wenn ein "
@@ -285,12 +293,12 @@ qint64 RVFotoList::sizeOfLocalFilesOnDiskKB() const
 
 bool RVFotoList::isSuitableForVideoInfoWindow() const
 {
-    return std::any_of(begin(), end(), [](const RVFoto &foto) { return RVFotoAccess::isVideo(foto); });
+    return std::any_of(begin(), end(), [](const RVFoto &foto) { return facts().isVideo(foto); });
 }
 
 bool RVFotoList::userUsedStarRating() const
 {
-    return std::any_of(begin(), end(), [](const RVFoto &foto) { return RVFotoAccess::adobeRating(foto) > 0; });
+    return std::any_of(begin(), end(), [](const RVFoto &foto) { return facts().adobeRating(foto) > 0; });
 }
 
 RVFotoList RVFotoList::urls2fotos(const QList<QUrl> &theUrls) const
@@ -299,10 +307,10 @@ RVFotoList RVFotoList::urls2fotos(const QList<QUrl> &theUrls) const
     for (QUrl url : theUrls) {
         const QString text = url.toString();
         if (containsAfterFirst(text, QStringLiteral("iPhoto")))
-            url = RVIPhotoDatabase::instance()->transformFileSystemUrlToExternalDatabaseUrlIfPossible(url);
+            url = sources().libraryUrl(url, false);
         else if (containsAfterFirst(text, QStringLiteral("Aperture")))
-            url = RVIPhotoDatabase::apertureInstance()->transformFileSystemUrlToExternalDatabaseUrlIfPossible(url);
-        fotos += RVFotoBuilder::instance()->buildFotos(url);
+            url = sources().libraryUrl(url, true);
+        fotos += sources().buildFotos(url);
     }
     return fotos;
 }
@@ -329,8 +337,7 @@ bool RVFotoList::containsFotos(const QMimeData *theMimeData)
     if (theMimeData->hasImage())
         return true;
     const QList<QUrl> urls = theMimeData->urls();
-    return std::any_of(urls.begin(), urls.end(),
-                       [](const QUrl &url) { return RVFotoBuilder::instance()->canHandle(url); });
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return sources().canHandle(url); });
 }
 
 bool RVFotoList::containsVideos(const QMimeData *theMimeData)
@@ -340,8 +347,7 @@ bool RVFotoList::containsVideos(const QMimeData *theMimeData)
     const QList<QUrl> urls = theMimeData->urls();
     return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) {
         const RVMediaDescriptor file(QFileInfo(url.toLocalFile()), RVVideoFrameDescriptor(), 0);
-        return RVFotoBuilder::instance()->canHandle(url) &&
-            RVMediaLoader::instance()->mediaFormat(file).isVideoFormat();
+        return sources().canHandle(url) && RVMediaLoader::instance()->mediaFormat(file).isVideoFormat();
     });
 }
 

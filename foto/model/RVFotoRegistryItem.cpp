@@ -1,7 +1,7 @@
 #include "foto/model/RVFotoRegistryItem.h"
 
 RVFotoRegistryItem::RVFotoRegistryItem(const QExplicitlySharedDataPointer<RVFotoImpl> &theImpl)
-    : myImpl(theImpl)
+    : d(theImpl)
     , myCount(0)
 {
 }

@@ -12,12 +12,13 @@ public:
     explicit RVFotoRegistryItem(const QExplicitlySharedDataPointer<RVFotoImpl> &theImpl);
     virtual ~RVFotoRegistryItem();
 
-    const QExplicitlySharedDataPointer<RVFotoImpl> &impl() const { return myImpl; }
+    const QExplicitlySharedDataPointer<RVFotoImpl> &impl() const { return d; }
     qint32 countReferences() const { return myCount; }
     void increaseReferences() { ++myCount; }
     void decreaseReferences() { --myCount; }
 
 private:
-    const QExplicitlySharedDataPointer<RVFotoImpl> myImpl;
+    // Explicitly shared: the handles of the photo hold this very impl (see RVFoto).
+    const QExplicitlySharedDataPointer<RVFotoImpl> d;
     qint32 myCount;
 };

@@ -2,12 +2,19 @@
 
 #include "foto/log/RVFotoLog.h"
 #include "foto/metadata/RVFotoMetaData.h"
+#include "foto/model/RVFotoKeyFileInfo.h"
+#include "foto/model/RVFotoRetrieverMakers.h"
 #include "foto/retrievers/RVFotoRetrieverDataFileInfo.h"
 #include "foto/retrievers/RVFotoRetrieverMetaDataFileInfo.h"
 #include "imageloader/loader/RVMediaLoader.h"
 #include "imageloader/metadata/RVMetaData.h"
 
 #include <typeinfo>
+
+namespace {
+[[maybe_unused]] const bool MAKER_ADDED = RVFotoRetrieverMakers::add<RVFotoKeyFileInfo>(
+    [](const RVFotoKeyFileInfo &theKey) { return new RVFotoRetrieverInterfaceFileInfo(theKey.medium()); });
+} // namespace
 
 RVFotoRetrieverInterfaceFileInfo::RVFotoRetrieverInterfaceFileInfo(const RVMediaDescriptor &theDescriptor)
     : myDescriptor(theDescriptor)

@@ -1,11 +1,18 @@
 #include "foto/retrievers/RVFotoRetrieverInterfaceLocrMap.h"
 
+#include "foto/model/RVFotoKeyLocrMap.h"
+#include "foto/model/RVFotoRetrieverMakers.h"
 #include "foto/retrievers/RVFotoRetrieverDataLocrMap.h"
 #include "foto/retrievers/RVFotoRetrieverMetaDataLocrMap.h"
 
 #include <QHash>
 
 #include <typeinfo>
+
+namespace {
+[[maybe_unused]] const bool MAKER_ADDED = RVFotoRetrieverMakers::add<RVFotoKeyLocrMap>(
+    [](const RVFotoKeyLocrMap &theKey) { return new RVFotoRetrieverInterfaceLocrMap(theKey.config()); });
+} // namespace
 
 RVFotoRetrieverInterfaceLocrMap::RVFotoRetrieverInterfaceLocrMap(const RVLocrMapConfig &theConfig)
     : myConfig(theConfig)

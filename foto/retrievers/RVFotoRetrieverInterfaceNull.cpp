@@ -1,9 +1,16 @@
 #include "foto/retrievers/RVFotoRetrieverInterfaceNull.h"
 
+#include "foto/model/RVFotoKeyNull.h"
+#include "foto/model/RVFotoRetrieverMakers.h"
 #include "foto/retrievers/RVFotoRetrieverDataNull.h"
 #include "foto/retrievers/RVFotoRetrieverMetaDataNull.h"
 
 #include <typeinfo>
+
+namespace {
+[[maybe_unused]] const bool MAKER_ADDED =
+    RVFotoRetrieverMakers::add<RVFotoKeyNull>([](const RVFotoKeyNull &) { return new RVFotoRetrieverInterfaceNull; });
+} // namespace
 
 RVFotoRetrieverInterfaceNull::~RVFotoRetrieverInterfaceNull() = default;
 

@@ -3,7 +3,7 @@
 #include "foto/sources/RVExternalFotoImplData.h"
 #include "rvfoto_export.h"
 
-#include <QExplicitlySharedDataPointer>
+#include <QSharedDataPointer>
 
 class RVExternalFotoImpl;
 
@@ -43,5 +43,5 @@ public:
 private:
     const RVExternalFotoImplData &data() const;
 
-    QExplicitlySharedDataPointer<RVExternalFotoImpl> d;
+    QSharedDataPointer<RVExternalFotoImpl> d;
 };

@@ -1,8 +1,9 @@
 #include "foto/sources/RVIPhotoDatabase.h"
 
 #include "core/files/RVFileSystemWatcher.h"
-#include "foto/retrievers/RVFotoRetrieverInterfaceIPhoto.h"
 #include "foto/sources/RVExternalMonthSynthesizer.h"
+#include "foto/sources/RVFotoRetrieverInterfaceIPhoto.h"
+#include "foto/sources/RVFotoSourceTable.h"
 #include "foto/sources/RVIPhotoDatabaseParser.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 namespace {
 // A size above the thumbnails' on both sides: it names the full file.
 const QSize FULL_FILE_SIZE(3000, 2000);
+const QString IPHOTO = QStringLiteral("iphoto");
 const QString APERTURE = QStringLiteral("aperture");
 constexpr qint64 RUNNING_GAP_SECONDS = 60;
 
@@ -23,12 +25,17 @@ QString withHome(QString thePath)
 {
     return thePath.replace(QLatin1Char('~'), QDir::homePath());
 }
+
+[[maybe_unused]] const bool IPHOTO_ADDED = RVFotoSourceTable::add(
+    {IPHOTO, RVFotoSourceTable::MacLibrary, EXTERNAL_SERVICE_NONE, 10, 10, &RVIPhotoDatabase::instance});
+[[maybe_unused]] const bool APERTURE_ADDED = RVFotoSourceTable::add(
+    {APERTURE, RVFotoSourceTable::MacLibrary, EXTERNAL_SERVICE_NONE, 20, 20, &RVIPhotoDatabase::apertureInstance});
 } // namespace
 
 RVIPhotoDatabase *RVIPhotoDatabase::instance()
 {
     static auto *theLibrary =
-        new RVIPhotoDatabase(QStringLiteral("iphoto"), tr("iPhoto"), QStringLiteral("/Applications/iPhoto.app"),
+        new RVIPhotoDatabase(IPHOTO, tr("iPhoto"), QStringLiteral("/Applications/iPhoto.app"),
                              QStringLiteral("AlbumData.xml"), QStringLiteral("Database/apdb/Library.apdb"));
     return theLibrary;
 }

@@ -1,14 +1,19 @@
 #include "foto/sources/RVPicasaLocalDatabase.h"
 
 #include "core/platform/RVPlatformIndependent.h"
-#include "foto/retrievers/RVFotoRetrieverInterfacePicasaLocal.h"
+#include "foto/sources/RVFotoRetrieverInterfacePicasaLocal.h"
+#include "foto/sources/RVFotoSourceTable.h"
 #include "foto/sources/RVPicasaLocalDatabaseParser.h"
 #include "guiwidgets/frame/RVGUIWidgetsConfig.h"
 
 #include <QThread>
 
 namespace {
+const QString SERVICE_ID = QStringLiteral("picasalokal");
 const QString VISIBLE_NAME = QStringLiteral("Picasa lokal");
+
+[[maybe_unused]] const bool SOURCE_ADDED = RVFotoSourceTable::add(
+    {SERVICE_ID, RVFotoSourceTable::LocalLibrary, EXTERNAL_SERVICE_NONE, 60, 10, &RVPicasaLocalDatabase::instance});
 } // namespace
 
 RVPicasaLocalDatabase *RVPicasaLocalDatabase::instance()
@@ -18,8 +23,7 @@ RVPicasaLocalDatabase *RVPicasaLocalDatabase::instance()
 }
 
 RVPicasaLocalDatabase::RVPicasaLocalDatabase()
-    : RVExternalDatabase(
-          RVExternalService(QStringLiteral("picasalokal"), VISIBLE_NAME, QString(), QUrl(), QUrl(), QIcon(), QImage()))
+    : RVExternalDatabase(RVExternalService(SERVICE_ID, VISIBLE_NAME, QString(), QUrl(), QUrl(), QIcon(), QImage()))
 {
     // The tree model is made from the pools on its first use.
     parseFile(standardAlbumDataFile());

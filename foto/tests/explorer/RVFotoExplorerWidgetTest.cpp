@@ -1,9 +1,9 @@
 #include "foto/explorer/RVFotoExplorerWidget.h"
 
 #include "foto/config/RVConfigFoto.h"
+#include "foto/controllers/RVFotoSourceControllerRegistry.h"
+#include "foto/controllers/RVFotoSourceControllerRemoteService.h"
 #include "foto/sources/RVExternalAlbumPool.h"
-#include "foto/sources/RVFotoSourceControllerRegistry.h"
-#include "foto/sources/RVFotoSourceControllerRemoteService.h"
 #include "foto/sources/RVIPhotoDatabase.h"
 #include "foto/tests/sources/RVIPhotoLibraryFixture.h"
 #include "foto/tests/sources/RVScriptedRemoteFotoSource.h"

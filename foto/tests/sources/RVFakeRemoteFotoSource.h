@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foto/model/RVFoto.h"
-#include "foto/retrievers/RVFotoRetrieverInterfaceExternalService.h"
 #include "foto/sources/RVExternalFotoImplDataWebService.h"
-#include "foto/sources/RVExternalRemoteDatabase.h"
+#include "foto/web/RVExternalRemoteDatabase.h"
+#include "foto/web/RVFotoRetrieverInterfaceExternalService.h"
 
 #include <QDir>
 #include <QFile>

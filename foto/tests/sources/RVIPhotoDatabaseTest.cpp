@@ -1,10 +1,10 @@
 #include "foto/sources/RVIPhotoDatabase.h"
 
 #include "foto/metadata/RVFotoMetaData.h"
-#include "foto/retrievers/RVFotoRetrieverDataIPhoto.h"
-#include "foto/retrievers/RVFotoRetrieverInterfaceIPhoto.h"
-#include "foto/retrievers/RVFotoRetrieverMetaDataIPhoto.h"
 #include "foto/sources/RVExternalAccess.h"
+#include "foto/sources/RVFotoRetrieverDataIPhoto.h"
+#include "foto/sources/RVFotoRetrieverInterfaceIPhoto.h"
+#include "foto/sources/RVFotoRetrieverMetaDataIPhoto.h"
 #include "foto/sources/RVPicasaLocalDatabase.h"
 #include "foto/tests/sources/RVIPhotoLibraryFixture.h"
 #include "testsupport/RVMessageCapture.h"

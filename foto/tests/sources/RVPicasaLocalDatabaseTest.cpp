@@ -2,8 +2,8 @@
 
 #include "core/platform/RVPlatformIndependent.h"
 #include "foto/retrievers/RVFotoRetrieverData.h"
-#include "foto/retrievers/RVFotoRetrieverInterfacePicasaLocal.h"
 #include "foto/sources/RVExternalAccess.h"
+#include "foto/sources/RVFotoRetrieverInterfacePicasaLocal.h"
 #include "foto/sources/RVGenericUrlTreeModel.h"
 #include "foto/sources/RVPicasaLocalDatabaseParser.h"
 #include "testsupport/RVFuzzMutation.h"

@@ -2,7 +2,7 @@
 
 #include "core/files/RVErrorEvent.h"
 #include "foto/sources/RVExternalFotoImplDataWebService.h"
-#include "foto/sources/RVExternalRemoteDatabase.h"
+#include "foto/web/RVExternalRemoteDatabase.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,0 +1,3 @@
+#include "foto/model/RVFotoFacts.h"
+
+RVFotoFacts::~RVFotoFacts() = default;

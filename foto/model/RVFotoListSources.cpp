@@ -1,0 +1,3 @@
+#include "foto/model/RVFotoListSources.h"
+
+RVFotoListSources::~RVFotoListSources() = default;
