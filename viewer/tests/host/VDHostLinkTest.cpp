@@ -87,7 +87,9 @@ TEST_F(VDHostLinkTest, AnEarlierConnectionIsStillReadAndConfirmedOnItself)
 {
     VDFakeHost later(QStringLiteral("laterHost"));
     ASSERT_TRUE(later.connectToViewer());
-    ASSERT_TRUE(VDFakeHost::waitFor([&later] { return later.greetings() == 1; }));
+    // The viewer's greeting, and its confirmation of the host's answer to it, which would
+    // otherwise arrive after the records are cleared.
+    ASSERT_TRUE(VDFakeHost::waitFor([&later] { return later.greetings() == 1 && !later.confirmations().isEmpty(); }));
     QSignalSpy activated(myLink, &VDCommunicationWithVKH::activateMarenta);
     later.clearRecords();
     myHost.send(activate(), "31");
