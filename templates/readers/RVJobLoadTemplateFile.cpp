@@ -4,12 +4,12 @@
 #include "core/jobs/RVResourceIDSet.h"
 #include "productproperties/themes/RVThemeFactory.h"
 #include "templates/log/RVTemplatesLog.h"
+#include "templates/model/RVMultiColorConfig.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVTemplateFactorySVG.h"
 #include "templates/readers/RVTemplateFactorySVGCalendar.h"
 #include "templates/readers/RVTemplateFormatReaders.h"
-#include "templates/registry/RVMultiColorConfig.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 #include "xml/dom/RVDesignContentPath.h"
 
 #include <QDir>
