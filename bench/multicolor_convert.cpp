@@ -4,7 +4,7 @@
 // so this is the costly step of background loading.
 #include "bench/RVBenchPicture.h"
 #include "bench/RVBenchTiming.h"
-#include "templates/registry/RVMultiColorConfig.h"
+#include "templates/model/RVMultiColorConfig.h"
 
 #include <QColor>
 #include <QGuiApplication>

@@ -8,7 +8,7 @@
 #include "productproperties/registry/RVProductPropertiesInitializer.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVJobLoadTemplateFile.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "templates/areas/RVTemplateAreaDefinition.h"
 
 #include "core/geometry/RVMath.h"
-#include "templates/readers/RVXMLParserTemplate.h"
+#include "templates/areas/RVTemplateAreaWords.h"
 #include "xml/dom/RVXMLBuilder.h"
 #include "xml/dom/RVXMLParser.h"
 
@@ -35,8 +35,8 @@ RVTemplateAreaDefinition::RVTemplateAreaDefinition(const QDomElement &theElement
                                   RVXMLParser::intAttribute(attributes, QStringLiteral("rotation"), 0));
     myRotatedRect.normalize(theTotalSize);
     myResizable = RVXMLParser::boolAttribute(attributes, QStringLiteral("resizable"), true);
-    myPositioningConstraint = RVXMLParserTemplate::areaPositioningConstraint(theElement);
-    myImageFXs = RVXMLParserTemplate::readImageFXs(theElement);
+    myPositioningConstraint = RVTemplateAreaWords::positioningConstraint(theElement);
+    myImageFXs = RVTemplateAreaWords::imageFX(theElement);
     myCreationRule = RVXMLParser::intAttribute(attributes, QStringLiteral("creationRule"), 0);
     myNormalized = true;
 }

@@ -1,7 +1,6 @@
 #include "templates/areas/RVTemplateAreaDefinitionBackground.h"
 
-#include "templates/model/RVTemplate.h"
-#include "templates/registry/RVTemplateRegistry.h"
+#include "templates/areas/RVTemplateLookup.h"
 #include "xml/dom/RVXMLBuilder.h"
 
 #include <algorithm>
@@ -31,7 +30,7 @@ RVTemplateAreaDefinitionBackground::RVTemplateAreaDefinitionBackground(const QDo
          reference = reference.nextSiblingElement()) {
         const RVTemplateLayerType layer =
             EnumHelper::decodeTemplateLayerType(reference.attribute(TYPE_ATTRIBUTE, QString()));
-        myTemplates.insert(layer, RVTemplateRegistry::instance()->findTemplateByName(reference.text()));
+        myTemplates.insert(layer, RVTemplateLookup::instance().findTemplateByName(reference.text()));
     }
 }
 
@@ -52,7 +51,8 @@ QDomElement RVTemplateAreaDefinitionBackground::buildXML(QDomElement &theParent,
         const RVTemplate *layerTemplate = myTemplates.value(layer);
         if (!layerTemplate)
             continue;
-        QDomElement reference = RVXMLBuilder::buildDomElement(element, TEMPLATE_REF_TAG, layerTemplate->uniqueName());
+        QDomElement reference = RVXMLBuilder::buildDomElement(element, TEMPLATE_REF_TAG,
+                                                              RVTemplateLookup::instance().uniqueName(layerTemplate));
         reference.setAttribute(TYPE_ATTRIBUTE, EnumHelper::encodeTemplateLayerType(layer));
     }
     return element;

@@ -2,7 +2,7 @@
 
 #include "rvtemplates_export.h"
 #include "templates/areas/RVTemplateAreaDefinition.h"
-#include "templates/model/RVTemplateLayerTypeHash.h"
+#include "templates/areas/RVTemplateLayerTypeHash.h"
 
 /*
  * The page's background in a layout (BACKGROUNDAREA): for each layer, the template of the

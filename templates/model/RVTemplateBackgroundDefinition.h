@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rvtemplates_export.h"
-#include "templates/registry/RVMultiColorConfig.h"
+#include "templates/model/RVMultiColorConfig.h"
 
 #include <QDomNamedNodeMap>
 #include <QSharedDataPointer>

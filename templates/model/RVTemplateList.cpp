@@ -1,8 +1,8 @@
 #include "templates/model/RVTemplateList.h"
 
+#include "templates/areas/RVTemplateLookup.h"
 #include "templates/model/RVTemplate.h"
-#include "templates/registry/RVTemplateFilterAbstract.h"
-#include "templates/registry/RVTemplateRegistry.h"
+#include "templates/model/RVTemplateFilterAbstract.h"
 
 #include <QDataStream>
 #include <QMimeData>
@@ -34,14 +34,14 @@ RVTemplateList::RVTemplateList(const QMimeData *theData)
     const QByteArray bytes = theData->data(ourMimeFormat);
     QDataStream stream(bytes);
     stream.setVersion(MIME_STREAM_VERSION);
-    RVTemplateRegistry *registry = RVTemplateRegistry::instance();
+    const RVTemplateLookup &lookup = RVTemplateLookup::instance();
     // Drag data may come from any program: each unknown name costs a search.
     for (int read = 0; read < ourMaximumMimeNames && !stream.atEnd(); ++read) {
         QString name;
         stream >> name;
         if (stream.status() != QDataStream::Ok)
             break;
-        if (RVTemplate *found = registry->findTemplateByName(name))
+        if (RVTemplate *found = lookup.findTemplateByName(name))
             append(found);
     }
 }

@@ -6,8 +6,8 @@
 #include "productproperties/themes/RVThematicCategorySet.h"
 #include "productproperties/values/RVBinding.h"
 #include "rvtemplates_export.h"
+#include "templates/model/RVMultiColorConfig.h"
 #include "templates/model/RVTemplateList.h"
-#include "templates/registry/RVMultiColorConfig.h"
 #include "templates/thumbnails/RVTemplateThumbnailContext.h"
 
 #include <QStringList>

@@ -4,12 +4,12 @@
 #include "core/jobs/RVResourceIDSet.h"
 #include "productproperties/themes/RVThemeFactory.h"
 #include "templates/log/RVTemplatesLog.h"
+#include "templates/model/RVMultiColorConfig.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVTemplateFactorySVG.h"
 #include "templates/readers/RVTemplateFactorySVGCalendar.h"
 #include "templates/readers/RVTemplateFormatReaders.h"
-#include "templates/registry/RVMultiColorConfig.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 #include "xml/dom/RVDesignContentPath.h"
 
 #include <QDir>
@@ -51,6 +51,42 @@ void dropPhotoAreasWithoutASize(RVTemplate *theTemplate)
 
 } // namespace
 
+const bool RVJobLoadTemplateFile::ourBuiltInFormatsAdded = RVJobLoadTemplateFile::addBuiltInFormats();
+
+bool RVJobLoadTemplateFile::addBuiltInFormats()
+{
+    using Reading = RVTemplateFormatTable::Reading;
+    using FileStep = void (RVJobLoadTemplateFile::*)(const QDomElement &, const QFileInfo &);
+    using FolderStep = void (RVJobLoadTemplateFile::*)(const QDomElement &, const QString &);
+    // The table hands each step the job that asked it.
+    const auto job = [](Reading &theReading) -> RVJobLoadTemplateFile & {
+        return static_cast<RVJobLoadTemplateFile &>(theReading);
+    };
+    const auto withFile = [job](FileStep theStep) {
+        return [job, theStep](Reading &theReading, const QDomElement &theRoot, const QFileInfo &theFile) {
+            (job(theReading).*theStep)(theRoot, theFile);
+        };
+    };
+    const auto withFolder = [job](FolderStep theStep) {
+        return [job, theStep](Reading &theReading, const QDomElement &theRoot, const QFileInfo &) {
+            RVJobLoadTemplateFile &self = job(theReading);
+            (self.*theStep)(theRoot, self.myFolder);
+        };
+    };
+    const auto isCalendarPage = [](const QFileInfo &theFile) {
+        return theFile.absolutePath().contains(CALENDAR_FOLDER);
+    };
+    RVTemplateFormatTable::add(
+        {QStringLiteral("svg"), isCalendarPage, withFile(&RVJobLoadTemplateFile::parseCalendarSVG)});
+    RVTemplateFormatTable::add({QStringLiteral("svg"), {}, withFile(&RVJobLoadTemplateFile::parseDrevantSVG)});
+    RVTemplateFormatTable::add({QStringLiteral("templates"), {}, withFolder(&RVJobLoadTemplateFile::parseTemplates)});
+    RVTemplateFormatTable::add({QStringLiteral("templates2"), {}, withFolder(&RVJobLoadTemplateFile::parseTemplates2)});
+    RVTemplateFormatTable::add(
+        {QStringLiteral("template"), {}, withFolder(&RVJobLoadTemplateFile::parseSingleTemplate)});
+    RVTemplateFormatTable::add({QStringLiteral("contents"), {}, withFolder(&RVJobLoadTemplateFile::parseContents)});
+    return true;
+}
+
 RVJobLoadTemplateFile::RVJobLoadTemplateFile(RVTemplateLoaderLoadingInfo *theInfo,
                                              std::shared_ptr<RVResolvedPath::Folders> theFolders)
     : RVBackgroundJob(RVBackgroundJobPriorityHigh)
@@ -87,30 +123,14 @@ void RVJobLoadTemplateFile::loadFile(const QFileInfo &theFile)
         myInfo->setRefusal(QStringLiteral("The template file %1 could not be read.").arg(theFile.absoluteFilePath()));
         return;
     }
-    const QString folder = theFile.absolutePath() + QLatin1Char('/');
-    const QString name = root.nodeName();
-    if (name == QLatin1String("svg"))
-        parseSVG(root, theFile);
-    else if (name == QLatin1String("templates"))
-        parseTemplates(root, folder);
-    else if (name == QLatin1String("templates2"))
-        parseTemplates2(root, folder);
-    else if (name == QLatin1String("template"))
-        parseSingleTemplate(root, folder);
-    else if (name == QLatin1String("contents"))
-        parseContents(root, folder);
+    myFolder = theFile.absolutePath() + QLatin1Char('/');
+    const RVTemplateFormatTable::Format format = RVTemplateFormatTable::find(root.nodeName(), theFile);
+    if (format.read)
+        format.read(*this, root, theFile);
     else
         qCWarning(rvTemplatesLog).noquote() << "Unknown Template Format in " << quoted(theFile.absoluteFilePath());
     myInfo->append(myRead);
     myRead.clear();
-}
-
-void RVJobLoadTemplateFile::parseSVG(const QDomElement &theRoot, const QFileInfo &theFile)
-{
-    if (theFile.absolutePath().contains(CALENDAR_FOLDER))
-        parseCalendarSVG(theRoot, theFile);
-    else
-        parseDrevantSVG(theRoot, theFile);
 }
 
 void RVJobLoadTemplateFile::parseCalendarSVG(const QDomElement &theRoot, const QFileInfo &theFile)
@@ -118,13 +138,12 @@ void RVJobLoadTemplateFile::parseCalendarSVG(const QDomElement &theRoot, const Q
     RVTemplateFormatReaders *readers = RVTemplateFormatReaders::instance();
     const QDomDocument document =
         RVTemplateFactorySVGCalendar::normalizedDocument(theRoot.ownerDocument(), theFile.absoluteDir());
-    add(readers->buildCalendarTemplates(document, theFile), theFile.absolutePath() + QLatin1Char('/'));
+    add(readers->buildCalendarTemplates(document, theFile));
 }
 
 void RVJobLoadTemplateFile::parseDrevantSVG(const QDomElement &theRoot, const QFileInfo &theFile)
 {
-    add(RVTemplateFactorySVG::instance()->buildTemplates(theRoot, theFile.absoluteFilePath()),
-        theFile.absolutePath() + QLatin1Char('/'));
+    add(RVTemplateFactorySVG::instance()->buildTemplates(theRoot, theFile.absoluteFilePath()));
 }
 
 void RVJobLoadTemplateFile::parseTemplates(const QDomElement &theRoot, const QString &theFolder)
@@ -239,6 +258,11 @@ bool RVJobLoadTemplateFile::add(const QList<RVTemplate *> &theTemplates, const Q
     }
     myRead.append(theTemplates);
     return true;
+}
+
+bool RVJobLoadTemplateFile::add(const QList<RVTemplate *> &theTemplates)
+{
+    return add(theTemplates, myFolder);
 }
 
 bool RVJobLoadTemplateFile::mayYield(int theMore)

@@ -4,6 +4,7 @@
 #include "core/jobs/RVBackgroundJob.h"
 #include "rvtemplates_export.h"
 #include "templates/model/RVTemplateList.h"
+#include "templates/readers/RVTemplateFormatTable.h"
 
 #include <QDomElement>
 #include <QFileInfo>
@@ -18,7 +19,8 @@ class RVTemplateBackgroundDefinition;
 class RVTemplateLoaderLoadingInfo;
 
 /*
- * Reads one template file on a pool thread and picks the reader by the root element.
+ * Reads one template file on a pool thread and picks the reading step by the root element
+ * (RVTemplateFormatTable, into which this file registers the built-in formats).
  * Every template gets the file's folder; a background of the old XML format comes with its
  * multicolour variants. The job owns its loading info; the templates it reads belong to
  * whoever takes them out of it. What a reader refuses it logs, and the job goes on. A photo
@@ -28,7 +30,7 @@ class RVTemplateLoaderLoadingInfo;
  * no templates, and the reason in the loading info. The jobs of one batch share the folders
  * they resolved while checking references.
  */
-class RVTEMPLATES_EXPORT RVJobLoadTemplateFile : public RVBackgroundJob
+class RVTEMPLATES_EXPORT RVJobLoadTemplateFile : public RVBackgroundJob, private RVTemplateFormatTable::Reading
 {
     Q_OBJECT
 
@@ -55,7 +57,8 @@ protected:
     void doStuff() override;
 
 private:
-    void parseSVG(const QDomElement &theRoot, const QFileInfo &theFile);
+    /// Registers the formats read by the steps below; true, for the static initialiser.
+    static bool addBuiltInFormats();
     void parseCalendarSVG(const QDomElement &theRoot, const QFileInfo &theFile);
     void parseDrevantSVG(const QDomElement &theRoot, const QFileInfo &theFile);
     void parseTemplates(const QDomElement &theRoot, const QString &theFolder);
@@ -69,14 +72,20 @@ private:
     /// templates of a file once it is read; false, with the templates deleted, once the file
     /// is refused.
     bool add(const QList<RVTemplate *> &theTemplates, const QString &theFolder);
+    /// add() with the folder of the file being read.
+    bool add(const QList<RVTemplate *> &theTemplates) override;
     /// False once theMore templates would take the file past ourMaximumTemplates: then the
     /// file is refused, with one message.
-    bool mayYield(int theMore);
+    bool mayYield(int theMore) override;
     /// Drops a thumbnail or image that lies outside the design content, links resolved.
     void keepFilesInsideTheContent(RVTemplate *theTemplate);
 
+    static const bool ourBuiltInFormatsAdded;
+
     const std::unique_ptr<RVTemplateLoaderLoadingInfo> myInfo;
     const std::shared_ptr<RVResolvedPath::Folders> myFolders;
+    /// The folder of the file being read, with a trailing "/", as its templates get it.
+    QString myFolder;
     /// The templates of the file being read.
     QList<RVTemplate *> myRead;
     /// The paths refused so far, each logged once.

@@ -12,6 +12,7 @@
 #include "templates/areas/RVTemplateAreaDefinitionQRCode.h"
 #include "templates/areas/RVTemplateAreaDefinitionSVG.h"
 #include "templates/areas/RVTemplateAreaDefinitionText.h"
+#include "templates/areas/RVTemplateAreaWords.h"
 #include "templates/log/RVTemplatesLog.h"
 #include "xml/dom/RVXMLParser.h"
 
@@ -36,28 +37,12 @@ const QHash<QString, RVTemplateLayerType> RVXMLParserTemplate::myTemplateContent
 
 QHash<QString, RVAreaPositioningConstraint> RVXMLParserTemplate::createAreaPositioningConstraints()
 {
-    QHash<QString, RVAreaPositioningConstraint> table;
-    table.reserve(TABLE_ROOM);
-    table.insert(QStringLiteral("nowhere"), AREA_POSITION_NOWHERE);
-    table.insert(QStringLiteral("leftpage"), AREA_POSITION_LEFT_PAGE);
-    table.insert(QStringLiteral("left"), AREA_POSITION_LEFT_PAGE);
-    table.insert(QStringLiteral("rightpage"), AREA_POSITION_RIGHT_PAGE);
-    table.insert(QStringLiteral("right"), AREA_POSITION_RIGHT_PAGE);
-    table.insert(QStringLiteral("spinepage"), AREA_POSITION_SPINE);
-    table.insert(QStringLiteral("spine"), AREA_POSITION_SPINE);
-    table.insert(QStringLiteral("anywhere"), AREA_POSITION_ANYWHERE);
-    table.insert(QString(), AREA_POSITION_ANYWHERE);
-    return table;
+    return RVTemplateAreaWords::positioningConstraints();
 }
 
 QHash<QString, RVImageFXs> RVXMLParserTemplate::createImageFx()
 {
-    QHash<QString, RVImageFXs> table;
-    table.reserve(TABLE_ROOM);
-    table.insert(QString(), IMAGE_FX_NONE);
-    table.insert(QStringLiteral("none"), IMAGE_FX_NONE);
-    table.insert(QStringLiteral("gray"), IMAGE_FX_GRAYSCALE);
-    return table;
+    return RVTemplateAreaWords::imageFXs();
 }
 
 QHash<QString, RVTemplateImageSize> RVXMLParserTemplate::createTemplateImageSizes()
@@ -88,14 +73,12 @@ QHash<QString, RVTemplateLayerType> RVXMLParserTemplate::createTemplateContentTy
 
 RVAreaPositioningConstraint RVXMLParserTemplate::areaPositioningConstraint(const QDomElement &theElement)
 {
-    return myAreaPositioningConstraints.value(RVXMLParser::lowerAttribute(theElement, ALIGN, QString()),
-                                              AREA_POSITION_ANYWHERE);
+    return RVTemplateAreaWords::positioningConstraint(theElement);
 }
 
 RVImageFXs RVXMLParserTemplate::readImageFXs(const QDomElement &theElement)
 {
-    return myImageFx.value(RVXMLParser::lowerAttribute(theElement, QStringLiteral("imageFX"), QString()),
-                           IMAGE_FX_NONE);
+    return RVTemplateAreaWords::imageFX(theElement);
 }
 
 RVTemplateImageSize RVXMLParserTemplate::templateImageSize(const QDomElement &theElement)

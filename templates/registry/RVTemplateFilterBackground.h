@@ -1,9 +1,9 @@
 #pragma once
 
 #include "rvtemplates_export.h"
+#include "templates/model/RVMultiColorConfig.h"
 #include "templates/model/RVTemplateBackgroundDefinition.h"
-#include "templates/registry/RVMultiColorConfig.h"
-#include "templates/registry/RVTemplateFilterAbstract.h"
+#include "templates/model/RVTemplateFilterAbstract.h"
 
 /// Backgrounds for a place, in the wanted colour variant and the categories the product allows.
 class RVTEMPLATES_EXPORT RVTemplateFilterBackground : public RVTemplateFilterAbstract

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rvtemplates_export.h"
-#include "templates/registry/RVTemplateFilterAbstract.h"
+#include "templates/model/RVTemplateFilterAbstract.h"
 
 /// Theme contents for a place; of a multi-page content only its first page.
 class RVTEMPLATES_EXPORT RVTemplateFilterContent : public RVTemplateFilterAbstract

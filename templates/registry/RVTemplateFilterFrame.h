@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rvtemplates_export.h"
-#include "templates/registry/RVTemplateFilterAbstract.h"
+#include "templates/model/RVTemplateFilterAbstract.h"
 
 /// Frame templates for a place, by subcategory only.
 class RVTEMPLATES_EXPORT RVTemplateFilterFrame : public RVTemplateFilterAbstract

@@ -2,7 +2,7 @@
 
 #include "modelbase/jigs/RVJigStatus.h"
 #include "rvtemplates_export.h"
-#include "templates/registry/RVTemplateFilterAbstract.h"
+#include "templates/model/RVTemplateFilterAbstract.h"
 
 /// Page layouts for a place: photo count, user status and clip art as asked.
 class RVTEMPLATES_EXPORT RVTemplateFilterLayout : public RVTemplateFilterAbstract

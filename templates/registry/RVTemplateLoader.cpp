@@ -8,8 +8,8 @@
 #include "productbase/types/RVProductType.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVJobLoadTemplateFile.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 #include "templates/registry/RVTemplateFileManager.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
 #include "templates/registry/RVTemplateRegistry.h"
 
 #include <QCursor>

@@ -6,9 +6,10 @@
 #include "modelbase/jigs/RVJigStatus.h"
 #include "productbase/types/RVProductType.h"
 #include "productproperties/pages/RVPageType.h"
+#include "templates/areas/RVTemplateLookup.h"
 #include "templates/log/RVTemplatesLog.h"
+#include "templates/model/RVMultiColorConfig.h"
 #include "templates/model/RVTemplate.h"
-#include "templates/registry/RVMultiColorConfig.h"
 #include "templates/registry/RVTemplateFilterBackground.h"
 #include "templates/registry/RVTemplateFilterContent.h"
 #include "templates/registry/RVTemplateFilterFrame.h"
@@ -27,6 +28,19 @@ const int WHITE_BACKGROUND_ID = 201;
 const int NICE_NAME_LOG_INTERVAL = 20;
 
 std::atomic<int> ourNiceNameCalls {0};
+
+class RegistryLookup : public RVTemplateLookup
+{
+public:
+    RVTemplate *findTemplateByName(const QString &theName) const override
+    {
+        return RVTemplateRegistry::instance()->findTemplateByName(theName);
+    }
+    QString uniqueName(const RVTemplate *theTemplate) const override { return theTemplate->uniqueName(); }
+};
+
+// Never deleted: background jobs may still ask while the process ends.
+[[maybe_unused]] const bool LOOKUP_INSTALLED = RVTemplateLookup::install(new RegistryLookup);
 
 RVTemplate *firstWithDesignElementId(const RVTemplateList &theTemplates, int theId)
 {

@@ -1,7 +1,7 @@
 #include "templates/model/RVTemplateList.h"
 
 #include "templates/model/RVTemplate.h"
-#include "templates/registry/RVTemplateFilterAbstract.h"
+#include "templates/model/RVTemplateFilterAbstract.h"
 #include "templates/tests/areas/RVTestAreaDefinition.h"
 
 #include <gtest/gtest.h>

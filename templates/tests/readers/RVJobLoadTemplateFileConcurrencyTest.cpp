@@ -1,6 +1,6 @@
 #include "core/jobs/RVBackgroundJobManager.h"
 #include "templates/readers/RVJobLoadTemplateFile.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
 #include "testsupport/RVMessageCapture.h"
 

@@ -1,10 +1,10 @@
 #include "templates/readers/RVJobLoadTemplateFile.h"
 
 #include "productproperties/themes/RVThemeList.h"
+#include "templates/model/RVMultiColorConfig.h"
 #include "templates/model/RVTemplateAnalysis.h"
 #include "templates/readers/RVTemplateFormatReaders.h"
-#include "templates/registry/RVMultiColorConfig.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 #include "templates/tests/areas/RVTestAreaDefinition.h"
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
 #include "testsupport/RVCpuTime.h"

@@ -2,7 +2,7 @@
 
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVJobLoadTemplateFile.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 
 #include <QFileInfo>
 #include <QList>

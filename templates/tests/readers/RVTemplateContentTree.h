@@ -3,7 +3,7 @@
 #include "core/jobs/RVBackgroundJobManager.h"
 #include "templates/model/RVTemplateFrame.h"
 #include "templates/readers/RVJobLoadTemplateFile.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 #include "templates/tests/readers/RVReadTemplateFile.h"
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
 

@@ -4,7 +4,7 @@
 #include "templates/areas/RVTemplateAreaDefinitionSVG.h"
 #include "templates/areas/RVTemplateAreaDefinitionText.h"
 #include "templates/readers/RVJobLoadTemplateFile.h"
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"

@@ -3,8 +3,8 @@
 #include "modelbase/jigs/RVJigRegistry.h"
 #include "productproperties/context/RVProductContext.h"
 #include "productproperties/pages/RVPageType.h"
+#include "templates/model/RVMultiColorConfig.h"
 #include "templates/model/RVTemplate.h"
-#include "templates/registry/RVMultiColorConfig.h"
 #include "testsupport/RVTestWatchdog.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,3 @@
-#include "templates/model/RVTemplateLayerTypeHash.h"
+#include "templates/areas/RVTemplateLayerTypeHash.h"
 
 RVTemplateLayerTypeHash::~RVTemplateLayerTypeHash() = default;

@@ -1,4 +1,4 @@
-#include "templates/registry/RVTemplateFilterAbstract.h"
+#include "templates/model/RVTemplateFilterAbstract.h"
 
 #include "templates/model/RVTemplate.h"
 

@@ -1,4 +1,4 @@
-#include "templates/registry/RVMultiColorConfig.h"
+#include "templates/model/RVMultiColorConfig.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "templates/registry/RVTemplateLoaderLoadingInfo.h"
+#include "templates/readers/RVTemplateLoaderLoadingInfo.h"
 
 #include "templates/model/RVTemplate.h"
 

@@ -1,4 +1,4 @@
-#include "templates/registry/RVMultiColorConfig.h"
+#include "templates/model/RVMultiColorConfig.h"
 
 #include "core/config/RVXMLLoader.h"
 #include "testsupport/RVFuzzMutation.h"
