@@ -426,26 +426,28 @@ TEST_F(RVBackgroundJobManagerTest, WaitsForJobsEndWithTheJobNotAtTheNextTick)
         // How often the waiter used to look.
         int tickMs;
         RVBackgroundJobPriority priority;
+        // Whether the wait ends with the job's end; an empty queue may still run it.
+        bool endsWithTheJob;
         std::function<void(RVTestJob *theJob)> scheduleAndWait;
     };
     const Case cases[] = {
-        {"a runner's wait on its batch", 100, RVBackgroundJobPriorityLow,
+        {"a runner's wait on its batch", 100, RVBackgroundJobPriorityLow, true,
          [](RVTestJob *theJob) {
              RVBackgroundJobRunner runner;
              runner.scheduleJob(theJob);
              runner.wait();
          }},
-        {"waiting for an idle pool", 100, RVBackgroundJobPriorityLow,
+        {"waiting for an idle pool", 100, RVBackgroundJobPriorityLow, true,
          [](RVTestJob *theJob) {
              theJob->schedule();
              RVBackgroundJobManager::instance()->waitUntilNoJobIsWaitingOrRunning(0);
          }},
-        {"waiting for an empty queue", 100, RVBackgroundJobPriorityLow,
+        {"waiting for an empty queue", 100, RVBackgroundJobPriorityLow, false,
          [](RVTestJob *theJob) {
              theJob->schedule();
              RVBackgroundJobManager::instance()->waitUntilNoJobIsWaiting();
          }},
-        {"an immediate job's caller outside the pool", 10, RVBackgroundJobPriorityImmediate,
+        {"an immediate job's caller outside the pool", 10, RVBackgroundJobPriorityImmediate, true,
          [](RVTestJob *theJob) { theJob->schedule(); }},
     };
     manager(1);
@@ -468,7 +470,11 @@ TEST_F(RVBackgroundJobManagerTest, WaitsForJobsEndWithTheJobNotAtTheNextTick)
             blocker->open();
             ASSERT_TRUE(waiter.wait(60000));
             fastest = std::min(fastest, latency.load());
-            EXPECT_TRUE(behind.isFinished());
+            if (c.endsWithTheJob) {
+                EXPECT_TRUE(behind.isFinished());
+            }
+            // A job is destroyed only once it has ended.
+            EXPECT_TRUE(waitFor([&behind] { return behind.isFinished(); }));
             EXPECT_TRUE(waitFor([&blocker] { return blocker->isFinished(); }));
         }
         EXPECT_LT(fastest, c.tickMs * 1000 * 1000 / 2)
