@@ -1,11 +1,12 @@
 #include "templates/readers/RVTemplateFormatTable.h"
 
 namespace {
-/// Filled by the static initialisers of the formats, read-only afterwards.
+/// Filled by the static initialisers of the formats, read-only afterwards. Never deleted:
+/// load jobs may still read it while the process ends.
 QList<RVTemplateFormatTable::Format> &formats()
 {
-    static QList<RVTemplateFormatTable::Format> theFormats;
-    return theFormats;
+    static auto *const theFormats = new QList<RVTemplateFormatTable::Format>;
+    return *theFormats;
 }
 } // namespace
 
