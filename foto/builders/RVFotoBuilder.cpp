@@ -1,9 +1,9 @@
 #include "foto/builders/RVFotoBuilder.h"
 
+#include "core/kernel/RVInstalled.h"
 #include "foto/builders/RVFotoBuilderExternal.h"
 #include "foto/builders/RVFotoBuilderFileSet.h"
 #include "foto/builders/RVFotoBuilderLocalFile.h"
-#include "foto/model/RVFotoInstalled.h"
 #include "foto/model/RVFotoListSources.h"
 #include "foto/safe/RVFotoSafeContainer.h"
 #include "foto/sources/RVFotoSourceTable.h"
@@ -33,8 +33,7 @@ public:
 };
 
 // Never deleted: background jobs may still ask while the process ends.
-[[maybe_unused]] const bool LIST_SOURCES_INSTALLED =
-    RVFotoInstalled<RVFotoListSources>::install(new BuilderListSources);
+[[maybe_unused]] const bool LIST_SOURCES_INSTALLED = RVInstalled<RVFotoListSources>::install(new BuilderListSources);
 
 } // namespace
 

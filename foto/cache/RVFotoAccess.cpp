@@ -1,9 +1,9 @@
 #include "foto/cache/RVFotoAccess.h"
 
+#include "core/kernel/RVInstalled.h"
 #include "enums/RVFotoCacheSize.h"
 #include "foto/cache/RVFotoCacheManager.h"
 #include "foto/model/RVFotoFacts.h"
-#include "foto/model/RVFotoInstalled.h"
 #include "foto/relationships/RVFotoParentChildRelationshipRegistry.h"
 #include "foto/retrievers/RVFotoRetriever.h"
 #include "foto/retrievers/RVFotoRetrieverData.h"
@@ -29,7 +29,7 @@ public:
 };
 
 // Never deleted: background jobs may still ask while the process ends.
-[[maybe_unused]] const bool FACTS_INSTALLED = RVFotoInstalled<RVFotoFacts>::install(new AccessFacts);
+[[maybe_unused]] const bool FACTS_INSTALLED = RVInstalled<RVFotoFacts>::install(new AccessFacts);
 } // namespace
 
 RVFotoCacheManager *RVFotoAccess::fotoCacheManager()

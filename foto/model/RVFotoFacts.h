@@ -9,7 +9,7 @@ class RVFoto;
 
 /*
  * The facts of a photo that the caches hold, as the photo model and the retrievers below
- * the caches ask for them (RVFotoInstalled<RVFotoFacts>): the answers of the access facade,
+ * the caches ask for them (RVInstalled<RVFotoFacts>): the answers of the access facade,
  * RVFotoAccess, whose functions of the same names these are, which installs them.
  */
 class RVFOTO_EXPORT RVFotoFacts

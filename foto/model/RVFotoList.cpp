@@ -1,8 +1,8 @@
 #include "foto/model/RVFotoList.h"
 
+#include "core/kernel/RVInstalled.h"
 #include "foto/log/RVFotoLog.h"
 #include "foto/model/RVFotoFacts.h"
-#include "foto/model/RVFotoInstalled.h"
 #include "foto/model/RVFotoKeyFileInfo.h"
 #include "foto/model/RVFotoListSources.h"
 #include "foto/model/RVFotoMimeData.h"
@@ -21,12 +21,12 @@ namespace {
 
 const RVFotoFacts &facts()
 {
-    return RVFotoInstalled<RVFotoFacts>::get();
+    return RVInstalled<RVFotoFacts>::get();
 }
 
 const RVFotoListSources &sources()
 {
-    return RVFotoInstalled<RVFotoListSources>::get();
+    return RVInstalled<RVFotoListSources>::get();
 }
 
 const qint64 DISK_BLOCK_BYTES = 4096;

@@ -13,7 +13,7 @@ class RVFotoSafeContainer;
 /*
  * Where a photo list made from URLs or pasted pixels takes its photos: the photo builder,
  * the local photo libraries and the safe container, which sit above the photo model. The
- * photo builder installs them (RVFotoInstalled<RVFotoListSources>).
+ * photo builder installs them (RVInstalled<RVFotoListSources>).
  */
 class RVFOTO_EXPORT RVFotoListSources
 {

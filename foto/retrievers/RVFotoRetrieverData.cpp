@@ -1,11 +1,11 @@
 #include "foto/retrievers/RVFotoRetrieverData.h"
 
+#include "core/kernel/RVInstalled.h"
 #include "foto/log/RVFotoLog.h"
 #include "foto/metadata/RVFotoMetaData.h"
 #include "foto/metadata/RVNativeMetaDataExiv2.h"
 #include "foto/model/RVFoto.h"
 #include "foto/model/RVFotoFacts.h"
-#include "foto/model/RVFotoInstalled.h"
 #include "imageloader/loader/RVMediaLoader.h"
 
 #include <QBuffer>
@@ -26,7 +26,7 @@ RVDrawable RVFotoRetrieverData::loadDrawable(const RVMediaDescriptor &theDescrip
 
 RVNativeMetaDataExiv2 *RVFotoRetrieverData::createNativeMetaData() const
 {
-    return new RVNativeMetaDataExiv2(RVFotoInstalled<RVFotoFacts>::get().metaData(foto()));
+    return new RVNativeMetaDataExiv2(RVInstalled<RVFotoFacts>::get().metaData(foto()));
 }
 
 QByteArray RVFotoRetrieverData::convertThisFileToFormat(const RVMediaFormat &theFormat)

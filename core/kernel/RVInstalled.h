@@ -5,12 +5,14 @@
 #include <atomic>
 
 /*
- * The one object of an interface that a higher folder of this library installs when the
+ * The one object of an interface that a higher folder of a library installs when the
  * library loads, for the lower folders, which may not name the classes above them. Its
- * pointer is constant-initialised: empty before any static initialiser runs.
+ * pointer is constant-initialised: empty before any static initialiser runs. Symbols are
+ * hidden, so each shared library that instantiates it has a pointer of its own: install and
+ * read one interface within one library's sources.
  */
 template <class Interface>
-class RVFotoInstalled
+class RVInstalled
 {
 public:
     static const Interface &get()
