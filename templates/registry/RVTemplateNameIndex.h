@@ -4,8 +4,9 @@
 
 #include <QHash>
 #include <QMap>
-#include <QSet>
 #include <QString>
+
+#include <vector>
 
 class RVTemplate;
 class RVTemplateList;
@@ -17,22 +18,39 @@ class RVTemplateList;
  */
 class RVTEMPLATES_EXPORT RVTemplateNameIndex
 {
+    struct Roles;
+
 public:
+    /// A text looked up once; valid while the index is unchanged.
+    class Text
+    {
+    public:
+        /// The first template whose name or unique name is the text.
+        RVTemplate *firstNamed() const;
+
+    private:
+        friend class RVTemplateNameIndex;
+        Text(const QString &theText, const Roles *theRoles);
+
+        QString myText;
+        const Roles *myRoles;
+    };
+
     /// theAppend false puts the template in front of every template added before.
     void add(RVTemplate *theTemplate, bool theAppend);
     /// The templates again, in registration order.
     void rebuild(const RVTemplateList &theTemplates);
     void clear();
 
+    /// theText looked up once, for the questions that take a Text.
+    Text text(const QString &theText) const;
     /// Whether a template of that unique name was added.
     bool hasUniqueName(const QString &theUniqueName) const;
-    /// The first template whose name or unique name is theText.
-    RVTemplate *firstNamed(const QString &theText) const;
     /// The first template whose unique name starts with thePrefix (case-sensitive).
     RVTemplate *firstWithUniqueNamePrefix(const QString &thePrefix) const;
-    /// The first template with theText among its name variants, or that text read back from
+    /// The first template with the text among its name variants, or that text read back from
     /// Latin-1 as UTF-8 (RVTemplate::matchesNameVariants).
-    RVTemplate *firstWithNameVariant(const QString &theText) const;
+    RVTemplate *firstWithNameVariant(const Text &theText) const;
 
 private:
     struct Entry
@@ -42,7 +60,7 @@ private:
     };
 
     // The first template for a text in each role it has: one table, so that a search that
-    // asks for the same text as a name and then as a variant finds it where it looked before.
+    // asks for the same text as a name and then as a variant looks it up once.
     struct Roles
     {
         Entry named;
@@ -50,12 +68,30 @@ private:
         Entry variant;
     };
 
+    // Two bits for each hash added, in a table small enough to stay in the processor's cache:
+    // a text never added mostly stops here, before the cold walk of the large tables.
+    class Filter
+    {
+    public:
+        void add(uint theHash);
+        bool mayHold(uint theHash) const;
+        void clear();
+
+    private:
+        std::vector<quint64> myWords;
+    };
+
+    /// The roles of theText, made when new.
+    Roles &roles(const QString &theText);
+    const Roles *rolesOf(const QString &theText) const;
+
     // Appending counts up, putting in front counts down: order compares as registration does.
     qint64 myFront = 0;
     qint64 myBack = 0;
     QHash<QString, Roles> myTexts;
+    Filter myTextHashes;
     QMap<QString, Entry> myUniqueNames;
-    // Hashes of the first characters of every unique name: most prefixes that miss stop
-    // here, before the walk down the sorted names.
-    QSet<uint> myUniqueNameStarts;
+    // The first characters of every unique name: most prefixes that miss stop here, before
+    // the walk down the sorted names.
+    Filter myUniqueNameStarts;
 };

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
+#include <QVarLengthArray>
 
 #include <atomic>
 
@@ -81,6 +82,49 @@ int firstLineLength(const QString &theText)
 }
 
 /*
+ * Where the rules of a nice name form may apply, found in one pass over the name: most
+ * names asked for match none, and a search per rule cost more than the look-ups around it.
+ */
+struct NameMarks
+{
+    QVarLengthArray<int, 16> commas;
+    bool lineFeed = false;
+    bool slash = false;
+    bool dot = false;
+    bool unknownType = false;
+    int lastDeko = -1;
+
+    explicit NameMarks(const QString &theText)
+    {
+        const QChar *chars = theText.constData();
+        for (int i = 0; i < theText.size(); ++i) {
+            switch (chars[i].unicode()) {
+            case ',':
+                commas.append(i);
+                if (i + 1 == theText.size())
+                    break;
+                if (chars[i + 1] == QLatin1Char('u') && theText.midRef(i).startsWith(QLatin1String(",unknown type")))
+                    unknownType = true;
+                else if (chars[i + 1] == QLatin1Char('D') && theText.midRef(i).startsWith(QLatin1String(",Deko:")))
+                    lastDeko = i;
+                break;
+            case '\n':
+                lineFeed = true;
+                break;
+            case '/':
+                slash = true;
+                break;
+            case '.':
+                dot = true;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+};
+
+/*
  * An old template name with two coordinates behind the name, "name,x,y,…" (x and y optionally
  * signed integers), matched whole: the name is the longest that lets the rest match, as a
  * greedy "(.+)" would take it. theRestTest gets the offset behind the second coordinate's
@@ -94,20 +138,21 @@ struct OldName
 
     bool matched() const { return comma >= 0; }
 
+    /// theMarks are those of theText.
     template <typename RestTest>
-    static OldName parse(const QString &theText, RestTest theRestTest)
+    static OldName parse(const QString &theText, const NameMarks &theMarks, RestTest theRestTest)
     {
-        OldName old;
-        if (firstLineLength(theText) != theText.size())
-            return old;
-        for (int comma = theText.lastIndexOf(QLatin1Char(',')); comma >= 1;
-             comma = theText.lastIndexOf(QLatin1Char(','), comma - 1)) {
+        // The name and the coordinates take three commas.
+        if (theMarks.lineFeed || theMarks.commas.size() < 3)
+            return OldName();
+        for (int i = theMarks.commas.size() - 1; i >= 0 && theMarks.commas.at(i) >= 1; --i) {
+            const int comma = theMarks.commas.at(i);
             const int rest = behindCoordinates(theText, comma);
             const int found = rest < 0 ? -1 : theRestTest(rest);
             if (found >= 0)
                 return OldName {comma, rest, found};
         }
-        return old;
+        return OldName();
     }
 
 private:
@@ -347,12 +392,13 @@ RVTemplate *RVTemplateRegistry::findTemplateByName(const QString &theName) const
 {
     const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_NAME_CACHE);
     const std::lock_guard<std::mutex> lock(myNameCacheMutex);
-    const auto cached = myNameCache.constFind(theName);
-    if (cached != myNameCache.constEnd())
-        return cached.value();
-    RVTemplate *found = searchForTemplate(theName);
-    myNameCache.insert(theName, found);
-    return found;
+    // One hash look-up for both: a name seen before keeps the table's size.
+    const int cachedNames = myNameCache.size();
+    RVTemplate *&cached = myNameCache[theName];
+    if (myNameCache.size() == cachedNames)
+        return cached;
+    cached = searchForTemplate(theName);
+    return cached;
 }
 
 RVTemplate *RVTemplateRegistry::searchForTemplate(const QString &theName) const
@@ -364,7 +410,8 @@ RVTemplate *RVTemplateRegistry::searchForTemplate(const QString &theName) const
     // (read relaxed) does not order after this thread's reads.
     const RVLockOrder::Scope order(RVLockOrder::TEMPLATE_LIST);
     const std::shared_lock<std::shared_mutex> lock(myListMutex);
-    if (RVTemplate *found = myNameIndex.firstNamed(theName))
+    const RVTemplateNameIndex::Text asked = myNameIndex.text(theName);
+    if (RVTemplate *found = asked.firstNamed())
         return found;
     const QString nice = makeTemplateNameNice(theName);
     if (RVTemplate *found = myNameIndex.firstWithUniqueNamePrefix(nice))
@@ -375,7 +422,7 @@ RVTemplate *RVTemplateRegistry::searchForTemplate(const QString &theName) const
         if (RVTemplate *found = myNameIndex.firstWithUniqueNamePrefix(minimal))
             return found;
     }
-    return myNameIndex.firstWithNameVariant(theName);
+    return myNameIndex.firstWithNameVariant(asked);
 }
 
 QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
@@ -385,21 +432,27 @@ QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
         qCDebug(rvTemplatesLog).noquote() << "RVTemplateRegistry_makeTemplateNameNice"
                                           << " counts " << calls;
     QString text = theName;
-    // Each rule below needs one of these: a missed look-up mostly needs few of the rules.
-    const bool commas = text.contains(QLatin1Char(','));
-    const bool slashes = text.contains(QLatin1Char('/'));
-    if (commas) {
-        replaceAll(&text, QLatin1String(",unknown type"));
+    // The comma rules put in no slash or dot: one not found now is not there for the rules after them.
+    NameMarks marks(text);
+    const bool slashes = marks.slash;
+    const bool dots = marks.dot;
+    if (!marks.commas.isEmpty()) {
+        if (marks.unknownType) {
+            text.remove(QLatin1String(",unknown type"));
+            marks = NameMarks(text);
+        }
         // "name,x,y,normal,…,Deko:…" becomes "name,normal,Deko:…".
-        const int deko = text.lastIndexOf(QLatin1String(",Deko:"));
+        const int deko = marks.lastDeko;
         const auto normalWithDeko = [&](int theRest) {
             return text.midRef(theRest).startsWith(QLatin1String("normal,")) && deko >= theRest + 7 ? deko : -1;
         };
-        OldName old = deko < 0 ? OldName() : OldName::parse(text, normalWithDeko);
-        if (old.matched())
+        OldName old = deko < 0 ? OldName() : OldName::parse(text, marks, normalWithDeko);
+        if (old.matched()) {
             text.replace(old.comma, old.found + 1 - old.comma, QLatin1String(",normal,"));
+            marks = NameMarks(text);
+        }
         // "name,x,y,hue,fading,…" becomes "name,hue=hue,fading=fading,…"; found is the hue's length.
-        old = OldName::parse(text, [&](int theRest) {
+        old = OldName::parse(text, marks, [&](int theRest) {
             const int hue = digitsAt(text, theRest);
             const int fading = hue == 0 || !isCommaAt(text, theRest + hue) ? 0 : digitsAt(text, theRest + hue + 1);
             return fading > 0 && isCommaAt(text, theRest + hue + 1 + fading) ? hue : -1;
@@ -407,9 +460,10 @@ QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
         if (old.matched()) {
             text.replace(old.rest + old.found, 1, QLatin1String(",fading="));
             text.replace(old.comma, old.rest - old.comma, QLatin1String(",hue="));
+            marks = NameMarks(text);
         }
         // "name,x,y,…" becomes "name,…".
-        old = OldName::parse(text, [](int theRest) { return theRest; });
+        old = OldName::parse(text, marks, [](int theRest) { return theRest; });
         if (old.matched())
             text.remove(old.comma + 1, old.rest - old.comma - 1);
     }
@@ -420,7 +474,7 @@ QString RVTemplateRegistry::makeTemplateNameNice(const QString &theName) const
         if (categories >= 0)
             text.remove(text.left(categories + 1));
     }
-    const int pdf = text.contains(QLatin1Char('.')) ? text.indexOf(QLatin1String(".pdf")) : -1;
+    const int pdf = dots ? text.indexOf(QLatin1String(".pdf")) : -1;
     if (pdf >= 0) {
         text.truncate(pdf + 4);
         replaceAll(&text, QLatin1String(",-1,-1"));

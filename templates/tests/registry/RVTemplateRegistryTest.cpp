@@ -92,6 +92,47 @@ TEST_F(RVTemplateRegistryTest, NameLookUpCachesMissesUntilTheNextInsertion)
     EXPECT_EQ(myRegistry->findTemplateByName(old), autumn) << old.toStdString();
 }
 
+// Among thousands of names, every name and unique name registered is found by its text, its
+// prefix and its old form, and texts never registered are not, also after clear().
+TEST_F(RVTemplateRegistryTest, EveryNameAmongThousandsIsFoundAndNoOtherIs)
+{
+    std::mt19937 random(20261230);
+    const auto randomName = [&] {
+        QString name;
+        for (int n = 4 + int(random() % 12); n > 0; --n)
+            name += QLatin1Char(char('a' + random() % 26));
+        return name;
+    };
+    QHash<QString, RVTemplate *> first;
+    QStringList names;
+    for (int i = 0; i < 6000; ++i) {
+        // Every seventh a name taken before: the first registered must still win.
+        const QString name = i % 7 == 0 && !names.isEmpty() ? names.at(int(random() % names.size())) : randomName();
+        RVTemplate *made = make(name, QStringLiteral("%1.pdf").arg(i));
+        myRegistry->insertTemplate(made, true, false);
+        if (!first.contains(name)) {
+            first.insert(name, made);
+            names.append(name);
+        }
+    }
+    for (auto it = first.cbegin(); it != first.cend(); ++it) {
+        ASSERT_EQ(myRegistry->searchForTemplate(it.key()), it.value()) << it.key().toStdString();
+        const QString unique = it.value()->uniqueName();
+        ASSERT_EQ(myRegistry->searchForTemplate(unique), it.value()) << unique.toStdString();
+        const QString old =
+            unique.section(QLatin1Char(','), 0, 0) + QStringLiteral(",3,-4,") + unique.section(QLatin1Char(','), 1);
+        ASSERT_EQ(myRegistry->searchForTemplate(old), it.value()) << old.toStdString();
+    }
+    for (int i = 0; i < 6000; ++i) {
+        // Upper case never starts a registered name, so no prefix rule can find these.
+        const QString other = QStringLiteral("Z") + randomName();
+        ASSERT_EQ(myRegistry->searchForTemplate(other), nullptr) << other.toStdString();
+    }
+    myRegistry->clear();
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        ASSERT_EQ(myRegistry->searchForTemplate(it.key()), nullptr) << it.key().toStdString();
+}
+
 // The search answers from names gathered as templates come and go: each change must reach
 // them, and the first template in registration order must win, not the first name in sort order.
 TEST_F(RVTemplateRegistryTest, NameSearchFollowsRegistrationOrderThroughEveryChange)
