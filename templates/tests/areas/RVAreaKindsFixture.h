@@ -1,14 +1,14 @@
 #pragma once
 
+#include "templates/tests/RVFixtureResources.h"
 #include "templates/tests/areas/RVAreaElements.h"
 #include "testsupport/RVDesignContentFixture.h"
 
 #include <QUrl>
 
 /*
- * A design content with one SVG motif and the calendar schemas "Rot" and "Monat" (the
- * schema lists load on their first use, from the first test's folder), and a real photo
- * that is named but never loaded.
+ * A design content with one SVG motif, the shared calendar schemas of RVFixtureResources.h
+ * ("Rot", "Blau" and "Monat"), and a real photo that is named but never loaded.
  */
 class RVAreaKindsFixture : public RVDesignContentFixture
 {
@@ -18,10 +18,7 @@ protected:
     void SetUp() override
     {
         RVDesignContentFixture::SetUp();
-        myTree.write(QStringLiteral("calendar_schema.xml"),
-                     R"(<s><calendararea schema="Rot" bgcolor="red"/><calendararea schema="Blau"/></s>)");
-        myTree.write(QStringLiteral("calendar_layout.xml"),
-                     R"(<s><calendararea schema="Monat" type="CALENDAR_ONE_WEEK_PER_ROW"/></s>)");
+        RVFixtureResources::write(myTree);
         writeContent(
             QString::fromLatin1(ourMotif),
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="5" height="5"/></svg>)");

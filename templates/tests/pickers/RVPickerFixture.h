@@ -15,9 +15,10 @@
  * Registered templates for the picker tests, made with the model's setters, and the icons
  * of the pickers from a fixture icon list with pictures of known size and colour.
  *
- * Besides the products of the thumbnail fixture: ALB19 (19) a softcover, ALB16 (16) a
- * clamp binding, ALB15 (15) a book whose normal top page starts with the layout "vorgabe",
- * and CAL6 (106) a calendar printed on one side.
+ * Besides the products of the thumbnail fixture, from the shared set of
+ * RVFixtureResources.h: ALB19 (19) a softcover, ALB16 (16) a clamp binding, ALB15 (15) a
+ * book whose normal top page starts with the layout "vorgabe", and CAL6 (106) a calendar
+ * printed on one side.
  */
 class RVPickerFixture : public RVThumbnailFixture
 {
@@ -29,19 +30,6 @@ protected:
 
     void SetUp() override
     {
-        myTree.write(QStringLiteral("products/soft.xml"),
-                     "<p><product name=\"ALB19\" binding=\"softcover\"><usablesize width=\"2000\" "
-                     "height=\"2000\" orientation=\"quadratic\"/></product></p>");
-        myTree.write(QStringLiteral("products/clamp.xml"),
-                     "<p><product name=\"ALB16\" binding=\"clamp\"><usablesize width=\"2000\" "
-                     "height=\"2000\" orientation=\"quadratic\"/></product></p>");
-        myTree.write(QStringLiteral("products/book.xml"),
-                     "<p><product name=\"ALB15\" binding=\"hardcover\"><usablesize width=\"2000\" "
-                     "height=\"2000\" orientation=\"quadratic\"/><defaults><default pageType=\"normal\" "
-                     "alignment=\"top\" layout=\"vorgabe\"/></defaults></product></p>");
-        myTree.write(QStringLiteral("products/calendar.xml"),
-                     "<p><product name=\"CAL6\" binding=\"calendar_simplex\"><usablesize width=\"2000\" "
-                     "height=\"1000\" orientation=\"landscape\"/></product></p>");
         RVThumbnailFixture::SetUp();
         RVTemplateRegistry::instance()->clear();
     }

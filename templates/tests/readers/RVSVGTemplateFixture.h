@@ -6,6 +6,7 @@
 #include "productproperties/registry/RVProductPropertiesInitializer.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/readers/RVTemplateFactorySVG.h"
+#include "templates/tests/RVFixtureResources.h"
 #include "testsupport/RVDesignContentFixture.h"
 #include "testsupport/RVTestChild.h"
 
@@ -16,10 +17,10 @@
 #include <vector>
 
 /*
- * A design-content tree for SVG templates: product descriptions of wall decor whose one
- * page measures 900 x 600 (20x30AGP and its compatible 20x30ADP) or 900 x 601 (30x45AGP), a
- * calendar (CAL13), a reference image, and bait files outside the content folder. The product registries are
- * made once per process, so each test runs in a fresh one.
+ * A design-content tree for SVG templates: the shared product descriptions of
+ * RVFixtureResources.h, among them wall decor whose one page measures 900 x 600 (20x30AGP and
+ * its compatible 20x30ADP) or 900 x 601 (30x45AGP) and a calendar (CAL13), a reference
+ * image, and bait files outside the content folder.
  */
 class RVSVGTemplateFixture : public RVDesignContentFixture
 {
@@ -27,11 +28,7 @@ protected:
     void SetUp() override
     {
         RVDesignContentFixture::SetUp();
-        writeProduct("20x30AGP", 900, 600);
-        writeProduct("20x30ADP", 900, 600);
-        writeProduct("30x45AGP", 900, 601);
-        // A calendar product, for the calendar reader.
-        writeProduct("CAL13", 500, 500);
+        RVFixtureResources::write(myTree);
         QDir().mkpath(contentPath(QStringLiteral("categories/cards/xmas")));
         QImage image(30, 20, QImage::Format_RGB32);
         image.fill(Qt::red);
@@ -54,17 +51,6 @@ protected:
         for (RVTemplate *created : myTemplates)
             delete created;
         RVDesignContentFixture::TearDown();
-    }
-
-    void writeProduct(const char *theCode, int theWidth, int theHeight)
-    {
-        const QString description = QStringLiteral("<p><product name=\"%1\"><usablesize width=\"%2\" height=\"%3\" "
-                                                   "orientation=\"landscape\"/></product></p>")
-                                        .arg(QLatin1String(theCode))
-                                        .arg(theWidth)
-                                        .arg(theHeight);
-        ASSERT_FALSE(myTree.write(QStringLiteral("products/%1.xml").arg(QLatin1String(theCode)), description.toUtf8())
-                         .isEmpty());
     }
 
     /// An SVG template of 900 x 600 units for 20x30AGP, with extra block children and layers.

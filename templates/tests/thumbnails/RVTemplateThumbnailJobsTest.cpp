@@ -94,14 +94,14 @@ TEST_F(RVTemplateThumbnailJobsTest, UnconfiguredProductGivesTheNotFoundPictureOn
     RVTemplate *plan = created(LAYOUT);
     RVMessageCapture capture;
     for (int i = 0; i < 2; ++i) {
-        const RVTemplateThumbnailContext key = keyOf(plan, QSize(120, 80), PAGE, RVProductType(RVProductTypeEnum(16)));
+        const RVTemplateThumbnailContext key = keyOf(plan, QSize(120, 80), PAGE, RVProductType(RVProductTypeEnum(14)));
         EXPECT_EQ(cache()->thumbnailSize(key), QSize(120, 80));
         const QImage picture = drawn(key, QStringLiteral("layout-unconfigured"));
         ASSERT_EQ(picture.size(), QSize(120, 80));
         EXPECT_EQ(picture.pixel(2, 2), qRgb(255, 255, 255));
         EXPECT_EQ(picture.pixel(117, 77), qRgb(255, 255, 255));
     }
-    EXPECT_EQ(capture.messages().filter(QStringLiteral("product type 16")).count(), 1)
+    EXPECT_EQ(capture.messages().filter(QStringLiteral("product type 14")).count(), 1)
         << capture.messages().join('\n').toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "foto/cache/RVFotoCacheManager.h"
 #include "modelbase/config/RVConfigGeneral.h"
 #include "templates/model/RVTemplate.h"
+#include "templates/tests/RVFixtureResources.h"
 #include "templates/tests/readers/RVReadTemplateFile.h"
 #include "templates/thumbnails/RVTemplateThumbnailCache.h"
 #include "testsupport/RVResourceOverride.h"
@@ -21,10 +22,9 @@
  * in the design content, and a cache and photo caches that start empty; every job of a test
  * has ended before the next.
  *
- * Product descriptions come from a fixture tree, read by the first registry call of the
- * process: ALB17 (17) a square page of 2000 print units, ALB18 (18) a landscape page of
- * 2000 by 1000. Other types have no description, so no usable size. The calendar schemas
- * "Rot" (red) and "Monat" (a week per row).
+ * Product descriptions and calendar schemas are the shared set of RVFixtureResources.h:
+ * ALB17 (17) a square page of 2000 print units, ALB18 (18) a landscape page of 2000 by 1000;
+ * the schemas "Rot" (red) and "Monat" (a week per row).
  */
 class RVThumbnailFixture : public ::testing::Test
 {
@@ -32,16 +32,7 @@ protected:
     void SetUp() override
     {
         RVConfigGeneral::instance();
-        myTree.write(QStringLiteral("products/square.xml"),
-                     "<p><product name=\"ALB17\" binding=\"hardcover\"><usablesize width=\"2000\" "
-                     "height=\"2000\" orientation=\"quadratic\"/></product></p>");
-        myTree.write(QStringLiteral("products/landscape.xml"),
-                     "<p><product name=\"ALB18\" binding=\"hardcover\"><usablesize width=\"2000\" "
-                     "height=\"1000\" orientation=\"landscape\"/></product></p>");
-        // the calendar schemas load once, from the first test's folder
-        myTree.write(QStringLiteral("calendar_schema.xml"), R"(<s><calendararea schema="Rot" bgcolor="red"/></s>)");
-        myTree.write(QStringLiteral("calendar_layout.xml"),
-                     R"(<s><calendararea schema="Monat" type="CALENDAR_ONE_WEEK_PER_ROW"/></s>)");
+        RVFixtureResources::write(myTree);
         ASSERT_TRUE(myResources.point(myTree.path()));
         // the templates' files lie in its design content, "tavello"
         RVDirectoryConfig::instance()->invalidateTavelloDirCache();
