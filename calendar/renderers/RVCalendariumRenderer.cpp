@@ -611,18 +611,18 @@ const QPen &RVCalendariumRenderer::pen(PenUse theUse, RVCalendarCellType theType
     auto found = myPens.find(key);
     if (found != myPens.end())
         return found->second;
-    QPen pen;
+    QPen made;
     if (theUse == PenUse::Text) {
-        pen = QPen(fontColor(theType, theEven), 1, Qt::SolidLine);
+        made = QPen(fontColor(theType, theEven), 1, Qt::SolidLine);
     } else {
-        pen = QPen(cellBorderColor(theType, theEven), cellBorderWidth(theType), Qt::SolidLine, Qt::SquareCap,
-                   Qt::BevelJoin);
+        made = QPen(cellBorderColor(theType, theEven), cellBorderWidth(theType), Qt::SolidLine, Qt::SquareCap,
+                    Qt::BevelJoin);
         if (theUse == PenUse::PreviewBorder)
-            pen.setCosmetic(true);
+            made.setCosmetic(true);
         else
-            pen.setCapStyle(Qt::FlatCap);
+            made.setCapStyle(Qt::FlatCap);
     }
-    return myPens.emplace(key, pen).first->second;
+    return myPens.emplace(key, made).first->second;
 }
 
 void RVCalendariumRenderer::createBorderPen(QPainter &thePainter, bool theEven, RVCalendarCellType theType)

@@ -30,6 +30,19 @@ int wordNumber(int theFirst, int theIndex, int theCount)
     return theIndex >= 1 && theIndex <= theCount ? theFirst + theIndex - 1 : -1;
 }
 
+// The words the calling thread read, of the words' version it read them in.
+struct KeptWords
+{
+    quint64 version = 0;
+    std::array<std::optional<QString>, WORDS> words;
+};
+
+KeptWords &keptWords()
+{
+    thread_local KeptWords kept;
+    return kept;
+}
+
 } // namespace
 
 // 0 names no words.
@@ -84,12 +97,7 @@ void RVCalendariumConfig::setLocale(const QLocale &theLocale)
 template <typename Read>
 QString RVCalendariumConfig::readCurrent(int theWord, Read theRead) const
 {
-    struct KeptWords
-    {
-        quint64 version = 0;
-        std::array<std::optional<QString>, WORDS> words;
-    };
-    thread_local KeptWords kept;
+    KeptWords &kept = keptWords();
     if (theWord >= 0 && kept.version == myVersion.load() && kept.words[theWord])
         return *kept.words[theWord];
     const std::shared_lock<std::shared_mutex> lock(myLocaleMutex);
