@@ -577,17 +577,19 @@ void RVCalendariumRenderer::drawBackground(QPainter &thePainter, const QRectF &t
 void RVCalendariumRenderer::drawCellBackground(QPainter &thePainter, const QRectF &theRect, RVCalendarCellType theType,
                                                RVCalendarBorderType theBorders, bool theEven)
 {
+    // The painter's state is put back by hand: save() copies it, and its brush and device font
+    // count on data Qt shares among all threads.
+    const bool antialiased = thePainter.testRenderHint(QPainter::Antialiasing);
     if (shouldIPaintTheBackground(theType, theEven)) {
-        thePainter.save();
-        thePainter.setRenderHint(QPainter::Antialiasing, false);
         QColor color = backgroundColor(theType, theEven);
         color.setAlphaF(myBackgroundOpacity);
+        thePainter.setRenderHint(QPainter::Antialiasing, false);
         thePainter.fillRect(theRect, color);
-        thePainter.restore();
+        thePainter.setRenderHint(QPainter::Antialiasing, antialiased);
     }
     if (!shouldIPaintTheBorder(theType, theEven))
         return;
-    thePainter.save();
+    const QPen previous = thePainter.pen();
     const int sides = theBorders != CALENDAR_BORDER_NONE ? theBorders : borderType(theType);
     createBorderPen(thePainter, theEven, theType);
     const double x = theRect.x(), y = theRect.y(), w = theRect.width(), h = theRect.height();
@@ -599,21 +601,38 @@ void RVCalendariumRenderer::drawCellBackground(QPainter &thePainter, const QRect
         thePainter.drawLine(QLineF(x, y, x + w, y));
     if (sides & CALENDAR_BORDER_BOTTOM)
         thePainter.drawLine(QLineF(x, y + h, x + w, y + h));
-    thePainter.restore();
+    thePainter.setPen(previous);
+    thePainter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
+const QPen &RVCalendariumRenderer::pen(PenUse theUse, RVCalendarCellType theType, bool theEven) const
+{
+    const auto key = std::make_tuple(theUse, theType, theEven);
+    auto found = myPens.find(key);
+    if (found != myPens.end())
+        return found->second;
+    QPen made;
+    if (theUse == PenUse::Text) {
+        made = QPen(fontColor(theType, theEven), 1, Qt::SolidLine);
+    } else {
+        made = QPen(cellBorderColor(theType, theEven), cellBorderWidth(theType), Qt::SolidLine, Qt::SquareCap,
+                    Qt::BevelJoin);
+        if (theUse == PenUse::PreviewBorder)
+            made.setCosmetic(true);
+        else
+            made.setCapStyle(Qt::FlatCap);
+    }
+    return myPens.emplace(key, made).first->second;
 }
 
 void RVCalendariumRenderer::createBorderPen(QPainter &thePainter, bool theEven, RVCalendarCellType theType)
 {
-    QPen pen(cellBorderColor(theType, theEven), cellBorderWidth(theType), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     const double scale = thePainter.transform().m11();
-    if (scale > 0.1 && scale < 1.0) {
-        // A scaled-down preview: thin lines would vanish.
+    // A scaled-down preview: thin lines would vanish.
+    const bool preview = scale > 0.1 && scale < 1.0;
+    if (preview)
         thePainter.setRenderHint(QPainter::Antialiasing, true);
-        pen.setCosmetic(true);
-    } else {
-        pen.setCapStyle(Qt::FlatCap);
-    }
-    thePainter.setPen(pen);
+    thePainter.setPen(pen(preview ? PenUse::PreviewBorder : PenUse::Border, theType, theEven));
 }
 
 void RVCalendariumRenderer::drawCellText(QPainter &thePainter, const QRectF &theRect, RVCalendarCellType theType,
@@ -623,7 +642,7 @@ void RVCalendariumRenderer::drawCellText(QPainter &thePainter, const QRectF &the
     if (!isOpaqueColor(color))
         return;
     thePainter.setFont(font(theType));
-    thePainter.setPen(QPen(color, 1, Qt::SolidLine));
+    thePainter.setPen(pen(PenUse::Text, theType, theEven));
     const QRectF inner = theRect.adjusted(cellPaddingLeft(theType), cellPaddingTop(theType), -cellPaddingRight(theType),
                                           -cellPaddingBottom(theType));
     RVCalendariumTextPainter::ofThisThread().drawText(
@@ -663,7 +682,7 @@ bool RVCalendariumRenderer::drawCellHoliday(QPainter &thePainter, const QRectF &
         textFont.setPixelSize(pixelSize);
         thePainter.save();
         thePainter.setFont(textFont);
-        thePainter.setPen(QPen(color, 1));
+        thePainter.setPen(pen(PenUse::Text, type, theEven));
         RVCalendariumTextPainter &text = RVCalendariumTextPainter::ofThisThread();
         if (texts.size() == 1) {
             text.drawText(thePainter, work, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, texts.first());
@@ -716,7 +735,7 @@ void RVCalendariumRenderer::drawCellHolidayWide(QPainter &thePainter, const QRec
         textFont.setPixelSize(textFont.pixelSize() / 2);
     thePainter.save();
     thePainter.setFont(textFont);
-    thePainter.setPen(QPen(color, 1));
+    thePainter.setPen(pen(PenUse::Text, type, theEven));
     RVCalendariumTextPainter::ofThisThread().drawText(
         thePainter, work, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, texts.join(QStringLiteral(", ")));
     thePainter.restore();

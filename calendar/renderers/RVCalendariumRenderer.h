@@ -19,6 +19,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 
 class RVCalendariumHolidayCache;
 class QPaintDevice;
@@ -181,6 +182,11 @@ protected:
     static constexpr double ourPixelToUnits = 25.4 * 10 / 200;
 
 private:
+    enum class PenUse { Text, Border, PreviewBorder };
+    /// theType's pen for theUse, made on first use: a new QPen counts on Qt's one empty brush,
+    /// which the pens of every thread count on.
+    const QPen &pen(PenUse theUse, RVCalendarCellType theType, bool theEven) const;
+
     RVCalendariumHolidayConfig myHolidayConfig;
     RVCalendariumParameters myParameters;
     // The first of next year until set.
@@ -194,4 +200,5 @@ private:
     // threads. The thread's text painter keeps what Qt looked up for them.
     mutable std::map<RVCalendarCellType, QFont> myFonts;
     mutable std::map<RVCalendarCellType, QFont> myMeasuringFonts;
+    mutable std::map<std::tuple<PenUse, RVCalendarCellType, bool>, QPen> myPens;
 };

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <atomic>
 #include <shared_mutex>
 
 /**
@@ -24,6 +25,10 @@
  * The file is read once, when the instance is created. A locale without a complete entry
  * of its own takes an entry of its language; with none, every word is "nn" (short) or
  * "unknown" (long). Any thread may read, and setLocale may run while others read.
+ *
+ * Renderers ask a word for many cells on many threads at once: each thread keeps its own
+ * copies of the current locale's words it read, taken again after the locale changed, since
+ * the shared lock's reader count and the shared words' counts would be written by all threads.
  */
 class RVXML_EXPORT RVCalendariumConfig
 {
@@ -56,14 +61,18 @@ private:
     Q_DISABLE_COPY(RVCalendariumConfig)
 
     void initWords(const QString &theWordsFilePath);
-    /// theRead of the current locale's words.
+    /// theRead of the current locale's words, from the calling thread's copy of the word
+    /// numbered theWord (0 to 39: months short and long, days short and long, the two week
+    /// words); another number is read without a copy.
     template <typename Read>
-    QString readCurrent(Read theRead) const;
+    QString readCurrent(int theWord, Read theRead) const;
 
     QHash<QString, RVCalendarWords> myWords;
-    // Renderers ask a word for many cells on many threads at once: they share the lock, and
-    // the current locale's words are found when it is set, not looked up and copied each time.
+    // The current locale's words are found when it is set, not looked up each time.
     mutable std::shared_mutex myLocaleMutex;
     QString myLocale;
     RVCalendarWords myCurrentWords;
+    // Names the current words of this instance among all instances' words, changed with them.
+    std::atomic<quint64> myVersion;
+    static std::atomic<quint64> ourNextVersion;
 };

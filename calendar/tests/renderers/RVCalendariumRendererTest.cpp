@@ -478,6 +478,51 @@ TEST_F(RVCalendariumRendererTest, ExtremeLayoutValuesFromAFile)
     }
 }
 
+// A cell's background and border put back what they change on the painter, its pen and
+// antialiasing, whatever it had; the border takes the colour of the week's parity and, in a
+// scaled-down preview, its width in pixels.
+TEST_F(RVCalendariumRendererTest, CellsLeaveThePainterAsTheyFoundIt)
+{
+    RVCalendariumParameters borders =
+        parameters(WEEK, QString(), QString(), QStringLiteral("bordertype='CALENDAR_BORDER_ALL' bordersize='8'"));
+    RVCalendariumColorSchema colors;
+    colors.read(element(QStringLiteral("<calendararea schema='Borders' bgcolor='white'>"
+                                       "<cell type='CALENDAR_CELL_TYPE_WEEKDAY' bgcolor='yellow' "
+                                       "bordercoloreven='red' bordercolorodd='lime'/></calendararea>")));
+    borders.setColorSchema(colors);
+    const auto renderer = make<RVCalendariumRendererOneWeekPerRow>(borders);
+    const QPen pen(Qt::blue, 3, Qt::DashLine);
+    const struct
+    {
+        double scale;
+        bool antialiased;
+        int halfWidth; // in pixels
+    } rows[] = {{1, false, 4}, {1, true, 4}, {0.5, false, 4}, {0.5, true, 4}, {0.05, false, 0}};
+    for (const auto &row : rows) {
+        for (const bool even : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.scale << " " << row.antialiased << " " << even);
+            QImage image(400, 400, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.scale(row.scale, row.scale);
+            painter.setRenderHint(QPainter::Antialiasing, row.antialiased);
+            painter.setPen(pen);
+            renderer->drawCellBackground(painter, QRectF(QPointF(100, 100), QSizeF(200, 200)),
+                                         CALENDAR_CELL_TYPE_WEEKDAY, CALENDAR_BORDER_NONE, even);
+            EXPECT_EQ(painter.pen(), pen);
+            EXPECT_EQ(painter.testRenderHint(QPainter::Antialiasing), row.antialiased);
+            painter.end();
+            // The left border's line ends inside the cell.
+            const int at = int(100 * row.scale);
+            const int middle = int(200 * row.scale);
+            if (row.halfWidth > 0) {
+                EXPECT_EQ(image.pixelColor(at + row.halfWidth - 1, middle), even ? QColor(Qt::red) : QColor(Qt::green));
+            }
+            EXPECT_EQ(image.pixelColor(at + row.halfWidth + 1, middle), QColor(Qt::yellow));
+        }
+    }
+}
+
 TEST_F(RVCalendariumRendererTest, AreasAwayFromTheOriginStayInside)
 {
     const QRectF area(150, 100, 700, 600);

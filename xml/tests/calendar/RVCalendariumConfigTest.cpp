@@ -1,7 +1,9 @@
 #include "testsupport/RVTestEnvironment.h"
 #include "xml/tests/calendar/RVCalendariumTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -92,6 +94,38 @@ TEST_F(RVCalendariumConfigTest, LaterDuplicateWinsAndMissingNamesAreEmpty)
     EXPECT_FALSE(dutch.isValid());
     EXPECT_EQ(dutch.shortWeek(), QString());
     EXPECT_EQ(dutch.longWeek(), QString());
+}
+
+// A thread keeps the words it read: after the locale changed on another thread, and with two
+// configurations read in turn, it reads each one's words of its latest locale.
+TEST_F(RVCalendariumConfigTest, AThreadReadsTheWordsOfTheLatestLocale)
+{
+    const QString words = file(language("de", "DE", "de") + language("en", "GB", "en"));
+    RVTestCalendariumConfig config(words);
+    RVTestCalendariumConfig other(words);
+    const struct
+    {
+        std::function<QString(const RVCalendariumConfig &)> read;
+        const char *word;
+    } rows[] = {
+        {[](const RVCalendariumConfig &theConfig) { return theConfig.readMonthNameShort(2); }, "m2"},
+        {[](const RVCalendariumConfig &theConfig) { return theConfig.readMonthNameLong(2); }, "month2"},
+        {[](const RVCalendariumConfig &theConfig) { return theConfig.readDayNameShort(3); }, "d3"},
+        {[](const RVCalendariumConfig &theConfig) { return theConfig.readDayNameLong(3); }, "day3"},
+        {[](const RVCalendariumConfig &theConfig) { return theConfig.readCalendarWeekShort(); }, "w"},
+        {[](const RVCalendariumConfig &theConfig) { return theConfig.readCalendarWeekLong(); }, "week"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.word);
+        config.setLocale(QLocale(QStringLiteral("de_DE")));
+        other.setLocale(QLocale(QStringLiteral("en_GB")));
+        EXPECT_EQ(row.read(config), QStringLiteral("de") + QLatin1String(row.word));
+        EXPECT_EQ(row.read(other), QStringLiteral("en") + QLatin1String(row.word));
+        EXPECT_EQ(row.read(config), QStringLiteral("de") + QLatin1String(row.word));
+        std::thread([&] { config.setLocale(QLocale(QStringLiteral("en_GB"))); }).join();
+        EXPECT_EQ(row.read(config), QStringLiteral("en") + QLatin1String(row.word));
+        EXPECT_EQ(row.read(other), QStringLiteral("en") + QLatin1String(row.word));
+    }
 }
 
 TEST_F(RVCalendariumConfigTest, MissingFileGivesTheDefaultWords)
