@@ -240,6 +240,36 @@ TEST_F(RVTemplateFactorySVGTest, MultiPageSets)
     }
 }
 
+// The block of a file is read once for the file and its own page, in a set as alone: what it
+// reports comes once.
+TEST_F(RVTemplateFactorySVGTest, TheBlockOfAFileIsReadOnce)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const QString unknown = QStringLiteral("<ruma:sparkle>gold</ruma:sparkle>");
+    writeTemplate(QStringLiteral("back.svg"), svg(QString(), TRANSFER));
+    const struct
+    {
+        const char *myName;
+        QString myBlock;
+        int myTemplates;
+    } CASES[] = {
+        {"alone1.svg", unknown, 2},
+        {"set1.svg",
+         unknown +
+             QStringLiteral("<ruma:multipage><ruma:page xlink:href=\"set1.svg\"/><ruma:page xlink:href=\"back.svg\"/>"
+                            "</ruma:multipage>"),
+         3},
+    };
+    for (const auto &c : CASES) {
+        RVMessageCapture capture;
+        const RVTemplateList templates = read(QLatin1String(c.myName), svg(c.myBlock, REFERENCE + TRANSFER));
+        EXPECT_EQ(templates.size(), c.myTemplates) << c.myName;
+        EXPECT_EQ(capture.count(QStringLiteral("unknown attribute \"ruma:sparkle\"")), 1)
+            << c.myName << ": " << capture.messages().join('|').toStdString();
+    }
+}
+
 TEST_F(RVTemplateFactorySVGTest, ReferencesStayInsideTheDesignContent)
 {
     if (!RVTestChild::inFreshProcess())
