@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 /*
  * The constants of the template class and the small rules they shape: which templates
  * are empty placeholders, how template names are folded, how the name variant of a
@@ -45,6 +47,12 @@ inline bool isEmptyTemplateName(const QString &theName)
 /// "ue" and "ss" ("Äpfel" becomes "aepfel"); nothing else changes.
 inline QString foldTemplateName(const QString &theName)
 {
+    // Most names are ASCII, which folds into none of the four: each replacement would set up a
+    // case-insensitive search and copy the name.
+    const bool ascii =
+        std::all_of(theName.cbegin(), theName.cend(), [](QChar theChar) { return theChar.unicode() < 0x80; });
+    if (ascii)
+        return theName;
     QString folded = theName;
     folded.replace(SOURCE_AE, TARGET_AE, Qt::CaseInsensitive);
     folded.replace(SOURCE_OE, TARGET_OE, Qt::CaseInsensitive);

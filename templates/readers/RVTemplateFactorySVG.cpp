@@ -202,7 +202,7 @@ RVTemplateList RVTemplateFactorySVG::buildTemplates(const QDomElement &theRoot, 
         return result;
     }
     if (metaData.multipages().isEmpty()) {
-        result = parseSinglePageTemplates(theRoot, theFilePath);
+        result = parseSinglePageTemplates(theRoot, theFilePath, metaData);
         guessDesignElementId(result);
         return result;
     }
@@ -231,7 +231,10 @@ RVTemplateList RVTemplateFactorySVG::buildTemplates(const QDomElement &theRoot, 
                        .arg(quoted(file.absolutePath() + QLatin1Char('/') + page));
             break;
         }
-        const RVTemplateList pageTemplates = parseSinglePageTemplates(root, pagePath);
+        // The file's own block is read once.
+        const RVTemplateList pageTemplates = root == theRoot
+            ? parseSinglePageTemplates(root, pagePath, metaData)
+            : parseSinglePageTemplates(root, pagePath, RVSVGMetaData(document, QFileInfo(pagePath)));
         for (RVTemplate *pageTemplate : pageTemplates) {
             if (pageTemplate->templateLayerType() & CONTENT_LAYERS)
                 pageTemplate->fileParts().setThumbnailFile(thumbnail, false);
@@ -247,8 +250,8 @@ RVTemplateList RVTemplateFactorySVG::buildTemplates(const QDomElement &theRoot, 
     return result;
 }
 
-RVTemplateList RVTemplateFactorySVG::parseSinglePageTemplates(const QDomElement &theRoot,
-                                                              const QString &thePagePath) const
+RVTemplateList RVTemplateFactorySVG::parseSinglePageTemplates(const QDomElement &theRoot, const QString &thePagePath,
+                                                              const RVSVGMetaData &theMetaData) const
 {
     const QFileInfo page(thePagePath);
     RVTemplate base;
@@ -263,10 +266,9 @@ RVTemplateList RVTemplateFactorySVG::parseSinglePageTemplates(const QDomElement 
     qCDebug(rvTemplatesLog).noquote() << "parseSinglePageTemplates" << quoted(pageName);
     base.setName(pageName);
 
-    const RVSVGMetaData metaData(theRoot.ownerDocument(), page);
-    if (!metaData.isValid() || !setClassificationData(theRoot, metaData, &base, thePagePath))
+    if (!theMetaData.isValid() || !setClassificationData(theRoot, theMetaData, &base, thePagePath))
         return RVTemplateList();
-    const double stretch = metaData.stretchFactor();
+    const double stretch = theMetaData.stretchFactor();
     const QPoint offset;
 
     std::unique_ptr<RVTemplate> layout;
@@ -284,7 +286,7 @@ RVTemplateList RVTemplateFactorySVG::parseSinglePageTemplates(const QDomElement 
         }
         switch (layer) {
         case SVG_LAYER_RENDER:
-            ok = parseRenderSection(layout.get(), group, stretch, offset, metaData);
+            ok = parseRenderSection(layout.get(), group, stretch, offset, theMetaData);
             layout->setStayOnPage(true);
             renderSeen = true;
             break;

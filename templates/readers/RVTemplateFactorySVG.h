@@ -55,8 +55,9 @@ public:
                                    const QPoint &theOffset, bool *theOk) const;
 
 private:
-    /// Empty for a format error of the page.
-    RVTemplateList parseSinglePageTemplates(const QDomElement &theRoot, const QString &thePagePath) const;
+    /// Empty for a format error of the page; theMetaData is the page's block.
+    RVTemplateList parseSinglePageTemplates(const QDomElement &theRoot, const QString &thePagePath,
+                                            const RVSVGMetaData &theMetaData) const;
     bool setClassificationData(const QDomElement &theRoot, const RVSVGMetaData &theMetaData,
                                RVTemplate *theBaseTemplate, const QString &thePagePath) const;
     RVProductTypeList buildProductList(const QDomElement &theRoot, const RVSVGMetaData &theMetaData) const;

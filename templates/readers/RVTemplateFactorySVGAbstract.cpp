@@ -166,6 +166,9 @@ QString RVTemplateFactorySVGAbstract::contentReference(const QString &thePagePat
     const QFileInfo file(path);
     if (!file.exists())
         return theMustExist ? QString() : path;
-    // Links resolved: the file and the content folder as they really lie.
-    return below(RVResolvedPath::of(path), RVResolvedPath::of(root)) ? path : QString();
+    // Links resolved: the file and the content folder as they really lie. Named as folders (the
+    // content's, and a reference to a folder) they resolve through the batch's folder table.
+    const QString resolved =
+        RVResolvedPath::of(theReference.endsWith(QLatin1Char('/')) ? path + QLatin1Char('/') : path);
+    return below(resolved, RVResolvedPath::of(root + QLatin1Char('/'))) ? path : QString();
 }

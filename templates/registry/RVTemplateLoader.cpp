@@ -3,7 +3,6 @@
 #include "core/config/RVDirectoryConfig.h"
 #include "core/files/RVFileHandler.h"
 #include "core/files/RVResolvedPath.h"
-#include "core/jobs/RVBackgroundJobManager.h"
 #include "core/jobs/RVBackgroundJobRunner.h"
 #include "productbase/types/RVProductType.h"
 #include "templates/model/RVTemplate.h"
@@ -15,6 +14,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QThread>
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,57 @@ QList<RVTemplate *> bundleOf(RVTemplate *theTemplate)
         bundle.append(theTemplate);
     return bundle;
 }
+
+// A run of files is read before the loading thread wakes to insert it: a wake at every file's
+// end costs the reading thread a system call each and the loading thread a switch each.
+const int FILES_PER_WAKE = 64;
+
+// Which jobs of a batch have ended, for the thread that inserts their files in order.
+class FinishedJobs
+{
+public:
+    explicit FinishedJobs(int theCount)
+        : myFinished(std::size_t(theCount), false)
+    {
+    }
+
+    /// From the job's thread, at the end of its run.
+    void finish(int theIndex)
+    {
+        const std::lock_guard<std::mutex> lock(myMutex);
+        myFinished[std::size_t(theIndex)] = true;
+        ++myCount;
+        if (myWaiting >= 0 && mayInsertFrom(myWaiting))
+            myCondition.notify_one();
+    }
+
+    /// Waits until theFrom has ended with a run of files behind it, or every file has ended;
+    /// returns the end of the run of ended files from theFrom on.
+    int waitForRun(int theFrom)
+    {
+        std::unique_lock<std::mutex> lock(myMutex);
+        myWaiting = theFrom;
+        myCondition.wait(lock, [&] { return mayInsertFrom(theFrom); });
+        myWaiting = -1;
+        int end = theFrom;
+        while (end < int(myFinished.size()) && myFinished[std::size_t(end)])
+            ++end;
+        return end;
+    }
+
+private:
+    bool mayInsertFrom(int theFrom) const
+    {
+        return myFinished[std::size_t(theFrom)] &&
+            (myCount == int(myFinished.size()) || myCount > theFrom + FILES_PER_WAKE);
+    }
+
+    std::mutex myMutex;
+    std::condition_variable myCondition;
+    std::vector<bool> myFinished;
+    int myCount = 0;
+    int myWaiting = -1;
+};
 
 } // namespace
 
@@ -102,23 +156,26 @@ QList<RVTemplateLoaderLoadingInfo *> RVTemplateLoader::loadTemplatesParallely(co
         return infos;
     RVBackgroundJobRunner runner;
     const auto folders = std::make_shared<RVResolvedPath::Folders>();
+    // Shared with the jobs' connections, which outlive this call.
+    const auto finished = std::make_shared<FinishedJobs>(theFiles.size());
     const std::size_t first = myJobs.size();
     for (const RVTemplateSourceFile &file : theFiles) {
         auto *info = new RVTemplateLoaderLoadingInfo(QFileInfo(file.fullName()));
         myJobs.emplace_back(new RVJobLoadTemplateFile(info, folders));
+        RVJobLoadTemplateFile *job = myJobs.back().get();
+        const int index = infos.size();
+        QObject::connect(
+            job, &RVBackgroundJob::jobFinished, job, [finished, index] { finished->finish(index); },
+            Qt::DirectConnection);
         infos.append(info);
-        runner.scheduleJob(myJobs.back().get());
+        runner.scheduleJob(job);
     }
-    // Each file's templates go in as soon as the files before it are in: the registry takes
-    // them while the pool still reads the rest, in the files' order all the same.
-    for (std::size_t index = first; index < myJobs.size(); ++index) {
-        for (;;) {
-            const quint64 seen = RVBackgroundJobManager::jobEvents();
-            if (myJobs[index]->isFinished())
-                break;
-            RVBackgroundJobManager::waitForJobEvent(seen);
-        }
-        addTemplatesToRegistry(myJobs[index]->loadingInfo());
+    // The files' templates go in a run at a time as soon as the files before them are in: the
+    // registry takes them while the pool still reads the rest, in the files' order all the same.
+    for (int index = 0; index < infos.size();) {
+        const int end = finished->waitForRun(index);
+        for (; index < end; ++index)
+            addTemplatesToRegistry(myJobs[first + std::size_t(index)]->loadingInfo());
     }
     runner.wait();
     return infos;

@@ -20,9 +20,9 @@ class RVTemplateRegistry;
 /*
  * Reads template files into the registry: one load job per file on the pool, the caller
  * blocked until the batch is done, inserting the templates in file order on its own thread
- * meanwhile, each file's as soon as it and the files before it are read. The loader keeps its jobs (which own the
- * loading infos) until it ends, after the registry has read what was loaded; then it deletes the templates the registry
- * refused, unless a page of their bundle was taken.
+ * meanwhile, a run of files at a time once they and the files before them are read. The loader keeps its jobs (which
+ * own the loading infos) until it ends, after the registry has read what was loaded; then it deletes the templates the
+ * registry refused, unless a page of their bundle was taken.
  */
 class RVTEMPLATES_EXPORT RVTemplateLoader
 {

@@ -21,8 +21,6 @@ RVCssSheetTitleIdMap RVCssSheetParser::findStyleSheets(const QDomDocument &theDo
                                                        const QStringList &theIncludeChain) const
 {
     RVCssSheetTitleIdMap map;
-    if (!theSvgFile.exists())
-        return map;
     for (QDomNode node = theDocument.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isProcessingInstruction())
             evaluateProcessingInstruction(node.toProcessingInstruction(), theSvgFile, theIncludeChain, &map);
@@ -34,9 +32,15 @@ void RVCssSheetParser::evaluateProcessingInstruction(const QDomProcessingInstruc
                                                      const QFileInfo &theSvgFile, const QStringList &theIncludeChain,
                                                      RVCssSheetTitleIdMap *theMap) const
 {
-    if (theInstruction.target() == STR_STYLESHEET)
+    const QString target = theInstruction.target();
+    const bool sheet = target == STR_STYLESHEET;
+    // The disk is asked only for a document that names sheets, as most name none; theSvgFile
+    // keeps the answer for the next one.
+    if ((!sheet && target != STR_STYLESHEETS) || !theSvgFile.exists())
+        return;
+    if (sheet)
         evaluateStyleSheet(theInstruction.data(), theSvgFile, theMap);
-    else if (theInstruction.target() == STR_STYLESHEETS)
+    else
         evaluateStylesInclude(theInstruction.data(), theSvgFile, theIncludeChain, theMap);
 }
 

@@ -1,3 +1,4 @@
+#include "core/files/RVResolvedPath.h"
 #include "templates/areas/RVTemplateAreaDefinitionFoto.h"
 #include "templates/areas/RVTemplateAreaDefinitionSVG.h"
 #include "templates/areas/RVTemplateAreaDefinitionText.h"
@@ -240,6 +241,36 @@ TEST_F(RVTemplateFactorySVGTest, MultiPageSets)
     }
 }
 
+// The block of a file is read once for the file and its own page, in a set as alone: what it
+// reports comes once.
+TEST_F(RVTemplateFactorySVGTest, TheBlockOfAFileIsReadOnce)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const QString unknown = QStringLiteral("<ruma:sparkle>gold</ruma:sparkle>");
+    writeTemplate(QStringLiteral("back.svg"), svg(QString(), TRANSFER));
+    const struct
+    {
+        const char *myName;
+        QString myBlock;
+        int myTemplates;
+    } CASES[] = {
+        {"alone1.svg", unknown, 2},
+        {"set1.svg",
+         unknown +
+             QStringLiteral("<ruma:multipage><ruma:page xlink:href=\"set1.svg\"/><ruma:page xlink:href=\"back.svg\"/>"
+                            "</ruma:multipage>"),
+         3},
+    };
+    for (const auto &c : CASES) {
+        RVMessageCapture capture;
+        const RVTemplateList templates = read(QLatin1String(c.myName), svg(c.myBlock, REFERENCE + TRANSFER));
+        EXPECT_EQ(templates.size(), c.myTemplates) << c.myName;
+        EXPECT_EQ(capture.count(QStringLiteral("unknown attribute \"ruma:sparkle\"")), 1)
+            << c.myName << ": " << capture.messages().join('|').toStdString();
+    }
+}
+
 TEST_F(RVTemplateFactorySVGTest, ReferencesStayInsideTheDesignContent)
 {
     if (!RVTestChild::inFreshProcess())
@@ -263,6 +294,40 @@ TEST_F(RVTemplateFactorySVGTest, ReferencesStayInsideTheDesignContent)
             << capture.messages().join('|').toStdString();
         EXPECT_EQ(capture.count(QStringLiteral("weder ruma:hiresref noch ruma:previewref")), 1);
     }
+    // A reference to a folder, and a page's own folder when it names no thumbnail, count where
+    // their links lead, whether a batch's folder table resolves them or not.
+    QDir().mkpath(contentPath("categories/cards/xmas/inside"));
+    QDir().mkpath(myTree.path(QStringLiteral("away")));
+    ASSERT_TRUE(QFile::link(myTree.path(QStringLiteral("away")), contentPath("categories/cards/xmas/away")));
+    ASSERT_TRUE(QFile::link(myTree.path(QStringLiteral("away")), contentPath("categories/cards/linked")));
+    const QString page = QStringLiteral("categories/cards/xmas/card1.svg");
+    const struct
+    {
+        QString myPage;
+        QString myBlock;
+        QString myThumbnail;
+    } FOLDERS[] = {
+        {page, QStringLiteral("<ruma:thumbnail xlink:href=\"inside/\"/>"),
+         QStringLiteral("categories/cards/xmas/inside/")},
+        {page, QStringLiteral("<ruma:thumbnail xlink:href=\"away/\"/>"), QString()},
+        {page, QString(), QStringLiteral("categories/cards/xmas/")},
+        {QStringLiteral("categories/cards/linked/card1.svg"), QString(), QString()},
+    };
+    for (const bool shared : {false, true}) {
+        RVResolvedPath::Folders folders;
+        const std::unique_ptr<RVResolvedPath::Scope> scope(shared ? new RVResolvedPath::Scope(&folders) : nullptr);
+        for (const auto &c : FOLDERS) {
+            const QString path = writeContent(c.myPage, svg(c.myBlock, TRANSFER).toUtf8());
+            const QDomDocument document = RVXMLLoader::loadDocument(QFileInfo(path));
+            const RVTemplateList read =
+                RVTemplateFactorySVG::instance()->buildTemplates(document.documentElement(), path);
+            myTemplates.insert(myTemplates.end(), read.begin(), read.end());
+            ASSERT_EQ(read.size(), 1) << c.myBlock.toStdString();
+            EXPECT_EQ(read.first()->fileParts().thumbnailFile(), c.myThumbnail)
+                << c.myPage.toStdString() << c.myBlock.toStdString() << " shared " << shared;
+        }
+    }
+
     // The preview stands in for a missing full-resolution image.
     const RVTemplateList templates =
         read(QStringLiteral("card1.svg"),

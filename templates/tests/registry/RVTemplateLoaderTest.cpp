@@ -1,6 +1,7 @@
 #include "templates/registry/RVTemplateLoader.h"
 
 #include "core/files/RVFileSystemWatcher.h"
+#include "core/jobs/RVBackgroundJobManager.h"
 #include "templates/registry/RVTemplateFileManager.h"
 #include "templates/registry/RVTemplateRegistry.h"
 #include "templates/tests/registry/RVTemplateTreeFixture.h"
@@ -105,6 +106,35 @@ TEST_F(RVTemplateLoaderTest, ChangedFilesInsideTheContentAreLoadedAndTold)
         << "the keys of refused templates are reported too";
     EXPECT_EQ(myRegistry->getTemplates().size(), 2);
     EXPECT_EQ(reloaded.count(), 2);
+}
+
+// Many files on several workers end in any order and are inserted a run at a time: the registry
+// still takes them in the order given, each file's templates in theirs, every one once.
+TEST_F(RVTemplateLoaderTest, ABatchOfManyFilesGoesInInTheOrderGiven)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    RVBackgroundJobManager::setPoolSize(8);
+    QStringList paths;
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        // Scattered over the names, so that neither the disk's nor the names' order is the one given.
+        const int file = (i * 7919) % 300;
+        QStringList names;
+        for (int k = 0; k <= file % 3; ++k)
+            names << QStringLiteral("many%1_%2").arg(file).arg(k);
+        paths << writeXml(shipped(QString()), QStringLiteral("many/f%1.xml").arg(file), names);
+        expected << names;
+    }
+    QSignalSpy reloaded(myRegistry, &RVTemplateRegistry::templatesReloaded);
+    myRegistry->readChangedFiles(paths);
+    EXPECT_EQ(registeredNames(), expected);
+    EXPECT_EQ(reloaded.count(), 1) << "one signal for the batch";
+    const RVTemplateList templates = myRegistry->getTemplates();
+    ASSERT_EQ(templates.size(), expected.size());
+    EXPECT_EQ(templates.at(0)->fileParts().exclusiveSourceFile(), QFileInfo(paths.at(0)))
+        << "a file of one template is its source";
+    EXPECT_TRUE(templates.at(1)->fileParts().exclusiveSourceFile().filePath().isEmpty());
 }
 
 TEST_F(RVTemplateLoaderTest, TheLastFileDecidesTheLastAddedDesignElement)
