@@ -263,16 +263,28 @@ QImage RVMagickWandWrapper::getImageFromWand(MagickWand *theWand) const
     return consumeWand(theWand);
 }
 
+bool RVMagickWandWrapper::cancelled() const
+{
+    return mySignalizer && mySignalizer->cancelled();
+}
+
+QImage RVMagickWandWrapper::fail(const char *theOperation, MagickWand *theWand) const
+{
+    if (!cancelled())
+        warn(theOperation, wandExceptionText(theWand));
+    DestroyMagickWand(theWand);
+    return QImage();
+}
+
 int RVMagickWandWrapper::threadLimit()
 {
     setUpImageMagick();
     return imageMagickThreads();
 }
 
-QImage RVMagickWandWrapper::drawInBands(MagickWand *theWand, int theCount, int theHalo, const char *theCall,
-                                        const QVariantList &theArguments,
-                                        const std::function<MagickBooleanType(MagickWand *)> &theMakeCall,
-                                        QString &theError) const
+QImage RVMagickWandWrapper::drawInBands(const char *theOperation, MagickWand *theWand, int theCount, int theHalo,
+                                        const char *theCall, const QVariantList &theArguments,
+                                        const std::function<MagickBooleanType(MagickWand *)> &theMakeCall) const
 {
     struct Band
     {
@@ -300,7 +312,8 @@ QImage RVMagickWandWrapper::drawInBands(MagickWand *theWand, int theCount, int t
         cropped = band.wand && MagickCropImage(band.wand, width, rows, 0, first) != MagickFalse &&
             MagickSetImagePage(band.wand, width, rows, 0, 0) != MagickFalse;
         if (!cropped) {
-            theError = wandExceptionText(band.wand ? band.wand : theWand);
+            if (!cancelled())
+                warn(theOperation, wandExceptionText(band.wand ? band.wand : theWand));
             break;
         }
         MagickSetImageProgressMonitor(band.wand, nullptr, nullptr);
@@ -319,7 +332,8 @@ QImage RVMagickWandWrapper::drawInBands(MagickWand *theWand, int theCount, int t
     }
     for (const Band &band : bands) {
         if (!image.isNull() && !band.drawn) {
-            theError = wandExceptionText(band.wand);
+            if (!cancelled())
+                warn(theOperation, wandExceptionText(band.wand));
             image = QImage();
         }
         if (!image.isNull()) {
@@ -333,19 +347,6 @@ QImage RVMagickWandWrapper::drawInBands(MagickWand *theWand, int theCount, int t
             DestroyMagickWand(band.wand);
     }
     return image;
-}
-
-QImage RVMagickWandWrapper::fail(const char *theOperation, MagickWand *theWand, const QString &theReason) const
-{
-    if (!cancelled())
-        warn(theOperation, theReason.isEmpty() ? wandExceptionText(theWand) : theReason);
-    DestroyMagickWand(theWand);
-    return QImage();
-}
-
-bool RVMagickWandWrapper::cancelled() const
-{
-    return mySignalizer && mySignalizer->cancelled();
 }
 
 MagickBooleanType MarentaMagickProgressMonitor(const char *theText, MagickOffsetType theOffset,

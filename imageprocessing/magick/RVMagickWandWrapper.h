@@ -104,9 +104,9 @@ protected:
     static void setCallHook(CallHook theHook);
 
 private:
-    /// One ImageMagick call of an operation, unless the hook skips it; false when it failed.
     /// Whether theCall is to be made: false when the hook skips it.
     static bool callWanted(const char *theCall, const QVariantList &theArguments);
+    /// One ImageMagick call of an operation, unless the hook skips it; false when it failed.
     template <typename Call>
     static bool step(const char *theCall, const QVariantList &theArguments, Call theMakeCall);
     /// Makes the wand, runs theSteps on it (false: failed) and reads the result back.
@@ -117,16 +117,15 @@ private:
     /// Sets the transparent white background and the constant virtual-pixel method.
     bool transparentWhiteBackground(MagickWand *theWand) const;
     bool cancelled() const;
+    /// Logs the wand's exception (unless cancelled), destroys the wand, returns null.
+    QImage fail(const char *theOperation, MagickWand *theWand) const;
     /// theCall (through theMakeCall, unless the hook skips it) on theCount horizontal bands of
     /// theWand's image at once, each with theHalo rows of its neighbours above and below; the
-    /// bands' own rows make the result. Null on failure, with ImageMagick's text in theError
-    /// (empty when the failure was logged already). theWand stays as it is.
-    QImage drawInBands(MagickWand *theWand, int theCount, int theHalo, const char *theCall,
+    /// bands' own rows make the result. Null on failure, logged as theOperation's (unless
+    /// cancelled). theWand stays as it is.
+    QImage drawInBands(const char *theOperation, MagickWand *theWand, int theCount, int theHalo, const char *theCall,
                        const QVariantList &theArguments,
-                       const std::function<MagickBooleanType(MagickWand *)> &theMakeCall, QString &theError) const;
-    /// Logs theReason, or the wand's exception when none is given (unless cancelled), destroys
-    /// the wand, returns null.
-    QImage fail(const char *theOperation, MagickWand *theWand, const QString &theReason = QString()) const;
+                       const std::function<MagickBooleanType(MagickWand *)> &theMakeCall) const;
 
     static std::atomic<CallHook> ourCallHook;
 

@@ -3,14 +3,12 @@
 #include "imageprocessing/framework/RVProgressSignalizer.h"
 #include "imageprocessing/log/RVImageProcessingLog.h"
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
-#include "imageprocessing/magick/RVPoolBands.h"
 
 #include <QDebug>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 bool RVMagickWandWrapper::callWanted(const char *theCall, const QVariantList &theArguments)
 {
@@ -246,12 +244,9 @@ QImage RVMagickWandWrapper::sketchInBands(const QImage &theImage, double theRadi
         return QImage();
     if (!quantiseToGrey(wand, 256))
         return fail("sketch", wand);
-    QString error;
-    const QImage image = drawInBands(
-        wand, count, halo, "MagickSketchImage", {theRadius, theSigma, theAngle},
-        [&](MagickWand *theBand) { return MagickSketchImage(theBand, theRadius, theSigma, theAngle); }, error);
-    if (image.isNull() && !error.isEmpty())
-        return fail("sketch", wand, error);
+    const QImage image =
+        drawInBands("sketch", wand, count, halo, "MagickSketchImage", {theRadius, theSigma, theAngle},
+                    [&](MagickWand *theBand) { return MagickSketchImage(theBand, theRadius, theSigma, theAngle); });
     DestroyMagickWand(wand);
     return cancelled() ? QImage() : image;
 }
