@@ -352,7 +352,7 @@ double rowStep(const QImage &theImage, int theRow)
 // by band, the brightness and contrast of one call; and no line shows where two bands meet:
 // on a flat picture, whose strokes are noise alone, the step from one row to the next is
 // hardly larger there than anywhere else (a band's own border, without the halo, makes it a
-// quarter larger).
+// fifth larger).
 TEST(RVMagickWandWrapperTest, SketchInBandsLooksLikeOneCallWithoutSeams)
 {
     const RVMagickWandWrapper bridge(nullptr);
