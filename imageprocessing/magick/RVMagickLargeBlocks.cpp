@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <wand/MagickWand.h>
@@ -18,6 +21,25 @@ namespace {
 constexpr size_t LARGE_BLOCK = size_t(32) << 20;
 // A freed block larger than this is given back at once rather than kept.
 constexpr size_t LARGEST_KEPT = size_t(256) << 20;
+// How long the kept block stays as it is before its pages are given back: the previews of
+// a dialog, each a quantisation, follow each other within it.
+constexpr std::chrono::seconds KEPT_IN_PLACE(2);
+
+size_t pageSize()
+{
+    static const size_t thePageSize = size_t(std::max(sysconf(_SC_PAGESIZE), 1L));
+    return thePageSize;
+}
+
+void giveBackLazily(void *theBlock, size_t theSize)
+{
+#ifdef MADV_FREE
+    madvise(theBlock, theSize / pageSize() * pageSize(), MADV_FREE);
+#else
+    Q_UNUSED(theBlock)
+    Q_UNUSED(theSize)
+#endif
+}
 
 struct Blocks
 {
@@ -28,19 +50,82 @@ struct Blocks
     std::atomic<size_t> inUseCount {0};
     void *kept = nullptr;
     size_t keptSize = 0;
-};
+    // Whether the kept block's pages are still in place, and since when it is kept.
+    bool keptInPlace = false;
+    std::chrono::steady_clock::time_point keptSince;
+    // Gives the kept block's pages back once it has been kept for KEPT_IN_PLACE; started with
+    // the first block kept, stopped when the process ends, after which blocks are given back
+    // when they are freed.
+    std::thread giver;
+    // The process that started it: a child forked from it has no such thread.
+    pid_t giverProcess = 0;
+    std::condition_variable changed;
+    bool ending = false;
 
-size_t pageSize()
-{
-    static const size_t thePageSize = size_t(std::max(sysconf(_SC_PAGESIZE), 1L));
-    return thePageSize;
-}
+    /// Keeps theBlock, under the mutex.
+    void keep(void *theBlock, size_t theSize);
+    void giveBackWhenDue();
+    static void stop();
+};
 
 Blocks &blocks()
 {
     // ImageMagick may free blocks while the process ends.
     static Blocks *theBlocks = new Blocks;
     return *theBlocks;
+}
+
+void Blocks::keep(void *theBlock, size_t theSize)
+{
+    kept = theBlock;
+    keptSize = theSize;
+    if (ending || (giver.joinable() && giverProcess != getpid())) {
+        giveBackLazily(theBlock, theSize);
+        return;
+    }
+    keptInPlace = true;
+    keptSince = std::chrono::steady_clock::now();
+    if (!giver.joinable()) {
+        giver = std::thread([this] { giveBackWhenDue(); });
+        giverProcess = getpid();
+        std::atexit(&Blocks::stop);
+    }
+    changed.notify_all();
+}
+
+void Blocks::giveBackWhenDue()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!ending) {
+        if (!kept || !keptInPlace) {
+            changed.wait(lock);
+            continue;
+        }
+        const auto due = keptSince + KEPT_IN_PLACE;
+        if (std::chrono::steady_clock::now() < due) {
+            changed.wait_until(lock, due);
+            continue;
+        }
+        // Under the mutex, so that no one takes the block meanwhile: pages given back after
+        // a new owner wrote them would lose what it wrote.
+        giveBackLazily(kept, keptSize);
+        keptInPlace = false;
+    }
+}
+
+void Blocks::stop()
+{
+    Blocks &all = blocks();
+    {
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        all.ending = true;
+        if (all.kept && all.keptInPlace)
+            giveBackLazily(all.kept, all.keptSize);
+        all.keptInPlace = false;
+    }
+    all.changed.notify_all();
+    if (all.giverProcess == getpid())
+        all.giver.join();
 }
 
 } // namespace
@@ -103,11 +188,7 @@ void RVMagickLargeBlocks::relinquish(void *theBlock)
         if (size <= LARGEST_KEPT) {
             // The newest block is kept, and the one kept before goes.
             void *older = all.kept;
-            all.kept = theBlock;
-            all.keptSize = size;
-#ifdef MADV_FREE
-            madvise(theBlock, size / pageSize() * pageSize(), MADV_FREE);
-#endif
+            all.keep(theBlock, size);
             theBlock = older;
         }
     }

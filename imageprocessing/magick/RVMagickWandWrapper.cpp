@@ -4,6 +4,7 @@
 #include "imageprocessing/framework/RVProgressSignalizer.h"
 #include "imageprocessing/log/RVImageProcessingLog.h"
 #include "imageprocessing/magick/RVMagickLargeBlocks.h"
+#include "imageprocessing/magick/RVPoolBands.h"
 
 #include <QDebug>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 std::atomic<RVMagickWandWrapper::CallHook> RVMagickWandWrapper::ourCallHook {nullptr};
 
@@ -109,7 +111,8 @@ bool importPixels(Image *theImage, const QImage &thePixels, bool theOpaque)
     return !failed.load();
 }
 
-bool exportPixels(const Image *theImage, QImage &thePixels)
+// thePixels.height() rows of theImage from theFirstRow on.
+bool exportPixels(const Image *theImage, QImage &thePixels, int theFirstRow = 0)
 {
     ExceptionInfo *exception = AcquireExceptionInfo();
     CacheView *view = AcquireVirtualCacheView(theImage, exception);
@@ -122,7 +125,7 @@ bool exportPixels(const Image *theImage, QImage &thePixels)
     for (int y = 0; y < thePixels.height(); ++y) {
         if (failed.load(std::memory_order_relaxed))
             continue;
-        const PixelPacket *pixels = GetCacheViewVirtualPixels(view, 0, y, size_t(width), 1, exception);
+        const PixelPacket *pixels = GetCacheViewVirtualPixels(view, 0, theFirstRow + y, size_t(width), 1, exception);
         if (!pixels) {
             failed.store(true);
             continue;
@@ -271,6 +274,79 @@ QImage RVMagickWandWrapper::fail(const char *theOperation, MagickWand *theWand) 
         warn(theOperation, wandExceptionText(theWand));
     DestroyMagickWand(theWand);
     return QImage();
+}
+
+int RVMagickWandWrapper::threadLimit()
+{
+    setUpImageMagick();
+    return imageMagickThreads();
+}
+
+QImage RVMagickWandWrapper::drawInBands(const char *theOperation, MagickWand *theWand, int theCount, int theHalo,
+                                        const char *theCall, const QVariantList &theArguments,
+                                        const std::function<MagickBooleanType(MagickWand *)> &theMakeCall) const
+{
+    struct Band
+    {
+        int top = 0;
+        int rows = 0;
+        // The rows of the halo above it, where its own rows begin in its wand.
+        int haloAbove = 0;
+        MagickWand *wand = nullptr;
+        bool wanted = false;
+        bool drawn = false;
+    };
+    const size_t width = MagickGetImageWidth(theWand);
+    const int height = int(MagickGetImageHeight(theWand));
+    std::vector<Band> bands(static_cast<size_t>(theCount));
+    bool cropped = true;
+    for (int i = 0; i < theCount && cropped; ++i) {
+        Band &band = bands[size_t(i)];
+        band.top = height * i / theCount;
+        band.rows = height * (i + 1) / theCount - band.top;
+        const int first = std::max(band.top - theHalo, 0);
+        const size_t rows = size_t(std::min(band.top + band.rows + theHalo, height) - first);
+        band.haloAbove = band.top - first;
+        band.wand = CloneMagickWand(theWand);
+        // Without a page offset from the crop, and without progress: the bands draw at once.
+        cropped = band.wand && MagickCropImage(band.wand, width, rows, 0, first) != MagickFalse &&
+            MagickSetImagePage(band.wand, width, rows, 0, 0) != MagickFalse;
+        if (!cropped) {
+            if (!cancelled())
+                warn(theOperation, wandExceptionText(band.wand ? band.wand : theWand));
+            break;
+        }
+        MagickSetImageProgressMonitor(band.wand, nullptr, nullptr);
+        // Asked here, band by band: the hook is no concern of the pool's threads.
+        band.wanted = callWanted(theCall, theArguments);
+    }
+    QImage image;
+    if (cropped) {
+        RVPoolBands::run(theCount, [&](int theBand) {
+            Band &band = bands[size_t(theBand)];
+            band.drawn = !band.wanted || theMakeCall(band.wand) != MagickFalse;
+        });
+        image = QImage(int(width), height, QImage::Format_ARGB32);
+        if (image.isNull())
+            warn("fromMagickWand", QStringLiteral("no memory for %1 x %2").arg(width).arg(height));
+    }
+    for (const Band &band : bands) {
+        if (!image.isNull() && !band.drawn) {
+            if (!cancelled())
+                warn(theOperation, wandExceptionText(band.wand));
+            image = QImage();
+        }
+        if (!image.isNull()) {
+            // The band's own rows, without its halo, straight into the picture's.
+            QImage rows(image.bits() + qsizetype(band.top) * image.bytesPerLine(), image.width(), band.rows,
+                        image.bytesPerLine(), QImage::Format_ARGB32);
+            if (!exportPixels(GetImageFromMagickWand(band.wand), rows, band.haloAbove))
+                image = QImage();
+        }
+        if (band.wand)
+            DestroyMagickWand(band.wand);
+    }
+    return image;
 }
 
 MagickBooleanType MarentaMagickProgressMonitor(const char *theText, MagickOffsetType theOffset,

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include <atomic>
+#include <functional>
 #include <wand/MagickWand.h>
 
 class QPixmap;
@@ -74,6 +75,14 @@ public:
     QImage arc(const QImage &theImage, double theArcAngle, double theRotation, double theTop, double theBottom) const;
     QImage motionBlur(const QImage &theImage, double theSigma, double theAngle) const;
     QImage sketch(const QImage &theImage, double theRadius, double theSigma, double theAngle) const;
+    /// sketch() for a preview: one reduction to grey levels, then the strokes drawn in up to
+    /// theBands horizontal bands at once (RVPoolBands), each with a halo of the strokes' reach
+    /// from its neighbours and its own noise, where one call of ImageMagick's would keep to a
+    /// single core. Fewer bands when the picture is too low for each to be twice its halo
+    /// high; one band is sketch(). ImageMagick's noise differs in every call, so the bands
+    /// show the same kind of strokes without a seam. No progress from the bands.
+    QImage sketchInBands(const QImage &theImage, double theRadius, double theSigma, double theAngle,
+                         int theBands) const;
     QImage sepia(const QImage &theImage, double thePercent) const;
     /// Blur and desaturation by ImageMagick, then a fade toward white by the white ratio
     /// (alpha 255 - 23 × ratio over opaque white).
@@ -84,6 +93,9 @@ public:
     QImage compare(const QImage &theFirst, const QImage &theSecond, double &theDistortion, double &theMeanAbsoluteError,
                    double &thePeakAbsoluteError) const;
 
+    /// The threads ImageMagick may use for one call (see the class comment).
+    static int threadLimit();
+
 protected:
     /// Seam for tests: sees each ImageMagick call of an operation (its name and its arguments
     /// after the wand) before it is made; returning false skips the call as if it succeeded.
@@ -92,6 +104,8 @@ protected:
     static void setCallHook(CallHook theHook);
 
 private:
+    /// Whether theCall is to be made: false when the hook skips it.
+    static bool callWanted(const char *theCall, const QVariantList &theArguments);
     /// One ImageMagick call of an operation, unless the hook skips it; false when it failed.
     template <typename Call>
     static bool step(const char *theCall, const QVariantList &theArguments, Call theMakeCall);
@@ -105,6 +119,13 @@ private:
     bool cancelled() const;
     /// Logs the wand's exception (unless cancelled), destroys the wand, returns null.
     QImage fail(const char *theOperation, MagickWand *theWand) const;
+    /// theCall (through theMakeCall, unless the hook skips it) on theCount horizontal bands of
+    /// theWand's image at once, each with theHalo rows of its neighbours above and below; the
+    /// bands' own rows make the result. Null on failure, logged as theOperation's (unless
+    /// cancelled). theWand stays as it is.
+    QImage drawInBands(const char *theOperation, MagickWand *theWand, int theCount, int theHalo, const char *theCall,
+                       const QVariantList &theArguments,
+                       const std::function<MagickBooleanType(MagickWand *)> &theMakeCall) const;
 
     static std::atomic<CallHook> ourCallHook;
 

@@ -10,13 +10,16 @@
 #include <algorithm>
 #include <cmath>
 
+bool RVMagickWandWrapper::callWanted(const char *theCall, const QVariantList &theArguments)
+{
+    const CallHook hook = ourCallHook.load();
+    return !hook || hook(theCall, theArguments);
+}
+
 template <typename Call>
 bool RVMagickWandWrapper::step(const char *theCall, const QVariantList &theArguments, Call theMakeCall)
 {
-    const CallHook hook = ourCallHook.load();
-    if (hook && !hook(theCall, theArguments))
-        return true;
-    return theMakeCall() != MagickFalse;
+    return !callWanted(theCall, theArguments) || theMakeCall() != MagickFalse;
 }
 
 template <typename Steps>
@@ -221,6 +224,31 @@ QImage RVMagickWandWrapper::sketch(const QImage &theImage, double theRadius, dou
                    return MagickSketchImage(theWand, theRadius, theSigma, theAngle);
                });
     });
+}
+
+QImage RVMagickWandWrapper::sketchInBands(const QImage &theImage, double theRadius, double theSigma, double theAngle,
+                                          int theBands) const
+{
+    // Rows that the strokes reach beyond a pixel, with a margin: ImageMagick blurs noise of
+    // twice the picture's size along 2 ceil(radius) + 1 taps, finds its edges and halves it,
+    // and a band's own border changes its strokes up to 1.5 ceil(radius) + 3 rows deep.
+    const int halo = 2 * int(theRadius > 0.0 ? std::ceil(std::min(theRadius, 1000.0)) : 0.0) + 4;
+    // A band at least twice as high as its halo, or it would draw mostly halo.
+    const int count = std::clamp(theImage.height() / (2 * halo), 1, std::max(theBands, 1));
+    if (count == 1)
+        return sketch(theImage, theRadius, theSigma, theAngle);
+    if (cancelled())
+        return QImage();
+    MagickWand *wand = createWand(theImage);
+    if (!wand)
+        return QImage();
+    if (!quantiseToGrey(wand, 256))
+        return fail("sketch", wand);
+    const QImage image =
+        drawInBands("sketch", wand, count, halo, "MagickSketchImage", {theRadius, theSigma, theAngle},
+                    [&](MagickWand *theBand) { return MagickSketchImage(theBand, theRadius, theSigma, theAngle); });
+    DestroyMagickWand(wand);
+    return cancelled() ? QImage() : image;
 }
 
 QImage RVMagickWandWrapper::sepia(const QImage &theImage, double thePercent) const

@@ -17,7 +17,7 @@ RVImageProcessorSketch::RVImageProcessorSketch(const QImage &theSource)
 RVImageProcessorSketch::RVImageProcessorSketch(const QImage &theSource, double theStrokeSize)
     : RVImageProcessorSketch(theSource)
 {
-    implementation<RVImageProcessorSketchImpl>()->setStrokeSize(theStrokeSize);
+    implementation<RVImageProcessorSketchImpl>()->setPreviewStrokes(theStrokeSize);
 }
 
 RVImageProcessorSketch::~RVImageProcessorSketch() = default;

@@ -18,15 +18,19 @@ RVImageProcessorSketchImpl::RVImageProcessorSketchImpl(const QImage &theSource)
 
 RVImageProcessorSketchImpl::~RVImageProcessorSketchImpl() = default;
 
-void RVImageProcessorSketchImpl::setStrokeSize(double theStrokeSize)
+void RVImageProcessorSketchImpl::setPreviewStrokes(double theStrokeSize)
 {
     myStrokeSize = theStrokeSize;
+    myInBands = true;
 }
 
 QImage RVImageProcessorSketchImpl::result()
 {
     connectProgressSignalizer();
-    const QImage image = createMagickWandWrapper().sketch(sourceImage(), myStrokeSize, myStrokeSize, STROKE_ANGLE);
+    const RVMagickWandWrapper wrapper = createMagickWandWrapper();
+    const QImage image = myInBands ? wrapper.sketchInBands(sourceImage(), myStrokeSize, myStrokeSize, STROKE_ANGLE,
+                                                           RVMagickWandWrapper::threadLimit())
+                                   : wrapper.sketch(sourceImage(), myStrokeSize, myStrokeSize, STROKE_ANGLE);
     disconnectProgressSignalizer();
     emit finished(false);
     return image;

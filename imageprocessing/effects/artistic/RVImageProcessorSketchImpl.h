@@ -13,8 +13,9 @@ public:
     explicit RVImageProcessorSketchImpl(const QImage &theSource);
     ~RVImageProcessorSketchImpl() override;
 
-    /// Radius and sigma of the strokes, in pixels.
-    void setStrokeSize(double theStrokeSize);
+    /// A preview's strokes: radius and sigma in pixels, drawn band by band at once
+    /// (RVMagickWandWrapper::sketchInBands), since one call keeps to one core.
+    void setPreviewStrokes(double theStrokeSize);
 
 public slots:
     QImage result() override;
@@ -29,4 +30,5 @@ protected:
 
 private:
     double myStrokeSize;
+    bool myInBands = false;
 };

@@ -284,6 +284,25 @@ TEST(RVMagickEffectsTest, ArgumentsReachImageMagick)
     }
 }
 
+// Only the preview of a reduced copy draws its sketch in bands, one per ImageMagick thread
+// at most; the result and a section's preview, with strokes of the full size, are one call.
+TEST(RVMagickEffectsTest, OnlyTheReducedPreviewSketchesInBands)
+{
+    RVImageProcessorSketch sketch(rvTestPicture(2000, 1500));
+    const auto sketches = [] { return RVMagickCallRecorder::names().count(QStringLiteral("MagickSketchImage")); };
+    const RVMagickCallRecorder recorder(true);
+    // Strokes of 20 / 5 = 4 pixels: a halo of 12 rows, so 300 rows hold 12 bands.
+    EXPECT_EQ(sketch.generatePreview(QSize(400, 300)).size(), QSize(400, 300));
+    EXPECT_EQ(sketches(), std::min(RVMagickWandWrapper::threadLimit(), 12));
+    EXPECT_EQ(RVMagickCallRecorder::calls().last().second, (QVariantList {4.0, 4.0, 120.0}));
+    RVMagickCallRecorder::calls().clear();
+    EXPECT_FALSE(sketch.result().isNull());
+    EXPECT_EQ(sketches(), 1);
+    RVMagickCallRecorder::calls().clear();
+    EXPECT_EQ(sketch.generatePreview(QRect(0, 0, 400, 300)).size(), QSize(400, 300));
+    EXPECT_EQ(sketches(), 1);
+}
+
 TEST(RVMagickEffectsTest, ParametersAndTheirSetters)
 {
     RVImageProcessorArc arc;

@@ -1,5 +1,9 @@
 #include "imageprocessing/magick/RVMagickWandWrapper.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -43,4 +47,63 @@ TEST(RVMagickLargeBlocksTest, TheLastLargeBlockFreedServesTheNextRequest)
     ASSERT_NE(quarter, nullptr);
     EXPECT_NE(quarter, again);
     RelinquishAlignedMemory(quarter);
+}
+
+namespace {
+
+// The kibibytes of the mapping holding theAddress that are resident and not lazily free,
+// from /proc/self/smaps; -1 when it is not found.
+qint64 heldKiB(const void *theAddress)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    const quintptr address = quintptr(theAddress);
+    bool inside = false;
+    qint64 resident = -1;
+    qint64 lazy = 0;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const int dash = line.indexOf('-');
+        const int space = line.indexOf(' ');
+        bool isStart = false;
+        bool isEnd = false;
+        const quintptr start = dash > 0 && space > dash ? line.left(dash).toULongLong(&isStart, 16) : 0;
+        const quintptr end = isStart ? line.mid(dash + 1, space - dash - 1).toULongLong(&isEnd, 16) : 0;
+        if (isStart && isEnd) {
+            if (inside)
+                break;
+            inside = start <= address && address < end;
+            continue;
+        }
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (inside && words.size() >= 2 && words.at(0) == "Rss:")
+            resident = words.at(1).toLongLong();
+        if (inside && words.size() >= 2 && words.at(0) == "LazyFree:")
+            lazy = words.at(1).toLongLong();
+    }
+    return resident < 0 ? -1 : resident - lazy;
+}
+
+} // namespace
+
+// The kept block's pages stay in place for the next quantisation, so that it writes them
+// without faults, and are given back lazily a moment later.
+TEST(RVMagickLargeBlocksTest, TheKeptBlocksPagesStayAMomentThenGoBackLazily)
+{
+    const RVMagickWandWrapper bridge(nullptr);
+    void *block = AcquireAlignedMemory(1, 128 * MIB);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 0x5A, 128 * MIB);
+    RelinquishAlignedMemory(block);
+    EXPECT_GE(heldKiB(block), qint64(127 * 1024));
+
+    QElapsedTimer guard;
+    guard.start();
+    while (heldKiB(block) > 1024 && guard.elapsed() < 60000)
+        QThread::msleep(50);
+    EXPECT_LE(heldKiB(block), 1024);
+    void *again = AcquireAlignedMemory(1, 128 * MIB);
+    EXPECT_EQ(again, block);
+    std::memset(again, 0x33, 128 * MIB);
+    RelinquishAlignedMemory(again);
 }

@@ -2,11 +2,13 @@
 #include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestEnvironment.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -284,4 +286,112 @@ TEST(RVMagickWandWrapperTest, TheBlurStopsAtTheReportAfterACancel)
     signalizer.finishRun();
     EXPECT_TRUE(signalizer.cancelAllowed());
     EXPECT_LE(reports, 2);
+}
+
+// The bands cover the picture: with every call skipped, each band's own rows come back where
+// they were, whatever the split; a picture too low for two bands twice their halo high is
+// sketched in one call.
+TEST(RVMagickWandWrapperTest, SketchInBandsPutsEveryBandsOwnRowsBack)
+{
+    struct Row
+    {
+        int height;
+        double radius;
+        int bands;
+        int sketches;
+    };
+    // The halo is 2 ceil(radius) + 4 rows.
+    const Row table[] = {
+        {200, 1.42, 5, 5}, {203, 1.42, 7, 7}, {200, 1.42, 100, 12}, {31, 1.42, 8, 1},  {32, 1.42, 8, 2},
+        {200, 20.0, 8, 2}, {200, 0.0, 8, 8},  {200, 1.42, 1, 1},    {200, 1.42, 0, 1}, {1, 1.42, 8, 1},
+    };
+    const RVMagickCallRecorder recorder(true);
+    for (const Row &row : table) {
+        const QImage image = rvTestPicture(37, row.height, true);
+        RVMagickCallRecorder::calls().clear();
+        EXPECT_EQ(recorder.sketchInBands(image, row.radius, row.radius, 120.0, row.bands), image)
+            << row.height << " rows in " << row.bands;
+        QStringList expected {QStringLiteral("MagickQuantizeImages")};
+        for (int i = 0; i < row.sketches; ++i)
+            expected << QStringLiteral("MagickSketchImage");
+        EXPECT_EQ(RVMagickCallRecorder::names(), expected) << row.height << " rows in " << row.bands;
+        EXPECT_EQ(RVMagickCallRecorder::calls().last().second, (QVariantList {row.radius, row.radius, 120.0}));
+    }
+}
+
+namespace {
+
+QPair<double, double> greyMeanAndDeviation(const QImage &theImage, int theFirstRow, int theEndRow)
+{
+    double sum = 0;
+    double squares = 0;
+    for (int y = theFirstRow; y < theEndRow; ++y) {
+        for (int x = 0; x < theImage.width(); ++x) {
+            const int grey = qGray(theImage.pixel(x, y));
+            sum += grey;
+            squares += double(grey) * grey;
+        }
+    }
+    const double count = double(theImage.width()) * (theEndRow - theFirstRow);
+    const double mean = sum / count;
+    return {mean, std::sqrt(squares / count - mean * mean)};
+}
+
+// The mean grey difference between row theRow and the row above it.
+double rowStep(const QImage &theImage, int theRow)
+{
+    double sum = 0;
+    for (int x = 0; x < theImage.width(); ++x)
+        sum += std::abs(qGray(theImage.pixel(x, theRow)) - qGray(theImage.pixel(x, theRow - 1)));
+    return sum / theImage.width();
+}
+
+} // namespace
+
+// Drawn in bands, a sketch of a photo at a preview's size keeps the grey, the size and, band
+// by band, the brightness and contrast of one call; and no line shows where two bands meet:
+// on a flat picture, whose strokes are noise alone, the step from one row to the next is
+// hardly larger there than anywhere else (a band's own border, without the halo, makes it a
+// fifth larger).
+TEST(RVMagickWandWrapperTest, SketchInBandsLooksLikeOneCallWithoutSeams)
+{
+    const RVMagickWandWrapper bridge(nullptr);
+    const QImage photo = QImage(RVTestEnvironment::photoPath(QStringLiteral("Canon_40D.jpg")))
+                             .scaled(427, 320, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ASSERT_FALSE(photo.isNull());
+    const int bands = 8;
+    const QImage banded = bridge.sketchInBands(photo, 1.42, 1.42, 120.0, bands);
+    const QImage single = bridge.sketch(photo, 1.42, 1.42, 120.0);
+    ASSERT_EQ(banded.size(), photo.size());
+    EXPECT_EQ(banded.format(), QImage::Format_ARGB32);
+    for (int y = 0; y < banded.height(); ++y) {
+        for (int x = 0; x < banded.width(); ++x) {
+            const QRgb pixel = banded.pixel(x, y);
+            ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel)) << x << ", " << y;
+        }
+    }
+    for (int band = 0; band < bands; ++band) {
+        const int top = photo.height() * band / bands;
+        const int end = photo.height() * (band + 1) / bands;
+        const QPair<double, double> ours = greyMeanAndDeviation(banded, top, end);
+        const QPair<double, double> theirs = greyMeanAndDeviation(single, top, end);
+        EXPECT_NEAR(ours.first, theirs.first, 3.0) << "band " << band;
+        EXPECT_NEAR(ours.second, theirs.second, 3.0) << "band " << band;
+    }
+
+    QImage flat(600, 480, QImage::Format_ARGB32);
+    flat.fill(qRgb(40, 40, 40));
+    const int flatBands = 15;
+    const QImage strokes = bridge.sketchInBands(flat, 1.42, 1.42, 120.0, flatBands);
+    ASSERT_EQ(strokes.size(), flat.size());
+    double seams = 0;
+    for (int band = 1; band < flatBands; ++band)
+        seams += rowStep(strokes, flat.height() * band / flatBands);
+    seams /= flatBands - 1;
+    double everywhere = 0;
+    for (int y = 1; y < flat.height(); ++y)
+        everywhere += rowStep(strokes, y);
+    everywhere /= flat.height() - 1;
+    EXPECT_GT(everywhere, 10.0);
+    EXPECT_LT(seams, everywhere * 1.15);
 }
