@@ -43,15 +43,19 @@ inline bool isEmptyTemplateName(const QString &theName)
     return theName.startsWith(STR_WORD_EMPTY, Qt::CaseSensitive);
 }
 
+/// Whether theName is ASCII throughout, as most names are: such a name folds into itself
+/// and reads back from Latin-1 as UTF-8 unchanged.
+inline bool isAsciiName(const QString &theName)
+{
+    return std::all_of(theName.cbegin(), theName.cend(), [](QChar theChar) { return theChar.unicode() < 0x80; });
+}
+
 /// The name as a template stores it: "ä", "ö", "ü" and "ß" in any case become "ae", "oe",
 /// "ue" and "ss" ("Äpfel" becomes "aepfel"); nothing else changes.
 inline QString foldTemplateName(const QString &theName)
 {
-    // Most names are ASCII, which folds into none of the four: each replacement would set up a
-    // case-insensitive search and copy the name.
-    const bool ascii =
-        std::all_of(theName.cbegin(), theName.cend(), [](QChar theChar) { return theChar.unicode() < 0x80; });
-    if (ascii)
+    // Each replacement would set up a case-insensitive search and copy the name.
+    if (isAsciiName(theName))
         return theName;
     QString folded = theName;
     folded.replace(SOURCE_AE, TARGET_AE, Qt::CaseInsensitive);

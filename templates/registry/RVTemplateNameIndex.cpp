@@ -1,9 +1,10 @@
 #include "templates/registry/RVTemplateNameIndex.h"
 
+#include "enums/RVTemplateUnit.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/model/RVTemplateList.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -11,11 +12,6 @@ const int START_LENGTH = 6;
 // A filter's bits: two for each of the 40,000 texts of a large registry set about one in 50
 // texts never added.
 const uint FILTER_BITS = 1u << 19;
-
-bool isAscii(const QString &theText)
-{
-    return std::all_of(theText.cbegin(), theText.cend(), [](QChar theChar) { return theChar.unicode() < 0x80; });
-}
 
 /// theEntry in theKept unless an earlier template holds it.
 template <typename Entry>
@@ -139,8 +135,7 @@ RVTemplate *RVTemplateNameIndex::firstWithUniqueNamePrefix(const QString &thePre
 RVTemplate *RVTemplateNameIndex::firstWithNameVariant(const Text &theText) const
 {
     const Entry asGiven = theText.myRoles ? theText.myRoles->variant : Entry();
-    // ASCII reads back as itself.
-    if (isAscii(theText.myText))
+    if (RVTemplateUnit::isAsciiName(theText.myText))
         return asGiven.value;
     const Roles *rereadRoles = rolesOf(QString::fromUtf8(theText.myText.toLatin1()));
     const Entry reread = rereadRoles ? rereadRoles->variant : Entry();
