@@ -35,11 +35,9 @@ protected:
 
     void SetUp() override
     {
-        static const RVTestCertificate authority = RVTestCertificate::authority(QStringLiteral("Web Album Test CA"));
-        static const RVTestCertificate certificate = RVTestCertificate::server(QStringLiteral("127.0.0.1"), &authority);
-        myServer.useTls(certificate.certificate(), certificate.privateKey());
+        myServer.useTls(rvLoopbackCertificate().certificate(), rvLoopbackCertificate().privateKey());
         ASSERT_NE(myServer.port(), 0);
-        rvTrustTestAuthority(authority);
+        rvTrustTestAuthority(rvLoopbackAuthority());
     }
 
     void TearDown() override

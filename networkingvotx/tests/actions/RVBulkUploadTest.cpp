@@ -609,7 +609,7 @@ TEST_F(RVBulkUploadMemoryTest, largeFilesGoOutStreamedWithTheirDigests)
 {
     if (RVTestChild::isChild()) {
         // A server that outlives a slow run on a loaded machine.
-        myFake = std::make_unique<RVFakeOrderServer>(authority(), 200, 900000);
+        myFake = std::make_unique<RVFakeOrderServer>(rvLoopbackAuthority(), 200, 900000);
         balancer()->setLoadBalancingServers({RVVOTXServer(myFake->helloUrl().toString(), QString())});
         const QStringList names = {writtenFile(QStringLiteral("large.jpg"), LARGE),
                                    sparseFile(QStringLiteral("video.mp4"), SPARSE)};

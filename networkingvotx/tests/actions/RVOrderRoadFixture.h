@@ -88,7 +88,7 @@ protected:
     void SetUp() override
     {
         RVOrderServerFixture::SetUp();
-        myFake = std::make_unique<RVFakeOrderServer>(authority());
+        myFake = std::make_unique<RVFakeOrderServer>(rvLoopbackAuthority());
         balancer()->setLoadBalancingServers({RVVOTXServer(myFake->helloUrl().toString(), QString())});
         // The order being sent has its own folder beside those of other orders.
         myOrderFolder =

@@ -26,27 +26,10 @@ protected:
     static constexpr const char *CONTROLLER = "/votx2.3/controller";
     static constexpr const char *HELLO = "/lb/controller";
 
-    static const RVTestCertificate &authority()
-    {
-        static const RVTestCertificate theAuthority = RVTestCertificate::authority(QStringLiteral("Orlavo Test CA"));
-        return theAuthority;
-    }
-
-    static void trustAuthority()
-    {
-        static bool theTrusted = false;
-        if (theTrusted)
-            return;
-        rvTrustTestAuthority(authority());
-        theTrusted = true;
-    }
-
     static std::unique_ptr<RVLoopbackHttpServer> tlsServer()
     {
-        static const RVTestCertificate theCertificate =
-            RVTestCertificate::server(QStringLiteral("127.0.0.1"), &authority());
         auto server = std::make_unique<RVLoopbackHttpServer>(200, 60000);
-        server->useTls(theCertificate.certificate(), theCertificate.privateKey());
+        server->useTls(rvLoopbackCertificate().certificate(), rvLoopbackCertificate().privateKey());
         return server;
     }
 
@@ -72,7 +55,7 @@ protected:
 
     void SetUp() override
     {
-        trustAuthority();
+        rvTrustLoopbackAuthority();
         myDeadUrl = QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(deadPort()));
         RVConfigVOTX::instance()->setBuiltIns({}, {myDeadUrl});
         RVConfigVOTX::instance()->setNetworkCheckUrls(QDomElement());

@@ -31,9 +31,9 @@ public:
 
     RVFacebookFake()
     {
-        trustAuthority();
-        myGraph.useTls(certificate().certificate(), certificate().privateKey());
-        myRedirect.useTls(certificate().certificate(), certificate().privateKey());
+        rvTrustLoopbackAuthority();
+        myGraph.useTls(rvLoopbackCertificate().certificate(), rvLoopbackCertificate().privateKey());
+        myRedirect.useTls(rvLoopbackCertificate().certificate(), rvLoopbackCertificate().privateKey());
         write(QStringLiteral("graphRoot"), myGraph.url(QString()).toString(QUrl::RemovePath));
         write(QStringLiteral("dialogURL"), myGraph.url(QString::fromLatin1(DIALOG)).toString());
         write(QStringLiteral("loginPageURL"), myGraph.url(QString::fromLatin1(LOGIN_PAGE)).toString());
@@ -105,28 +105,6 @@ public:
     }
 
 private:
-    static const RVTestCertificate &authority()
-    {
-        static const RVTestCertificate theAuthority = RVTestCertificate::authority(QStringLiteral("Orlavo Test CA"));
-        return theAuthority;
-    }
-
-    static const RVTestCertificate &certificate()
-    {
-        static const RVTestCertificate theCertificate =
-            RVTestCertificate::server(QStringLiteral("127.0.0.1"), &authority());
-        return theCertificate;
-    }
-
-    static void trustAuthority()
-    {
-        static bool theTrusted = false;
-        if (theTrusted)
-            return;
-        rvTrustTestAuthority(authority());
-        theTrusted = true;
-    }
-
     static void write(const QString &theKey, const QString &theValue)
     {
         RVConfig config;

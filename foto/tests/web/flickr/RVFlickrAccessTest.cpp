@@ -56,10 +56,8 @@ class RVFlickrAccessTest : public RVFlickrSettingsFixture
 protected:
     void SetUp() override
     {
-        const RVTestCertificate authority = RVTestCertificate::authority(QStringLiteral("Flickr Test CA"));
-        const RVTestCertificate certificate = RVTestCertificate::server(QStringLiteral("127.0.0.1"), &authority);
-        myServer.useTls(certificate.certificate(), certificate.privateKey());
-        rvTrustTestAuthority(authority);
+        myServer.useTls(rvLoopbackCertificate().certificate(), rvLoopbackCertificate().privateKey());
+        rvTrustTestAuthority(rvLoopbackAuthority());
         RVFlickrSettingsFixture::SetUp();
         withSettings([this](QSettings *theSettings) {
             theSettings->setValue(QStringLiteral("flickrApplication/restUrl"),

@@ -69,18 +69,10 @@ inline QByteArray accountTree()
 class RVTessaroServerFixture : public ::testing::Test
 {
 protected:
-    // Made once: the network layer trusts the authority from then on.
-    struct Certificates
-    {
-        Certificates() { rvTrustTestAuthority(authority); }
-        RVTestCertificate authority = RVTestCertificate::authority(QStringLiteral("Tessaro Test CA"));
-        RVTestCertificate server = RVTestCertificate::server(QStringLiteral("127.0.0.1"), &authority);
-    };
-
     void SetUp() override
     {
-        static const Certificates theCertificates;
-        myServer.useTls(theCertificates.server.certificate(), theCertificates.server.privateKey());
+        rvTrustLoopbackAuthority();
+        myServer.useTls(rvLoopbackCertificate().certificate(), rvLoopbackCertificate().privateKey());
         QUrl server = myServer.url(QStringLiteral("/"));
         server.setPath(QString());
         withSettings([&server](QSettings *theSettings) {
