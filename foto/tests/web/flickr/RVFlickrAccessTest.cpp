@@ -59,7 +59,7 @@ protected:
         myServer.useTls(rvLoopbackCertificate().certificate(), rvLoopbackCertificate().privateKey());
         rvTrustTestAuthority(rvLoopbackAuthority());
         RVFlickrSettingsFixture::SetUp();
-        withSettings([this](QSettings *theSettings) {
+        rvWithPhotoSettings([this](QSettings *theSettings) {
             theSettings->setValue(QStringLiteral("flickrApplication/restUrl"),
                                   myServer.url(QStringLiteral("/services/rest/")).toString());
             theSettings->setValue(QStringLiteral("flickrApplication/authUrl"),
@@ -252,7 +252,7 @@ TEST_F(RVFlickrAccessTest, PhotoListsAskForOnePageWithTheExtras)
 
 TEST_F(RVFlickrAccessTest, AddressWithoutTlsIsNotAsked)
 {
-    withSettings([this](QSettings *theSettings) {
+    rvWithPhotoSettings([this](QSettings *theSettings) {
         QUrl plain = myServer.url(QStringLiteral("/services/rest/"));
         plain.setScheme("http");
         theSettings->setValue(QStringLiteral("flickrApplication/restUrl"), plain.toString());
@@ -302,7 +302,7 @@ TEST_F(RVFlickrAccessTest, SourceLogsInAndReadsEveryAlbumInOneRequestEach)
 
 TEST_F(RVFlickrAccessTest, SourceWithoutApplicationCredentialsSendsNothing)
 {
-    withSettings(
+    rvWithPhotoSettings(
         [](QSettings *theSettings) { theSettings->remove(QStringLiteral("flickrApplication/credentialKey")); });
     storeValidLogin();
     RVFlickrDatabase *source = RVFlickrDatabase::instance();

@@ -25,7 +25,7 @@ protected:
     static QStringList storedLoginKeys()
     {
         QStringList keys;
-        withSettings([&keys](QSettings *theSettings) {
+        rvWithPhotoSettings([&keys](QSettings *theSettings) {
             theSettings->beginGroup(QStringLiteral("flickrService2"));
             keys = theSettings->allKeys();
             keys.sort();
@@ -100,11 +100,11 @@ TEST_F(RVFlickrAuthentificationTest, MissingTokenStillGivesAnEmptyItem)
 TEST_F(RVFlickrAuthentificationTest, PlaceholderOrMissingCredentialsAreNotUsable)
 {
     EXPECT_TRUE(RVFlickrAuthentification::hasApplicationCredentials());
-    withSettings([](QSettings *theSettings) { theSettings->remove(QStringLiteral("flickrApplication")); });
+    rvWithPhotoSettings([](QSettings *theSettings) { theSettings->remove(QStringLiteral("flickrApplication")); });
     EXPECT_EQ(RVFlickrAuthentification::flickrKey(), QStringLiteral("b0e52a8c6f19d3e7a4c08b2f5d61e97a"));
     EXPECT_EQ(RVFlickrAuthentification::flickrPrivateKey(), QStringLiteral("3f8a6c1e07b95d24"));
     EXPECT_FALSE(RVFlickrAuthentification::hasApplicationCredentials());
-    withSettings([](QSettings *theSettings) {
+    rvWithPhotoSettings([](QSettings *theSettings) {
         theSettings->setValue(QStringLiteral("flickrApplication/credentialKey"), key());
         theSettings->setValue(QStringLiteral("flickrApplication/credentialSecret"), QString());
     });
@@ -129,7 +129,7 @@ TEST_F(RVFlickrAuthentificationTest, SaveKeepsTheTokenOnlyInTheCredentialStore)
 
 TEST_F(RVFlickrAuthentificationTest, LegacyClearTokenMovesOnlyWhenTheStoreTakesIt)
 {
-    withSettings([](QSettings *theSettings) {
+    rvWithPhotoSettings([](QSettings *theSettings) {
         theSettings->setValue(QStringLiteral("flickrService2/username"), "erika");
         theSettings->setValue(QStringLiteral("flickrService2/nsid"), "1@N00");
         theSettings->setValue(QStringLiteral("flickrService2/token"), "legacy-token");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foto/config/RVConfigFoto.h"
+#include "foto/tests/web/RVWithPhotoSettings.h"
 
 #include <QSettings>
 #include <QString>
@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        withSettings([](QSettings *theSettings) {
+        rvWithPhotoSettings([](QSettings *theSettings) {
             theSettings->remove(QStringLiteral("flickrService2"));
             theSettings->setValue(QStringLiteral("flickrApplication/credentialKey"), key());
             theSettings->setValue(QStringLiteral("flickrApplication/credentialSecret"), secret());
@@ -34,18 +34,9 @@ protected:
 
     void TearDown() override
     {
-        withSettings([](QSettings *theSettings) {
+        rvWithPhotoSettings([](QSettings *theSettings) {
             theSettings->remove(QStringLiteral("flickrService2"));
             theSettings->remove(QStringLiteral("flickrApplication"));
         });
-    }
-
-    template <typename F>
-    static void withSettings(F theWork)
-    {
-        RVConfigFoto *config = RVConfigFoto::instance();
-        config->startSettings();
-        theWork(config->settings());
-        config->endSettings();
     }
 };

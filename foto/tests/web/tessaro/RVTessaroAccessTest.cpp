@@ -211,7 +211,7 @@ TEST_F(RVTessaroAccessTest, AnIncompleteLoginOrAPlainAddressSendsNothing)
 {
     listing(accountTree());
     EXPECT_FALSE(login(RVRemoteServiceLogin(QStringLiteral("erika"), QString())));
-    withSettings([this](QSettings *theSettings) {
+    rvWithPhotoSettings([this](QSettings *theSettings) {
         QUrl plain = myServer.url(QStringLiteral("/"));
         plain.setScheme(QStringLiteral("http"));
         theSettings->setValue(QStringLiteral("tessaroService/webDavUrl"), plain.toString());

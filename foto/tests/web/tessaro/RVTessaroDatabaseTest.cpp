@@ -149,7 +149,7 @@ TEST_F(RVTessaroDatabaseTest, ThePasswordAppearsNowhereButInTheAuthorizationHead
     }
     EXPECT_FALSE(myDatabase->errorHistory().toString().contains(PASSWORD));
     EXPECT_FALSE(settingsFile().contains(PASSWORD.toUtf8()));
-    withSettings([](QSettings *theSettings) {
+    rvWithPhotoSettings([](QSettings *theSettings) {
         EXPECT_EQ(theSettings->value(QStringLiteral("tessaro/username")).toString(), QStringLiteral("erika"));
         EXPECT_FALSE(theSettings->contains(QStringLiteral("tessaro/password")));
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/config/RVDirectoryConfig.h"
-#include "foto/config/RVConfigFoto.h"
+#include "foto/tests/web/RVWithPhotoSettings.h"
 #include "testsupport/RVFakeCredentialStore.h"
 #include "testsupport/RVLoopbackHttpServer.h"
 #include "testsupport/RVTestCertificate.h"
@@ -75,7 +75,7 @@ protected:
         myServer.useTls(rvLoopbackCertificate().certificate(), rvLoopbackCertificate().privateKey());
         QUrl server = myServer.url(QStringLiteral("/"));
         server.setPath(QString());
-        withSettings([&server](QSettings *theSettings) {
+        rvWithPhotoSettings([&server](QSettings *theSettings) {
             theSettings->remove(QStringLiteral("tessaro"));
             theSettings->setValue(QStringLiteral("tessaroService/webDavUrl"), server.toString());
         });
@@ -83,7 +83,7 @@ protected:
 
     void TearDown() override
     {
-        withSettings([](QSettings *theSettings) {
+        rvWithPhotoSettings([](QSettings *theSettings) {
             theSettings->remove(QStringLiteral("tessaro"));
             theSettings->remove(QStringLiteral("tessaroService"));
         });
@@ -101,20 +101,11 @@ protected:
         myServer.requireLogin("/", theUser, thePassword);
     }
 
-    template <typename F>
-    static void withSettings(F theWork)
-    {
-        RVConfigFoto *config = RVConfigFoto::instance();
-        config->startSettings();
-        theWork(config->settings());
-        config->endSettings();
-    }
-
     /// The settings file as it is on disk.
     static QByteArray settingsFile()
     {
         QString path;
-        withSettings([&path](QSettings *theSettings) { path = theSettings->fileName(); });
+        rvWithPhotoSettings([&path](QSettings *theSettings) { path = theSettings->fileName(); });
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         return file.readAll();
