@@ -4,6 +4,7 @@
 // 1 and on 16 threads (threads that rendered them before, and new ones), and the two shared costs
 // every render pays: a measurement through the thread's kept fonts, and the holiday cache
 // behind each cell type.
+#include "bench/RVBenchHolidays.h"
 #include "bench/RVBenchTiming.h"
 #include "calendar/renderers/RVCalendariumRenderer.h"
 #include "calendar/renderers/RVCalendariumRendererFactory.h"
@@ -25,16 +26,6 @@ const QSizeF PRINT_AREA(2970, 2100);
 const int THREADS = 16;
 const int SETS_PER_THREAD = 4;
 
-RVCalendariumHolidayConfig bavaria()
-{
-    RVCalendariumHolidayConfig config;
-    config.setCountry(QStringLiteral("DE"));
-    config.setProvince(QStringLiteral("Bayern"));
-    config.setShowHolidays(true);
-    config.setShowSchoolVacations(true);
-    return config;
-}
-
 RVCalendariumParameters parametersOf(int theRow)
 {
     RVCalendariumParameters parameters;
@@ -46,7 +37,7 @@ RVCalendariumParameters parametersOf(int theRow)
 // A renderer made, configured and used once, as the thumbnail painter does.
 void renderOnce(const RVCalendariumParameters &theParameters, QImage &theImage)
 {
-    static const RVCalendariumHolidayConfig config = bavaria();
+    static const RVCalendariumHolidayConfig config = rvBenchBavaria();
     std::unique_ptr<RVCalendariumRenderer> renderer(
         RVCalendariumRendererFactory::instance()->createRenderer(theParameters));
     renderer->setHolidayConfig(config);
@@ -138,7 +129,7 @@ int main(int argc, char **argv)
                        [] {
                            static thread_local std::unique_ptr<RVCalendariumRenderer> own(
                                RVCalendariumRendererFactory::instance()->createRenderer(parametersOf(0)));
-                           own->setHolidayConfig(bavaria());
+                           own->setHolidayConfig(rvBenchBavaria());
                            for (int i = 0; i < 20000; ++i)
                                benchmark::DoNotOptimize(own->contentCellType(MARCH_2027.addDays(i % 31)));
                        });

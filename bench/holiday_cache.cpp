@@ -2,6 +2,7 @@
 // same texts taken from the calculator's year list for each day, on one thread and on 16
 // at once (the cost of the cache and the contention of its one lock). Over the shipped
 // calendarentries.xml, Bavaria with school vacations.
+#include "bench/RVBenchHolidays.h"
 #include "bench/RVBenchTiming.h"
 #include "calendar/holidays/RVCalendariumHolidayCache.h"
 #include "core/config/RVDirectoryConfig.h"
@@ -17,19 +18,9 @@ namespace {
 const int YEAR = 2025;
 const int THREADS = 16;
 
-RVCalendariumHolidayConfig bavaria()
-{
-    RVCalendariumHolidayConfig config;
-    config.setCountry(QStringLiteral("DE"));
-    config.setProvince(QStringLiteral("Bayern"));
-    config.setShowHolidays(true);
-    config.setShowSchoolVacations(true);
-    return config;
-}
-
 void yearThroughCache()
 {
-    static const RVCalendariumHolidayConfig config = bavaria();
+    static const RVCalendariumHolidayConfig config = rvBenchBavaria();
     RVCalendariumHolidayCache *cache = RVCalendariumHolidayCache::instance();
     for (QDate day(YEAR, 1, 1); day.year() == YEAR; day = day.addDays(1))
         benchmark::DoNotOptimize(cache->descriptions(day, config));
@@ -37,7 +28,7 @@ void yearThroughCache()
 
 void yearThroughCalculator()
 {
-    static const RVCalendariumHolidayCacheKey key(YEAR, bavaria());
+    static const RVCalendariumHolidayCacheKey key(YEAR, rvBenchBavaria());
     const RVCalendariumHolidayCalculator *calculator = RVCalendariumHolidayCalculator::instance();
     for (QDate day(YEAR, 1, 1); day.year() == YEAR; day = day.addDays(1)) {
         QStringList texts;
