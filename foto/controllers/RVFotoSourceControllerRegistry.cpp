@@ -261,46 +261,6 @@ void RVFotoSourceControllerRegistry::createSourceView(const QString &theId)
     mySourceControllers.insert(theId, controller);
 }
 
-void RVFotoSourceControllerRegistry::createIPhotoView()
-{
-    createSourceView(IPHOTO);
-}
-
-void RVFotoSourceControllerRegistry::createApertureView()
-{
-    createSourceView(APERTURE);
-}
-
-void RVFotoSourceControllerRegistry::createPicasaLocalView()
-{
-    createSourceView(PICASA_LOCAL);
-}
-
-void RVFotoSourceControllerRegistry::createTessaroView()
-{
-    createSourceView(TESSARO);
-}
-
-void RVFotoSourceControllerRegistry::createFlickrView()
-{
-    createSourceView(FLICKR);
-}
-
-void RVFotoSourceControllerRegistry::createPicasaView()
-{
-    createSourceView(PICASA);
-}
-
-void RVFotoSourceControllerRegistry::createFacebookView()
-{
-    createSourceView(FACEBOOK);
-}
-
-void RVFotoSourceControllerRegistry::createInstagramView()
-{
-    createSourceView(INSTAGRAM);
-}
-
 void RVFotoSourceControllerRegistry::createSearchView()
 {
     addController(new RVFotoSourceControllerSearch(this));

@@ -93,16 +93,6 @@ public:
     /// The controller of the photo source theId by its kind: a Mac library's only when it
     /// has photos, an online service's only when it is visible, a local library's always.
     void createSourceView(const QString &theId);
-    /// A library controller only when the library has photos.
-    void createIPhotoView();
-    void createApertureView();
-    void createPicasaLocalView();
-    // Each only when the service is visible.
-    void createTessaroView();
-    void createFlickrView();
-    void createPicasaView();
-    void createFacebookView();
-    void createInstagramView();
     void createSearchView();
     void createMarkedFotosView();
 
