@@ -236,69 +236,28 @@ void RVFotoSourceControllerRegistry::createSourceViews(RVFotoSourceTable::Kind t
 {
     for (const RVFotoSourceTable::Source &source : RVFotoSourceTable::inExplorerOrder(theKind))
         if (theKind != RVFotoSourceTable::OnlineService || (myAvailable & source.service))
-            createSourceView(source.id);
+            createSourceView(source);
 }
 
-void RVFotoSourceControllerRegistry::createSourceView(const QString &theId)
+void RVFotoSourceControllerRegistry::createSourceView(const RVFotoSourceTable::Source &theSource)
 {
-    const RVFotoSourceTable::Source source = RVFotoSourceTable::find(theId);
-    if (!source.database)
+    if (!theSource.database)
         return;
     RVFotoSourceController *controller = nullptr;
-    switch (source.kind) {
+    switch (theSource.kind) {
     case RVFotoSourceTable::MacLibrary:
-        controller = createLibraryView(source.database());
+        controller = createLibraryView(theSource.database());
         break;
     case RVFotoSourceTable::OnlineService:
         controller =
-            createRemoteServiceView(source.service, qobject_cast<RVExternalRemoteDatabase *>(source.database()));
+            createRemoteServiceView(theSource.service, qobject_cast<RVExternalRemoteDatabase *>(theSource.database()));
         break;
     case RVFotoSourceTable::LocalLibrary:
-        controller = new RVFotoSourceControllerExternalService(source.database(), this, ShowsTree);
+        controller = new RVFotoSourceControllerExternalService(theSource.database(), this, ShowsTree);
         addController(controller);
         break;
     }
-    mySourceControllers.insert(theId, controller);
-}
-
-void RVFotoSourceControllerRegistry::createIPhotoView()
-{
-    createSourceView(IPHOTO);
-}
-
-void RVFotoSourceControllerRegistry::createApertureView()
-{
-    createSourceView(APERTURE);
-}
-
-void RVFotoSourceControllerRegistry::createPicasaLocalView()
-{
-    createSourceView(PICASA_LOCAL);
-}
-
-void RVFotoSourceControllerRegistry::createTessaroView()
-{
-    createSourceView(TESSARO);
-}
-
-void RVFotoSourceControllerRegistry::createFlickrView()
-{
-    createSourceView(FLICKR);
-}
-
-void RVFotoSourceControllerRegistry::createPicasaView()
-{
-    createSourceView(PICASA);
-}
-
-void RVFotoSourceControllerRegistry::createFacebookView()
-{
-    createSourceView(FACEBOOK);
-}
-
-void RVFotoSourceControllerRegistry::createInstagramView()
-{
-    createSourceView(INSTAGRAM);
+    mySourceControllers.insert(theSource.id, controller);
 }
 
 void RVFotoSourceControllerRegistry::createSearchView()

@@ -90,19 +90,6 @@ public:
     void addSpecialFoldersControllers();
     /// Appends a local-folder controller when the folder exists.
     void createLocalDirectoryView(const QString &thePath, const QString &theTitle);
-    /// The controller of the photo source theId by its kind: a Mac library's only when it
-    /// has photos, an online service's only when it is visible, a local library's always.
-    void createSourceView(const QString &theId);
-    /// A library controller only when the library has photos.
-    void createIPhotoView();
-    void createApertureView();
-    void createPicasaLocalView();
-    // Each only when the service is visible.
-    void createTessaroView();
-    void createFlickrView();
-    void createPicasaView();
-    void createFacebookView();
-    void createInstagramView();
     void createSearchView();
     void createMarkedFotosView();
 
@@ -124,6 +111,9 @@ private:
     RVFotoSourceController *createLibraryView(RVExternalDatabase *theLibrary);
     /// The sources of theKind in the explorer's order; online services only when available.
     void createSourceViews(RVFotoSourceTable::Kind theKind);
+    /// The controller of theSource by its kind: a Mac library's only when it has photos, an
+    /// online service's only when it is visible, a local library's always.
+    void createSourceView(const RVFotoSourceTable::Source &theSource);
     bool isAnyControllerBusy() const;
     void controllerBusyChanged(bool theBusy);
     void runPendingReload();

@@ -17,8 +17,10 @@ const QString DEFAULT_COPYRIGHT_URL = QStringLiteral("https://www.flickr.com/cop
 
 RVExternalService flickrService()
 {
-    const QUrl about(RVExternalServiceSettings::value(APPLICATION_GROUP, ABOUT_URL_KEY, DEFAULT_ABOUT_URL));
-    const QUrl copyright(RVExternalServiceSettings::value(APPLICATION_GROUP, COPYRIGHT_URL_KEY, DEFAULT_COPYRIGHT_URL));
+    const QStringList urls = RVExternalServiceSettings::values(
+        APPLICATION_GROUP, {{ABOUT_URL_KEY, DEFAULT_ABOUT_URL}, {COPYRIGHT_URL_KEY, DEFAULT_COPYRIGHT_URL}});
+    const QUrl about(urls.at(0));
+    const QUrl copyright(urls.at(1));
     return RVExternalService(
         SERVICE_ID, QCoreApplication::translate("RVFlickrDatabase", "Flickr"),
         QCoreApplication::translate("RVFlickrDatabase", "Hier können Sie Ihre Flickr Fotos benutzen."), about,

@@ -20,9 +20,10 @@ const QString DEFAULT_TERMS_HOST = QStringLiteral("www.vantera.de");
 
 RVExternalService tessaroService()
 {
-    const QUrl information(
-        RVExternalServiceSettings::value(SERVICE_GROUP, INFORMATION_URL_KEY, DEFAULT_INFORMATION_URL));
-    const QString termsHost = RVExternalServiceSettings::value(SERVICE_GROUP, TERMS_HOST_KEY, DEFAULT_TERMS_HOST);
+    const QStringList settings = RVExternalServiceSettings::values(
+        SERVICE_GROUP, {{INFORMATION_URL_KEY, DEFAULT_INFORMATION_URL}, {TERMS_HOST_KEY, DEFAULT_TERMS_HOST}});
+    const QUrl information(settings.at(0));
+    const QString &termsHost = settings.at(1);
     QUrl terms;
     terms.setScheme(QStringLiteral("https"));
     terms.setHost(termsHost);
