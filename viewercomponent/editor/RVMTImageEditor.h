@@ -55,7 +55,7 @@ public Q_SLOTS:
     void rotateCurrentImage90DegreesClockwise();
     void rotateCurrentImage90DegreesCounterClockwise();
     void rotateCurrentImage180Degrees();
-    /// Runs theEffect's command: its catalogue effect as the command presets it, the preview
+    /// Runs theEffect's command: its catalogue effect with its defaults, the preview
     /// offered where the entry says so; the scale and the red-eye removal their own way.
     void applyCatalogueEffect(RVEffectCatalogue::Effect theEffect);
     void flipImageHorizontal();
