@@ -115,8 +115,8 @@ private:
     friend class RVEffectCommands<RVMTImageEditor>;
 
     void rotateCurrentImage(int theDegrees);
-    bool showDialog(const QSharedPointer<RVImageProcessor> &theProcessor) const;
-    /// Whether theEntry's command offers theProcessor's preview.
+    /// Whether theEntry's command offers the preview: as the entry says; this editor has no
+    /// setting that switches it off.
     bool offersPreview(const RVEffectCatalogue::Entry &theEntry,
                        const QSharedPointer<RVImageProcessor> &theProcessor) const;
     RVWaitDialogBase *createWaitDialog(RVPhotoConverter *theConverter, bool theWithProgress);
