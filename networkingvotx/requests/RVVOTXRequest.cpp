@@ -24,6 +24,16 @@ QDomElement sessionIdElement(const QDomDocument &theDocument)
     return theDocument.documentElement().firstChildElement(SESSION_ID_TAG);
 }
 
+/// The first empty session id form theText holds; empty when it holds none.
+QString emptySessionIdIn(const QString &theText)
+{
+    const QStringList forms = RVVOTXRequest::emptySessionIdForms();
+    const auto found = std::find_if(forms.cbegin(), forms.cend(), [&theText](const QString &theForm) {
+        return theText.contains(theForm, Qt::CaseSensitive);
+    });
+    return found == forms.cend() ? QString() : *found;
+}
+
 } // namespace
 
 RVVOTXRequest::RVVOTXRequest(const QString &theText)
@@ -65,9 +75,7 @@ bool RVVOTXRequest::lacksSessionId() const
         const QDomElement element = sessionIdElement(myDocument);
         return !element.isNull() && element.text().isEmpty();
     }
-    const QStringList forms = emptySessionIdForms();
-    return std::any_of(forms.cbegin(), forms.cend(),
-                       [this](const QString &theForm) { return myText.contains(theForm, Qt::CaseSensitive); });
+    return !emptySessionIdIn(myText).isEmpty();
 }
 
 bool RVVOTXRequest::fillSessionId(const QString &theSessionId)
@@ -79,11 +87,7 @@ bool RVVOTXRequest::fillSessionId(const QString &theSessionId)
         QDomElement root = RVXMLBuilder::buildRootElement(document, SESSION_ID_TAG);
         const QString filled =
             RVVOTXRequestWriter::elementText(RVXMLBuilder::buildDomElement(root, SESSION_ID_TAG, theSessionId));
-        const QStringList forms = emptySessionIdForms();
-        const QString form = *std::find_if(forms.cbegin(), forms.cend(), [this](const QString &theForm) {
-            return myText.contains(theForm, Qt::CaseSensitive);
-        });
-        myText.replace(form, filled, Qt::CaseSensitive);
+        myText.replace(emptySessionIdIn(myText), filled, Qt::CaseSensitive);
         return true;
     }
     // Copies of a DOM document share their nodes: the filled one is a copy of its own.

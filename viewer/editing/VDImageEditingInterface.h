@@ -87,7 +87,7 @@ public slots:
     void softRotateCW();
     void softRotateCCW();
     void softRotate180();
-    /// Runs theEffect's command: its catalogue effect as the command presets it, its preview
+    /// Runs theEffect's command: its catalogue effect with its defaults, its preview
     /// as the settings allow; the scale and the red-eye removal their own way.
     void applyCatalogueEffect(RVEffectCatalogue::Effect theEffect);
     void flipImageHorizontal() { applyCatalogueEffect(RVEffectCatalogue::FlipHorizontal); }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "imageprocessing/framework/RVEffectCatalogue.h"
-#include "viewercomponent/editor/RVEffectCommandProcessors.h"
+#include "imageprocessing/framework/RVImageProcessor.h"
 
 #include <QSharedPointer>
 
 /*
  * The effect commands of an editor, written once for the editor component's image editor
  * and the viewer's editing: which of the editor's slots runs a catalogue effect, and the one
- * path every such slot takes. The path makes the effect as its command presets it and hands
+ * path every such slot takes. The path makes the catalogue effect with its defaults and hands
  * it to the editor's effect routine; what differs between the editors is theirs:
  *
  * - applyEffect(processor, false, offer) runs the effect the editor's way (its preview, its
@@ -117,7 +117,7 @@ void RVEffectCommands<Editor>::run(Editor &theEditor, RVEffectCatalogue::Effect 
     default:
         break;
     }
-    const QSharedPointer<RVImageProcessor> processor = RVEffectCommandProcessors::forEffect(theEffect);
-    theEditor.applyEffect(processor, false,
-                          theEditor.offersPreview(RVEffectCatalogue::instance()->entry(theEffect), processor));
+    const RVEffectCatalogue::Entry &entry = RVEffectCatalogue::instance()->entry(theEffect);
+    const QSharedPointer<RVImageProcessor> processor(entry.create().release());
+    theEditor.applyEffect(processor, false, theEditor.offersPreview(entry, processor));
 }

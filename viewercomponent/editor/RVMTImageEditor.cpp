@@ -49,15 +49,10 @@ QImage RVMTImageEditor::workingImage() const
     return RVEffectImageTools::to32Bit(mySourceImage);
 }
 
-bool RVMTImageEditor::showDialog(const QSharedPointer<RVImageProcessor> &) const
-{
-    return true;
-}
-
 bool RVMTImageEditor::offersPreview(const RVEffectCatalogue::Entry &theEntry,
-                                    const QSharedPointer<RVImageProcessor> &theProcessor) const
+                                    const QSharedPointer<RVImageProcessor> & /*theProcessor*/) const
 {
-    return theEntry.has(RVEffectCatalogue::ComponentPreview) && showDialog(theProcessor);
+    return theEntry.has(RVEffectCatalogue::ComponentPreview);
 }
 
 void RVMTImageEditor::applyEffect(QSharedPointer<RVImageProcessor> theProcessor, bool theSkipPreview,

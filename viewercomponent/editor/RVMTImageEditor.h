@@ -55,7 +55,7 @@ public Q_SLOTS:
     void rotateCurrentImage90DegreesClockwise();
     void rotateCurrentImage90DegreesCounterClockwise();
     void rotateCurrentImage180Degrees();
-    /// Runs theEffect's command: its catalogue effect as the command presets it, the preview
+    /// Runs theEffect's command: its catalogue effect with its defaults, the preview
     /// offered where the entry says so; the scale and the red-eye removal their own way.
     void applyCatalogueEffect(RVEffectCatalogue::Effect theEffect);
     void flipImageHorizontal();
@@ -115,8 +115,8 @@ private:
     friend class RVEffectCommands<RVMTImageEditor>;
 
     void rotateCurrentImage(int theDegrees);
-    bool showDialog(const QSharedPointer<RVImageProcessor> &theProcessor) const;
-    /// Whether theEntry's command offers theProcessor's preview.
+    /// Whether theEntry's command offers the preview: as the entry says; this editor has no
+    /// setting that switches it off.
     bool offersPreview(const RVEffectCatalogue::Entry &theEntry,
                        const QSharedPointer<RVImageProcessor> &theProcessor) const;
     RVWaitDialogBase *createWaitDialog(RVPhotoConverter *theConverter, bool theWithProgress);
