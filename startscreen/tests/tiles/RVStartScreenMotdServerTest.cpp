@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         RVOrderServerFixture::SetUp();
-        myFake = std::make_unique<RVFakeOrderServer>(authority());
+        myFake = std::make_unique<RVFakeOrderServer>(rvLoopbackAuthority());
         balancer()->setLoadBalancingServers({RVVOTXServer(myFake->helloUrl().toString(), QString())});
         RVNetworkingActionMessageOfTheDayRequest::staticExecutionNecessary = true;
         myFiles.page("/t.txt", "Text");
