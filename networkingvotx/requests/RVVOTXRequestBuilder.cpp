@@ -25,10 +25,10 @@ const QString LOCATION_LIST_REQUEST_NAME = QStringLiteral("locationlist_request"
 const RVCustomerFieldType ADDRESS_NO(CUSTOMER_FIELD_ADDRESS_NO);
 const RVCustomerFieldType ADDRESS_ID(CUSTOMER_FIELD_ADDRESS_ID);
 
-// The data classes of the personal block, of a new address and of an existing one.
+// The data classes of the personal block and of a new address; an existing one's are the
+// writer's.
 const int PERSONAL_FIELDS = FIELD_DATA_CUSTOMER | FIELD_DATA_LOGIN | FIELD_DATA_CREDENTIAL;
 const int NEW_ADDRESS_FIELDS = FIELD_DATA_ADDRESS_TYPE | FIELD_DATA_ADDRESS;
-const int EXISTING_ADDRESS_FIELDS = FIELD_DATA_ADDRESS_ID | FIELD_DATA_ADDRESS_TYPE | FIELD_DATA_ADDRESS;
 
 QString dayText(const QDate &theDate)
 {
@@ -264,8 +264,8 @@ QDomElement RVVOTXRequestBuilder::buildCustomerAddressElement(QDomNode &theParen
 {
     QDomElement address = RVXMLBuilder::buildDomElement(theParent, QStringLiteral("address"));
     const RVCustomer *record = customer();
-    for (const RVCustomerFieldType &type :
-         RVCustomerFieldType::types(theNewAddress ? NEW_ADDRESS_FIELDS : EXISTING_ADDRESS_FIELDS)) {
+    for (const RVCustomerFieldType &type : RVCustomerFieldType::types(
+             theNewAddress ? NEW_ADDRESS_FIELDS : RVVOTXRequestWriter::EXISTING_ADDRESS_FIELDS)) {
         const QString value = record->get(type, theAddressID);
         if (type == ADDRESS_ID && value.isEmpty())
             continue;

@@ -10,9 +10,10 @@
 
 #include <algorithm>
 
-namespace {
+const int RVVOTXRequestWriter::EXISTING_ADDRESS_FIELDS =
+    FIELD_DATA_ADDRESS_ID | FIELD_DATA_ADDRESS_TYPE | FIELD_DATA_ADDRESS;
 
-const int EXISTING_ADDRESS_FIELDS = FIELD_DATA_ADDRESS_ID | FIELD_DATA_ADDRESS_TYPE | FIELD_DATA_ADDRESS;
+namespace {
 
 QStringList votxNames(const QList<RVCustomerFieldType> &theTypes)
 {
@@ -35,7 +36,8 @@ const QStringList &attributeOrder(const QString &theTag)
          {QStringLiteral("mode"), QStringLiteral("reason"), QStringLiteral("text")}},
         {QStringLiteral("loyalty_partner_data"),
          {QStringLiteral("type"), QStringLiteral("loyalty_id"), QStringLiteral("pin")}},
-        {QStringLiteral("address"), votxNames(RVCustomerFieldType::types(EXISTING_ADDRESS_FIELDS))}};
+        {QStringLiteral("address"),
+         votxNames(RVCustomerFieldType::types(RVVOTXRequestWriter::EXISTING_ADDRESS_FIELDS))}};
     static const QStringList none;
     const auto found = orders.constFind(theTag);
     return found == orders.constEnd() ? none : found.value();

@@ -15,6 +15,10 @@
 class RVNETWORKINGVOTX_EXPORT RVVOTXRequestWriter
 {
 public:
+    /// The customer data classes of an existing address (RVCustomerFieldType::types()): an
+    /// "address" element's attributes, in their order.
+    static const int EXISTING_ADDRESS_FIELDS;
+
     /// "DTD_SERVER_URL", the DTD address in the builder's texts until a server is chosen.
     static QString dtdPlaceholder();
 
