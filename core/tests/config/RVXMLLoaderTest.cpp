@@ -1,5 +1,6 @@
 #include "core/config/RVXMLLoader.h"
 
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVGzip.h"
 #include "testsupport/RVMessageCapture.h"
@@ -7,7 +8,6 @@
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTextCodec>
@@ -55,17 +55,24 @@ void runAndReport(const std::function<bool()> &theWork)
     const bool peakReset = RVResidentMemory::resetPeak();
     const qint64 before = RVResidentMemory::statusKiB("VmRSS");
     std::atomic<bool> loaded {false};
-    QElapsedTimer timer;
-    timer.start();
-    QThread *loader = QThread::create([&] { loaded = theWork(); });
+    // CPU time, not the wall clock: other work on the machine stretches the one and hardly
+    // the other.
+    std::atomic<qint64> spent {0};
+    const qint64 cpuBefore = rvProcessCpuMilliseconds();
+    QThread *loader = QThread::create([&] {
+        const qint64 start = rvThreadCpuMilliseconds();
+        loaded = theWork();
+        spent = rvThreadCpuMilliseconds() - start;
+    });
     loader->start();
     while (!loader->wait(10)) {
-        if (timer.elapsed() > 10000 || RVResidentMemory::statusKiB("VmRSS") - before > 1024 * 1024) {
-            RVTestChild::report(QStringLiteral("runaway %1 ms").arg(timer.elapsed()));
+        const qint64 cpu = rvProcessCpuMilliseconds() - cpuBefore;
+        if (cpu > 10000 || RVResidentMemory::statusKiB("VmRSS") - before > 1024 * 1024) {
+            RVTestChild::report(QStringLiteral("runaway %1 ms").arg(cpu));
             ::_exit(0);
         }
     }
-    const qint64 elapsed = timer.elapsed();
+    const qint64 elapsed = spent;
     delete loader;
     const qint64 peak = peakReset ? RVResidentMemory::statusKiB("VmHWM") : RVResidentMemory::statusKiB("VmRSS");
     RVTestChild::report(QStringLiteral("%1 %2 %3").arg(int(loaded.load())).arg(elapsed).arg((peak - before) / 1024));

@@ -40,12 +40,15 @@ TEST_F(RVTemplateRegistryConcurrency, WorkersQueryWhileProductsAndChangedFilesLo
     const RVCategorization all {RVThematicCategorySet(), RVThematicCategorySet(), RVThematicCategorySet()};
     const RVTemplateFilterContent filter {RVTemplateConstraints(), all};
     const RVProductContext context(RVProductType(QStringLiteral("20x30AGP")));
-    std::atomic<bool> done {false};
+    std::atomic<bool> loaded {false};
     std::atomic<int> found {0};
     std::vector<std::thread> workers;
     for (int index = 0; index < 16; ++index) {
         workers.emplace_back([&, index] {
-            while (!done.load()) {
+            // Each worker ends with a round begun after the loads, however few rounds a busy
+            // machine gave it while they ran.
+            for (bool last = false; !last;) {
+                last = loaded.load();
                 const RVTemplateList all = registry->getTemplates();
                 if (RVTemplate *some = all.value(index % qMax(1, all.size())))
                     found += registry->find(some->createKey()) == some ? 1 : 0;
@@ -60,7 +63,7 @@ TEST_F(RVTemplateRegistryConcurrency, WorkersQueryWhileProductsAndChangedFilesLo
     std::thread watcherThread([&] { registry->readChangedFiles(changed); });
     registry->loadTemplates(RVProductType(QStringLiteral("20x30AGP")));
     watcherThread.join();
-    done = true;
+    loaded = true;
     for (std::thread &worker : workers)
         worker.join();
     EXPECT_GT(found.load(), 0);
