@@ -72,7 +72,7 @@ int RVNetworkingVOTX::uploadJob(const RVUploadJob &theJob)
     if (!policy.allowsFile(path))
         return refuse(path);
     // Opened once and checked on the handle; the upload reads that very handle.
-    QFile file(path);
+    RVRegularFile file(path);
     const RVUploadPolicy::Opening opening = policy.open(&file);
     if (opening == RVUploadPolicy::Opening::Refused)
         return refuse(path);

@@ -1,5 +1,6 @@
 #include "networking/transfer/RVNetworkConnection.h"
 
+#include "core/files/RVFileHandler.h"
 #include "core/geometry/RVMath.h"
 #include "networking/tests/RVNetworkTestHelpers.h"
 #include "networking/transfer/RVNetworking.h"
@@ -101,6 +102,26 @@ TEST(RVNetworkConnectionTest, postFileSendsTheUploadIdAndAMissingFileSendsNothin
 
     EXPECT_EQ(connection.postFile(QStringLiteral("U-2"), QFileInfo(tree.path(QStringLiteral("fehlt.jpg"))), 10), 5004);
     EXPECT_EQ(server.receivedRequests().size(), 1);
+}
+
+// A file the caller opened through the regular-file check goes out under its own name, its
+// umlauts and blanks as they are and a quote percent-encoded.
+TEST(RVNetworkConnectionTest, anOpenedFileIsNamedInItsPartAsItsPathNamesIt)
+{
+    RVLoopbackHttpServer server;
+    server.page("/upload", "<ok/>");
+    RVTestTree tree;
+    const QString photo = tree.write(QStringLiteral("Oma \"Erna\" Müller 1.jpg"), ourPhoto);
+    RVRegularFile file;
+    ASSERT_TRUE(RVFileHandler::openRegularFile(photo, &file));
+    RVNetworkConnection connection(server.url("/upload"));
+    EXPECT_EQ(connection.postFile(QStringLiteral("U-1"), &file, 10), 0);
+    ASSERT_EQ(server.receivedRequests().size(), 1);
+    const QByteArray body = server.receivedRequests().first().body;
+    EXPECT_TRUE(body.contains("Content-Disposition: form-data; name=\"upload\"; filename=\"Oma %22Erna%22 M\xc3\xbc"
+                              "ller 1.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n" +
+                              ourPhoto + "\r\n--"))
+        << body.left(400).constData();
 }
 
 // A server that closes the connection while the form is on its way gets it again, whole, on
