@@ -124,6 +124,30 @@ TEST(RVNetworkConnectionTest, anOpenedFileIsNamedInItsPartAsItsPathNamesIt)
         << body.left(400).constData();
 }
 
+// A file cut or grown while its form goes out is no upload of that file, whatever the server
+// made of the body: 5003.
+TEST(RVNetworkConnectionTest, aFileThatChangesWhileItIsSentGives5003)
+{
+    const qint64 size = 4 * 1024 * 1024;
+    for (const qint64 changed : {qint64(16 * 1024), qint64(6 * 1024 * 1024)}) {
+        SCOPED_TRACE(changed);
+        RVLoopbackHttpServer server;
+        server.page("/upload", "<ok/>");
+        RVTestTree tree;
+        const QString photo = tree.write(QStringLiteral("bild.jpg"), QByteArray(int(size), 'x'));
+        RVRegularFile file;
+        ASSERT_TRUE(RVFileHandler::openRegularFile(photo, &file));
+        RVNetworkConnection connection(server.url("/upload"));
+        bool cut = false;
+        QObject::connect(&connection, qOverload<int>(&RVNetworkConnection::progress), [&](int) {
+            if (!cut)
+                cut = QFile(photo).resize(changed);
+        });
+        EXPECT_EQ(connection.postFile(QStringLiteral("U-1"), &file, 30), 5003);
+        EXPECT_TRUE(cut);
+    }
+}
+
 // A server that closes the connection while the form is on its way gets it again, whole, on
 // a new connection, or, when Qt does not try again (a reset that reaches it while it
 // writes plain http), the transport's code of severity 6: never the code of a body that

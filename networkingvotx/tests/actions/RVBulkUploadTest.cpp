@@ -229,6 +229,66 @@ TEST_F(RVBulkUploadTest, everyFileGoesOutUnderItsOwnName)
     EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
 }
 
+// The photo is cut to 64 KiB while its 4 MiB go out: the order stops with 5003 naming it,
+// nothing more is sent, and neither pass delivers the cut photo as if it were whole.
+TEST_F(RVBulkUploadTest, aPhotoCutWhileItIsSentStopsTheOrderNamingIt)
+{
+    const QString cut = orderFile(QStringLiteral("schnitt.jpg"), 4 * 1024 * 1024);
+    const QString next = orderFile(QStringLiteral("danach.jpg"), 1000, 'z');
+    myFake->queue(UPLOAD_CONTROL, listing({cut, next}));
+    myFake->queue(UPLOAD_CONTROL, listing({cut, next}), RETRY);
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    QObject receiver;
+    QObject::connect(votx(), &RVNetworkingVOTX::indicateProgress, &receiver, [&cut] {
+        QFile file(cut);
+        if (file.size() > 64 * 1024)
+            file.resize(64 * 1024);
+    });
+    EXPECT_FALSE(votx()->bulkUpload());
+    EXPECT_EQ(votx()->error()->errorCode(), 5003) << votx()->error()->errorString().toStdString();
+    EXPECT_TRUE(votx()->error()->errorString().contains(cut)) << votx()->error()->errorString().toStdString();
+    EXPECT_TRUE(receivedHashes().isEmpty());
+    EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
+    EXPECT_EQ(stops(), 0);
+}
+
+// A photo that another program cut or grew after the server listed it, here between two
+// passes, is not sent in its new form: 5003 names it and no stop follows.
+TEST_F(RVBulkUploadTest, aPhotoWhoseSizeChangedSinceItWasListedIsNotSent)
+{
+    const struct
+    {
+        const char *name;
+        qint64 size;
+    } cases[] = {{"cut", 1000}, {"grown", 40000}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString photo = orderFile(QString::fromLatin1(row.name) + QStringLiteral(".jpg"), 30000);
+        myFake->clearQueues();
+        myFake->queue(UPLOAD_CONTROL, listing({photo}));
+        myFake->queue(UPLOAD_CONTROL, listing({photo}), RETRY);
+        myFake->answer(UPLOAD_CONTROL, QByteArray());
+        // More resets than Qt sends again: the first pass fails with a transport code.
+        myFake->http().resetDuringBody(RVFakeOrderServer::UPLOAD_PATH, 4096, 10);
+        QObject receiver;
+        int tasks = 0;
+        QObject::connect(votx(), &RVNetworkingVOTX::startNewTask, &receiver, [&] {
+            // Before the second pass.
+            if (++tasks == 3) {
+                myFake->http().resetDuringBody(RVFakeOrderServer::UPLOAD_PATH, 0, 0);
+                QFile(photo).resize(row.size);
+            }
+        });
+        const int stopsBefore = stops();
+        EXPECT_FALSE(votx()->bulkUpload());
+        EXPECT_EQ(tasks, 3);
+        EXPECT_EQ(votx()->error()->errorCode(), 5003) << votx()->error()->errorString().toStdString();
+        EXPECT_TRUE(votx()->error()->errorString().contains(photo)) << votx()->error()->errorString().toStdString();
+        EXPECT_EQ(stops() - stopsBefore, 1) << "only the stop after the failed first pass";
+        EXPECT_TRUE(myFake->uploads().isEmpty());
+    }
+}
+
 TEST_F(RVBulkUploadTest, aCancelDuringTheSecondOfThreeFilesLetsItFinishAndSendsNothingMore)
 {
     QStringList names;
