@@ -177,10 +177,10 @@ private:
     RVSha256 myHash;
 };
 
-// A name as the quotes of a part header carry it (RFC 7578, 4.2).
-QByteArray quotedName(const QString &theName)
+// A name as it stands between the quotes of a part header (RFC 7578, 4.2).
+QByteArray headerName(const QString &theName)
 {
-    return '"' + theName.toUtf8().replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A") + '"';
+    return theName.toUtf8().replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
 }
 
 // How the upload form of theRequest departs from the one the client writes; empty when it
@@ -214,7 +214,7 @@ QByteArray formFault(const RVLoopbackHttpServer::Request &theRequest, const RVFo
         return "upload id of " + QByteArray::number(id.size) + " bytes";
     const Part &file = parts.at(1);
     const QByteArray sentName = file.fileName;
-    if (!theListedName.isEmpty() && sentName != quotedName(theListedName).mid(1).chopped(1))
+    if (!theListedName.isEmpty() && sentName != headerName(theListedName))
         return "file name \"" + sentName + "\" for \"" + theListedName.toUtf8() + '"';
     if (sentName.isEmpty() || sentName.contains('/'))
         return "file name \"" + sentName + '"';
