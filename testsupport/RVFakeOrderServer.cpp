@@ -1,6 +1,8 @@
 #include "testsupport/RVFakeOrderServer.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -48,6 +50,8 @@ private:
 /// and its first bytes.
 struct Part
 {
+    /// The header lines, without the blank line that ends them.
+    QByteArray head;
     QByteArray name;
     QByteArray fileName;
     qint64 size = 0;
@@ -73,8 +77,12 @@ public:
         while (step()) { }
     }
 
-    bool complete() const { return myState == State::Done; }
+    bool complete() const { return myState == State::Done && !myHeadTooLong; }
     QList<Part> parts() const { return myParts; }
+    /// Whether bytes came before the first delimiter.
+    bool hasPreamble() const { return myPreamble; }
+    /// What came after the closing delimiter's "--", its first bytes.
+    QByteArray epilogue() const { return myEpilogue; }
 
 private:
     enum class State { Preamble, AfterDelimiter, Head, Data, Done };
@@ -91,6 +99,7 @@ private:
             const int safe = at >= 0 ? at : myPending.size() - myDelimiter.size() + 1;
             if (myState == State::Data && safe > 0)
                 feed(myPending.left(safe));
+            myPreamble = myPreamble || (myState == State::Preamble && safe > 0);
             if (at < 0) {
                 myPending.remove(0, qMax(0, safe));
                 return false;
@@ -106,17 +115,20 @@ private:
                 return false;
             myState = myPending.startsWith("--") ? State::Done : State::Head;
             myPending.remove(0, 2);
-            return myState != State::Done;
+            return true;
         case State::Head: {
             const int end = myPending.indexOf("\r\n\r\n");
             if (end < 0) {
-                if (myPending.size() > LONGEST_HEAD)
+                if (myPending.size() > LONGEST_HEAD) {
+                    myHeadTooLong = true;
                     myState = State::Done;
+                }
                 return false;
             }
             const QByteArray head = myPending.left(end);
             myPending.remove(0, end + 4);
             Part part;
+            part.head = head;
             part.name = quoted(head, "name=\"");
             part.fileName = quoted(head, "filename=\"");
             myParts.append(part);
@@ -124,6 +136,7 @@ private:
             return true;
         }
         case State::Done:
+            myEpilogue += myPending.left(KEPT_START - myEpilogue.size());
             myPending.clear();
             return false;
         }
@@ -157,9 +170,61 @@ private:
     QByteArray myDelimiter;
     QByteArray myPending;
     State myState = State::Preamble;
+    bool myHeadTooLong = false;
+    bool myPreamble = false;
+    QByteArray myEpilogue;
     QList<Part> myParts;
     RVSha256 myHash;
 };
+
+// A name as it stands between the quotes of a part header (RFC 7578, 4.2).
+QByteArray headerName(const QString &theName)
+{
+    return theName.toUtf8().replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+}
+
+// How the upload form of theRequest departs from the one the client writes; empty when it
+// is that form. theListedName and theListedSize (-1: unknown) are what the upload-control
+// answer listed for its id.
+QByteArray formFault(const RVLoopbackHttpServer::Request &theRequest, const RVFormDigest *theForm,
+                     const QString &theListedName, qint64 theListedSize)
+{
+    static const QRegularExpression type(QStringLiteral("^multipart/form-data; boundary=-{28}[0-9a-f]{12}$"));
+    const QByteArray contentType = theRequest.header("Content-Type");
+    if (theRequest.method != "POST")
+        return "method " + theRequest.method;
+    if (!type.match(QString::fromLatin1(contentType)).hasMatch())
+        return "content type \"" + contentType + '"';
+    if (theRequest.header("Content-Length").toLongLong() != theRequest.bodySize)
+        return "Content-Length " + theRequest.header("Content-Length") + " for " +
+            QByteArray::number(theRequest.bodySize) + " bytes";
+    if (!theForm || !theForm->complete())
+        return "no closing delimiter";
+    if (theForm->hasPreamble())
+        return "bytes before the first delimiter";
+    if (theForm->epilogue() != "\r\n")
+        return "after the closing delimiter \"" + theForm->epilogue().toPercentEncoding() + '"';
+    const QList<Part> parts = theForm->parts();
+    if (parts.size() != 2)
+        return QByteArray::number(parts.size()) + " parts";
+    const Part &id = parts.at(0);
+    if (id.head != "Content-Disposition: form-data; name=\"uplid\"")
+        return "id part head \"" + id.head + '"';
+    if (id.size == 0 || id.size > id.start.size())
+        return "upload id of " + QByteArray::number(id.size) + " bytes";
+    const Part &file = parts.at(1);
+    const QByteArray sentName = file.fileName;
+    if (!theListedName.isEmpty() && sentName != headerName(theListedName))
+        return "file name \"" + sentName + "\" for \"" + theListedName.toUtf8() + '"';
+    if (sentName.isEmpty() || sentName.contains('/'))
+        return "file name \"" + sentName + '"';
+    if (file.head !=
+        "Content-Disposition: form-data; name=\"upload\"; filename=\"" + sentName + "\"\r\nContent-Type: image/jpeg")
+        return "file part head \"" + file.head + '"';
+    if (theListedSize >= 0 && file.size != theListedSize)
+        return "file of " + QByteArray::number(file.size) + " bytes, listed with " + QByteArray::number(theListedSize);
+    return QByteArray();
+}
 
 } // namespace
 
@@ -259,6 +324,11 @@ QByteArray RVFakeOrderServer::uploadAnswer(const QString &theFile, const QByteAr
 {
     const QByteArray total =
         theTotalBytes > 0 ? "<total_bytes>" + QByteArray::number(theTotalBytes) + "</total_bytes>" : QByteArray();
+    const QFileInfo listed(theFile);
+    {
+        std::lock_guard<std::mutex> lock(myMutex);
+        myListed.insert(theUploadId, Listed {listed.fileName(), listed.isFile() ? listed.size() : -1});
+    }
     return "<upload><filename>" + theFile.toHtmlEscaped().toUtf8() + "</filename><uplurl>" +
         myServer.url(QString::fromLatin1(UPLOAD_PATH)).toString().toUtf8() + "</uplurl><uplid>" + theUploadId +
         "</uplid>" + total + "</upload>";
@@ -306,6 +376,16 @@ QList<RVFakeOrderServer::Upload> RVFakeOrderServer::uploads() const
 {
     std::lock_guard<std::mutex> lock(myMutex);
     return myUploads;
+}
+
+QList<QByteArray> RVFakeOrderServer::formFaults() const
+{
+    std::lock_guard<std::mutex> lock(myMutex);
+    QList<QByteArray> faults;
+    for (const Upload &upload : myUploads)
+        if (!upload.formFault.isEmpty())
+            faults.append(upload.uploadId + ": " + upload.formFault);
+    return faults;
 }
 
 QUrl RVFakeOrderServer::helloUrl() const
@@ -372,6 +452,8 @@ RVLoopbackHttpServer::Answer RVFakeOrderServer::uploadReply(const RVLoopbackHttp
             } else if (part.name == "upload" && !fileFound) {
                 fileFound = true;
                 upload.fileName = part.fileName;
+                const int typeAt = part.head.indexOf("\r\nContent-Type:");
+                upload.fileType = typeAt < 0 ? QByteArray() : part.head.mid(typeAt + 15).trimmed();
                 upload.size = part.size;
                 upload.sha256 = part.sha256;
             }
@@ -379,6 +461,8 @@ RVLoopbackHttpServer::Answer RVFakeOrderServer::uploadReply(const RVLoopbackHttp
         upload.whole = idFound && fileFound;
     }
     std::lock_guard<std::mutex> lock(myMutex);
+    const Listed listed = myListed.value(upload.uploadId);
+    upload.formFault = formFault(theRequest, form, listed.name, listed.size);
     myUploads.append(upload);
     return misbehave(xmlAnswer(reply(QByteArray(), myUploadErrorCode)), nextFault(myQueuedUploadFaults, myUploadFault));
 }

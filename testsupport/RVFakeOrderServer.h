@@ -29,6 +29,13 @@
  * answers of a request kind one after another, e.g. the passes of upload control
  * ("uploadctrl_request") or an order finish with and without "payment"; uploadAnswer()
  * writes an upload-control "upload" element for a file.
+ *
+ * Each upload form is checked against the one the client writes: the content type with its
+ * 40-character boundary, the part "uplid" and then the part "upload" with exactly their
+ * header lines, the file's name without its folder (a quote or line end percent-encoded)
+ * and "image/jpeg", nothing before the first delimiter and only a line end after the last;
+ * for an id that uploadAnswer() listed, the name and the size of the file it listed.
+ * formFaults() tells every departure.
  */
 class RVFakeOrderServer
 {
@@ -73,6 +80,10 @@ public:
         QByteArray sha256;
         /// Both parts were there and the body came whole.
         bool whole = false;
+        /// The file part's Content-Type.
+        QByteArray fileType;
+        /// How the form departs from the one the client writes; empty when it is that form.
+        QByteArray formFault;
     };
 
     /// Like the loopback server, it stops after theMaximumRequests and theLifetimeMs.
@@ -113,6 +124,8 @@ public:
     /// How many requests of that root element came.
     int count(const QByteArray &theRoot) const;
     QList<Upload> uploads() const;
+    /// The departures of every upload form from the one the client writes, in order.
+    QList<QByteArray> formFaults() const;
     int requestsTo(const char *thePath) const;
     RVLoopbackHttpServer &http() { return myServer; }
 
@@ -122,6 +135,14 @@ private:
     static RVLoopbackHttpServer::Answer misbehave(RVLoopbackHttpServer::Answer theAnswer, Fault theFault);
     /// The first queued fault, else theSteady; under the lock.
     static Fault nextFault(QList<Fault> &theQueue, Fault theSteady);
+
+    /// A file as uploadAnswer() listed it: its name without its folder and its size then
+    /// (-1 when it did not exist).
+    struct Listed
+    {
+        QString name;
+        qint64 size = -1;
+    };
 
     mutable std::mutex myMutex;
     QByteArray myHelloExtra;
@@ -135,6 +156,8 @@ private:
     QList<Fault> myQueuedUploadFaults;
     QHash<QByteArray, QList<Fault>> myQueuedFaults;
     QList<Upload> myUploads;
+    // Listing writes no answer, it only tells the server what the upload must bring.
+    mutable QHash<QByteArray, Listed> myListed;
     // Last, so that it goes first: its thread answers from the fields above until it stops.
     RVLoopbackHttpServer myServer;
 };

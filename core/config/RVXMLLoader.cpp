@@ -369,7 +369,7 @@ public:
 
 private:
     QString myPath;
-    QFile myFile;
+    RVRegularFile myFile;
     std::unique_ptr<QTextDecoder> myDecoder;
     bool myUtf8 = true;
     QByteArray myCarry;

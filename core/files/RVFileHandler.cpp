@@ -277,7 +277,7 @@ QString RVFileHandler::readHtmlFile(const QFileInfo &theFile)
 
 QByteArray RVFileHandler::readBinaryFile(const QFileInfo &theFile)
 {
-    QFile file;
+    RVRegularFile file;
     if (!openRegularFile(theFile.absoluteFilePath(), &file)) {
         qCWarning(rvCoreLog).noquote() << QStringLiteral(
                                               "RVFileHandler::readBinaryFile Konnte Datei nicht öffnen: \"%1\" \"%2\"")
@@ -287,9 +287,10 @@ QByteArray RVFileHandler::readBinaryFile(const QFileInfo &theFile)
     return file.readAll();
 }
 
-bool RVFileHandler::openRegularFile(const QString &thePath, QFile *theFile, QIODevice::OpenMode theMode)
+bool RVFileHandler::openRegularFile(const QString &thePath, RVRegularFile *theFile, QIODevice::OpenMode theMode)
 {
     theFile->close();
+    theFile->myName = thePath;
     const int descriptor = ::open(QFile::encodeName(thePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/RVRegularFile.h"
 #include "rvcore_export.h"
 
 #include <QByteArray>
@@ -74,9 +75,9 @@ public:
      * waits (a pipe without a writer, a device), and anything else is refused and closed
      * at once (errno EINVAL). A link to a regular file is followed. False, with errno set
      * and theFile closed, otherwise. theMode may add QIODevice::Unbuffered for a reader that
-     * takes the whole file in one go.
+     * takes the whole file in one go. theFile keeps thePath as its name.
      */
-    static bool openRegularFile(const QString &thePath, QFile *theFile,
+    static bool openRegularFile(const QString &thePath, RVRegularFile *theFile,
                                 QIODevice::OpenMode theMode = QIODevice::ReadOnly);
     /// True only when every byte reached the file. The folder must exist. Written as
     /// replacePhotoFile() writes: whatever stands at the path is replaced, never opened,

@@ -41,7 +41,7 @@ bool RVStoredFile::read(const QString &thePath, QByteArray *theContent)
     theContent->clear();
     if (!entryExists(thePath) || !isRegularFile(thePath))
         return true;
-    QFile file;
+    RVRegularFile file;
     if (RVFileHandler::openRegularFile(thePath, &file)) {
         *theContent = file.readAll();
         if (file.error() == QFileDevice::NoError)

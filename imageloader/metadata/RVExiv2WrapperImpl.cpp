@@ -175,7 +175,7 @@ bool RVExiv2WrapperImpl::readPhotoFile(const QString &theFilename, const char *t
                    .arg(QLatin1String(theContext), QDir::toNativeSeparators(theFilename), theReason);
         return false;
     };
-    QFile file;
+    RVRegularFile file;
     if (!RVFileHandler::openRegularFile(theFilename, &file))
         return refuse(errno == EINVAL ? QStringLiteral("no regular file")
                                       : QString::fromLocal8Bit(std::strerror(errno)));

@@ -45,13 +45,15 @@ qint64 RVMultipartDevice::readData(char *theData, qint64 theMaximum)
             std::memcpy(theData + done, myHead.constData() + myPosition, size_t(count));
         } else if (myPosition < fileEnd) {
             const qint64 offset = myPosition - myHead.size();
-            if (myFile->pos() != offset && !myFile->seek(offset))
-                return done > 0 ? done : -1;
-            count = myFile->read(theData + done, qMin(theMaximum - done, fileEnd - myPosition));
+            count = myFile->pos() != offset && !myFile->seek(offset)
+                ? -1
+                : myFile->read(theData + done, qMin(theMaximum - done, fileEnd - myPosition));
             // A file that shrank or cannot be read any more ends the body short, which
             // the receiver sees against the announced length.
-            if (count <= 0)
+            if (count <= 0) {
+                myFileEndedShort = true;
                 return done > 0 ? done : -1;
+            }
         } else {
             const qint64 offset = myPosition - fileEnd;
             count = qMin(theMaximum - done, myTail.size() - offset);

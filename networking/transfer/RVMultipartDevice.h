@@ -11,7 +11,8 @@
  * start to send the body again on a new connection, when the server closed the one it was
  * sent on. The file is the caller's, open for reading, and read through that very handle;
  * size() is the whole length, the request's Content-Length, with the file's size as it was
- * when the device was made.
+ * when the device was made. A file that ends before that size ends the body short, and
+ * fileEndedShort() tells it.
  */
 class RVMultipartDevice : public QIODevice
 {
@@ -23,6 +24,10 @@ public:
     bool isSequential() const override { return false; }
     qint64 size() const override;
     bool seek(qint64 thePosition) override;
+    /// The file's size that size() counts.
+    qint64 fileSize() const { return myFileSize; }
+    /// Whether a read found the file ending (or failing) before fileSize().
+    bool fileEndedShort() const { return myFileEndedShort; }
 
 protected:
     qint64 readData(char *theData, qint64 theMaximum) override;
@@ -34,4 +39,5 @@ private:
     QByteArray myTail;
     qint64 myFileSize = 0;
     qint64 myPosition = 0;
+    bool myFileEndedShort = false;
 };

@@ -15,6 +15,7 @@ namespace {
 const QByteArray LINE_END = QByteArrayLiteral("\r\n");
 const QString BOUNDARY_START = QStringLiteral("----------------------------");
 constexpr int BOUNDARY_RANDOM_LENGTH = 12;
+const RVNetworkingErrorCode FILE_CHANGED = RVNetworkingErrorCode(5003);
 const char *const PROGRESS_SLOT = SLOT(handleProgress(qint64, qint64));
 // What Qt holds of a download before the sink takes it.
 constexpr qint64 SINK_READ_BUFFER_BYTES = 1024 * 1024;
@@ -185,7 +186,14 @@ RVNetworkingErrorCode RVNetworkConnection::postForm(const QList<QPair<QString, Q
     QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
         return theManager->syncronPost(myUrl, &body, body.size(), contentType, theTimeoutSeconds, this, PROGRESS_SLOT);
     });
-    const RVNetworkingErrorCode code = readReply(reply);
+    RVNetworkingErrorCode code = readReply(reply);
+    // What went out is not the file the caller holds, whatever the server made of it.
+    if (body.fileEndedShort() || theFile->size() != body.fileSize()) {
+        qCWarning(rvNetworkingLog) << "RVNetworkConnection::postMultipart() -- the file changed while it was sent:"
+                                   << theFile->fileName() << body.fileSize() << "bytes announced," << theFile->size()
+                                   << "now";
+        code = FILE_CHANGED;
+    }
     const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     myRedirectTarget = target.isEmpty() ? QUrl() : myUrl.resolved(target);
     dropReply();

@@ -28,6 +28,8 @@ class QIODevice;
  *
  *   0             no error
  *   3500 + n      transport error n of QNetworkReply (3505: time-out or cancel)
+ *   5003          the file changed while it was sent: it ended before the length the form
+ *                 announced, or its size is another afterwards
  *   5004          the file to send, or the download's folder, cannot be used
  *   2000          a downloaded body could not be written whole
  *   10000 + s     a download answered with status s that is not followed

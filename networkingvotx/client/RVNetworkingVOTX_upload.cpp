@@ -71,14 +71,23 @@ int RVNetworkingVOTX::uploadJob(const RVUploadJob &theJob)
         return refuse(theJob.url().toString());
     if (!policy.allowsFile(path))
         return refuse(path);
+    // A photo missing, empty or not the one listed is named, and the order stops.
+    const auto damaged = [this, &path] {
+        error()->raise(FILE_DAMAGED, path);
+        return severityOf(FILE_DAMAGED);
+    };
     // Opened once and checked on the handle; the upload reads that very handle.
-    QFile file(path);
+    RVRegularFile file(path);
     const RVUploadPolicy::Opening opening = policy.open(&file);
     if (opening == RVUploadPolicy::Opening::Refused)
         return refuse(path);
-    if (opening == RVUploadPolicy::Opening::Unreadable || file.size() == 0) {
-        error()->raise(FILE_DAMAGED, path);
-        return severityOf(FILE_DAMAGED);
+    if (opening == RVUploadPolicy::Opening::Unreadable || file.size() == 0)
+        return damaged();
+    // Cut or grown since the server listed it for this order, it is another photo now.
+    if (theJob.listedSize() >= 0 && file.size() != theJob.listedSize()) {
+        qCWarning(rvNetworkingVOTXLog) << "RVNetworkingVOTX::uploadJob() --" << path << "has" << file.size()
+                                       << "bytes, listed with" << theJob.listedSize();
+        return damaged();
     }
     std::unique_ptr<RVNetworkConnection> connection(RVNetworking::createNetworkConnection(theJob.url(), nullptr));
     if (myProgressUnit == 1) {
@@ -102,6 +111,9 @@ int RVNetworkingVOTX::uploadJob(const RVUploadJob &theJob)
     emit processingImage(path);
     const RVNetworkingErrorCode code = connection->postFile(theJob.uploadId(), &file, FILE_TIMEOUT_SECONDS);
     connection->disconnect(this);
+    // It changed while it went out: the server has no whole copy of the ordered photo.
+    if (code == FILE_DAMAGED)
+        return damaged();
     const qint64 status = connection->httpCode();
     // A form is never posted on to where a server sends it.
     if (!connection->redirectTarget().isEmpty())

@@ -33,8 +33,13 @@ void RVUploadJobList::collectJobs(const QDomElement &theContent)
         }
         if (!myRefused.isEmpty())
             continue;
-        const RVUploadJob job(file, url, upload.firstChildElement(QStringLiteral("uplid")).text());
-        if (job.isValid())
-            myJobs.append(job);
+        RVUploadJob job(file, url, upload.firstChildElement(QStringLiteral("uplid")).text());
+        if (!job.isValid())
+            continue;
+        const QString path = job.file().absoluteFilePath();
+        if (!myListedSizes.contains(path))
+            myListedSizes.insert(path, job.fileSize());
+        job.setListedSize(myListedSizes.value(path));
+        myJobs.append(job);
     }
 }

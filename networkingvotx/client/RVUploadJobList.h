@@ -5,6 +5,7 @@
 #include "rvnetworkingvotx_export.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,7 +44,8 @@ public:
     /// The file name or address of the first element refused; empty when none was.
     QString refused() const { return myRefused; }
 
-    /// Replaces the jobs by the valid "upload" elements of an upload-control answer.
+    /// Replaces the jobs by the valid "upload" elements of an upload-control answer; each
+    /// job carries the size its file had in the first answer of this list that named it.
     void collectJobs(const QDomElement &theContent);
 
 private:
@@ -51,4 +53,5 @@ private:
     qint64 myBytesTotal = 0;
     RVUploadPolicy myPolicy;
     QString myRefused;
+    QHash<QString, qint64> myListedSizes;
 };

@@ -75,7 +75,7 @@ bool RVUploadPolicy::allowsUrl(const QUrl &theUrl) const
            });
 }
 
-RVUploadPolicy::Opening RVUploadPolicy::open(QFile *theFile) const
+RVUploadPolicy::Opening RVUploadPolicy::open(RVRegularFile *theFile) const
 {
     const QString name = theFile->fileName();
     if (!RVFileHandler::openRegularFile(name, theFile))

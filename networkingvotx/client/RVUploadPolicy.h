@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/files/RVRegularFile.h"
 #include "rvnetworkingvotx_export.h"
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -33,7 +33,7 @@ public:
     /// Opens theFile (named by its path) for reading, without blocking on a pipe; Refused
     /// when the handle reads no regular file or one outside the folder, Unreadable when
     /// it cannot be opened.
-    Opening open(QFile *theFile) const;
+    Opening open(RVRegularFile *theFile) const;
 
 private:
     bool inFolder(const QString &theRealPath) const;

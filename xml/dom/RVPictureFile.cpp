@@ -29,7 +29,7 @@ QString RVPictureFile::confined(const QString &thePath, const QString &theBaseFo
     struct stat status
     {
     };
-    QFile file;
+    RVRegularFile file;
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
         !RVFileHandler::openRegularFile(path, &file))
         return QString();

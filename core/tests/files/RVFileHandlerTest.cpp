@@ -391,6 +391,25 @@ TEST(RVFileHandler, ReadingFiles)
         QStringLiteral("RVFileHandler::readBinaryFile Konnte Datei nicht öffnen: \"")));
 }
 
+// Opened on a descriptor that was checked first, the file still answers with the name it
+// was opened under: uploads and messages name it.
+TEST(RVFileHandler, ARegularFileOpenedWithoutBlockingKeepsItsName)
+{
+    RVTestTree tree;
+    const QString plain = tree.write(QStringLiteral("bild.jpg"), "eins");
+    const QString odd = tree.write(QStringLiteral("Oma \"Erna\" Müller 1.jpg"), "zwei");
+    const QString link = tree.path(QStringLiteral("verweis.jpg"));
+    ASSERT_TRUE(QFile::link(plain, link));
+    for (const QString &path : {plain, odd, link}) {
+        RVRegularFile file;
+        ASSERT_TRUE(RVFileHandler::openRegularFile(path, &file)) << path.toStdString();
+        EXPECT_EQ(file.fileName(), path);
+        const QFileDevice &device = file;
+        EXPECT_EQ(device.fileName(), path) << "through the base class too";
+        EXPECT_FALSE(file.readAll().isEmpty());
+    }
+}
+
 TEST(RVFileHandler, HtmlImagesPointIntoTheFilesFolder)
 {
     RVTestTree tree;

@@ -1,5 +1,6 @@
 #include "networking/transfer/RVNetworkConnection.h"
 
+#include "core/files/RVFileHandler.h"
 #include "core/geometry/RVMath.h"
 #include "networking/tests/RVNetworkTestHelpers.h"
 #include "networking/transfer/RVNetworking.h"
@@ -101,6 +102,50 @@ TEST(RVNetworkConnectionTest, postFileSendsTheUploadIdAndAMissingFileSendsNothin
 
     EXPECT_EQ(connection.postFile(QStringLiteral("U-2"), QFileInfo(tree.path(QStringLiteral("fehlt.jpg"))), 10), 5004);
     EXPECT_EQ(server.receivedRequests().size(), 1);
+}
+
+// A file the caller opened through the regular-file check goes out under its own name, its
+// umlauts and blanks as they are and a quote percent-encoded.
+TEST(RVNetworkConnectionTest, anOpenedFileIsNamedInItsPartAsItsPathNamesIt)
+{
+    RVLoopbackHttpServer server;
+    server.page("/upload", "<ok/>");
+    RVTestTree tree;
+    const QString photo = tree.write(QStringLiteral("Oma \"Erna\" Müller 1.jpg"), ourPhoto);
+    RVRegularFile file;
+    ASSERT_TRUE(RVFileHandler::openRegularFile(photo, &file));
+    RVNetworkConnection connection(server.url("/upload"));
+    EXPECT_EQ(connection.postFile(QStringLiteral("U-1"), &file, 10), 0);
+    ASSERT_EQ(server.receivedRequests().size(), 1);
+    const QByteArray body = server.receivedRequests().first().body;
+    EXPECT_TRUE(body.contains("Content-Disposition: form-data; name=\"upload\"; filename=\"Oma %22Erna%22 M\xc3\xbc"
+                              "ller 1.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n" +
+                              ourPhoto + "\r\n--"))
+        << body.left(400).constData();
+}
+
+// A file cut or grown while its form goes out is no upload of that file, whatever the server
+// made of the body: 5003.
+TEST(RVNetworkConnectionTest, aFileThatChangesWhileItIsSentGives5003)
+{
+    const qint64 size = 4 * 1024 * 1024;
+    for (const qint64 changed : {qint64(16 * 1024), qint64(6 * 1024 * 1024)}) {
+        SCOPED_TRACE(changed);
+        RVLoopbackHttpServer server;
+        server.page("/upload", "<ok/>");
+        RVTestTree tree;
+        const QString photo = tree.write(QStringLiteral("bild.jpg"), QByteArray(int(size), 'x'));
+        RVRegularFile file;
+        ASSERT_TRUE(RVFileHandler::openRegularFile(photo, &file));
+        RVNetworkConnection connection(server.url("/upload"));
+        bool cut = false;
+        QObject::connect(&connection, qOverload<int>(&RVNetworkConnection::progress), [&](int) {
+            if (!cut)
+                cut = QFile(photo).resize(changed);
+        });
+        EXPECT_EQ(connection.postFile(QStringLiteral("U-1"), &file, 30), 5003);
+        EXPECT_TRUE(cut);
+    }
 }
 
 // A server that closes the connection while the form is on its way gets it again, whole, on

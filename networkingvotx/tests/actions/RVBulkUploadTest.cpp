@@ -65,6 +65,7 @@ TEST_F(RVBulkUploadTest, twoPassesSendEveryFileWholeAndAnnounceTheirTasks)
 
     EXPECT_EQ(receivedHashes(),
               (QMap<QByteArray, QByteArray> {{"0001.jpg", sha256(first)}, {"0002.jpg", sha256(second)}}));
+    EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
     EXPECT_EQ(controls(), 3);
     EXPECT_EQ(stops(), 2);
     ASSERT_EQ(tasks.size(), 3);
@@ -119,6 +120,7 @@ TEST_F(RVBulkUploadTest, aConnectionResetDuringAFileSendsItAgainAndTheOrderGoesT
     ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
     EXPECT_EQ(myFake->http().resets(), 1);
     EXPECT_EQ(receivedHashes().size(), 32);
+    EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
     for (const QString &name : names)
         EXPECT_EQ(receivedHashes().value(QFileInfo(name).fileName().toUtf8()), sha256(name)) << name.toStdString();
     EXPECT_EQ(stops(), 1);
@@ -143,6 +145,7 @@ TEST_F(RVBulkUploadTest, aFileTheServerKeepsCuttingOffEndsItsPassAndTheNextPassS
     ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
     EXPECT_EQ(stops(), 2) << "the failed file asks for the stop, whose answer lists the rest";
     EXPECT_EQ(sent, 4);
+    EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
     for (const QString &name : names)
         EXPECT_EQ(receivedHashes().value(QFileInfo(name).fileName().toUtf8()), sha256(name)) << name.toStdString();
 }
@@ -206,6 +209,84 @@ TEST_F(RVBulkUploadTest, anEmptyFileStopsTheUploadWith5003NamingIt)
     EXPECT_TRUE(votx()->error()->errorString().contains(empty)) << votx()->error()->errorString().toStdString();
     EXPECT_EQ(myFake->uploads().size(), 1);
     EXPECT_EQ(stops(), 1) << "no stop after the damaged file";
+}
+
+// Each file goes out under its own name without its folder: umlauts and blanks as they are,
+// a quote percent-encoded; the server finds every form as the client writes it.
+TEST_F(RVBulkUploadTest, everyFileGoesOutUnderItsOwnName)
+{
+    const QStringList names = {orderFile(QStringLiteral("0001.jpg"), 3000),
+                               orderFile(QStringLiteral("Urlaub/Oma \"Erna\" Müller 1.jpg"), 2000, 'u')};
+    myFake->queue(UPLOAD_CONTROL, listing(names));
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
+    QList<QByteArray> sent;
+    for (const RVFakeOrderServer::Upload &upload : myFake->uploads()) {
+        sent.append(upload.fileName);
+        EXPECT_EQ(upload.fileType, QByteArray("image/jpeg"));
+    }
+    EXPECT_EQ(sent, (QList<QByteArray> {"0001.jpg", "Oma %22Erna%22 M\xc3\xbcller 1.jpg"}));
+    EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
+}
+
+// The photo is cut to 64 KiB while its 4 MiB go out: the order stops with 5003 naming it,
+// nothing more is sent, and neither pass delivers the cut photo as if it were whole.
+TEST_F(RVBulkUploadTest, aPhotoCutWhileItIsSentStopsTheOrderNamingIt)
+{
+    const QString cut = orderFile(QStringLiteral("schnitt.jpg"), 4 * 1024 * 1024);
+    const QString next = orderFile(QStringLiteral("danach.jpg"), 1000, 'z');
+    myFake->queue(UPLOAD_CONTROL, listing({cut, next}));
+    myFake->queue(UPLOAD_CONTROL, listing({cut, next}), RETRY);
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    QObject receiver;
+    QObject::connect(votx(), &RVNetworkingVOTX::indicateProgress, &receiver, [&cut] {
+        QFile file(cut);
+        if (file.size() > 64 * 1024)
+            file.resize(64 * 1024);
+    });
+    EXPECT_FALSE(votx()->bulkUpload());
+    EXPECT_EQ(votx()->error()->errorCode(), 5003) << votx()->error()->errorString().toStdString();
+    EXPECT_TRUE(votx()->error()->errorString().contains(cut)) << votx()->error()->errorString().toStdString();
+    EXPECT_TRUE(receivedHashes().isEmpty());
+    EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
+    EXPECT_EQ(stops(), 0);
+}
+
+// A photo that another program cut or grew after the server listed it, here between two
+// passes, is not sent in its new form: 5003 names it and no stop follows.
+TEST_F(RVBulkUploadTest, aPhotoWhoseSizeChangedSinceItWasListedIsNotSent)
+{
+    const struct
+    {
+        const char *name;
+        qint64 size;
+    } cases[] = {{"cut", 1000}, {"grown", 40000}};
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString photo = orderFile(QString::fromLatin1(row.name) + QStringLiteral(".jpg"), 30000);
+        myFake->clearQueues();
+        myFake->queue(UPLOAD_CONTROL, listing({photo}));
+        myFake->queue(UPLOAD_CONTROL, listing({photo}), RETRY);
+        myFake->answer(UPLOAD_CONTROL, QByteArray());
+        // More resets than Qt sends again: the first pass fails with a transport code.
+        myFake->http().resetDuringBody(RVFakeOrderServer::UPLOAD_PATH, 4096, 10);
+        QObject receiver;
+        int tasks = 0;
+        QObject::connect(votx(), &RVNetworkingVOTX::startNewTask, &receiver, [&] {
+            // Before the second pass.
+            if (++tasks == 3) {
+                myFake->http().resetDuringBody(RVFakeOrderServer::UPLOAD_PATH, 0, 0);
+                QFile(photo).resize(row.size);
+            }
+        });
+        const int stopsBefore = stops();
+        EXPECT_FALSE(votx()->bulkUpload());
+        EXPECT_EQ(tasks, 3);
+        EXPECT_EQ(votx()->error()->errorCode(), 5003) << votx()->error()->errorString().toStdString();
+        EXPECT_TRUE(votx()->error()->errorString().contains(photo)) << votx()->error()->errorString().toStdString();
+        EXPECT_EQ(stops() - stopsBefore, 1) << "only the stop after the failed first pass";
+        EXPECT_TRUE(myFake->uploads().isEmpty());
+    }
 }
 
 TEST_F(RVBulkUploadTest, aCancelDuringTheSecondOfThreeFilesLetsItFinishAndSendsNothingMore)
@@ -299,6 +380,7 @@ TEST_F(RVBulkUploadTest, theStepsCalledDirectlyRefuseWhatTheWholeUploadRefuses)
     EXPECT_TRUE(myFake->uploads().isEmpty());
     EXPECT_EQ(votx()->uploadJob(RVUploadJob(inside, upload, QStringLiteral("3"))), 0);
     EXPECT_EQ(receivedHashes().value("3"), sha256(inside));
+    EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
 }
 
 // An upload address that sends the form on to plain http is not followed; the message says
@@ -346,6 +428,7 @@ TEST_F(RVBulkUploadTest, aBusyServerReadsAsBusyAndAFailedFileGoesInTheNextPass)
     ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
     EXPECT_EQ(stops(), 2);
     EXPECT_EQ(myFake->uploads().size(), 3);
+    EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
     for (const QString &name : names)
         EXPECT_EQ(receivedHashes().value(QFileInfo(name).fileName().toUtf8()), sha256(name)) << name.toStdString();
 }
@@ -412,14 +495,15 @@ TEST(RVUploadPolicyTest, theOpenedFileMustBeARegularFileInsideTheFolder)
         {order.path(QStringLiteral("fehlt.jpg")), Opening::Unreadable},
     };
     for (const auto &row : cases) {
-        QFile file(row.first);
+        RVRegularFile file(row.first);
         EXPECT_EQ(int(policy.open(&file)), int(row.second)) << row.first.toStdString();
         EXPECT_EQ(file.isOpen(), row.second == Opening::Opened) << row.first.toStdString();
     }
-    QFile file(inside);
+    RVRegularFile file(inside);
     ASSERT_EQ(int(policy.open(&file)), int(Opening::Opened));
     EXPECT_EQ(file.readAll(), QByteArray("inhalt"));
-    QFile unrestricted(outside);
+    EXPECT_EQ(file.fileName(), inside);
+    RVRegularFile unrestricted(outside);
     EXPECT_EQ(int(RVUploadPolicy().open(&unrestricted)), int(Opening::Opened));
 }
 
@@ -502,6 +586,7 @@ TEST_F(RVBulkUploadTest, afterAFaultAnotherRunFinishesWithEveryFileWhole)
         EXPECT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
         EXPECT_EQ(receivedHashes().value("1.jpg"), sha256(files.at(0)));
         EXPECT_EQ(receivedHashes().value("3.jpg"), sha256(files.at(2)));
+        EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
     }
 }
 

@@ -88,6 +88,11 @@ TEST_F(RVOrderRoadTest, anOrderGoesFromHelloToTheEndOfTheSessionAndLosesNothing)
     for (const QString &file : files)
         expected.insert(QFileInfo(file).fileName().toUtf8(), sha256(file));
     EXPECT_EQ(receivedHashes(), expected);
+    QList<QByteArray> names;
+    for (const RVFakeOrderServer::Upload &upload : myFake->uploads())
+        names.append(upload.fileName);
+    EXPECT_EQ(names, (QList<QByteArray> {"Canon_40D.jpg", "Nikon_D70.jpg", "order.txt"}));
+    EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
     EXPECT_EQ(myFake->count("orderfinish_request"), 1);
     EXPECT_EQ(myFake->count("endsession_request"), 1);
     EXPECT_FALSE(RVVOTXSession::instance()->hasOpenSession());

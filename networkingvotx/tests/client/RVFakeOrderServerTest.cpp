@@ -1,5 +1,6 @@
 #include "testsupport/RVFakeOrderServer.h"
 
+#include "networking/http/RVNetworkAccessManager.h"
 #include "networkingvotx/client/RVNetworkingVOTX.h"
 #include "networkingvotx/requests/RVVOTXRequestBuilder.h"
 #include "networkingvotx/tests/client/RVOrderServerFixture.h"
@@ -101,6 +102,60 @@ TEST_F(RVFakeOrderServerTest, aSecondRequestFromATimerWhileOneWaitsEndsCleanly)
     EXPECT_TRUE(ran);
     EXPECT_TRUE(outer.isAbortSituation() || outer.isSuccess());
     EXPECT_TRUE(nested.isAbortSituation() || nested.isSuccess());
+}
+
+// The fake holds each upload form to the one the client writes, so that a road test sees a
+// part without its file's name, another type or a cut file.
+TEST_F(RVFakeOrderServerTest, anUploadFormIsCheckedAgainstTheOneTheClientWrites)
+{
+    RVTestTree tree;
+    const QString photo = tree.write(QStringLiteral("Oma \"Erna\".jpg"), "JPEG");
+    myFake->uploadAnswer(photo, "7");
+    const QByteArray boundary = "----------------------------0123456789ab";
+    const QByteArray formType = "multipart/form-data; boundary=" + boundary;
+    const QByteArray idHead = "Content-Disposition: form-data; name=\"uplid\"";
+    const QByteArray fileHead = "Content-Disposition: form-data; name=\"upload\"; filename=\"Oma %22Erna%22.jpg\"\r\n"
+                                "Content-Type: image/jpeg";
+    const auto form = [&boundary](const QByteArray &theIdHead, const QByteArray &theFileHead,
+                                  const QByteArray &theContent, const QByteArray &theEnd = "\r\n") {
+        return "--" + boundary + "\r\n" + theIdHead + "\r\n\r\n7\r\n--" + boundary + "\r\n" + theFileHead + "\r\n\r\n" +
+            theContent + "\r\n--" + boundary + "--" + theEnd;
+    };
+    const auto withName = [](const QByteArray &theName) {
+        return "Content-Disposition: form-data; name=\"upload\"; filename=\"" + theName +
+            "\"\r\nContent-Type: image/jpeg";
+    };
+    const struct
+    {
+        const char *name;
+        QByteArray type;
+        QByteArray body;
+        QByteArray fault;
+    } cases[] = {
+        {"as written", formType, form(idHead, fileHead, "JPEG"), QByteArray()},
+        {"no file name", formType, form(idHead, withName(""), "JPEG"), "file name \"\""},
+        {"with its folder", formType, form(idHead, withName(photo.toUtf8().replace('"', "%22")), "JPEG"), "file name"},
+        {"quote unencoded", formType, form(idHead, withName("Oma \"Erna\".jpg"), "JPEG"), "file name"},
+        {"another type", formType, form(idHead, QByteArray(fileHead).replace("jpeg", "png"), "JPEG"), "file part head"},
+        {"another field", formType, form(QByteArray(idHead).replace("uplid", "upid"), fileHead, "JPEG"),
+         "id part head"},
+        {"cut file", formType, form(idHead, fileHead, "JP"), "file of 2 bytes, listed with 4"},
+        {"no line end at the end", formType, form(idHead, fileHead, "JPEG", ""), "after the closing delimiter"},
+        {"short boundary", "multipart/form-data; boundary=" + boundary.mid(1), form(idHead, fileHead, "JPEG"),
+         "content type"},
+    };
+    const QUrl upload = myFake->http().url(QString::fromLatin1(RVFakeOrderServer::UPLOAD_PATH));
+    int posted = 0;
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        delete RVNetworkAccessManager::instance()->syncronPost(upload, row.body, QString::fromLatin1(row.type), 10);
+        const QList<RVFakeOrderServer::Upload> uploads = myFake->uploads();
+        ASSERT_EQ(uploads.size(), ++posted);
+        EXPECT_TRUE(uploads.last().formFault.startsWith(row.fault)) << uploads.last().formFault.constData();
+        EXPECT_EQ(uploads.last().formFault.isEmpty(), row.fault.isEmpty()) << uploads.last().formFault.constData();
+    }
+    EXPECT_EQ(myFake->formFaults().size(), posted - 1);
+    EXPECT_EQ(myFake->formFaults().first(), QByteArray("7: file name \"\" for \"Oma \"Erna\".jpg\""));
 }
 
 } // namespace

@@ -90,6 +90,8 @@ TEST_F(RVSVGImageReferenceTest, OnlyEmbeddedPhotosAndPicturesOfTheDesignContentA
     ASSERT_EQ(symlink("red.png", QFile::encodeName(myFolder + QStringLiteral("/alias.png")).constData()), 0);
     writeContent(QStringLiteral("categories/cards/huge.bmp"), RVPictureHeaders::bmpClaiming(20000, 20000));
     writeContent(QStringLiteral("categories/cards/drawing.png"), imageDesign(QStringLiteral("red.png")));
+    const QString named = writeContent(QStringLiteral("categories/cards/named.jpg"), encoded(Qt::red));
+    const QString namedDrawing = writeContent(QStringLiteral("categories/cards/named.svg"), encoded(Qt::red));
     QDir().mkpath(myFolder + QStringLiteral("/folder.png"));
     const QString embedded = dataUrl(encoded(Qt::green));
     const struct
@@ -114,6 +116,8 @@ TEST_F(RVSVGImageReferenceTest, OnlyEmbeddedPhotosAndPicturesOfTheDesignContentA
         {"missing", QStringLiteral("none.png"), myFolder, QString()},
         {"past the budget", QStringLiteral("huge.bmp"), myFolder, QString()},
         {"a drawing", QStringLiteral("drawing.png"), myFolder, QString()},
+        {"a photo its suffix misnames", QStringLiteral("named.jpg"), myFolder, named},
+        {"a photo named as a drawing", QStringLiteral("named.svg"), myFolder, namedDrawing},
         {"embedded", embedded, QString(), embedded},
         {"embedded past the budget", dataUrl(RVPictureHeaders::bmpClaiming(20000, 20000), "image/bmp"), myFolder,
          QString()},
