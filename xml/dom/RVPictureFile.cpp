@@ -42,9 +42,13 @@ QString RVPictureFile::confined(const QString &thePath, const QString &theBaseFo
 bool RVPictureFile::isPhotoWithinBudget(QIODevice *theDevice, RVPixelBudget::Total *theTotal)
 {
     QImageReader reader(theDevice);
-    const QByteArray format = reader.format();
-    const bool photo = std::any_of(std::begin(PHOTO_FORMATS), std::end(PHOTO_FORMATS),
-                                   [&](const char *theFormat) { return format == theFormat; });
+    const bool photo = isPhotoFormat(reader.format());
     const QSize size = photo ? reader.size() : QSize();
     return photo && RVPixelBudget::contains(size) && (!theTotal || theTotal->take(size));
+}
+
+bool RVPictureFile::isPhotoFormat(const QByteArray &theFormat)
+{
+    return std::any_of(std::begin(PHOTO_FORMATS), std::end(PHOTO_FORMATS),
+                       [&](const char *theName) { return theFormat == theName; });
 }

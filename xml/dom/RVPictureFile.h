@@ -30,4 +30,7 @@ public:
     /// which would bring references of its own) whose header claims a size within the
     /// pixel budget, and within what is left of theTotal, which then takes it.
     static bool isPhotoWithinBudget(QIODevice *theDevice, RVPixelBudget::Total *theTotal = nullptr);
+    /// Whether theFormat, as QImageReader names it, is one of the photo formats that Qt
+    /// decodes itself; never a drawing, which Qt's SVG plug-in would draw unguarded.
+    static bool isPhotoFormat(const QByteArray &theFormat);
 };
