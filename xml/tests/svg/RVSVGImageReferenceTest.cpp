@@ -6,6 +6,7 @@
 #include "testsupport/RVPictureHeaders.h"
 #include "testsupport/RVResidentMemory.h"
 #include "testsupport/RVTestChild.h"
+#include "xml/dom/RVDesignContentPath.h"
 #include "xml/svg/RVDocumentCache.h"
 #include "xml/svg/RVSVGComposition.h"
 #include "xml/svg/RVSVGImage.h"
@@ -234,6 +235,8 @@ TEST_F(RVSVGImageReferenceTest, AReferenceClimbingFromALinkIsNotDrawn)
     RVMessageCapture capture;
     EXPECT_EQ(RVSVGImageReference::admitted(href, myFolder), QString());
     EXPECT_EQ(RVSVGImageReference::admitted(myFolder + QLatin1Char('/') + href, QString()), QString());
+    // A design file named so by a project is not found either.
+    EXPECT_EQ(RVDesignContentPath::resolve(myFolder + QLatin1Char('/') + href).filePath(), QString());
     const QString design = writeContent(QStringLiteral("categories/cards/climbing.svg"), imageDesign(href));
     std::unique_ptr<QSvgRenderer> renderer(RVSVGRendererFactory::instance()->createRenderer(QFileInfo(design)));
     EXPECT_EQ(centreOf(renderer.get()), qRgb(255, 255, 255));
