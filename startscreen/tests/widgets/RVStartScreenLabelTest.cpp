@@ -291,6 +291,12 @@ TEST_F(RVStartScreenLabelDoors, AnImageOutsideTheContentIsNotDrawn)
     painter.end();
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(15, 5), RED);
+    // On screen as well: the label draws the resource's picture and nothing of the user's.
+    label.resize(40, 20);
+    const QImage shown = label.grab().toImage();
+    shown.save(RVStagedResources::screenshotPath(QStringLiteral("svgdoors-motd-label.png")));
+    EXPECT_NE(shown.pixelColor(10, 10), BLUE);
+    EXPECT_EQ(shown.pixelColor(30, 10), RED);
     EXPECT_EQ(capture.count(QStringLiteral("<image> abgelehnt")), 1);
 }
 
