@@ -109,7 +109,8 @@ public:
     QFileInfo findInTavelloDirs(const QString &theRelativePath);
     /// Whether an absolute path lies inside one of allTavelloDirectories(), with every
     /// symbolic link on both sides resolved: a link inside that leads outside is outside,
-    /// and so is a link that leads nowhere. The path itself need not exist.
+    /// and so is a link that leads nowhere. The path itself need not exist. A path whose
+    /// ".." after a link leads elsewhere than its clean form (QDir::cleanPath) is outside.
     bool isInTavelloDirs(const QString &theAbsolutePath);
     /// The same test against the shipped and the writable resource folders, for files that
     /// resource() resolves from names that outside data chose.

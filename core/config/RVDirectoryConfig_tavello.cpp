@@ -57,6 +57,12 @@ bool liesInside(const QString &theAbsolutePath, const QStringList &theResolvedFo
     const QString path = RVResolvedPath::of(theAbsolutePath);
     if (path.isEmpty())
         return false;
+    // The system applies ".." after a link to where the link leads; a reader that cleans the
+    // path first (QDir::cleanPath, QFileInfo) applies it to the link's name. A path whose two
+    // readings name different files is inside for neither.
+    const QString clean = QDir::cleanPath(theAbsolutePath);
+    if (clean != theAbsolutePath && RVResolvedPath::of(clean) != path)
+        return false;
     for (const QString &base : theResolvedFolders) {
         // The separator keeps sibling folders with a longer name outside.
         if (!base.isEmpty() && path.startsWith(base + QLatin1Char('/')))

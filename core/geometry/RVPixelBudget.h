@@ -18,4 +18,22 @@ public:
     /// sides never do.
     static bool contains(qint64 theWidth, qint64 theHeight);
     static bool contains(const QSize &theSize) { return contains(theSize.width(), theSize.height()); }
+
+    class Total;
+};
+
+/*
+ * The pixels that the pictures of one document or one list decode together, which stay
+ * within the budget of one picture: a document that names a picture within the budget many
+ * times, or many such pictures, decodes each apart. Not thread-safe; one per document.
+ */
+class RVCORE_EXPORT RVPixelBudget::Total
+{
+public:
+    /// Takes a picture of theSize into the total: true when the total stays within
+    /// ourMaximumPixels; false, the total unchanged, otherwise.
+    bool take(const QSize &theSize);
+
+private:
+    qint64 myPixels = 0;
 };

@@ -2,12 +2,17 @@
 
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
+#include "core/files/RVFileHandler.h"
+#include "core/geometry/RVPixelBudget.h"
 #include "productproperties/log/RVProductPropertiesLog.h"
 #include "xml/dom/RVDesignContentPath.h"
+#include "xml/dom/RVPictureFile.h"
 #include "xml/dom/RVXMLParser.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 #include <functional>
@@ -37,18 +42,57 @@ bool boolOf(const QDomElement &theElement, const char *theName, bool theDefault)
     return RVXMLParser::boolAttribute(theElement, QLatin1String(theName), theDefault);
 }
 
-QImage readBounded(const QString &thePath)
+} // namespace
+
+/*
+ * The thumbnails and logos that one list of themes decodes: each file once, however many
+ * themes name it, and all of them together within the pixel budget of one picture.
+ */
+class RVThemeFactory::Pictures
 {
-    QImageReader reader(thePath);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return QImage();
-    if (qint64(size.width()) * size.height() > MAX_IMAGE_PIXELS) {
-        qCWarning(rvProductPropertiesLog) << "RVThemeFactory: theme image too large:" << thePath << size;
-        return QImage();
+public:
+    QImage read(const QString &thePath)
+    {
+        const auto known = myDecoded.constFind(thePath);
+        if (known != myDecoded.constEnd())
+            return *known;
+        const QImage image = readBounded(thePath);
+        myDecoded.insert(thePath, image);
+        return image;
     }
-    return reader.read();
-}
+
+private:
+    QImage readBounded(const QString &thePath)
+    {
+        QFile file;
+        if (!RVFileHandler::openRegularFile(thePath, &file))
+            return QImage();
+        QImageReader reader(&file);
+        // Qt's reader takes a drawing by its content whatever its name.
+        if (!RVPictureFile::isPhotoFormat(reader.format())) {
+            qCWarning(rvProductPropertiesLog) << "RVThemeFactory: theme image is no photo:" << thePath;
+            return QImage();
+        }
+        const QSize size = reader.size();
+        if (!size.isValid())
+            return QImage();
+        if (qint64(size.width()) * size.height() > MAX_IMAGE_PIXELS) {
+            qCWarning(rvProductPropertiesLog) << "RVThemeFactory: theme image too large:" << thePath << size;
+            return QImage();
+        }
+        if (!myTotal.take(size)) {
+            qCWarning(rvProductPropertiesLog)
+                << "RVThemeFactory: theme images of the list past the pixel budget:" << thePath << size;
+            return QImage();
+        }
+        return reader.read();
+    }
+
+    QHash<QString, QImage> myDecoded;
+    RVPixelBudget::Total myTotal;
+};
+
+namespace {
 
 /*
  * The image a theme file names, looked up under its name as written, then lower-cased
@@ -57,7 +101,7 @@ QImage readBounded(const QString &thePath)
  * A name that is absolute or leads outside gives a null image and one warning.
  */
 QImage loadNamedImage(const QString &theName, const std::function<QString(const QString &)> &theLocate,
-                      const std::function<bool(const QString &)> &theInside)
+                      const std::function<bool(const QString &)> &theInside, RVThemeFactory::Pictures *thePictures)
 {
     if (theName.isEmpty())
         return QImage();
@@ -75,24 +119,24 @@ QImage loadNamedImage(const QString &theName, const std::function<QString(const 
             return QImage();
         }
         if (QFileInfo(path).isFile())
-            return readBounded(path);
+            return thePictures->read(path);
     }
     return QImage();
 }
 
-QImage loadThumbnail(const QString &theName, const QDir &theFolder)
+QImage loadThumbnail(const QString &theName, const QDir &theFolder, RVThemeFactory::Pictures *thePictures)
 {
     return loadNamedImage(
         theName, [&theFolder](const QString &theCandidate) { return theFolder.absoluteFilePath(theCandidate); },
-        [](const QString &thePath) { return RVDesignContentPath::contains(thePath); });
+        [](const QString &thePath) { return RVDesignContentPath::contains(thePath); }, thePictures);
 }
 
-QImage loadLogo(const QString &theName)
+QImage loadLogo(const QString &theName, RVThemeFactory::Pictures *thePictures)
 {
     RVDirectoryConfig *config = RVDirectoryConfig::instance();
     return loadNamedImage(
         theName, [config](const QString &theCandidate) { return config->resource(theCandidate, false); },
-        [config](const QString &thePath) { return config->isInResourceDirs(thePath); });
+        [config](const QString &thePath) { return config->isInResourceDirs(thePath); }, thePictures);
 }
 
 RVKeyAccountNumberList readKeyAccounts(const QDomElement &theElement)
@@ -115,7 +159,7 @@ RVEmptyMeansAllSet<RVProductType> readAllowedProductTypes(const QDomElement &the
     return types;
 }
 
-RVThemeLogos readLogos(const QDomElement &theElement)
+RVThemeLogos readLogos(const QDomElement &theElement, RVThemeFactory::Pictures *thePictures)
 {
     RVThemeLogos logos;
     for (QDomElement logo = theElement.firstChildElement(); !logo.isNull(); logo = logo.nextSiblingElement()) {
@@ -123,7 +167,7 @@ RVThemeLogos readLogos(const QDomElement &theElement)
         const RVProductType type(RVXMLParser::attribute(logo, QStringLiteral("booktype"), QString()).toUpper());
         const QSize size(RVXMLParser::intAttribute(logo, QStringLiteral("width"), DEFAULT_LOGO_WIDTH),
                          RVXMLParser::intAttribute(logo, QStringLiteral("height"), DEFAULT_LOGO_HEIGHT));
-        logos.insert(type.type(), qMakePair(loadLogo(fileName), size));
+        logos.insert(type.type(), qMakePair(loadLogo(fileName, thePictures), size));
     }
     return logos;
 }
@@ -189,6 +233,7 @@ RVThemeList RVThemeFactory::loadThemeList(const QDir &theFolder)
 {
     RVThemeList result;
     myErrorString.clear();
+    Pictures pictures;
     const QFileInfoList files = theFolder.entryInfoList({QStringLiteral("*.XML"), QStringLiteral("*.xml")},
                                                         QDir::Files | QDir::Readable, QDir::Unsorted);
     for (const QFileInfo &file : files) {
@@ -211,7 +256,7 @@ RVThemeList RVThemeFactory::loadThemeList(const QDir &theFolder)
             continue;
         }
         for (QDomElement entry = root.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
-            const RVTheme theme = readTheme(entry, theFolder);
+            const RVTheme theme = readTheme(entry, theFolder, &pictures);
             result.append(theme);
             myThemesById.insert(theme.id(), theme);
             if (theme.canUseNormalBackgrounds() || theme.isDefaultTheme())
@@ -225,13 +270,13 @@ RVThemeList RVThemeFactory::loadThemeList(const QDir &theFolder)
     return result;
 }
 
-RVTheme RVThemeFactory::readTheme(const QDomElement &theEntry, const QDir &theFolder) const
+RVTheme RVThemeFactory::readTheme(const QDomElement &theEntry, const QDir &theFolder, Pictures *thePictures) const
 {
     const QString id = RVXMLParser::attribute(theEntry, QStringLiteral("id"), UNKNOWN).toLower();
     const RVProductGroup group(RVXMLParser::attribute(theEntry, QStringLiteral("producttype"), QString()));
     const QDateTime expiry = RVXMLParser::dateTimeAttribute(theEntry, QStringLiteral("expiry"), DEFAULT_EXPIRY);
     const QImage thumbnail =
-        loadThumbnail(RVXMLParser::attribute(theEntry, QStringLiteral("thumbnail"), QString()), theFolder);
+        loadThumbnail(RVXMLParser::attribute(theEntry, QStringLiteral("thumbnail"), QString()), theFolder, thePictures);
 
     const QDomElement description = theEntry.firstChildElement(QStringLiteral("description"));
     const QDomElement titlePage = theEntry.firstChildElement(QStringLiteral("titlepage"));
@@ -242,7 +287,7 @@ RVTheme RVThemeFactory::readTheme(const QDomElement &theEntry, const QDir &theFo
 
     return RVTheme(id, group, description.isNull() ? UNKNOWN : description.text(), expiry, thumbnail,
                    readKeyAccounts(theEntry.firstChildElement(QStringLiteral("keyaccounts"))), titleColor,
-                   readLogos(theEntry.firstChildElement(QStringLiteral("logos"))),
+                   readLogos(theEntry.firstChildElement(QStringLiteral("logos")), thePictures),
                    boolOf(theEntry.firstChildElement(QStringLiteral("spinetext")), "use", false),
                    boolOf(content, "movable", false), boolOf(content, "noCoverAtStartup", false),
                    boolOf(content, "normalBackgrounds", true), boolOf(content, "customBackgrounds", false),

@@ -42,6 +42,9 @@ public:
     RVThemeList findThemesWhichAcceptNormalBackgrounds() const { return myNormalBackgroundThemes; }
     RVThemeList findThemesWhichAcceptNormalLayouts() const { return myNormalLayoutThemes; }
 
+    /// The pictures that one reading of a list decodes.
+    class Pictures;
+
     RVThemeList loadThemeList(const QDir &theFolder);
     /// Why the last reading left a file out; empty when it read every file.
     QString errorString() const { return myErrorString; }
@@ -51,7 +54,7 @@ private:
     Q_DISABLE_COPY(RVThemeFactory)
 
     void init();
-    RVTheme readTheme(const QDomElement &theEntry, const QDir &theFolder) const;
+    RVTheme readTheme(const QDomElement &theEntry, const QDir &theFolder, Pictures *thePictures) const;
 
     RVThemeList myThemeList;
     QMap<QString, RVTheme> myThemesById;

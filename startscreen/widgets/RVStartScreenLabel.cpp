@@ -3,6 +3,7 @@
 #include "apm/prices/RVCurrency.h"
 #include "apm/prices/RVCurrencyConfig.h"
 #include "core/config/RVDirectoryConfig.h"
+#include "core/files/RVFileHandler.h"
 #include "enums/RVFotoCacheSize.h"
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/metadata/RVFotoMetaData.h"
@@ -10,10 +11,11 @@
 #include "startscreen/frame/RVStartScreenTileBuilder.h"
 #include "startscreen/widgets/RVStartScreenFoto.h"
 #include "xml/dom/RVXMLBuilder.h"
+#include "xml/svg/RVSVGRendererFactory.h"
 
 #include <QDir>
 #include <QDomElement>
-#include <QFile>
+#include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -75,10 +77,8 @@ QString RVStartScreenLabel::expandPath(const QString &thePath) const
 
 QByteArray RVStartScreenLabel::readFile(const QString &thePath) const
 {
-    QFile file(expandPath(thePath));
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    // The message of the day's picture comes from the server: a regular file only, never waited on.
+    return RVFileHandler::readBinaryFile(QFileInfo(expandPath(thePath)));
 }
 
 bool RVStartScreenLabel::isPriceSVG(const QByteArray &theSvg) const
@@ -99,7 +99,9 @@ void RVStartScreenLabel::initSVGImage(const QString &thePath, const QDomElement 
     content.replace(RESOURCE_PLACEHOLDER,
                     escaped(RVDirectoryConfig::instance()->resource(QStringLiteral("/startscreen/"), false)));
     delete mySvgRenderer;
-    mySvgRenderer = new QSvgRenderer(content, this);
+    // The bounds and the rule for <image> of every drawing; relative references lie beside it.
+    mySvgRenderer = RVSVGRendererFactory::instance()->createRenderer(content, QFileInfo(expandPath(thePath)));
+    mySvgRenderer->setParent(this);
     connect(mySvgRenderer, &QSvgRenderer::repaintNeeded, this, QOverload<>::of(&QWidget::update));
 }
 

@@ -116,7 +116,7 @@ void RVJobLoadTemplateFile::loadFile(const QFileInfo &theFile)
     const RVResolvedPath::Scope resolvedFolders(myFolders.get());
     const bool page = theFile.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
     const QDomDocument document =
-        RVXMLLoader::loadDocument(theFile, page ? RVXMLLoader::ourMaximumSVGElements : ourMaximumElements);
+        page ? RVTemplateFactorySVGAbstract::loadPage(theFile) : RVXMLLoader::loadDocument(theFile, ourMaximumElements);
     const QDomElement root = document.documentElement();
     if (root.isNull()) {
         qCWarning(rvTemplatesLog).noquote() << "could not open template file" << quoted(theFile.absoluteFilePath());

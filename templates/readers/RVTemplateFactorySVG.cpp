@@ -1,7 +1,6 @@
 #include "templates/readers/RVTemplateFactorySVG.h"
 
 #include "core/config/RVKeyAccount.h"
-#include "core/config/RVXMLLoader.h"
 #include "core/geometry/RVMath.h"
 #include "enums/RVSVGLayerType.h"
 #include "modelbase/areas/RVAreaDecoration.h"
@@ -221,7 +220,7 @@ RVTemplateList RVTemplateFactorySVG::buildTemplates(const QDomElement &theRoot, 
             // Page names come from the file: only pages inside its design content are read.
             pagePath = contentReference(theFilePath, page, true, true);
             if (!pagePath.isEmpty()) {
-                document = RVXMLLoader::loadDocument(pagePath);
+                document = loadPage(QFileInfo(pagePath));
                 root = document.documentElement();
             }
         }

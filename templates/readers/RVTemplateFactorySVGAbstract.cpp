@@ -1,5 +1,6 @@
 #include "templates/readers/RVTemplateFactorySVGAbstract.h"
 
+#include "core/config/RVXMLLoader.h"
 #include "core/files/RVResolvedPath.h"
 #include "core/geometry/RVMath.h"
 #include "modelbase/config/RVConfigGeneral.h"
@@ -171,4 +172,9 @@ QString RVTemplateFactorySVGAbstract::contentReference(const QString &thePagePat
     const QString resolved =
         RVResolvedPath::of(theReference.endsWith(QLatin1Char('/')) ? path + QLatin1Char('/') : path);
     return below(resolved, RVResolvedPath::of(root + QLatin1Char('/'))) ? path : QString();
+}
+
+QDomDocument RVTemplateFactorySVGAbstract::loadPage(const QFileInfo &thePage)
+{
+    return RVXMLLoader::loadDocument(thePage, RVXMLLoader::ourMaximumSVGElements);
 }

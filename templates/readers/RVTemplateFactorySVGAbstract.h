@@ -7,7 +7,9 @@
 #include "rvtemplates_export.h"
 #include "templates/readers/RVTemplateFactory.h"
 
+#include <QDomDocument>
 #include <QDomElement>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +61,9 @@ public:
     static QString containedThumbnail(const RVSVGMetaData &theMetaData, const QString &thePath);
     static QString contentReference(const QString &thePagePath, const QString &theReference, bool theInPageFolder,
                                     bool theMustExist);
+    /// An SVG page however it is reached (a template file, a page of a set, an embedded
+    /// calendar), parsed under the bound for SVG; a null document when it is refused.
+    static QDomDocument loadPage(const QFileInfo &thePage);
 
 private:
     mutable QString myContentRefPrefix;

@@ -1,7 +1,6 @@
 #include "templates/readers/RVTemplateFactorySVGCalendar.h"
 
 #include "core/config/RVKeyAccount.h"
-#include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileHandler.h"
 #include "enums/RVSVGLayerType.h"
 #include "modelbase/areas/RVAreaDecoration.h"
@@ -146,8 +145,7 @@ QDomDocument RVTemplateFactorySVGCalendar::multiPageDocument(const QFileInfo &th
     if (path == QDir::cleanPath(myFile.absoluteFilePath()))
         return myDocument;
     // Page names come from the file: pages outside the design content count as missing.
-    const QDomDocument document =
-        readableContentFile(path) ? RVXMLLoader::loadDocument(QFileInfo(path)) : QDomDocument();
+    const QDomDocument document = readableContentFile(path) ? loadPage(QFileInfo(path)) : QDomDocument();
     if (document.documentElement().isNull()) {
         qCWarning(rvTemplatesLog).noquote() << QStringLiteral("svg parse error: file %1 not found!").arg(path);
         return QDomDocument();
@@ -320,8 +318,7 @@ RVTemplateAreaDefinitions RVTemplateFactorySVGCalendar::parseCalendarElement(QDo
     // An empty reference is one the normalisation dropped for leaving the design content.
     const QString href = theElement.attribute(HREF);
     const QString file = href.isEmpty() ? QString() : QFileInfo(href).absoluteFilePath();
-    const QDomDocument calendar =
-        readableContentFile(file) ? RVXMLLoader::loadDocument(QFileInfo(file)) : QDomDocument();
+    const QDomDocument calendar = readableContentFile(file) ? loadPage(QFileInfo(file)) : QDomDocument();
     if (calendar.documentElement().isNull()) {
         qCWarning(rvTemplatesLog).noquote()
             << QStringLiteral("RVTemplateFactorySVGCalendar::parseRenderSection file %1 does not exist").arg(file);

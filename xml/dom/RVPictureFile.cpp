@@ -17,13 +17,16 @@ const char *const PHOTO_FORMATS[] = {"bmp", "gif", "jpeg", "png", "tiff", "webp"
 
 } // namespace
 
-QString RVPictureFile::confined(const QString &thePath, const QString &theBaseFolder, const QList<QDir> &theFolders)
+QString RVPictureFile::confined(const QString &thePath, const QString &theBaseFolder, const QList<QDir> &theFolders,
+                                RVPixelBudget::Total *theTotal)
 {
     if (thePath.isEmpty() || (!QDir::isAbsolutePath(thePath) && !QDir::isAbsolutePath(theBaseFolder)))
         return QString();
-    const QString path = QDir::isAbsolutePath(thePath) ? thePath : theBaseFolder + QLatin1Char('/') + thePath;
-    if (!RVDirectoryConfig::isInside(path, theFolders))
+    const QString named = QDir::isAbsolutePath(thePath) ? thePath : theBaseFolder + QLatin1Char('/') + thePath;
+    // Inside only when its clean form names the same file; that form is looked at and handed on.
+    if (!RVDirectoryConfig::isInside(named, theFolders))
         return QString();
+    const QString path = QDir::cleanPath(named);
     // The type is looked at before the open, so that no device is opened, and again on the
     // open handle, which a rename in between cannot change.
     struct stat status
@@ -33,14 +36,19 @@ QString RVPictureFile::confined(const QString &thePath, const QString &theBaseFo
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
         !RVFileHandler::openRegularFile(path, &file))
         return QString();
-    return isPhotoWithinBudget(&file) ? QDir::cleanPath(path) : QString();
+    return isPhotoWithinBudget(&file, theTotal) ? path : QString();
 }
 
-bool RVPictureFile::isPhotoWithinBudget(QIODevice *theDevice)
+bool RVPictureFile::isPhotoWithinBudget(QIODevice *theDevice, RVPixelBudget::Total *theTotal)
 {
     QImageReader reader(theDevice);
-    const QByteArray format = reader.format();
-    const bool photo = std::any_of(std::begin(PHOTO_FORMATS), std::end(PHOTO_FORMATS),
-                                   [&](const char *theFormat) { return format == theFormat; });
-    return photo && RVPixelBudget::contains(reader.size());
+    const bool photo = isPhotoFormat(reader.format());
+    const QSize size = photo ? reader.size() : QSize();
+    return photo && RVPixelBudget::contains(size) && (!theTotal || theTotal->take(size));
+}
+
+bool RVPictureFile::isPhotoFormat(const QByteArray &theFormat)
+{
+    return std::any_of(std::begin(PHOTO_FORMATS), std::end(PHOTO_FORMATS),
+                       [&](const char *theName) { return theFormat == theName; });
 }

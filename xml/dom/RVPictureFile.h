@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/RVPixelBudget.h"
 #include "rvxml_export.h"
 
 #include <QDir>
@@ -22,9 +23,14 @@ public:
     /// The clean absolute path of the picture thePath names, a relative one taken in
     /// theBaseFolder (an empty theBaseFolder admits absolute paths only), when it follows
     /// the rule inside theFolders; a null string otherwise.
-    static QString confined(const QString &thePath, const QString &theBaseFolder, const QList<QDir> &theFolders);
+    /// With theTotal, the photo's size must also fit what is left of it, and is taken into it.
+    static QString confined(const QString &thePath, const QString &theBaseFolder, const QList<QDir> &theFolders,
+                            RVPixelBudget::Total *theTotal = nullptr);
     /// Whether theDevice, open for reading, holds a photo (never a drawing such as an SVG,
     /// which would bring references of its own) whose header claims a size within the
-    /// pixel budget.
-    static bool isPhotoWithinBudget(QIODevice *theDevice);
+    /// pixel budget, and within what is left of theTotal, which then takes it.
+    static bool isPhotoWithinBudget(QIODevice *theDevice, RVPixelBudget::Total *theTotal = nullptr);
+    /// Whether theFormat, as QImageReader names it, is one of the photo formats that Qt
+    /// decodes itself; never a drawing, which Qt's SVG plug-in would draw unguarded.
+    static bool isPhotoFormat(const QByteArray &theFormat);
 };

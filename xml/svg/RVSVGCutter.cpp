@@ -2,6 +2,7 @@
 
 #include "xml/dom/RVDomWalk.h"
 #include "xml/log/RVXMLLog.h"
+#include "xml/svg/RVSVGImageReference.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -33,6 +34,8 @@ RVSVGSnippetList RVSVGCutter::cut(const QDomElement &theSvg) const
     // no text is lost to a local encoding.
     QDomDocument measuring(QStringLiteral("svg"));
     measuring.appendChild(measuring.importNode(theSvg, true));
+    // QtSvg decodes every <image> it meets, also while it only measures.
+    RVSVGImageReference::confine(&measuring, QString(), QStringLiteral("RVSVGCutter::cut"));
     const QSvgRenderer renderer(measuring.toByteArray(1));
     RVSVGSnippetList snippets;
     for (const QDomElement &mark : marks) {

@@ -28,7 +28,7 @@ bool isNamed(const QString &theName, const QLatin1String &theLocalName)
 
 // A photo in a base64 data URL (the scheme in lower case, as QtSvg reads it) whose header
 // stays within the pixel budget; QtSvg decodes it whole.
-bool isEmbeddedPhotoWithinBudget(const QString &theHref)
+bool isEmbeddedPhotoWithinBudget(const QString &theHref, RVPixelBudget::Total *theTotal)
 {
     const int base64 = theHref.lastIndexOf(QLatin1String("base64,"));
     if (!theHref.startsWith(QLatin1String("data:")) || base64 < 0)
@@ -36,7 +36,7 @@ bool isEmbeddedPhotoWithinBudget(const QString &theHref)
     QByteArray photo = QByteArray::fromBase64(theHref.midRef(base64 + 7).toLatin1());
     QBuffer buffer(&photo);
     buffer.open(QIODevice::ReadOnly);
-    return RVPictureFile::isPhotoWithinBudget(&buffer);
+    return RVPictureFile::isPhotoWithinBudget(&buffer, theTotal);
 }
 
 void warnRefused(const QString &theSourceName, const QString &theHref)
@@ -48,16 +48,17 @@ void warnRefused(const QString &theSourceName, const QString &theHref)
 
 } // namespace
 
-QString RVSVGImageReference::admitted(const QString &theHref, const QString &theFolder)
+QString RVSVGImageReference::admitted(const QString &theHref, const QString &theFolder, RVPixelBudget::Total *theTotal)
 {
     if (theHref.startsWith(QLatin1String("data:")))
-        return isEmbeddedPhotoWithinBudget(theHref) ? theHref : QString();
+        return isEmbeddedPhotoWithinBudget(theHref, theTotal) ? theHref : QString();
     // Other schemes (file:, http:) are URLs, not paths.
     const int colon = theHref.indexOf(QLatin1Char(':'));
     if (colon >= 0 && !theHref.leftRef(colon).contains(QLatin1Char('/')))
         return QString();
     RVDirectoryConfig *config = RVDirectoryConfig::instance();
-    return RVPictureFile::confined(theHref, theFolder, config->allTavelloDirectories() + config->resourceDirectories());
+    return RVPictureFile::confined(theHref, theFolder, config->allTavelloDirectories() + config->resourceDirectories(),
+                                   theTotal);
 }
 
 bool RVSVGImageReference::admitsAll(const QByteArray &theDocument, const QString &theFolder,
@@ -66,12 +67,13 @@ bool RVSVGImageReference::admitsAll(const QByteArray &theDocument, const QString
     QXmlStreamReader reader(theDocument);
     reader.setNamespaceProcessing(false);
     reader.setEntityExpansionLimit(RVXMLLoader::ourMaximumEntityExpansion);
+    RVPixelBudget::Total total;
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement || !isNamed(reader.qualifiedName(), IMAGE))
             continue;
         for (const QXmlStreamAttribute &attribute : reader.attributes()) {
             const QString href = attribute.value().toString();
-            if (isNamed(attribute.qualifiedName(), HREF) && admitted(href, theFolder).isNull()) {
+            if (isNamed(attribute.qualifiedName(), HREF) && admitted(href, theFolder, &total).isNull()) {
                 warnRefused(theSourceName, href);
                 return false;
             }
@@ -83,6 +85,7 @@ bool RVSVGImageReference::admitsAll(const QByteArray &theDocument, const QString
 void RVSVGImageReference::confine(QDomDocument *theDocument, const QString &theFolder, const QString &theSourceName)
 {
     const QDomElement root = theDocument->documentElement();
+    RVPixelBudget::Total total;
     for (QDomNode node = root; !node.isNull(); node = RVDomWalk::next(node, root)) {
         QDomElement image = node.toElement();
         if (image.isNull() || !isNamed(image.tagName(), IMAGE))
@@ -92,7 +95,7 @@ void RVSVGImageReference::confine(QDomDocument *theDocument, const QString &theF
             const QDomAttr attribute = attributes.item(i).toAttr();
             if (!isNamed(attribute.name(), HREF))
                 continue;
-            const QString href = admitted(attribute.value(), theFolder);
+            const QString href = admitted(attribute.value(), theFolder, &total);
             if (href.isNull()) {
                 warnRefused(theSourceName, attribute.value());
                 image.removeAttributeNode(attribute);

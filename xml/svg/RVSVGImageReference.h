@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry/RVPixelBudget.h"
 #include "rvxml_export.h"
 
 #include <QByteArray>
@@ -22,12 +23,15 @@ class RVXML_EXPORT RVSVGImageReference
 public:
     /// The reference QtSvg may read in place of theHref, for a document in theFolder
     /// (empty for a document that has no file of its own): a data URL unchanged, a file
-    /// by its clean absolute path; a null string when refused.
-    static QString admitted(const QString &theHref, const QString &theFolder);
-    /// True when admitted() takes every <image> of theDocument's text; otherwise
-    /// false, with one warning naming theSourceName and the first refused reference.
+    /// by its clean absolute path; a null string when refused. With theTotal, the
+    /// document's pictures so far, the photo must fit what is left of it.
+    static QString admitted(const QString &theHref, const QString &theFolder, RVPixelBudget::Total *theTotal = nullptr);
+    /// True when admitted() takes every <image> of theDocument's text, all of them together
+    /// within the pixel budget of one picture; otherwise false, with one warning naming
+    /// theSourceName and the first refused reference.
     static bool admitsAll(const QByteArray &theDocument, const QString &theFolder, const QString &theSourceName);
     /// Points every <image> of theDocument at its admitted reference; a refused one loses
-    /// its reference, with one warning naming theSourceName, and draws nothing.
+    /// its reference, with one warning naming theSourceName, and draws nothing. QtSvg decodes
+    /// each <image> apart: those past the pixel budget of one picture in all are refused.
     static void confine(QDomDocument *theDocument, const QString &theFolder, const QString &theSourceName);
 };

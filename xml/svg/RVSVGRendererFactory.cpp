@@ -19,7 +19,12 @@ QSvgRenderer *RVSVGRendererFactory::createRenderer(const RVSVGComposition &theCo
 
 QSvgRenderer *RVSVGRendererFactory::createRenderer(const QFileInfo &theFile) const
 {
+    return createRenderer(RVFileEncoder::encodeAndCopyCLP(theFile), theFile);
+}
+
+QSvgRenderer *RVSVGRendererFactory::createRenderer(const QByteArray &theData, const QFileInfo &theFile) const
+{
     // The renderer parses for itself, so it gets only what the checks let through.
-    const QDomDocument document = RVSVGDocumentReader::read(RVFileEncoder::encodeAndCopyCLP(theFile), theFile);
+    const QDomDocument document = RVSVGDocumentReader::read(theData, theFile);
     return document.isNull() ? new QSvgRenderer : new QSvgRenderer(document.toByteArray(1));
 }

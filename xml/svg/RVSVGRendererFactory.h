@@ -18,6 +18,9 @@ public:
     /// A new renderer of the file's SVG data, protected design content included; the caller
     /// owns it. Data that RVXMLLoader refuses gives an invalid renderer.
     QSvgRenderer *createRenderer(const QFileInfo &theFile) const;
+    /// A new renderer of theData as read from theFile (relative references are taken in its
+    /// folder), under the same checks; the caller owns it.
+    QSvgRenderer *createRenderer(const QByteArray &theData, const QFileInfo &theFile) const;
 
 private:
     RVSVGRendererFactory() = default;

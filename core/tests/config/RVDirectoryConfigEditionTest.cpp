@@ -152,6 +152,11 @@ TEST_F(RVDirectoryConfigEditionTest, linksThatLeadOutOfTheDesignContentServeNoth
     ASSERT_TRUE(QFile::link(myTree.path(QStringLiteral("nowhere")), shipped + QStringLiteral("/dangling.css")));
     // A link from the shipped to the writable content stays inside.
     ASSERT_TRUE(QFile::link(writable, shipped + QStringLiteral("/inner.css")));
+    // Links to folders below: ".." after one climbs from where it leads, while a reader that
+    // cleans the path first climbs from the link's name. Only paths both read alike pass.
+    ASSERT_TRUE(QDir().mkpath(shipped + QStringLiteral("/a/b/c")));
+    ASSERT_TRUE(QFile::link(shipped + QStringLiteral("/a/b/c"), shipped + QStringLiteral("/deep")));
+    ASSERT_TRUE(QFile::link(shipped + QStringLiteral("/a"), shipped + QStringLiteral("/near")));
 
     // The link in the shipped content counts as absent, so the writable file is found.
     EXPECT_EQ(myConfig->findInTavelloDirs(QStringLiteral("styles/link.css")).absoluteFilePath(), writable);
@@ -171,6 +176,10 @@ TEST_F(RVDirectoryConfigEditionTest, linksThatLeadOutOfTheDesignContentServeNoth
         {shipped + QStringLiteral("/linkdir/not-yet.css"), false},
         {shipped + QStringLiteral("/linkdir/../secret.css"), false},
         {shipped + QStringLiteral("/dangling.css"), false},
+        {shipped + QStringLiteral("/deep/../../../secret.css"), false},
+        {shipped + QStringLiteral("/deep/../c/../../b/./secret.css"), false},
+        {shipped + QStringLiteral("/near/../secret.css"), true},
+        {shipped + QStringLiteral("/a/b/../inner.css"), true},
         {myTree.path(QStringLiteral("shipped/tavello")), false},
         {QStringLiteral("styles/inner.css"), false},
     };

@@ -1,9 +1,11 @@
 #include "productproperties/themes/RVThemeFactory.h"
 
+#include "core/geometry/RVPixelBudget.h"
 #include "productproperties/tests/themes/RVThemeFixture.h"
 #include "testsupport/RVCpuTime.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResidentMemory.h"
 #include "testsupport/RVTestChild.h"
 
 #include <QRandomGenerator>
@@ -287,6 +289,78 @@ TEST_F(RVThemeFactoryTest, AHugeThemeFileCostsLittle)
     EXPECT_TRUE(myFactory->loadThemeList(QDir(contentPath(QStringLiteral("huge")))).isEmpty());
     EXPECT_LT(rvThreadCpuMilliseconds() - start, 2500);
     EXPECT_FALSE(myFactory->errorString().isEmpty());
+}
+
+// A thumbnail named by 40 themes is decoded once; the distinct thumbnails of one list decode
+// at most the budget of one picture in all, the rest stay empty with a warning each.
+TEST_F(RVThemeFactoryTest, AListDecodesEachThumbnailOnceAndTheBudgetOfOnePictureInAll)
+{
+    const int SIDE = 4096; // the largest thumbnail a theme may have: 16.8 megapixels
+    const int taken = int(RVPixelBudget::ourMaximumPixels / (qint64(SIDE) * SIDE));
+    QImage big(SIDE, SIDE, QImage::Format_RGB32);
+    big.fill(Qt::blue);
+    const auto themes = [](int theCount, bool theDistinct) {
+        QByteArray file = "<themes>";
+        for (int i = 0; i < theCount; ++i)
+            file += "<theme id=\"t" + QByteArray::number(i) + "\" thumbnail=\"big" +
+                (theDistinct ? QByteArray::number(i) : QByteArray()) + ".png\"/>";
+        return file + "</themes>";
+    };
+    if (RVTestChild::isChild()) {
+        QDir().mkpath(contentPath(QStringLiteral("same")));
+        ASSERT_TRUE(big.save(contentPath(QStringLiteral("same/big.png")), "PNG"));
+        big = QImage();
+        ASSERT_FALSE(writeContent(QStringLiteral("same/t.xml"), themes(40, false)).isEmpty());
+        const long before = RVResidentMemory::peakMiB();
+        const RVThemeList list = myFactory->loadThemeList(QDir(contentPath(QStringLiteral("same"))));
+        int shown = 0;
+        for (const RVTheme &theme : list)
+            shown += theme.thumbnail().size() == QSize(SIDE, SIDE) ? 1 : 0;
+        RVTestChild::report(QStringLiteral("%1 %2").arg(shown).arg(RVResidentMemory::peakMiB() - before));
+        return;
+    }
+    RVTestChild child;
+    child.setMemoryLimit(1536);
+    child.keepQuarantineSmall();
+    child.start();
+    const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+    EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).toStdString();
+    ASSERT_EQ(report.size(), 2) << child.standardError().right(3000).toStdString();
+    EXPECT_EQ(report.at(0).toInt(), 40);
+    // One picture of 64 MiB; forty took 2.5 GiB.
+    EXPECT_LT(report.at(1).toLong(), 300) << "MiB";
+
+    QDir().mkpath(contentPath(QStringLiteral("distinct")));
+    for (int i = 0; i <= taken; ++i)
+        ASSERT_TRUE(big.save(contentPath(QStringLiteral("distinct/big%1.png").arg(i)), "PNG"));
+    big = QImage();
+    ASSERT_FALSE(writeContent(QStringLiteral("distinct/t.xml"), themes(taken + 1, true)).isEmpty());
+    RVMessageCapture capture;
+    const RVThemeList list = myFactory->loadThemeList(QDir(contentPath(QStringLiteral("distinct"))));
+    int shown = 0;
+    for (const RVTheme &theme : list)
+        shown += theme.thumbnail().isNull() ? 0 : 1;
+    EXPECT_EQ(list.size(), taken + 1);
+    EXPECT_EQ(shown, taken);
+    EXPECT_EQ(capture.count(QStringLiteral("big%1.png").arg(taken)), 1);
+}
+
+// Qt's image reader takes an SVG by its content whatever its name, and its plug-in hands it to
+// QtSvg unguarded: a thumbnail is a photo or nothing.
+TEST_F(RVThemeFactoryTest, AThumbnailThatIsADrawingIsNotDecoded)
+{
+    const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "width=\"4\" height=\"2\"><image width=\"4\" height=\"2\" xlink:href=\"" +
+        myTree.path(QStringLiteral("outside.png")).toUtf8() + "\"/></svg>";
+    ASSERT_FALSE(writeContent(QStringLiteral("drawing/drawing.png"), drawing).isEmpty());
+    ASSERT_FALSE(
+        writeContent(QStringLiteral("drawing/t.xml"), "<themes><theme id=\"d\" thumbnail=\"drawing.png\"/></themes>")
+            .isEmpty());
+    RVMessageCapture capture;
+    const RVThemeList themes = myFactory->loadThemeList(QDir(contentPath(QStringLiteral("drawing"))));
+    ASSERT_EQ(themes.size(), 1);
+    EXPECT_TRUE(themes.first().thumbnail().isNull());
+    EXPECT_EQ(capture.count(QStringLiteral("drawing.png")), 1);
 }
 
 // Theme files are outside input: random damage never crashes the reader.

@@ -4,16 +4,27 @@
 #include "startscreen/tests/RVStubTile.h"
 #include "startscreen/tests/widgets/RVStartScreenPictures.h"
 #include "startscreen/widgets/RVStartScreenFoto.h"
+#include "testsupport/RVGzip.h"
+#include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResidentMemory.h"
 #include "testsupport/RVStagedResources.h"
+#include "testsupport/RVTestChild.h"
 
 #include <QApplication>
 #include <QDomDocument>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 
+#include <condition_variable>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -244,3 +255,107 @@ TEST_F(LabelFixture, ABrowseLabelShowsTheHandAndReportsTheClick)
 }
 
 } // namespace
+
+// The message of the day's picture comes from the server and is named by its absolute path; it
+// is drawn the guarded way of every drawing: an <image> outside the content and resources is
+// not drawn, a pipe at the name is never opened, a small svgz is not inflated without end.
+class RVStartScreenLabelDoors : public LabelFixture
+{
+protected:
+    QString drawing(const QString &theName, const QByteArray &theContent) const
+    {
+        return myPictures.tree().write(QStringLiteral("motd/") + theName, theContent);
+    }
+};
+
+TEST_F(RVStartScreenLabelDoors, AnImageOutsideTheContentIsNotDrawn)
+{
+    ASSERT_TRUE(myPictures.isValid());
+    const QString outside = myPictures.tree().write(QStringLiteral("private/blue.png"), rvPng(QSize(10, 10), BLUE));
+    myPictures.png(QStringLiteral("red.png"), QSize(10, 10), RED);
+    const QString picture =
+        drawing(QStringLiteral("picture.svg"),
+                QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                               "width=\"20\" height=\"10\"><image xlink:href=\"%1\" width=\"10\" height=\"10\"/>"
+                               "<image xlink:href=\"$RESred.png\" x=\"10\" width=\"10\" height=\"10\"/></svg>")
+                    .arg(outside)
+                    .toUtf8());
+    RVMessageCapture capture;
+    RVStartScreenLabel label(&myTile, element(QStringLiteral("<label image=\"%1\"/>").arg(picture)));
+    ASSERT_NE(label.svgRenderer(), nullptr);
+    ASSERT_TRUE(label.svgRenderer()->isValid());
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    label.svgRenderer()->render(&painter);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(15, 5), RED);
+    // On screen as well: the label draws the resource's picture and nothing of the user's.
+    label.resize(40, 20);
+    const QImage shown = label.grab().toImage();
+    shown.save(RVStagedResources::screenshotPath(QStringLiteral("svgdoors-motd-label.png")));
+    EXPECT_NE(shown.pixelColor(10, 10), BLUE);
+    EXPECT_EQ(shown.pixelColor(30, 10), RED);
+    EXPECT_EQ(capture.count(QStringLiteral("<image> abgelehnt")), 1);
+}
+
+TEST_F(RVStartScreenLabelDoors, APipeAtTheNameIsNeverOpened)
+{
+    ASSERT_TRUE(myPictures.isValid());
+    const QString pipe = myPictures.tree().path(QStringLiteral("motd/pipe.svg"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pipe).absolutePath()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Should the label wait on the pipe, a writer releases it and the test fails.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool built = false;
+    bool released = false;
+    std::thread guard([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (changed.wait_for(lock, std::chrono::seconds(60), [&] { return built; }))
+            return;
+        released = true;
+        ::close(::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK));
+    });
+    RVMessageCapture capture;
+    {
+        RVStartScreenLabel label(&myTile, element(QStringLiteral("<label image=\"%1\"/>").arg(pipe)));
+        EXPECT_TRUE(label.svgRenderer() == nullptr || !label.svgRenderer()->isValid());
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        built = true;
+    }
+    changed.notify_all();
+    guard.join();
+    EXPECT_FALSE(released) << "the label waited on the pipe";
+}
+
+TEST_F(RVStartScreenLabelDoors, ACompressedDrawingIsNotInflatedWithoutEnd)
+{
+    const char *const PATH = "RV_LABEL_SVGZ";
+    if (RVTestChild::isChild()) {
+        RVMessageCapture quiet;
+        const long before = RVResidentMemory::peakMiB();
+        RVStartScreenLabel label(&myTile,
+                                 element(QStringLiteral("<label image=\"%1\"/>").arg(qEnvironmentVariable(PATH))));
+        const bool drawn = label.svgRenderer() && label.svgRenderer()->isValid();
+        RVTestChild::report(QStringLiteral("%1 %2").arg(drawn).arg(RVResidentMemory::peakMiB() - before));
+        return;
+    }
+    ASSERT_TRUE(myPictures.isValid());
+    // 300 MB of shapes in about 300 KB, far past what a drawing may hold.
+    const QByteArray shapes = "<svg xmlns=\"http://www.w3.org/2000/svg\">" +
+        QByteArray("<rect width=\"1\" height=\"1\"/>").repeated(10 * 1000 * 1000) + "</svg>";
+    const QString picture = drawing(QStringLiteral("picture.svg"), RVGzip::gzipped(shapes));
+    RVTestChild child;
+    child.setMemoryLimit(1536);
+    child.keepQuarantineSmall();
+    child.start({{QString::fromLatin1(PATH), picture}});
+    const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+    EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).toStdString();
+    ASSERT_EQ(report.size(), 2) << child.standardError().right(3000).toStdString();
+    EXPECT_EQ(report.at(0), QStringLiteral("0"));
+    EXPECT_LT(report.at(1).toLong(), 300) << "MiB";
+}

@@ -8,9 +8,11 @@
 #include "templates/tests/readers/RVSVGTemplateFixture.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
+#include "testsupport/RVResidentMemory.h"
 
 #include <QImage>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -252,5 +254,69 @@ TEST_F(RVTemplateFactorySVGCalendarTest, TheLoadingJobReadsCalendarsAndTheOldFor
         ASSERT_EQ(templates.size(), 1) << path.toStdString();
         EXPECT_EQ(templates.first()->countFotos(), 1) << path.toStdString();
         EXPECT_EQ(templates.first()->fileParts().filePath(), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    }
+}
+
+// However a page is reached (a page of a set, of a calendar's set, an embedded calendar), it
+// has the bound of an SVG page: one of 990,000 elements is refused before a DOM is built,
+// as it is when it is the template file itself.
+TEST_F(RVTemplateFactorySVGCalendarTest, EveryPageHasTheBoundOfAnSVGPage)
+{
+    const char *const PAGE_CASE = "RV_SVG_PAGE_CASE";
+    const QString rects = QStringLiteral("<g>") + QStringLiteral("<rect/>").repeated(990000) + QStringLiteral("</g>");
+    const QString set = QStringLiteral("<ruma:multipage><ruma:page xlink:href=\"big.svg\"/></ruma:multipage>");
+    const QString embed = QStringLiteral("<g ruma:layertype=\"render\"><g><image ruma:cal_embed=\"true\" "
+                                         "xlink:href=\"big.svg\" x=\"0\" y=\"0\" width=\"10\" height=\"10\"/></g></g>");
+    const struct
+    {
+        const char *name;
+        std::function<int()> admitted; // templates or areas taken from the big page
+    } rows[] = {
+        {"set",
+         [&] {
+             writeTemplate(QStringLiteral("big.svg"), svg(QString(), TRANSFER + rects));
+             int taken = 0;
+             for (const RVTemplate *created :
+                  RVSVGTemplateFixture::read(QStringLiteral("master.svg"), svg(set, TRANSFER)))
+                 taken += created->name().contains(QLatin1String("big.svg")) ? 1 : 0;
+             return taken;
+         }},
+        {"calendar set",
+         [&] {
+             write(QStringLiteral("big.svg"), page(TRANSFER + rects));
+             int taken = 0;
+             for (const RVTemplate *created : read(QStringLiteral("master.svg"), page(QString(), set)))
+                 taken += created->name().contains(QLatin1String("big.svg")) ? 1 : 0;
+             return taken;
+         }},
+        {"embedded calendar",
+         [&] {
+             write(QStringLiteral("big.svg"),
+                   QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">") + rects +
+                       QStringLiteral("</svg>"));
+             const RVTemplateList templates = read(QStringLiteral("embed.svg"), page(embed));
+             return templates.isEmpty() ? 0 : int(areas<RVTemplateAreaDefinitionSVG>(templates.first()).size());
+         }},
+    };
+    for (const auto &row : rows) {
+        const QString name = QLatin1String(row.name);
+        if (RVTestChild::isChild()) {
+            if (qEnvironmentVariable(PAGE_CASE) != name)
+                continue;
+            RVMessageCapture quiet;
+            const long before = RVResidentMemory::peakMiB();
+            const int admitted = row.admitted();
+            RVTestChild::report(QStringLiteral("%1 %2").arg(admitted).arg(RVResidentMemory::peakMiB() - before));
+            return;
+        }
+        SCOPED_TRACE(row.name);
+        RVTestChild child;
+        child.setMemoryLimit(1536);
+        child.start({{QString::fromLatin1(PAGE_CASE), name}});
+        const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+        EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).toStdString();
+        ASSERT_EQ(report.size(), 2) << child.standardError().right(3000).toStdString();
+        EXPECT_EQ(report.at(0).toInt(), 0);
+        EXPECT_LT(report.at(1).toLong(), 300) << "MiB";
     }
 }

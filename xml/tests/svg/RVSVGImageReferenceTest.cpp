@@ -1,8 +1,12 @@
 #include "xml/svg/RVSVGImageReference.h"
 
+#include "core/geometry/RVPixelBudget.h"
 #include "testsupport/RVDesignContentFixture.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVPictureHeaders.h"
+#include "testsupport/RVResidentMemory.h"
+#include "testsupport/RVTestChild.h"
+#include "xml/dom/RVDesignContentPath.h"
 #include "xml/svg/RVDocumentCache.h"
 #include "xml/svg/RVSVGComposition.h"
 #include "xml/svg/RVSVGImage.h"
@@ -211,4 +215,109 @@ TEST_F(RVSVGImageReferenceTest, APipeNamedByADesignIsNeverOpened)
     }
     EXPECT_TRUE(rendered.get());
     EXPECT_EQ(capture.count(QStringLiteral("<image> abgelehnt")), 2);
+}
+
+// The system applies ".." after a link to where the link leads; QDir::cleanPath applies it to
+// the link's name. A reference climbing from a link to a folder deep inside the content reaches
+// a picture of the content one way and the user's picture the other: it is not drawn at all.
+TEST_F(RVSVGImageReferenceTest, AReferenceClimbingFromALinkIsNotDrawn)
+{
+    const QString parent = QFileInfo(myTree.path()).absolutePath();
+    ASSERT_TRUE(myOutsidePicture.startsWith(parent + QLatin1Char('/')));
+    const QString outside = QDir(parent).relativeFilePath(myOutsidePicture);
+    const int climbs = QDir(parent).relativeFilePath(myFolder).count(QLatin1Char('/')) + 1;
+    QString deep = myFolder;
+    for (int i = 0; i <= climbs; ++i)
+        deep += QStringLiteral("/d");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(QFile::link(deep, myFolder + QStringLiteral("/deep")));
+    const QString href = QStringLiteral("deep/") + QStringLiteral("../").repeated(climbs + 1) + outside;
+    // Read as the system reads it, the reference names a red picture of the content.
+    writeContent(QStringLiteral("categories/cards/") + outside, encoded(Qt::red));
+    ASSERT_EQ(QDir::cleanPath(myFolder + QLatin1Char('/') + href), myOutsidePicture);
+
+    RVMessageCapture capture;
+    EXPECT_EQ(RVSVGImageReference::admitted(href, myFolder), QString());
+    EXPECT_EQ(RVSVGImageReference::admitted(myFolder + QLatin1Char('/') + href, QString()), QString());
+    // A design file named so by a project is not found either.
+    EXPECT_EQ(RVDesignContentPath::resolve(myFolder + QLatin1Char('/') + href).filePath(), QString());
+    const QString design = writeContent(QStringLiteral("categories/cards/climbing.svg"), imageDesign(href));
+    std::unique_ptr<QSvgRenderer> renderer(RVSVGRendererFactory::instance()->createRenderer(QFileInfo(design)));
+    EXPECT_EQ(centreOf(renderer.get()), qRgb(255, 255, 255));
+    EXPECT_EQ(capture.count(QStringLiteral("<image> abgelehnt")), 1);
+}
+
+// QtSvg decodes every <image> into a picture of its own, so one photo within the budget named
+// 40 times, or 40 embedded photos, would decode 40 times the budget. A document decodes at
+// most the budget of one picture in all: the references past it are not drawn.
+TEST_F(RVSVGImageReferenceTest, ADocumentDecodesAtMostTheBudgetOfOnePicture)
+{
+    const char *const CASE = "RV_SVG_PIXELS_CASE";
+    const int SIDE = 4000; // 16 megapixels: nine fit the budget
+    const int taken = int(RVPixelBudget::ourMaximumPixels / (qint64(SIDE) * SIDE));
+    const auto design = [](const QString &theHref, int theCount) {
+        QString images;
+        for (int i = 0; i < theCount; ++i)
+            images +=
+                QStringLiteral("<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"%1\"/>").arg(theHref);
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                              "width=\"20\" height=\"20\">%1</svg>")
+            .arg(images)
+            .toUtf8();
+    };
+    const struct
+    {
+        const char *name;
+        bool embedded;
+    } rows[] = {{"one file named 40 times", false}, {"40 embedded photos", true}};
+    for (const auto &row : rows) {
+        if (RVTestChild::isChild() && qEnvironmentVariable(CASE) != QLatin1String(row.name))
+            continue;
+        SCOPED_TRACE(row.name);
+        QImage big(SIDE, SIDE, QImage::Format_RGB32);
+        big.fill(Qt::red);
+        const QByteArray png = [&] {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            big.save(&buffer, "png");
+            return bytes;
+        }();
+        big = QImage();
+        const QString href =
+            row.embedded ? dataUrl(png) : writeContent(QStringLiteral("categories/cards/big.png"), png);
+        const QString path = writeContent(QStringLiteral("categories/cards/many.svg"), design(href, 40));
+        if (RVTestChild::isChild()) {
+            RVMessageCapture quiet;
+            const long before = RVResidentMemory::peakMiB();
+            std::unique_ptr<QSvgRenderer> renderer(RVSVGRendererFactory::instance()->createRenderer(QFileInfo(path)));
+            RVTestChild::report(
+                QStringLiteral("%1 %2").arg(renderer->isValid()).arg(RVResidentMemory::peakMiB() - before));
+            return;
+        }
+        // The references past the budget lose their reference, each with a warning.
+        RVMessageCapture capture;
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(design(href, 40)));
+        RVSVGImageReference::confine(&document, myFolder, QStringLiteral("source"));
+        const QDomNodeList images = document.elementsByTagName(QStringLiteral("image"));
+        int kept = 0;
+        for (int i = 0; i < images.size(); ++i)
+            kept += images.at(i).toElement().hasAttribute(QStringLiteral("xlink:href")) ? 1 : 0;
+        EXPECT_EQ(kept, taken);
+        EXPECT_EQ(capture.count(QStringLiteral("source <image> abgelehnt")), 40 - taken);
+        EXPECT_TRUE(RVSVGImageReference::admitsAll(design(href, taken), myFolder, QStringLiteral("source")));
+        EXPECT_FALSE(RVSVGImageReference::admitsAll(design(href, taken + 1), myFolder, QStringLiteral("source")));
+
+        RVTestChild child;
+        child.setMemoryLimit(1536);
+        child.keepQuarantineSmall();
+        child.start({{QString::fromLatin1(CASE), QLatin1String(row.name)}});
+        const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+        EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).toStdString();
+        ASSERT_EQ(report.size(), 2) << child.standardError().right(3000).toStdString();
+        EXPECT_EQ(report.at(0), QStringLiteral("1"));
+        // Nine pictures of 61 MiB; forty would take 2.4 GiB.
+        EXPECT_LT(report.at(1).toLong(), 900) << "MiB";
+    }
 }
