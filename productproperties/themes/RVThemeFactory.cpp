@@ -64,7 +64,7 @@ public:
 private:
     QImage readBounded(const QString &thePath)
     {
-        QFile file;
+        RVRegularFile file;
         if (!RVFileHandler::openRegularFile(thePath, &file))
             return QImage();
         QImageReader reader(&file);
