@@ -114,7 +114,8 @@ void RVNetworkConnection::dropReply()
     myReply = nullptr;
 }
 
-RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, int theTimeoutSeconds)
+RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, int theTimeoutSeconds,
+                                                      RVNetworkAccessManager::Resend theResend)
 {
     myResult.clear();
     qCDebug(rvNetworkingLog).noquote() << "RVNetworkConnection::postString() -- sending to:"
@@ -123,7 +124,8 @@ RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, in
                                           << '"' + RVNetworkLog::mask(theText) + '"';
     const QByteArray text = theText.toUtf8();
     QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-        return theManager->syncronPost(myUrl, text, QStringLiteral("text/xml"), theTimeoutSeconds, this, PROGRESS_SLOT);
+        return theManager->syncronPost(myUrl, text, QStringLiteral("text/xml"), theTimeoutSeconds, this, PROGRESS_SLOT,
+                                       {}, RVNetworkAccessManager::ourMaximumXmlBytes, theResend);
     });
     const RVNetworkingErrorCode code = readReply(reply);
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postString() -- received:\n"
@@ -183,7 +185,8 @@ RVNetworkingErrorCode RVNetworkConnection::postForm(const QList<QPair<QString, Q
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postMultipart() -- posting multipart: \n"
                                           << RVNetworkLog::mask(QString::fromUtf8(head.left(2000)));
     QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-        return theManager->syncronPost(myUrl, &body, body.size(), contentType, theTimeoutSeconds, this, PROGRESS_SLOT);
+        return theManager->syncronPost(myUrl, &body, body.size(), contentType, theTimeoutSeconds, this, PROGRESS_SLOT,
+                                       {}, RVNetworkAccessManager::Resend::Allowed);
     });
     const RVNetworkingErrorCode code = readReply(reply);
     const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();

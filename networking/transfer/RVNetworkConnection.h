@@ -41,7 +41,7 @@ class QIODevice;
  * Names and values of the multipart form are UTF-8; a '"', CR or LF in a name or file
  * name is percent-encoded, values are sent unchanged. The form is read from the file as it
  * is sent and can be sent again, so Qt repeats it on a new connection when the server
- * closed the first one. Bodies are logged only masked, to
+ * closed the first one: an upload of one upload id replaces what the first one left. Bodies are logged only masked, to
  * the body category of RVNetworkLog.
  *
  * Used in the thread that created it, one exchange at a time.
@@ -59,7 +59,9 @@ public:
     /// The address; a followed redirection replaces it by its target.
     QUrl url() const { return myUrl; }
 
-    RVNetworkingErrorCode postString(const QString &theText, int theTimeoutSeconds);
+    /// Reaches the server at most once unless theResend allows Qt to send it again.
+    RVNetworkingErrorCode postString(const QString &theText, int theTimeoutSeconds,
+                                     RVNetworkAccessManager::Resend theResend = RVNetworkAccessManager::Resend::Never);
     RVNetworkingErrorCode postMultipart(const QList<QPair<QString, QString>> &theFields, const RVUploadFile &theFile,
                                         int theTimeoutSeconds);
     /// The fields "uplid" = theUploadId, the file as "upload".

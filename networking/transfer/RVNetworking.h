@@ -1,6 +1,7 @@
 #pragma once
 
 #include "networking/errors/RVNetworkingError.h"
+#include "networking/http/RVNetworkAccessManager.h"
 #include "networking/transfer/RVUploadFile.h"
 #include "rvnetworking_export.h"
 
@@ -34,8 +35,10 @@ public:
     /// A new connection that belongs to the caller; theCancelSource's cancel() cancels it.
     static RVNetworkConnection *createNetworkConnection(const QUrl &theUrl, QObject *theCancelSource);
 
-    /// The reply body; empty after an error.
-    QByteArray sendRequest(const QUrl &theUrl, const QString &theText, bool theDialUp, int theTimeoutSeconds);
+    /// The reply body; empty after an error. The text reaches the server at most once
+    /// unless theResend allows Qt to send it again.
+    QByteArray sendRequest(const QUrl &theUrl, const QString &theText, bool theDialUp, int theTimeoutSeconds,
+                           RVNetworkAccessManager::Resend theResend = RVNetworkAccessManager::Resend::Never);
     /// Whether the last sendRequest() got its text out, at least in part: a server may
     /// have acted on it, whatever came back.
     bool requestSent() const { return myRequestSent; }

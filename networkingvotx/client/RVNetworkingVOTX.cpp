@@ -33,8 +33,9 @@ RVNetworkingResult RVNetworkingVOTX::postToServer(const RVVOTXServer &theServer,
                                                   bool theEstablishModemConnection, int theTimeoutSeconds,
                                                   bool *theAnswered)
 {
-    const QByteArray body = sendRequest(theServer.url(), thePayload.textFor(theServer.dtdUrl()),
-                                        theEstablishModemConnection, theTimeoutSeconds);
+    const QByteArray body = sendRequest(
+        theServer.url(), thePayload.textFor(theServer.dtdUrl()), theEstablishModemConnection, theTimeoutSeconds,
+        thePayload.isPlainRead() ? RVNetworkAccessManager::Resend::Allowed : RVNetworkAccessManager::Resend::Never);
     // Parsed from the bytes: a captive portal's HTML page is no answer, whatever its status.
     RVNetworkingResult reply = body.isEmpty() ? RVNetworkingResult() : RVNetworkingResult::fromReply(body);
     *theAnswered = !body.isEmpty() && !(reply.isAbortSituation() && reply.errorCode() == RVNetworkingInvalidXML);

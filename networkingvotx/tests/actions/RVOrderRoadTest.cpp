@@ -88,12 +88,38 @@ TEST_F(RVOrderRoadTest, anOrderGoesFromHelloToTheEndOfTheSessionAndLosesNothing)
     for (const QString &file : files)
         expected.insert(QFileInfo(file).fileName().toUtf8(), sha256(file));
     EXPECT_EQ(receivedHashes(), expected);
-    EXPECT_EQ(myFake->count("orderfinish_request"), 1);
-    EXPECT_EQ(myFake->count("endsession_request"), 1);
+    EXPECT_EQ(myFake->uploads().size(), files.size());
+    const QList<QPair<QByteArray, int>> counts = {
+        {"session_request", 1},          {"login_request", 1},
+        {"orderingdetails_request", 1},  {"pricelist_request", 1},
+        {"ordercalculation_request", 1}, {UPLOAD_CONTROL, 3},
+        {"orderfinish_request", 1},      {"endsession_request", 1},
+    };
+    for (const auto &count : counts)
+        EXPECT_EQ(myFake->count(count.first), count.second) << count.first.toStdString();
+    EXPECT_EQ(myFake->received().size(), 10) << "nothing else";
     EXPECT_FALSE(RVVOTXSession::instance()->hasOpenSession());
     EXPECT_EQ(orderFolderHashes(), before) << "the local order files are untouched";
     for (const RVFakeOrderServer::Received &request : myFake->received())
         EXPECT_FALSE(request.body.contains("<ocsid></ocsid>")) << request.root.toStdString();
+}
+
+// The host's declaration, read whole by the server and left unanswered, may have been taken:
+// it is not sent again behind the user's back, and the road stops with what happened.
+TEST_F(RVOrderRoadTest, aDeclarationDroppedBeforeItsAnswerReachesTheServerOnceAndSaysSo)
+{
+    const QByteArray declaration = "orderdeclaration_request";
+    myFake->queueFault(declaration, RVFakeOrderServer::Fault::DroppedBeforeAnswer);
+    myFake->answer(declaration, "<declared/>");
+    RVNetworkingController controller(RVNetworkingFactory::createOrderCalculationAction(
+        QStringLiteral("<?xml version=\"1.0\"?><orderdeclaration_request><ocsid/><article id=\"1\"/>"
+                       "</orderdeclaration_request>")));
+    EXPECT_FALSE(controller.runSilent());
+    EXPECT_EQ(myFake->count(declaration), 1);
+    const RVNetworkingError error = controller.result().error();
+    EXPECT_EQ(int(error.errorCode()), 3502);
+    EXPECT_TRUE(error.errorString().startsWith(QStringLiteral("Der Server hat die Verbindung vorzeitig unterbrochen.")))
+        << error.errorString().toStdString();
 }
 
 } // namespace
