@@ -2,8 +2,10 @@
 #include "networkingvotx/actions/RVNetworkingFactory.h"
 #include "networkingvotx/client/RVNetworkingController.h"
 #include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QDirIterator>
+#include <QLoggingCategory>
 
 namespace {
 
@@ -120,6 +122,31 @@ TEST_F(RVOrderRoadTest, aDeclarationDroppedBeforeItsAnswerReachesTheServerOnceAn
     EXPECT_EQ(int(error.errorCode()), 3502);
     EXPECT_TRUE(error.errorString().startsWith(QStringLiteral("Der Server hat die Verbindung vorzeitig unterbrochen.")))
         << error.errorString().toStdString();
+}
+
+// With every category on, bodies included, neither the order session nor a file's upload
+// ticket is written in clear anywhere on the road; the server gets both as they are.
+TEST_F(RVOrderRoadTest, theSessionAndTheUploadTicketsNeverReachTheLogInClear)
+{
+    const QString file = orderFile(QStringLiteral("foto.jpg"), 500);
+    myFake->queue(UPLOAD_CONTROL,
+                  myFake->uploadAnswer(file, "ticket-4711-geheim") +
+                      "<remote_session_id>partner-88-geheim</remote_session_id>");
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    myFake->answer("orderfinish_request", "<order_id>5</order_id><ocsid>" + QByteArray(SESSION_ID) + "</ocsid>");
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    RVMessageCapture capture(QtDebugMsg);
+    const bool uploaded = votx()->bulkUpload();
+    const bool finished = votx()->sendOrderFinish(QString(), nullptr, nullptr, nullptr);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(uploaded) << votx()->error()->errorString().toStdString();
+    ASSERT_TRUE(finished);
+    EXPECT_GT(capture.count(QStringLiteral("<ocsid>XXX</ocsid>")), 0) << "request bodies were logged";
+    for (const char *secret : {SESSION_ID, "ticket-4711-geheim", "partner-88-geheim"})
+        EXPECT_EQ(capture.count(QString::fromLatin1(secret)), 0) << secret;
+    ASSERT_EQ(myFake->uploads().size(), 1);
+    EXPECT_EQ(myFake->uploads().first().uploadId, QByteArray("ticket-4711-geheim"));
+    EXPECT_TRUE(myFake->received().last().body.contains("<ocsid>" + QByteArray(SESSION_ID) + "</ocsid>"));
 }
 
 } // namespace
