@@ -105,6 +105,8 @@ RVNetworkingErrorCode RVNetworkConnection::readReply(QNetworkReply *theReply)
     // An aborted reply is closed.
     myResult = theReply->isOpen() ? theReply->readAll() : QByteArray();
     myHttpCode = theReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();
+    const QUrl target = theReply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    myRedirectTarget = target.isEmpty() ? QUrl() : myUrl.resolved(target);
     return RVNetworkingError::qtNetworkErrorToNetworkingErrorCode(RVNetworkAccessManager::replyError(theReply));
 }
 

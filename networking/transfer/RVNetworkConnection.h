@@ -87,8 +87,8 @@ public:
     QByteArray rawResult() const { return myResult; }
     /// -1 before any reply, 0 when a reply carried no status.
     qint64 httpCode() const { return myHttpCode; }
-    /// Where the reply to a posted form redirected to; empty when it did not. Forms are
-    /// never posted on to it.
+    /// Where the last reply redirected to; empty when it did not. Posts, forms included,
+    /// are never sent on to it.
     QUrl redirectTarget() const { return myRedirectTarget; }
 
 public Q_SLOTS:

@@ -17,8 +17,9 @@ class RVNetworkConnection;
  * The posting facade of the order protocol and the XML-based online services: it posts a
  * text and records the outcome in its error, tries once more after the platform opened a
  * dial-up connection, parses XML replies through the guarded XML parse, and uploads one
- * file with form fields taken from an address's query. HTTP statuses of 300 and above,
- * except 302, are recorded as 10000 + status; every other failure by its code. abort()
+ * file with form fields taken from an address's query. A redirection is not followed and
+ * recorded as 5012 with its target; other HTTP statuses of 300 and above, except 302, as
+ * 10000 + status; every other failure by its code. abort()
  * cancels the running exchange. Used in the thread that created it.
  */
 class RVNETWORKING_EXPORT RVNetworking : public QObject

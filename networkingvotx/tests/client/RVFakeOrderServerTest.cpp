@@ -68,7 +68,7 @@ TEST_F(RVFakeOrderServerTest, eachFaultGivesItsCode)
         int code;
     } cases[] = {
         {Fault::EmptyBody, 5006}, {Fault::HtmlPage, 5006},   {Fault::Truncated, 5006},  {Fault::Malformed, 5006},
-        {Fault::Status302, 5006}, {Fault::Status500, 10500}, {Fault::Status404, 10404}, {Fault::Dropped, 3502},
+        {Fault::Status302, 5012}, {Fault::Status500, 10500}, {Fault::Status404, 10404}, {Fault::Dropped, 3502},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(int(row.fault));
