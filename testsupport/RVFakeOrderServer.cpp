@@ -519,6 +519,9 @@ RVLoopbackHttpServer::Answer RVFakeOrderServer::misbehave(RVLoopbackHttpServer::
     case Fault::Late:
         answer.delayMs = LATE_MS;
         break;
+    case Fault::DroppedBeforeAnswer:
+        answer.behaviour = RVLoopbackHttpServer::Behaviour::Drop;
+        break;
     }
     return answer;
 }

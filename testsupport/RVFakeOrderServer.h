@@ -61,7 +61,9 @@ public:
         SlowDrip,
         Hang,
         /// The whole answer, LATE_MS later.
-        Late
+        Late,
+        /// The request read whole and recorded, then the connection reset before any answer byte.
+        DroppedBeforeAnswer
     };
     static constexpr int LATE_MS = 700;
 

@@ -295,6 +295,9 @@ private:
             resetConnection(theSocket);
             return;
         }
+        case Behaviour::Drop:
+            resetConnection(theSocket);
+            return;
         case Behaviour::Flood:
             flood(theSocket, theAnswer);
             return;

@@ -23,7 +23,8 @@ struct RVLoopbackState;
  *
  * It records every request: the raw head and the body, read by its Content-Length (kept up
  * to a limit, counted whole). Answers can misbehave on purpose: come late, never come,
- * drip, break off in the middle of the body, announce a wrong length, or flood the client
+ * drip, break off in the middle of the body, drop the connection once the request is read,
+ * announce a wrong length, or flood the client
  * with a chunked body of a given size as fast as it reads. It can speak TLS
  * with a certificate made at test time, challenge for a login, act as a plain HTTP proxy
  * (it answers absolute-form requests itself and forwards nothing), and answer a WebDAV
@@ -41,6 +42,7 @@ public:
         Hang,         ///< reads the request, never answers
         Drip,         ///< the head, then the body dripBytes at a time every dripIntervalMs
         ResetMidBody, ///< the head and half the body, then a connection reset
+        Drop,         ///< reads the whole request, then resets the connection before any byte of an answer
         WrongLength,  ///< a Content-Length larger than the body, then the close
         Flood         ///< an HTTP/1.1 chunked body of floodBytes, sent as fast as the client takes it
     };

@@ -84,7 +84,7 @@ bool RVLogger::isConfidentialKey(const QString &theKey)
         QRegularExpression::CaseInsensitiveOption);
     // Names too short or too common to match inside other names count only whole.
     static const QRegularExpression confidentialWhole(
-        QStringLiteral("^(pw|pin|ticket_id|apikey|api_key|api_sig|code|client_id)$"),
+        QStringLiteral("^(pw|pin|ticket_id|apikey|api_key|api_sig|code|client_id|ocsid|uplid)$"),
         QRegularExpression::CaseInsensitiveOption);
     return theKey.contains(confidential) || theKey.contains(confidentialWhole);
 }

@@ -58,8 +58,9 @@ public:
 
     /// Whether a key or name may stand for a secret or personal data (a login, password,
     /// token, session, cookie, mail address, customer; the whole names pw, pin, ticket_id,
-    /// apikey, api_key, code (an OAuth authorization code) and client_id): its value is never logged, here or in the
-    /// network logs.
+    /// apikey, api_key, code (an OAuth authorization code), client_id, ocsid (the order
+    /// session) and uplid (a file's upload ticket)): its value is never logged, here or in
+    /// the network logs.
     static bool isConfidentialKey(const QString &theKey);
 
     /// The byte transform of the stored log; applying it twice gives the input back.

@@ -119,6 +119,9 @@ constexpr RVCodeSeverity SEVERITIES[] = {
     {5008, RVNetworkingSeverityUnrecoverable},
     {5009, RVNetworkingSeverityProgramError},
     {5010, RVNetworkingSeverityUnrecoverable},
+    {5011, RVNetworkingSeverityRemoteSystem},
+    {5012, RVNetworkingSeverityTryAgain},
+    {5013, RVNetworkingSeverityUnrecoverable},
 };
 
 constexpr bool sortedByCode()

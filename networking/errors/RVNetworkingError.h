@@ -28,6 +28,8 @@ public:
     static RVNetworkingErrorSeverity severity(RVNetworkingErrorCode theCode);
 
     RVNetworkingErrorCode errorCode() const { return myCode; }
+    /// What fills the message's "%1" (a file, an address).
+    QString text() const { return myText; }
     RVNetworkingErrorSeverity severity() const { return severity(myCode); }
     /// Severity not none: codes 7, 71, 85 and others are no error, 7777 is one.
     bool errorOccurred() const { return severity() != RVNetworkingSeverityNone; }

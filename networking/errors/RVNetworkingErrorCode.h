@@ -8,7 +8,7 @@
  *   0               no error
  *   1 … 2000        codes of the order servers (2000 also: a list file could not be written)
  *   3500 + n        transport error n of QNetworkReply::NetworkError (n > 0)
- *   5000 … 5010     conditions the client detects itself
+ *   5000 … 5013     conditions the client detects itself
  *   7777            no result yet
  *   10000 + status  an HTTP status that is not accepted
  */
@@ -20,6 +20,10 @@ enum RVNetworkingErrorCode : qint32 {
     RVNetworkingQtErrorBase = 3500,
     RVNetworkingServersBusyRetry = 5000,
     RVNetworkingInvalidXML = 5006,
+    /// A server sent the request elsewhere; the target is the error's text.
+    RVNetworkingRedirected = 5012,
+    /// A file the server named is no regular file (a pipe, a device, a folder).
+    RVNetworkingNotARegularFile = 5013,
     RVNetworkingNoResultYet = 7777,
     RVNetworkingHttpErrorBase = 10000,
     RVNetworkingHttpInternalServerError = 10500

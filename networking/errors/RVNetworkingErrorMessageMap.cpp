@@ -166,6 +166,16 @@ QString RVNetworkingErrorMessageMap::message(RVNetworkingErrorCode theCode, cons
              tr("Die sichere Verbindung zum Server konnte nicht überprüft werden, weil sein Zertifikat nicht als "
                 "vertrauenswürdig bestätigt wurde. Die Verbindung wird deshalb nicht aufgebaut. Bitte versuchen Sie "
                 "es später noch einmal.")},
+            {5011,
+             tr("Es wird gerade eine andere Bestellung übertragen. Bitte warten Sie, bis sie abgeschlossen ist, und "
+                "senden Sie diese Bestellung dann noch einmal.")},
+            {RVNetworkingRedirected,
+             tr("Der Server leitet die Anfrage an eine andere Adresse weiter (%1). Dieser Weiterleitung folgt das "
+                "Programm nicht. Bitte versuchen Sie es später noch einmal oder prüfen Sie Ihre "
+                "Netzwerkeinstellungen.")},
+            {RVNetworkingNotARegularFile,
+             tr("Der Server hat eine Datei Ihrer Bestellung genannt, die keine gewöhnliche Datei ist (%1). Die "
+                "Bestellung wird abgebrochen. Bitte wenden Sie sich an den Support.")},
         };
         // Both busy codes show the same text and wait.
         messages.insert(RVNetworkingServersBusyRetry, messages.value(RVNetworkingServersBusy));

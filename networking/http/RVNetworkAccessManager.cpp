@@ -2,6 +2,7 @@
 
 #include "core/files/RVUrlHelper.h"
 #include "networking/http/RVNetworkAccessManagerSignalDispatcher.h"
+#include "networking/http/RVSendOnceDevice.h"
 #include "networking/log/RVNetworkLog.h"
 #include "networking/log/RVNetworkingLog.h"
 
@@ -43,6 +44,8 @@ std::atomic<int> &webDavTimeout()
 constexpr qint64 READ_AHEAD_BYTES = 1024 * 1024;
 // Set on a reply that passed its size cap.
 const char *const TOO_LARGE_PROPERTY = "rvReplyTooLarge";
+// A POST whose body Qt may send again.
+const QNetworkRequest::Attribute RESEND_ALLOWED_ATTRIBUTE = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 
 // The process-wide lock of the synchronous requests; recursive, because a request may
 // start another one from an event handled during its wait. The main thread takes it by
@@ -227,7 +230,24 @@ QNetworkReply *RVNetworkAccessManager::createRequest(Operation theOperation, con
         request.setUrl(url);
     }
     request.setAttribute(QNetworkRequest::HttpPipeliningAllowedAttribute, true);
-    return QNetworkAccessManager::createRequest(theOperation, request, theOutgoingData);
+    QIODevice *body = theOutgoingData;
+    // Qt cannot send a sequential body again anyway.
+    const bool once = theOperation == PostOperation && body && !body->isSequential() &&
+        !request.attribute(RESEND_ALLOWED_ATTRIBUTE).toBool();
+    if (once)
+        body = new RVSendOnceDevice(
+            theOutgoingData, [this] { return myQuestions; }, nullptr);
+    QNetworkReply *reply = QNetworkAccessManager::createRequest(theOperation, request, body);
+    if (once)
+        body->setParent(reply);
+    return reply;
+}
+
+QNetworkRequest RVNetworkAccessManager::withResend(QNetworkRequest theRequest, Resend theResend)
+{
+    if (theResend == Resend::Allowed)
+        theRequest.setAttribute(RESEND_ALLOWED_ATTRIBUTE, true);
+    return theRequest;
 }
 
 QNetworkReply *RVNetworkAccessManager::runSynchronously(const std::function<QNetworkReply *()> &theStart,
@@ -280,20 +300,28 @@ QNetworkReply *RVNetworkAccessManager::syncronPut(const QUrl &theUrl, QIODevice 
 QNetworkReply *RVNetworkAccessManager::syncronPost(const QUrl &theUrl, const QByteArray &theData,
                                                    const QString &theContentType, int theTimeoutSeconds,
                                                    const QObject *theReceiver, const char *theSlot,
-                                                   const HeaderMap &theHeaders, qint64 theMaximumBytes)
+                                                   const HeaderMap &theHeaders, qint64 theMaximumBytes,
+                                                   Resend theResend)
 {
     return runSynchronously(
-        [&] { return post(createRequest(theUrl, theContentType, theData.size(), theHeaders), theData); },
+        [&] {
+            return post(withResend(createRequest(theUrl, theContentType, theData.size(), theHeaders), theResend),
+                        theData);
+        },
         theTimeoutSeconds, theReceiver, theSlot, 0, theMaximumBytes);
 }
 
 QNetworkReply *RVNetworkAccessManager::syncronPost(const QUrl &theUrl, QIODevice *theData, qint64 theLength,
                                                    const QString &theContentType, int theTimeoutSeconds,
                                                    const QObject *theReceiver, const char *theSlot,
-                                                   const HeaderMap &theHeaders)
+                                                   const HeaderMap &theHeaders, Resend theResend)
 {
     return runSynchronously(
-        [&] { return post(createStreamingRequest(theUrl, theData, theLength, theContentType, theHeaders), theData); },
+        [&] {
+            return post(
+                withResend(createStreamingRequest(theUrl, theData, theLength, theContentType, theHeaders), theResend),
+                theData);
+        },
         theTimeoutSeconds, theReceiver, theSlot);
 }
 
@@ -339,7 +367,15 @@ void RVNetworkAccessManager::setWebDAVTimeoutSeconds(int theSeconds)
 
 QNetworkReply::NetworkError RVNetworkAccessManager::replyError(const QNetworkReply *theReply)
 {
-    return theReply->property(TOO_LARGE_PROPERTY).toBool() ? QNetworkReply::UnknownContentError : theReply->error();
+    if (theReply->property(TOO_LARGE_PROPERTY).toBool())
+        return QNetworkReply::UnknownContentError;
+    // What made Qt want to send it again: the server closed the connection unanswered.
+    if (theReply->error() == QNetworkReply::ContentReSendError) {
+        const auto *body = theReply->findChild<const RVSendOnceDevice *>(QString(), Qt::FindDirectChildrenOnly);
+        if (body && body->refusedAgain())
+            return QNetworkReply::RemoteHostClosedError;
+    }
+    return theReply->error();
 }
 
 void RVNetworkAccessManager::abortTooLarge(QNetworkReply *theReply, qint64 theMaximumBytes)

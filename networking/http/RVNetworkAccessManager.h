@@ -34,6 +34,12 @@ class QIODevice;
  * events, so the SSL or login question of the worker that holds the lock is answered.
  * syncronRequest() (a custom verb) and loadWebDAV() run outside the lock.
  *
+ * A POST reaches its server at most once: when the server drops the connection after it
+ * read the request, Qt would send it again on a new one, and the server may have acted on
+ * the first. Its reply then reports QNetworkReply::RemoteHostClosedError. Only a caller
+ * whose request changes nothing, or changes it the same way each time, passes
+ * Resend::Allowed. A login question in between lets it go again.
+ *
  * The returned reply is finished or aborted and belongs to the caller, who reads its
  * error, status and body and deletes it. A time-out leaves it aborted with
  * QNetworkReply::OperationCanceledError, and so does a cancel through the reply that
@@ -59,6 +65,8 @@ class RVNETWORKING_EXPORT RVNetworkAccessManager : public QNetworkAccessManager
 
 public:
     using HeaderMap = QMap<QString, QString>;
+    /// Whether Qt may send a POST's body again on a new connection.
+    enum class Resend { Never, Allowed };
 
     /// Size caps of replies, by what the caller does with them.
     static constexpr qint64 ourMaximumJsonBytes = 16 * 1024 * 1024;
@@ -96,10 +104,11 @@ public:
     QNetworkReply *syncronPost(const QUrl &theUrl, const QByteArray &theData, const QString &theContentType,
                                int theTimeoutSeconds, const QObject *theReceiver = nullptr,
                                const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap(),
-                               qint64 theMaximumBytes = ourMaximumXmlBytes);
+                               qint64 theMaximumBytes = ourMaximumXmlBytes, Resend theResend = Resend::Never);
     QNetworkReply *syncronPost(const QUrl &theUrl, QIODevice *theData, qint64 theLength, const QString &theContentType,
                                int theTimeoutSeconds, const QObject *theReceiver = nullptr,
-                               const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
+                               const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap(),
+                               Resend theResend = Resend::Never);
     QNetworkReply *syncronDelete(const QUrl &theUrl, int theTimeoutSeconds, const QObject *theReceiver = nullptr,
                                  const char *theSlot = nullptr, const HeaderMap &theHeaders = HeaderMap());
     /// A prepared request with a custom verb; outside the process-wide lock.
@@ -164,4 +173,9 @@ private:
     /// A request of theLength bytes to stream from theData.
     QNetworkRequest createStreamingRequest(const QUrl &theUrl, QIODevice *theData, qint64 theLength,
                                            const QString &theContentType, const HeaderMap &theHeaders) const;
+    /// theRequest, marked for the request hook when Qt may send it again.
+    static QNetworkRequest withResend(QNetworkRequest theRequest, Resend theResend);
+
+    /// Login and proxy questions asked so far; one lets a POST go again.
+    int myQuestions = 0;
 };

@@ -138,6 +138,8 @@ void RVNetworkAccessManager::printSslCertificate(const QSslCertificate &theCerti
 
 void RVNetworkAccessManager::handleAuthenticationRequest(QNetworkReply *theReply, QAuthenticator *theAuthenticator)
 {
+    // The server refused the request unread; with the login Qt sends it again.
+    ++myQuestions;
     const QString url = theReply->url().toString(QUrl::RemoveUserInfo).toHtmlEscaped();
     emit authenticationRequired(tr("<qt>Für die URL \"%1\" wird eine Authentifizierung benötigt.<br>Bitte gebe Sie "
                                    "Ihren Benutzernamen und Ihr Passwort ein.</qt>")
@@ -148,6 +150,7 @@ void RVNetworkAccessManager::handleAuthenticationRequest(QNetworkReply *theReply
 void RVNetworkAccessManager::handleProxyAuthenticationRequest(const QNetworkProxy &theProxy,
                                                               QAuthenticator *theAuthenticator)
 {
+    ++myQuestions;
     emit authenticationRequired(tr("<qt>Für den Proxy \"%1\" wird eine Authentifizierung benötigt.<br>Bitte geben Sie "
                                    "Ihren Benutzernamen und Ihr Passwort ein.</qt>")
                                     .arg(theProxy.hostName().toHtmlEscaped()),

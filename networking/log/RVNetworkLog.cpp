@@ -53,8 +53,13 @@ QString RVNetworkLog::mask(const QString &theText)
     // ?name=value, &name=value, #name=value (a token in a redirect's fragment), or
     // name=value at the start of a form body
     static const QRegularExpression queryItem(QStringLiteral(R"((^|[?&;#])([^=&#\s"'<>?;]+)=([^&#\s"'<>;]+))"));
+    // the value of a form field: its part head, an empty line, the value
+    static const QRegularExpression formField(
+        QStringLiteral(R"re((form-data;\s*name=)"([^"\r\n]*)"[^\r\n]*\r\n(?:[^\r\n]+\r\n)*\r\n([^\r\n]*))re"),
+        QRegularExpression::CaseInsensitiveOption);
     QString text = theText;
     maskElements(&text);
+    maskValues(&text, formField, 3);
     maskValues(&text, attribute, 4);
     maskValues(&text, queryItem, 3);
     return text;

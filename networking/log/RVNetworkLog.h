@@ -8,11 +8,11 @@
 
 /*
  * What the network code writes to the log. Secrets never appear there: mask() replaces the
- * value of every element, attribute and query item whose name holds, in any case, a word of
- * the action log's deny-list (RVLogger::isConfidentialKey: login, pass, pwd, token, secret,
- * auth, session, cookie, mail, customer, credential, frob; and the whole names pw, pin,
- * ticket_id, apikey, api_key, api_sig, code, client_id) by "XXX"; url() drops an address's
- * password and masks its query and fragment items. What goes over the wire is never changed.
+ * value of every element, attribute, query item and form field whose name holds, in any
+ * case, a word of the action log's deny-list (RVLogger::isConfidentialKey: login, pass, pwd,
+ * token, secret, auth, session, cookie, mail, customer, credential, frob; and the whole names
+ * pw, pin, ticket_id, apikey, api_key, api_sig, code, client_id, ocsid, uplid) by "XXX";
+ * url() drops an address's password and masks its query and fragment items. What goes over the wire is never changed.
  *
  * Request and reply bodies, multipart heads included, are logged only to the category
  * "rv.networking.body", whose debug output is off unless switched on

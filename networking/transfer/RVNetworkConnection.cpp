@@ -106,6 +106,8 @@ RVNetworkingErrorCode RVNetworkConnection::readReply(QNetworkReply *theReply)
     // An aborted reply is closed.
     myResult = theReply->isOpen() ? theReply->readAll() : QByteArray();
     myHttpCode = theReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toLongLong();
+    const QUrl target = theReply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    myRedirectTarget = target.isEmpty() ? QUrl() : myUrl.resolved(target);
     return RVNetworkingError::qtNetworkErrorToNetworkingErrorCode(RVNetworkAccessManager::replyError(theReply));
 }
 
@@ -115,7 +117,8 @@ void RVNetworkConnection::dropReply()
     myReply = nullptr;
 }
 
-RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, int theTimeoutSeconds)
+RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, int theTimeoutSeconds,
+                                                      RVNetworkAccessManager::Resend theResend)
 {
     myResult.clear();
     qCDebug(rvNetworkingLog).noquote() << "RVNetworkConnection::postString() -- sending to:"
@@ -124,7 +127,8 @@ RVNetworkingErrorCode RVNetworkConnection::postString(const QString &theText, in
                                           << '"' + RVNetworkLog::mask(theText) + '"';
     const QByteArray text = theText.toUtf8();
     QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-        return theManager->syncronPost(myUrl, text, QStringLiteral("text/xml"), theTimeoutSeconds, this, PROGRESS_SLOT);
+        return theManager->syncronPost(myUrl, text, QStringLiteral("text/xml"), theTimeoutSeconds, this, PROGRESS_SLOT,
+                                       {}, RVNetworkAccessManager::ourMaximumXmlBytes, theResend);
     });
     const RVNetworkingErrorCode code = readReply(reply);
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postString() -- received:\n"
@@ -184,7 +188,8 @@ RVNetworkingErrorCode RVNetworkConnection::postForm(const QList<QPair<QString, Q
     qCDebug(RVNetworkLog::body).noquote() << "RVNetworkConnection::postMultipart() -- posting multipart: \n"
                                           << RVNetworkLog::mask(QString::fromUtf8(head.left(2000)));
     QNetworkReply *reply = exchange([&](RVNetworkAccessManager *theManager) {
-        return theManager->syncronPost(myUrl, &body, body.size(), contentType, theTimeoutSeconds, this, PROGRESS_SLOT);
+        return theManager->syncronPost(myUrl, &body, body.size(), contentType, theTimeoutSeconds, this, PROGRESS_SLOT,
+                                       {}, RVNetworkAccessManager::Resend::Allowed);
     });
     RVNetworkingErrorCode code = readReply(reply);
     // What went out is not the file the caller holds, whatever the server made of it.

@@ -43,7 +43,7 @@ class QIODevice;
  * Names and values of the multipart form are UTF-8; a '"', CR or LF in a name or file
  * name is percent-encoded, values are sent unchanged. The form is read from the file as it
  * is sent and can be sent again, so Qt repeats it on a new connection when the server
- * closed the first one. Bodies are logged only masked, to
+ * closed the first one: an upload of one upload id replaces what the first one left. Bodies are logged only masked, to
  * the body category of RVNetworkLog.
  *
  * Used in the thread that created it, one exchange at a time.
@@ -61,7 +61,9 @@ public:
     /// The address; a followed redirection replaces it by its target.
     QUrl url() const { return myUrl; }
 
-    RVNetworkingErrorCode postString(const QString &theText, int theTimeoutSeconds);
+    /// Reaches the server at most once unless theResend allows Qt to send it again.
+    RVNetworkingErrorCode postString(const QString &theText, int theTimeoutSeconds,
+                                     RVNetworkAccessManager::Resend theResend = RVNetworkAccessManager::Resend::Never);
     RVNetworkingErrorCode postMultipart(const QList<QPair<QString, QString>> &theFields, const RVUploadFile &theFile,
                                         int theTimeoutSeconds);
     /// The fields "uplid" = theUploadId, the file as "upload".
@@ -87,8 +89,8 @@ public:
     QByteArray rawResult() const { return myResult; }
     /// -1 before any reply, 0 when a reply carried no status.
     qint64 httpCode() const { return myHttpCode; }
-    /// Where the reply to a posted form redirected to; empty when it did not. Forms are
-    /// never posted on to it.
+    /// Where the last reply redirected to; empty when it did not. Posts, forms included,
+    /// are never sent on to it.
     QUrl redirectTarget() const { return myRedirectTarget; }
 
 public Q_SLOTS:

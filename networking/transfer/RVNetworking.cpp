@@ -59,7 +59,8 @@ RVNetworkConnection *RVNetworking::createNetworkConnection(const QUrl &theUrl, Q
     return connection;
 }
 
-QByteArray RVNetworking::sendRequest(const QUrl &theUrl, const QString &theText, bool theDialUp, int theTimeoutSeconds)
+QByteArray RVNetworking::sendRequest(const QUrl &theUrl, const QString &theText, bool theDialUp, int theTimeoutSeconds,
+                                     RVNetworkAccessManager::Resend theResend)
 {
     myError->clear();
     myRequestSent = false;
@@ -68,7 +69,12 @@ QByteArray RVNetworking::sendRequest(const QUrl &theUrl, const QString &theText,
         const std::unique_ptr<RVNetworkConnection> connection(createNetworkConnection(theUrl, this));
         connect(connection.get(), qOverload<qint64, qint64>(&RVNetworkConnection::progress), this,
                 [this](qint64 theSent, qint64) { myRequestSent = myRequestSent || theSent > 0; });
-        const RVNetworkingErrorCode code = connection->postString(theText, theTimeoutSeconds);
+        const RVNetworkingErrorCode code = connection->postString(theText, theTimeoutSeconds, theResend);
+        // Not followed: a post goes only where its caller sent it. Its body is no answer.
+        if (code == RVNetworkingNoError && !connection->redirectTarget().isEmpty()) {
+            myError->raise(RVNetworkingRedirected, connection->redirectTarget().toString(QUrl::RemoveUserInfo));
+            return QByteArray();
+        }
         // Qt also reports a refused HTTP status as a network error; the status is what
         // callers tell apart (a 500 after the order finish may still have placed the order).
         if (!isAcceptedStatus(connection->httpCode())) {

@@ -41,6 +41,7 @@ RVVOTXServer RVNetworkLoadBalancer::server(bool theEstablishModemConnection, int
     // An answer may replace the list while it is walked.
     const QList<RVVOTXServer> loadBalancers = myLoadBalancingServers;
     myLastFailure = RVNetworkingNoError;
+    myLastFailureText.clear();
     bool establish = theEstablishModemConnection;
     for (RVVOTXServer loadBalancer : loadBalancers) {
         loadBalancer.ensureProtocol(QStringLiteral("https"));
@@ -61,8 +62,15 @@ bool RVNetworkLoadBalancer::askLoadBalancer(const RVVOTXServer &theLoadBalancer,
     if (!controller.runSilent()) {
         // The action reports every failure as 5000; the transport's own outcome of the post
         // is in the client's error.
-        if (myLastFailure == RVNetworkingNoError)
-            myLastFailure = RVNetworkingVOTX::instance()->error()->errorCode();
+        if (myLastFailure == RVNetworkingNoError) {
+            // Neither the transport nor the status failed: the answer held no document.
+            const RVNetworkingErrorCode transport = RVNetworkingVOTX::instance()->error()->errorCode();
+            myLastFailureText = RVNetworkingVOTX::instance()->error()->text();
+            const RVNetworkingErrorCode answer = controller.result().errorCode();
+            myLastFailure = transport != RVNetworkingNoError ? transport
+                : answer != RVNetworkingServersBusyRetry     ? answer
+                                                             : RVNetworkingInvalidXML;
+        }
         return false;
     }
     myLastFailure = RVNetworkingNoError;

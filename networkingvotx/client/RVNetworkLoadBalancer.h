@@ -30,6 +30,8 @@ public:
     /// Why the first load-balancing server asked last time did not answer; 0 when one
     /// answered or none was asked.
     RVNetworkingErrorCode lastFailure() const { return myLastFailure; }
+    /// What the last failure named (the target of a redirection).
+    QString lastFailureText() const { return myLastFailureText; }
 
     QList<QUrl> loadBalancerUrls() const;
     void appendLoadBalancingServer(const QStringList &theUrls) const;
@@ -50,6 +52,7 @@ private:
 
     mutable QList<RVVOTXServer> myServers;
     mutable RVNetworkingErrorCode myLastFailure = RVNetworkingNoError;
+    mutable QString myLastFailureText;
     mutable QList<RVVOTXServer> myLoadBalancingServers;
     bool myOverwritten = false;
 };

@@ -33,8 +33,9 @@ RVNetworkingResult RVNetworkingVOTX::postToServer(const RVVOTXServer &theServer,
                                                   bool theEstablishModemConnection, int theTimeoutSeconds,
                                                   bool *theAnswered)
 {
-    const QByteArray body = sendRequest(theServer.url(), thePayload.textFor(theServer.dtdUrl()),
-                                        theEstablishModemConnection, theTimeoutSeconds);
+    const QByteArray body = sendRequest(
+        theServer.url(), thePayload.textFor(theServer.dtdUrl()), theEstablishModemConnection, theTimeoutSeconds,
+        thePayload.isPlainRead() ? RVNetworkAccessManager::Resend::Allowed : RVNetworkAccessManager::Resend::Never);
     // Parsed from the bytes: a captive portal's HTML page is no answer, whatever its status.
     RVNetworkingResult reply = body.isEmpty() ? RVNetworkingResult() : RVNetworkingResult::fromReply(body);
     *theAnswered = !body.isEmpty() && !(reply.isAbortSituation() && reply.errorCode() == RVNetworkingInvalidXML);
@@ -50,6 +51,7 @@ RVNetworkingResult RVNetworkingVOTX::sendVOTXRequest(const RVVOTXRequest &thePay
     const RVVOTXServer server = theUseHttps ? balancer->httpsServer(theEstablishModemConnection, theTimeoutSeconds)
                                             : balancer->httpServer(theEstablishModemConnection, theTimeoutSeconds);
     if (server.isValid()) {
+        noteDeclaration(thePayload);
         bool answered = false;
         result = postToServer(server, thePayload, theEstablishModemConnection, theTimeoutSeconds, &answered);
         if (answered) {
@@ -60,6 +62,9 @@ RVNetworkingResult RVNetworkingVOTX::sendVOTXRequest(const RVVOTXRequest &thePay
     } else if (balancer->lastFailure() == SSL_HANDSHAKE_FAILED) {
         // The user declined the certificate: no busy server, and nothing to retry.
         error()->raise(CERTIFICATE_NOT_VERIFIED);
+    } else if (balancer->lastFailure() == RVNetworkingInvalidXML || balancer->lastFailure() == RVNetworkingRedirected) {
+        // A load balancer answered, so the network is there; what it answered is the cause.
+        error()->raise(balancer->lastFailure(), balancer->lastFailureText());
     } else {
         RVNetworkingTest test;
         error()->raise(test.testNetwork() ? RVNetworkingServersBusyRetry : NO_CONNECTION);

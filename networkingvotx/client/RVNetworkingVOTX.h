@@ -32,8 +32,11 @@ class RVVOTXServer;
  *
  * The bulk upload posts the files the server asks for, one multipart POST each, and ends
  * with a stop request, in passes until the server accepts the stop. Only regular files of
- * the order being sent (setOrderFolder(), else the photo-order folder; checked on the
- * opened file) go out, and only
+ * the order being sent go out, checked on the opened file: those of its folder inside the
+ * photo-order folder (RVOrderFolder), which is setOrderFolder()'s when a host names one,
+ * else the one the order's declaration named (a request that is no plain read, sent in
+ * the same session), else the one the first file of the upload's first listing lies in;
+ * only files directly in the photo-order folder leave it bound by that. They go out only
  * over https to the order server's host or domain or a host of
  * RVConfigVOTX::uploadHosts(), never on along a redirection; anything else a server names
  * fails the upload with 5008 naming it, in bulkUpload() as in its steps called alone. A
@@ -45,6 +48,11 @@ class RVVOTXServer;
  *
  * An order finish that was sent but got no answer read, whatever broke, is 5001: the
  * order may have gone through and must not be sent again.
+ *
+ * One order is sent at a time: a bulk upload or an order finish called while another runs
+ * (from a timer or a second window, inside the first one's wait) returns false at once with
+ * 5011 and touches nothing of the running order: its cancel flag, progress, order id and
+ * folder stay its own.
  */
 class RVNETWORKINGVOTX_EXPORT RVNetworkingVOTX : public RVNetworking
 {
@@ -86,8 +94,11 @@ public:
     /// An empty function restores the waiting event loop.
     void setPassWait(const PassWait &theWait);
     /// The folder of the order being sent, the one its declaration was made for; the only
-    /// one files are uploaded from. Without one, files come from the whole photo-order folder.
+    /// one files are uploaded from. Without one, it is found as the class comment says. An
+    /// upload that runs keeps the folder it started with.
     void setOrderFolder(const QString &theFolder) { myOrderFolder = theFolder; }
+    /// Whether a bulk upload or an order finish is running.
+    bool isSendingOrder() const { return mySending; }
 
     bool cancelled() const { return myCancelled; }
     /// Emits gotNewCoupon(theCoupon); the receiver owns it.
@@ -112,6 +123,14 @@ private:
 
     /// What the order being sent may upload.
     RVUploadPolicy uploadPolicy() const;
+    /// The folder of the order about to be sent; empty when nothing names it yet.
+    QString orderFolder() const;
+    /// Remembers the order folder a request that is no plain read names.
+    void noteDeclaration(const RVVOTXRequest &thePayload);
+    /// Marks an order as being sent for the life of the guard.
+    class Sending;
+    /// 5011 for a second order while one is sent; false.
+    bool refuseSecondOrder();
     /// Raises 5008 naming what the server asked for; its severity.
     int refuse(const QString &theNamed);
     void announceUpload(const RVUploadJobList &theList);
@@ -127,4 +146,10 @@ private:
     QString myOrderID;
     QByteArray myOrderTxt;
     QString myOrderFolder;
+    /// The order folder the last declaration named, and the session it was sent in.
+    QString myDeclaredFolder;
+    QString myDeclaredSession;
+    /// The folder of the running upload; empty until its first listing names it.
+    QString myUploadFolder;
+    bool mySending = false;
 };

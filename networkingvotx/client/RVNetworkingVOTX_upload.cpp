@@ -4,6 +4,7 @@
 #include "networkingvotx/client/RVConfigVOTX.h"
 #include "networkingvotx/client/RVNetworkLoadBalancer.h"
 #include "networkingvotx/client/RVNetworkingVOTX.h"
+#include "networkingvotx/client/RVOrderFolder.h"
 #include "networkingvotx/client/RVUploadJob.h"
 #include "networkingvotx/client/RVUploadJobList.h"
 #include "networkingvotx/client/RVUploadPolicy.h"
@@ -11,6 +12,7 @@
 #include "networkingvotx/log/RVNetworkingVOTXLog.h"
 #include "networkingvotx/progress/RVVOTXOrderFinishProcessingSlideShow.h"
 #include "networkingvotx/requests/RVVOTXRequestBuilder.h"
+#include "networkingvotx/requests/RVVOTXSession.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -24,6 +26,7 @@ namespace {
 const RVNetworkingErrorCode FILE_DAMAGED = RVNetworkingErrorCode(5003);
 const RVNetworkingErrorCode UPLOAD_REFUSED = RVNetworkingErrorCode(5008);
 const RVNetworkingErrorCode ORDER_MAY_HAVE_GONE_THROUGH = RVNetworkingErrorCode(5001);
+const RVNetworkingErrorCode ANOTHER_ORDER_BEING_SENT = RVNetworkingErrorCode(5011);
 const int CONTROL_TIMEOUT_SECONDS = 120;
 const int FILE_TIMEOUT_SECONDS = 900;
 const int FINISH_TIMEOUT_SECONDS = 3600;
@@ -50,6 +53,50 @@ void orderServerHost(QStringList *theHosts, QStringList *theDomains)
 }
 
 } // namespace
+
+class RVNetworkingVOTX::Sending
+{
+public:
+    explicit Sending(RVNetworkingVOTX *theClient)
+        : myClient(theClient)
+    {
+        myClient->mySending = true;
+    }
+    ~Sending() { myClient->mySending = false; }
+    Sending(const Sending &) = delete;
+    Sending &operator=(const Sending &) = delete;
+
+private:
+    RVNetworkingVOTX *myClient;
+};
+
+bool RVNetworkingVOTX::refuseSecondOrder()
+{
+    qCWarning(rvNetworkingVOTXLog) << "RVNetworkingVOTX -- refused a second order while one is being sent";
+    error()->raise(ANOTHER_ORDER_BEING_SENT);
+    return false;
+}
+
+void RVNetworkingVOTX::noteDeclaration(const RVVOTXRequest &thePayload)
+{
+    if (thePayload.isPlainRead())
+        return;
+    const QString folder = RVOrderFolder::namedIn(thePayload.text());
+    if (folder.isEmpty())
+        return;
+    myDeclaredFolder = folder;
+    myDeclaredSession = RVVOTXSession::instance()->sessionID();
+}
+
+QString RVNetworkingVOTX::orderFolder() const
+{
+    if (!myOrderFolder.isEmpty())
+        return myOrderFolder;
+    // An order lives in one session; a declaration of an earlier one names another order.
+    if (!myDeclaredFolder.isEmpty() && myDeclaredSession == RVVOTXSession::instance()->sessionID())
+        return myDeclaredFolder;
+    return QString();
+}
 
 void RVNetworkingVOTX::setPassWait(const PassWait &theWait)
 {
@@ -81,6 +128,11 @@ int RVNetworkingVOTX::uploadJob(const RVUploadJob &theJob)
     const RVUploadPolicy::Opening opening = policy.open(&file);
     if (opening == RVUploadPolicy::Opening::Refused)
         return refuse(path);
+    if (opening == RVUploadPolicy::Opening::NotRegular) {
+        qCWarning(rvNetworkingVOTXLog) << "RVNetworkingVOTX -- refused to upload what is no regular file" << path;
+        error()->raise(RVNetworkingNotARegularFile, path);
+        return severityOf(RVNetworkingNotARegularFile);
+    }
     if (opening == RVUploadPolicy::Opening::Unreadable || file.size() == 0)
         return damaged();
     // Cut or grown since the server listed it for this order, it is another photo now.
@@ -156,6 +208,14 @@ int RVNetworkingVOTX::sendUploadCtrl(RVUploadJobList &theList, bool theStop)
     // Whoever made the list, the answer is read for the order being sent.
     theList.setPolicy(policy);
     theList.collectJobs(result.contentNode());
+    if (mySending && myUploadFolder.isEmpty() && !theList.isEmpty()) {
+        // Nothing named the order's folder: its first file does, and the rest must be there too.
+        myUploadFolder = RVOrderFolder::of(theList.jobs().first().file().absoluteFilePath());
+        if (!myUploadFolder.isEmpty()) {
+            theList.setPolicy(uploadPolicy());
+            theList.collectJobs(result.contentNode());
+        }
+    }
     return theList.refused().isEmpty() ? severity : refuse(theList.refused());
 }
 
@@ -164,8 +224,9 @@ RVUploadPolicy RVNetworkingVOTX::uploadPolicy() const
     QStringList hosts = RVConfigVOTX::instance()->uploadHosts();
     QStringList domains;
     orderServerHost(&hosts, &domains);
-    // A host that names no order folder keeps the whole photo-order folder, as before it could.
-    const QString folder = myOrderFolder.isEmpty() ? RVDirectoryConfig::instance()->fotoOrderPath() : myOrderFolder;
+    // Until something names the order's folder, the photo-order folder is the bound.
+    const QString named = mySending ? myUploadFolder : orderFolder();
+    const QString folder = named.isEmpty() ? RVDirectoryConfig::instance()->fotoOrderPath() : named;
     return RVUploadPolicy(folder, hosts, domains);
 }
 
@@ -191,6 +252,10 @@ void RVNetworkingVOTX::waitBetweenPasses(int theMilliseconds)
 
 bool RVNetworkingVOTX::bulkUpload()
 {
+    if (mySending)
+        return refuseSecondOrder();
+    const Sending sending(this);
+    myUploadFolder = orderFolder();
     setCancelled(false);
     emit startNewTask(tr("Datenübertragung vorbereiten"), 0, false, false);
     RVUploadJobList list;
@@ -227,6 +292,9 @@ bool RVNetworkingVOTX::bulkUpload()
 bool RVNetworkingVOTX::sendOrderFinish(const QString &thePaymentQuery, QString *thePaymentUrl, QString *theSuccessUrl,
                                        QString *theFailureUrl)
 {
+    if (mySending)
+        return refuseSecondOrder();
+    const Sending sending(this);
     myOrderID.clear();
     myOrderTxt.clear();
     const RVVOTXRequest payload = RVVOTXRequestBuilder::orderFinishRequest(thePaymentQuery);

@@ -79,7 +79,7 @@ RVUploadPolicy::Opening RVUploadPolicy::open(RVRegularFile *theFile) const
 {
     const QString name = theFile->fileName();
     if (!RVFileHandler::openRegularFile(name, theFile))
-        return errno == EINVAL ? Opening::Refused : Opening::Unreadable;
+        return errno == EINVAL ? Opening::NotRegular : Opening::Unreadable;
     if (myRestricted && !inFolder(realPathOf(theFile->handle(), name))) {
         theFile->close();
         return Opening::Refused;

@@ -18,7 +18,8 @@
 class RVNETWORKINGVOTX_EXPORT RVUploadPolicy
 {
 public:
-    enum class Opening { Opened, Unreadable, Refused };
+    /// Refused: outside the folder; NotRegular: a pipe, a device or a folder.
+    enum class Opening { Opened, Unreadable, Refused, NotRegular };
 
     /// Allows any file and address.
     RVUploadPolicy() = default;
@@ -30,9 +31,9 @@ public:
     bool allowsFile(const QString &theFile) const;
     bool allowsUrl(const QUrl &theUrl) const;
 
-    /// Opens theFile (named by its path) for reading, without blocking on a pipe; Refused
-    /// when the handle reads no regular file or one outside the folder, Unreadable when
-    /// it cannot be opened.
+    /// Opens theFile (named by its path) for reading, without blocking on a pipe;
+    /// NotRegular when it is no regular file, Refused when the handle reads one outside the
+    /// folder, Unreadable when it cannot be opened.
     Opening open(RVRegularFile *theFile) const;
 
 private:

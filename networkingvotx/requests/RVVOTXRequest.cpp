@@ -3,13 +3,35 @@
 #include "networkingvotx/requests/RVVOTXRequestWriter.h"
 #include "xml/dom/RVXMLBuilder.h"
 
+#include <QSet>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
 namespace {
 
 const QString SESSION_ID_TAG = QStringLiteral("ocsid");
+
+// The requests that only read: the answer is the same however often they come.
+const QSet<QString> &plainReads()
+{
+    static const QSet<QString> theReads {
+        QStringLiteral("hello_request"),
+        QStringLiteral("version_request"),
+        QStringLiteral("user_request"),
+        QStringLiteral("pricelist_request"),
+        QStringLiteral("orderingdetails_request"),
+        QStringLiteral("terms_request"),
+        QStringLiteral("reloadableresources_request"),
+        QStringLiteral("messageoftheday_request"),
+        QStringLiteral("generickeyaccounts_request"),
+        QStringLiteral("locationlist_request"),
+        QStringLiteral("couponcheck_request"),
+        QStringLiteral("ordercalculation_request"),
+    };
+    return theReads;
+}
 
 QString bodyText(const QDomDocument &theDocument)
 {
@@ -99,4 +121,21 @@ bool RVVOTXRequest::fillSessionId(const QString &theSessionId)
     myDocument = document;
     myText = bodyText(document);
     return true;
+}
+
+QString RVVOTXRequest::rootName() const
+{
+    if (!myDocument.isNull())
+        return myDocument.documentElement().tagName();
+    QXmlStreamReader reader(myText);
+    while (!reader.atEnd() && !reader.hasError()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return reader.name().toString();
+    }
+    return QString();
+}
+
+bool RVVOTXRequest::isPlainRead() const
+{
+    return plainReads().contains(rootName());
 }

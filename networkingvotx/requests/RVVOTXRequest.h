@@ -41,6 +41,11 @@ public:
     bool lacksSessionId() const;
     /// Writes theSessionId into the empty session id element; false when there is none.
     bool fillSessionId(const QString &theSessionId);
+    /// The name of the root element; empty when the text holds none.
+    QString rootName() const;
+    /// Whether it only reads what the server holds, so sending it twice changes nothing.
+    /// Any request not known as one (a declaration the host made, say) changes something.
+    bool isPlainRead() const;
 
 private:
     QString textWith(const QString &theDtdAddress) const;

@@ -164,6 +164,15 @@ const Row ourRows[] = {
      "Die sichere Verbindung zum Server konnte nicht überprüft werden, weil sein Zertifikat nicht als "
      "vertrauenswürdig bestätigt wurde. Die Verbindung wird deshalb nicht aufgebaut. Bitte versuchen Sie es später "
      "noch einmal."},
+    {5011, 4,
+     "Es wird gerade eine andere Bestellung übertragen. Bitte warten Sie, bis sie abgeschlossen ist, und senden Sie "
+     "diese Bestellung dann noch einmal."},
+    {5012, 6,
+     "Der Server leitet die Anfrage an eine andere Adresse weiter (). Dieser Weiterleitung folgt das Programm nicht. "
+     "Bitte versuchen Sie es später noch einmal oder prüfen Sie Ihre Netzwerkeinstellungen."},
+    {5013, 1,
+     "Der Server hat eine Datei Ihrer Bestellung genannt, die keine gewöhnliche Datei ist (). Die Bestellung wird "
+     "abgebrochen. Bitte wenden Sie sich an den Support."},
 };
 
 QString severityText(int theSeverity)
@@ -214,15 +223,16 @@ TEST(RVNetworkingErrorTest, everyListedCodeHasItsSeverityAndComposedString)
         EXPECT_EQ(listed.errorString(), expectedString(row));
         withMessage += row.message ? 1 : 0;
     }
-    // The table's 84, and the refused upload request and the unverified certificate.
-    EXPECT_EQ(withMessage, 86);
+    // The table's 84, and the refused upload request, the unverified certificate, the second
+    // order, the redirection and the file that is no regular file.
+    EXPECT_EQ(withMessage, 89);
     EXPECT_EQ(int(std::size(ourRows)) - withMessage, 15);
 }
 
 TEST(RVNetworkingErrorTest, unlistedCodesAreProgramErrorsWithoutMessage)
 {
     // 12345 is in no band; 3507 and 3705 are Qt errors without a row; 7777 means no result yet.
-    for (int code : {12345, 3507, 3705, 7777, 3, 1010, 5011, 10404}) {
+    for (int code : {12345, 3507, 3705, 7777, 3, 1010, 5014, 10404}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(RVNetworkingError::severity(RVNetworkingErrorCode(code)), RVNetworkingSeverityProgramError);
         EXPECT_TRUE(error(code).errorOccurred());

@@ -1,6 +1,7 @@
 #include "networking/http/RVNetworkAccessManager.h"
 
 #include "networking/errors/RVNetworkingError.h"
+#include "networking/http/RVNetworkAccessManagerSignalDispatcher.h"
 #include "networking/tests/RVNetworkTestHelpers.h"
 #include "networking/transfer/RVNetworkConnection.h"
 #include "networking/transfer/RVNetworking.h"
@@ -12,11 +13,13 @@
 #include "testsupport/RVTestWatchdog.h"
 
 #include <QAuthenticator>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -336,6 +339,70 @@ TEST(RVNetworkAccessManagerTest, aLoginQuestionIsRelayedAndAnUnansweredOneFails)
     EXPECT_EQ(fromWorker.body, QByteArray("drin"));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages.first().startsWith(QStringLiteral("<qt>Für die URL \"http://127.0.0.1:")));
+}
+
+// A server that drops the connection after it read a request may have acted on it, while
+// Qt would send a POST again on new connections, up to three times. A read may go again,
+// and so may a POST the server refused for want of a login.
+TEST(RVNetworkAccessManagerTest, aPostDroppedBeforeItsAnswerReachesTheServerOnce)
+{
+    QObject context;
+    QObject::connect(
+        RVNetworkAccessManagerSignalDispatcher::instance(),
+        &RVNetworkAccessManagerSignalDispatcher::authenticationRequired, &context,
+        [](const QString &, QAuthenticator *theAuthenticator) {
+            theAuthenticator->setUser(QStringLiteral("anna"));
+            theAuthenticator->setPassword(QStringLiteral("pw"));
+        },
+        Qt::DirectConnection);
+    QBuffer streamed;
+    streamed.setData("bestellen");
+    const QString type = QStringLiteral("text/plain");
+    using Resend = RVNetworkAccessManager::Resend;
+    const struct
+    {
+        const char *name;
+        const char *path;
+        std::function<QNetworkReply *(const QUrl &)> send;
+        int requests;
+        QByteArray body;
+    } cases[] = {
+        {"a post", "/einmal", [&](const QUrl &theUrl) { return manager()->syncronPost(theUrl, "bestellen", type, 10); },
+         1, QByteArray()},
+        {"a streamed post", "/einmal",
+         [&](const QUrl &theUrl) {
+             streamed.open(QIODevice::ReadOnly);
+             return manager()->syncronPost(theUrl, &streamed, streamed.size(), type, 10);
+         },
+         1, QByteArray()},
+        {"a post that may go again", "/einmal",
+         [&](const QUrl &theUrl) {
+             return manager()->syncronPost(theUrl, "bestellen", type, 10, nullptr, nullptr, {},
+                                           RVNetworkAccessManager::ourMaximumXmlBytes, Resend::Allowed);
+         },
+         2, "ok"},
+        {"a get", "/einmal", [](const QUrl &theUrl) { return manager()->syncronGet(theUrl, 10); }, 2, "ok"},
+        {"a post behind a login", "/geschuetzt",
+         [&](const QUrl &theUrl) { return manager()->syncronPost(theUrl, "bestellen", type, 10); }, 2, "drin"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        // A server of its own: Qt's connection to a host keeps count of the times it sent again.
+        RVLoopbackHttpServer server;
+        auto seen = std::make_shared<std::atomic<int>>(0);
+        server.respond("/einmal", [seen](const RVLoopbackHttpServer::Request &) {
+            return behaving((*seen)++ == 0 ? Behaviour::Drop : Behaviour::Answer, "ok");
+        });
+        server.page("/geschuetzt", "drin");
+        server.requireLogin("/geschuetzt", "anna", "pw");
+        streamed.close();
+        QNetworkReply *sent = row.send(server.url(QString::fromLatin1(row.path)));
+        const QNetworkReply::NetworkError error = RVNetworkAccessManager::replyError(sent);
+        const Reply reply = take(sent);
+        EXPECT_EQ(server.receivedRequests().size(), row.requests);
+        EXPECT_EQ(error, row.body.isEmpty() ? QNetworkReply::RemoteHostClosedError : QNetworkReply::NoError);
+        EXPECT_EQ(reply.body, row.body);
+    }
 }
 
 TEST(RVNetworkAccessManagerTest, theProxySeesTheStoredLoginOnlyWithTheLoginFlag)

@@ -34,6 +34,18 @@ TEST(RVNetworkLogTest, confidentialValuesAreMaskedInAnyCase)
         {"<rsp stat=\"ok\"><frob>72157-f</frob></rsp>", "<rsp stat=\"ok\"><frob>XXX</frob></rsp>"},
         {"?refresh_token=r&id_token=i&client_secret=s&access_token=a&auth_token=t",
          "?refresh_token=XXX&id_token=XXX&client_secret=XXX&access_token=XXX&auth_token=XXX"},
+        // The order road's session, its partner's session and the upload ticket of a file.
+        {"<uploadctrl_request><ocsid>0123456789abcdefghijKLMN</ocsid><action>bulk_stop</action></uploadctrl_request>",
+         "<uploadctrl_request><ocsid>XXX</ocsid><action>bulk_stop</action></uploadctrl_request>"},
+        {"<content><OCSID>s-1</OCSID><remote_session_id>r-2</remote_session_id></content>",
+         "<content><OCSID>XXX</OCSID><remote_session_id>XXX</remote_session_id></content>"},
+        {"<upload><uplurl>https://x.test/up</uplurl><uplid>u-7</uplid></upload>",
+         "<upload><uplurl>https://x.test/up</uplurl><uplid>XXX</uplid></upload>"},
+        {"--b\r\nContent-Disposition: form-data; name=\"uplid\"\r\n\r\nu-7\r\n--b\r\n"
+         "Content-Disposition: form-data; name=\"album\"\r\n\r\nStrand\r\n",
+         "--b\r\nContent-Disposition: form-data; name=\"uplid\"\r\n\r\nXXX\r\n--b\r\n"
+         "Content-Disposition: form-data; name=\"album\"\r\n\r\nStrand\r\n"},
+        {"<ocsidx>1</ocsidx><order_id>99</order_id>", "<ocsidx>1</ocsidx><order_id>99</order_id>"},
     };
     for (const auto &row : cases)
         EXPECT_EQ(RVNetworkLog::mask(QString::fromUtf8(row.text)).toStdString(), row.masked) << row.text;

@@ -265,8 +265,11 @@ TEST(RVNetworkConnectionTest, theFacadeRecordsStatusesAndCancels)
     server.route("/found", found);
     server.route("/haengt", behaving(Behaviour::Hang, QByteArray()));
     RVNetworking networking;
+    // A redirection is not followed; the user is told where it led.
     EXPECT_TRUE(networking.sendRequest(server.url("/moved"), QStringLiteral("<a/>"), false, 10).isEmpty());
-    EXPECT_EQ(networking.error()->errorCode(), 10301);
+    EXPECT_EQ(networking.error()->errorCode(), 5012);
+    EXPECT_EQ(networking.error()->text(), server.url("/ok").toString());
+    EXPECT_EQ(server.receivedRequests().size(), 1);
     EXPECT_EQ(networking.sendRequest(server.url("/found"), QStringLiteral("<a/>"), false, 10),
               QByteArray("<gefunden/>"));
     EXPECT_EQ(networking.error()->errorCode(), 0);

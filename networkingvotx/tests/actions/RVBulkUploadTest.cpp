@@ -82,26 +82,114 @@ TEST_F(RVBulkUploadTest, twoPassesSendEveryFileWholeAndAnnounceTheirTasks)
     EXPECT_TRUE(myWaits.isEmpty()) << "a pass that brings files does not wait";
 }
 
-// The server closes the connection while the fifth of 32 files is on its way: the form goes
-// again on a new connection and every file arrives.
-// A host that names no order folder sends files of the photo-order folder, as before; once it
-// names the order's folder, another order's files stay home.
-TEST_F(RVBulkUploadTest, withoutANamedOrderFolderThePhotoOrderFolderIsTheBound)
+/// A file in a sibling folder of the order's whose name begins with the order folder's name.
+QString siblingOrderFile(const QString &theOrderFolder)
+{
+    const QString folder = theOrderFolder + QStringLiteral("0");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/nachbar.jpg"));
+    return file.open(QIODevice::WriteOnly) && file.write("nebenan") == 7 ? file.fileName() : QString();
+}
+
+// A host that names no order folder still sends only the order's own files: the folder its
+// declaration named, else the one its first listing lies in. Another order's file, or one of
+// a sibling folder whose name merely begins with the order folder's, is refused unsent.
+TEST_F(RVBulkUploadTest, withoutANamedOrderFolderTheOrderIsConfinedToItsOwnFolder)
 {
     const QString own = orderFile(QStringLiteral("own.jpg"), 100);
     const QString other = otherOrderFile(myOrderFolder);
+    const QString sibling = siblingOrderFile(myOrderFolder);
     ASSERT_FALSE(other.isEmpty());
+    ASSERT_FALSE(sibling.isEmpty());
     votx()->setOrderFolder(QString());
-    myFake->queue(UPLOAD_CONTROL, listing({own, other}));
-    myFake->queue(UPLOAD_CONTROL, QByteArray());
-    EXPECT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
-    EXPECT_EQ(receivedHashes().keys(), (QList<QByteArray> {"other.jpg", "own.jpg"}));
-
-    votx()->setOrderFolder(myOrderFolder);
-    myFake->queue(UPLOAD_CONTROL, listing({other}));
-    EXPECT_FALSE(votx()->bulkUpload());
-    EXPECT_EQ(votx()->error()->errorCode(), 5008);
+    myFake->answer("orderdeclaration_request", "<declared/>");
+    const struct
+    {
+        const char *name;
+        bool declared;
+        QStringList first;
+        QStringList second;
+        QString refused;
+    } cases[] = {
+        {"declared, another order's file listed first", true, {other, own}, {}, other},
+        {"declared, a sibling's file listed", true, {own, sibling}, {}, sibling},
+        {"undeclared, another order's file in the next pass", false, {own}, {other}, other},
+        {"undeclared, a sibling's file in the same listing", false, {own, sibling}, {}, sibling},
+        {"declared, only the own file", true, {own}, {}, QString()},
+    };
+    int session = 0;
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        // Each order in a session of its own.
+        RVVOTXSession::instance()->setSessionOpen(QStringLiteral("0123456789abcdefghij-%1").arg(++session));
+        myFake->clearQueues();
+        const int before = myFake->uploads().size();
+        if (row.declared) {
+            const QString declaration =
+                QStringLiteral("<?xml version=\"1.0\"?><orderdeclaration_request><ocsid/><item><file>%1</file>"
+                               "</item></orderdeclaration_request>")
+                    .arg(own);
+            ASSERT_TRUE(votx()->sendVOTXRequestAsAction(declaration, true, QString(), true, 10).isSuccess());
+        }
+        myFake->queue(UPLOAD_CONTROL, listing(row.first));
+        if (!row.second.isEmpty())
+            myFake->queue(UPLOAD_CONTROL, listing(row.second), RETRY);
+        myFake->queue(UPLOAD_CONTROL, QByteArray());
+        EXPECT_EQ(votx()->bulkUpload(), row.refused.isEmpty()) << votx()->error()->errorString().toStdString();
+        QStringList sent;
+        for (const RVFakeOrderServer::Upload &upload : myFake->uploads().mid(before))
+            sent.append(QString::fromUtf8(upload.uploadId));
+        EXPECT_FALSE(sent.contains(QStringLiteral("other.jpg")));
+        EXPECT_FALSE(sent.contains(QStringLiteral("nachbar.jpg")));
+        if (!row.refused.isEmpty()) {
+            EXPECT_EQ(votx()->error()->errorCode(), 5008);
+            EXPECT_TRUE(votx()->error()->errorString().contains(row.refused))
+                << votx()->error()->errorString().toStdString();
+        }
+    }
     QDir(QFileInfo(other).absolutePath()).removeRecursively();
+    QDir(QFileInfo(sibling).absolutePath()).removeRecursively();
+}
+
+// A second order started while the first one's file is on its way (a timer or a second
+// window of the host, run inside the upload's wait) is refused at once with a message the
+// host can show: it sends nothing, and the first goes on alone with its own progress.
+TEST_F(RVBulkUploadTest, aSecondOrderWhileOneIsSentIsRefusedAndTheFirstGoesOnAlone)
+{
+    QStringList names;
+    for (int i = 1; i <= 3; ++i)
+        names.append(orderFile(QStringLiteral("%1.jpg").arg(i), 30000, char('a' + i)));
+    myFake->queue(UPLOAD_CONTROL, listing(names));
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    myFake->answer("orderfinish_request", "<order_id>2</order_id>");
+    QSignalSpy tasks(votx(), &RVNetworkingVOTX::startNewTask);
+    bool secondUpload = true;
+    bool secondFinish = true;
+    int secondCode = 0;
+    bool started = false;
+    QObject receiver;
+    QObject::connect(votx(), &RVNetworkingVOTX::processingImage, &receiver,
+                     [&](const QString &theFile) { started = started || theFile == names.at(1); });
+    QObject::connect(votx(), &RVNetworkingVOTX::indicateProgress, &receiver, [&] {
+        if (!started)
+            return;
+        started = false;
+        secondUpload = votx()->bulkUpload();
+        secondCode = votx()->error()->errorCode();
+        secondFinish = votx()->sendOrderFinish(QString(), nullptr, nullptr, nullptr);
+    });
+    ASSERT_TRUE(votx()->bulkUpload()) << votx()->error()->errorString().toStdString();
+    EXPECT_FALSE(secondUpload);
+    EXPECT_FALSE(secondFinish);
+    EXPECT_EQ(secondCode, 5011);
+    EXPECT_TRUE(RVNetworkingError(RVNetworkingErrorCode(5011))
+                    .errorString()
+                    .startsWith(QStringLiteral("Es wird gerade eine andere Bestellung übertragen.")));
+    EXPECT_EQ(controls(), 2) << "one start and one stop, both the first order's";
+    EXPECT_EQ(myFake->count("orderfinish_request"), 0);
+    EXPECT_EQ(receivedHashes().size(), 3);
+    EXPECT_EQ(tasks.size(), 2) << "the first order's two tasks only";
+    EXPECT_FALSE(votx()->isSendingOrder());
 }
 
 TEST_F(RVBulkUploadTest, aConnectionResetDuringAFileSendsItAgainAndTheOrderGoesThrough)
@@ -468,8 +556,28 @@ TEST(RVUploadJobListTest, theTotalComesFromTheFirstNonZeroValueAndInvalidEntries
     EXPECT_EQ(list.bytesTotal(), Q_INT64_C(5000000000)) << "later answers do not change it";
 }
 
-// The open handle decides: a name inside the folder that leads outside, a pipe (opened
-// without blocking) and a folder are refused; a link that stays inside is followed.
+// The open handle decides: a name inside the folder that leads outside is refused, a pipe
+// (opened without blocking) and a folder are no regular files; a link that stays inside is
+// followed.
+// A pipe inside the order's own folder is no file outside the order: the user is told what
+// the server named, and nothing is posted.
+TEST_F(RVBulkUploadTest, aPipeInTheOrderFolderIsRefusedAsNoRegularFile)
+{
+    const QString pipe = myOrderFolder + QStringLiteral("/rohr.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    myFake->queue(UPLOAD_CONTROL, listing({pipe}));
+    EXPECT_FALSE(votx()->bulkUpload());
+    EXPECT_EQ(votx()->error()->errorCode(), 5013);
+    const QString message = votx()->error()->errorString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Der Server hat eine Datei Ihrer Bestellung genannt, die keine "
+                                                  "gewöhnliche Datei ist (") +
+                                   pipe + QLatin1Char(')')))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("außerhalb")));
+    EXPECT_TRUE(myFake->uploads().isEmpty());
+    EXPECT_EQ(stops(), 0);
+}
+
 TEST(RVUploadPolicyTest, theOpenedFileMustBeARegularFileInsideTheFolder)
 {
     RVTestTree order;
@@ -490,8 +598,8 @@ TEST(RVUploadPolicyTest, theOpenedFileMustBeARegularFileInsideTheFolder)
         {toInside, Opening::Opened},
         {toOutside, Opening::Refused},
         {outside, Opening::Refused},
-        {pipe, Opening::Refused},
-        {order.path(QStringLiteral("ordner.jpg")), Opening::Refused},
+        {pipe, Opening::NotRegular},
+        {order.path(QStringLiteral("ordner.jpg")), Opening::NotRegular},
         {order.path(QStringLiteral("fehlt.jpg")), Opening::Unreadable},
     };
     for (const auto &row : cases) {

@@ -80,6 +80,7 @@ TEST_F(RVOrderFinishTest, aFinishThatWasSentButNotAnsweredWarnsThatTheOrderMayHa
     } cases[] = {
         {"no answer, then the wait ends", Fault::Hang, true},
         {"connection dropped in the answer", Fault::Dropped, false},
+        {"connection dropped before the answer", Fault::DroppedBeforeAnswer, false},
         {"empty answer", Fault::EmptyBody, false},
         {"status 503", Fault::Status503, false},
         {"status 500", Fault::Status500, false},

@@ -2,8 +2,10 @@
 #include "networkingvotx/actions/RVNetworkingFactory.h"
 #include "networkingvotx/client/RVNetworkingController.h"
 #include "networkingvotx/tests/actions/RVOrderRoadFixture.h"
+#include "testsupport/RVMessageCapture.h"
 
 #include <QDirIterator>
+#include <QLoggingCategory>
 
 namespace {
 
@@ -93,12 +95,63 @@ TEST_F(RVOrderRoadTest, anOrderGoesFromHelloToTheEndOfTheSessionAndLosesNothing)
         names.append(upload.fileName);
     EXPECT_EQ(names, (QList<QByteArray> {"Canon_40D.jpg", "Nikon_D70.jpg", "order.txt"}));
     EXPECT_EQ(myFake->formFaults(), QList<QByteArray>());
-    EXPECT_EQ(myFake->count("orderfinish_request"), 1);
-    EXPECT_EQ(myFake->count("endsession_request"), 1);
+    EXPECT_EQ(myFake->uploads().size(), files.size());
+    const QList<QPair<QByteArray, int>> counts = {
+        {"session_request", 1},          {"login_request", 1},
+        {"orderingdetails_request", 1},  {"pricelist_request", 1},
+        {"ordercalculation_request", 1}, {UPLOAD_CONTROL, 3},
+        {"orderfinish_request", 1},      {"endsession_request", 1},
+    };
+    for (const auto &count : counts)
+        EXPECT_EQ(myFake->count(count.first), count.second) << count.first.toStdString();
+    EXPECT_EQ(myFake->received().size(), 10) << "nothing else";
     EXPECT_FALSE(RVVOTXSession::instance()->hasOpenSession());
     EXPECT_EQ(orderFolderHashes(), before) << "the local order files are untouched";
     for (const RVFakeOrderServer::Received &request : myFake->received())
         EXPECT_FALSE(request.body.contains("<ocsid></ocsid>")) << request.root.toStdString();
+}
+
+// The host's declaration, read whole by the server and left unanswered, may have been taken:
+// it is not sent again behind the user's back, and the road stops with what happened.
+TEST_F(RVOrderRoadTest, aDeclarationDroppedBeforeItsAnswerReachesTheServerOnceAndSaysSo)
+{
+    const QByteArray declaration = "orderdeclaration_request";
+    myFake->queueFault(declaration, RVFakeOrderServer::Fault::DroppedBeforeAnswer);
+    myFake->answer(declaration, "<declared/>");
+    RVNetworkingController controller(RVNetworkingFactory::createOrderCalculationAction(
+        QStringLiteral("<?xml version=\"1.0\"?><orderdeclaration_request><ocsid/><article id=\"1\"/>"
+                       "</orderdeclaration_request>")));
+    EXPECT_FALSE(controller.runSilent());
+    EXPECT_EQ(myFake->count(declaration), 1);
+    const RVNetworkingError error = controller.result().error();
+    EXPECT_EQ(int(error.errorCode()), 3502);
+    EXPECT_TRUE(error.errorString().startsWith(QStringLiteral("Der Server hat die Verbindung vorzeitig unterbrochen.")))
+        << error.errorString().toStdString();
+}
+
+// With every category on, bodies included, neither the order session nor a file's upload
+// ticket is written in clear anywhere on the road; the server gets both as they are.
+TEST_F(RVOrderRoadTest, theSessionAndTheUploadTicketsNeverReachTheLogInClear)
+{
+    const QString file = orderFile(QStringLiteral("foto.jpg"), 500);
+    myFake->queue(UPLOAD_CONTROL,
+                  myFake->uploadAnswer(file, "ticket-4711-geheim") +
+                      "<remote_session_id>partner-88-geheim</remote_session_id>");
+    myFake->answer(UPLOAD_CONTROL, QByteArray());
+    myFake->answer("orderfinish_request", "<order_id>5</order_id><ocsid>" + QByteArray(SESSION_ID) + "</ocsid>");
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    RVMessageCapture capture(QtDebugMsg);
+    const bool uploaded = votx()->bulkUpload();
+    const bool finished = votx()->sendOrderFinish(QString(), nullptr, nullptr, nullptr);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(uploaded) << votx()->error()->errorString().toStdString();
+    ASSERT_TRUE(finished);
+    EXPECT_GT(capture.count(QStringLiteral("<ocsid>XXX</ocsid>")), 0) << "request bodies were logged";
+    for (const char *secret : {SESSION_ID, "ticket-4711-geheim", "partner-88-geheim"})
+        EXPECT_EQ(capture.count(QString::fromLatin1(secret)), 0) << secret;
+    ASSERT_EQ(myFake->uploads().size(), 1);
+    EXPECT_EQ(myFake->uploads().first().uploadId, QByteArray("ticket-4711-geheim"));
+    EXPECT_TRUE(myFake->received().last().body.contains("<ocsid>" + QByteArray(SESSION_ID) + "</ocsid>"));
 }
 
 } // namespace

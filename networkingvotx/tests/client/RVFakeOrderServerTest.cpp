@@ -3,6 +3,7 @@
 #include "networking/http/RVNetworkAccessManager.h"
 #include "networkingvotx/client/RVNetworkingVOTX.h"
 #include "networkingvotx/requests/RVVOTXRequestBuilder.h"
+#include "networkingvotx/requests/RVVOTXSession.h"
 #include "networkingvotx/tests/client/RVOrderServerFixture.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ TEST_F(RVFakeOrderServerTest, eachFaultGivesItsCode)
         int code;
     } cases[] = {
         {Fault::EmptyBody, 5006}, {Fault::HtmlPage, 5006},   {Fault::Truncated, 5006},  {Fault::Malformed, 5006},
-        {Fault::Status302, 5006}, {Fault::Status500, 10500}, {Fault::Status404, 10404}, {Fault::Dropped, 3502},
+        {Fault::Status302, 5012}, {Fault::Status500, 10500}, {Fault::Status404, 10404}, {Fault::Dropped, 3502},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(int(row.fault));
@@ -82,6 +83,47 @@ TEST_F(RVFakeOrderServerTest, eachFaultGivesItsCode)
     const RVNetworkingResult coded = send(sessionRequest());
     EXPECT_EQ(int(coded.errorCode()), 50);
     EXPECT_EQ(int(RVNetworkingVOTX::instance()->error()->errorCode()), 50);
+}
+
+// A server that read a request and dropped the connection before its answer may have acted
+// on it: Qt would send it again on a new connection. Only a plain read goes twice.
+TEST_F(RVFakeOrderServerTest, aRequestDroppedBeforeItsAnswerGoesTwiceOnlyWhenItJustReads)
+{
+    RVVOTXSession::instance()->setSessionOpen(QStringLiteral("0123456789abcdefghijKLMN"));
+    const struct
+    {
+        const char *root;
+        bool read;
+    } cases[] = {
+        {"session_request", false},
+        {"login_request", false},
+        {"uploadctrl_request", false},
+        {"orderfinish_request", false},
+        {"endsession_request", false},
+        {"userupdate_request", false},
+        {"userinsert_request", false},
+        {"sendnewpassword_request", false},
+        {"genericnewsletter_request", false},
+        // The host's own declaration, a root this library does not know.
+        {"orderdeclaration_request", false},
+        {"pricelist_request", true},
+        {"user_request", true},
+        {"ordercalculation_request", true},
+        {"locationlist_request", true},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.root);
+        const QByteArray root(row.root);
+        myFake->queueFault(root, Fault::DroppedBeforeAnswer);
+        const RVNetworkingResult result =
+            send(QStringLiteral("<?xml version=\"1.0\"?><%1><ocsid/></%1>").arg(QString::fromLatin1(row.root)));
+        EXPECT_EQ(myFake->count(root), row.read ? 2 : 1);
+        EXPECT_EQ(result.isSuccess(), row.read);
+        if (!row.read) {
+            EXPECT_EQ(int(result.errorCode()), 3502) << "the server closed the connection early";
+        }
+        forgetOrderServers();
+    }
 }
 
 TEST_F(RVFakeOrderServerTest, aSecondRequestFromATimerWhileOneWaitsEndsCleanly)

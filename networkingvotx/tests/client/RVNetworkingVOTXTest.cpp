@@ -68,7 +68,7 @@ TEST_F(RVNetworkingVOTXTest, failuresMapToTheirCodesAndDropTheServerOnlyWhenUnre
              moved.location = "/elsewhere";
              return moved;
          }(),
-         5006, true},
+         5012, false},
         {"reply errorcode 50", answer(reply(QByteArray(), 50)), 50, true},
     };
     int hellos = 1;
@@ -87,6 +87,39 @@ TEST_F(RVNetworkingVOTXTest, failuresMapToTheirCodesAndDropTheServerOnlyWhenUnre
         }
     }
     EXPECT_EQ(int(RVNetworkingVOTX::instance()->error()->errorCode()), 50) << "the reply's code is the own error";
+}
+
+// What the user is told names what happened: a redirection the client does not follow, and
+// a load balancer that answered with nothing, are neither invalid XML nor busy servers.
+TEST_F(RVNetworkingVOTXTest, aRedirectionAndAnEmptyLoadBalancerAnswerAreToldAsSuch)
+{
+    RVLoopbackHttpServer::Answer moved = answer(QByteArray(), 302);
+    moved.location = "https://anderswo.example.test/votx2.3/controller";
+    answerWith(moved);
+    RVNetworkingResult result = send();
+    EXPECT_EQ(int(result.errorCode()), 5012);
+    QString message = RVNetworkingVOTX::instance()->error()->errorString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Der Server leitet die Anfrage an eine andere Adresse weiter "
+                                                  "(https://anderswo.example.test/votx2.3/controller).")))
+        << message.toStdString();
+    EXPECT_EQ(requestsTo(*myOrderServer, CONTROLLER), 1) << "not posted on";
+
+    // The network is there: a check address answers.
+    myOrderServer->route("/check", answer("da"));
+    RVConfigVOTX::instance()->setBuiltIns({}, {myOrderServer->url(QStringLiteral("/check"))});
+    RVConfigVOTX::instance()->setNetworkCheckUrls(QDomElement());
+    forgetOrderServers();
+    myLoadBalancer->route(HELLO, answer(QByteArray()));
+    result = send();
+    EXPECT_EQ(int(result.errorCode()), 5006) << "an empty answer, not a busy server";
+    EXPECT_FALSE(RVNetworkingVOTX::instance()->error()->errorString().contains(QStringLiteral("ausgelastet")));
+
+    myLoadBalancer->route(HELLO, moved);
+    result = send();
+    EXPECT_EQ(int(result.errorCode()), 5012);
+    message = RVNetworkingVOTX::instance()->error()->errorString();
+    EXPECT_TRUE(message.contains(QStringLiteral("(https://anderswo.example.test/votx2.3/controller)")))
+        << message.toStdString();
 }
 
 TEST_F(RVNetworkingVOTXTest, aRefusedConnectionDropsTheServerAndTheNextRequestAsksAgain)
