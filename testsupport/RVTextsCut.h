@@ -40,8 +40,17 @@ inline QStringList rvTextsCut(const QWidget &theRoot)
         if (!label->wordWrap())
             check(label, label->text());
     }
-    for (const QAbstractButton *button : theRoot.findChildren<QAbstractButton *>())
-        check(button, button->text());
+    for (const QAbstractButton *button : theRoot.findChildren<QAbstractButton *>()) {
+        // As the button reads: "&&" is one "&", a single "&" marks the shortcut.
+        const QString marked = button->text();
+        QString plain;
+        for (int i = 0; i < marked.size(); ++i) {
+            if (marked.at(i) == QLatin1Char('&') && i + 1 < marked.size())
+                ++i;
+            plain += marked.at(i);
+        }
+        check(button, plain);
+    }
     for (const QComboBox *list : theRoot.findChildren<QComboBox *>())
         check(list, list->currentText());
     return cut;

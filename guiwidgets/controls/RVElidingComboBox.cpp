@@ -28,9 +28,9 @@ QSize RVElidingComboBox::minimumSizeHint() const
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QSize textSize(fontMetrics().horizontalAdvance(least), fontMetrics().height());
-    return style()
-        ->sizeFromContents(QStyle::CT_ComboBox, &option, textSize, this)
-        .expandedTo(QApplication::globalStrut());
+    const QSize size = style()->sizeFromContents(QStyle::CT_ComboBox, &option, textSize, this);
+    // Only the width gives way.
+    return QSize(size.width(), sizeHint().height()).expandedTo(QApplication::globalStrut());
 }
 
 QString RVElidingComboBox::shownText() const

@@ -1,5 +1,6 @@
 #include "guiwidgets/controls/RVElidingCheckBox.h"
 #include "guiwidgets/controls/RVElidingComboBox.h"
+#include "guiwidgets/controls/RVElidingRadioButton.h"
 #include "testsupport/RVStagedResources.h"
 
 #include <QApplication>
@@ -66,6 +67,18 @@ TEST(RVElidingControlsTest, CheckBoxElidesWithItsWholeTextAsToolTip)
     EXPECT_LT(box->minimumSizeHint().width(), box->sizeHint().width() / 2);
     Row row(box);
     checkElision(row, box, LONG, QStringLiteral("eliding_checkbox"));
+}
+
+TEST(RVElidingControlsTest, RadioButtonElidesWithItsWholeTextAsToolTip)
+{
+    // A literal "&" is written "&&" in a button's text; it reads, and is elided, as one.
+    const QString place = QStringLiteral("bei Fotostudio Meier & Söhne am Marktplatz abgeben / Produkte abholen.");
+    auto *button = new RVElidingRadioButton;
+    button->setText(QString(place).replace(QLatin1Char('&'), QLatin1String("&&")));
+    EXPECT_EQ(button->plainText(), place);
+    EXPECT_LT(button->minimumSizeHint().width(), button->sizeHint().width() / 2);
+    Row row(button);
+    checkElision(row, button, place, QStringLiteral("eliding_radiobutton"));
 }
 
 TEST(RVElidingControlsTest, ComboBoxElidesItsCurrentEntryWithItsWholeTextAsToolTip)

@@ -5,6 +5,8 @@
 #include "apm/prices/RVOrderStatistic.h"
 #include "core/config/RVKeyAccount.h"
 #include "core/config/RVKeyAccountFileTimeStampManager.h"
+#include "guiwidgets/controls/RVElidingComboBox.h"
+#include "guiwidgets/controls/RVElidingRadioButton.h"
 #include "pricelistdialog/calculator/RVCalculatorWidget.h"
 #include "pricelistdialog/tests/RVPriceListCatalogue.h"
 #include "pricelistdialog/widgets/RVPriceListWidgetAbstract.h"
@@ -12,6 +14,7 @@
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTextsCut.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -539,6 +542,64 @@ TEST(RVPriceListDialogTest, BothPagesFitAThousandPixelsAndTheTreeTakesTheFreeHei
     EXPECT_GT(products->columnWidth(0), products->fontMetrics().horizontalAdvance(name)) << name.toStdString();
     EXPECT_GT(products->horizontalScrollBar()->maximum(), 0) << "the name is wider than the tree";
     EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_calculator_1000.png"))));
+}
+
+// The calculator on a book with the host's key account, every order way and the express
+// choice shown: the dialog fits 1000 pixels, and every text is whole or elided with its
+// whole text as tool tip; the price list page as well.
+TEST(RVPriceListDialogTest, CalculatorOnABookFitsAThousandPixelsWithEveryHostText)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    // Every order way, so each of them names the host's place.
+    const QByteArray cdMail = QByteArrayLiteral("<s input_source=\"1\" delivery_type=\"1\"/>");
+    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL + CD_POS + cdMail, kioskPrint());
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    dialog.setKeyAccount(logo(), QStringLiteral("bei Foto Meier & Söhne"), QStringLiteral("Foto Meier & Söhne"));
+    // The place's "&" is part of the name, not a shortcut mark that the button drops.
+    auto *pickUp = child<RVElidingRadioButton>(dialog, "myOnlinePOSRadioButton");
+    ASSERT_NE(pickUp, nullptr);
+    EXPECT_EQ(pickUp->plainText(), QStringLiteral("bei Foto Meier & Söhne abholen."));
+    dialog.setProduct(Catalogue::product(CALCULATOR_BOOK));
+    dialog.toggleWidget();
+    auto *express = child<QComboBox>(dialog, "myExpressTypeComboBox");
+    ASSERT_NE(express, nullptr);
+    ASSERT_FALSE(express->isHidden());
+    const QString standard = QStringLiteral("Standardproduktion und Standardversand");
+    EXPECT_EQ(express->currentText(), standard);
+    for (const char *page : {"calculator", "list"}) {
+        SCOPED_TRACE(page);
+        EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+        // 700 pixels are less than the dialog's least height: it opens taller.
+        for (const QSize size : {dialog.sizeHint(), QSize(1000, 700), QSize(1000, 800)}) {
+            SCOPED_TRACE(size.height());
+            dialog.resize(size);
+            dialog.show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialog.width(), size.width());
+            EXPECT_TRUE(
+                dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_%1_host_texts_%2x%3.png")
+                                                                         .arg(QLatin1String(page))
+                                                                         .arg(size.width())
+                                                                         .arg(size.height()))));
+            EXPECT_EQ(rvTextsCut(dialog), QStringList());
+            // Drawn whole, or with an ellipsis and the whole entry as tool tip; a plain list
+            // cuts the entry off mid-word ("Standardproduktion und").
+            auto *eliding = qobject_cast<RVElidingComboBox *>(express);
+            ASSERT_NE(eliding, nullptr) << express->width() << " of " << express->sizeHint().width() << " px";
+            if (eliding->shownText() != standard) {
+                EXPECT_TRUE(eliding->shownText().endsWith(QChar(0x2026))) << eliding->shownText().toStdString();
+                EXPECT_EQ(eliding->toolTip(), standard);
+            }
+            for (auto *button : dialog.findChildren<RVElidingRadioButton *>()) {
+                if (button->isVisibleTo(&dialog) && button->shownText() != button->plainText()) {
+                    EXPECT_EQ(button->toolTip(), button->plainText());
+                }
+            }
+        }
+        dialog.toggleWidget();
+    }
 }
 
 TEST(RVPriceListDialogTest, WithoutATimeStampTheDateLineNamesNoDate)
