@@ -12,9 +12,10 @@
 #include <algorithm>
 
 /// The visible one-line labels, buttons and lists under theRoot that are narrower than their
-/// text asks, each as "object name: text". A widget that elides and carries its whole text
-/// as its tool tip is not cut.
-inline QStringList rvTextsCut(const QWidget &theRoot)
+/// text asks, and (with theHeights) the wrapped labels lower than their lines, each as
+/// "object name: text". A widget that elides and carries its whole text as its tool tip is
+/// not cut.
+inline QStringList rvTextsCut(const QWidget &theRoot, bool theHeights = true)
 {
     QStringList cut;
     const auto check = [&](const QWidget *theWidget, const QString &theText) {
@@ -37,20 +38,20 @@ inline QStringList rvTextsCut(const QWidget &theRoot)
                        .arg(need);
     };
     for (const QLabel *label : theRoot.findChildren<QLabel *>()) {
-        if (!label->wordWrap())
+        if (!label->wordWrap()) {
             check(label, label->text());
-    }
-    for (const QAbstractButton *button : theRoot.findChildren<QAbstractButton *>()) {
-        // As the button reads: "&&" is one "&", a single "&" marks the shortcut.
-        const QString marked = button->text();
-        QString plain;
-        for (int i = 0; i < marked.size(); ++i) {
-            if (marked.at(i) == QLatin1Char('&') && i + 1 < marked.size())
-                ++i;
-            plain += marked.at(i);
+        } else if (theHeights && !label->text().isEmpty() && label->isVisibleTo(&theRoot) &&
+                   label->height() < label->heightForWidth(label->width())) {
+            // A wrapped label lower than its lines at its width.
+            cut << QStringLiteral("%1: %2 (%3 of %4 px high)")
+                       .arg(label->objectName(), label->text())
+                       .arg(label->height())
+                       .arg(label->heightForWidth(label->width()));
         }
-        check(button, plain);
     }
+    // A button's "&&" reads as one "&".
+    for (const QAbstractButton *button : theRoot.findChildren<QAbstractButton *>())
+        check(button, QString(button->text()).replace(QLatin1String("&&"), QLatin1String("&")));
     for (const QComboBox *list : theRoot.findChildren<QComboBox *>())
         check(list, list->currentText());
     return cut;

@@ -544,16 +544,35 @@ TEST(RVPriceListDialogTest, BothPagesFitAThousandPixelsAndTheTreeTakesTheFreeHei
     EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_calculator_1000.png"))));
 }
 
-// The calculator on a book with the host's key account, every order way and the express
-// choice shown: the dialog fits 1000 pixels, and every text is whole or elided with its
-// whole text as tool tip; the price list page as well.
+/// The dialog shown at theSize, grabbed as theName.
+void showAt(RVPriceListDialog &theDialog, const QSize &theSize, const QString &theName)
+{
+    theDialog.resize(theSize);
+    theDialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(theDialog.width(), theSize.width());
+    EXPECT_TRUE(theDialog.grab().save(RVStagedResources::screenshotPath(
+        QStringLiteral("%1_%2x%3.png").arg(theName).arg(theSize.width()).arg(theSize.height()))));
+}
+
+/// Every elided order way carries its whole text as tool tip.
+void expectElidedWaysWithToolTips(RVPriceListDialog &theDialog)
+{
+    for (auto *button : theDialog.findChildren<RVElidingRadioButton *>()) {
+        if (button->isVisibleTo(&theDialog) && button->shownText() != button->plainText()) {
+            EXPECT_EQ(button->toolTip(), button->plainText());
+        }
+    }
+}
+
+// The calculator on a book with the host's key account and the express choice shown: the
+// dialog fits 1000 pixels, and every text is whole or elided with its whole text as tool
+// tip; the price list page as well.
 TEST(RVPriceListDialogTest, CalculatorOnABookFitsAThousandPixelsWithEveryHostText)
 {
     if (!RVTestChild::inFreshProcess())
         return;
-    // Every order way, so each of them names the host's place.
-    const QByteArray cdMail = QByteArrayLiteral("<s input_source=\"1\" delivery_type=\"1\"/>");
-    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL + CD_POS + cdMail, kioskPrint());
+    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
     ASSERT_TRUE(catalogue.isRead());
     RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
     dialog.setKeyAccount(logo(), QStringLiteral("bei Foto Meier & Söhne"), QStringLiteral("Foto Meier & Söhne"));
@@ -574,15 +593,7 @@ TEST(RVPriceListDialogTest, CalculatorOnABookFitsAThousandPixelsWithEveryHostTex
         // 700 pixels are less than the dialog's least height: it opens taller.
         for (const QSize size : {dialog.sizeHint(), QSize(1000, 700), QSize(1000, 800)}) {
             SCOPED_TRACE(size.height());
-            dialog.resize(size);
-            dialog.show();
-            QCoreApplication::processEvents();
-            EXPECT_EQ(dialog.width(), size.width());
-            EXPECT_TRUE(
-                dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_%1_host_texts_%2x%3.png")
-                                                                         .arg(QLatin1String(page))
-                                                                         .arg(size.width())
-                                                                         .arg(size.height()))));
+            showAt(dialog, size, QStringLiteral("price_%1_host_texts").arg(QLatin1String(page)));
             EXPECT_EQ(rvTextsCut(dialog), QStringList());
             // Drawn whole, or with an ellipsis and the whole entry as tool tip; a plain list
             // cuts the entry off mid-word ("Standardproduktion und").
@@ -592,14 +603,42 @@ TEST(RVPriceListDialogTest, CalculatorOnABookFitsAThousandPixelsWithEveryHostTex
                 EXPECT_TRUE(eliding->shownText().endsWith(QChar(0x2026))) << eliding->shownText().toStdString();
                 EXPECT_EQ(eliding->toolTip(), standard);
             }
-            for (auto *button : dialog.findChildren<RVElidingRadioButton *>()) {
-                if (button->isVisibleTo(&dialog) && button->shownText() != button->plainText()) {
-                    EXPECT_EQ(button->toolTip(), button->plainText());
-                }
-            }
+            expectElidedWaysWithToolTips(dialog);
         }
         dialog.toggleWidget();
     }
+}
+
+// Every order way names the host's place: the row of ways gives way within 1000 pixels.
+TEST(RVPriceListDialogTest, EveryOrderWayNamesTheHostsPlaceWithinAThousandPixels)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const QByteArray cdMail = QByteArrayLiteral("<s input_source=\"1\" delivery_type=\"1\"/>");
+    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL + CD_POS + cdMail, kioskPrint());
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    // A place as long as a shop's full name and address.
+    dialog.setKeyAccount(logo(), QStringLiteral("bei Foto Meier & Söhne, Marktplatz 12 in Neustadt an der Weinstraße"),
+                         QStringLiteral("Foto Meier & Söhne"));
+    dialog.setProduct(Catalogue::product(CALCULATOR_BOOK));
+    dialog.toggleWidget();
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+    showAt(dialog, QSize(1000, 800), QStringLiteral("price_calculator_every_way"));
+    EXPECT_EQ(rvTextsCut(dialog), QStringList());
+    expectElidedWaysWithToolTips(dialog);
+    EXPECT_NE(child<RVElidingRadioButton>(dialog, "myCDPOSRadioButton")->toolTip(), QString());
+
+    // The CD way at the shop names the place once more, in the hint on its prices.
+    child<QAbstractButton>(dialog, "myCDPOSRadioButton")->click();
+    QCoreApplication::processEvents();
+    auto *hint = child<QLabel>(dialog, "myPOSPricesLabel");
+    ASSERT_FALSE(hint->isHidden());
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("Foto Meier &amp; Söhne, Marktplatz 12")));
+    EXPECT_TRUE(hint->wordWrap());
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+    showAt(dialog, QSize(1000, 800), QStringLiteral("price_list_cd_shop"));
+    EXPECT_EQ(rvTextsCut(dialog), QStringList());
 }
 
 TEST(RVPriceListDialogTest, WithoutATimeStampTheDateLineNamesNoDate)

@@ -4,6 +4,7 @@
 #include "startscreen/tests/RVStartScreenCatalogue.h"
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVTextsCut.h"
 
 #include <QCommandLinkButton>
 #include <QCoreApplication>
@@ -148,6 +149,7 @@ TEST(RVSelectProductFromGroupDialogTest, OpensWithEveryPriceLineWhole)
     EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("startscreen_choice_opened.png"))));
     const int needed = dialog.layout()->totalHeightForWidth(dialog.width());
     EXPECT_GE(dialog.height(), needed) << dialog.width() << " x " << dialog.height();
+    EXPECT_EQ(rvTextsCut(dialog), QStringList());
     for (QCommandLinkButton *button : dialog.findChildren<QCommandLinkButton *>()) {
         SCOPED_TRACE(button->description().toStdString());
         // A command link drawn lower than it needs cuts its description ("ab 0,19 € ¹").
