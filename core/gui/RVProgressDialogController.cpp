@@ -6,9 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProgressDialog>
+#include <QStyle>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -60,6 +63,9 @@ void RVProgressDialogController::openProgress(const QString &theLabel, int theTo
     myProgressDialog->setAutoReset(false);
     myProgressDialog->setMinimumDuration(0);
     myProgressDialog->setWindowTitle(tr("Bitte warten"));
+    if (auto *label = myProgressDialog->findChild<QLabel *>())
+        label->setWordWrap(true);
+    myDialogWidth = 0;
     // A new dialog starts with the current state, whatever the redraw throttle says; the
     // label first, so that no update writes an older one.
     myProgressDialog->setValue(theCurrentStep);
@@ -184,8 +190,21 @@ void RVProgressDialogController::fireUpdate()
 
 void RVProgressDialogController::fitDialog()
 {
-    // The dialog never shrinks below its usual size, and grows for a label that needs more.
-    myProgressDialog->setFixedSize(DIALOG_SIZE.expandedTo(myProgressDialog->sizeHint()));
+    // Labels follow each other in one dialog: a width fitted to each would jump from label to
+    // label. The width stays (the usual 300, more only for a word that no line holds) and a
+    // long label wraps; the height grows to show it whole.
+    const QSize hint = myProgressDialog->sizeHint();
+    auto *label = myProgressDialog->findChild<QLabel *>();
+    if (!label) {
+        myProgressDialog->setFixedSize(DIALOG_SIZE.expandedTo(hint));
+        return;
+    }
+    const QStyle *style = myProgressDialog->style();
+    const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, myProgressDialog) +
+        style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, myProgressDialog);
+    myDialogWidth = std::max({myDialogWidth, DIALOG_SIZE.width(), label->minimumSizeHint().width() + margins});
+    const int height = hint.height() - label->sizeHint().height() + label->heightForWidth(myDialogWidth - margins);
+    myProgressDialog->setFixedSize(myDialogWidth, std::max(DIALOG_SIZE.height(), height));
 }
 
 void RVProgressDialogController::setCancelButtonText(const QString &theText)

@@ -16,8 +16,9 @@ class QWidget;
 /*
  * Drives a modal progress dialog for work that reports steps. The dialog is redrawn at
  * once when two seconds have passed since the last redraw or the work is done; changes in
- * between are shown together by a 500 ms timer. The dialog is 300 x 100 pixels, larger
- * when its label needs more. Closing keeps the steps, total, label and
+ * between are shown together by a 500 ms timer. The dialog is 300 x 100 pixels; a long
+ * label wraps and makes it higher, and only a word that no line holds makes it wider, a
+ * width it then keeps for the labels after. Closing keeps the steps, total, label and
  * parent, so reopenProgress() shows the dialog again as it was. Lives in the GUI thread.
  */
 class RVCORE_EXPORT RVProgressDialogController : public QObject
@@ -64,7 +65,7 @@ public slots:
 
 private:
     void updateRule();
-    /// 300 x 100 pixels, or what the label and buttons need when that is more.
+    /// 300 x 100 pixels, or the width of the label's longest word and the height of its lines.
     void fitDialog();
     QDateTime now() const;
 
@@ -77,5 +78,7 @@ private:
     QTimer myUpdateTimer;
     QDateTime myLastUpdate;
     QPointer<QWidget> myParent;
+    /// The open dialog's width, kept from label to label.
+    int myDialogWidth = 0;
     std::function<QDateTime()> myClock;
 };

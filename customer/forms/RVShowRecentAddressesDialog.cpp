@@ -3,16 +3,12 @@
 #include "customer/config/RVCountryList.h"
 #include "customer/record/RVAddressManager.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
-
-#include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -60,7 +56,6 @@ RVShowRecentAddressesDialog::RVShowRecentAddressesDialog(QWidget *theParent)
 
     // The dialog opens as large as its rows and columns, within the screen.
     myAddressTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    myAddressTable->viewport()->installEventFilter(this);
     myAddressTable->verticalHeader()->hide();
     myAddressTable->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     myAddressTable->horizontalHeader()->setSectionsClickable(false);
@@ -102,7 +97,7 @@ int RVShowRecentAddressesDialog::runMe(const QList<QMap<RVCustomerFieldType, QSt
         }
     }
     myAddressTable->horizontalHeader()->setStretchLastSection(true);
-    setHeadersAndMeasureColumns();
+    setHeaders();
     myAddressTable->resizeRowsToContents();
     myAddressTable->selectRow(0);
     // Qt opens a window at two thirds of the screen at most; the table may use all of it.
@@ -112,45 +107,16 @@ int RVShowRecentAddressesDialog::runMe(const QList<QMap<RVCustomerFieldType, QSt
     return myResult;
 }
 
-void RVShowRecentAddressesDialog::setHeadersAndMeasureColumns()
+void RVShowRecentAddressesDialog::setHeaders()
 {
-    // What the cells alone need, measured before the headers have their texts.
-    QHeaderView *header = myAddressTable->horizontalHeader();
-    myAddressTable->resizeColumnsToContents();
-    myCellWidths.clear();
-    for (int column = 0; column < myAddressTable->columnCount(); ++column)
-        myCellWidths.append(std::max(header->minimumSectionSize(), myAddressTable->columnWidth(column)));
     for (auto it = myFieldByColumn.constBegin(); it != myFieldByColumn.constEnd(); ++it) {
         auto *item = new QTableWidgetItem(it.value().description());
         item->setToolTip(item->text());
         myAddressTable->setHorizontalHeaderItem(it.key(), item);
     }
+    // Each column as wide as its cells and its header: a header cut to "M…" names nothing,
+    // so a table wider than the dialog scrolls sideways instead.
     myAddressTable->resizeColumnsToContents();
-    myNaturalWidths.clear();
-    for (int column = 0; column < myAddressTable->columnCount(); ++column)
-        myNaturalWidths.append(std::max(myCellWidths.at(column), myAddressTable->columnWidth(column)));
-}
-
-bool RVShowRecentAddressesDialog::eventFilter(QObject *theWatched, QEvent *theEvent)
-{
-    if (theWatched == myAddressTable->viewport() && theEvent->type() == QEvent::Resize)
-        fitColumns();
-    return QDialog::eventFilter(theWatched, theEvent);
-}
-
-void RVShowRecentAddressesDialog::fitColumns()
-{
-    const int available = myAddressTable->viewport()->width();
-    const int natural = std::accumulate(myNaturalWidths.cbegin(), myNaturalWidths.cend(), 0);
-    const int cells = std::accumulate(myCellWidths.cbegin(), myCellWidths.cend(), 0);
-    // The share of each header's extra width that still fits: 1 keeps every header whole.
-    const double share = natural <= available ? 1.0
-        : available <= cells                  ? 0.0
-                                              : double(available - cells) / double(natural - cells);
-    for (int column = 0; column < myNaturalWidths.size(); ++column) {
-        const int extra = myNaturalWidths.at(column) - myCellWidths.at(column);
-        myAddressTable->setColumnWidth(column, myCellWidths.at(column) + int(extra * share));
-    }
 }
 
 QString RVShowRecentAddressesDialog::resolveStateProvinceCode(const RVCustomerFieldType &theType,

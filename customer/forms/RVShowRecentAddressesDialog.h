@@ -7,7 +7,6 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <QVector>
 
 class QTableWidget;
 
@@ -32,21 +31,11 @@ public Q_SLOTS:
     void addressDoubleClicked(int theRow, int theColumn);
     void deleteAllAddresses();
 
-protected:
-    bool eventFilter(QObject *theWatched, QEvent *theEvent) override;
-
 private:
-    /// Gives the columns their header texts; records what each column needs for its cells
-    /// alone and with its header.
-    void setHeadersAndMeasureColumns();
-    /// Shares the table's width among the columns: each keeps its natural width while all fit;
-    /// otherwise the headers give way (elided, the whole text in their tool tips) down to what
-    /// the cells need, and only then does the table scroll sideways.
-    void fitColumns();
+    /// Gives the columns their header texts and widths.
+    void setHeaders();
 
     QTableWidget *myAddressTable;
-    QVector<int> myNaturalWidths;
-    QVector<int> myCellWidths;
     int myResult = -1;
     QMap<int, RVCustomerFieldType> myFieldByColumn;
     QMap<RVCustomerFieldType, int> myColumnByField;

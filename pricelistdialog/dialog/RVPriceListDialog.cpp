@@ -18,8 +18,10 @@
 #include <QButtonGroup>
 #include <QLocale>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +37,15 @@ QString currencyName(const QString &theCode)
 }
 
 } // namespace
+
+int RVPriceListDialog::headlineWidth(const QString &theText) const
+{
+    QTextDocument document;
+    document.setDefaultFont(myUi->myHeadlineLabel->font());
+    document.setDocumentMargin(0);
+    document.setHtml(QStringLiteral("<h2>%1</h2>").arg(theText));
+    return int(std::ceil(document.idealWidth()));
+}
 
 RVPriceListDialog::RVPriceListDialog(Widget theWidget, const RVOrderSource &theOrderSource,
                                      RVProductAbstract *theProduct, bool theNonBindingPrices, QWidget *theParent,
@@ -289,8 +300,6 @@ void RVPriceListDialog::setupExpressTypeComboBox()
     // is elided then, and its tool tip reads it whole.
     myUi->myExpressTypeComboBox->setMinimumWidth(myUi->myExpressTypeComboBox->fontMetrics().averageCharWidth() *
                                                  MINIMUM_EXPRESS_CHARACTERS);
-    connect(myUi->myExpressTypeComboBox, &QComboBox::currentTextChanged, myUi->myExpressTypeComboBox,
-            &QWidget::setToolTip);
     updateExpressTypeComboBox();
     connect(myUi->myExpressTypeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &RVPriceListDialog::userChangedExpressType);
@@ -339,6 +348,10 @@ void RVPriceListDialog::updateView()
     const QString prefix = myKeyAccountName.isEmpty() ? QString() : myKeyAccountName + QStringLiteral(" - ");
     const QString title = myWidget == PriceList ? tr("Preis&uuml;bersicht") : tr("Preiskalkulator");
     myUi->myHeadlineLabel->setText(QStringLiteral("<h2>%2%1</h2>").arg(title, prefix.toHtmlEscaped()));
+    // A long host name wraps the head line; a usual one keeps it on one line, and the express
+    // list beside it gives way first.
+    const int titleWidth = headlineWidth(title);
+    myUi->myHeadlineLabel->setMinimumWidth(std::min(headlineWidth(prefix.toHtmlEscaped() + title), 2 * titleWidth));
     // Without a time stamp the price list has no date to name.
     const QDate date = RVKeyAccountFileTimeStampManager::instance()->pricelistTimeStamp().date();
     if (date.isValid())
@@ -445,9 +458,11 @@ void RVPriceListDialog::setKeyAccount(const QPixmap &theLogo, const QString &the
         QStringLiteral("<html><b>") +
         tr("Bei Bestellungen mittels CD-ROM gelten die %1 ausgeh&auml;ngten Preise.").arg(thePlace.toHtmlEscaped()) +
         QStringLiteral("</b><html>"));
-    myUi->myCDPOSRadioButton->setText(tr("%1 abgeben / Produkte abholen.").arg(thePlace));
-    myUi->myOnlinePOSRadioButton->setText(tr("%1 abholen.").arg(thePlace));
-    myUi->myKOButton->setText(tr("Sofortdruck %1.").arg(thePlace));
+    // A button would take an "&" of the place's name as a shortcut mark and drop it.
+    const QString place = QString(thePlace).replace(QLatin1Char('&'), QLatin1String("&&"));
+    myUi->myCDPOSRadioButton->setText(tr("%1 abgeben / Produkte abholen.").arg(place));
+    myUi->myOnlinePOSRadioButton->setText(tr("%1 abholen.").arg(place));
+    myUi->myKOButton->setText(tr("Sofortdruck %1.").arg(place));
     myKeyAccountName = theName;
 }
 

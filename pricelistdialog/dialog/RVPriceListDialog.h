@@ -68,6 +68,8 @@ private:
     bool canKioskOnSite() const;
     bool canCd() const;
     bool canOnline() const;
+    /// The width of theText (rich text) as the head line shows it on one line.
+    int headlineWidth(const QString &theText) const;
 
     void setupOrderSources();
     void updateOrderWayButtons();

@@ -110,8 +110,9 @@ QString RVPriceListDialogAbstractTreeItem::describeDiscountLimit(const RVDiscoun
         return tr("ab %1 Bestellwert").arg(currencyValue(theLimit.lowerLimit(), false, true));
     case DISCOUNT_MODEL_L:
     case DISCOUNT_MODEL_P:
-        return theLimit.isPackage() ? tr("für %1 Produkte").arg(theLimit.upperLimit())
-                                    : tr("ab %1 Produkten").arg(theLimit.lowerLimit());
+        // The last package level is open-ended (upper limit -1): it has no count to name.
+        return theLimit.isPackage() && theLimit.upperLimit() > 0 ? tr("für %1 Produkte").arg(theLimit.upperLimit())
+                                                                 : tr("ab %1 Produkten").arg(theLimit.lowerLimit());
     default:
         return QString();
     }

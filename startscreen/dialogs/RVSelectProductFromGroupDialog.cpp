@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalMapper>
 #include <QVBoxLayout>
 
@@ -58,9 +59,24 @@ RVSelectProductFromGroupDialog::RVSelectProductFromGroupDialog(const QStringList
     connect(mySignalMapper, &QSignalMapper::mappedInt, this, &RVSelectProductFromGroupDialog::setSelectedIndex);
     setWindowTitle(tr("Es stehen mehrere Produkte zur Verfügung"));
     setWindowModality(Qt::WindowModal);
+    openAtNeededSize();
 }
 
 RVSelectProductFromGroupDialog::~RVSelectProductFromGroupDialog() = default;
+
+void RVSelectProductFromGroupDialog::openAtNeededSize()
+{
+    // Qt would open the window at two thirds of the screen at most, and the rows below the
+    // header bar then lose their price lines: the dialog opens as high as its wrapped texts
+    // and buttons need, within the screen.
+    ensurePolished();
+    layout()->activate();
+    const QSize hint = sizeHint();
+    const int height = std::max(hint.height(), layout()->totalHeightForWidth(hint.width()));
+    const QScreen *shown = screen();
+    const QSize available = shown ? shown->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(QSize(hint.width(), height).boundedTo(available));
+}
 
 RVDialogConfig RVSelectProductFromGroupDialog::createConfig()
 {

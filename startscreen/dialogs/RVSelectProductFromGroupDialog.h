@@ -49,6 +49,7 @@ private:
     QCommandLinkButton *createButton(const QString &theId, int theIndex, QWidget *theParent);
     QString createChoiceHeader() const;
     static void addLabel(QVBoxLayout *theLayout, const QString &theText);
+    void openAtNeededSize();
 
     const QStringList myProducts;
     QSignalMapper *const mySignalMapper;

@@ -59,7 +59,7 @@ TEST_F(RVProgressDialogControllerTest, UpdatesWithinTwoSecondsAreBatchedIntoOneR
     EXPECT_FALSE(myController.isUpdatePending());
 }
 
-// The label shows from the start and whole: the usual size, or more for a longer text.
+// The label shows from the start and whole: the usual size, or higher for a longer text.
 TEST_F(RVProgressDialogControllerTest, ANewDialogShowsItsWholeLabelAtOnce)
 {
     const QString texts[] = {
@@ -77,7 +77,9 @@ TEST_F(RVProgressDialogControllerTest, ANewDialogShowsItsWholeLabelAtOnce)
         EXPECT_GE(dialog->height(), 100);
         const QLabel *label = dialog->findChild<QLabel *>();
         ASSERT_NE(label, nullptr);
-        EXPECT_GE(label->width(), label->sizeHint().width());
+        // Whole, a long one wrapped: as wide as its longest word, as high as its lines.
+        EXPECT_GE(label->width(), label->minimumSizeHint().width());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
         EXPECT_TRUE(dialog->rect().contains(label->geometry()));
         const QImage shot = dialog->grab().toImage();
         EXPECT_FALSE(shot.isNull());
@@ -85,6 +87,55 @@ TEST_F(RVProgressDialogControllerTest, ANewDialogShowsItsWholeLabelAtOnce)
                       .filePath(QStringLiteral("RVProgressDialog_%1.png").arg(i++)));
         myController.closeProgress(0);
     }
+}
+
+// The labels of one run, as an order's actions set them one after the other: the dialog
+// keeps its width and shows each label whole, wrapped when it is long.
+TEST_F(RVProgressDialogControllerTest, KeepsItsWidthFromLabelToLabel)
+{
+    const QString labels[] = {
+        QStringLiteral("Kommunikation mit dem Server ..."),
+        QStringLiteral("Kundendaten werden übertragen ..."),
+        QStringLiteral("Verbindung ..."),
+        QStringLiteral("Die Bestellung wird übertragen, bitte warten Sie, bis alle Fotos angekommen sind ..."),
+        QStringLiteral("Auftragsdaten werden übertragen ..."),
+    };
+    myController.openProgress(labels[0], 10, 0, nullptr);
+    QProgressDialog *dialog = myController.progressDialog();
+    const QLabel *label = dialog->findChild<QLabel *>();
+    ASSERT_NE(label, nullptr);
+    QList<int> widths;
+    int i = 0;
+    for (const QString &text : labels) {
+        SCOPED_TRACE(text.toStdString());
+        advance(3000);
+        myController.setLabelText(text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog->labelText(), text);
+        widths << dialog->width();
+        EXPECT_GE(dialog->height(), 100);
+        // Whole: as wide as its longest word and as high as its lines at that width.
+        EXPECT_GE(label->width(), label->minimumSizeHint().width());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_TRUE(dialog->rect().contains(label->geometry()));
+        dialog->grab().save(QDir(qEnvironmentVariable("RV_SCREENSHOT_DIR", QDir::tempPath()))
+                                .filePath(QStringLiteral("RVProgressDialog_label_%1.png").arg(i++)));
+    }
+    EXPECT_EQ(widths, QList<int>({300, 300, 300, 300, 300}));
+
+    // A word longer than the dialog widens it once; a later short label keeps that width.
+    advance(3000);
+    myController.setLabelText(QStringLiteral("Übertragen: ") + QString(60, QLatin1Char('x')) + QStringLiteral(".jpg"));
+    const int wide = dialog->width();
+    EXPECT_GT(wide, 300);
+    EXPECT_GE(label->width(), label->minimumSizeHint().width());
+    advance(3000);
+    myController.setLabelText(labels[2]);
+    EXPECT_EQ(dialog->width(), wide);
+    // A new dialog starts at the usual width again.
+    myController.openProgress(labels[2], 10, 0, nullptr);
+    EXPECT_EQ(myController.progressDialog()->width(), 300);
+    myController.closeProgress(0);
 }
 
 TEST_F(RVProgressDialogControllerTest, DoneAndOldUpdatesAreShownAtOnce)

@@ -188,7 +188,7 @@ TEST_F(RVShowRecentAddressesDialogTest, ManagerTakesOverTheChosenAddress)
     EXPECT_EQ(manager->addresses().size(), 3);
 }
 
-TEST_F(RVShowRecentAddressesDialogTest, ColumnsFitOrScrollAtEverySize)
+TEST_F(RVShowRecentAddressesDialogTest, HeadersStayWholeAndTheTableScrollsWhenTheyDoNotFit)
 {
     RVShowRecentAddressesDialog dialog;
     RVModalAnswer answers;
@@ -200,14 +200,16 @@ TEST_F(RVShowRecentAddressesDialogTest, ColumnsFitOrScrollAtEverySize)
             theDialog->grab().save(
                 RVStagedResources::screenshotPath(QStringLiteral("recent_addresses_%1.png").arg(theName)));
             SCOPED_TRACE(theName.toStdString());
-            EXPECT_FALSE(addresses->horizontalScrollBar()->isVisible());
-            EXPECT_LE(header->length(), addresses->viewport()->width());
+            EXPECT_EQ(addresses->horizontalScrollBar()->isVisible(), header->length() > addresses->viewport()->width());
             const int margins = 2 * (addresses->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
             for (int column = 0; column < addresses->columnCount(); ++column) {
                 for (int row = 0; row < addresses->rowCount(); ++row) {
                     const int text = addresses->fontMetrics().horizontalAdvance(addresses->item(row, column)->text());
                     EXPECT_GE(addresses->columnWidth(column), text + margins) << row << " " << column;
                 }
+                // Never elided to "M…": each column is at least as wide as its header asks.
+                EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+                    << addresses->horizontalHeaderItem(column)->text().toStdString();
                 EXPECT_EQ(addresses->horizontalHeaderItem(column)->toolTip(),
                           addresses->horizontalHeaderItem(column)->text());
             }
@@ -219,9 +221,10 @@ TEST_F(RVShowRecentAddressesDialogTest, ColumnsFitOrScrollAtEverySize)
         check(QStringLiteral("opened"));
         theDialog->resize(1000, 700);
         check(QStringLiteral("1000"));
+        EXPECT_TRUE(addresses->horizontalScrollBar()->isVisible()) << "13 whole headers are wider than 1000 px";
         theDialog->resize(1600, 500);
         check(QStringLiteral("1600"));
-        EXPECT_EQ(header->sectionSize(0), header->sectionSizeHint(0)) << "headers whole where they fit";
+        EXPECT_FALSE(addresses->horizontalScrollBar()->isVisible());
         qobject_cast<QDialog *>(theDialog)->reject();
     });
     dialog.runMe(THREE, true);

@@ -5,6 +5,8 @@
 #include "apm/prices/RVOrderStatistic.h"
 #include "core/config/RVKeyAccount.h"
 #include "core/config/RVKeyAccountFileTimeStampManager.h"
+#include "guiwidgets/controls/RVElidingComboBox.h"
+#include "guiwidgets/controls/RVElidingRadioButton.h"
 #include "pricelistdialog/calculator/RVCalculatorWidget.h"
 #include "pricelistdialog/tests/RVPriceListCatalogue.h"
 #include "pricelistdialog/widgets/RVPriceListWidgetAbstract.h"
@@ -12,6 +14,7 @@
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTextsCut.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -539,6 +542,103 @@ TEST(RVPriceListDialogTest, BothPagesFitAThousandPixelsAndTheTreeTakesTheFreeHei
     EXPECT_GT(products->columnWidth(0), products->fontMetrics().horizontalAdvance(name)) << name.toStdString();
     EXPECT_GT(products->horizontalScrollBar()->maximum(), 0) << "the name is wider than the tree";
     EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("price_calculator_1000.png"))));
+}
+
+/// The dialog shown at theSize, grabbed as theName.
+void showAt(RVPriceListDialog &theDialog, const QSize &theSize, const QString &theName)
+{
+    theDialog.resize(theSize);
+    theDialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(theDialog.width(), theSize.width());
+    EXPECT_TRUE(theDialog.grab().save(RVStagedResources::screenshotPath(
+        QStringLiteral("%1_%2x%3.png").arg(theName).arg(theSize.width()).arg(theSize.height()))));
+}
+
+/// Every elided order way carries its whole text as tool tip.
+void expectElidedWaysWithToolTips(RVPriceListDialog &theDialog)
+{
+    for (auto *button : theDialog.findChildren<RVElidingRadioButton *>()) {
+        if (button->isVisibleTo(&theDialog) && button->shownText() != button->plainText()) {
+            EXPECT_EQ(button->toolTip(), button->plainText());
+        }
+    }
+}
+
+// The calculator on a book with the host's key account and the express choice shown: the
+// dialog fits 1000 pixels, and every text is whole or elided with its whole text as tool
+// tip; the price list page as well.
+TEST(RVPriceListDialogTest, CalculatorOnABookFitsAThousandPixelsWithEveryHostText)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL, kioskPrint());
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    dialog.setKeyAccount(logo(), QStringLiteral("bei Foto Meier & Söhne"), QStringLiteral("Foto Meier & Söhne"));
+    // The place's "&" is part of the name, not a shortcut mark that the button drops.
+    auto *pickUp = child<RVElidingRadioButton>(dialog, "myOnlinePOSRadioButton");
+    ASSERT_NE(pickUp, nullptr);
+    EXPECT_EQ(pickUp->plainText(), QStringLiteral("bei Foto Meier & Söhne abholen."));
+    dialog.setProduct(Catalogue::product(CALCULATOR_BOOK));
+    dialog.toggleWidget();
+    auto *express = child<QComboBox>(dialog, "myExpressTypeComboBox");
+    ASSERT_NE(express, nullptr);
+    ASSERT_FALSE(express->isHidden());
+    const QString standard = QStringLiteral("Standardproduktion und Standardversand");
+    EXPECT_EQ(express->currentText(), standard);
+    for (const char *page : {"calculator", "list"}) {
+        SCOPED_TRACE(page);
+        EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+        // 700 pixels are less than the dialog's least height: it opens taller.
+        for (const QSize size : {dialog.sizeHint(), QSize(1000, 700), QSize(1000, 800)}) {
+            SCOPED_TRACE(size.height());
+            showAt(dialog, size, QStringLiteral("price_%1_host_texts").arg(QLatin1String(page)));
+            EXPECT_EQ(rvTextsCut(dialog), QStringList());
+            // Drawn whole, or with an ellipsis and the whole entry as tool tip; a plain list
+            // cuts the entry off mid-word ("Standardproduktion und").
+            auto *eliding = qobject_cast<RVElidingComboBox *>(express);
+            ASSERT_NE(eliding, nullptr) << express->width() << " of " << express->sizeHint().width() << " px";
+            if (eliding->shownText() != standard) {
+                EXPECT_TRUE(eliding->shownText().endsWith(QChar(0x2026))) << eliding->shownText().toStdString();
+                EXPECT_EQ(eliding->toolTip(), standard);
+            }
+            expectElidedWaysWithToolTips(dialog);
+        }
+        dialog.toggleWidget();
+    }
+}
+
+// Every order way names the host's place: the row of ways gives way within 1000 pixels.
+TEST(RVPriceListDialogTest, EveryOrderWayNamesTheHostsPlaceWithinAThousandPixels)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const QByteArray cdMail = QByteArrayLiteral("<s input_source=\"1\" delivery_type=\"1\"/>");
+    const Catalogue catalogue(EDITION_GROUPS, CURRENCIES, ONLINE_POS + ONLINE_MAIL + CD_POS + cdMail, kioskPrint());
+    ASSERT_TRUE(catalogue.isRead());
+    RVPriceListDialog dialog(RVPriceListDialog::PriceList, RVOrderSource::onlineMailOrder(), nullptr, false);
+    // A place as long as a shop's full name and address.
+    dialog.setKeyAccount(logo(), QStringLiteral("bei Foto Meier & Söhne, Marktplatz 12 in Neustadt an der Weinstraße"),
+                         QStringLiteral("Foto Meier & Söhne"));
+    dialog.setProduct(Catalogue::product(CALCULATOR_BOOK));
+    dialog.toggleWidget();
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+    showAt(dialog, QSize(1000, 800), QStringLiteral("price_calculator_every_way"));
+    EXPECT_EQ(rvTextsCut(dialog), QStringList());
+    expectElidedWaysWithToolTips(dialog);
+    EXPECT_NE(child<RVElidingRadioButton>(dialog, "myCDPOSRadioButton")->toolTip(), QString());
+
+    // The CD way at the shop names the place once more, in the hint on its prices.
+    child<QAbstractButton>(dialog, "myCDPOSRadioButton")->click();
+    QCoreApplication::processEvents();
+    auto *hint = child<QLabel>(dialog, "myPOSPricesLabel");
+    ASSERT_FALSE(hint->isHidden());
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("Foto Meier &amp; Söhne, Marktplatz 12")));
+    EXPECT_TRUE(hint->wordWrap());
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+    showAt(dialog, QSize(1000, 800), QStringLiteral("price_list_cd_shop"));
+    EXPECT_EQ(rvTextsCut(dialog), QStringList());
 }
 
 TEST(RVPriceListDialogTest, WithoutATimeStampTheDateLineNamesNoDate)

@@ -127,7 +127,7 @@ TEST(RVPriceListWidgetTest, PriceColumns)
         rowTexts(page.tree()->headerItem()),
         (QStringList {QStringLiteral("Produkt"), QStringLiteral("Preis (in \u20ac)"), QStringLiteral("ab 1 Produkten"),
                       QStringLiteral("ab 100 Produkten"), QStringLiteral("für 10 Produkte"),
-                      QStringLiteral("für -1 Produkte"), QStringLiteral("Lieferzeit"), QString()}));
+                      QStringLiteral("ab 11 Produkten"), QStringLiteral("Lieferzeit"), QString()}));
     // A running offer strikes the regular price out in red; an ended one does not. The name
     // is escaped, so it shows as written.
     QTreeWidgetItem *print = page.topLevel(QStringLiteral("10 x 15 Abzug"));
@@ -180,9 +180,10 @@ TEST(RVPriceListWidgetTest, PackagePricesAreMarkedByTheTransferModelOfTheirShipp
         QString heading, text;
     } cases[] = {
         {1, "Wandkalender", QStringLiteral("für 10 Produkte"), QStringLiteral("15,00 *")},
-        {1, "Wandkalender", QStringLiteral("für -1 Produkte"), QStringLiteral("12,00 *")},
+        // The last package level has no upper limit: it is headed by where it begins.
+        {1, "Wandkalender", QStringLiteral("ab 11 Produkten"), QStringLiteral("12,00 *")},
         {2, "Kissen", QStringLiteral("für 5 Produkte"), QStringLiteral("40,00 ***")},
-        {2, "Kissen", QStringLiteral("für -1 Produkte"), QStringLiteral("35,00 ***")},
+        {2, "Kissen", QStringLiteral("ab 6 Produkten"), QStringLiteral("35,00 ***")},
         // Not a package: no mark.
         {2, "Kissen", QStringLiteral("Preis (in \u20ac)"), QStringLiteral("10,00")},
         {2, "Puzzle", QStringLiteral("ab 10 Produkten"), QStringLiteral("4,50")},

@@ -4,6 +4,7 @@
 #include "startscreen/tests/RVStartScreenCatalogue.h"
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestChild.h"
+#include "testsupport/RVTextsCut.h"
 
 #include <QCommandLinkButton>
 #include <QCoreApplication>
@@ -129,6 +130,31 @@ TEST(RVSelectProductFromGroupDialogTest, TitlesPricesAndFootnoteMarks)
     framed.findChildren<QCommandLinkButton *>().at(1)->click();
     EXPECT_EQ(framed.result(), int(QDialog::Accepted));
     EXPECT_EQ(framed.selectedProduct(), QStringLiteral("ALB6"));
+}
+
+TEST(RVSelectProductFromGroupDialogTest, OpensWithEveryPriceLineWhole)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVStagedResources icons; // the header bar with its price list and help buttons
+    ASSERT_TRUE(icons.isLoaded());
+    const RVStartScreenCatalogue catalogue;
+    ASSERT_TRUE(catalogue.isPointed());
+    RVSelectProductFromGroupDialog dialog({QStringLiteral("foto"), QStringLiteral("premiumfoto"), QStringLiteral("P10"),
+                                           QStringLiteral("PP10"), QStringLiteral("unknown")},
+                                          QString());
+    // As the host opens it: no resize of its own.
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("startscreen_choice_opened.png"))));
+    const int needed = dialog.layout()->totalHeightForWidth(dialog.width());
+    EXPECT_GE(dialog.height(), needed) << dialog.width() << " x " << dialog.height();
+    EXPECT_EQ(rvTextsCut(dialog), QStringList());
+    for (QCommandLinkButton *button : dialog.findChildren<QCommandLinkButton *>()) {
+        SCOPED_TRACE(button->description().toStdString());
+        // A command link drawn lower than it needs cuts its description ("ab 0,19 € ¹").
+        EXPECT_GE(button->height(), static_cast<QWidget *>(button)->heightForWidth(button->width()));
+    }
 }
 
 TEST(RVSelectProductFromGroupDialogTest, NoShopMarksWithoutShopPickup)

@@ -6,9 +6,11 @@
 #include "foto/model/RVFotoMimeData.h"
 #include "foto/views/RVFotoListModelAbstract.h"
 #include "foto/views/RVFotoListView.h"
+#include "guiwidgets/controls/RVElidingCheckBox.h"
 #include "testsupport/RVModalAnswer.h"
 #include "testsupport/RVStagedResources.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTextsCut.h"
 #include "testsupport/RVVideoClips.h"
 #include "videoanalysis/dialogs/RVFilmStripPreview.h"
 #include "videoanalysis/keyframes/RVVideoAnalysis.h"
@@ -127,6 +129,40 @@ TEST_F(RVSelectVideoFrameDialogTest, FitsASmallScreenWithItsButtonsInSight)
         EXPECT_TRUE(dialog.grab().save(
             RVStagedResources::screenshotPath(QStringLiteral("RVSelectVideoFrameDialog_%1.png").arg(size.width()))));
     }
+}
+
+// The host's QR price makes the widest row: the dialog still fits 1000 pixels, and what
+// gives way is elided with its whole text in the tool tip.
+TEST_F(RVSelectVideoFrameDialogTest, FitsAThousandPixelsWithTheHostsQRCodePrice)
+{
+    RVSelectVideoFrameDialog dialog(fotoAt(), true, false);
+    dialog.setQRCodePriceText(QStringLiteral("1,99 €"));
+    const QString whole = QStringLiteral("QR Code einfügen (1,99 € für Online-Speicherung)");
+    QCheckBox *box = child<QCheckBox>(dialog, "createQRCodeCheckBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), whole);
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1000);
+    for (const QSize size : {QSize(986, 687), QSize(1000, 700)}) {
+        SCOPED_TRACE(size.width());
+        dialog.resize(size);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), size);
+        EXPECT_TRUE(dialog.grab().save(
+            RVStagedResources::screenshotPath(QStringLiteral("RVSelectVideoFrameDialog_qr_%1.png").arg(size.width()))));
+        EXPECT_EQ(rvTextsCut(dialog), QStringList());
+        EXPECT_TRUE(dialog.rect().contains(QRect(box->mapTo(&dialog, QPoint()), box->size())));
+        EXPECT_EQ(box->toolTip(), whole);
+        EXPECT_TRUE(child<RVElidingCheckBox>(dialog, "createQRCodeCheckBox")->shownText().endsWith(QChar(0x2026)));
+    }
+    // Wide enough for the whole text: nothing elided, no tool tip needed.
+    dialog.resize(dialog.sizeHint().width() + 100, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        dialog.grab().save(RVStagedResources::screenshotPath(QStringLiteral("RVSelectVideoFrameDialog_qr_wide.png"))));
+    EXPECT_GE(box->width(), box->sizeHint().width());
+    EXPECT_EQ(rvTextsCut(dialog), QStringList());
+    EXPECT_EQ(box->toolTip(), QString());
 }
 
 TEST_F(RVSelectVideoFrameDialogTest, StoredStripsAreFittedIntoOneToSixFields)

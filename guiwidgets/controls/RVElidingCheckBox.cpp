@@ -1,0 +1,6 @@
+#include "guiwidgets/controls/RVElidingCheckBox.h"
+
+RVElidingCheckBox::RVElidingCheckBox(QWidget *theParent)
+    : RVElidingButton(theParent)
+{
+}

@@ -1,0 +1,6 @@
+#include "guiwidgets/controls/RVElidingRadioButton.h"
+
+RVElidingRadioButton::RVElidingRadioButton(QWidget *theParent)
+    : RVElidingButton(theParent)
+{
+}
