@@ -99,7 +99,10 @@ void RVStoredFile::prepareForBlockingOpen(const QString &thePath, bool theSaved)
         // Nothing is opened where nothing is.
         return;
     }
-    moveAside(thePath, link ? QStringLiteral("is a link to no file") : QStringLiteral("is not a file"));
+    moveAside(thePath,
+              names && S_ISREG(named.st_mode) ? QStringLiteral("is a link that could not be replaced")
+                  : link                      ? QStringLiteral("is a link to no file")
+                                              : QStringLiteral("is not a file"));
 }
 
 QString RVStoredFile::moveAside(const QString &thePath, const QString &theReason)

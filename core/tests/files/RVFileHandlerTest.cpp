@@ -188,14 +188,8 @@ TEST_F(RVFileHandlerCopy, FolderThatCannotBeMadeGivesOnePathEvent)
 // under a watchdog and a memory limit, since an open or a read that waits never ends.
 TEST_F(RVFileHandlerCopy, OnlyRegularFilesAreCopied)
 {
-    if (!RVTestChild::isChild()) {
-        RVTestChild child;
-        child.setMemoryLimit(512);
-        child.start();
-        EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(3000).constData();
-        EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().right(3000).constData();
+    if (!RVTestChild::inFreshProcess({}, false, 512))
         return;
-    }
     const RVTestWatchdog watchdog(30);
     const QString pipe = myTree.path(QStringLiteral("src/pipe.jpg"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
