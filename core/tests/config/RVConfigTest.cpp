@@ -383,6 +383,7 @@ TEST_F(RVConfigTest, aLinkAtTheStoreIsReplacedNotFollowed)
         const char *old;
     } rows[] = {{"dangling", tree.path(QStringLiteral("made/Orlavo.conf")), ""}, {"live", victim, "7"}};
     ASSERT_TRUE(QDir().mkpath(tree.path(QStringLiteral("made"))));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store).absolutePath()));
     const RVMessageCapture quiet;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
