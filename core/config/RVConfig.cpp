@@ -1,6 +1,7 @@
 #include "core/config/RVConfig.h"
 
 #include "core/files/RVPrivateFile.h"
+#include "core/files/RVStoredFile.h"
 #include "core/log/RVCoreLog.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,44 @@ void prepareOwnerOnly(const QSettings &theSettings)
         ::close(descriptor);
 }
 
+// A store no one has, asked only for the folder and suffix of QSettings' files.
+const QString PROBE_NAME = QStringLiteral(".rv-settings-folder");
+
+// A store whose file Qt cannot read whole (a last entry cut short) would lose what it
+// cannot read at the next write: the file goes aside as it is, and what could be read is
+// written back before the session opens.
+void keepWhatCannotBeRead(const QString &thePath)
+{
+    QSettings own(thePath, QSettings::IniFormat);
+    const QStringList keys = own.allKeys();
+    if (own.status() != QSettings::FormatError)
+        return;
+    QVariantMap readable;
+    for (const QString &key : keys)
+        readable.insert(key, own.value(key));
+    if (RVStoredFile::moveAside(thePath, QStringLiteral("cannot be read whole")).isEmpty())
+        return;
+    prepareOwnerOnly(own);
+    for (auto it = readable.cbegin(); it != readable.cend(); ++it)
+        own.setValue(it.key(), it.value());
+}
+
 } // namespace
+
+void RVConfig::prepareStore(const QString &theOrganisation, const QString &theApplication)
+{
+    const QFileInfo probe(QSettings(QSettings::NativeFormat, QSettings::UserScope, PROBE_NAME).fileName());
+    // Native stores that are no files of their own (a property list service) need nothing.
+    if (probe.suffix() != QLatin1String("conf"))
+        return;
+    const QString folder = probe.absolutePath() + QLatin1Char('/');
+    const QString store = folder + theOrganisation + QLatin1Char('/') + theApplication + QStringLiteral(".conf");
+    RVStoredFile::prepareForBlockingOpen(store, true);
+    RVStoredFile::prepareForBlockingOpen(store + QStringLiteral(".lock"), true);
+    // Read as a fallback, never written.
+    RVStoredFile::prepareForBlockingOpen(folder + theOrganisation + QStringLiteral(".conf"), false);
+    keepWhatCannotBeRead(store);
+}
 
 RVConfig::RVConfig()
 {
@@ -64,8 +102,11 @@ RVConfig::RVConfig()
 RVConfig::RVConfig(QSettings *theSettings)
     : mySettings(theSettings)
 {
-    if (mySettings)
-        prepareOwnerOnly(*mySettings);
+    if (!mySettings)
+        return;
+    // Already read; its next write must not go through a link.
+    RVStoredFile::prepareForBlockingOpen(mySettings->fileName(), true);
+    prepareOwnerOnly(*mySettings);
 }
 
 RVConfig::~RVConfig()
@@ -77,6 +118,7 @@ void RVConfig::startSettings()
 {
     if (mySettings)
         return;
+    prepareStore(ORGANISATION_NAME, APPLICATION_NAME);
     mySettings = new QSettings(ORGANISATION_NAME, APPLICATION_NAME);
     prepareOwnerOnly(*mySettings);
 }

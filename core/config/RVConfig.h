@@ -40,6 +40,17 @@ public:
     explicit RVConfig(QSettings *theSettings);
     ~RVConfig() override;
 
+    /**
+     * Readies the user's files of the store theOrganisation/theApplication before QSettings
+     * reads them blocking and writes through a link: what stands at the store, its lock or
+     * the organisation's store and would hold a read up or never end (a pipe, a device) goes
+     * aside unread, a link at the store is replaced by a copy of its file (a dangling one goes
+     * aside), and a store that cannot be read whole is kept aside as it was while what could
+     * be read is written back (RVStoredFile).
+     */
+    static void prepareStore(const QString &theOrganisation, const QString &theApplication);
+
+    /// Opens the store after prepareStore().
     void startSettings();
     void endSettings();
     QSettings *settings() const;

@@ -48,17 +48,22 @@ bool writeFlushed(QFileDevice &theFile, const QByteArray &theData)
         theFile.size() == theData.size();
 }
 
-// Copies the source into theTemporary, whole and flushed to the disk.
-bool copyContent(const QString &theSource, QTemporaryFile &theTemporary)
+// Copies theSource, opened as a regular file, into theTemporary with its permission bits,
+// flushed to the disk. Only the size seen at the open is taken, so a file that grows while
+// it is read (or one of /proc) cannot fill the disk; one that shrinks meanwhile fails.
+bool copyContent(QFile &theSource, QTemporaryFile &theTemporary)
 {
-    QFile source(theSource);
-    if (!source.open(QIODevice::ReadOnly))
+    struct stat info;
+    if (::fstat(theSource.handle(), &info) != 0)
         return false;
-    for (QByteArray buffer = source.read(COPY_CHUNK); !buffer.isEmpty(); buffer = source.read(COPY_CHUNK)) {
-        if (!writeAll(theTemporary, buffer.constData(), buffer.size()))
+    for (qint64 left = info.st_size; left > 0;) {
+        const QByteArray buffer = theSource.read(qMin(left, COPY_CHUNK));
+        if (buffer.isEmpty() || !writeAll(theTemporary, buffer.constData(), buffer.size()))
             return false;
+        left -= buffer.size();
     }
-    return source.error() == QFileDevice::NoError && theTemporary.flush() && fsync(theTemporary.handle()) == 0;
+    return theTemporary.flush() && fchmod(theTemporary.handle(), info.st_mode & 0777) == 0 &&
+        fsync(theTemporary.handle()) == 0;
 }
 
 // Replaces theTarget by theTemporary in one step; the temporary file is gone either way.
@@ -130,14 +135,31 @@ bool RVFileHandler::mkPath(const QString &thePath, RVErrorHistory *theHistory)
 bool RVFileHandler::copyFile(const QFileInfo &theSource, const QFileInfo &theTarget, bool theTryHardLink,
                              RVErrorHistory *theHistory)
 {
-    if (theSource == theTarget)
-        return true;
     const QString source = theSource.absoluteFilePath();
     const QString target = theTarget.absoluteFilePath();
+    // A pipe or a device is never copied: the open would wait for a writer, and the read
+    // of /dev/zero would never end.
+    RVRegularFile opened;
+    if (!openRegularFile(source, &opened)) {
+        if (theHistory)
+            theHistory->appendCouldNotCopyFile(theSource, theTarget);
+        qCWarning(rvCoreLog).noquote()
+            << QStringLiteral("RVFileHandler::copyFile %1 >>> %2 failed.").arg(source, target);
+        return false;
+    }
+    // The same file under another name is left alone; QFileInfo would take two missing
+    // files for one.
+    struct stat opening;
+    struct stat existing;
+    if (::fstat(opened.handle(), &opening) == 0 && ::stat(QFile::encodeName(target).constData(), &existing) == 0 &&
+        opening.st_dev == existing.st_dev && opening.st_ino == existing.st_ino)
+        return true;
 
+    // The link names the file that was opened, never a link or what replaced it since.
+    const QByteArray openedPath = "/proc/self/fd/" + QByteArray::number(opened.handle());
     if (theTryHardLink &&
-        link(QFile::encodeName(theSource.filePath()).constData(),
-             QFile::encodeName(theTarget.filePath()).constData()) == 0) {
+        linkat(AT_FDCWD, openedPath.constData(), AT_FDCWD, QFile::encodeName(theTarget.filePath()).constData(),
+               AT_SYMLINK_FOLLOW) == 0) {
         qCWarning(rvCoreLog).noquote()
             << QStringLiteral("RVFileHandler::copyFile -- generated hard link from %1 to %2").arg(source, target);
         return true;
@@ -147,8 +169,7 @@ bool RVFileHandler::copyFile(const QFileInfo &theSource, const QFileInfo &theTar
         // The old target stays until the complete copy replaces it.
         QTemporaryFile temporary(theTarget.absolutePath() + QStringLiteral("/.") + theTarget.fileName() +
                                  QStringLiteral(".XXXXXX"));
-        if (!temporary.open() || !copyContent(source, temporary) ||
-            !temporary.setPermissions(QFile::permissions(source))) {
+        if (!temporary.open() || !copyContent(opened, temporary)) {
             if (theHistory)
                 theHistory->appendCouldNotCopyFile(theSource, theTarget);
         } else if (!replaceWith(temporary, target)) {

@@ -37,7 +37,10 @@ public:
     /**
      * Makes the target hold the source's content, always overwriting it. With
      * theTryHardLink a hard link is tried first (it fails on an existing target, another
-     * volume or a missing folder, and a real copy follows). A failed copy leaves an
+     * volume or a missing folder, and a real copy follows). Only a regular file is copied
+     * (a link to one is followed), opened without waiting, and only as large as it was at
+     * the open: a pipe, a device or a folder is refused (5), and so is a missing source.
+     * The source's own file under another name is left alone (true). A failed copy leaves an
      * existing target as it was. History: 8 folder not made, 5 copy failed, 6 target
      * could not be replaced.
      */

@@ -70,6 +70,41 @@ QDomDocument RVStoredFile::loadDocument(const QFileInfo &theFile, const QString 
     return document;
 }
 
+void RVStoredFile::prepareForBlockingOpen(const QString &thePath, bool theSaved)
+{
+    const QByteArray native = QFile::encodeName(thePath);
+    struct stat entry;
+    if (::lstat(native.constData(), &entry) != 0 || S_ISREG(entry.st_mode) || S_ISDIR(entry.st_mode))
+        return;
+    struct stat named;
+    const bool link = S_ISLNK(entry.st_mode);
+    const bool names = link && ::stat(native.constData(), &named) == 0;
+    // A folder is never opened for reading, and nothing blocks on it.
+    if (names && S_ISDIR(named.st_mode))
+        return;
+    if (names && S_ISREG(named.st_mode)) {
+        RVRegularFile file;
+        if (!theSaved)
+            return;
+        if (RVFileHandler::openRegularFile(thePath, &file)) {
+            const QByteArray content = file.readAll();
+            if (file.error() == QFileDevice::NoError &&
+                RVFileHandler::replaceFile(thePath, content, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+                qCWarning(rvCoreLog).noquote()
+                    << QStringLiteral("RVStoredFile -- %1 was a link, replaced by a copy of its file").arg(thePath);
+                return;
+            }
+        }
+    } else if (link && !names && !theSaved) {
+        // Nothing is opened where nothing is.
+        return;
+    }
+    moveAside(thePath,
+              names && S_ISREG(named.st_mode) ? QStringLiteral("is a link that could not be replaced")
+                  : link                      ? QStringLiteral("is a link to no file")
+                                              : QStringLiteral("is not a file"));
+}
+
 QString RVStoredFile::moveAside(const QString &thePath, const QString &theReason)
 {
     const QString stem = thePath + ASIDE_INFIX + QDateTime::currentDateTime().toString(TIME_FORMAT);

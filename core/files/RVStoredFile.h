@@ -30,6 +30,13 @@ public:
     /// is given, for a root element of another name.
     static QDomDocument loadDocument(const QFileInfo &theFile, const QString &theRootName = QString());
 
+    /// Readies thePath for code that opens it blocking and saves through a link at it (Qt's
+    /// settings and lock files): what such an open would wait on or read without end (a
+    /// pipe, a device, a socket, a link to one) is moved aside unopened. With theSaved, a
+    /// dangling link goes aside too, and a link to a regular file is replaced by a copy of
+    /// that file, so that saves replace the copy and the file the link names stays as it was.
+    static void prepareForBlockingOpen(const QString &thePath, bool theSaved);
+
     /// Renames thePath, whatever it is, to a free "<path>.broken-<time>" name and logs it
     /// with theReason; the new path, or empty (logged as well) when it could not be moved.
     static QString moveAside(const QString &thePath, const QString &theReason);

@@ -1,5 +1,6 @@
 #include "core/log/RVCrashDetector.h"
 
+#include "core/config/RVConfig.h"
 #include "core/files/RVUniqueFilenameMaker.h"
 #include "core/log/RVCoreLog.h"
 
@@ -45,6 +46,14 @@ QByteArray executableOf(qint64 thePid, bool *theReadable)
     return length > 0 ? QByteArray(target, int(length)) : QByteArray();
 }
 
+// The application name of the detector's store, once the store is readied as every store
+// is: a pipe planted there would otherwise hold the program's start up.
+QString preparedStore(const QString &theApplication)
+{
+    RVConfig::prepareStore(ORGANISATION_NAME, theApplication);
+    return theApplication;
+}
+
 } // namespace
 
 RVCrashDetector *RVCrashDetector::instance()
@@ -54,7 +63,8 @@ RVCrashDetector *RVCrashDetector::instance()
 }
 
 RVCrashDetector::RVCrashDetector()
-    : mySettings(QSettings::NativeFormat, QSettings::UserScope, ORGANISATION_NAME, shortIdOf(programFilePath()))
+    : mySettings(QSettings::NativeFormat, QSettings::UserScope, ORGANISATION_NAME,
+                 preparedStore(shortIdOf(programFilePath())))
 {
     const QStringList groups = mySettings.childGroups();
     for (const QString &group : groups) {

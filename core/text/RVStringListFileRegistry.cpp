@@ -101,10 +101,10 @@ void RVStringListFileRegistry::writeListToDisk(const QString &theListName)
         content += entry.toUtf8();
         content += '\n';
     }
-    // Through a temporary file: a crash or a full disk leaves the old list, never a partial one.
-    QString error;
-    if (!RVFileHandler::saveFile(path, content, &error))
-        qCWarning(rvCoreLog) << "RVStringListFileRegistry::writeListToDisk() -- cannot write" << path << error;
+    // Replaced whole: a crash or a full disk leaves the old list, never a partial one, and a
+    // link planted at the path is replaced, never written through.
+    if (!RVFileHandler::writeBinaryFile(QFileInfo(path), content))
+        qCWarning(rvCoreLog) << "RVStringListFileRegistry::writeListToDisk() -- cannot write" << path;
 }
 
 void RVStringListFileRegistry::clear(const QString &theListName)

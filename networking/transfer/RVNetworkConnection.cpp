@@ -90,15 +90,26 @@ QNetworkReply *RVNetworkConnection::exchange(const std::function<QNetworkReply *
 
 void RVNetworkConnection::drain(QNetworkReply *theReply, QIODevice *theSink, qint64 theMaximumBytes)
 {
-    const QByteArray piece = theReply->readAll();
-    if (mySinkFailed || piece.isEmpty())
-        return;
-    if (theSink->write(piece) != piece.size()) {
+    if (mySinkFailed)
+        theReply->readAll();
+    else if (!drainInto(theReply, theSink, theMaximumBytes))
         mySinkFailed = true;
-        theReply->abort();
-    } else if (theSink->pos() > theMaximumBytes) {
+}
+
+bool RVNetworkConnection::drainInto(QNetworkReply *theReply, QIODevice *theSink, qint64 theMaximumBytes)
+{
+    const QByteArray piece = theReply->readAll();
+    if (piece.isEmpty())
+        return true;
+    // Checked before the write: the sink never holds a byte past the cap.
+    if (theSink->pos() + piece.size() > theMaximumBytes) {
         RVNetworkAccessManager::abortTooLarge(theReply, theMaximumBytes);
+        return true;
     }
+    if (theSink->write(piece) == piece.size())
+        return true;
+    theReply->abort();
+    return false;
 }
 
 RVNetworkingErrorCode RVNetworkConnection::readReply(QNetworkReply *theReply)

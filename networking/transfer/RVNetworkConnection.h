@@ -93,6 +93,12 @@ public:
     /// are never sent on to it.
     QUrl redirectTarget() const { return myRedirectTarget; }
 
+    /// Moves what theReply holds into theSink, never past theMaximumBytes in all: a piece
+    /// that would take the sink past them is dropped and the reply aborted as too large
+    /// (RVNetworkAccessManager::replyError()). False, with the reply aborted, when the sink
+    /// did not take a piece whole.
+    static bool drainInto(QNetworkReply *theReply, QIODevice *theSink, qint64 theMaximumBytes);
+
 public Q_SLOTS:
     /// Aborts the running exchange, which then ends with 3505.
     void cancel();
@@ -106,8 +112,8 @@ Q_SIGNALS:
 private:
     /// Runs one synchronous request and keeps its reply while it runs, for cancel().
     /// With theSink, the body goes there as it comes instead of staying in the reply; a
-    /// failed write aborts the exchange and sets mySinkFailed, and more than
-    /// theMaximumBytes in the sink aborts it as too large.
+    /// failed write aborts the exchange and sets mySinkFailed, and a body of more than
+    /// theMaximumBytes aborts it as too large before the sink holds more (drainInto()).
     QNetworkReply *exchange(const std::function<QNetworkReply *(RVNetworkAccessManager *)> &theRequest,
                             QIODevice *theSink = nullptr, qint64 theMaximumBytes = 0);
     void drain(QNetworkReply *theReply, QIODevice *theSink, qint64 theMaximumBytes);

@@ -81,7 +81,8 @@ QString VDImageCollection::copyPhotoDirectory(const QFileInfo &theDestinationDir
         QLatin1Char('.') + source.suffix();
     if (QFileInfo::exists(target))
         return tr("%1: eine Datei dieses Namens existiert bereits").arg(target);
-    if (!QFile::copy(source.absoluteFilePath(), target))
+    // Through the file handler: a photo replaced by a pipe or a device is refused, not waited on.
+    if (!RVFileHandler::copyFile(source, QFileInfo(target)))
         return tr("%1: das Kopieren ist fehlgeschlagen").arg(source.absoluteFilePath());
     return QString();
 }

@@ -96,14 +96,19 @@ QDomDocument documentOf(const QDomNode &theParent, const char *theCaller)
     return owner.isNull() ? QDomDocument(QString()) : owner;
 }
 
-// The file a save replaces: the end of a symbolic link's chain, else the path itself.
-QString savedPath(const QFileInfo &theFile)
+// What a save finds at thePath, a link followed only to learn what it names: false, with
+// the path to report in theRefused, for anything but a regular file or a dangling link.
+bool savable(const QString &thePath, bool *theExists, struct stat *theEntry, QString *theRefused)
 {
-    const QFileInfo given(theFile.absoluteFilePath());
-    if (!given.isSymLink())
-        return given.absoluteFilePath();
-    const QString target = given.canonicalFilePath();
-    return target.isEmpty() ? given.symLinkTarget() : target;
+    const QByteArray native = nativePath(thePath);
+    *theExists = ::lstat(native.constData(), theEntry) == 0;
+    if (*theExists && S_ISLNK(theEntry->st_mode))
+        *theExists = ::stat(native.constData(), theEntry) == 0;
+    if (!*theExists || S_ISREG(theEntry->st_mode))
+        return true;
+    const QFileInfo entry(thePath);
+    *theRefused = entry.isSymLink() ? entry.canonicalFilePath() : thePath;
+    return false;
 }
 
 bool writeAll(int theHandle, const QByteArray &theData)
@@ -277,13 +282,14 @@ bool RVXMLBuilder::saveUTF8(const QDomDocument &theDocument, const QFileInfo &th
         if (const StepHook hook = ourStepHook.load())
             hook(theStep);
     };
-    const QString path = savedPath(theFile);
+    const QString path = theFile.absoluteFilePath();
     struct stat target;
-    const bool exists = ::lstat(nativePath(path).constData(), &target) == 0;
-    if (exists && !S_ISREG(target.st_mode)) {
+    bool exists = false;
+    QString refused;
+    if (!savable(path, &exists, &target, &refused)) {
         // Never a folder moved aside, nor a FIFO or device replaced by a file.
         if (theErrors)
-            theErrors->appendCouldNotOpenFileForReadWriteAccess(QFileInfo(path));
+            theErrors->appendCouldNotOpenFileForReadWriteAccess(QFileInfo(refused));
         return false;
     }
     const QString temporaryPath = path + QStringLiteral(".tmp");

@@ -30,10 +30,11 @@ class RVErrorHistory;
  * P.tmp and P~ stay for inspection.
  *
  * The file starts with the document's own XML declaration (its encoding named as UTF-8),
- * or with <?xml version="1.0" encoding="UTF-8"?> when the document has none. When P is a
- * symbolic link, the save writes through to the file it points to: P is then that file's
- * path, with P.tmp and P~ beside it, and the link stays. A P that is not a regular file (a
- * folder, a FIFO, a device) is refused. P.tmp is always created afresh, so whatever
+ * or with <?xml version="1.0" encoding="UTF-8"?> when the document has none. A symbolic
+ * link at P is replaced, never followed, so the file it names (or would name: a dangling
+ * link) is neither written nor created; the new P takes the permission bits of the file
+ * the link named, and P~ is the old link. A P that is not a regular file (a folder, a FIFO,
+ * a device, a link to one) is refused. P.tmp is always created afresh, so whatever
  * another user put there (a link, a FIFO) is removed and never written through. The new
  * P keeps the permission bits of the old one.
  */

@@ -250,6 +250,26 @@ TEST(RVCalendarEventRegistryTest, ASaveOntoADeviceIsRefused)
     EXPECT_TRUE(QFileInfo(file.absoluteFilePath()).isSymLink());
 }
 
+// A link planted at the event file that names nothing yet: the events are saved at the
+// event file's own path, and neither the file nor its backup is made where the link points.
+TEST(RVCalendarEventRegistryTest, ADanglingLinkAtTheEventFileIsReplaced)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVTestTree tree;
+    const QString elsewhere = tree.path(QStringLiteral("elsewhere.xml"));
+    const QFileInfo file = RVCalendarEventRegistry::eventFile();
+    QDir().mkpath(file.absolutePath());
+    ASSERT_TRUE(QFile::link(elsewhere, file.absoluteFilePath()));
+    RVCalendarEventRegistry *registry = RVCalendarEventRegistry::instance();
+    for (const char *name : {"Erstes", "Zweites"})
+        ASSERT_TRUE(registry->setEvents({RVCalendarEvent(QLatin1String(name), midnight(2021, 1, 1), true, RVFoto())}));
+    EXPECT_FALSE(QFileInfo(file.absoluteFilePath()).isSymLink());
+    EXPECT_TRUE(RVTestEnvironment::readFile(file.absoluteFilePath()).contains("Zweites"));
+    EXPECT_TRUE(RVTestEnvironment::readFile(file.absoluteFilePath() + QLatin1Char('~')).contains("Erstes"));
+    EXPECT_EQ(QDir(tree.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
 TEST(RVCalendarEventRegistryTest, AKillWhileSavingLeavesAWholeFile)
 {
     if (RVTestChild::isChild()) {

@@ -439,33 +439,44 @@ TEST_F(RVCalendariumRendererTest, MonthOnlyFillsTheArea)
 
 // A layout at an area that does not start at the origin keeps everything inside it.
 // Paddings and month offsets at the ends of the int range, as a file may hold them: every
-// layout measures and paints without overflow and sees the values bounded.
+// layout measures and paints without overflow and sees the values bounded. A padding past
+// 10 cm does nothing more than 10 cm: cells, the size hint and the picture are those of a
+// file that says 1000 units (and below 0, those of 0).
 TEST_F(RVCalendariumRendererTest, ExtremeLayoutValuesFromAFile)
 {
     const struct
     {
         const char *value;
+        const char *like; // the padding that measures and paints the same
         int padding;
         int months;
     } extremes[] = {
-        {"2147483647", RVCalendariumLayoutCellInfo::ourMaximumLength,
+        {"2147483647", "1000", RVCalendariumLayoutCellInfo::ourMaximumLength,
          RVCalendariumLayoutSchema::ourMaximumOffsetMonths},
-        {"-2147483648", 0, -RVCalendariumLayoutSchema::ourMaximumOffsetMonths},
+        {"-2147483648", "0", 0, -RVCalendariumLayoutSchema::ourMaximumOffsetMonths},
     };
+    const RVCalendarCellType measured[] = {CALENDAR_CELL_TYPE_WEEKDAY, CALENDAR_CELL_TYPE_HEAD_SUNDAY,
+                                           CALENDAR_CELL_TYPE_WEEK_OF_YEAR, CALENDAR_CELL_TYPE_MONTH,
+                                           CALENDAR_CELL_TYPE_YEAR};
     for (const auto &extreme : extremes) {
-        const QString value = QLatin1String(extreme.value);
         for (const char *type : {"CALENDAR_ONE_WEEK_PER_ROW", "CALENDAR_TWO_WEEKS", "CALENDAR_ONE_COLUMN_PER_WEEK",
                                  "CALENDAR_ONE_DAY_PER_ROW", "CALENDAR_ONE_ROW", "CALENDAR_MONTH_ONLY", "CALENDAR_YEAR",
                                  "CALENDAR_YEAR_ONLY", "CALENDAR_HOLIDAYS"}) {
             SCOPED_TRACE(std::string(type) + " " + extreme.value);
-            std::unique_ptr<RVCalendariumRenderer> renderer(RVCalendariumRendererFactory::instance()->createRenderer(
-                parameters(QLatin1String(type),
-                           QStringLiteral("CALENDAR_RENDER_DAYS_OF_WEEK,CALENDAR_RENDER_TITLE,"
-                                          "CALENDAR_RENDER_WEEK_OF_YEAR,CALENDAR_RENDER_NO_EMPTY_WEEKS"),
-                           QStringLiteral("offsetmonth='%1' extrainformation='a$$b'").arg(value),
-                           QStringLiteral("paddingleft='%1' paddingright='%1' paddingtop='%1' paddingbottom='%1'")
-                               .arg(value))));
-            renderer->setHolidayCache(&myHolidays);
+            const auto make = [&](const QString &thePadding) {
+                std::unique_ptr<RVCalendariumRenderer> renderer(
+                    RVCalendariumRendererFactory::instance()->createRenderer(parameters(
+                        QLatin1String(type),
+                        QStringLiteral("CALENDAR_RENDER_DAYS_OF_WEEK,CALENDAR_RENDER_TITLE,"
+                                       "CALENDAR_RENDER_WEEK_OF_YEAR,CALENDAR_RENDER_NO_EMPTY_WEEKS"),
+                        QStringLiteral("offsetmonth='%1' extrainformation='a$$b'").arg(QLatin1String(extreme.value)),
+                        QStringLiteral("paddingleft='%1' paddingright='%1' paddingtop='%1' paddingbottom='%1'")
+                            .arg(thePadding))));
+                renderer->setHolidayCache(&myHolidays);
+                return renderer;
+            };
+            const auto renderer = make(QLatin1String(extreme.value));
+            const auto like = make(QLatin1String(extreme.like));
             EXPECT_EQ(renderer->cellPaddingLeft(CALENDAR_CELL_TYPE_WEEKDAY), extreme.padding);
             EXPECT_EQ(renderer->cellPaddingBottom(CALENDAR_CELL_TYPE_HEAD_SUNDAY), extreme.padding);
             EXPECT_EQ(renderer->parameters().offsetMonth(), extreme.months);
@@ -474,6 +485,13 @@ TEST_F(RVCalendariumRendererTest, ExtremeLayoutValuesFromAFile)
             EXPECT_GT(hint.height(), 0);
             const QImage image = painted(*renderer, QSize(1000, 800), MARCH_2027);
             EXPECT_FALSE(image.isNull());
+            EXPECT_EQ(hint, like->minimumSizeHint());
+            EXPECT_EQ(image, painted(*like, QSize(1000, 800), MARCH_2027));
+            for (const RVCalendarCellType cell : measured) {
+                SCOPED_TRACE(cell);
+                EXPECT_EQ(renderer->widthOfCellType(cell, false), like->widthOfCellType(cell, false));
+                EXPECT_EQ(renderer->minimumHeightOfCellType(cell, true), like->minimumHeightOfCellType(cell, true));
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -274,6 +276,133 @@ TEST_F(RVConfigTest, storeIsOwnerOnlyFromTheFirstWrite)
         ASSERT_EQ(::chmod(QFile::encodeName(fileName).constData(), 0644), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     }
+}
+
+QString storeFileName()
+{
+    return QSettings(QStringLiteral("RuMa Color"), QStringLiteral("Orlavo")).fileName();
+}
+
+// The entries beside thePath that hold what was moved aside from it.
+QStringList asideOf(const QString &thePath)
+{
+    const QFileInfo file(thePath);
+    return file.absoluteDir().entryList({file.fileName() + QStringLiteral(".broken-*")},
+                                        QDir::AllEntries | QDir::System | QDir::Hidden);
+}
+
+// What stands at the store's files is never waited on nor read without end: a pipe or a
+// link to a device at the store, at the organisation's store beside it or at the store's
+// lock is moved aside before the session opens, and the session reads and writes as with
+// no store. In a child under a watchdog: a blocking open never returns.
+TEST_F(RVConfigTest, whatStandsAtTheStoresFilesNeverHoldsASessionUp)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVTestWatchdog watchdog(30);
+    const QString store = storeFileName();
+    const QString organisation = QFileInfo(store).absolutePath() + QStringLiteral(".conf");
+    const auto pipe = [](const QString &thePath) {
+        return ::mkfifo(QFile::encodeName(thePath).constData(), 0600) == 0;
+    };
+    const auto zero = [](const QString &thePath) { return QFile::link(QStringLiteral("/dev/zero"), thePath); };
+    const struct
+    {
+        const char *name;
+        QString path;
+        std::function<bool(const QString &)> plant;
+    } rows[] = {
+        {"pipe at the store", store, pipe},
+        {"device at the store", store, zero},
+        {"pipe at the organisation's store", organisation, pipe},
+        {"device at the organisation's store", organisation, zero},
+        {"pipe at the lock", store + QStringLiteral(".lock"), pipe},
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store).absolutePath()));
+    const RVMessageCapture quiet;
+    int round = 0;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(row.path);
+        ASSERT_TRUE(row.plant(row.path));
+        RVConfig config;
+        config.startSettings();
+        // What went aside at the store held no entries; the others leave the store as it was.
+        EXPECT_EQ(config.readNumEntry(QStringLiteral("round"), -1), row.path == store ? -1 : round);
+        config.writeEntry(QStringLiteral("round"), ++round);
+        config.endSettings();
+        EXPECT_EQ(storedText(QStringLiteral("round")), QString::number(round));
+        const QStringList aside = asideOf(row.path);
+        EXPECT_EQ(aside.size(), 1);
+        struct stat entry;
+        EXPECT_TRUE(::lstat(QFile::encodeName(row.path).constData(), &entry) != 0 || S_ISREG(entry.st_mode));
+        for (const QString &name : aside)
+            QFile::remove(QFileInfo(row.path).absolutePath() + QLatin1Char('/') + name);
+    }
+}
+
+// A store whose last entry was cut short is kept beside it as it was before anything is
+// written, and the entries that could be read go on.
+TEST_F(RVConfigTest, aStoreThatCannotBeReadWholeIsKeptAside)
+{
+    const QString store = storeFileName();
+    const QByteArray cut = "[General]\nfirst=1\nlastDir=/home/user/Bilder\nsecondIn";
+    ASSERT_FALSE(
+        RVTestEnvironment::writeFile(QFileInfo(store).absolutePath(), QFileInfo(store).fileName(), cut).isEmpty());
+    {
+        const RVMessageCapture quiet;
+        RVConfig config;
+        config.startSettings();
+        EXPECT_EQ(config.readNumEntry(QStringLiteral("first"), 0), 1);
+        config.writeEntry(QStringLiteral("third"), 3);
+        config.endSettings();
+        EXPECT_EQ(quiet.count(QStringLiteral(".broken-")), 1) << quiet.messages().join('|').toStdString();
+    }
+    EXPECT_EQ(storedText(QStringLiteral("first")), QStringLiteral("1"));
+    EXPECT_EQ(storedText(QStringLiteral("lastDir")), QStringLiteral("/home/user/Bilder"));
+    EXPECT_EQ(storedText(QStringLiteral("third")), QStringLiteral("3"));
+    const QStringList aside = asideOf(store);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(RVTestEnvironment::readFile(QFileInfo(store).absolutePath() + QLatin1Char('/') + aside.first()), cut);
+    for (const QString &name : aside)
+        QFile::remove(QFileInfo(store).absolutePath() + QLatin1Char('/') + name);
+}
+
+// A link at the store is never written through: a dangling one makes no store where it
+// points, and a live one leaves the file it names as it was; the store becomes a file of
+// its own with what the link's file held.
+TEST_F(RVConfigTest, aLinkAtTheStoreIsReplacedNotFollowed)
+{
+    const QString store = storeFileName();
+    const RVTestTree tree;
+    const QString victim = tree.write(QStringLiteral("victim.conf"), "[General]\nold=7\n");
+    const struct
+    {
+        const char *name;
+        QString target;
+        const char *old;
+    } rows[] = {{"dangling", tree.path(QStringLiteral("made/Orlavo.conf")), ""}, {"live", victim, "7"}};
+    ASSERT_TRUE(QDir().mkpath(tree.path(QStringLiteral("made"))));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store).absolutePath()));
+    const RVMessageCapture quiet;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QFile::remove(store);
+        ASSERT_TRUE(QFile::link(row.target, store));
+        RVConfig config;
+        config.startSettings();
+        config.writeEntry(QStringLiteral("new"), 1);
+        config.endSettings();
+        EXPECT_FALSE(QFileInfo(store).isSymLink());
+        EXPECT_EQ(storedText(QStringLiteral("new")), QStringLiteral("1"));
+        EXPECT_EQ(storedText(QStringLiteral("old")), QLatin1String(row.old));
+        for (const QString &name : asideOf(store))
+            QFile::remove(QFileInfo(store).absolutePath() + QLatin1Char('/') + name);
+    }
+    QFile::remove(store);
+    EXPECT_EQ(RVTestEnvironment::readFile(victim), QByteArray("[General]\nold=7\n"));
+    EXPECT_EQ(QDir(tree.path(QStringLiteral("made"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 // A program file whose name has no base name (".orlavo") cannot name its store.

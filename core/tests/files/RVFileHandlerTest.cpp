@@ -182,6 +182,44 @@ TEST_F(RVFileHandlerCopy, FolderThatCannotBeMadeGivesOnePathEvent)
     EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(mySource), QFileInfo(blocker + QStringLiteral("/x.jpg"))));
 }
 
+// A copy reads its source only when it is a regular file (a link to one too), opened
+// without waiting: a pipe would hold the copy up for a writer, and /dev/zero would fill the
+// disk. Once with a hard link tried first, which must not link a pipe either. In a child
+// under a watchdog and a memory limit, since an open or a read that waits never ends.
+TEST_F(RVFileHandlerCopy, OnlyRegularFilesAreCopied)
+{
+    if (!RVTestChild::inFreshProcess({}, false, 512))
+        return;
+    const RVTestWatchdog watchdog(30);
+    const QString pipe = myTree.path(QStringLiteral("src/pipe.jpg"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = myTree.path(QStringLiteral("src/album.jpg"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const auto linkTo = [&](const QString &theTarget, const QString &theName) {
+        const QString path = myTree.path(QStringLiteral("src/") + theName);
+        EXPECT_TRUE(QFile::link(theTarget, path));
+        return path;
+    };
+    const QStringList sources = {pipe, linkTo(pipe, QStringLiteral("to-pipe.jpg")), QStringLiteral("/dev/zero"),
+                                 linkTo(QStringLiteral("/dev/zero"), QStringLiteral("to-zero.jpg")), folder};
+    RVMessageCapture quiet;
+    for (const bool hardLink : {false, true}) {
+        for (const QString &source : sources) {
+            SCOPED_TRACE(source.toStdString() + (hardLink ? " hard link" : ""));
+            myHistory = RVErrorHistory();
+            EXPECT_FALSE(RVFileHandler::copyFile(QFileInfo(source), QFileInfo(myOldTarget), hardLink, &myHistory));
+            EXPECT_EQ(typesOf(myHistory), QList<RVErrorType> {RVErrorCouldNotCopyFile});
+            EXPECT_EQ(RVTestEnvironment::readFile(myOldTarget), QByteArray("old content"));
+            EXPECT_EQ(entriesOf(myTree.path(QStringLiteral("dst"))), QStringList {QStringLiteral("photo.jpg")});
+        }
+    }
+    // A link to a regular file is copied as the file.
+    EXPECT_TRUE(RVFileHandler::copyFile(QFileInfo(linkTo(mySource, QStringLiteral("to-photo.jpg"))),
+                                        QFileInfo(myOldTarget), true, &myHistory));
+    EXPECT_EQ(RVTestEnvironment::readFile(myOldTarget), bigContent(300000));
+    EXPECT_FALSE(QFileInfo(myOldTarget).isSymLink());
+}
+
 TEST(RVFileHandler, WriteBinaryFileReportsEveryFailure)
 {
     RVTestTree tree;

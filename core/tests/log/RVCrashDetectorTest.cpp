@@ -3,6 +3,7 @@
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
+#include "testsupport/RVTestWatchdog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -142,6 +144,23 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreRow {"inactive", false, false, StoreRow::None, false, false, true},
                       StoreRow {"ownPid", true, false, StoreRow::None, true, false, true}),
     [](const ::testing::TestParamInfo<StoreRow> &theInfo) { return std::string(theInfo.param.name); });
+
+// A pipe at the detector's store goes aside unread: the start-up that reads the store never
+// waits on it. In a child under a watchdog, since a blocking open never returns.
+TEST_F(RVCrashDetectorTest, aPipeAtTheStoreNeverHoldsTheStartUp)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVTestWatchdog watchdog(30);
+    const QString path = store().fileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const RVMessageCapture quiet;
+    const TestDetector detector;
+    EXPECT_EQ(quiet.count(QStringLiteral(".broken-")), 1) << quiet.messages().join('|').toStdString();
+    EXPECT_FALSE(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+}
 
 TEST_F(RVCrashDetectorTest, startRegistersAndEndRemovesThisRun)
 {

@@ -180,6 +180,31 @@ TEST_F(RVStringListFileRegistryTest, aPipeAtTheListsPathIsNotWaitedOn)
     EXPECT_TRUE(S_ISFIFO(entry.st_mode));
 }
 
+// A link planted at a list's path is replaced by the list, never written through: neither
+// the file a dangling link names nor the file a live one names is made or changed.
+TEST_F(RVStringListFileRegistryTest, aLinkAtTheListsPathIsReplacedNotFollowed)
+{
+    const RVTestTree tree;
+    const QString victim = tree.write(QStringLiteral("victim.txt"), "keep me\n");
+    const struct
+    {
+        const char *suffix;
+        QString target;
+    } rows[] = {{"dangling", tree.path(QStringLiteral("made.txt"))}, {"live", victim}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.suffix);
+        const QString name = listName(row.suffix);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(registry()->fileName(name)).absolutePath()));
+        ASSERT_TRUE(QFile::link(row.target, registry()->fileName(name)));
+        registry()->add(name, QStringLiteral("/Fotos/a.jpg"));
+        EXPECT_FALSE(QFileInfo(registry()->fileName(name)).isSymLink());
+        EXPECT_EQ(fileOf(name), QByteArray("/Fotos/a.jpg\n"));
+    }
+    EXPECT_EQ(RVTestEnvironment::readFile(victim), QByteArray("keep me\n"));
+    EXPECT_EQ(QDir(tree.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList {QStringLiteral("victim.txt")});
+}
+
 TEST_F(RVStringListFileRegistryTest, namesThatLeaveTheListsFolderAreRejected)
 {
     const QDir vkh = QFileInfo(registry()->fileName(QStringLiteral("x"))).absoluteDir();

@@ -259,6 +259,63 @@ TEST(RVNetworkAccessManagerTest, aFastSenderIsCutAtTheCapOnEveryPath)
     }
 }
 
+// What keeps a fast sender from running ahead of the cap, seen directly: by the first
+// delivery every capped reply reads into a buffer 1 MiB above its cap, and a reader that
+// drains its reply as it comes keeps the smaller buffer it set.
+TEST(RVNetworkAccessManagerTest, aCappedReplyReadsIntoABufferJustAboveItsCap)
+{
+    RVLoopbackHttpServer server;
+    server.page("/klein", QByteArray(3000, 'k'));
+    const qint64 aheadBytes = 1024 * 1024;
+    const qint64 smallCap = 4 * 1024 * 1024;
+    const struct
+    {
+        const char *name;
+        std::function<QNetworkReply *(const QUrl &)> run;
+        qint64 buffer;
+    } ways[] = {
+        {"syncronGet", [](const QUrl &theUrl) { return manager()->syncronGet(theUrl, 20); },
+         RVNetworkAccessManager::ourMaximumXmlBytes + aheadBytes},
+        {"syncronGet with a small cap",
+         [smallCap](const QUrl &theUrl) {
+             return manager()->syncronGet(theUrl, 20, nullptr, nullptr, {}, 0, smallCap);
+         },
+         smallCap + aheadBytes},
+        {"syncronPost with a small cap",
+         [smallCap](const QUrl &theUrl) {
+             return manager()->syncronPost(theUrl, "<request/>", QStringLiteral("text/xml"), 20, nullptr, nullptr, {},
+                                           smallCap);
+         },
+         smallCap + aheadBytes},
+        {"syncronGet of a reader with a buffer of its own",
+         [](const QUrl &theUrl) {
+             const QMetaObject::Connection own =
+                 QObject::connect(manager(), &RVNetworkAccessManager::requestStarted,
+                                  [](QNetworkReply *theReply) { theReply->setReadBufferSize(4096); });
+             QNetworkReply *reply = manager()->syncronGet(theUrl, 20);
+             QObject::disconnect(own);
+             return reply;
+         },
+         4096},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        qint64 atDelivery = -1;
+        const QMetaObject::Connection watch = QObject::connect(
+            manager(), &RVNetworkAccessManager::requestStarted, [&atDelivery](QNetworkReply *theReply) {
+                QObject::connect(theReply, &QNetworkReply::readyRead, [&atDelivery, theReply] {
+                    if (atDelivery < 0)
+                        atDelivery = theReply->readBufferSize();
+                });
+            });
+        QNetworkReply *reply = way.run(server.url("/klein"));
+        QObject::disconnect(watch);
+        EXPECT_EQ(atDelivery, way.buffer);
+        EXPECT_EQ(reply->readBufferSize(), way.buffer);
+        EXPECT_EQ(take(reply).body.size(), 3000);
+    }
+}
+
 TEST(RVNetworkAccessManagerTest, aHangIsAbortedAfterTheTimeOut)
 {
     RVLoopbackHttpServer server;

@@ -6,6 +6,7 @@
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
+#include <QBuffer>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -243,5 +244,54 @@ TEST_F(RVDownloadTest, aFullOrReadOnlyFolderKeepsTheOldTarget)
         if (child.exitCode() == 77)
             GTEST_SKIP() << "no mount namespace here (needs CAP_SYS_ADMIN)";
         EXPECT_EQ(child.exitCode(), 0) << child.standardOutput().toStdString();
+    }
+}
+
+// The sink's own cap, apart from the reply layer's (32 MiB here, far above): a body past
+// it ends as too large with the sink never holding a byte more than the cap, a body of
+// exactly the cap goes in whole, and a sink that takes no piece aborts the reply.
+TEST_F(RVDownloadTest, theSinkNeverHoldsMoreThanItsCap)
+{
+    const qint64 cap = 1024 * 1024;
+    myServer.page("/gross", QByteArray(3 * cap, 'g'));
+    myServer.page("/genau", QByteArray(cap, 'e'));
+    const struct
+    {
+        const char *path;
+        bool writable;
+        bool drained;
+        QNetworkReply::NetworkError error;
+        qint64 held;
+    } rows[] = {
+        {"/gross", true, true, QNetworkReply::UnknownContentError, -1},
+        {"/genau", true, true, QNetworkReply::NoError, cap},
+        {"/genau", false, false, QNetworkReply::OperationCanceledError, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.path) + (row.writable ? "" : " into a sink that takes nothing"));
+        QBuffer sink;
+        sink.open(row.writable ? QIODevice::WriteOnly : QIODevice::ReadOnly);
+        qint64 most = 0;
+        bool drained = true;
+        const auto drain = [&](QNetworkReply *theReply) {
+            drained = RVNetworkConnection::drainInto(theReply, &sink, cap) && drained;
+            most = std::max(most, sink.size());
+        };
+        RVNetworkAccessManager *manager = RVNetworkAccessManager::instance();
+        const QMetaObject::Connection started =
+            QObject::connect(manager, &RVNetworkAccessManager::requestStarted, [&](QNetworkReply *theReply) {
+                QObject::connect(theReply, &QNetworkReply::readyRead, [&, theReply] { drain(theReply); });
+            });
+        QNetworkReply *reply = manager->syncronGet(myServer.url(row.path), 20);
+        QObject::disconnect(started);
+        if (reply->isOpen())
+            drain(reply);
+        EXPECT_EQ(RVNetworkAccessManager::replyError(reply), row.error);
+        EXPECT_EQ(drained, row.drained);
+        if (row.held < 0)
+            EXPECT_LE(most, cap);
+        else
+            EXPECT_EQ(most, row.held);
+        delete reply;
     }
 }

@@ -311,6 +311,42 @@ TEST_F(RVJobLoadTemplateFileTest, FilesYieldingTooManyTemplatesAreRefusedWhole)
     }
 }
 
+// The yield of a file is counted, colour variants included, before its first template is
+// built: one background past the bound is refused without a single call of a reader, while
+// a file at the bound is read whole.
+TEST_F(RVJobLoadTemplateFileTest, TheYieldIsCountedBeforeAnyTemplateIsBuilt)
+{
+    const int bound = RVJobLoadTemplateFile::ourMaximumTemplates;
+    const int variants = 1 + RVMultiColorConfig::allConfigurations().size();
+    const QByteArray multi = "<template name=\"m\" category=\"hintergrund\" multicolor_id=\"5\"/>";
+    const QByteArray plain = "<template name=\"p\"/>";
+    const struct
+    {
+        const char *name;
+        QByteArray templates;
+        int calls;
+    } rows[] = {
+        {"at-bound.xml", multi.repeated(bound / variants) + plain.repeated(bound % variants),
+         bound / variants + bound % variants},
+        {"one-background-more.xml", multi.repeated(bound / variants + 1), 0},
+        {"plain-after-backgrounds.xml", multi.repeated(bound / variants) + plain.repeated(bound % variants + 1), 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        myReaders.myCalls.clear();
+        const QString path = writeContent(QStringLiteral("categories/") + QLatin1String(row.name),
+                                          "<templates>" + row.templates + "</templates>");
+        const RVMessageCapture quiet;
+        RVJobLoadTemplateFile job(new RVTemplateLoaderLoadingInfo(QFileInfo(path)));
+        job.run();
+        const QList<RVTemplate *> templates = job.loadingInfo()->templates();
+        myTemplates.insert(myTemplates.end(), templates.begin(), templates.end());
+        EXPECT_EQ(myReaders.myCalls.size(), row.calls);
+        EXPECT_EQ(job.loadingInfo()->refusal().isEmpty(), row.calls > 0);
+        EXPECT_EQ(templates.size(), row.calls > 0 ? bound : 0);
+    }
+}
+
 TEST_F(RVJobLoadTemplateFileTest, MangledTemplatesEndWithTemplatesOrAMessage)
 {
     if (!RVTestChild::inFreshProcess())

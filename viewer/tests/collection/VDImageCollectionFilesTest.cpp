@@ -1,5 +1,8 @@
 #include "core/platform/RVPlatformIndependent.h"
+#include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVModalAnswer.h"
+#include "testsupport/RVTestChild.h"
+#include "testsupport/RVTestWatchdog.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/photos/VDPixelMap.h"
 #include "viewer/tests/collection/VDCollectionFixture.h"
@@ -11,6 +14,8 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -202,6 +207,35 @@ TEST_F(VDImageCollectionFilesTest, ExportCopiesBytesAndReportsWhatWasNotCopied)
     EXPECT_TRUE(report.contains(out + QStringLiteral("/IMG_2.jpg"))) << report.toStdString();
     EXPECT_TRUE(report.contains(vanished)) << report.toStdString();
     EXPECT_EQ(contentOf(out + QStringLiteral("/IMG_2.jpg")), QByteArray("older"));
+}
+
+// A photo whose file became a pipe, or a link to a device, since it was read is named in the
+// report, never waited on or copied without end. In a child under a watchdog: an open
+// that waits never returns.
+TEST_F(VDImageCollectionFilesTest, ExportRefusesWhatIsNoLongerAFile)
+{
+    if (!RVTestChild::inFreshProcess())
+        return;
+    const RVTestWatchdog watchdog(30);
+    const QString pipe = myTree.write(QStringLiteral("a/IMG_4.jpg"), "jpeg bytes");
+    const QString device = myTree.write(QStringLiteral("a/IMG_5.jpg"), "jpeg bytes");
+    const VDPhoto *pipePhoto = myCollection.importPhoto(pipe);
+    const VDPhoto *devicePhoto = myCollection.importPhoto(device);
+    ASSERT_TRUE(QFile::remove(pipe) && QFile::remove(device));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    QString report;
+    RVModalAnswer answer;
+    answer.then([&report](QWidget *theWidget) {
+        report = qobject_cast<QMessageBox *>(theWidget)->text();
+        RVModalAnswer::pressButton(theWidget, QMessageBox::Ok);
+    });
+    const RVMessageCapture quiet;
+    const QString out = myTree.path(QStringLiteral("out"));
+    myCollection.exportPhotos(QFileInfo(out), {pipePhoto, devicePhoto});
+    EXPECT_TRUE(report.contains(pipe)) << report.toStdString();
+    EXPECT_TRUE(report.contains(device)) << report.toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // Deleting moves the file to the sandbox's trash and drops the photo from every list.

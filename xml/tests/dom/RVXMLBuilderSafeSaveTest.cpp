@@ -213,6 +213,24 @@ TEST_F(RVXMLBuilderSafeSave, WhatOthersPlantAtTheTemporaryNameIsNeverWrittenThro
     }
 }
 
+// A link planted at the path that names nothing yet: two saves make neither the file nor
+// its backup where the link points, only the document at the path.
+TEST_F(RVXMLBuilderSafeSave, ADanglingLinkAtTheTargetIsReplacedNotFollowed)
+{
+    const QString elsewhere = myTree.path(QStringLiteral("elsewhere/doc.xml"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).absolutePath()));
+    ASSERT_TRUE(QFile::link(elsewhere, myPath));
+    ASSERT_TRUE(save(QStringLiteral("eins")));
+    ASSERT_TRUE(save(QStringLiteral("zwei")));
+    EXPECT_TRUE(myErrors.isEmpty());
+    EXPECT_FALSE(QFileInfo(myPath).isSymLink());
+    EXPECT_TRUE(readFile(myPath).contains("<child text=\"zwei\">"));
+    EXPECT_TRUE(readFile(backup()).contains("<child text=\"eins\">"));
+    EXPECT_EQ(QDir(QFileInfo(elsewhere).absolutePath())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
 TEST_F(RVXMLBuilderSafeSave, TargetsThatAreNoRegularFileAreRefused)
 {
     // A FIFO, or a link to a device: nothing is opened, written or put in their place.
@@ -231,18 +249,22 @@ TEST_F(RVXMLBuilderSafeSave, TargetsThatAreNoRegularFileAreRefused)
     EXPECT_TRUE(QFileInfo(device).isSymLink());
 }
 
-TEST_F(RVXMLBuilderSafeSave, LinkedTargetIsWrittenThroughAndThePermissionBitsStay)
+TEST_F(RVXMLBuilderSafeSave, LinkedTargetIsReplacedAndThePermissionBitsStay)
 {
-    // A document that only its owner may read stays so; a link to it stays a link.
+    // A link at the path gives way to the document, which takes the mode of the file the
+    // link named; that file is never written, and the backup still names its content.
     const QString real = myTree.write(QStringLiteral("real/doc.xml"), oldContent);
     ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     ASSERT_TRUE(QFile::link(real, myPath));
     ASSERT_TRUE(save(QStringLiteral("neu")));
-    EXPECT_TRUE(QFileInfo(myPath).isSymLink());
-    EXPECT_TRUE(readFile(real).contains("<child text=\"neu\">"));
-    EXPECT_EQ(readFile(real + QLatin1Char('~')), oldContent);
-    EXPECT_FALSE(QFileInfo::exists(backup()) || QFileInfo::exists(tmp()));
+    EXPECT_FALSE(QFileInfo(myPath).isSymLink());
+    EXPECT_TRUE(readFile(myPath).contains("<child text=\"neu\">"));
+    EXPECT_EQ(readFile(real), oldContent);
+    EXPECT_EQ(readFile(backup()), oldContent);
+    EXPECT_FALSE(QFileInfo::exists(real + QLatin1Char('~')) || QFileInfo::exists(tmp()));
     struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(myPath).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
