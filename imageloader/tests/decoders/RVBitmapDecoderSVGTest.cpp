@@ -1,5 +1,6 @@
 #include "imageloader/decoders/RVBitmapDecoderSVG.h"
 
+#include "core/config/RVXMLLoader.h"
 #include "imageloader/tests/RVBoundedChild.h"
 #include "imageloader/tests/RVDecoderFixtures.h"
 #include "testsupport/RVGzip.h"
@@ -197,6 +198,27 @@ TEST(RVBitmapDecoderSVGTest, HostileDocumentsAreRefusedWithinASecondAndSmall)
         RVMessageCapture capture;
         return RVBitmapDecoderSVG().decodeDrawable(bomb, "svgz", QSize(400, 400), 0).isNull() &&
             capture.count(QStringLiteral("refused: more than 100000 elements")) == 1;
+    });
+    // One attribute past the loader's byte bound, as bytes, from a device and from a file.
+    const QByteArray large = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" a=\"" +
+        QByteArray(int(RVXMLLoader::ourMaximumFileSize), 'x') + "\"/>";
+    RVBoundedChild::expectBounded(QStringLiteral("large bytes"), [&] {
+        RVMessageCapture capture;
+        QBuffer device;
+        device.setData(large);
+        return RVBitmapDecoderSVG().size(large, "svg") == QSize(-1, -1) &&
+            RVBitmapDecoderSVG().size(&device, "svg") == QSize(-1, -1) &&
+            capture.count(QStringLiteral("refused: more than 33554432 bytes")) == 2;
+    });
+    RVBoundedChild::expectBounded(QStringLiteral("large file"), [&] {
+        const QString path = RVTestEnvironment::sandboxPath() + QStringLiteral("/large.svg");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(large) != large.size())
+            return false;
+        file.close();
+        RVMessageCapture capture;
+        return RVBitmapDecoderSVG().size(QFileInfo(path), "svg") == QSize(-1, -1) &&
+            capture.count(QStringLiteral("too large")) == 1;
     });
     // QtSvg would open a FIFO named by an <image> and wait for a writer for ever.
     RVBoundedChild::expectBounded(QStringLiteral("fifo"), [] {
