@@ -408,7 +408,7 @@ private:
         case DOCTYPE:
             if (theChar == '"' || theChar == '\'') {
                 myQuote = theChar;
-                myAttributes = 0;
+                myInValueTag = false;
                 myState = DOCTYPE_QUOTED;
             } else if (theChar == '[') {
                 ++mySubset;
@@ -421,11 +421,17 @@ private:
             }
             break;
         case DOCTYPE_QUOTED:
-            // An entity's value may hold a start tag: its attributes are counted here.
-            if (theChar == myQuote)
+            // An entity's value may hold start tags: the attributes of each are counted here.
+            if (theChar == myQuote) {
                 myState = DOCTYPE;
-            else if (theChar == '=' && ++myAttributes > RVXMLLoader::ourMaximumAttributes)
+            } else if (theChar == '<') {
+                myInValueTag = true;
+                myAttributes = 0;
+            } else if (theChar == '>') {
+                myInValueTag = false;
+            } else if (theChar == '=' && myInValueTag && ++myAttributes > RVXMLLoader::ourMaximumAttributes) {
                 return refuseAttributes();
+            }
             break;
         case SUBSET_OPEN:
             myMatched = 0;
@@ -483,6 +489,7 @@ private:
     int myElements = 0;
     int myAttributes = 0;
     int mySubset = 0;
+    bool myInValueTag = false;
     bool myDocumentType = false;
     int myLine = 1;
     int myColumn = 0;

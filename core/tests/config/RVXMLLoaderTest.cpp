@@ -650,6 +650,11 @@ TEST_F(RVXMLLoaderTest, AttributesOfOneElementUpToTheBound)
     EXPECT_TRUE(RVXMLLoader::parse("<r a='" + equals + "'><!--" + equals + "-->" + equals + "<![CDATA[" + equals +
                                        "]]><?p " + equals + "?></r>",
                                    QStringLiteral("equals"), &read));
+    // Nor are those of many small elements an entity holds, each counted on its own.
+    EXPECT_TRUE(RVXMLLoader::parse("<!DOCTYPE r [<!ENTITY many \"" + QByteArray("<a x='1' y='2=3'/>").repeated(bound) +
+                                       "\"><!ENTITY url 'http://x/?" + equals + "'>]><r>&many;&url;</r>",
+                                   QStringLiteral("many"), &read));
+    EXPECT_EQ(read.documentElement().elementsByTagName(QStringLiteral("a")).size(), bound);
     EXPECT_EQ(capture.messages(), QStringList());
 }
 
