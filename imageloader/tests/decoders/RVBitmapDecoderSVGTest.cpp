@@ -1,6 +1,5 @@
 #include "imageloader/decoders/RVBitmapDecoderSVG.h"
 
-#include "core/config/RVXMLLoader.h"
 #include "imageloader/tests/RVBoundedChild.h"
 #include "imageloader/tests/RVDecoderFixtures.h"
 #include "testsupport/RVGzip.h"
@@ -200,8 +199,7 @@ TEST(RVBitmapDecoderSVGTest, HostileDocumentsAreRefusedWithinASecondAndSmall)
             capture.count(QStringLiteral("refused: more than 100000 elements")) == 1;
     });
     // One attribute past the loader's byte bound, as bytes, from a device and from a file.
-    const QByteArray large = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" a=\"" +
-        QByteArray(int(RVXMLLoader::ourMaximumFileSize), 'x') + "\"/>";
+    const QByteArray large = RVDecoderFixtures::svgPastTheByteBound();
     RVBoundedChild::expectBounded(QStringLiteral("large bytes"), [&] {
         RVMessageCapture capture;
         QBuffer device;
@@ -211,11 +209,7 @@ TEST(RVBitmapDecoderSVGTest, HostileDocumentsAreRefusedWithinASecondAndSmall)
             capture.count(QStringLiteral("refused: more than 33554432 bytes")) == 2;
     });
     RVBoundedChild::expectBounded(QStringLiteral("large file"), [&] {
-        const QString path = RVTestEnvironment::sandboxPath() + QStringLiteral("/large.svg");
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(large) != large.size())
-            return false;
-        file.close();
+        const QString path = RVDecoderFixtures::writtenToSandbox(QStringLiteral("large.svg"), large);
         RVMessageCapture capture;
         return RVBitmapDecoderSVG().size(QFileInfo(path), "svg") == QSize(-1, -1) &&
             capture.count(QStringLiteral("too large")) == 1;
