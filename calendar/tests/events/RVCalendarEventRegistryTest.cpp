@@ -36,6 +36,14 @@ RVCalendarEvent withPicture(const QString &theName, const QDateTime &theDay, con
     return event;
 }
 
+// A small picture named theName in the events' picture folder.
+bool savedPicture(const QString &theName)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    return picture.save(RVCalendarEvent::imageDirectory().absoluteFilePath(theName));
+}
+
 QStringList pictures()
 {
     return RVCalendarEvent::imageDirectory().entryList(QDir::Files);
@@ -154,9 +162,7 @@ TEST(RVCalendarEventRegistryTest, ABrokenFileIsKeptWithItsPictures)
     const QFileInfo file = RVCalendarEventRegistry::eventFile();
     const QByteArray truncated = QByteArray(STORED).left(200);
     ASSERT_FALSE(RVTestEnvironment::writeFile(file.absolutePath(), file.fileName(), truncated).isEmpty());
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(RVCalendarEvent::imageDirectory().absoluteFilePath(QStringLiteral("kept.jpg"))));
+    ASSERT_TRUE(savedPicture(QStringLiteral("kept.jpg")));
     RVMessageCapture messages;
     RVCalendarEventRegistry *registry = RVCalendarEventRegistry::instance();
     EXPECT_TRUE(registry->events().isEmpty());
@@ -207,9 +213,7 @@ TEST(RVCalendarEventRegistryTest, EventsInTheDeclaredEncodingSurviveTheSaves)
         "<Recurrent>yes</Recurrent><Image>M\xfcller.jpg</Image></CalendarEvent></CalendarEvents>";
     const QFileInfo file = RVCalendarEventRegistry::eventFile();
     ASSERT_FALSE(RVTestEnvironment::writeFile(file.absolutePath(), file.fileName(), content).isEmpty());
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(RVCalendarEvent::imageDirectory().absoluteFilePath(QStringLiteral("Müller.jpg"))));
+    ASSERT_TRUE(savedPicture(QStringLiteral("Müller.jpg")));
     RVMessageCapture messages;
     RVCalendarEventRegistry *registry = RVCalendarEventRegistry::instance();
     const RVCalendarEventList events = registry->events();
