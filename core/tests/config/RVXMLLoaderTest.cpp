@@ -529,8 +529,8 @@ namespace {
 
 const char *const growthVariable = "RV_XML_LOADER_GROWTH";
 
-// The least thread CPU milliseconds of three runs of theWork; theLoads tells whether each run
-// gave theWork's result theExpected.
+// The least thread CPU milliseconds of three runs of theWork; theAsExpected stays true only
+// while every run gives theExpected.
 qint64 leastMilliseconds(const std::function<bool()> &theWork, bool theExpected, bool *theAsExpected)
 {
     qint64 least = std::numeric_limits<qint64>::max();
