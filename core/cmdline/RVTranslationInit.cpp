@@ -71,14 +71,12 @@ QString RVTranslationInit::languageMapPath()
 QMultiMap<QString, QLocale::Language> RVTranslationInit::readLanguageMapXML()
 {
     const QString fileName = languageMapPath();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A regular file within the loader's bound; a pipe there is not waited on.
+    const QByteArray data = RVXMLLoader::readFile(QFileInfo(fileName));
+    if (data.isNull()) {
         qCDebug(rvCoreLog) << "Konnte Datei : " << fileName << " nicht oeffnen.";
         return {};
     }
-
-    const QByteArray data = file.readAll();
-    file.close();
 
     // Language element name to the base names listed under it, in document order.
     QList<QPair<QString, QString>> entries;

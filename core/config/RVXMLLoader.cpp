@@ -179,6 +179,26 @@ void warn(const QString &theSourceName, const ParseFailure &theFailure)
               qPrintable(theSourceName), theFailure.line, theFailure.column, qPrintable(theFailure.message));
 }
 
+QString depthRefusal()
+{
+    return QStringLiteral("refused: elements nested deeper than %1 levels").arg(RVXMLLoader::ourMaximumDepth);
+}
+
+QString elementsRefusal(int theMaximumElements)
+{
+    return QStringLiteral("refused: more than %1 elements").arg(theMaximumElements);
+}
+
+QString attributesRefusal()
+{
+    return QStringLiteral("refused: more than %1 attributes in one element").arg(RVXMLLoader::ourMaximumAttributes);
+}
+
+QString sizeRefusal()
+{
+    return QStringLiteral("refused: more than %1 bytes").arg(RVXMLLoader::ourMaximumFileSize);
+}
+
 // The nesting and the number of the elements a reader has read so far; a token past
 // either bound raises the reader's error.
 class ElementBounds
@@ -195,10 +215,9 @@ public:
             --myDepth;
         } else if (theToken == QXmlStreamReader::StartElement) {
             if (++myDepth > RVXMLLoader::ourMaximumDepth)
-                theReader->raiseError(
-                    QStringLiteral("refused: elements nested deeper than %1 levels").arg(RVXMLLoader::ourMaximumDepth));
+                theReader->raiseError(depthRefusal());
             else if (++myElements > myMaximumElements)
-                theReader->raiseError(QStringLiteral("refused: more than %1 elements").arg(myMaximumElements));
+                theReader->raiseError(elementsRefusal(myMaximumElements));
         }
     }
 
@@ -229,64 +248,263 @@ bool scan(const QString &theText, int theMaximumElements, ParseFailure *theFailu
     return false;
 }
 
-// Whether a quick look at the markup shows that the text stays within the element bounds and
-// declares no entities (it has no document type), so that a scan could refuse nothing but a
-// fault the DOM meets as well. Up to the first fault of a text its elements are counted as
-// the reader counts them; whatever this look cannot judge it leaves to the scan.
-bool plainlyWithinBounds(const QString &theText, int theMaximumElements)
+// The elements, their nesting and the attributes of each element, counted as the markup
+// comes, piece by piece, each character once: a text cut into many pieces costs what it
+// costs whole. Qt's reader reads a token cut at the end of its text again from its start
+// with every piece, and compares each attribute with every earlier one of its element, so
+// what it must not see is refused here first. For well-formed markup the elements are
+// counted as the reader counts them; a document type, whose entities only the reader can
+// judge, is told apart.
+class MarkupCount
 {
-    const auto at = [&](int theIndex) { return theIndex < theText.size() ? theText.at(theIndex) : QChar(); };
-    int depth = 0;
-    int elements = 0;
-    for (int open = theText.indexOf(QLatin1Char('<')); open >= 0; open = theText.indexOf(QLatin1Char('<'), open)) {
-        const QChar kind = at(++open);
-        if (kind == QLatin1Char('/')) {
-            --depth;
-            continue;
-        }
-        if (kind == QLatin1Char('?') || kind == QLatin1Char('!')) {
-            const QLatin1String close = kind == QLatin1Char('?')       ? QLatin1String("?>")
-                : theText.midRef(open, 3) == QLatin1String("!--")      ? QLatin1String("-->")
-                : theText.midRef(open, 8) == QLatin1String("![CDATA[") ? QLatin1String("]]>")
-                                                                       : QLatin1String();
-            // A document type, or markup that no document holds.
-            if (close.size() == 0)
-                return false;
-            open = theText.indexOf(close, open);
-            if (open < 0)
-                return true;
-            continue;
-        }
-        if (++depth > RVXMLLoader::ourMaximumDepth || ++elements > theMaximumElements)
-            return false;
-        // The tag ends at the first '>' outside its quoted values.
-        QChar quote;
-        for (; open < theText.size(); ++open) {
-            const QChar each = theText.at(open);
-            if (!quote.isNull())
-                quote = each == quote ? QChar() : quote;
-            else if (each == QLatin1Char('"') || each == QLatin1Char('\''))
-                quote = each;
-            else if (each == QLatin1Char('>'))
-                break;
-        }
-        if (open == theText.size())
-            return true;
-        if (theText.at(open - 1) == QLatin1Char('/'))
-            --depth;
+public:
+    explicit MarkupCount(int theMaximumElements)
+        : myMaximumElements(theMaximumElements)
+    {
     }
-    return true;
-}
 
-// The text as an XML reader decodes the bytes: by their byte-order mark, else by the
-// encoding their declaration names, else as UTF-8.
-QString decodedText(const QByteArray &theData)
+    // Counts the next piece; false once an element (or a value of the document type, which
+    // an entity may make one) holds more attributes than the bound, where the count stops.
+    bool add(QStringView thePiece)
+    {
+        for (const QChar each : thePiece) {
+            if (!step(each))
+                return false;
+        }
+        return true;
+    }
+
+    // Whether the elements so far keep the element and depth bounds.
+    bool keepsBounds() const { return myRefusal.message.isEmpty(); }
+    bool hasDocumentType() const { return myDocumentType; }
+    // The first bound the text passed, with where.
+    const ParseFailure &refusal() const { return myRefusal; }
+
+private:
+    enum State {
+        TEXT,
+        OPEN,
+        BANG,
+        TAG,
+        TAG_QUOTED,
+        END_TAG,
+        COMMENT,
+        CDATA,
+        INSTRUCTION,
+        DOCTYPE,
+        DOCTYPE_QUOTED,
+        SUBSET_OPEN,
+        SUBSET_BANG,
+        SUBSET_COMMENT,
+        SUBSET_INSTRUCTION,
+    };
+
+    bool step(QChar theChar)
+    {
+        if (theChar == QLatin1Char('\n')) {
+            ++myLine;
+            myColumn = 0;
+        } else {
+            ++myColumn;
+        }
+        return at(theChar.unicode());
+    }
+
+    bool at(char16_t theChar)
+    {
+        switch (myState) {
+        case TEXT:
+            if (theChar == '<')
+                myState = OPEN;
+            break;
+        case OPEN:
+            myMatched = 0;
+            if (theChar == '/') {
+                myState = END_TAG;
+            } else if (theChar == '?') {
+                myState = INSTRUCTION;
+            } else if (theChar == '!') {
+                myState = BANG;
+            } else {
+                startElement();
+                myAttributes = 0;
+                myPrevious = theChar;
+                myState = TAG;
+            }
+            break;
+        case BANG: {
+            // "<!--" opens a comment, "<![CDATA[" a section, anything else a document type.
+            static const char cdata[] = "[CDATA[";
+            if (theChar == '-' && (myMatched == 0 || myCdata == false)) {
+                myCdata = false;
+                if (++myMatched == 2) {
+                    myState = COMMENT;
+                    myMatched = 0;
+                }
+            } else if (theChar == cdata[myMatched] && (myMatched == 0 || myCdata)) {
+                myCdata = true;
+                if (++myMatched == 7) {
+                    myState = CDATA;
+                    myMatched = 0;
+                }
+            } else {
+                myDocumentType = true;
+                myState = DOCTYPE;
+                return at(theChar);
+            }
+            break;
+        }
+        case COMMENT:
+        case SUBSET_COMMENT:
+            if (theChar == '-') {
+                ++myMatched;
+                break;
+            }
+            if (theChar == '>' && myMatched >= 2)
+                myState = myState == COMMENT ? TEXT : DOCTYPE;
+            myMatched = 0;
+            break;
+        case CDATA:
+            if (theChar == ']') {
+                ++myMatched;
+                break;
+            }
+            if (theChar == '>' && myMatched >= 2)
+                myState = TEXT;
+            myMatched = 0;
+            break;
+        case INSTRUCTION:
+        case SUBSET_INSTRUCTION:
+            if (theChar == '>' && myMatched == 1)
+                myState = myState == INSTRUCTION ? TEXT : DOCTYPE;
+            myMatched = theChar == '?' ? 1 : 0;
+            break;
+        case TAG:
+            if (theChar == '"' || theChar == '\'') {
+                myQuote = theChar;
+                myState = TAG_QUOTED;
+            } else if (theChar == '=') {
+                if (++myAttributes > RVXMLLoader::ourMaximumAttributes)
+                    return refuseAttributes();
+            } else if (theChar == '>') {
+                if (myPrevious == '/')
+                    --myDepth;
+                myState = TEXT;
+            }
+            myPrevious = theChar;
+            break;
+        case TAG_QUOTED:
+            if (theChar == myQuote) {
+                myPrevious = theChar;
+                myState = TAG;
+            }
+            break;
+        case END_TAG:
+            if (theChar == '>') {
+                --myDepth;
+                myState = TEXT;
+            }
+            break;
+        case DOCTYPE:
+            if (theChar == '"' || theChar == '\'') {
+                myQuote = theChar;
+                myInValueTag = false;
+                myState = DOCTYPE_QUOTED;
+            } else if (theChar == '[') {
+                ++mySubset;
+            } else if (theChar == ']') {
+                --mySubset;
+            } else if (theChar == '<' && mySubset > 0) {
+                myState = SUBSET_OPEN;
+            } else if (theChar == '>' && mySubset <= 0) {
+                myState = TEXT;
+            }
+            break;
+        case DOCTYPE_QUOTED:
+            // An entity's value may hold start tags: the attributes of each are counted here.
+            if (theChar == myQuote) {
+                myState = DOCTYPE;
+            } else if (theChar == '<') {
+                myInValueTag = true;
+                myAttributes = 0;
+            } else if (theChar == '>') {
+                myInValueTag = false;
+            } else if (theChar == '=' && myInValueTag && ++myAttributes > RVXMLLoader::ourMaximumAttributes) {
+                return refuseAttributes();
+            }
+            break;
+        case SUBSET_OPEN:
+            myMatched = 0;
+            if (theChar == '!') {
+                myState = SUBSET_BANG;
+            } else if (theChar == '?') {
+                myState = SUBSET_INSTRUCTION;
+            } else {
+                myState = DOCTYPE;
+                return at(theChar);
+            }
+            break;
+        case SUBSET_BANG:
+            if (theChar != '-') {
+                myState = DOCTYPE;
+                return at(theChar);
+            }
+            if (++myMatched == 2) {
+                myState = SUBSET_COMMENT;
+                myMatched = 0;
+            }
+            break;
+        }
+        return true;
+    }
+
+    // As the reader judges a start tag: the depth first, the number only within it.
+    void startElement()
+    {
+        if (++myDepth > RVXMLLoader::ourMaximumDepth)
+            pass(depthRefusal());
+        else if (++myElements > myMaximumElements)
+            pass(elementsRefusal(myMaximumElements));
+    }
+
+    void pass(const QString &theMessage)
+    {
+        if (myRefusal.message.isEmpty())
+            myRefusal = {theMessage, myLine, myColumn};
+    }
+
+    bool refuseAttributes()
+    {
+        myRefusal = {attributesRefusal(), myLine, myColumn};
+        return false;
+    }
+
+    const int myMaximumElements;
+    State myState = TEXT;
+    int myMatched = 0;
+    bool myCdata = false;
+    char16_t myQuote = 0;
+    char16_t myPrevious = 0;
+    int myDepth = 0;
+    int myElements = 0;
+    int myAttributes = 0;
+    int mySubset = 0;
+    bool myInValueTag = false;
+    bool myDocumentType = false;
+    int myLine = 1;
+    int myColumn = 0;
+    ParseFailure myRefusal;
+};
+
+// The codec an XML reader decodes the bytes with: by their byte-order mark, else by the
+// encoding their declaration names, else UTF-8.
+QTextCodec *codecOf(const QByteArray &theData)
 {
-    QXmlStreamReader reader(theData);
+    // Only the start: a reader given the whole data would read a first element whole too.
+    QXmlStreamReader reader(theData.left(1024));
     reader.readNext();
     QTextCodec *declared = QTextCodec::codecForName(reader.documentEncoding().toLatin1());
-    return QTextCodec::codecForUtfText(theData, declared ? declared : QTextCodec::codecForName("UTF-8"))
-        ->toUnicode(theData);
+    return QTextCodec::codecForUtfText(theData, declared ? declared : QTextCodec::codecForMib(UTF8_MIB));
 }
 
 // The length of theBytes without the UTF-8 sequence they cut off at their end, if any.
@@ -303,34 +521,49 @@ int wholeUtf8Length(const QByteArray &theBytes)
     return size;
 }
 
+// Opens an outside XML file: false, with a warning, when it is no regular file that opens
+// (a pipe or a device is not waited on) or is larger than the bound.
+bool openOutsideFile(const QString &thePath, QFile *theFile)
+{
+    // Unbuffered: each piece is read straight into its array, a buffer between only copies.
+    if (!RVFileHandler::openRegularFile(thePath, theFile, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- unable to open file: %s", qPrintable(thePath));
+        return false;
+    }
+    if (theFile->size() > RVXMLLoader::ourMaximumFileSize) {
+        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large (%lld bytes): %s", theFile->size(),
+                  qPrintable(thePath));
+        return false;
+    }
+    return true;
+}
+
 // The text of an outside XML file, piece by piece, decoded as the whole file would be: by a
-// byte-order mark of UTF-16 or UTF-32 (GPX exports of some devices), else as UTF-8, where
-// bytes that are not UTF-8 become replacement characters with one warning naming the first
-// line they are on. A piece never ends inside a character.
+// byte-order mark (GPX exports of some devices write UTF-16), else in the encoding its
+// declaration names, else as UTF-8. Bytes that are not valid there become replacement
+// characters with one warning, naming the first line they are on for UTF-8; a strict reader
+// refuses them instead. A piece never ends inside a UTF-8 character.
 class FileText
 {
 public:
-    // false, with a warning, when the file is no regular file that opens or is too large.
+    explicit FileText(bool theStrict = false)
+        : myStrict(theStrict)
+    {
+    }
+
     bool open(const QString &thePath)
     {
         myPath = thePath;
-        // Unbuffered: each piece is read straight into its array, a buffer between only copies.
-        if (!RVFileHandler::openRegularFile(thePath, &myFile, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- unable to open file: %s", qPrintable(thePath));
-            return false;
-        }
-        if (myFile.size() > RVXMLLoader::ourMaximumFileSize) {
-            qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large (%lld bytes): %s", myFile.size(),
-                      qPrintable(thePath));
-            return false;
-        }
-        return true;
+        return openOutsideFile(thePath, &myFile);
     }
 
-    // The next piece of at most theStep bytes into theText; false at the end and when the
-    // file grew past the bound, which tooLarge() then tells.
+    // The next piece of at most theStep bytes into theText; false at the end, when the file
+    // grew past the bound, which tooLarge() then tells, and for a strict reader at bytes that
+    // are not valid text.
     bool next(QString *theText, qint64 theStep = 64 * 1024)
     {
+        if (myInvalid)
+            return false;
         const QByteArray read = RVXMLLoader::readAtMost(&myFile, theStep);
         myRead += read.size();
         if (myRead > RVXMLLoader::ourMaximumFileSize) {
@@ -342,42 +575,70 @@ public:
         if (bytes.isEmpty())
             return false;
         if (!myDecoder) {
-            const QTextCodec *marked = QTextCodec::codecForUtfText(bytes, nullptr);
-            myUtf8 = !marked || marked->mibEnum() == UTF8_MIB;
-            myDecoder.reset((myUtf8 ? QTextCodec::codecForMib(UTF8_MIB) : marked)->makeDecoder());
+            const QTextCodec *codec = codecOf(bytes);
+            myUtf8 = codec->mibEnum() == UTF8_MIB;
+            myCodecName = QString::fromLatin1(codec->name());
+            myDecoder.reset(codec->makeDecoder());
         }
         // A shorter piece met the end: asking the file would ask the system.
         const int whole = myUtf8 && read.size() == theStep ? wholeUtf8Length(bytes) : bytes.size();
         myCarry = bytes.mid(whole);
         bytes.truncate(whole);
+        int invalidLine = 0;
         if (myUtf8 && !myWarned) {
             const qint64 invalid = firstInvalidUtf8(bytes);
-            if (invalid >= 0) {
-                qCWarning(
-                    rvCoreLog,
-                    "RVXMLLoader::loadDomDocument() -- %s is not UTF-8, line %d: read with replacement characters",
-                    qPrintable(myPath), myLines + int(bytes.left(int(invalid)).count('\n')) + 1);
-                myWarned = true;
-            }
+            if (invalid >= 0)
+                invalidLine = myLines + int(bytes.left(int(invalid)).count('\n')) + 1;
             myLines += int(bytes.count('\n'));
         }
         *theText = myDecoder->toUnicode(bytes);
+        if (!myWarned && (invalidLine > 0 || myDecoder->hasFailure())) {
+            const QString where = invalidLine > 0 ? QStringLiteral(", line %1").arg(invalidLine) : QString();
+            myWarned = true;
+            if (myStrict) {
+                qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- %s is not %s%s: not read", qPrintable(myPath),
+                          qPrintable(myCodecName), qPrintable(where));
+                myInvalid = true;
+                theText->clear();
+                return false;
+            }
+            qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- %s is not %s%s: read with replacement characters",
+                      qPrintable(myPath), qPrintable(myCodecName), qPrintable(where));
+        }
         return true;
     }
 
     bool tooLarge() const { return myTooLarge; }
+    bool invalid() const { return myInvalid; }
 
 private:
+    const bool myStrict;
     QString myPath;
     RVRegularFile myFile;
     std::unique_ptr<QTextDecoder> myDecoder;
     bool myUtf8 = true;
+    QString myCodecName;
     QByteArray myCarry;
     qint64 myRead = 0;
     int myLines = 0;
     bool myWarned = false;
     bool myTooLarge = false;
+    bool myInvalid = false;
 };
+
+bool loadFile(const QFileInfo &theFileInfo, QDomDocument *theDocument, int theMaximumElements, bool theStrict)
+{
+    const QString path = theFileInfo.absoluteFilePath();
+    FileText file(theStrict);
+    if (!file.open(path))
+        return false;
+    // In one piece: a byte past the bound tells a file that grew too large since it was opened.
+    QString text;
+    file.next(&text, RVXMLLoader::ourMaximumFileSize + 1);
+    if (file.tooLarge() || file.invalid())
+        return false;
+    return RVXMLLoader::parse(text, path, theDocument, theMaximumElements);
+}
 
 } // namespace
 
@@ -390,16 +651,27 @@ QDomDocument RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, int theMaxi
 
 bool RVXMLLoader::loadDocument(const QFileInfo &theFileInfo, QDomDocument *theDocument, int theMaximumElements)
 {
+    return loadFile(theFileInfo, theDocument, theMaximumElements, false);
+}
+
+bool RVXMLLoader::loadStoredDocument(const QFileInfo &theFileInfo, QDomDocument *theDocument)
+{
+    return loadFile(theFileInfo, theDocument, ourMaximumElements, true);
+}
+
+QByteArray RVXMLLoader::readFile(const QFileInfo &theFileInfo)
+{
     const QString path = theFileInfo.absoluteFilePath();
-    FileText file;
-    if (!file.open(path))
-        return false;
-    // In one piece: a byte past the bound tells a file that grew too large since it was opened.
-    QString text;
-    file.next(&text, ourMaximumFileSize + 1);
-    if (file.tooLarge())
-        return false;
-    return parse(text, path, theDocument, theMaximumElements);
+    QFile file;
+    if (!openOutsideFile(path, &file))
+        return QByteArray();
+    // A byte past the bound tells a file that grew since it was opened.
+    QByteArray data = readAtMost(&file, ourMaximumFileSize + 1);
+    if (data.size() > ourMaximumFileSize) {
+        qCWarning(rvCoreLog, "RVXMLLoader::loadDomDocument() -- file too large: %s", qPrintable(path));
+        return QByteArray();
+    }
+    return data.isNull() ? QByteArray("") : data;
 }
 
 QDomElement RVXMLLoader::loadDocumentElement(const QFileInfo &theFileInfo)
@@ -411,9 +683,20 @@ bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QD
                         int theMaximumElements)
 {
     ParseFailure failure;
-    // A text the quick look lets through goes to the DOM at once, read once. Only when the DOM
-    // refuses it is it scanned: the scan's fault, met first, is the one to tell.
-    const bool plain = theDocument && plainlyWithinBounds(theText, theMaximumElements);
+    if (theText.size() > ourMaximumFileSize) {
+        warn(theSourceName, {sizeRefusal()});
+        return false;
+    }
+    // The loader's own count comes first: what Qt's reader spends the square of its size on
+    // is refused before it is read.
+    MarkupCount count(theMaximumElements);
+    if (!count.add(theText)) {
+        warn(theSourceName, count.refusal());
+        return false;
+    }
+    // A text that plainly keeps the bounds goes to the DOM at once, read once. Only when the
+    // DOM refuses it is it scanned: the scan's fault, met first, is the one to tell.
+    const bool plain = theDocument && count.keepsBounds() && !count.hasDocumentType();
     bool parsed = plain || scan(theText, theMaximumElements, &failure);
     if (parsed && theDocument) {
         QXmlStreamReader reader(theText);
@@ -433,7 +716,11 @@ bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QD
 bool RVXMLLoader::parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument,
                         int theMaximumElements)
 {
-    return parse(decodedText(theData), theSourceName, theDocument, theMaximumElements);
+    if (theData.size() > ourMaximumFileSize) {
+        warn(theSourceName, {sizeRefusal()});
+        return false;
+    }
+    return parse(codecOf(theData)->toUnicode(theData), theSourceName, theDocument, theMaximumElements);
 }
 
 QByteArray RVXMLLoader::inflated(const QByteArray &theData, const QString &theSourceName, int theMaximumElements)
@@ -447,12 +734,10 @@ QByteArray RVXMLLoader::inflated(const QByteArray &theData, const QString &theSo
     }
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(theData.constData()));
     stream.avail_in = uInt(theData.size());
-    QXmlStreamReader reader;
-    configure(&reader);
-    ElementBounds bounds(theMaximumElements);
+    MarkupCount count(theMaximumElements);
+    std::unique_ptr<QTextDecoder> decoder;
     QByteArray document;
     ParseFailure failure;
-    bool ended = false;
     char chunk[16384];
     int status = Z_OK;
     while (status == Z_OK && failure.message.isEmpty()) {
@@ -466,21 +751,12 @@ QByteArray RVXMLLoader::inflated(const QByteArray &theData, const QString &theSo
             failure.message = QStringLiteral("refused: more than %1 bytes inflated").arg(ourMaximumFileSize);
         } else {
             document.append(chunk, produced);
-            if (!ended)
-                reader.addData(QByteArray(chunk, produced));
-            // A reader that ran out of data waits at its end for the next chunk. Only the
-            // bounds are judged here: once the document ends or the reader finds it
-            // malformed (entity references included), the rest is for the parse to judge.
-            QXmlStreamReader::TokenType token = QXmlStreamReader::NoToken;
-            while (!ended && token != QXmlStreamReader::Invalid) {
-                token = reader.readNext();
-                bounds.count(&reader, token);
-                ended = token == QXmlStreamReader::EndDocument;
-            }
-            if (reader.error() == QXmlStreamReader::CustomError)
-                failure = failureOf(reader);
-            else if (reader.hasError() && reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-                ended = true;
+            // Each chunk is counted once as it comes, however long a token it cuts. Only the
+            // bounds are judged here; whether the text is well-formed is for the parse.
+            if (!decoder)
+                decoder.reset(codecOf(document)->makeDecoder());
+            if (!count.add(decoder->toUnicode(chunk, produced)) || !count.keepsBounds())
+                failure = count.refusal();
         }
     }
     inflateEnd(&stream);
@@ -523,6 +799,7 @@ public:
     Impl(const QFileInfo &theFileInfo, int theMaximumElements)
         : myPath(theFileInfo.absoluteFilePath())
         , myBounds(theMaximumElements)
+        , myCount(theMaximumElements)
     {
         configure(&myReader);
         myOpen = myText.open(myPath);
@@ -534,9 +811,20 @@ public:
         if (!myOpen)
             return QXmlStreamReader::Invalid;
         QXmlStreamReader::TokenType token = myReader.readNext();
+        // The reader reads a token cut at the end of its text again from its start: while one
+        // token goes on, each try is given as much again as the last, so that a long token
+        // costs about twice its length, not its square.
+        int pieces = 1;
         while (token == QXmlStreamReader::Invalid &&
-               myReader.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
+               myReader.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+            int given = 0;
+            while (given < pieces && feed())
+                ++given;
+            if (given == 0 || myReader.error() == QXmlStreamReader::CustomError)
+                break;
             token = myReader.readNext();
+            pieces *= 2;
+        }
         if (token == QXmlStreamReader::DTD)
             judgeDeclarations();
         else if (token == QXmlStreamReader::StartElement && myInProlog)
@@ -572,6 +860,10 @@ private:
         QString piece;
         if (!myText.next(&piece))
             return false;
+        if (!myCount.add(piece)) {
+            myReader.raiseError(myCount.refusal().message);
+            return false;
+        }
         // Until the root element begins, a document type may still come; its entities are
         // judged over the text after it, which is kept until then.
         if (myInProlog)
@@ -626,6 +918,10 @@ private:
         QString tail;
         QString piece;
         while (myText.next(&piece)) {
+            if (!myCount.add(piece)) {
+                myReader.raiseError(myCount.refusal().message);
+                return;
+            }
             countReferences(piece);
             tail += piece;
         }
@@ -648,6 +944,8 @@ private:
     bool myOpen = false;
     bool myWarned = false;
     ElementBounds myBounds;
+    // Only its attribute bound is judged: the reader counts the elements as they are read.
+    MarkupCount myCount;
     bool myInProlog = true;
     QString myProlog;
     QHash<QString, qint64> myEntityLengths;

@@ -16,14 +16,17 @@ class QIODevice;
 /*
  * The one way in for XML from files or the network. Reads an XML file into a DOM
  * document and logs why it failed: an unreadable or too large file, text that is not
- * UTF-8 (read on with replacement characters) nor UTF-16 or UTF-32 with a byte-order
- * mark, malformed XML with line, column and the parser's message.
+ * valid in its encoding (read on with replacement characters), malformed XML with line,
+ * column and the parser's message. Bytes are decoded as their byte-order mark says, else
+ * as their declaration names, else as UTF-8.
  *
- * Outside XML is scanned before any DOM is built: elements nested deeper than
- * ourMaximumDepth, more elements than a bound (ourMaximumElements unless the reader asks
- * for fewer), and entity references whose replacement texts add up to more than
- * ourMaximumEntityExpansion characters (a few hundred bytes can otherwise expand to
- * gigabytes), are refused with a warning naming the source. Keeps no state; any thread.
+ * Outside XML is scanned before any DOM is built: more than ourMaximumFileSize bytes,
+ * elements nested deeper than ourMaximumDepth, more elements than a bound
+ * (ourMaximumElements unless the reader asks for fewer), more than ourMaximumAttributes
+ * attributes on one element, and entity references whose replacement texts add up to more
+ * than ourMaximumEntityExpansion characters (a few hundred bytes can otherwise expand to
+ * gigabytes), are refused with a warning naming the source. The loader's own scan costs
+ * time in proportion to the text, however it is cut into pieces. Keeps no state; any thread.
  */
 class RVCORE_EXPORT RVXMLLoader
 {
@@ -43,6 +46,10 @@ public:
     /// More elements are refused in an SVG document (a design, a clip art, an SVG photo):
     /// QtSvg parses at about five microseconds an element, and its DOM takes far more.
     static constexpr int ourMaximumSVGElements = 100 * 1000;
+    /// More attributes of one element are refused: Qt's reader compares each attribute with
+    /// every earlier one of its element, so their cost grows with the square of their count.
+    /// Elements of drawings and server documents carry a few dozen.
+    static constexpr int ourMaximumAttributes = 1000;
 
     /// At most theLimit bytes of theDevice, read in steps: one read(theLimit) would allocate
     /// the whole limit for every file, and freeing such a block stalls parallel readers.
@@ -58,13 +65,23 @@ public:
                              int theMaximumElements = ourMaximumElements);
     /// The root element of loadDocument(); a null element on failure.
     static QDomElement loadDocumentElement(const QFileInfo &theFileInfo);
+    /// loadDocument() for a file the program keeps for the user and writes again: text that
+    /// is not valid in its encoding is refused, not read with replacement characters that a
+    /// save would then write in place of what the user had.
+    static bool loadStoredDocument(const QFileInfo &theFileInfo, QDomDocument *theDocument);
+
+    /// The bytes of an outside XML or SVG file for parse() or inflated(): a null array, with a
+    /// warning, when it is no regular file that opens (a pipe or a device is not waited on) or
+    /// holds more than ourMaximumFileSize bytes, which are then not read.
+    static QByteArray readFile(const QFileInfo &theFileInfo);
 
     /**
      * Parses XML that came from a file or the network into theDocument, without namespace
      * processing; false, with one warning naming theSourceName, when the text is malformed
      * or passes the bounds above. theDocument is left alone on failure. A null
      * theDocument only checks the text, for readers that parse it themselves (QSvgRenderer);
-     * a reader that spends more on each element gives a smaller theMaximumElements.
+     * a reader that spends more on each element gives a smaller theMaximumElements. A text
+     * of more than ourMaximumFileSize characters is refused as a file of more bytes is.
      */
     static bool parse(const QString &theText, const QString &theSourceName, QDomDocument *theDocument,
                       int theMaximumElements = ourMaximumElements);

@@ -1,5 +1,6 @@
 #include "core/files/RVFileEncoder.h"
 
+#include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileHandler.h"
 #include "core/geometry/RVMath.h"
 #include "core/log/RVCoreLog.h"
@@ -23,6 +24,9 @@ const int GARBAGE_MARGIN = 64;
 
 const quint8 EJP_START = 0x5a;
 
+// A protected copy holds the drawing's bytes as hex behind its marker, with fillers in its head.
+constexpr qint64 MAXIMUM_CLP_SIZE = 2 * RVXMLLoader::ourMaximumFileSize + 1 + GARBAGE_LIMIT;
+
 const QString STR_CLIPARTS = QStringLiteral("cliparts");
 
 // One lock per protected file, so two threads never convert the same clip art at once.
@@ -37,11 +41,21 @@ std::mutex &conversionMutex(const QString &theClpPath)
     return mutexes[theClpPath];
 }
 
-// The file's bytes; theOk false when it could not be read (as opposed to being empty).
-QByteArray readWhole(const QFileInfo &theFile, bool *theOk)
+// The file's bytes; theOk false when it could not be read (as opposed to being empty) or holds
+// more than a drawing the XML loader takes, which is not read.
+QByteArray readWhole(const QFileInfo &theFile, qint64 theLimit, bool *theOk)
 {
-    const QByteArray data = theFile.isFile() ? RVFileHandler::readBinaryFile(theFile) : QByteArray();
-    *theOk = theFile.isFile() && !(data.isEmpty() && QFileInfo(theFile.absoluteFilePath()).size() > 0);
+    *theOk = false;
+    QFile file;
+    if (!theFile.isFile() || !RVFileHandler::openRegularFile(theFile.absoluteFilePath(), &file))
+        return QByteArray();
+    QByteArray data = file.size() <= theLimit ? RVXMLLoader::readAtMost(&file, theLimit + 1) : QByteArray();
+    if (file.size() > theLimit || data.size() > theLimit) {
+        qCWarning(rvCoreLog).noquote()
+            << QStringLiteral("RVFileEncoder -- %1 is too large, not read").arg(theFile.absoluteFilePath());
+        return QByteArray();
+    }
+    *theOk = !(data.isEmpty() && file.size() > 0);
     return data;
 }
 
@@ -65,17 +79,18 @@ QByteArray RVFileEncoder::encodeAndCopyCLP(const QFileInfo &theSvgFile)
     const QFileInfo clp = encodedFilenameCLP(svg);
     // A name without ".svg" would name the SVG itself as its protected copy.
     if (clp.absoluteFilePath() == svg.absoluteFilePath())
-        return RVFileHandler::readBinaryFile(svg);
+        return RVXMLLoader::readFile(svg);
 
     const std::lock_guard<std::mutex> locker(conversionMutex(clp.absoluteFilePath()));
     if (!svg.exists())
         return decodeCLPData(clp);
     bool readable = false;
-    const QByteArray plain = readWhole(svg, &readable);
+    const QByteArray plain = readWhole(svg, RVXMLLoader::ourMaximumFileSize, &readable);
     if (!readable)
         return clp.exists() ? decodeCLPData(clp) : QByteArray();
     bool clpReadable = false;
-    const QByteArray stored = clp.exists() ? decodeCLPData(readWhole(clp, &clpReadable)) : QByteArray();
+    const QByteArray stored =
+        clp.exists() ? decodeCLPData(readWhole(clp, MAXIMUM_CLP_SIZE, &clpReadable)) : QByteArray();
     if (clp.exists() && clpReadable && stored == plain) {
         QFile::remove(svg.absoluteFilePath());
         return plain;
@@ -130,7 +145,8 @@ QByteArray RVFileEncoder::decodeCLPData(const QByteArray &theProtectedData)
 
 QByteArray RVFileEncoder::decodeCLPData(const QFileInfo &theClpFile)
 {
-    return decodeCLPData(RVFileHandler::readBinaryFile(theClpFile));
+    bool readable = false;
+    return decodeCLPData(readWhole(theClpFile, MAXIMUM_CLP_SIZE, &readable));
 }
 
 char RVFileEncoder::randomGarbage()

@@ -59,7 +59,8 @@ QDomDocument RVStoredFile::loadDocument(const QFileInfo &theFile, const QString 
     QDomDocument document;
     if (!entryExists(path) || !isRegularFile(path))
         return document;
-    if (!RVXMLLoader::loadDocument(theFile, &document)) {
+    // Text not valid in its encoding is refused too: a save would write the replacement characters.
+    if (!RVXMLLoader::loadStoredDocument(theFile, &document)) {
         moveAside(path, QStringLiteral("cannot be read or parsed"));
         return QDomDocument();
     }

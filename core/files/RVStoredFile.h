@@ -26,7 +26,8 @@ public:
     static bool read(const QString &thePath, QByteArray *theContent);
 
     /// The file's document, read as outside XML (RVXMLLoader); a null document when there
-    /// is none or it was moved aside for being unreadable, malformed or, when theRootName
+    /// is none or it was moved aside for being unreadable, malformed, not valid text in its
+    /// encoding (it would be saved with replacement characters) or, when theRootName
     /// is given, for a root element of another name.
     static QDomDocument loadDocument(const QFileInfo &theFile, const QString &theRootName = QString());
 

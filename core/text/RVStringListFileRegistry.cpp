@@ -7,6 +7,30 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QTextCodec>
+
+namespace {
+
+// theData in theCodec; false when its bytes are not valid there.
+bool decodedExactly(QTextCodec *theCodec, const QByteArray &theData, QString *theText)
+{
+    QTextCodec::ConverterState state;
+    *theText = theCodec->toUnicode(theData.constData(), theData.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+// A list's text: UTF-8, as the lists are written; else, as the host writes them, in the
+// locale's encoding where that is another. False for bytes valid in neither.
+bool listText(const QByteArray &theContent, QString *theText)
+{
+    constexpr int UTF8_MIB = 106;
+    if (decodedExactly(QTextCodec::codecForMib(UTF8_MIB), theContent, theText))
+        return true;
+    QTextCodec *locale = QTextCodec::codecForLocale();
+    return locale->mibEnum() != UTF8_MIB && decodedExactly(locale, theContent, theText);
+}
+
+} // namespace
 
 RVStringListFileRegistry *RVStringListFileRegistry::instance()
 {
@@ -66,19 +90,26 @@ void RVStringListFileRegistry::readListFromDisk(const QString &theListName)
     RVStringSet *set = getSet(theListName);
     if (!set)
         return;
-    // One that cannot be read goes aside, so the next change does not replace it.
+    // One that cannot be read goes aside, so the next change does not replace it; so does one
+    // whose text would come back with replacement characters, which the next save would keep.
     QByteArray content;
     if (!RVStoredFile::read(fileName(theListName), &content))
         return;
+    QString text;
+    if (!listText(content, &text)) {
+        RVStoredFile::moveAside(fileName(theListName),
+                                QStringLiteral("is not text in UTF-8 nor in the locale's encoding"));
+        return;
+    }
     int start = 0;
-    while (start < content.size()) {
-        int end = content.indexOf('\n', start);
+    while (start < text.size()) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
-            end = content.size();
+            end = text.size();
         int length = end - start;
-        if (length > 0 && content.at(end - 1) == '\r')
+        if (length > 0 && text.at(end - 1) == QLatin1Char('\r'))
             --length;
-        const QString line = QString::fromUtf8(content.constData() + start, length);
+        const QString line = text.mid(start, length);
         start = end + 1;
         set->insert(line);
         Q_EMIT statusChanged(line);

@@ -110,7 +110,8 @@ QSize RVBitmapDecoderSVG::size(QIODevice *theDevice, const QByteArray &theFormat
 {
     if (!openForReading(theDevice, "RVBitmapDecoderSVG::size"))
         return QSize(-1, -1);
-    return size(theDevice->readAll(), theFormat);
+    // The loader refuses more than its bound: a byte past it is all that need be read.
+    return size(RVXMLLoader::readAtMost(theDevice, RVXMLLoader::ourMaximumFileSize + 1), theFormat);
 }
 
 QSize RVBitmapDecoderSVG::size(const QByteArray &theData, const QByteArray &) const
@@ -125,7 +126,8 @@ QSize RVBitmapDecoderSVG::size(const QByteArray &theData, const QByteArray &) co
 
 QSize RVBitmapDecoderSVG::size(const QFileInfo &theFileInfo, const QByteArray &theFormat) const
 {
-    return size(RVFileHandler::readBinaryFile(theFileInfo), theFormat);
+    const QByteArray data = RVXMLLoader::readFile(theFileInfo);
+    return data.isNull() ? QSize(-1, -1) : size(data, theFormat);
 }
 
 QString RVBitmapDecoderSVG::name() const

@@ -1,3 +1,4 @@
+#include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileHandler.h"
 #include "imageloader/color/RVColorProfileConverter.h"
 #include "imageloader/loader/RVImageLoader.h"
@@ -19,7 +20,12 @@ RVDrawable RVImageLoader::drawable(const RVMediaDescriptor &theDescriptor, const
 {
     if (!hasSupportedMediaFormat(theDescriptor))
         return RVDrawable();
-    return drawable(theDescriptor, RVFileHandler::readBinaryFile(theDescriptor.fileInfo()), theSize);
+    // An SVG photo is outside XML: a file past the loader's bound is not read at all.
+    const QFileInfo file = theDescriptor.fileInfo();
+    return drawable(theDescriptor,
+                    theDescriptor.mediaFormat() == MEDIA_FORMAT_SVG ? RVXMLLoader::readFile(file)
+                                                                    : RVFileHandler::readBinaryFile(file),
+                    theSize);
 }
 
 RVDrawable RVImageLoader::drawable(const RVMediaDescriptor &theDescriptor, const QByteArray &theData,

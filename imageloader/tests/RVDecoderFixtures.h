@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/config/RVXMLLoader.h"
+#include "testsupport/RVTestEnvironment.h"
+
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 
@@ -77,6 +81,21 @@ inline QByteArray pngClaiming(int theWidth, int theHeight)
     for (int i = 0; i < 4; ++i)
         png[29 + i] = char(crc >> (24 - 8 * i));
     return png;
+}
+
+/// A 10 x 10 SVG whose one attribute takes it past the XML loader's byte bound.
+inline QByteArray svgPastTheByteBound()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" a=\"" +
+        QByteArray(int(RVXMLLoader::ourMaximumFileSize), 'x') + "\"/>";
+}
+
+/// theData as the file theName in the sandbox: its path, or empty when it could not be written.
+inline QString writtenToSandbox(const QString &theName, const QByteArray &theData)
+{
+    const QString path = RVTestEnvironment::sandboxPath() + QLatin1Char('/') + theName;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(theData) == theData.size() ? path : QString();
 }
 
 /// The peak resident memory of this process so far, in MiB.

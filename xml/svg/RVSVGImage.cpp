@@ -1,5 +1,6 @@
 #include "xml/svg/RVSVGImage.h"
 
+#include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileEncoder.h"
 #include "core/files/RVFileHandler.h"
 #include "xml/dom/RVDesignContentPath.h"
@@ -74,8 +75,7 @@ quint32 RVSVGImage::hashValue() const
 
 QDomDocument RVSVGImage::document()
 {
-    const QByteArray bytes =
-        myEncoded ? RVFileEncoder::encodeAndCopyCLP(myFile) : RVFileHandler::readBinaryFile(myFile);
+    const QByteArray bytes = myEncoded ? RVFileEncoder::encodeAndCopyCLP(myFile) : RVXMLLoader::readFile(myFile);
     return RVSVGDocumentReader::read(bytes, myFile);
 }
 

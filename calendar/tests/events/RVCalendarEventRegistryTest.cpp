@@ -36,6 +36,14 @@ RVCalendarEvent withPicture(const QString &theName, const QDateTime &theDay, con
     return event;
 }
 
+// A small picture named theName in the events' picture folder.
+bool savedPicture(const QString &theName)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    return picture.save(RVCalendarEvent::imageDirectory().absoluteFilePath(theName));
+}
+
 QStringList pictures()
 {
     return RVCalendarEvent::imageDirectory().entryList(QDir::Files);
@@ -154,9 +162,7 @@ TEST(RVCalendarEventRegistryTest, ABrokenFileIsKeptWithItsPictures)
     const QFileInfo file = RVCalendarEventRegistry::eventFile();
     const QByteArray truncated = QByteArray(STORED).left(200);
     ASSERT_FALSE(RVTestEnvironment::writeFile(file.absolutePath(), file.fileName(), truncated).isEmpty());
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(RVCalendarEvent::imageDirectory().absoluteFilePath(QStringLiteral("kept.jpg"))));
+    ASSERT_TRUE(savedPicture(QStringLiteral("kept.jpg")));
     RVMessageCapture messages;
     RVCalendarEventRegistry *registry = RVCalendarEventRegistry::instance();
     EXPECT_TRUE(registry->events().isEmpty());
@@ -189,6 +195,45 @@ TEST(RVCalendarEventRegistryTest, TheStoredFormIsRead)
     EXPECT_FALSE(events.at(1).isRecurrent());
     EXPECT_TRUE(events.at(1).imagePath().filePath().isEmpty());
     EXPECT_FALSE(events.at(2).isValid());
+}
+
+// An event file written in another encoding keeps its names and pictures through the saves
+// that follow: read as UTF-8, the event would name a picture that does not exist, and the
+// save would remove the one it has. Bytes not valid in the declared encoding are kept aside.
+TEST(RVCalendarEventRegistryTest, EventsInTheDeclaredEncodingSurviveTheSaves)
+{
+    if (!RVTestChild::isChild()) {
+        for (const char *declared : {"ISO-8859-1", "UTF-8"})
+            RVTestChild::inFreshProcess({{QStringLiteral("RV_EVENTS_ENCODING"), QString::fromLatin1(declared)}});
+        return;
+    }
+    const bool valid = qgetenv("RV_EVENTS_ENCODING") == "ISO-8859-1";
+    const QByteArray content = "<?xml version=\"1.0\" encoding=\"" + qgetenv("RV_EVENTS_ENCODING") +
+        "\"?>\n<CalendarEvents><CalendarEvent><Name>M\xfcller</Name><DateTime>1950-03-01T00:00:00</DateTime>"
+        "<Recurrent>yes</Recurrent><Image>M\xfcller.jpg</Image></CalendarEvent></CalendarEvents>";
+    const QFileInfo file = RVCalendarEventRegistry::eventFile();
+    ASSERT_FALSE(RVTestEnvironment::writeFile(file.absolutePath(), file.fileName(), content).isEmpty());
+    ASSERT_TRUE(savedPicture(QStringLiteral("Müller.jpg")));
+    RVMessageCapture messages;
+    RVCalendarEventRegistry *registry = RVCalendarEventRegistry::instance();
+    const RVCalendarEventList events = registry->events();
+    ASSERT_EQ(events.size(), valid ? 1 : 0);
+    if (valid) {
+        EXPECT_EQ(events.first().description(), QStringLiteral("Müller"));
+        EXPECT_TRUE(events.first().imagePath().isFile());
+    }
+    EXPECT_TRUE(registry->setEvents(registry->events()));
+    EXPECT_EQ(pictures(), QStringList {QStringLiteral("Müller.jpg")});
+    // At the second save the pictures of no event go; the event still names its own.
+    EXPECT_TRUE(registry->setEvents(registry->events()));
+    EXPECT_EQ(pictures().size(), valid ? 1 : 0);
+    const QStringList aside = file.absoluteDir().entryList({file.fileName() + QStringLiteral(".broken-*")});
+    ASSERT_EQ(aside.size(), valid ? 0 : 1);
+    if (valid) {
+        EXPECT_TRUE(RVTestEnvironment::readFile(file.absoluteFilePath()).contains("<Name>M\xc3\xbcller</Name>"));
+    } else {
+        EXPECT_EQ(RVTestEnvironment::readFile(file.absoluteDir().filePath(aside.first())), content);
+    }
 }
 
 // Outside bytes: a mangled event file gives no more events than it has elements.

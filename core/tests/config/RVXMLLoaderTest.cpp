@@ -17,6 +17,8 @@
 #include <atomic>
 #include <functional>
 #include <gmock/gmock.h>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using RVGzip::gzipped;
@@ -35,6 +37,16 @@ QByteArray quadratic(int theLength, int theReferences)
 {
     return "<!DOCTYPE r [<!ENTITY e \"" + QByteArray(theLength, 'x') + "\">]><r>" +
         QByteArray("&e;").repeated(theReferences) + "</r>";
+}
+
+// theCount attributes of one element, each named apart: " a0='' a1='' ...".
+QByteArray attributes(int theCount, char theQuote = '\'')
+{
+    QByteArray text;
+    text.reserve(theCount * 10);
+    for (int i = 0; i < theCount; ++i)
+        text += " a" + QByteArray::number(i) + '=' + theQuote + theQuote;
+    return text;
 }
 
 // Ten levels of ten references each, ending in a three-letter entity: 3e10 characters.
@@ -147,6 +159,10 @@ TEST_F(RVXMLLoaderTest, HostileFilesAreRefusedQuicklyAndSmall)
         {"quadratic.xml", quadratic(50000, 50000), "entity references expand"},
         {"quadratic-small.xml", quadratic(4000, 300000), "entity references expand"},
         {"deep.xml", nested(100000), "nested deeper than 256"},
+        {"attributes.xml", "<r" + attributes(1000 * 1000) + "/>", "more than 1000 attributes"},
+        // The reader compares each attribute with every earlier one, inside an entity too.
+        {"entity-attributes.xml", "<!DOCTYPE r [<!ENTITY e \"<a" + attributes(100 * 1000) + "/>\">]><r>&e;</r>",
+         "more than 1000 attributes"},
     };
     for (const auto &row : rows) {
         for (const bool stream : {false, true}) {
@@ -511,6 +527,214 @@ TEST_F(RVXMLLoaderTest, ReadAtMostGivesTheFirstBytesUpToTheLimit)
                 piped += RVXMLLoader::readAtMost(&cat, limit - piped.size());
             EXPECT_EQ(piped, content.left(limit));
             cat.waitForFinished();
+        }
+    }
+}
+
+namespace {
+
+const char *const growthVariable = "RV_XML_LOADER_GROWTH";
+
+// The least thread CPU milliseconds of three runs of theWork; theAsExpected stays true only
+// while every run gives theExpected.
+qint64 leastMilliseconds(const std::function<bool()> &theWork, bool theExpected, bool *theAsExpected)
+{
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        const qint64 start = rvThreadCpuMicroseconds();
+        *theAsExpected = theWork() == theExpected && *theAsExpected;
+        least = std::min(least, rvThreadCpuMicroseconds() - start);
+    }
+    return least / 1000;
+}
+
+} // namespace
+
+// A long token (a comment, a value, a text) or an element of many attributes costs time in
+// proportion to its size: twice the text, about twice the time, through every way a text
+// is read in pieces or whole.
+TEST_F(RVXMLLoaderTest, CostsGrowInProportionToTheText)
+{
+    using Door = std::function<std::function<bool()>(const QByteArray &)>;
+    const Door inflate = [](const QByteArray &theData) {
+        const QByteArray packed = gzipped(theData);
+        return [packed] {
+            return !RVXMLLoader::inflated(packed, QStringLiteral("long.svgz"), RVXMLLoader::ourMaximumSVGElements)
+                        .isNull();
+        };
+    };
+    const Door stream = [this](const QByteArray &theData) {
+        const QString path = myTree.write(QStringLiteral("long-%1.xml").arg(theData.size()), theData);
+        return [path] { return streamed(path) != QStringList {QStringLiteral("refused")}; };
+    };
+    const Door load = [this](const QByteArray &theData) {
+        const QString path = myTree.write(QStringLiteral("long-%1.xml").arg(theData.size()), theData);
+        return [path] { return loaded(path) != QStringList {QStringLiteral("refused")}; };
+    };
+    const int mebibyte = 1024 * 1024;
+    const struct
+    {
+        const char *name;
+        Door door;
+        std::function<QByteArray(int)> content;
+        int size;
+        bool loads;
+    } rows[] = {
+        {"svgz comment", inflate, [](int n) { return "<svg><!--" + QByteArray(n, 'x') + "--></svg>"; }, 2 * mebibyte,
+         true},
+        {"svgz value", inflate, [](int n) { return "<svg a=\"" + QByteArray(n, 'x') + "\"/>"; }, 2 * mebibyte, true},
+        {"svgz text", inflate, [](int n) { return "<svg>" + QByteArray(n, 'x') + "</svg>"; }, 2 * mebibyte, true},
+        {"stream comment", stream, [](int n) { return "<r><!--" + QByteArray(n, 'x') + "--></r>"; }, 4 * mebibyte,
+         true},
+        {"stream value", stream, [](int n) { return "<r><a v='" + QByteArray(n, 'x') + "'/></r>"; }, 4 * mebibyte,
+         true},
+        {"load attributes", load, [](int n) { return "<r" + attributes(n) + "/>"; }, 25000, false},
+        {"stream attributes", stream, [](int n) { return "<r" + attributes(n) + "/>"; }, 25000, false},
+    };
+    if (RVTestChild::isChild()) {
+        for (const auto &row : rows) {
+            if (qEnvironmentVariable(growthVariable) != QLatin1String(row.name))
+                continue;
+            const std::function<bool()> once = row.door(row.content(row.size));
+            const std::function<bool()> twice = row.door(row.content(2 * row.size));
+            RVMessageCapture quiet;
+            bool asExpected = true;
+            const qint64 small = leastMilliseconds(once, row.loads, &asExpected);
+            const qint64 large = leastMilliseconds(twice, row.loads, &asExpected);
+            RVTestChild::report(QStringLiteral("%1 %2 %3").arg(small).arg(large).arg(int(asExpected)));
+        }
+        return;
+    }
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        RVTestChild child;
+        child.start({{QString::fromLatin1(growthVariable), QString::fromLatin1(row.name)}});
+        const QStringList report = child.waitForReport(120000).split(QLatin1Char(' '));
+        child.waitForFinished();
+        ASSERT_EQ(report.size(), 3) << child.standardError().right(2000).constData();
+        const qint64 small = report.at(0).toLongLong();
+        const qint64 large = report.at(1).toLongLong();
+        // Quadratic work takes four times as long; a few milliseconds are noise.
+        EXPECT_LT(large, 3 * small + 20) << small << " ms, then " << large << " ms";
+        EXPECT_EQ(report.at(2), QStringLiteral("1"));
+    }
+}
+
+// An element may have up to the bound of attributes, whichever way it is read; one more is
+// refused with a warning that names the bound.
+TEST_F(RVXMLLoaderTest, AttributesOfOneElementUpToTheBound)
+{
+    const int bound = RVXMLLoader::ourMaximumAttributes;
+    const auto document = [](int theCount, char theQuote) {
+        return "<svg><g" + attributes(theCount, theQuote) + "><rect/></g></svg>";
+    };
+    const auto readers = [this](const QByteArray &theData) {
+        QDomDocument document;
+        const QString path = myTree.write(QStringLiteral("many.svg"), theData);
+        return QVector<bool> {
+            RVXMLLoader::parse(theData, QStringLiteral("many.svg"), &document),
+            RVXMLLoader::parse(QString::fromUtf8(theData), QStringLiteral("many.svg"), nullptr),
+            !RVXMLLoader::loadDocument(QFileInfo(path)).isNull(),
+            streamed(path) != QStringList {QStringLiteral("refused")},
+            !RVXMLLoader::inflated(gzipped(theData), QStringLiteral("many.svgz"), RVXMLLoader::ourMaximumSVGElements)
+                 .isNull(),
+        };
+    };
+    for (const char quote : {'\'', '"'}) {
+        SCOPED_TRACE(quote);
+        RVMessageCapture capture;
+        EXPECT_EQ(readers(document(bound, quote)), QVector<bool>(5, true));
+        EXPECT_EQ(capture.messages(), QStringList());
+        EXPECT_EQ(readers(document(bound + 1, quote)), QVector<bool>(5, false));
+        EXPECT_EQ(capture.count(QStringLiteral("refused: more than %1 attributes in one element").arg(bound)), 5)
+            << capture.messages().join(QLatin1Char('\n')).toStdString();
+    }
+    // Equals signs in values, comments and texts are no attributes.
+    const QByteArray equals = QByteArray(2 * bound, '=');
+    RVMessageCapture capture;
+    QDomDocument read;
+    EXPECT_TRUE(RVXMLLoader::parse("<r a='" + equals + "'><!--" + equals + "-->" + equals + "<![CDATA[" + equals +
+                                       "]]><?p " + equals + "?></r>",
+                                   QStringLiteral("equals"), &read));
+    // Nor are those of many small elements an entity holds, each counted on its own.
+    EXPECT_TRUE(RVXMLLoader::parse("<!DOCTYPE r [<!ENTITY many \"" + QByteArray("<a x='1' y='2=3'/>").repeated(bound) +
+                                       "\"><!ENTITY url 'http://x/?" + equals + "'>]><r>&many;&url;</r>",
+                                   QStringLiteral("many"), &read));
+    EXPECT_EQ(read.documentElement().elementsByTagName(QStringLiteral("a")).size(), bound);
+    EXPECT_EQ(capture.messages(), QStringList());
+}
+
+// Text and bytes given to the loader keep the bound of a file, and a file is read only up to it.
+TEST_F(RVXMLLoaderTest, TextsAndFilesPastTheByteBoundAreRefused)
+{
+    const int bound = int(RVXMLLoader::ourMaximumFileSize);
+    const auto document = [](int theSize) { return "<r a='" + QByteArray(theSize - 9, 'x') + "'/>"; };
+    const QByteArray atBound = document(bound);
+    const QByteArray past = document(bound + 1);
+    ASSERT_EQ(atBound.size(), bound);
+    RVMessageCapture capture;
+    EXPECT_TRUE(RVXMLLoader::parse(atBound, QStringLiteral("at-bound"), nullptr));
+    EXPECT_TRUE(RVXMLLoader::parse(QString::fromLatin1(atBound), QStringLiteral("at-bound"), nullptr));
+    EXPECT_EQ(capture.messages(), QStringList());
+    EXPECT_FALSE(RVXMLLoader::parse(past, QStringLiteral("past-bound"), nullptr));
+    QDomDocument read;
+    EXPECT_FALSE(RVXMLLoader::parse(QString::fromLatin1(past), QStringLiteral("past-bound"), &read));
+    EXPECT_EQ(capture.count(QStringLiteral("past-bound")), 2);
+    EXPECT_EQ(capture.count(QStringLiteral("refused: more than %1 bytes").arg(bound)), 2)
+        << capture.messages().join(QLatin1Char('\n')).toStdString();
+
+    const QString atBoundPath = myTree.write(QStringLiteral("at-bound.svg"), atBound);
+    EXPECT_TRUE(RVXMLLoader::readFile(QFileInfo(atBoundPath)) == atBound);
+    EXPECT_TRUE(RVXMLLoader::readFile(QFileInfo(myTree.write(QStringLiteral("past.svg"), past))).isNull());
+    EXPECT_TRUE(RVXMLLoader::readFile(QFileInfo(myTree.path(QStringLiteral("missing.svg")))).isNull());
+    const QString fifo = myTree.path(QStringLiteral("fifo.svg"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_TRUE(RVXMLLoader::readFile(QFileInfo(fifo)).isNull());
+    EXPECT_EQ(capture.count(QStringLiteral("past.svg")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("missing.svg")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("fifo.svg")), 1);
+}
+
+// A file is read in the encoding its declaration names, whole and as a stream; a stored file
+// whose bytes are not valid in it is refused instead of read with replacement characters.
+TEST_F(RVXMLLoaderTest, FilesAreReadInTheirDeclaredEncoding)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+        QString text;
+        bool storedLoads;
+    } rows[] = {
+        {"latin1.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><n>M\xfcller</n></r>",
+         QStringLiteral("Müller"), true},
+        {"quoted.xml", "<?xml version='1.0' encoding='latin1' ?>\n<r><n>M\xe4ller</n></r>", QStringLiteral("Mäller"),
+         true},
+        {"cp1252.xml", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r><n>\x80 M\xfcller</n></r>",
+         QStringLiteral("€ Müller"), true},
+        {"utf8.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><n>M\xc3\xbcller</n></r>", QStringLiteral("Müller"),
+         true},
+        {"undeclared.xml", "<r><n>M\xc3\xbcller</n></r>", QStringLiteral("Müller"), true},
+        {"far.xml", atPieceBoundary("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><n>", "M\xfcller</n></r>", 1),
+         QStringLiteral("Müller"), true},
+        {"not-utf8.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><n>M\xfcller</n></r>",
+         QStringLiteral("M\ufffdller"), false},
+        {"undeclared-latin1.xml", "<r><n>M\xfcller</n></r>", QStringLiteral("M\ufffdller"), false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = myTree.write(QString::fromLatin1(row.name), row.content);
+        RVMessageCapture capture;
+        const QStringList whole = loaded(path);
+        ASSERT_FALSE(whole.isEmpty());
+        EXPECT_TRUE(whole.last().endsWith(row.text)) << whole.last().toStdString();
+        EXPECT_EQ(streamed(path), whole);
+        QDomDocument stored;
+        EXPECT_EQ(RVXMLLoader::loadStoredDocument(QFileInfo(path), &stored), row.storedLoads);
+        if (row.storedLoads) {
+            EXPECT_TRUE(stored.documentElement().text().endsWith(row.text));
+        } else {
+            EXPECT_TRUE(stored.isNull());
         }
     }
 }

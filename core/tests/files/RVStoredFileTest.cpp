@@ -55,6 +55,12 @@ TEST(RVStoredFile, AFileThatDoesNotLoadIsKeptAsideOnce)
         {"malformed", file("<state><entry></state>"), false, true, "cannot be read or parsed"},
         {"empty", file(QByteArray()), false, true, "cannot be read or parsed"},
         {"another root", file("<other/>"), false, true, "has no root element \"state\""},
+        {"declared latin1", file("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><state>M\xfcller</state>"), true,
+         false, nullptr},
+        // Read with replacement characters, the next save would write them in its place.
+        {"latin1 declared utf8", file("<?xml version=\"1.0\" encoding=\"UTF-8\"?><state>M\xfcller</state>"), false,
+         true, "cannot be read or parsed"},
+        {"latin1 undeclared", file("<state>M\xfcller</state>"), false, true, "cannot be read or parsed"},
         {"dangling link", linkTo(QStringLiteral("gone")), false, false, "is not a file"},
         {"pipe", [](const RVTestTree &theTree) { mkfifo(QFile::encodeName(theTree.path(NAME)).constData(), 0600); },
          false, false, "is not a file"},
@@ -71,6 +77,9 @@ TEST(RVStoredFile, AFileThatDoesNotLoadIsKeptAsideOnce)
         RVMessageCapture log;
         const QDomDocument document = RVStoredFile::loadDocument(QFileInfo(tree.path(NAME)), QStringLiteral("state"));
         EXPECT_EQ(!document.documentElement().isNull(), row.loads);
+        if (row.loads) {
+            EXPECT_FALSE(document.documentElement().text().contains(QChar::ReplacementCharacter));
+        }
         const QStringList aside = keptAside(tree);
         ASSERT_EQ(aside.size(), row.keptAside ? 1 : 0);
         EXPECT_EQ(log.count(QStringLiteral("RVStoredFile")), row.logged ? 1 : 0)

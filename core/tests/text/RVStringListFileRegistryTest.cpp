@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -145,20 +146,57 @@ TEST_F(RVStringListFileRegistryTest, readingMergesEveryLineAndNeverRemoves)
     EXPECT_EQ(registry()->stringList(name).size(), 6);
 }
 
-TEST_F(RVStringListFileRegistryTest, binaryAndHugeListFilesReadWithoutHarm)
+// A list is read as UTF-8, as the lists are written, or in the locale's 8-bit encoding, in
+// which the host writes them. Bytes valid in neither (a Latin-1 list in a UTF-8 locale,
+// binary junk) are kept aside as they are: read with replacement characters, two names
+// would become one entry and the next change would save that in their place.
+TEST_F(RVStringListFileRegistryTest, listsAreReadInTheirEncodingOrKeptAside)
 {
-    const QString name = listName("junk");
     QRandomGenerator random(8);
     QByteArray junk(64 * 1024, Qt::Uninitialized);
     for (char &byte : junk)
         byte = char(random.bounded(256));
-    junk += QByteArray(10 * 1024 * 1024, 'x');
-    junk += "\ntail\n";
-    const QString path = registry()->fileName(name);
-    RVTestEnvironment::writeFile(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(), junk);
-    registry()->readListFromDisk(name);
-    EXPECT_TRUE(registry()->listContains(name, QStringLiteral("tail")));
-    EXPECT_GE(registry()->stringList(name).size(), 2);
+    const QString huge(10 * 1024 * 1024, QLatin1Char('x'));
+    const struct
+    {
+        const char *name;
+        const char *locale;
+        QByteArray content;
+        QSet<QString> entries;
+    } rows[] = {
+        {"utf8", "UTF-8", "M\xc3\xbcller\nM\xc3\xa4ller\n", {QStringLiteral("Müller"), QStringLiteral("Mäller")}},
+        {"latin1_host", "ISO-8859-1", "M\xfcller\r\nM\xe4ller\n", {QStringLiteral("Müller"), QStringLiteral("Mäller")}},
+        {"utf8_in_latin1_locale", "ISO-8859-1", "M\xc3\xbcller\n", {QStringLiteral("Müller")}},
+        {"latin1_in_utf8_locale", "UTF-8", "M\xfcller\nM\xe4ller\n", {}},
+        {"cut_utf8", "UTF-8", "M\xc3", {}},
+        {"binary", "UTF-8", junk + "\ntail\n", {}},
+        {"huge", "UTF-8", huge.toLatin1() + "\ntail\n", {huge, QStringLiteral("tail")}},
+    };
+    QTextCodec *const locale = QTextCodec::codecForLocale();
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName(row.locale));
+        const QString name = listName(row.name);
+        const QFileInfo file(registry()->fileName(name));
+        RVTestEnvironment::writeFile(file.absolutePath(), file.fileName(), row.content);
+        RVMessageCapture capture;
+        registry()->readListFromDisk(name);
+        EXPECT_EQ(textSet(registry()->stringList(name)), row.entries);
+        const bool keptAside = row.entries.isEmpty();
+        const QStringList aside =
+            file.absoluteDir().entryList({file.fileName() + QStringLiteral(".broken-*")}, QDir::Files);
+        ASSERT_EQ(aside.size(), keptAside ? 1 : 0);
+        EXPECT_EQ(capture.count(QStringLiteral("kept it as")), keptAside ? 1 : 0);
+        // The next change saves what was read and leaves the kept file as it was.
+        registry()->add(name, QStringLiteral("neu"));
+        QSet<QString> saved = row.entries;
+        saved.insert(QStringLiteral("neu"));
+        EXPECT_EQ(linesOf(name), saved);
+        if (keptAside) {
+            EXPECT_TRUE(RVTestEnvironment::readFile(file.absoluteDir().filePath(aside.first())) == row.content);
+        }
+    }
+    QTextCodec::setCodecForLocale(locale);
 }
 
 // A pipe at a list's path is neither waited on nor read, and stays where it is.

@@ -198,6 +198,22 @@ TEST(RVBitmapDecoderSVGTest, HostileDocumentsAreRefusedWithinASecondAndSmall)
         return RVBitmapDecoderSVG().decodeDrawable(bomb, "svgz", QSize(400, 400), 0).isNull() &&
             capture.count(QStringLiteral("refused: more than 100000 elements")) == 1;
     });
+    // One attribute past the loader's byte bound, as bytes, from a device and from a file.
+    const QByteArray large = RVDecoderFixtures::svgPastTheByteBound();
+    RVBoundedChild::expectBounded(QStringLiteral("large bytes"), [&] {
+        RVMessageCapture capture;
+        QBuffer device;
+        device.setData(large);
+        return RVBitmapDecoderSVG().size(large, "svg") == QSize(-1, -1) &&
+            RVBitmapDecoderSVG().size(&device, "svg") == QSize(-1, -1) &&
+            capture.count(QStringLiteral("refused: more than 33554432 bytes")) == 2;
+    });
+    RVBoundedChild::expectBounded(QStringLiteral("large file"), [&] {
+        const QString path = RVDecoderFixtures::writtenToSandbox(QStringLiteral("large.svg"), large);
+        RVMessageCapture capture;
+        return RVBitmapDecoderSVG().size(QFileInfo(path), "svg") == QSize(-1, -1) &&
+            capture.count(QStringLiteral("too large")) == 1;
+    });
     // QtSvg would open a FIFO named by an <image> and wait for a writer for ever.
     RVBoundedChild::expectBounded(QStringLiteral("fifo"), [] {
         const QString fifo = RVTestEnvironment::sandboxPath() + QStringLiteral("/pipe.png");

@@ -1,5 +1,6 @@
 #include "imageloader/loader/RVImageLoader.h"
 
+#include "imageloader/tests/RVBoundedChild.h"
 #include "imageloader/tests/RVDecoderFixtures.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
@@ -125,6 +126,19 @@ TEST(RVImageLoaderTest, SizesWhereTheMetadataTellsNoneOrANegativeOneComeFromTheH
     RVMessageCapture capture;
     EXPECT_EQ(loader->size(descriptorOf(broken)), QSize(-1, -1));
     EXPECT_EQ(capture.count(QStringLiteral("RVImageLoader::size Groesse nicht bekannt bei \"%1\"").arg(broken)), 1);
+}
+
+// An SVG photo past the XML loader's byte bound is not read: one attribute of 32 MiB would
+// take seconds and most of a gigabyte before the decoder refused it.
+TEST(RVImageLoaderTest, AnSvgPhotoPastTheByteBoundIsNotRead)
+{
+    const QByteArray large = RVDecoderFixtures::svgPastTheByteBound();
+    RVBoundedChild::expectBounded(QStringLiteral("large svg photo"), [&] {
+        const QString path = RVDecoderFixtures::writtenToSandbox(QStringLiteral("large.svg"), large);
+        RVMessageCapture capture;
+        return RVImageLoader::instance()->drawable(descriptorOf(path), QSize(100, 100)).isNull() &&
+            capture.count(QStringLiteral("too large")) == 1;
+    });
 }
 
 TEST(RVImageLoaderTest, SupportedFilesHaveTheirSuffixInLowerOrUpperCase)

@@ -189,6 +189,49 @@ TEST(RVJigStatusRepositoryTest, AFileThatDoesNotLoadIsKeptAsideBeforeAnySave)
     EXPECT_EQ(pairsInFile(path).size(), 3);
 }
 
+// A bin written in another encoding keeps its entries' names through the saves that follow:
+// read as UTF-8 they would name a layout file that does not exist. Bytes that are not valid
+// in the encoding the file declares are kept aside as they are.
+TEST(RVJigStatusRepositoryTest, EntriesInTheDeclaredEncodingSurviveTheSaves)
+{
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<recycle_bin><element>"
+                              "<key sourceFile=\"/t/M\xfcller.xml\" name=\"F\xfcr M\xfcller\" "
+                              "designElementType=\"LAYOUT\" designId=\"3\"/><value status=\"RECYCLE_BIN\"/>"
+                              "</element></recycle_bin>";
+    if (!RVTestChild::isChild()) {
+        for (const char *declared : {"ISO-8859-1", "UTF-8"})
+            RVTestChild::inFreshProcess({{QStringLiteral("RV_BIN_ENCODING"), QString::fromLatin1(declared)}});
+        return;
+    }
+    const bool valid = qgetenv("RV_BIN_ENCODING") == "ISO-8859-1";
+    const QByteArray content = QByteArray(latin1).replace("ISO-8859-1", qgetenv("RV_BIN_ENCODING"));
+    RVKeyAccount::instance()->setKeyAccountNumber(ACCOUNT);
+    const QString path = RVJigStatusRepository::filePath();
+    writeFile(path, content);
+    RVMessageCapture log;
+    RVJigStatusRepository *repository = RVJigStatusRepository::instance();
+    const QList<RVJigKey> binned = repository->jigsInStatus(JIG_STATUS_RECYCLE_BIN);
+    ASSERT_EQ(binned.size(), valid ? 1 : 0);
+    const RVJigKey layout(QStringLiteral("/t/Müller.xml"), QStringLiteral("Für Müller"), JIG_TYPE_LAYOUT, 3);
+    if (valid) {
+        EXPECT_EQ(binned.first().sourceFile(), QStringLiteral("/t/Müller.xml"));
+        EXPECT_EQ(binned.first().name(), QStringLiteral("Für Müller"));
+    }
+    for (int id = 1; id <= 2; ++id) {
+        repository->setStatus(clipart(id), JIG_STATUS_FAVOURITE);
+        turnEventLoop();
+    }
+    const Pairs saved = pairsInFile(path);
+    EXPECT_EQ(saved.contains(qMakePair(keyText(layout), int(JIG_STATUS_RECYCLE_BIN))), valid);
+    EXPECT_EQ(saved.size(), valid ? 3 : 2);
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QStringList aside = folder.entryList({QStringLiteral("recycle_bin.xml.broken-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), valid ? 0 : 1);
+    if (!valid) {
+        EXPECT_EQ(RVTestEnvironment::readFile(folder.filePath(aside.first())), content);
+    }
+}
+
 TEST(RVJigStatusRepositoryTest, AFileAtTheOlderPlaceIsMovedOnce)
 {
     // "move": only the old file; "both": the new one stands; "fail": the copy cannot be written.

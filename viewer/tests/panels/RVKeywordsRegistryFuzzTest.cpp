@@ -116,7 +116,8 @@ TEST_F(RVKeywordsRegistryFuzzTest, HostileFilesAreRefusedOrReadWithoutHarm)
                     "b\"/></Keywords>"),
          {}},
         {"control character reference", "<Keywords><Keyword Name=\"a&#1;b\"/></Keywords>", {}},
-        {"not UTF-8", "<Keywords><Keyword Name=\"M\xfcnchen\"/></Keywords>", {QStringLiteral("M\uFFFDnchen")}},
+        // Kept aside: read with replacement characters, the next save would write them.
+        {"not UTF-8", "<Keywords><Keyword Name=\"M\xfcnchen\"/></Keywords>", {}},
         {"binary", QByteArray("\x00\xff\xfe<\x00K", 6), {}},
         {"empty", QByteArray(), {}},
     };

@@ -1,6 +1,8 @@
 #include "xml/svg/RVSVGImage.h"
 
+#include "core/config/RVXMLLoader.h"
 #include "core/files/RVFileEncoder.h"
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVDesignContentFixture.h"
 #include "testsupport/RVMessageCapture.h"
@@ -227,7 +229,8 @@ TEST_F(RVSVGImageTest, AnOversizedDesignIsRefusedBeforeItTakesMemory)
         RVTestChild::report(QStringLiteral("%1 %2").arg(int(refused)).arg(RVResidentMemory::peakMiB() - before));
         return;
     }
-    const QByteArray element = "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>";
+    // Within the byte bound, so that the element bound is the one that refuses it.
+    const QByteArray element = "<rect x=\"1\" y=\"2\"/>";
     const QString page =
         writeContent(QStringLiteral("categories/cards/page.svg"),
                      "<svg xmlns=\"http://www.w3.org/2000/svg\">" + element.repeated(990000) + "</svg>");
@@ -239,6 +242,43 @@ TEST_F(RVSVGImageTest, AnOversizedDesignIsRefusedBeforeItTakesMemory)
     EXPECT_EQ(report.at(0), QStringLiteral("1"));
     // The file's bytes and their text, far from the gigabytes of a DOM.
     EXPECT_LT(report.at(1).toLong(), 400);
+}
+
+// A design past the loader's byte bound is refused unread, plain or protected, and so is its
+// renderer: one attribute of 32 MiB would take seconds and most of a gigabyte to parse.
+TEST_F(RVSVGImageTest, ADesignPastTheByteBoundIsNotRead)
+{
+    const char *const pathVariable = "RV_SVG_LARGE_DESIGN";
+    if (RVTestChild::isChild()) {
+        const QStringList paths = qEnvironmentVariable(pathVariable).split(QLatin1Char('|'));
+        const long before = RVResidentMemory::peakMiB();
+        const qint64 start = rvThreadCpuMilliseconds();
+        RVMessageCapture capture;
+        const QFileInfo design(paths.at(0));
+        const bool refused = RVSVGImage(design, RVCssSheetTitleIdMap(), false).document().isNull() &&
+            RVSVGImage(QFileInfo(paths.at(1)), RVCssSheetTitleIdMap(), true).document().isNull() &&
+            !std::unique_ptr<QSvgRenderer>(RVSVGRendererFactory::instance()->createRenderer(design))->isValid() &&
+            capture.count(QStringLiteral("too large")) == 3;
+        RVTestChild::report(QStringLiteral("%1 %2 %3")
+                                .arg(int(refused))
+                                .arg(rvThreadCpuMilliseconds() - start)
+                                .arg(RVResidentMemory::peakMiB() - before));
+        return;
+    }
+    const QByteArray large = "<svg xmlns=\"http://www.w3.org/2000/svg\" a=\"" +
+        QByteArray(int(RVXMLLoader::ourMaximumFileSize), 'x') + "\"/>";
+    const QString design = writeContent(QStringLiteral("categories/cards/large.svg"), large);
+    const QString clipArt = writeContent(QStringLiteral("categories/cliparts/large.svg"), large);
+    RVTestChild child;
+    child.start({{QString::fromLatin1(pathVariable), design + QLatin1Char('|') + clipArt}});
+    const QStringList report = child.waitForReport().split(QLatin1Char(' '));
+    EXPECT_TRUE(child.waitForFinished()) << child.standardError().right(2000).toStdString();
+    ASSERT_EQ(report.size(), 3) << child.standardError().right(2000).toStdString();
+    EXPECT_EQ(report.at(0), QStringLiteral("1")) << child.standardError().right(2000).toStdString();
+    EXPECT_LT(report.at(1).toLong(), 1000);
+    EXPECT_LT(report.at(2).toLong(), 20);
+    // The protected copy was not made of a drawing that is refused.
+    EXPECT_TRUE(QFileInfo::exists(clipArt));
 }
 
 TEST_F(RVSVGImageTest, ManyThreadsRegisterWhileTheGuiThreadChangesTitleMaps)
