@@ -523,7 +523,7 @@ int wholeUtf8Length(const QByteArray &theBytes)
 
 // Opens an outside XML file: false, with a warning, when it is no regular file that opens
 // (a pipe or a device is not waited on) or is larger than the bound.
-bool openOutsideFile(const QString &thePath, QFile *theFile)
+bool openOutsideFile(const QString &thePath, RVRegularFile *theFile)
 {
     // Unbuffered: each piece is read straight into its array, a buffer between only copies.
     if (!RVFileHandler::openRegularFile(thePath, theFile, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -662,7 +662,7 @@ bool RVXMLLoader::loadStoredDocument(const QFileInfo &theFileInfo, QDomDocument 
 QByteArray RVXMLLoader::readFile(const QFileInfo &theFileInfo)
 {
     const QString path = theFileInfo.absoluteFilePath();
-    QFile file;
+    RVRegularFile file;
     if (!openOutsideFile(path, &file))
         return QByteArray();
     // A byte past the bound tells a file that grew since it was opened.

@@ -46,7 +46,7 @@ std::mutex &conversionMutex(const QString &theClpPath)
 QByteArray readWhole(const QFileInfo &theFile, qint64 theLimit, bool *theOk)
 {
     *theOk = false;
-    QFile file;
+    RVRegularFile file;
     if (!theFile.isFile() || !RVFileHandler::openRegularFile(theFile.absoluteFilePath(), &file))
         return QByteArray();
     QByteArray data = file.size() <= theLimit ? RVXMLLoader::readAtMost(&file, theLimit + 1) : QByteArray();
