@@ -207,8 +207,8 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     backend->addPath(tree.path());
     EXPECT_EQ(backend->files(), QStringList {file});
     EXPECT_EQ(backend->directories(), QStringList {tree.path()});
-    // The next pass reports the change and then pauses a minute after that path: a stop
-    // that waited for the pause could not pass for a slow one on a loaded machine.
+    // The next pass reports the change and then pauses a minute after that path, three times
+    // the bound a stop is held to, which leaves a loaded machine room without hiding a wait.
     ASSERT_FALSE(nextChange(backend.get(), [&] {
                      tree.write(QStringLiteral("f.txt"), "changed");
                      backend->setPauses(60000, 1);
