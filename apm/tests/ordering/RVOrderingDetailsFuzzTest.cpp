@@ -3,11 +3,11 @@
 #include "apm/tests/ordering/RVOrderingDetailsFixture.h"
 #include "apm/tests/registry/RVCatalogueFixture.h"
 #include "core/config/RVKeyAccount.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestWatchdog.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -121,7 +121,7 @@ TEST(RVOrderingDetailsFuzzTest, ManyItemsAndHugeIds)
             QByteArray("<group id=\"7\"/>").repeated(MANY) +
             "<group id=\"4294967303\"/></groups><order_sources><s input_source=\"0\" delivery_type=\"1\"/>"
             "</order_sources></content>");
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     RVKeyAccount::instance()->setKeyAccountNumber(V1_ACCOUNT);
     RVOrderingDetails *details = RVOrderingDetails::instance();

@@ -7,9 +7,9 @@
 #include "productbase/checkers/RVProductChecker.h"
 #include "productbase/checkers/RVProductCheckerRegistry.h"
 #include "productbase/types/RVProductType.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVTestChild.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -143,7 +143,7 @@ TEST(RVCouponTest, FuzzedAnswers)
                               QString(),
                               QStringLiteral("value,percent")};
     QRandomGenerator random(0x7510);
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     for (int round = 0; round < 200; ++round) {
         QString coupons;

@@ -5,9 +5,9 @@
 #include "apm/tests/registry/RVCatalogueFixture.h"
 #include "core/config/RVKeyAccount.h"
 #include "core/config/RVXMLLoader.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVTestChild.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -288,7 +288,7 @@ TEST(RVServerCalculatedOrderTest, FuzzedAnswers)
                               QStringLiteral("L")};
     QRandomGenerator random(0x7519);
     const auto any = [&] { return values.at(random.bounded(values.size())); };
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     for (int round = 0; round < 40; ++round) {
         QString positions;

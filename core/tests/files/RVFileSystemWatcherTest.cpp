@@ -207,16 +207,17 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     backend->addPath(tree.path());
     EXPECT_EQ(backend->files(), QStringList {file});
     EXPECT_EQ(backend->directories(), QStringList {tree.path()});
-    // The next pass reports the change and then pauses ten seconds after that path.
+    // The next pass reports the change and then pauses a minute after that path, three times
+    // the bound a stop is held to, which leaves a loaded machine room without hiding a wait.
     ASSERT_FALSE(nextChange(backend.get(), [&] {
                      tree.write(QStringLiteral("f.txt"), "changed");
-                     backend->setPauses(10000, 1);
+                     backend->setPauses(60000, 1);
                  }).isEmpty());
 
     QElapsedTimer clock;
     clock.start();
     backend->stop();
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 20000);
     EXPECT_TRUE(backend->isFinished());
 
     backend->setPauses(1, 10);

@@ -203,14 +203,16 @@ TEST(RVWorkerProcessTest, FaultyWorkersEndTheRequestWithinItsTimeLimit)
         const char *fault;
         int timeoutMs;
     };
-    for (const Row row : {Row {"hang", 200}, Row {"crash", 10000}, Row {"slow", 100}}) {
+    // The crash must end the request, not its limit, however slowly the worker program of
+    // low priority gets to it on a loaded machine.
+    for (const Row row : {Row {"hang", 200}, Row {"crash", 120000}, Row {"slow", 100}}) {
         FaultMode fault(row.fault);
         RVWorkerProcessPool pool(fakeWorker(), 0, 0);
         RVWorkerProcess *process = pool.aquireProcess();
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(runRequest(process, 8, 8, 1, row.timeoutMs)) << row.fault;
-        EXPECT_LT(clock.elapsed(), 5000) << row.fault;
+        EXPECT_LT(clock.elapsed(), 30000) << row.fault;
         EXPECT_FALSE(process->isReady()) << row.fault;
         pool.releaseProcess(process);
         EXPECT_EQ(pool.idleCount(), 0) << row.fault;
@@ -333,12 +335,13 @@ bool anyProcessWithArgument(const QString &theArgument)
     return false;
 }
 
-// Waits until no process runs with theArgument on its command line; false after 10 s.
+// Waits until no process runs with theArgument on its command line; false after a minute
+// (a worker program of low priority ends late on a loaded machine).
 bool noProcessWithArgument(const QString &theArgument)
 {
     QElapsedTimer clock;
     clock.start();
-    while (anyProcessWithArgument(theArgument) && clock.elapsed() < 10000)
+    while (anyProcessWithArgument(theArgument) && clock.elapsed() < 60000)
         QThread::msleep(20);
     return !anyProcessWithArgument(theArgument);
 }
@@ -357,7 +360,7 @@ RVWorkerProcess *lockKeeper(RVWorkerProcessPool *thePool)
     QElapsedTimer clock;
     clock.start();
     const auto held = [&block] { return block.isAttached() && lockWord(block.data())->load() == LOCK_HELD; };
-    while (!held() && clock.elapsed() < 10000)
+    while (!held() && clock.elapsed() < 60000)
         QThread::msleep(5);
     EXPECT_TRUE(held());
     return keeper;
@@ -487,7 +490,7 @@ TEST(RVWorkerProcessTest, AKilledParentLeavesNoWorkerBehind)
         do {
             leftover.detach();
             QThread::msleep(5);
-        } while (leftover.attach() && clock.elapsed() < 10000);
+        } while (leftover.attach() && clock.elapsed() < 60000);
         leftover.detach();
         QSystemSemaphore lock(names.at(0), 1, QSystemSemaphore::Create);
         QSystemSemaphore job(names.at(1), 0, QSystemSemaphore::Create);

@@ -257,7 +257,7 @@ TEST(RVPlatformLinux, RunProcessDetachedRunsInTheCurrentDirectory)
     const QString out = tree.path(QStringLiteral("out.txt"));
     QElapsedTimer timer;
     timer.start();
-    while (!QFileInfo::exists(out) && timer.elapsed() < 10000)
+    while (!QFileInfo::exists(out) && timer.elapsed() < 60000)
         QThread::msleep(10);
     EXPECT_EQ(RVTestEnvironment::readFile(out), QByteArray("1\n"));
     EXPECT_FALSE(RVPlatformUnix::runProcessDetached(QStringLiteral("/nonexistent/program"), {}));

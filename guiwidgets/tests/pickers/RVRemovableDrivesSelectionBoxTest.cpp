@@ -44,7 +44,8 @@ protected:
         const QString volume = media() + QLatin1Char('/') + theName;
         if (theMounted ? !QDir().mkpath(volume) : !QDir(volume).removeRecursively())
             return false;
-        return QTest::qWaitFor([&] { return list->model()->rowCount() == theRows; }, 5000);
+        // The watcher's report is the event; the minute only ends a wait for one that never comes.
+        return QTest::qWaitFor([&] { return list->model()->rowCount() == theRows; }, 60000);
     }
 
     RVTestTree myTree;

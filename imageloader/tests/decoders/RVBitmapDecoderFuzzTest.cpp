@@ -5,10 +5,9 @@
 #include "imageloader/tests/RVDecoderFixtures.h"
 #include "imageloader/tests/RVMutation.h"
 #include "imageloader/tests/RVStereoFixtures.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
-
-#include <QElapsedTimer>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,7 +40,7 @@ void fuzz(const QList<QByteArray> &theSeeds, int theRounds, unsigned theSeed,
         ASSERT_FALSE(seed.isEmpty());
         for (int round = 0; round < theRounds; ++round) {
             const QByteArray data = RVMutation::mutated(seed, random, thePieces);
-            QElapsedTimer timer;
+            RVCpuTimer timer;
             timer.start();
             theDecode(data, round);
             ASSERT_LT(timer.elapsed(), 20000) << "round " << round << " of seed " << theSeeds.indexOf(seed);

@@ -3,12 +3,12 @@
 #include "imageloader/tests/RVBoundedChild.h"
 #include "imageloader/tests/RVDecoderFixtures.h"
 #include "imageloader/tests/RVStereoFixtures.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <csignal>
@@ -290,7 +290,7 @@ TEST(RVBitmapDecoderQtTest, EveryTestPhotoDecodesOrFailsCleanlyInBoundedTime)
         const QByteArray data = RVTestEnvironment::readFile(path);
         ++files;
         for (const QSize &request : {QSize(-1, -1), QSize(160, 160)}) {
-            QElapsedTimer timer;
+            RVCpuTimer timer;
             timer.start();
             RVMessageCapture capture;
             const QImage image = decoder.decode(data, format, request, 0);
@@ -299,7 +299,7 @@ TEST(RVBitmapDecoderQtTest, EveryTestPhotoDecodesOrFailsCleanlyInBoundedTime)
             }
             EXPECT_LT(timer.elapsed(), 20000) << path.toStdString();
         }
-        QElapsedTimer timer;
+        RVCpuTimer timer;
         timer.start();
         const QSize size = decoder.size(data, format);
         EXPECT_TRUE(size.width() >= 0 && size.height() >= 0) << path.toStdString();

@@ -2,11 +2,11 @@
 #include "imageloader/metadata/RVMetaData.h"
 #include "imageloader/tests/RVMutation.h"
 #include "imageloader/tests/RVStereoFixtures.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 #include <random>
@@ -55,7 +55,7 @@ TEST(RVMetaDataFuzzTest, MutatedPhotosReadWithoutFaults)
     const QByteArray clean = RVStereoFixtures::jpeg(RVStereoFixtures::filled(QSize(16, 16), Qt::gray));
     std::mt19937 random(20240532);
     RVMessageCapture quiet(QtFatalMsg);
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     for (const char *photo : photos) {
         SCOPED_TRACE(photo);

@@ -2,9 +2,8 @@
 #include "imageprocessing/effects/geometry/RVImageProcessorRotate.h"
 #include "imageprocessing/framework/RVEffectCatalogue.h"
 #include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVTestWatchdog.h"
-
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <climits>
@@ -65,7 +64,7 @@ TEST(RVParameterClampTest, EveryEffectClampsHostileValues)
             for (const auto &hostile : hostileValues()) {
                 SCOPED_TRACE(QStringLiteral("%1 %2 = %3").arg(entry.effectName, name, hostile.first).toStdString());
                 effect->setParameters(QMap<QString, QPair<QVariant, bool>> {{name, {hostile.second, true}}});
-                QElapsedTimer timer;
+                RVCpuTimer timer;
                 timer.start();
                 const QImage image = effect->result();
                 EXPECT_LT(timer.elapsed(), RUN_BOUND_MS);

@@ -137,9 +137,10 @@ TEST_F(RVFakeOrderServerTest, aSecondRequestFromATimerWhileOneWaitsEndsCleanly)
         ran = true;
     });
     const RVNetworkingResult outer = RVNetworkingVOTX::instance()->sendVOTXRequest(sessionRequest(), true, false, 2);
+    // The nested request ends at its own 2 s bound; the wait is for that, however late it comes.
     QElapsedTimer clock;
     clock.start();
-    while (!ran && clock.elapsed() < 5000)
+    while (!ran && clock.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(ran);
     EXPECT_TRUE(outer.isAbortSituation() || outer.isSuccess());

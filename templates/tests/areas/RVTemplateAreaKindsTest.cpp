@@ -2,12 +2,11 @@
 #include "templates/areas/RVTemplateAreaDefinitionList.h"
 #include "templates/model/RVTemplate.h"
 #include "templates/tests/areas/RVAreaKindsFixture.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVFuzzMutation.h"
 #include "testsupport/RVMessageCapture.h"
 #include "xml/svg/RVSVGImage.h"
 #include "xml/svg/RVSVGImageRegistry.h"
-
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -254,7 +253,7 @@ void exercise(const QDomElement &theLayout)
 TEST_F(RVTemplateAreaKindsTest, OutsideValuesReadToSomeArea)
 {
     RVMessageCapture quiet;
-    QElapsedTimer timer;
+    RVCpuTimer timer;
     timer.start();
     const char *const numbers[] = {
         "1e300", "-1e300", "nan", "-inf", "2147483648", "-2147483649", "99999999999999999999", "0x10", "", "1,5e308"};

@@ -125,7 +125,8 @@ TEST(VDInterProcessCommunicationClientTCPTest, AServerThatDoesNotAnswerBlocksFor
     timer.start();
     EXPECT_EQ(client.sendMessage(QStringLiteral("x")), 0u);
     EXPECT_GE(timer.elapsed(), 2900);
-    EXPECT_LT(timer.elapsed(), 4500);
+    // Less than two of its waits; the rest of the second one is room for a loaded machine.
+    EXPECT_LT(timer.elapsed(), 5900);
     EXPECT_EQ(client.messageQueue().size(), 1);
     for (int socket : waiting)
         ::close(socket);

@@ -418,14 +418,14 @@ TEST(VDPixelMapThreadTest, ExceptionInTheLoadingThread)
     queue->requestLoadImage(&once, QSize(220, 166));
     QElapsedTimer timer;
     timer.start();
-    while ((readyCount() < 1 || clearCount() < 1) && timer.elapsed() < 10000)
+    while ((readyCount() < 1 || clearCount() < 1) && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(once.vdPixelMap(false)->isDefect());
     EXPECT_TRUE(once.vdPixelMap(false)->sizeIsAlreadyPresent(QSize(220, 166)));
 
     throws = 2;
     queue->requestLoadImage(&twice, QSize(220, 166));
-    while ((readyCount() < 2 || clearCount() < 2) && timer.elapsed() < 10000)
+    while ((readyCount() < 2 || clearCount() < 2) && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(twice.vdPixelMap(false)->isDefect());
     EXPECT_EQ(clears, (QList<bool> {false, false}));
@@ -436,11 +436,11 @@ TEST(VDPixelMapThreadTest, ExceptionInTheLoadingThread)
     thrice.setPixelMap(VDPhotoFixtures::absentFile(QStringLiteral("thrice.jpg")));
     throws = 1;
     queue->requestLoadImage(&thrice, QSize(220, 166));
-    while (readyCount() < 3 && timer.elapsed() < 10000)
+    while (readyCount() < 3 && timer.elapsed() < 60000)
         QThread::msleep(5);
     QList<bool> replacedClears;
     VDPixelMap::setCacheClearer([&replacedClears](bool theMaySave) { replacedClears.append(theMaySave); });
-    while (replacedClears.isEmpty() && timer.elapsed() < 10000)
+    while (replacedClears.isEmpty() && timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(replacedClears, QList<bool> {false});
     EXPECT_EQ(clearCount(), 2);

@@ -1,10 +1,10 @@
 #include "viewer/photos/VDPixelMap.h"
 
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVTestEnvironment.h"
 #include "viewer/tests/photos/VDPhotoFixtures.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <chrono>
@@ -241,7 +241,7 @@ TEST_F(VDPixelMapTest, EveryTestPhotoLoads)
     }
     const QSize grid(220, 166);
     for (const QString &path : qAsConst(files)) {
-        QElapsedTimer timer;
+        RVCpuTimer timer;
         timer.start();
         VDPixelMap map;
         map.setPixmap(QFileInfo(path));

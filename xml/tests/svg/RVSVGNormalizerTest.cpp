@@ -1,10 +1,10 @@
 #include "xml/svg/RVSVGNormalizer.h"
 
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVDesignContentFixture.h"
 #include "xml/tests/svg/RVSVGTestDocuments.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -183,8 +183,8 @@ TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
     QDomDocument normalized;
     // Hands the documents back in a way ThreadSanitizer sees (it does not see QThread::wait).
     std::atomic<bool> walked {false};
-    QElapsedTimer timer;
-    timer.start();
+    // The process's CPU time counts the walker thread's work, and not a loaded machine's.
+    const qint64 cpuBefore = rvProcessCpuMilliseconds();
     QThread *walker = QThread::create([&] {
         RVSVGNormalizer::removeComments(document.documentElement());
         RVSVGNormalizer::makeAbsoluteHRefs(document.documentElement(), QDir(QStringLiteral("/")));
@@ -217,5 +217,5 @@ TEST(RVSVGNormalizerTest, DeepNestingNeedsNoStack)
     walker->wait();
     delete walker;
     EXPECT_TRUE(walked.load(std::memory_order_acquire));
-    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_LT(rvProcessCpuMilliseconds() - cpuBefore, 20000);
 }

@@ -3,11 +3,11 @@
 #include "imageprocessing/decoration/RVShadowConfig.h"
 #include "imageprocessing/effects/composite/RVImageProcessorDropShadowImpl.h"
 #include "imageprocessing/tests/RVImageProcessingTestHelpers.h"
+#include "testsupport/RVCpuTimer.h"
 #include "testsupport/RVTestEnvironment.h"
 #include "testsupport/RVTestWatchdog.h"
 
 #include <QDomDocument>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -212,7 +212,7 @@ TEST(RVImageProcessorDropShadowTest, ThinPicturesAreNotBlownUp)
             if (theName == QStringLiteral("Faltung"))
                 largestTotal = std::max(largestTotal, theTotal);
         });
-        QElapsedTimer timer;
+        RVCpuTimer timer;
         timer.start();
         const QImage result = shadow.result();
         EXPECT_LT(timer.elapsed(), ourRenderBoundMs) << size.width();
@@ -310,7 +310,7 @@ TEST(RVImageProcessorDropShadowTest, ExtremeParameters)
             shadow.setUseAbsoluteBlur(absolute);
             shadow.setParameters(
                 QMap<QString, QPair<QVariant, bool>> {{QString::fromLatin1(row.name), {row.value, true}}});
-            QElapsedTimer timer;
+            RVCpuTimer timer;
             timer.start();
             const QImage canvas = shadow.result();
             EXPECT_LT(timer.elapsed(), ourRenderBoundMs);
@@ -349,7 +349,7 @@ TEST(RVImageProcessorDropShadowTest, HostileStoredSettingsRender)
             RVImageProcessorDropShadow shadow(source);
             shadow.setUseAbsoluteBlur(absolute);
             shadow.adjustFromShadowConfig(setting);
-            QElapsedTimer timer;
+            RVCpuTimer timer;
             timer.start();
             const QImage canvas = shadow.result();
             EXPECT_LT(timer.elapsed(), ourRenderBoundMs);
