@@ -161,12 +161,7 @@ void configure(QXmlStreamReader *theReader)
     theReader->setEntityExpansionLimit(RVXMLLoader::ourMaximumEntityExpansion);
 }
 
-struct ParseFailure
-{
-    QString message;
-    int line = 0;
-    int column = 0;
-};
+using ParseFailure = RVXMLLoader::Failure;
 
 ParseFailure failureOf(const QXmlStreamReader &theReader)
 {
@@ -680,20 +675,22 @@ QDomElement RVXMLLoader::loadDocumentElement(const QFileInfo &theFileInfo)
 }
 
 bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QDomDocument *theDocument,
-                        int theMaximumElements)
+                        int theMaximumElements, Failure *theFailure)
 {
     ParseFailure failure;
-    if (theText.size() > ourMaximumFileSize) {
-        warn(theSourceName, {sizeRefusal()});
+    const auto refuse = [&](const ParseFailure &theReason) {
+        warn(theSourceName, theReason);
+        if (theFailure)
+            *theFailure = theReason;
         return false;
-    }
+    };
+    if (theText.size() > ourMaximumFileSize)
+        return refuse({sizeRefusal()});
     // The loader's own count comes first: what Qt's reader spends the square of its size on
     // is refused before it is read.
     MarkupCount count(theMaximumElements);
-    if (!count.add(theText)) {
-        warn(theSourceName, count.refusal());
-        return false;
-    }
+    if (!count.add(theText))
+        return refuse(count.refusal());
     // A text that plainly keeps the bounds goes to the DOM at once, read once. Only when the
     // DOM refuses it is it scanned: the scan's fault, met first, is the one to tell.
     const bool plain = theDocument && count.keepsBounds() && !count.hasDocumentType();
@@ -708,19 +705,19 @@ bool RVXMLLoader::parse(const QString &theText, const QString &theSourceName, QD
         else if (plain)
             scan(theText, theMaximumElements, &failure);
     }
-    if (!parsed)
-        warn(theSourceName, failure);
-    return parsed;
+    return parsed || refuse(failure);
 }
 
 bool RVXMLLoader::parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument,
-                        int theMaximumElements)
+                        int theMaximumElements, Failure *theFailure)
 {
     if (theData.size() > ourMaximumFileSize) {
         warn(theSourceName, {sizeRefusal()});
+        if (theFailure)
+            *theFailure = {sizeRefusal()};
         return false;
     }
-    return parse(codecOf(theData)->toUnicode(theData), theSourceName, theDocument, theMaximumElements);
+    return parse(codecOf(theData)->toUnicode(theData), theSourceName, theDocument, theMaximumElements, theFailure);
 }
 
 QByteArray RVXMLLoader::inflated(const QByteArray &theData, const QString &theSourceName, int theMaximumElements)

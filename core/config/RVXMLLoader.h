@@ -75,6 +75,15 @@ public:
     /// holds more than ourMaximumFileSize bytes, which are then not read.
     static QByteArray readFile(const QFileInfo &theFileInfo);
 
+    /// Why a text was refused: the parser's message with its line and column, or the bound
+    /// the text passes (line 0 when no place is known).
+    struct Failure
+    {
+        QString message;
+        int line = 0;
+        int column = 0;
+    };
+
     /**
      * Parses XML that came from a file or the network into theDocument, without namespace
      * processing; false, with one warning naming theSourceName, when the text is malformed
@@ -82,13 +91,14 @@ public:
      * theDocument only checks the text, for readers that parse it themselves (QSvgRenderer);
      * a reader that spends more on each element gives a smaller theMaximumElements. A text
      * of more than ourMaximumFileSize characters is refused as a file of more bytes is.
+     * theFailure, when given, tells a reader that shows the reason why.
      */
     static bool parse(const QString &theText, const QString &theSourceName, QDomDocument *theDocument,
-                      int theMaximumElements = ourMaximumElements);
+                      int theMaximumElements = ourMaximumElements, Failure *theFailure = nullptr);
     /// The same for bytes in the encoding that their byte-order mark or declaration names
     /// (UTF-8 without either).
     static bool parse(const QByteArray &theData, const QString &theSourceName, QDomDocument *theDocument,
-                      int theMaximumElements = ourMaximumElements);
+                      int theMaximumElements = ourMaximumElements, Failure *theFailure = nullptr);
 
     /**
      * theData as parse() takes it: gzip data (an svgz file) inflated, other data unchanged.

@@ -10,9 +10,8 @@
 #include "startscreen/frame/RVStartScreenController.h"
 
 #include <QDomDocument>
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -122,23 +121,22 @@ QStringList RVStartScreenAbstract::buttonFileNames(const QString &theFileName, i
 bool RVStartScreenAbstract::readXmlFile(const QString &thePath, QDomDocument *theDocument, XmlError *theError)
 {
     *theError = XmlError();
-    QFile file(thePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // A regular file only, never waited on, and none past the loader's bound.
+    const QFileInfo info(thePath);
+    // A file not there is the caller's to tell: the message of the day often is not.
+    if (!info.exists())
         return false;
-    const QByteArray data = RVXMLLoader::readAtMost(&file, RVXMLLoader::ourMaximumFileSize + 1);
-    if (data.size() > RVXMLLoader::ourMaximumFileSize) {
-        theError->message = QStringLiteral("file too large");
+    const QByteArray data = RVXMLLoader::readFile(info);
+    if (data.isNull()) {
+        if (info.size() > RVXMLLoader::ourMaximumFileSize)
+            theError->message = QStringLiteral("file too large");
         return false;
     }
-    if (RVXMLLoader::parse(data, thePath, theDocument))
+    // The loader's own reason: walking a refused text again with Qt's reader would spend
+    // what the bounds exist to spare.
+    RVXMLLoader::Failure failure;
+    if (RVXMLLoader::parse(data, thePath, theDocument, RVXMLLoader::ourMaximumElements, &failure))
         return true;
-    // The reader only walks the text, so no document is built.
-    QXmlStreamReader reader(data);
-    reader.setEntityExpansionLimit(RVXMLLoader::ourMaximumEntityExpansion);
-    while (!reader.atEnd())
-        reader.readNext();
-    *theError = reader.hasError()
-        ? XmlError {int(reader.lineNumber()), int(reader.columnNumber()), reader.errorString()}
-        : XmlError {0, 0, QStringLiteral("refused by the XML loader")};
+    *theError = XmlError {failure.line, failure.column, failure.message};
     return false;
 }

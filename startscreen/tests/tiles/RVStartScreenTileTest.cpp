@@ -12,6 +12,7 @@
 #include "startscreen/widgets/RVStartScreenFotoPuncher.h"
 #include "startscreen/widgets/RVStartScreenLabel.h"
 #include "startscreen/widgets/RVStartScreenPushButton.h"
+#include "testsupport/RVCpuTime.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVModalAnswer.h"
 #include "testsupport/RVTestChild.h"
@@ -385,6 +386,24 @@ TEST_F(RVStartScreenTileTest, TheRasterIsReadOncePerProcessUntilCleared)
     const RVMessageCapture capture(QtDebugMsg);
     tile(QStringLiteral("<t/>"));
     EXPECT_EQ(capture.count(QStringLiteral("layoutraster.xml\" Fehler in Zeile 1, Spalte ")), 1);
+}
+
+// A raster the loader refuses is told by the loader's own reason: Qt's reader, run over it
+// again for a line and column, spends the square of one element's attributes.
+TEST_F(RVStartScreenTileTest, ARefusedRasterIsToldWithoutReadingItAgain)
+{
+    QByteArray attributes;
+    for (int i = 0; i < 100000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    myPictures.write(RASTER, "<raster><entry count=\"0\"" + attributes + "/></raster>");
+    RVStartScreenTile::clearXMLContent();
+    const RVMessageCapture capture(QtDebugMsg);
+    const qint64 start = rvThreadCpuMilliseconds();
+    tile(QStringLiteral("<t/>"));
+    EXPECT_LT(rvThreadCpuMilliseconds() - start, 2000);
+    EXPECT_EQ(capture.count(QStringLiteral("layoutraster.xml\" Fehler in Zeile 1, Spalte ")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("more than 1000 attributes in one element")), 2)
+        << "the loader's and the tile's";
 }
 
 TEST_F(RVStartScreenTileTest, FindsRasterEntriesDepthFirst)
