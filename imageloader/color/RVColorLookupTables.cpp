@@ -2,36 +2,48 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
-void RVColorLookupTables::Free::operator()(quint32 *theTable) const
+void RVColorLookupTables::Table::Free::operator()(quint32 *theBlock) const
 {
-    std::free(theTable);
+    std::free(theBlock);
 }
 
-quint32 *RVColorLookupTables::find(const Key &theKey)
+RVColorLookupTables::Table::Table(const Key &theKey)
+    : myKey(theKey)
+    , myBlocks(new std::unique_ptr<quint32, Free>[BLOCKS])
+{
+}
+
+quint32 *RVColorLookupTables::Table::allocate(quint32 theBlock)
+{
+    myBlocks[theBlock].reset(static_cast<quint32 *>(std::calloc(BLOCK_ENTRIES, sizeof(quint32))));
+    return myBlocks[theBlock].get();
+}
+
+RVColorLookupTables::Table *RVColorLookupTables::find(const Key &theKey)
 {
     const auto found = tableOf(theKey);
     if (found == myTables.end())
         return nullptr;
     std::rotate(myTables.begin(), found, found + 1);
-    return myTables.front().entries.get();
+    return myTables.front().get();
 }
 
-quint32 *RVColorLookupTables::add(const Key &theKey)
+RVColorLookupTables::Table *RVColorLookupTables::add(const Key &theKey)
 {
     const auto found = tableOf(theKey);
     if (found != myTables.end())
         myTables.erase(found);
-    // The least recently used goes first, so that its pages are given back before new
+    // The least recently used goes first, so that its blocks are given back before new
     // ones are asked for.
     if (int(myTables.size()) >= ourMaximumTables)
         myTables.pop_back();
-    // calloc hands a block this large over as untouched zero pages.
-    std::unique_ptr<quint32, Free> entries(static_cast<quint32 *>(std::calloc(ourEntries, sizeof(quint32))));
-    if (!entries)
+    std::unique_ptr<Table> table(new (std::nothrow) Table(theKey));
+    if (!table)
         return nullptr;
-    myTables.insert(myTables.begin(), Table {theKey, std::move(entries)});
-    return myTables.front().entries.get();
+    myTables.insert(myTables.begin(), std::move(table));
+    return myTables.front().get();
 }
 
 void RVColorLookupTables::clear()
@@ -39,8 +51,8 @@ void RVColorLookupTables::clear()
     myTables.clear();
 }
 
-std::vector<RVColorLookupTables::Table>::iterator RVColorLookupTables::tableOf(const Key &theKey)
+std::vector<std::unique_ptr<RVColorLookupTables::Table>>::iterator RVColorLookupTables::tableOf(const Key &theKey)
 {
     return std::find_if(myTables.begin(), myTables.end(),
-                        [&theKey](const Table &theTable) { return theTable.key == theKey; });
+                        [&theKey](const std::unique_ptr<Table> &theTable) { return theTable->key() == theKey; });
 }

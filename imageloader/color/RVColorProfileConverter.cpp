@@ -61,6 +61,7 @@ RVColorProfileConverter::~RVColorProfileConverter()
 {
     std::lock_guard<std::mutex> lock(ourMutex);
     myTables.clear();
+    myTransforms.clear();
     delete mySRGBProfile;
 }
 
@@ -79,23 +80,45 @@ QImage RVColorProfileConverter::convert(const QImage &theImage, const QByteArray
 
 bool RVColorProfileConverter::convertLocked(const QImage &theImage, const QByteArray &theIccData, QImage *theResult)
 {
-    CIccCmm cmm(icSigUnknownData, icSigUnknownData, true);
-    CIccProfile *embedded = readProfileFromByteArray(theIccData);
-    if (!embedded)
-        return false;
-    const icProfileID embeddedID = embedded->m_Header.profileID;
-    if (cmm.AddXform(embedded) != icCmmStatOk)
-        return false;
-    CIccProfile *sRGB = sRGBProfile();
-    if (!sRGB)
-        return false;
-    const icProfileID sRGBID = sRGB->m_Header.profileID;
-    if (cmm.AddXform(sRGB) != icCmmStatOk)
-        return false;
-    if (cmm.Begin() != icCmmStatOk || !cmm.Valid())
-        return false;
-    if (!isConvertibleSpace(cmm.GetSourceSpace()) || !isConvertibleSpace(cmm.GetDestSpace()))
-        return false;
+    // Building a transform costs more than converting a thumbnail with it; a profile met
+    // again takes the transform built for the same bytes.
+    std::unique_ptr<CIccCmm> built;
+    CIccCmm *cmm = nullptr;
+    icProfileID embeddedID;
+    icProfileID sRGBID;
+    const auto known =
+        std::find_if(myTransforms.begin(), myTransforms.end(),
+                     [&theIccData](const Transform &theTransform) { return theTransform.profile == theIccData; });
+    if (known != myTransforms.end()) {
+        std::rotate(myTransforms.begin(), known, known + 1);
+        cmm = myTransforms.front().cmm.get();
+        embeddedID = myTransforms.front().embeddedID;
+        sRGBID = myTransforms.front().sRGBID;
+    } else {
+        built = std::make_unique<CIccCmm>(icSigUnknownData, icSigUnknownData, true);
+        CIccProfile *embedded = readProfileFromByteArray(theIccData);
+        if (!embedded)
+            return false;
+        embeddedID = embedded->m_Header.profileID;
+        if (built->AddXform(embedded) != icCmmStatOk)
+            return false;
+        CIccProfile *sRGB = sRGBProfile();
+        if (!sRGB)
+            return false;
+        sRGBID = sRGB->m_Header.profileID;
+        if (built->AddXform(sRGB) != icCmmStatOk)
+            return false;
+        if (built->Begin() != icCmmStatOk || !built->Valid())
+            return false;
+        if (!isConvertibleSpace(built->GetSourceSpace()) || !isConvertibleSpace(built->GetDestSpace()))
+            return false;
+        cmm = built.get();
+        if (!ourInhibitRgbLookup.load()) {
+            if (int(myTransforms.size()) >= RVColorLookupTables::ourMaximumTables)
+                myTransforms.pop_back();
+            myTransforms.insert(myTransforms.begin(), Transform {theIccData, std::move(built), embeddedID, sRGBID});
+        }
+    }
     const QImage::Format format = theImage.format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
@@ -103,7 +126,7 @@ bool RVColorProfileConverter::convertLocked(const QImage &theImage, const QByteA
 
     mySourceID = embeddedID;
     mySRGBID = sRGBID;
-    quint32 *table = ourInhibitRgbLookup.load() ? nullptr : myTables.find(profilePair());
+    RVColorLookupTables::Table *table = ourInhibitRgbLookup.load() ? nullptr : myTables.find(profilePair());
     if (!table && !ourInhibitRgbLookup.load()) {
         resetRgbLookup();
         table = myTables.find(profilePair());
@@ -118,17 +141,17 @@ bool RVColorProfileConverter::convertLocked(const QImage &theImage, const QByteA
         for (int x = 0; x < theImage.width(); ++x) {
             const QRgb pixel = source[x];
             if (!table) {
-                target[x] = convertPixel(cmm, myUnit, pixel);
+                target[x] = convertPixel(*cmm, myUnit, pixel);
                 continue;
             }
-            const quint32 colour = pixel & 0xFFFFFFu;
-            const quint32 entry = table[colour];
-            if (entry) {
-                target[x] = (pixel & 0xFF000000u) | (entry & 0xFFFFFFu);
+            quint32 *entry = table->entry(pixel & 0xFFFFFFu);
+            if (entry && *entry) {
+                target[x] = (pixel & 0xFF000000u) | (*entry & 0xFFFFFFu);
                 continue;
             }
-            target[x] = convertPixel(cmm, myUnit, pixel);
-            table[colour] = RVColorLookupTables::ourComputed | (target[x] & 0xFFFFFFu);
+            target[x] = convertPixel(*cmm, myUnit, pixel);
+            if (entry)
+                *entry = RVColorLookupTables::ourComputed | (target[x] & 0xFFFFFFu);
         }
     }
     *theResult = result;
@@ -147,6 +170,7 @@ void RVColorProfileConverter::disableCaching()
     std::lock_guard<std::mutex> lock(ourMutex);
     ourInhibitRgbLookup = true;
     myTables.clear();
+    myTransforms.clear();
 }
 
 void RVColorProfileConverter::allowCaching()

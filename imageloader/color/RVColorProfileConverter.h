@@ -9,17 +9,24 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 /*
  * Turns photos that carry an embedded ICC profile into sRGB pixels, for the image loader.
  * The colour management is SampleICC's (RVSampleIccSubset.h); this class decides what is
  * converted and keeps the lookup tables that make repeated conversions cheap: one per pair
  * of profile identifiers (embedded, sRGB), 2^24 entries each, one per 24-bit source
- * colour, filled lazily (RVColorLookupTables: at most four tables, 64 MiB each at most).
+ * colour, filled lazily in blocks of nearby colours (RVColorLookupTables: at most four
+ * tables, 64 MiB each at most).
  *
  * The standard sRGB profile is the file "sRGB_Color_Space_Profile.icc" of the resource
  * folder (RVDirectoryConfig).
+ *
+ * The transforms built for the last embedded profiles are kept beside the tables (as many,
+ * dropped with them when caching is switched off), since building one costs far more than
+ * converting a thumbnail.
  *
  * One conversion at a time in the process: convert() runs whole under the class mutex.
  * The caching switches are process-wide.
@@ -69,6 +76,17 @@ private:
     icProfileID mySRGBID;
     float myUnit[256];
     mutable RVColorLookupTables myTables;
+    /// A built transform and the identifiers of its two profiles.
+    struct Transform
+    {
+        QByteArray profile;
+        std::unique_ptr<CIccCmm> cmm;
+        icProfileID embeddedID;
+        icProfileID sRGBID;
+    };
+    /// The transforms of the last embedded profiles converted, by their bytes, most recently
+    /// used first; as many as there are tables, and none while caching is off.
+    std::vector<Transform> myTransforms;
 
     static std::mutex ourMutex;
     static std::atomic<bool> ourInhibitRgbLookup;
