@@ -4,33 +4,45 @@
 #include <cstdlib>
 #include <new>
 
-void RVColorLookupTables::Table::Free::operator()(quint32 *theBlock) const
-{
-    std::free(theBlock);
-}
-
 RVColorLookupTables::Table::Table(const Key &theKey)
     : myKey(theKey)
-    , myBlocks(new std::unique_ptr<quint32, Free>[BLOCKS])
+    , myBlocks(new std::atomic<std::atomic<quint32> *>[BLOCKS])
 {
+    for (int block = 0; block < BLOCKS; ++block)
+        myBlocks[block].store(nullptr, std::memory_order_relaxed);
 }
 
-quint32 *RVColorLookupTables::Table::allocate(quint32 theBlock)
+RVColorLookupTables::Table::~Table()
 {
-    myBlocks[theBlock].reset(static_cast<quint32 *>(std::calloc(BLOCK_ENTRIES, sizeof(quint32))));
-    return myBlocks[theBlock].get();
+    for (int block = 0; block < BLOCKS; ++block)
+        std::free(myBlocks[block].load(std::memory_order_relaxed));
 }
 
-RVColorLookupTables::Table *RVColorLookupTables::find(const Key &theKey)
+std::atomic<quint32> *RVColorLookupTables::Table::allocate(quint32 theBlock)
+{
+    // Zero bytes are atomics holding 0, the mark of an entry not computed.
+    auto *entries = static_cast<std::atomic<quint32> *>(std::calloc(BLOCK_ENTRIES, sizeof(std::atomic<quint32>)));
+    if (!entries)
+        return nullptr;
+    std::atomic<quint32> *expected = nullptr;
+    // A conversion beside this one may have given the block first: its entries stay.
+    if (!myBlocks[theBlock].compare_exchange_strong(expected, entries, std::memory_order_acq_rel)) {
+        std::free(entries);
+        return expected;
+    }
+    return entries;
+}
+
+std::shared_ptr<RVColorLookupTables::Table> RVColorLookupTables::find(const Key &theKey)
 {
     const auto found = tableOf(theKey);
     if (found == myTables.end())
         return nullptr;
     std::rotate(myTables.begin(), found, found + 1);
-    return myTables.front().get();
+    return myTables.front();
 }
 
-RVColorLookupTables::Table *RVColorLookupTables::add(const Key &theKey)
+std::shared_ptr<RVColorLookupTables::Table> RVColorLookupTables::add(const Key &theKey)
 {
     const auto found = tableOf(theKey);
     if (found != myTables.end())
@@ -39,11 +51,11 @@ RVColorLookupTables::Table *RVColorLookupTables::add(const Key &theKey)
     // ones are asked for.
     if (int(myTables.size()) >= ourMaximumTables)
         myTables.pop_back();
-    std::unique_ptr<Table> table(new (std::nothrow) Table(theKey));
+    std::shared_ptr<Table> table(new (std::nothrow) Table(theKey));
     if (!table)
         return nullptr;
     myTables.insert(myTables.begin(), std::move(table));
-    return myTables.front().get();
+    return myTables.front();
 }
 
 void RVColorLookupTables::clear()
@@ -51,8 +63,8 @@ void RVColorLookupTables::clear()
     myTables.clear();
 }
 
-std::vector<std::unique_ptr<RVColorLookupTables::Table>>::iterator RVColorLookupTables::tableOf(const Key &theKey)
+std::vector<std::shared_ptr<RVColorLookupTables::Table>>::iterator RVColorLookupTables::tableOf(const Key &theKey)
 {
     return std::find_if(myTables.begin(), myTables.end(),
-                        [&theKey](const std::unique_ptr<Table> &theTable) { return theTable->key() == theKey; });
+                        [&theKey](const std::shared_ptr<Table> &theTable) { return theTable->key() == theKey; });
 }

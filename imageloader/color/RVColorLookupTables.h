@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,9 @@
  * (at most 64 MiB a table), and no table costs a filling pass.
  *
  * At most ourMaximumTables tables are kept; a further pair of profiles drops the one used
- * least recently. Not thread-safe: the converter uses it under its mutex.
+ * least recently (a conversion still using it keeps it until it ends). The list is not
+ * thread-safe: the converter uses it under its mutex. A table's entries are read and
+ * filled by several conversions at once.
  */
 class RVIMAGELOADER_EXPORT RVColorLookupTables
 {
@@ -35,12 +38,15 @@ public:
     {
     public:
         explicit Table(const Key &theKey);
+        ~Table();
+        Table(const Table &) = delete;
+        Table &operator=(const Table &) = delete;
         const Key &key() const { return myKey; }
         /// The entry of the 24-bit colour theColour; null when its block cannot be allocated.
-        quint32 *entry(quint32 theColour)
+        std::atomic<quint32> *entry(quint32 theColour)
         {
             const quint32 block = ((theColour >> 12) & 0xF00u) | ((theColour >> 8) & 0xF0u) | ((theColour >> 4) & 0xFu);
-            quint32 *entries = myBlocks[block].get();
+            std::atomic<quint32> *entries = myBlocks[block].load(std::memory_order_acquire);
             if (!entries)
                 entries = allocate(block);
             return entries ? entries + (((theColour >> 8) & 0xF00u) | ((theColour >> 4) & 0xF0u) | (theColour & 0xFu))
@@ -48,29 +54,25 @@ public:
         }
 
     private:
-        struct Free
-        {
-            void operator()(quint32 *theBlock) const;
-        };
         static constexpr int BLOCKS = 4096;
         static constexpr int BLOCK_ENTRIES = ourEntries / BLOCKS;
-        quint32 *allocate(quint32 theBlock);
+        std::atomic<quint32> *allocate(quint32 theBlock);
 
         Key myKey;
-        std::unique_ptr<std::unique_ptr<quint32, Free>[]> myBlocks;
+        std::unique_ptr<std::atomic<std::atomic<quint32> *>[]> myBlocks;
     };
 
     /// The table of theKey, now the most recently used; null when it has none.
-    Table *find(const Key &theKey);
+    std::shared_ptr<Table> find(const Key &theKey);
     /// A new table of theKey with no entry computed, replacing one it had; null when it
     /// cannot be allocated.
-    Table *add(const Key &theKey);
+    std::shared_ptr<Table> add(const Key &theKey);
     /// Releases every table.
     void clear();
 
 private:
-    std::vector<std::unique_ptr<Table>>::iterator tableOf(const Key &theKey);
+    std::vector<std::shared_ptr<Table>>::iterator tableOf(const Key &theKey);
 
     /// Most recently used first.
-    std::vector<std::unique_ptr<Table>> myTables;
+    std::vector<std::shared_ptr<Table>> myTables;
 };

@@ -28,7 +28,8 @@
  * dropped with them when caching is switched off), since building one costs far more than
  * converting a thumbnail.
  *
- * One conversion at a time in the process: convert() runs whole under the class mutex.
+ * The class mutex guards the choice of transform and table; the pixels are converted
+ * outside it, several conversions at once, each transform used by one of them at a time.
  * The caching switches are process-wide.
  */
 class RVIMAGELOADER_EXPORT RVColorProfileConverter
@@ -67,7 +68,13 @@ protected:
     RVColorProfileConverter();
 
 private:
-    bool convertLocked(const QImage &theImage, const QByteArray &theIccData, QImage *theResult);
+    struct Transform;
+    /// Under the mutex: the transform for theIccData and the table of its pair of profiles
+    /// (null while caching is off); null when the image is not converted.
+    std::shared_ptr<Transform> prepareLocked(const QImage &theImage, const QByteArray &theIccData,
+                                             std::shared_ptr<RVColorLookupTables::Table> *theTable);
+    bool convertPixels(const QImage &theImage, Transform &theTransform, RVColorLookupTables::Table *theTable,
+                       QImage *theResult) const;
     RVColorLookupTables::Key profilePair() const;
 
     mutable CIccProfile *mySRGBProfile = nullptr;
@@ -83,10 +90,12 @@ private:
         std::unique_ptr<CIccCmm> cmm;
         icProfileID embeddedID;
         icProfileID sRGBID;
+        /// The CMM converts one pixel at a time.
+        std::mutex applying;
     };
     /// The transforms of the last embedded profiles converted, by their bytes, most recently
     /// used first; as many as there are tables, and none while caching is off.
-    std::vector<Transform> myTransforms;
+    std::vector<std::shared_ptr<Transform>> myTransforms;
 
     static std::mutex ourMutex;
     static std::atomic<bool> ourInhibitRgbLookup;
