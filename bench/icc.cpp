@@ -3,7 +3,7 @@
 // same profile again: one table read a pixel); and 100 small images whose two profiles
 // alternate against 100 with one profile: each profile keeps its table, so alternating
 // refills nothing. Then the resident memory the tables take: the 24 MP photo's colours in
-// one table, and a picture that touches every page of a table converted with more
+// one table, and a picture that touches every block of a table converted with more
 // profiles than are kept.
 #include "bench/RVBenchPictures.h"
 #include "bench/RVBenchTiming.h"
@@ -24,13 +24,13 @@ qint64 residentKilobytes()
     return RVResidentMemory::statusKiB("VmRSS");
 }
 
-// One pixel in each 4 KiB page of a table.
-QImage everyPage()
+// One pixel in each block of a table (a cube of 16 x 16 x 16 colours).
+QImage everyBlock()
 {
-    const int pageEntries = 4096 / int(sizeof(quint32));
-    QImage image(128, RVColorLookupTables::ourEntries / pageEntries / 128, QImage::Format_RGB32);
+    QImage image(64, 64, QImage::Format_RGB32);
     for (int i = 0; i < image.width() * image.height(); ++i)
-        image.setPixel(i % image.width(), i / image.width(), 0xFF000000u | quint32(i * pageEntries));
+        image.setPixel(i % image.width(), i / image.width(),
+                       qRgb(((i >> 8) & 15) << 4, ((i >> 4) & 15) << 4, (i & 15) << 4));
     return image;
 }
 
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
 
     converter->disableCaching();
     converter->allowCaching();
-    const QImage pages = everyPage();
+    const QImage pages = everyBlock();
     const qint64 start = residentKilobytes();
     const int profiles = RVColorLookupTables::ourMaximumTables + 2;
     for (int i = 0; i < profiles; ++i)
@@ -96,7 +96,7 @@ int main(int argc, char **argv)
             pages, RVIccProfiles::rgbProfile({{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}}, 1.8 + 0.1 * i));
     const double grown = (residentKilobytes() - start) / 1024.0;
     const double bound = RVColorLookupTables::ourMaximumTables * 64.0;
-    std::printf("every page of %d tables: %.0f MiB resident, bound %.0f MiB (%d tables kept): %s\n", profiles, grown,
+    std::printf("every block of %d tables: %.0f MiB resident, bound %.0f MiB (%d tables kept): %s\n", profiles, grown,
                 bound, RVColorLookupTables::ourMaximumTables, grown <= bound + 8 ? "within" : "ABOVE");
     return 0;
 }

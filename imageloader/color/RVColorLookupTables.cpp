@@ -2,36 +2,60 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 
-void RVColorLookupTables::Free::operator()(quint32 *theTable) const
+RVColorLookupTables::Table::Table(const Key &theKey)
+    : myKey(theKey)
+    , myBlocks(new std::atomic<std::atomic<quint32> *>[BLOCKS])
 {
-    std::free(theTable);
+    for (int block = 0; block < BLOCKS; ++block)
+        myBlocks[block].store(nullptr, std::memory_order_relaxed);
 }
 
-quint32 *RVColorLookupTables::find(const Key &theKey)
+RVColorLookupTables::Table::~Table()
+{
+    for (int block = 0; block < BLOCKS; ++block)
+        std::free(myBlocks[block].load(std::memory_order_relaxed));
+}
+
+std::atomic<quint32> *RVColorLookupTables::Table::allocate(quint32 theBlock)
+{
+    // Zero bytes are atomics holding 0, the mark of an entry not computed.
+    auto *entries = static_cast<std::atomic<quint32> *>(std::calloc(BLOCK_ENTRIES, sizeof(std::atomic<quint32>)));
+    if (!entries)
+        return nullptr;
+    std::atomic<quint32> *expected = nullptr;
+    // A conversion beside this one may have given the block first: its entries stay.
+    if (!myBlocks[theBlock].compare_exchange_strong(expected, entries, std::memory_order_acq_rel)) {
+        std::free(entries);
+        return expected;
+    }
+    return entries;
+}
+
+std::shared_ptr<RVColorLookupTables::Table> RVColorLookupTables::find(const Key &theKey)
 {
     const auto found = tableOf(theKey);
     if (found == myTables.end())
         return nullptr;
     std::rotate(myTables.begin(), found, found + 1);
-    return myTables.front().entries.get();
+    return myTables.front();
 }
 
-quint32 *RVColorLookupTables::add(const Key &theKey)
+std::shared_ptr<RVColorLookupTables::Table> RVColorLookupTables::add(const Key &theKey)
 {
     const auto found = tableOf(theKey);
     if (found != myTables.end())
         myTables.erase(found);
-    // The least recently used goes first, so that its pages are given back before new
+    // The least recently used goes first, so that its blocks are given back before new
     // ones are asked for.
     if (int(myTables.size()) >= ourMaximumTables)
         myTables.pop_back();
-    // calloc hands a block this large over as untouched zero pages.
-    std::unique_ptr<quint32, Free> entries(static_cast<quint32 *>(std::calloc(ourEntries, sizeof(quint32))));
-    if (!entries)
+    std::shared_ptr<Table> table(new (std::nothrow) Table(theKey));
+    if (!table)
         return nullptr;
-    myTables.insert(myTables.begin(), Table {theKey, std::move(entries)});
-    return myTables.front().entries.get();
+    myTables.insert(myTables.begin(), std::move(table));
+    return myTables.front();
 }
 
 void RVColorLookupTables::clear()
@@ -39,8 +63,8 @@ void RVColorLookupTables::clear()
     myTables.clear();
 }
 
-std::vector<RVColorLookupTables::Table>::iterator RVColorLookupTables::tableOf(const Key &theKey)
+std::vector<std::shared_ptr<RVColorLookupTables::Table>>::iterator RVColorLookupTables::tableOf(const Key &theKey)
 {
     return std::find_if(myTables.begin(), myTables.end(),
-                        [&theKey](const Table &theTable) { return theTable.key == theKey; });
+                        [&theKey](const std::shared_ptr<Table> &theTable) { return theTable->key() == theKey; });
 }

@@ -61,6 +61,7 @@ RVColorProfileConverter::~RVColorProfileConverter()
 {
     std::lock_guard<std::mutex> lock(ourMutex);
     myTables.clear();
+    myTransforms.clear();
     delete mySRGBProfile;
 }
 
@@ -69,66 +70,102 @@ QImage RVColorProfileConverter::convert(const QImage &theImage, const QByteArray
     QImage result;
     bool converted = false;
     if (!theIccData.isEmpty()) {
-        std::lock_guard<std::mutex> lock(ourMutex);
-        converted = convertLocked(theImage, theIccData, &result);
+        std::shared_ptr<RVColorLookupTables::Table> table;
+        std::shared_ptr<Transform> transform;
+        {
+            std::lock_guard<std::mutex> lock(ourMutex);
+            transform = prepareLocked(theImage, theIccData, &table);
+        }
+        // The pixels are converted beside other conversions: the table's entries are
+        // atomic, and the transform is used by one conversion at a time.
+        if (transform)
+            converted = convertPixels(theImage, *transform, table.get(), &result);
     }
     if (theConverted)
         *theConverted = converted;
     return converted ? result : theImage;
 }
 
-bool RVColorProfileConverter::convertLocked(const QImage &theImage, const QByteArray &theIccData, QImage *theResult)
+std::shared_ptr<RVColorProfileConverter::Transform>
+RVColorProfileConverter::prepareLocked(const QImage &theImage, const QByteArray &theIccData,
+                                       std::shared_ptr<RVColorLookupTables::Table> *theTable)
 {
-    CIccCmm cmm(icSigUnknownData, icSigUnknownData, true);
-    CIccProfile *embedded = readProfileFromByteArray(theIccData);
-    if (!embedded)
-        return false;
-    const icProfileID embeddedID = embedded->m_Header.profileID;
-    if (cmm.AddXform(embedded) != icCmmStatOk)
-        return false;
-    CIccProfile *sRGB = sRGBProfile();
-    if (!sRGB)
-        return false;
-    const icProfileID sRGBID = sRGB->m_Header.profileID;
-    if (cmm.AddXform(sRGB) != icCmmStatOk)
-        return false;
-    if (cmm.Begin() != icCmmStatOk || !cmm.Valid())
-        return false;
-    if (!isConvertibleSpace(cmm.GetSourceSpace()) || !isConvertibleSpace(cmm.GetDestSpace()))
-        return false;
+    // Building a transform costs more than converting a thumbnail with it; a profile met
+    // again takes the transform built for the same bytes.
+    std::shared_ptr<Transform> transform;
+    const auto known = std::find_if(
+        myTransforms.begin(), myTransforms.end(),
+        [&theIccData](const std::shared_ptr<Transform> &theTransform) { return theTransform->profile == theIccData; });
+    if (known != myTransforms.end()) {
+        std::rotate(myTransforms.begin(), known, known + 1);
+        transform = myTransforms.front();
+    } else {
+        transform = std::make_shared<Transform>();
+        transform->profile = theIccData;
+        transform->cmm = std::make_unique<CIccCmm>(icSigUnknownData, icSigUnknownData, true);
+        CIccCmm &cmm = *transform->cmm;
+        CIccProfile *embedded = readProfileFromByteArray(theIccData);
+        if (!embedded)
+            return nullptr;
+        transform->embeddedID = embedded->m_Header.profileID;
+        if (cmm.AddXform(embedded) != icCmmStatOk)
+            return nullptr;
+        CIccProfile *sRGB = sRGBProfile();
+        if (!sRGB)
+            return nullptr;
+        transform->sRGBID = sRGB->m_Header.profileID;
+        if (cmm.AddXform(sRGB) != icCmmStatOk)
+            return nullptr;
+        if (cmm.Begin() != icCmmStatOk || !cmm.Valid())
+            return nullptr;
+        if (!isConvertibleSpace(cmm.GetSourceSpace()) || !isConvertibleSpace(cmm.GetDestSpace()))
+            return nullptr;
+        if (!ourInhibitRgbLookup.load()) {
+            if (int(myTransforms.size()) >= RVColorLookupTables::ourMaximumTables)
+                myTransforms.pop_back();
+            myTransforms.insert(myTransforms.begin(), transform);
+        }
+    }
     const QImage::Format format = theImage.format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
-        return false;
+        return nullptr;
 
-    mySourceID = embeddedID;
-    mySRGBID = sRGBID;
-    quint32 *table = ourInhibitRgbLookup.load() ? nullptr : myTables.find(profilePair());
-    if (!table && !ourInhibitRgbLookup.load()) {
+    mySourceID = transform->embeddedID;
+    mySRGBID = transform->sRGBID;
+    *theTable = ourInhibitRgbLookup.load() ? nullptr : myTables.find(profilePair());
+    if (!*theTable && !ourInhibitRgbLookup.load()) {
         resetRgbLookup();
-        table = myTables.find(profilePair());
+        *theTable = myTables.find(profilePair());
     }
+    return transform;
+}
 
-    QImage result(theImage.size(), format);
+bool RVColorProfileConverter::convertPixels(const QImage &theImage, Transform &theTransform,
+                                            RVColorLookupTables::Table *theTable, QImage *theResult) const
+{
+    QImage result(theImage.size(), theImage.format());
     if (result.isNull())
         return false;
+    const auto direct = [&](QRgb thePixel) {
+        const std::lock_guard<std::mutex> lock(theTransform.applying);
+        return convertPixel(*theTransform.cmm, myUnit, thePixel);
+    };
     for (int y = 0; y < theImage.height(); ++y) {
         const QRgb *source = reinterpret_cast<const QRgb *>(theImage.constScanLine(y));
         QRgb *target = reinterpret_cast<QRgb *>(result.scanLine(y));
         for (int x = 0; x < theImage.width(); ++x) {
             const QRgb pixel = source[x];
-            if (!table) {
-                target[x] = convertPixel(cmm, myUnit, pixel);
+            std::atomic<quint32> *entry = theTable ? theTable->entry(pixel & 0xFFFFFFu) : nullptr;
+            const quint32 known = entry ? entry->load(std::memory_order_relaxed) : 0;
+            if (known) {
+                target[x] = (pixel & 0xFF000000u) | (known & 0xFFFFFFu);
                 continue;
             }
-            const quint32 colour = pixel & 0xFFFFFFu;
-            const quint32 entry = table[colour];
-            if (entry) {
-                target[x] = (pixel & 0xFF000000u) | (entry & 0xFFFFFFu);
-                continue;
-            }
-            target[x] = convertPixel(cmm, myUnit, pixel);
-            table[colour] = RVColorLookupTables::ourComputed | (target[x] & 0xFFFFFFu);
+            target[x] = direct(pixel);
+            // Two conversions that meet the colour at once store the same value.
+            if (entry)
+                entry->store(RVColorLookupTables::ourComputed | (target[x] & 0xFFFFFFu), std::memory_order_relaxed);
         }
     }
     *theResult = result;
@@ -147,6 +184,7 @@ void RVColorProfileConverter::disableCaching()
     std::lock_guard<std::mutex> lock(ourMutex);
     ourInhibitRgbLookup = true;
     myTables.clear();
+    myTransforms.clear();
 }
 
 void RVColorProfileConverter::allowCaching()

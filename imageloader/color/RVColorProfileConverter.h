@@ -9,19 +9,27 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 /*
  * Turns photos that carry an embedded ICC profile into sRGB pixels, for the image loader.
  * The colour management is SampleICC's (RVSampleIccSubset.h); this class decides what is
  * converted and keeps the lookup tables that make repeated conversions cheap: one per pair
  * of profile identifiers (embedded, sRGB), 2^24 entries each, one per 24-bit source
- * colour, filled lazily (RVColorLookupTables: at most four tables, 64 MiB each at most).
+ * colour, filled lazily in blocks of nearby colours (RVColorLookupTables: at most four
+ * tables, 64 MiB each at most).
  *
  * The standard sRGB profile is the file "sRGB_Color_Space_Profile.icc" of the resource
  * folder (RVDirectoryConfig).
  *
- * One conversion at a time in the process: convert() runs whole under the class mutex.
+ * The transforms built for the last embedded profiles are kept beside the tables (as many,
+ * dropped with them when caching is switched off), since building one costs far more than
+ * converting a thumbnail.
+ *
+ * The class mutex guards the choice of transform and table; the pixels are converted
+ * outside it, several conversions at once, each transform used by one of them at a time.
  * The caching switches are process-wide.
  */
 class RVIMAGELOADER_EXPORT RVColorProfileConverter
@@ -60,7 +68,13 @@ protected:
     RVColorProfileConverter();
 
 private:
-    bool convertLocked(const QImage &theImage, const QByteArray &theIccData, QImage *theResult);
+    struct Transform;
+    /// Under the mutex: the transform for theIccData and the table of its pair of profiles
+    /// (null while caching is off); null when the image is not converted.
+    std::shared_ptr<Transform> prepareLocked(const QImage &theImage, const QByteArray &theIccData,
+                                             std::shared_ptr<RVColorLookupTables::Table> *theTable);
+    bool convertPixels(const QImage &theImage, Transform &theTransform, RVColorLookupTables::Table *theTable,
+                       QImage *theResult) const;
     RVColorLookupTables::Key profilePair() const;
 
     mutable CIccProfile *mySRGBProfile = nullptr;
@@ -69,6 +83,19 @@ private:
     icProfileID mySRGBID;
     float myUnit[256];
     mutable RVColorLookupTables myTables;
+    /// A built transform and the identifiers of its two profiles.
+    struct Transform
+    {
+        QByteArray profile;
+        std::unique_ptr<CIccCmm> cmm;
+        icProfileID embeddedID;
+        icProfileID sRGBID;
+        /// The CMM converts one pixel at a time.
+        std::mutex applying;
+    };
+    /// The transforms of the last embedded profiles converted, by their bytes, most recently
+    /// used first; as many as there are tables, and none while caching is off.
+    std::vector<std::shared_ptr<Transform>> myTransforms;
 
     static std::mutex ourMutex;
     static std::atomic<bool> ourInhibitRgbLookup;

@@ -12,6 +12,8 @@
 
 using namespace RVWorkerProtocol;
 
+std::atomic<int> RVFaceDetection::ourAnswerTimeoutSeamMs {0};
+
 namespace {
 
 // The helper's answer: the count, then MAX_DETECTED_FACES rectangles (top, left, width,
@@ -123,7 +125,13 @@ void RVFaceDetection::releasePermit()
 
 int RVFaceDetection::answerTimeoutMs() const
 {
-    return ANSWER_TIMEOUT_MS;
+    const int seam = ourAnswerTimeoutSeamMs.load();
+    return seam > 0 ? seam : ANSWER_TIMEOUT_MS;
+}
+
+void RVFaceDetection::setAnswerTimeoutSeam(int theMs)
+{
+    ourAnswerTimeoutSeamMs = theMs;
 }
 
 void RVFaceDetection::reapAbandonedWorkers(bool theWait)

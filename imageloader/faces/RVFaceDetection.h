@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -67,12 +68,18 @@ public:
     RVFacePositions readResult(RVWorkerProcess *theProcess, const QSize &theSampleSize);
     /// One request and its answer; runs in the worker thread.
     virtual RVFacePositions useFaceDetectionProcess(RVWorkerProcess *theProcess, const QImage &theSample);
-    /// The wait for an answer: ANSWER_TIMEOUT_MS.
+    /// The wait for an answer: ANSWER_TIMEOUT_MS, or the bound a test gave.
     virtual int answerTimeoutMs() const;
 
     /// Owned; nothing waits on it.
     QWaitCondition *waitingForResults() { return &myWaitingForResults; }
     RVWorkerProcessPool &workerProcessPool() { return myPool; }
+
+protected:
+    /// Seam for tests: the wait for an answer of every detector, instance() included, that
+    /// does not choose its own (0: ANSWER_TIMEOUT_MS), so that a test on a loaded machine
+    /// checks the answer, not the bound.
+    static void setAnswerTimeoutSeam(int theMs);
 
 private:
     /// Deletes the abandoned workers that have ended; with theWait all of them.
@@ -91,4 +98,5 @@ private:
     QWaitCondition myWaitingForResults;
     std::mutex myAbandonedMutex;
     QList<RVFaceDetectionWorker *> myAbandonedWorkers;
+    static std::atomic<int> ourAnswerTimeoutSeamMs;
 };

@@ -35,11 +35,13 @@ class RVExiv2WrapperImpl;
  * under a photo's name) gives an empty wrapper and one warning. Files are rewritten in
  * memory and replaced in one step, so a failed write leaves them as they were.
  *
- * A file is read whole into memory before exiv2 parses it there, so exiv2's process-wide
- * XMP lock is never held across file I/O: a photo on a stalling drive delays its own read
- * only. Only a regular file of at most ourMaximumFileBytes is read, opened without
- * blocking; anything else (a pipe at a photo's path, a folder, a larger file) gives an empty
- * wrapper, one warning, and a write that refuses to touch it.
+ * exiv2 reads a file through RVExiv2FileIo: what it parses, a window at a time, never the
+ * whole file (a TIFF, whose directories may lie anywhere, within a budget of all reads).
+ * exiv2's process-wide XMP lock is let go while the drive is read, so a photo on a stalling
+ * drive delays its own read only. Only a regular file of at most ourMaximumFileBytes is
+ * read, opened without blocking; anything else (a pipe at a photo's path, a folder, a
+ * larger file) gives an empty wrapper, one warning, and a write that refuses to touch it. A
+ * write reads the file whole, to rewrite it in memory.
  *
  * One wrapper's data may be read and changed from several threads; a wrapper object
  * itself that two threads change needs outside locking.

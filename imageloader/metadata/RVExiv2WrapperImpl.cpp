@@ -3,6 +3,7 @@
 #include "core/files/RVFileHandler.h"
 #include "imageloader/decoders/RVBitmapDecoder.h"
 #include "imageloader/log/RVImageLoaderLog.h"
+#include "imageloader/metadata/RVExiv2FileIo.h"
 #include "imageloader/metadata/RVExiv2Toolkit.h"
 #include "imageloader/metadata/RVExiv2Wrapper.h"
 
@@ -131,6 +132,13 @@ bool fitsAnInt(double theValue)
     return std::isfinite(theValue) && std::fabs(theValue) < double(std::numeric_limits<int>::max());
 }
 
+void warnNotRead(const char *theContext, const QString &theFilename, const QString &theReason)
+{
+    qCWarning(rvImageLoaderLog).noquote()
+        << QStringLiteral("%1 -- \"%2\" is not read: %3")
+               .arg(QLatin1String(theContext), QDir::toNativeSeparators(theFilename), theReason);
+}
+
 } // namespace
 
 RVExiv2WrapperImpl::RVExiv2WrapperImpl()
@@ -144,10 +152,10 @@ RVExiv2WrapperImpl::RVExiv2WrapperImpl()
 RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QString &theFilename, const char *theContext, const QString &theType)
     : RVExiv2WrapperImpl()
 {
-    QByteArray bytes;
-    if (readPhotoFile(theFilename, theContext, &bytes)) {
+    if (std::unique_ptr<QFile> file = openPhotoFile(theFilename, theContext)) {
         try {
-            readFromMemory(bytes, theFilename, theContext);
+            readFromIo(Exiv2::BasicIo::AutoPtr(new RVExiv2FileIo(std::move(file), theFilename)), theFilename,
+                       theContext);
         } catch (...) {
             qCWarning(rvImageLoaderLog).noquote()
                 << QStringLiteral("No Exiv Data in this file: \"%1\"").arg(QDir::toNativeSeparators(theFilename));
@@ -160,46 +168,52 @@ RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray &theData)
     : RVExiv2WrapperImpl()
 {
     try {
-        readFromMemory(theData, QStringLiteral("QByteArray"),
-                       "RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray & ba)");
+        readFromIo(Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(reinterpret_cast<const Exiv2::byte *>(theData.constData()),
+                                                            long(theData.size()))),
+                   QStringLiteral("QByteArray"), "RVExiv2WrapperImpl::RVExiv2WrapperImpl(const QByteArray & ba)");
     } catch (...) {
         // Damaged image data: the wrapper stays empty.
     }
 }
 
-bool RVExiv2WrapperImpl::readPhotoFile(const QString &theFilename, const char *theContext, QByteArray *theBytes)
+std::unique_ptr<QFile> RVExiv2WrapperImpl::openPhotoFile(const QString &theFilename, const char *theContext)
 {
     const auto refuse = [&](const QString &theReason) {
-        qCWarning(rvImageLoaderLog).noquote()
-            << QStringLiteral("%1 -- \"%2\" is not read: %3")
-                   .arg(QLatin1String(theContext), QDir::toNativeSeparators(theFilename), theReason);
-        return false;
+        warnNotRead(theContext, theFilename, theReason);
+        return nullptr;
     };
-    RVRegularFile file;
-    if (!RVFileHandler::openRegularFile(theFilename, &file))
+    auto file = std::make_unique<RVRegularFile>();
+    if (!RVFileHandler::openRegularFile(theFilename, file.get()))
         return refuse(errno == EINVAL ? QStringLiteral("no regular file")
                                       : QString::fromLocal8Bit(std::strerror(errno)));
-    const qint64 size = file.size();
+    const qint64 size = file->size();
     if (size > RVExiv2Wrapper::ourMaximumFileBytes)
         return refuse(QStringLiteral("%1 bytes, more than %2").arg(size).arg(RVExiv2Wrapper::ourMaximumFileBytes));
+    return file;
+}
+
+bool RVExiv2WrapperImpl::readPhotoFile(const QString &theFilename, const char *theContext, QByteArray *theBytes)
+{
+    const std::unique_ptr<QFile> file = openPhotoFile(theFilename, theContext);
+    if (!file)
+        return false;
+    const qint64 size = file->size();
     // One byte more than it holds shows a file that grows while it is read.
-    *theBytes = file.read(size + 1);
-    if (file.error() != QFileDevice::NoError || theBytes->size() > size) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("it changed while it was read");
+    *theBytes = file->read(size + 1);
+    if (file->error() != QFileDevice::NoError || theBytes->size() > size) {
+        const QString reason = file->error() != QFileDevice::NoError ? file->errorString()
+                                                                     : QStringLiteral("it changed while it was read");
         theBytes->clear();
-        return refuse(reason);
+        warnNotRead(theContext, theFilename, reason);
+        return false;
     }
     return true;
 }
 
-void RVExiv2WrapperImpl::readFromMemory(const QByteArray &theData, const QString &theName, const char *theContext)
+void RVExiv2WrapperImpl::readFromIo(Exiv2::BasicIo::AutoPtr theIo, const QString &theName, const char *theContext)
 {
     try {
-        Exiv2::Image::AutoPtr image =
-            openStill(Exiv2::BasicIo::AutoPtr(new Exiv2::MemIo(
-                          reinterpret_cast<const Exiv2::byte *>(theData.constData()), long(theData.size()))),
-                      theName);
+        Exiv2::Image::AutoPtr image = openStill(theIo, theName);
         if (image.get())
             readFromExiv2(*image);
     } catch (const Exiv2::AnyError &theError) {
@@ -245,7 +259,9 @@ int RVExiv2WrapperImpl::readMetadataReportingLosses(Exiv2::Image &theImage)
     int *const outer = currentLosses;
     currentLosses = &losses;
     try {
-        const auto xmpLock = RVExiv2Toolkit::lockXmp();
+        auto xmpLock = RVExiv2Toolkit::lockXmp();
+        // A file read lets go of the lock while it waits on the drive.
+        const RVExiv2FileIo::LentLock lent(theImage.io(), xmpLock);
         theImage.readMetadata();
     } catch (...) {
         currentLosses = outer;

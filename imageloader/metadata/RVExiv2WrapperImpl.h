@@ -19,11 +19,13 @@
 #include <exiv2/image.hpp>
 #include <exiv2/iptc.hpp>
 #include <exiv2/xmp_exiv2.hpp>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 
 class QBuffer;
+class QFile;
 
 /*
  * The data of RVExiv2Wrapper: copies of the three metadata blocks and the profile, and
@@ -86,9 +88,12 @@ public:
     /// content (exiv2 would hand videos to its video readers) gives null and one warning
     /// naming theName. Content of no known type throws as exiv2's open does.
     static Exiv2::Image::AutoPtr openStill(Exiv2::BasicIo::AutoPtr theIo, const QString &theName);
-    /// The whole file into theBytes, for exiv2 to parse in memory: only a regular file of at
-    /// most RVExiv2Wrapper::ourMaximumFileBytes, opened without blocking; false (logged once,
-    /// naming theContext) for anything else or a failed read.
+    /// The photo file opened for reading: only a regular file of at most
+    /// RVExiv2Wrapper::ourMaximumFileBytes, opened without blocking; null (logged once,
+    /// naming theContext) for anything else.
+    static std::unique_ptr<QFile> openPhotoFile(const QString &theFilename, const char *theContext);
+    /// The whole file into theBytes, for exiv2 to rewrite in memory: the file as
+    /// openPhotoFile() opens it; false (logged once) for anything else or a failed read.
     static bool readPhotoFile(const QString &theFilename, const char *theContext, QByteArray *theBytes);
     /// Decodes thumbnail bytes, refusing a header beyond the decoders' pixel budget.
     static QImage decodeThumbnail(const QByteArray &theData);
@@ -101,9 +106,9 @@ private:
     /// Lets exiv2 read the image's metadata under the XMP lock; returns the kinds exiv2
     /// dropped on the way (it logs a block it cannot decode and goes on without it).
     static int readMetadataReportingLosses(Exiv2::Image &theImage);
-    /// Opens the image file held in theData (theName in warnings) and reads its blocks; an
+    /// Opens the image file that theIo reads (theName in warnings) and reads its blocks; an
     /// exiv2 error is logged with theContext.
-    void readFromMemory(const QByteArray &theData, const QString &theName, const char *theContext);
+    void readFromIo(Exiv2::BasicIo::AutoPtr theIo, const QString &theName, const char *theContext);
     void readFromExiv2(Exiv2::Image &theImage);
     void hackJpsAndMpo(const QString &theType);
     RVFacePositions facesVkh() const;

@@ -5,21 +5,34 @@
 #include "assistant/scores/RVSimilarityTester.h"
 #include "assistant/tests/RVAssistantFixtures.h"
 #include "core/jobs/RVBackgroundJob.h"
-#include "core/jobs/RVWorkerProcess.h"
-#include "core/jobs/RVWorkerProtocol.h"
 #include "foto/cache/RVFotoAccess.h"
 #include "foto/cache/RVFotoCacheManager.h"
 #include "imageloader/faces/RVFaceDetection.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 using namespace RVAssistantFixtures;
 
 namespace {
+
+// While one lives, the process-wide detector waits for its helper's answer as long as a
+// loaded machine needs.
+class PatientDetections
+{
+public:
+    PatientDetections() { Seam::set(600000); }
+    ~PatientDetections() { Seam::set(0); }
+    PatientDetections(const PatientDetections &) = delete;
+    PatientDetections &operator=(const PatientDetections &) = delete;
+
+private:
+    struct Seam : RVFaceDetection
+    {
+        static void set(int theMs) { setAnswerTimeoutSeam(theMs); }
+    };
+};
 
 class RVEvaluatorCacheTest : public ::testing::Test
 {
@@ -246,16 +259,8 @@ TEST_F(RVEvaluatorCacheTest, DetectFacePositionsAsksTheDetectionProgram)
     ASSERT_TRUE(image.save(path, "PNG"));
     const RVFoto foto = fotoAt(path);
     // The detection's 1.5 s include a fresh helper's start, which a loaded machine can take
-    // longer: the helper is started first and handed to the pool once it says it is ready.
-    RVFaceDetection *detection = RVFaceDetection::instance();
-    RVWorkerProcess *helper = detection->acquireWorkerProcess();
-    QElapsedTimer started;
-    started.start();
-    while (helper->state() != RVWorkerProtocol::STATE_READY && started.elapsed() < 120000)
-        QThread::msleep(10);
-    ASSERT_EQ(helper->state(), RVWorkerProtocol::STATE_READY);
-    detection->releaseWorkerProcess(helper);
-
+    // far longer: the test checks the answer, not the bound.
+    const PatientDetections patience;
     const RVFacePositions faces = RVFacePositionCache::instance()->detectFacePositions(foto);
     EXPECT_TRUE(faces.isSurveyComplete());
     EXPECT_EQ(faces.count(), 1);

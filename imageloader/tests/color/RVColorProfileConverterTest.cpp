@@ -238,6 +238,31 @@ TEST(RVColorProfileConverterTest, ThePublishedSRGBProfileConvertsToItself)
     EXPECT_LE(worst, 1);
 }
 
+// Conversions side by side fill one table and share one transform: each gets the pixels
+// of an uncached transform, and the pair of profiles is given its table once.
+TEST(RVColorProfileConverterConcurrencyTest, ConversionsSideBySideShareTheirTable)
+{
+    CountingConverter counting;
+    const QByteArray profile = adobeLike();
+    const QImage image = colourful(96, 64);
+    const QImage expected = reference(image, profile);
+    std::atomic<int> mismatches {0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 4; ++i) {
+                bool ok = false;
+                if (counting.convert(image, profile, &ok) != expected || !ok)
+                    ++mismatches;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(counting.myResets, 1);
+}
+
 TEST(RVColorProfileConverterConcurrencyTest, CachingToggledDuringConversions)
 {
     const QByteArray profiles[] = {adobeLike(), wideGamut()};

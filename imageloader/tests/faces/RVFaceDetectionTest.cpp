@@ -10,9 +10,11 @@
 #include <QPainter>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <future>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -224,15 +226,25 @@ public:
     std::promise<void> gate;
     std::shared_future<void> opened {gate.get_future().share()};
     std::atomic<bool> gated {true};
-    std::atomic<int> returned {0};
 
     RVFacePositions useFaceDetectionProcess(RVWorkerProcess *theProcess, const QImage &theSample) override
     {
         if (gated)
             opened.wait();
         const RVFacePositions faces = RVFaceDetection::useFaceDetectionProcess(theProcess, theSample);
-        ++returned;
+        {
+            const std::lock_guard<std::mutex> lock(myMutex);
+            ++myReturned;
+        }
+        myReturnedChanged.notify_all();
         return faces;
+    }
+
+    /// Waits until theCount requests have returned from the helper.
+    void waitForReturns(int theCount)
+    {
+        std::unique_lock<std::mutex> lock(myMutex);
+        myReturnedChanged.wait(lock, [&] { return myReturned >= theCount; });
     }
 
 protected:
@@ -241,6 +253,11 @@ protected:
     {
         return gated ? RVFaceDetection::answerTimeoutMs() : PatientDetection::answerTimeoutMs();
     }
+
+private:
+    std::mutex myMutex;
+    std::condition_variable myReturnedChanged;
+    int myReturned = 0;
 };
 
 TEST(RVFaceDetectionTest, AbandonedWorkerHandsItsProcessBackWhenItEnds)
@@ -264,11 +281,7 @@ TEST(RVFaceDetectionTest, AbandonedWorkerHandsItsProcessBackWhenItEnds)
     EXPECT_EQ(detection.detectFaces(image).count(), 1);
     EXPECT_EQ(detection.workerProcessPool().idleCount(), 1);
     // The base class waits for abandoned workers only once this subclass is gone.
-    QElapsedTimer clock;
-    clock.start();
-    while (detection.returned < 2 && clock.elapsed() < 10000)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(detection.returned, 2);
+    detection.waitForReturns(2);
 }
 
 // Counts the detections that talk to a helper at the same time.

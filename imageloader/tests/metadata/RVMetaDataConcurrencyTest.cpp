@@ -1,6 +1,8 @@
+#include "imageloader/metadata/RVExiv2FileIo.h"
 #include "imageloader/metadata/RVExiv2Toolkit.h"
 #include "imageloader/metadata/RVExiv2Wrapper.h"
 #include "imageloader/metadata/RVMetaData.h"
+#include "imageloader/tests/RVBoundedChild.h"
 #include "imageloader/tests/metadata/RVMetadataFixtures.h"
 #include "testsupport/RVMessageCapture.h"
 #include "testsupport/RVTestEnvironment.h"
@@ -13,8 +15,6 @@
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -108,32 +108,80 @@ std::thread readOnAThread(const QString &thePath, std::promise<Found> *theFound)
     });
 }
 
-// exiv2's XMP lock is process-wide: the file is read before it is taken and exiv2 parses
-// memory under it. So a read holding the lock never waits on a stalling drive, and a read
-// that waits for the lock has its bytes already: a file put in its place meanwhile is not
-// the one it parses.
-TEST(RVMetaDataConcurrencyTest, TheFileIsReadBeforeTheXmpLockIsTaken)
+// Whether another thread could take exiv2's XMP lock at each read of a photo file.
+struct LockAtReads
+{
+    std::recursive_mutex *xmp = nullptr;
+    QString renamed;
+    QString over;
+    std::atomic<int> reads {0};
+    std::atomic<int> underLock {0};
+};
+LockAtReads *ourLockAtReads = nullptr;
+
+void noteLockAtRead()
+{
+    LockAtReads &note = *ourLockAtReads;
+    bool free = false;
+    std::thread([&note, &free] {
+        free = note.xmp->try_lock();
+        if (free)
+            note.xmp->unlock();
+    }).join();
+    if (!free)
+        ++note.underLock;
+    // A file put in the photo's place during the read is not the one it parses.
+    if (note.reads++ == 0) {
+        EXPECT_EQ(::rename(QFile::encodeName(note.renamed).constData(), QFile::encodeName(note.over).constData()), 0);
+    }
+}
+
+// exiv2's XMP lock is process-wide and exiv2 reads the file during the parse it holds the
+// lock for: the lock is let go at every read of the file, so a read that waits on a
+// stalling drive holds up no other parse.
+TEST(RVMetaDataConcurrencyTest, TheXmpLockIsLetGoWhileTheFileIsRead)
 {
     RVTestTree tree;
-    const QString path = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"), QStringLiteral("photo.jpg"));
-    const QString other = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"), QStringLiteral("other.jpg"));
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_CLOSE_NOWRITE), 0);
-    std::promise<Found> found;
-    std::thread reader;
-    {
-        const auto xmpLock = RVExiv2Toolkit::lockXmp();
-        reader = readOnAThread(path, &found);
-        pollfd closed {watch, POLLIN, 0};
-        EXPECT_EQ(poll(&closed, 1, 60000), 1) << "the file was not read";
-        ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    LockAtReads note;
+    note.over = tree.copyPhoto(QStringLiteral("Canon_40D.jpg"), QStringLiteral("photo.jpg"));
+    note.renamed = tree.copyPhoto(QStringLiteral("Nikon_D70.jpg"), QStringLiteral("other.jpg"));
+    note.xmp = RVExiv2Toolkit::lockXmp().mutex();
+    ourLockAtReads = &note;
+    RVExiv2FileIo::ourBeforeFileReadSeam = noteLockAtRead;
+    const RVExiv2Wrapper wrapper(note.over);
+    RVExiv2FileIo::ourBeforeFileReadSeam = nullptr;
+    ourLockAtReads = nullptr;
+    EXPECT_GT(note.reads, 1);
+    EXPECT_EQ(note.underLock, 0) << "of " << note.reads << " reads";
+    EXPECT_EQ(wrapper.exifString("Exif.Image.Make"), QStringLiteral("Canon"));
+    EXPECT_EQ(wrapper.size(), QSize(100, 68));
+}
+
+// A photo followed by a long tail (a camera's video part, a file padded by a broken
+// copier) is read by its header segments only, alone and four at once.
+TEST(RVMetaDataConcurrencyTest, LargeFilesAreReadByTheirHeaders)
+{
+    RVTestTree tree;
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        paths.append(tree.copyPhoto(QStringLiteral("Canon_40D.jpg"), QStringLiteral("long%1.jpg").arg(i)));
+        // Sparse: no disk space.
+        ASSERT_TRUE(QFile(paths.last()).resize(qint64(1000) << 20));
     }
-    reader.join();
-    ::close(watch);
-    const Found read = found.get_future().get();
-    EXPECT_EQ(read.make, QStringLiteral("Canon"));
-    EXPECT_EQ(read.size, QSize(100, 68));
+    const auto read = [](const QString &thePath) {
+        const RVExiv2Wrapper wrapper(thePath);
+        return wrapper.exifString("Exif.Image.Make") == QLatin1String("Canon") && wrapper.size() == QSize(100, 68);
+    };
+    RVBoundedChild::expectBounded(QStringLiteral("one"), [&] { return read(paths.first()); });
+    RVBoundedChild::expectBounded(QStringLiteral("four at once"), [&] {
+        std::atomic<int> good {0};
+        std::vector<std::thread> readers;
+        for (const QString &path : qAsConst(paths))
+            readers.emplace_back([&read, &good, path] { good += read(path) ? 1 : 0; });
+        for (std::thread &reader : readers)
+            reader.join();
+        return good == 4;
+    });
 }
 
 // A pipe at a photo's path, or a file beyond the bound, is not read: the read returns at
