@@ -1,5 +1,6 @@
 #include "core/cmdline/RVTranslationInit.h"
 
+#include "core/cmdline/RVApplicationLocale.h"
 #include "core/config/RVDirectoryConfig.h"
 #include "core/config/RVXMLLoader.h"
 #include "core/log/RVCoreLog.h"
@@ -56,6 +57,9 @@ void RVTranslationInit::initTranslation()
         installTranslatorForSystemLocale(translators);
     else
         installAllTranslatorFiles();
+    // Dates, numbers and sizes the program formats read in the language of its texts, not in
+    // a system locale that speaks another (or none, as C does).
+    RVApplicationLocale::instance()->setLocale(inProgramLanguage(QLocale::system()));
 }
 
 QString RVTranslationInit::languageMapPath()

@@ -30,6 +30,8 @@ class RVCORE_EXPORT RVTranslationInit
 public:
     RVTranslationInit();
 
+    /// Also makes the program's language, in the system's country where it speaks it, the
+    /// application locale and so Qt's default locale.
     static void initTranslation();
 
     /// Base name of a translation file to its language(s); empty when the map cannot be read.

@@ -59,10 +59,15 @@ void RVFotoDelegate::paint(QPainter *thePainter, const QStyleOptionViewItem &the
     }
     paintFrame(thePainter, theOption);
     if (showText()) {
+        const QRect textRect = rectForText(theOption.rect, theOption.font);
+        // One line: a name wider than the item ends in an ellipsis instead of at the item's edge.
+        const QString name =
+            QFontMetrics(theOption.font).elidedText(visibleDescription(theIndex), Qt::ElideRight, textRect.width());
+        QTextOption oneLine;
+        oneLine.setWrapMode(QTextOption::NoWrap);
         thePainter->save();
         thePainter->setFont(theOption.font);
-        thePainter->drawText(QRectF(rectForText(theOption.rect, theOption.font)), visibleDescription(theIndex),
-                             QTextOption());
+        thePainter->drawText(QRectF(textRect), name, oneLine);
         thePainter->restore();
     }
 }

@@ -72,8 +72,8 @@ RVExternalAlbumPool RVExternalMonthSynthesizer::synthetiseMonthAlbums() const
             currentYear = year;
         }
         RVExternalAlbum month(RVExternalId(myServiceName, MONTH_KIND, key),
-                              QLocale::system().monthName(match.captured(2).toInt(), QLocale::LongFormat),
-                              byMonth.value(key), RVExternalAlbumType::Month);
+                              QLocale().monthName(match.captured(2).toInt(), QLocale::LongFormat), byMonth.value(key),
+                              RVExternalAlbumType::Month);
         month.setParentAlbum(yearAlbum.id());
         yearAlbum.addKid(month.id());
         pool.add(month);

@@ -127,7 +127,7 @@ QString RVFotoListModel::toolTip(const RVFoto &theFoto) const
     lines << tr("Abmessungen: %1 x %2").arg(size.width()).arg(size.height());
     const QDateTime taken = RVFotoAccess::pictureTaken(theFoto);
     if (taken.isValid())
-        lines << tr("Aufgenommen am: %1").arg(QLocale::system().toString(taken, QLocale::ShortFormat));
+        lines << tr("Aufgenommen am: %1").arg(QLocale().toString(taken, QLocale::ShortFormat));
     return lines.join(QLatin1Char('\n'));
 }
 

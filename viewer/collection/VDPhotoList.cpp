@@ -55,6 +55,23 @@ void VDPhotoList::setSaveQuestion(const SaveQuestion &theQuestion)
     saveQuestion() = theQuestion;
 }
 
+void VDPhotoList::holdCurrentPhoto(bool theHeld)
+{
+    myHeld = theHeld;
+}
+
+bool VDPhotoList::currentPhotoHeld() const
+{
+    return myHeld && myUnheld == 0;
+}
+
+void VDPhotoList::runUnheld(const std::function<void()> &theMove)
+{
+    ++myUnheld;
+    theMove();
+    --myUnheld;
+}
+
 int VDPhotoList::askToSave(const VDPhoto *thePhoto, bool theAllowDiscard) const
 {
     if (saveQuestion())
@@ -127,6 +144,8 @@ void VDPhotoList::setPhotos(const QList<const VDPhoto *> &newPhotos, const VDPho
     const bool wasLast = currentIsLast();
     destroyConnections();
     const VDPhoto *keep = !photo && !myPhotoList.isEmpty() ? old : photo;
+    if (currentPhotoHeld() && old && newPhotos.contains(old))
+        keep = old;
     myPhotoList = newPhotos;
     myCurrent = -1;
     adjustIteratorPositionToPhoto(keep, wasFirst, wasLast);
@@ -166,6 +185,8 @@ void VDPhotoList::previousImage()
 
 void VDPhotoList::step(bool theForward)
 {
+    if (currentPhotoHeld())
+        return;
     const VDPhoto *old = currentPhoto();
     if (!theForward && old)
         setIteratorTo(old);
@@ -207,6 +228,8 @@ void VDPhotoList::lastImage()
 
 void VDPhotoList::jumpToEnd(bool theLast)
 {
+    if (currentPhotoHeld())
+        return;
     const VDPhoto *old = currentPhoto();
     if (!myPhotoList.isEmpty()) {
         myCurrent = theLast ? myPhotoList.size() - 1 : 0;
@@ -226,6 +249,8 @@ void VDPhotoList::setCurrentPhotoTo(const VDPhoto &photo)
         emit currentPhotoChanged(currentPhoto());
         return;
     }
+    if (currentPhotoHeld())
+        return;
     const int result = askToSave(old, true);
     if (result == VDPhoto::CANCELLED)
         return;
@@ -241,7 +266,8 @@ void VDPhotoList::setCurrentPhotoTo(const VDPhoto &photo)
 
 void VDPhotoList::setCurrentPhotoTo(const VDPhoto *photo)
 {
-    if (!photo || position(photo) < 0)
+    // A held photo stays without a word: nothing was asked for it.
+    if (!photo || position(photo) < 0 || (currentPhotoHeld() && photo != currentPhoto()))
         return;
     if (QAction *action = orderAction()) {
         action->setChecked(RVStringListFileRegistry::instance()->listContains(QStringLiteral("meineVorgemerktenFotos"),
@@ -264,7 +290,8 @@ void VDPhotoList::gotoOriginalImage(QString parentPath)
         return;
     const int found = findParentImage(parentPath);
     const VDPhoto *photo = myPhotoList.at(std::max(found, 0));
-    setCurrentPhotoTo(photo);
+    // Going back to the original ends an edit: it is the editing's own move.
+    runUnheld([this, photo] { setCurrentPhotoTo(photo); });
     emit currentPhotoChanged(photo);
 }
 

@@ -70,6 +70,16 @@ public:
     /// an empty one restores it.
     static void setSaveQuestion(const SaveQuestion &theQuestion);
 
+    /// While held, the current photo moves only inside runUnheld(): the views, the keys and
+    /// the slide show leave it where it is, and a recomputed list keeps it where it is still
+    /// listed. The main window holds it while a photo is being edited.
+    void holdCurrentPhoto(bool theHeld);
+    /// False inside runUnheld().
+    bool currentPhotoHeld() const;
+    /// Runs theMove with the hold released: the program's own choice of the photo (the
+    /// editing's result, the host's photo, the start photo).
+    void runUnheld(const std::function<void()> &theMove);
+
 signals:
     /// After every move, with the new current photo (null for an empty list).
     void currentPhotoChanged(const VDPhoto *thePhoto);
@@ -98,7 +108,8 @@ public slots:
     /// Without the save question.
     void lastImage();
     void firstImage();
-    /// After the save question; the first photo when thePhoto is not listed.
+    /// After the save question; the first photo when thePhoto is not listed. Nothing while
+    /// the current photo is held.
     void setCurrentPhotoTo(const VDPhoto &photo);
     /// A listed photo only; also sets the order action's check state.
     void setCurrentPhotoTo(const VDPhoto *photo);
@@ -179,4 +190,7 @@ private:
     // Kept as connections so that a photo deleted meanwhile is never touched.
     QList<QMetaObject::Connection> myRelays;
     QMetaObject::Connection myCurrentRelay;
+    bool myHeld = false;
+    /// Nesting depth of runUnheld().
+    int myUnheld = 0;
 };

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <memory>
+
 namespace {
 
 const QString MAIN_SELECTION = QStringLiteral("MainSelection");
@@ -112,8 +114,10 @@ void VDPhotoToolAdministration::connectWindow()
     connect(host, &VDCommunicationWithVKH::showImage, this,
             &VDPhotoToolAdministration::setCurrentImageToFileWithVKHInformation);
     connect(host, &VDCommunicationWithVKH::markedForOrderReset, window, &VDMainWindow::update);
-    connect(host, &VDCommunicationWithVKH::showDirectory, this,
-            [this, importPath](const QString &thePath) { (this->*importPath)(thePath, false, QString()); });
+    // The host chooses the photo to edit: its folder and photo pass a held current photo.
+    connect(host, &VDCommunicationWithVKH::showDirectory, this, [this, importPath](const QString &thePath) {
+        mainList()->runUnheld([this, importPath, &thePath] { (this->*importPath)(thePath, false, QString()); });
+    });
     connect(host, &VDCommunicationWithVKH::clearCollection, this, &VDPhotoToolAdministration::clearCollection);
     connect(host, &VDCommunicationWithVKH::activateMarenta, this, &VDPhotoToolAdministration::bringApplicationToFront,
             Qt::DirectConnection);
@@ -197,7 +201,7 @@ bool VDPhotoToolAdministration::setCurrentImageToFileWithVKHInformation(const QS
     VDImageCollection *collection = VDImageCollection::instance();
     collection->setSendInformationToVKH(photo, true);
     collection->setVKHAreaNumber(photo, theAreaNumber);
-    mainList()->setCurrentPhotoTo(photo);
+    mainList()->runUnheld([photo] { mainList()->setCurrentPhotoTo(photo); });
     return true;
 }
 
@@ -255,6 +259,9 @@ void VDPhotoToolAdministration::importDirectory(const QString &theAbsoluteDirPat
         setCurrentImageToFile(photo);
         return;
     }
+    // Another folder would replace the photo being edited.
+    if (mainList()->currentPhotoHeld())
+        return;
     emit imageCollectionReset();
     // A cancelled save question keeps the folder and its edits.
     if (!handleModifiedImages(false))
@@ -264,7 +271,7 @@ void VDPhotoToolAdministration::importDirectory(const QString &theAbsoluteDirPat
 
 void VDPhotoToolAdministration::reimportDirectory(QDir theDirectory)
 {
-    if (!handleModifiedImages(false))
+    if (mainList()->currentPhotoHeld() || !handleModifiedImages(false))
         return;
     if (theDirectory == myLastDirectory)
         myLastDirectory = QDir(QString());
@@ -313,6 +320,8 @@ void VDPhotoToolAdministration::importImages()
 
 void VDPhotoToolAdministration::addImages(const QStringList &theImageList)
 {
+    if (mainList()->currentPhotoHeld())
+        return;
     VDImageCollection::instance()->importPhotos(theImageList, QString());
     setCurrentImageToFirstValidFile(theImageList);
 }
@@ -323,29 +332,33 @@ bool VDPhotoToolAdministration::handleModifiedImages(bool theProgramQuit)
     QList<QPointer<const VDPhoto>> photos;
     for (const VDPhoto *photo : collection->photos())
         photos.append(photo);
-    QProgressDialog progress(tr("Aufräumen"), QString(), 0, photos.size());
-    progress.setCancelButton(nullptr);
-    progress.setModal(true);
-    progress.show();
+    // Opened at its first update and hidden while a question is open: shown under a modal
+    // question right away it would stay unpainted there.
+    std::unique_ptr<QProgressDialog> progress;
     int counter = 1;
     for (const QPointer<const VDPhoto> &photo : qAsConst(photos)) {
         ++counter;
         // Events processed below may have dropped a photo.
         if (photo) {
+            if (progress && photo->saveAsksFirst())
+                progress->hide();
             const int result = collection->saveIfNecesarry(photo, !theProgramQuit, true);
-            if (result == VDPhoto::CANCELLED) {
-                progress.close();
+            if (result == VDPhoto::CANCELLED)
                 return false;
-            }
             if (result == VDPhoto::DISCARDED)
                 collection->removePhoto(photo, false);
         }
         if (counter % 10 == 0) {
-            progress.setValue(counter);
+            if (!progress) {
+                progress = std::make_unique<QProgressDialog>(tr("Aufräumen"), QString(), 0, photos.size());
+                progress->setCancelButton(nullptr);
+                progress->setModal(true);
+            }
+            progress->show();
+            progress->setValue(counter);
             QCoreApplication::processEvents();
         }
     }
-    progress.close();
     return true;
 }
 

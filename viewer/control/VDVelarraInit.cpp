@@ -1,6 +1,8 @@
 #include "viewer/control/VDVelarraInit.h"
 
 #include "core/text/RVStringListFileRegistry.h"
+#include "viewer/collection/VDPhotoList.h"
+#include "viewer/collection/VDPhotoListManager.h"
 #include "viewer/config/VDPhotoToolConfig.h"
 #include "viewer/control/VDPhotoToolAdministration.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
@@ -60,10 +62,15 @@ void VDVelarraInit::initVelarra()
             myAdministration->importDirectory(QDir(directory), false, QString());
         const QString file = config->startFileNameWithPath();
         if (!file.isEmpty() && QFileInfo(file).isFile()) {
-            if (config->startAreaID() != 0)
-                myAdministration->setCurrentImageToFileWithVKHInformation(file, config->startAreaID());
-            else
-                myAdministration->setCurrentImageToFile(file);
+            // The start photo is the one an edit mode of the start is for.
+            VDPhotoListManager::instance()
+                ->photoList(QStringLiteral("MainSelection"))
+                ->runUnheld([this, config, &file] {
+                    if (config->startAreaID() != 0)
+                        myAdministration->setCurrentImageToFileWithVKHInformation(file, config->startAreaID());
+                    else
+                        myAdministration->setCurrentImageToFile(file);
+                });
         }
     }
     config->writeMTStartComplete();

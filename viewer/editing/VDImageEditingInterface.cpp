@@ -96,6 +96,12 @@ VDPhotoList *VDImageEditingInterface::mainList()
     return VDPhotoListManager::instance()->photoList(QStringLiteral("MainSelection"));
 }
 
+void VDImageEditingInterface::showResult(const VDPhoto *thePhoto)
+{
+    VDPhotoList *list = mainList();
+    list->runUnheld([list, thePhoto] { list->setCurrentPhotoTo(thePhoto); });
+}
+
 const VDPhoto *VDImageEditingInterface::currentPhoto()
 {
     return mainList()->currentPhoto();
@@ -239,7 +245,7 @@ bool VDImageEditingInterface::addToImageCollection(const QImage &theResult)
         current = edited;
     }
     myTakenIn = true;
-    mainList()->setCurrentPhotoTo(current);
+    showResult(current);
     emit imageAdded();
     return true;
 }
@@ -285,7 +291,7 @@ void VDImageEditingInterface::softRotate(RVPhotoConverter::STANDARD_ROTATION the
     rotateFile(file, theRotation);
     // The orientation comes back with the reload, which reads the file afresh.
     VDImageCollection::instance()->reload(photo);
-    mainList()->setCurrentPhotoTo(photo);
+    showResult(photo);
     reportToHost(photo);
 }
 
@@ -310,7 +316,7 @@ void VDImageEditingInterface::softRotateForDisplay(const VDPhoto *thePhoto,
     warnReadOnly();
     thePhoto->vdPixelMap(false)->addRotation(rotationAngle(theRotation));
     VDImageCollection::instance()->reload(thePhoto);
-    mainList()->setCurrentPhotoTo(thePhoto);
+    showResult(thePhoto);
 }
 
 void VDImageEditingInterface::softRotateBmp(const VDPhoto *thePhoto, RVPhotoConverter::STANDARD_ROTATION theRotation)
@@ -327,7 +333,7 @@ void VDImageEditingInterface::softRotateBmp(const VDPhoto *thePhoto, RVPhotoConv
     }
     rotateFile(target, theRotation);
     const VDPhoto *copy = VDImageCollection::instance()->importPhoto(target.absoluteFilePath());
-    mainList()->setCurrentPhotoTo(copy);
+    showResult(copy);
     emit imageAdded();
 }
 

@@ -135,6 +135,9 @@ private:
 
     static VDPhotoList *mainList();
     static const VDPhoto *currentPhoto();
+    /// Makes thePhoto current even while the main window holds the current photo: the
+    /// editing's result is the photo being edited.
+    static void showResult(const VDPhoto *thePhoto);
     /// The current photo's full-size image in a format every effect reads.
     static QImage workingImage(const VDPhoto *thePhoto);
     /// Red-eye removal with the eye rectangle and flag; marks the photo only after a result.

@@ -189,8 +189,15 @@ void VDDateBatchAdjustDialog::handleTargetDirectoryChanged(const QString &thePat
 
 void VDDateBatchAdjustDialog::changeDirectory(Side &theSide, const QString &thePath)
 {
-    VDImageCollection::instance()->importPhotosFromDirectory(QDir(thePath), {}, QString());
-    theSide.directories = {QDir(thePath)};
+    // The tree reports the folder it was moved to, and both sides mostly show the same one:
+    // a folder either side shows already is in the collection.
+    const QList<QDir> folder {QDir(thePath)};
+    const Side &other = &theSide == mySource.get() ? *myTarget : *mySource;
+    if (theSide.directories == folder && !theSide.list()->photoList().isEmpty())
+        return;
+    if (other.directories != folder || other.list()->photoList().isEmpty())
+        VDImageCollection::instance()->importPhotosFromDirectory(QDir(thePath), {}, QString());
+    theSide.directories = folder;
     VDMetaDataQuery unfiltered;
     theSide.showQuery(unfiltered);
     theSide.makeModelMap = theSide.list()->makerModelMap();

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -22,6 +23,16 @@ RVRatingEdit *addRatingEdit(QWidget *theHolder, int theValue)
     edit->setValue(theValue);
     edit->setMinimumHeight(10);
     return edit;
+}
+
+/// The program locale's short date with the whole year (the range starts in 1900) and the time
+/// to the second.
+QString dateTimeFormat()
+{
+    QString date = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy")))
+        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return date + QStringLiteral(" HH:mm:ss");
 }
 } // namespace
 
@@ -37,6 +48,7 @@ VDMetaDataSearchWidget::VDMetaDataSearchWidget(QWidget *theParent)
     setFloating(false);
 
     for (QDateTimeEdit *edit : {myForm->dateTimeOriginalStartDateTimeEdit, myForm->dateTimeOriginalEndDateTimeEdit}) {
+        edit->setDisplayFormat(dateTimeFormat());
         edit->setDateTimeRange(VDMetaDataQuery::firstValidDate, VDMetaDataQuery::lastValidDate);
         edit->setMinimumWidth(150);
     }

@@ -124,6 +124,8 @@ public:
     /// Carries out the pending request of highest priority: overwrite, save with name
     /// (dialog), metadata with name (dialog), metadata overwrite.
     saveResult saveIfNecesarry(bool theOfferCancel, bool theOfferDiscard);
+    /// Whether saveIfNecesarry would ask the user first.
+    bool saveAsksFirst() const;
     /// saveIfNecesarry while an image save is pending, else NOTHING_SAVED.
     saveResult savePixmapIfNecesarry(bool theOfferCancel, bool theOfferDiscard);
     /// Saves an edited copy under a generated name without asking.

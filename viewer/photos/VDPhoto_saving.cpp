@@ -40,12 +40,19 @@ RVMediaDescriptor descriptorOf(const QFileInfo &theFile)
 
 } // namespace
 
+bool VDPhoto::saveAsksFirst() const
+{
+    // Another program replaced or rewrote the file since it was opened: the old photo's
+    // edit must not overwrite it unasked.
+    if (myOverwriteRequest)
+        return RVFileIdentity(myParentIdentity).changed();
+    return mySaveWithNameRequest || myMetaDataWithNameRequest;
+}
+
 VDPhoto::saveResult VDPhoto::saveIfNecesarry(bool theOfferCancel, bool theOfferDiscard)
 {
     if (myOverwriteRequest) {
-        // Another program replaced or rewrote the file since it was opened: the old
-        // photo's edit must not overwrite it unasked.
-        if (RVFileIdentity(myParentIdentity).changed())
+        if (saveAsksFirst())
             return saveFotoWithNameRequest(theOfferCancel, theOfferDiscard);
         if (saveOriginal(false))
             return PARENT_OVERWRITTEN;
@@ -170,6 +177,8 @@ bool VDPhoto::save(QFileInfo theTarget, const QString &theFormat, int /*theQuali
     if (theDeleteTemporaryFile)
         deleteFileIfPossible(temporaryPath);
     VDCommunicationWithVKH::instance()->sendMessageImageChanged(theTarget.absoluteFilePath());
+    // The file name is shown with the metadata, in the title and under the thumbnails.
+    emit metaDataChanged(this);
     return true;
 }
 

@@ -197,7 +197,7 @@ void VDMainWindow::createConnections()
     connect(docks->metaDataWidget(), &QDockWidget::visibilityChanged, view, &RVSingleImageView::hideSelectionRectangle);
     actions->connectWithEffectsWidget(*docks->effectsWidget());
     connect(docks->effectsWidget(), &QDockWidget::visibilityChanged, view, &RVSingleImageView::hideSelectionRectangle);
-    connect(docks->dirViewWidget(), &VDDirViewWidget::directoryChanged, this, &VDMainWindow::directoryChanged);
+    connect(docks->dirViewWidget(), &VDDirViewWidget::directoryChanged, this, &VDMainWindow::dirViewChanged);
     connect(docks->dirViewWidget(), &VDDirViewWidget::refreshDirectory, this, &VDMainWindow::reloadDirectory,
             Qt::DirectConnection);
     connect(docks->dirViewWidget(), &QDockWidget::visibilityChanged, view, &RVSingleImageView::hideSelectionRectangle);
@@ -219,6 +219,8 @@ void VDMainWindow::createConnections()
     connect(docks->defaultKeywordsWidget(), &VDDefaultKeywordsWidget::photoKeywordsChanged, this,
             &VDMainWindow::updatePhotoKeywords);
     connect(list, &VDPhotoList::metaDataOfCurrentChanged, this, &VDMainWindow::updateKeywordsFromPhoto);
+    // Saved under a new name, the photo shown is named anew.
+    connect(list, &VDPhotoList::metaDataOfCurrentChanged, this, &VDMainWindow::updateWindowTitle);
     connect(list, &VDPhotoList::currentPhotoChanged, this, &VDMainWindow::imageChanged);
     connect(list, &VDPhotoList::listChanged, this, qOverload<>(&VDMainWindow::update));
 }

@@ -152,6 +152,8 @@ private:
     void focusShownView();
     void adjustToSingleImageView();
     void updateWindowTitle();
+    /// Passes a choice in the directory dock on to the controller.
+    void dirViewChanged(const QString &thePath);
     bool showMarkForOrderInfoIfNecessary();
     /// Re-reads the shown folder in the directory tree without the re-import its refresh would start.
     void refreshDirViewWithoutReimport();

@@ -246,9 +246,17 @@ void VDMainWindow::updateWindowTitle()
 void VDMainWindow::selectFolderWithoutImport(const QString &thePath)
 {
     VDDirViewWidget *dirView = RVDockWidgetRegistry::instance(QString())->dirViewWidget();
-    disconnect(dirView, &VDDirViewWidget::directoryChanged, this, &VDMainWindow::directoryChanged);
+    disconnect(dirView, &VDDirViewWidget::directoryChanged, this, &VDMainWindow::dirViewChanged);
     dirView->selectFolder(thePath);
-    connect(dirView, &VDDirViewWidget::directoryChanged, this, &VDMainWindow::directoryChanged);
+    connect(dirView, &VDDirViewWidget::directoryChanged, this, &VDMainWindow::dirViewChanged);
+}
+
+void VDMainWindow::dirViewChanged(const QString &thePath)
+{
+    Q_EMIT directoryChanged(thePath);
+    // A held photo stays: the tree goes back to it rather than show another one.
+    if (mainList()->currentPhotoHeld())
+        updateWindowTitle();
 }
 
 void VDMainWindow::update()
@@ -289,6 +297,7 @@ void VDMainWindow::handleModelChanged()
 
 void VDMainWindow::enterEditImageMode()
 {
+    mainList()->holdCurrentPhoto(true);
     VDActionRegistry::instance()->enterEditImageMode();
     myMenuBar->setImageEditingMode(true);
     myToolbar->enterEditImageMode();
@@ -299,6 +308,7 @@ void VDMainWindow::leaveEditImageMode()
 {
     // Restores exactly what entering disabled; undo, redo and the start mode's choices stay.
     VDActionRegistry::instance()->leaveEditImageMode();
+    mainList()->holdCurrentPhoto(false);
     myNavigationBar->showMarkForOrderButton(myNavigationBar->markForOrderMode(), false);
     myMenuBar->setImageEditingMode(false);
     myToolbar->leaveEditImageMode();

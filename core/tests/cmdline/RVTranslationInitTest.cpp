@@ -9,10 +9,12 @@
 #include "testsupport/RVTestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLocale>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -174,6 +176,63 @@ INSTANTIATE_TEST_SUITE_P(
                         languageMap("<English><f name=\"probe_en\"/></English>"),
                         {},
                         "Hallo|Eins|Zwei"}),
+    rowName);
+
+/// The same tree; the child reports the default locale and what it writes of a date and a number.
+class RVProgramLocaleTest : public RVTranslationInitTest
+{
+};
+
+// Dates and numbers read in the language of the texts, whatever the system says; a system
+// locale that speaks it keeps its country.
+TEST_P(RVProgramLocaleTest, formatsInTheProgramLanguage)
+{
+    if (RVTestChild::isChild()) {
+        RVTranslationInit::initTranslation();
+        const QLocale locale;
+        RVTestChild::report(locale.name() + QLatin1Char('|') +
+                            locale.toString(QDate(2026, 11, 2), QLocale::ShortFormat) + QLatin1Char('|') +
+                            locale.toString(1234.5, 'f', 1));
+        return;
+    }
+    const TranslationRow &row = GetParam();
+    for (const QString &file : row.files) {
+        const QString name = file + QStringLiteral(".qm");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(RV_TEST_TRANSLATIONS_DIR "/") + name,
+                                myTree.path(QStringLiteral("Resources/international/") + name)));
+    }
+    ASSERT_FALSE(myTree.write(QStringLiteral("Resources/languageMap.xml"), row.map).isEmpty());
+    EXPECT_EQ(runChild(QString::fromLatin1(row.systemLanguage)), QString::fromUtf8(row.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, RVProgramLocaleTest,
+    ::testing::Values(
+        TranslationRow {"cSystemWritesGerman",
+                        "C",
+                        languageMap("<German><f name=\"probe_de\"/></German>"),
+                        {"probe_de"},
+                        "de_DE|02.11.26|1.234,5"},
+        TranslationRow {"englishSystemWithGermanTextsWritesGerman",
+                        "en_US.UTF-8",
+                        languageMap("<German><f name=\"probe_de\"/></German>"),
+                        {"probe_de"},
+                        "de_DE|02.11.26|1.234,5"},
+        TranslationRow {"austrianSystemKeepsItsCountry",
+                        "de_AT.UTF-8",
+                        languageMap("<German><f name=\"probe_de\"/></German>"),
+                        {"probe_de"},
+                        "de_AT|02.11.26|1\u00a0234,5"},
+        TranslationRow {"englishTextsWriteEnglish",
+                        "fr_FR.UTF-8",
+                        languageMap("<German><f name=\"probe_de\"/></German><English><f name=\"probe_en\"/></English>"),
+                        {"probe_de", "probe_en"},
+                        "en_US|11/2/26|1,234.5"},
+        TranslationRow {"noTranslationWritesGerman",
+                        "C",
+                        languageMap("<English><f name=\"probe_en\"/></English>"),
+                        {},
+                        "de_DE|02.11.26|1.234,5"}),
     rowName);
 
 TEST(RVTranslationInitMapTest, readsLanguagesByTheirQtNames)

@@ -234,6 +234,49 @@ TEST_F(RVFotoDelegateTest, NameStripHoldsTheWholeFont)
     }
 }
 
+// A name wider than the item ends in an ellipsis inside the strip, at the default font too;
+// one that fits is drawn whole.
+TEST_F(RVFotoDelegateTest, LongNamesEndInAnEllipsisInsideTheStrip)
+{
+    RVConfigFoto::instance()->setShowFilenamesInBrowser(true);
+    const struct
+    {
+        const char *name;
+        bool elided;
+    } rows[] = {{"Sommerurlaub_am_Gardasee_Tag_3_Sonnenuntergang.jpg", true},
+                {"Sommerurlaub Gardasee.jpg", true},
+                {"a.jpg", false}};
+    const QFont font;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromLatin1(row.name);
+        const QModelIndex index = show(fotoAt(myTree.copyPhoto(QStringLiteral("Canon_40D.jpg"), name)));
+        const QImage named = paint(index, QStyle::State_Enabled, font);
+        save(named, QStringLiteral("elided_%1").arg(row.elided ? name.size() : 0));
+        const int top = named.height() - myDelegate.heightForText(font);
+        const QRect ink = boundsOfOther(named, QRect(0, top, named.width(), named.height() - top), UNTOUCHED);
+        ASSERT_TRUE(ink.isValid());
+        EXPECT_GE(ink.left(), 4);
+        EXPECT_LE(ink.right(), named.width() - 5) << "the name stays inside the strip";
+
+        // What is drawn is the name, or its start with an ellipsis, on one line.
+        const QString shown = QFontMetrics(font).elidedText(name, Qt::ElideRight, named.width() - 8);
+        EXPECT_EQ(shown != name, row.elided);
+        if (row.elided) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+        }
+        QImage expected(named.width() - 8, named.height() - top, QImage::Format_ARGB32);
+        expected.fill(UNTOUCHED);
+        QPainter painter(&expected);
+        painter.setFont(font);
+        QTextOption oneLine;
+        oneLine.setWrapMode(QTextOption::NoWrap);
+        painter.drawText(QRectF(0, 0, expected.width(), expected.height()), shown, oneLine);
+        painter.end();
+        EXPECT_EQ(ink.width(), boundsOfOther(expected, expected.rect(), UNTOUCHED).width());
+    }
+}
+
 TEST_F(RVFotoDelegateTest, PortraitCentredAndTurnedByTheModel)
 {
     const QModelIndex index = show(fotoAt(myTree.copyPhoto(QStringLiteral("orientation/portrait_6.jpg"), "p.jpg")));

@@ -49,9 +49,11 @@ public:
     }
     static const VDPhoto *current() { return mainList()->currentPhoto(); }
 
-    /// Empties the collection without questions and restores the seams.
+    /// Empties the collection without questions and restores the seams; a photo held by an
+    /// edit mode the test entered is let go.
     static void endTest()
     {
+        mainList()->holdCurrentPhoto(false);
         VDImageCollection::instance()->clearCollection();
         VDPhoto::setSaveWarner(VDPhoto::SaveWarner());
         VDPhotoToolAdministration::setOpenFilesChooser(VDPhotoToolAdministration::OpenFilesChooser());

@@ -260,6 +260,22 @@ TEST_F(VDPhotoToolAdministrationTest, SaveDialogProposesANameThatIsFree)
 // The capture-date dialog imports the shown folder for both of its sides, and Apply rewrites
 // photos of it: the main window, its list sorted as the film strip's sort boxes leave it,
 // stays on its photo whether the dialog is cancelled or used.
+// Opening the capture-date dialog reads the shown folder once: both sides show it.
+TEST_F(VDPhotoToolAdministrationTest, DateDialogReadsTheFolderOnce)
+{
+    const QString folder = folderWith({QStringLiteral("gps/DSCN0010.jpg"), QStringLiteral("gps/DSCN0012.jpg")});
+    administration()->importDirectory(QDir(folder));
+    int imports = 0;
+    const QObject watch;
+    QObject::connect(collection(), &VDImageCollection::imageCollectionChanged, &watch, [&imports] { ++imports; });
+    RVModalAnswer answers;
+    answers.thenOn("VDDateBatchAdjustDialog", [](QWidget *theDialog) { qobject_cast<QDialog *>(theDialog)->reject(); });
+    administration()->startSyncronizeDateDialog();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answers.done());
+    EXPECT_LE(imports, 1);
+}
+
 TEST_F(VDPhotoToolAdministrationTest, DateDialogKeepsTheCurrentPhoto)
 {
     const QString folder = folderWith(

@@ -141,8 +141,12 @@ TEST_F(VDStartUpFlowTest, EditModeComesFirstAndOnlyTheFirstActivationLoads)
     ASSERT_FALSE(editModeAtLoading.isEmpty());
     EXPECT_TRUE(editModeAtLoading.first()) << "edit mode before the loading";
     EXPECT_FALSE(outsideEditing->isEnabled()) << "still in edit mode after the loading";
+    // The mode keeps the start photo: the directory dock's way to another photo moves nothing.
+    ASSERT_TRUE(VDControllerFixture::administration()->setCurrentImageToFile(other));
+    EXPECT_EQ(currentPath(), start);
 
-    // The user moves on and drops the start photo; neither comes back.
+    // Out of the mode the user moves on and drops the start photo; neither comes back.
+    VDControllerFixture::administration()->getMainWindow()->leaveEditImageMode();
     ASSERT_TRUE(VDControllerFixture::administration()->setCurrentImageToFile(other));
     VDControllerFixture::collection()->removePhoto(QFileInfo(start));
     QEvent activation(QEvent::WindowActivate);

@@ -129,8 +129,9 @@ TEST_F(VDMetaDataSearchWidgetTest, TheFormCarriesItsGermanTexts)
     EXPECT_EQ(button(QDialogButtonBox::Apply)->toolTip(),
               QStringLiteral("Hiermit wenden Sie den aktuellen Filter an."));
     EXPECT_EQ(button(QDialogButtonBox::Reset)->toolTip(), QStringLiteral("Filter verwerfen und alle Fotos anzeigen."));
-    EXPECT_EQ(child<QDateTimeEdit>(*myDock, "dateTimeOriginalStartDateTimeEdit")->displayFormat(),
-              QStringLiteral("dd/MM/yyyy hh:mm:ss "));
+    // The date's form is the program locale's (dateFieldsFollowTheProgramLocale), the time's fixed.
+    for (const char *edit : {"dateTimeOriginalStartDateTimeEdit", "dateTimeOriginalEndDateTimeEdit"})
+        EXPECT_TRUE(child<QDateTimeEdit>(*myDock, edit)->displayFormat().endsWith(QStringLiteral("yyyy HH:mm:ss")));
     EXPECT_EQ(stars("minStarWidget")->value(), 0);
     EXPECT_EQ(stars("maxStarWidget")->value(), 5);
     myDock->resize(300, 680);
@@ -225,6 +226,35 @@ TEST_F(VDMetaDataSearchWidgetTest, TheDateFieldsStopAtTheValidRange)
         EXPECT_EQ(edit->dateTime(), QDateTime(QDate(2050, 12, 31), QTime(23, 59, 59))) << name;
         EXPECT_GE(edit->minimumWidth(), 150);
     }
+}
+
+// The date fields write the program's locale (German unless the texts are in another language),
+// never one fixed form.
+TEST(VDMetaDataSearchWidgetLocaleTest, dateFieldsFollowTheProgramLocale)
+{
+    const QLocale before;
+    const struct
+    {
+        QLocale locale;
+        const char *start;
+        const char *end;
+    } rows[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "01.01.1900 00:00:00", "31.12.2050 23:59:59"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1/1/1900 00:00:00", "12/31/2050 23:59:59"},
+    };
+    for (const auto &row : rows) {
+        QLocale::setDefault(row.locale);
+        VDMetaDataSearchWidget dock;
+        dock.resize(300, 400);
+        const auto *start = child<QDateTimeEdit>(dock, "dateTimeOriginalStartDateTimeEdit");
+        const auto *end = child<QDateTimeEdit>(dock, "dateTimeOriginalEndDateTimeEdit");
+        EXPECT_EQ(start->text(), QString::fromLatin1(row.start)) << qPrintable(row.locale.name());
+        EXPECT_EQ(end->text(), QString::fromLatin1(row.end)) << qPrintable(row.locale.name());
+        dock.show();
+        EXPECT_GE(start->width(), start->fontMetrics().horizontalAdvance(start->text())) << "the date is whole";
+        EXPECT_TRUE(dock.grab().save(VDScreenshot::path(QStringLiteral("searchdock-%1.png").arg(row.locale.name()))));
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -34,6 +34,8 @@ protected:
         RVImageLoader::clearMetaDataCache();
         // Leaving a changed photo would otherwise ask to save it.
         VDPhotoList::setSaveQuestion([](const VDPhoto *, bool) { return int(VDPhoto::NOTHING_SAVED); });
+        // An edit mode that an earlier test entered through the host holds no photo here.
+        mainList()->holdCurrentPhoto(false);
     }
 
     void TearDown() override

@@ -6,6 +6,7 @@
 #include "viewer/editing/VDImageEditingInterface.h"
 #include "viewer/panels/VDDirViewWidget.h"
 #include "viewer/photos/VDMetaData.h"
+#include "viewer/tests/VDScreenshot.h"
 #include "viewer/tests/window/VDMainWindowFixture.h"
 #include "viewer/window/RVDockWidgetRegistry.h"
 #include "viewer/window/VDActionRegistry.h"
@@ -16,8 +17,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -283,6 +287,110 @@ TEST_F(VDMainWindowFlowsTest, aNewFileInTheShownFolderKeepsEveryEdit)
     EXPECT_EQ(reimports.lastFolder(), myFolder.absolutePath());
     EXPECT_TRUE(VDImageCollection::instance()->photos().contains(editedA));
     VDPhotoList::setSaveQuestion(VDPhotoList::SaveQuestion());
+}
+
+// While a photo is edited only the editing moves the current photo: every other way to
+// another photo leaves it, the window's title and the directory dock on it.
+TEST_F(VDMainWindowFlowsTest, editModeKeepsThePhotoAgainstEveryOtherWayToAnother)
+{
+    const QStringList photos = copyPhotos(3);
+    const RVTestTree other;
+    const QString elsewhere = other.path(QStringLiteral("elsewhere.jpg"));
+    ASSERT_TRUE(QFile::copy(photos.first(), elsewhere));
+    administration()->importDirectory(QDir(myFolder));
+    ASSERT_TRUE(administration()->setCurrentImageToFile(photos.at(1)));
+    myWindow->enterEditImageMode();
+    const VDPhoto *edited = current();
+    ASSERT_TRUE(edited);
+    VDDirViewWidget *dirView = docks()->dirViewWidget();
+    dirView->show();
+    const QList<QPair<const char *, std::function<void()>>> ways = {
+        {"a file beside it in the directory dock", [&] { Q_EMIT dirView->directoryChanged(photos.at(2)); }},
+        {"another folder in the directory dock", [&] { Q_EMIT dirView->directoryChanged(other.path()); }},
+        {"a file of another folder in the directory dock", [&] { Q_EMIT dirView->directoryChanged(elsewhere); }},
+        {"a drop", [&] { drop(myWindow, {QUrl::fromLocalFile(elsewhere)}); }},
+        {"a reload", [&] { Q_EMIT dirView->refreshDirectory(); }},
+        {"Space", [&] { QTest::keyClick(myWindow, Qt::Key_Space); }},
+        {"the film strip's choice", [&] { mainList()->setCurrentPhotoTo(mainList()->photoList().first()); }},
+        {"the navigation bar's number", [&] { mainList()->setPhotoWithIdx(3); }},
+        {"the slide show's step", [&] { mainList()->nextImage(); }},
+    };
+    for (const auto &way : ways) {
+        way.second();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(current(), edited) << way.first;
+        EXPECT_TRUE(myWindow->windowTitle().endsWith(QStringLiteral("photo02.jpg"))) << way.first;
+        EXPECT_EQ(dirView->currentPath(), photos.at(1)) << way.first;
+    }
+    EXPECT_FALSE(VDImageCollection::instance()->getPhotoWithPath(elsewhere)) << "nothing of another folder comes in";
+    EXPECT_TRUE(myWindow->grab().save(VDScreenshot::path(QStringLiteral("mainwindow-editmode-held.png"))));
+
+    // The editing's result becomes current, and discarding it goes back to the photo.
+    editing()->flipImageHorizontal();
+    ASSERT_NE(current(), edited);
+    EXPECT_EQ(current()->parentPhoto().absoluteFilePath(), photos.at(1));
+    mainList()->discardChanges();
+    EXPECT_EQ(current(), edited);
+
+    myWindow->leaveEditImageMode();
+    Q_EMIT dirView->directoryChanged(photos.at(2));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(current());
+    EXPECT_EQ(current()->fileInfo().absoluteFilePath(), photos.at(2)) << "out of the mode the dock moves again";
+}
+
+// Saved under a new name, the photo shown carries that name: the title says so at once.
+TEST_F(VDMainWindowFlowsTest, theTitleFollowsAPhotoSavedUnderANewName)
+{
+    const QStringList photos = copyPhotos(2);
+    showPhotos(photos, photos.first());
+    editing()->flipImageHorizontal();
+    const QString saved = myFolder.filePath(QStringLiteral("photo01_1.jpg"));
+    {
+        RVModalAnswer answers;
+        answers.then([&saved](QWidget *theWidget) {
+            auto *dialog = qobject_cast<QFileDialog *>(theWidget);
+            ASSERT_TRUE(dialog);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(saved);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        administration()->exportCurrentImage();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(current());
+    ASSERT_EQ(current()->fileInfo().absoluteFilePath(), saved);
+    EXPECT_TRUE(myWindow->windowTitle().endsWith(QStringLiteral("photo01_1.jpg")))
+        << qPrintable(myWindow->windowTitle());
+    // The new file's report comes through the folder watch; it belongs to this test.
+    while (myWindow->fileEventsPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The clean-up's progress dialog never stands, empty, under a save question: when the
+// question comes no "Aufräumen" dialog is open.
+TEST_F(VDMainWindowFlowsTest, noCleanUpProgressStandsUnderTheSaveQuestion)
+{
+    for (const int count : {2, 12}) {
+        const QStringList photos = copyPhotos(count, QStringLiteral("set%1").arg(count));
+        showPhotos(photos, photos.last());
+        editing()->flipImageHorizontal();
+        QStringList openBehind;
+        {
+            RVModalAnswer answer;
+            answer.thenOn("RVSaveModifiedImageOptions", [&openBehind](QWidget *theWidget) {
+                for (QWidget *widget : QApplication::topLevelWidgets()) {
+                    auto *progress = qobject_cast<QProgressDialog *>(widget);
+                    if (progress && progress->isVisible() && progress->labelText() == QStringLiteral("Aufräumen"))
+                        openBehind.append(progress->labelText());
+                }
+                qobject_cast<QDialog *>(theWidget)->reject();
+            });
+            EXPECT_FALSE(administration()->handleModifiedImages(true)) << count;
+            EXPECT_TRUE(answer.done()) << count;
+        }
+        EXPECT_TRUE(openBehind.isEmpty()) << count;
+        VDImageCollection::instance()->clearCollection();
+    }
 }
 
 } // namespace
