@@ -86,6 +86,7 @@ public Q_SLOTS:
     void setBackgroundOn(bool theOn);
     /// Shows photo theIndex of theCount (0 of 0 for an empty list).
     void setImageIOfM(int theIndex, int theCount);
+    /// Returns to the mode shown before; the plain mark-for-order mode when that was editing.
     void restorePreviousMarkForOrderMode();
 
 private Q_SLOTS:

@@ -64,7 +64,10 @@ VDCommunicationWithVKH::VDPhotoToolStartMode VDNavBar::markForOrderMode()
 
 void VDNavBar::restorePreviousMarkForOrderMode()
 {
-    showMarkForOrderButton(myPreviousMode, false);
+    // A restore leaves editing: after a start in edit mode the mode before it is the edit mode
+    // itself, and returning to it would leave nothing but its two buttons.
+    const bool editedFromTheStart = myPreviousMode == VDCommunicationWithVKH::EDIT_IMAGE;
+    showMarkForOrderButton(editedFromTheStart ? VDCommunicationWithVKH::MARK_FOR_ORDER : myPreviousMode, false);
 }
 
 void VDNavBar::showCorrectButton()

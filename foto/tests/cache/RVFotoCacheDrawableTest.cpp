@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QVector>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -245,8 +246,15 @@ TEST_F(RVFotoCacheDrawableTest, GridScrollLoadsEachPhotoAndBucketOnce)
         Qt::DirectConnection);
     const qint64 hourglass = RVFotoCacheDrawable::placeHolder().image().cacheKey();
     QHash<QPair<int, int>, int> answers; // by bucket width and hint
+    QVector<int> tops;
+    for (int top = 0; top + VISIBLE <= PHOTOS; top += VISIBLE / 2)
+        tops.append(top);
     for (const QSize &bucket : {FOTO_CACHE_SIZE_THUMB, FOTO_CACHE_SIZE_MIDRES}) {
-        for (int top = 0; top + VISIBLE <= PHOTOS; top += VISIBLE / 2)
+        // Down with the thumbnails, back up with the larger size: the way back starts over the
+        // thumbnails loaded last, which the budget surely still holds, however fast the loads.
+        if (bucket == FOTO_CACHE_SIZE_MIDRES)
+            std::reverse(tops.begin(), tops.end());
+        for (const int top : qAsConst(tops))
             for (int i = top; i < top + VISIBLE; ++i) {
                 RVFotoCacheResultHint hint = FOTO_CACHE_RESULT_NOTHING;
                 const RVDrawable answer = RVFotoAccess::drawable(fotos[i], bucket, RVBackgroundJobPriorityLow, &hint);

@@ -367,6 +367,26 @@ TEST_F(VDNavBarTest, cancelAfterAHostSwitchReturnsToTheOrderMode)
     EXPECT_EQ(myConfig->showMarkForOrderButton(), VDCommunicationWithVKH::ORDER_IMAGE);
 }
 
+// Started in edit mode there is no mode before it: cancelling leaves the whole navigation,
+// not the two buttons of a mode already left.
+TEST_F(VDNavBarTest, cancelOfAnEditModeStartLeavesTheWholeNavigation)
+{
+    myConfig->setShowMarkForOrderButton(VDCommunicationWithVKH::EDIT_IMAGE);
+    const auto bar = shownBar();
+    RVNavBar *navigation = nav(*bar);
+    ASSERT_TRUE(pushButton(*bar, "myCancelPushButton")->isVisible());
+    QTest::mouseClick(pushButton(*bar, "myCancelPushButton"), Qt::LeftButton);
+    EXPECT_EQ(myConfig->showMarkForOrderButton(), VDCommunicationWithVKH::MARK_FOR_ORDER);
+    EXPECT_FALSE(pushButton(*bar, "myApplyPushButton")->isVisible());
+    EXPECT_FALSE(pushButton(*bar, "myCancelPushButton")->isVisible());
+    EXPECT_TRUE(spinBox(*bar)->isVisible());
+    EXPECT_TRUE(navigation->isGotoNextVisible());
+    EXPECT_TRUE(navigation->isGotoPreviousVisible());
+    EXPECT_TRUE(navigation->isThumbnailViewVisible());
+    EXPECT_TRUE(navigation->isRatingVisible());
+    save(*bar, QStringLiteral("VDNavBar_editStartCancelled.png"));
+}
+
 TEST_F(VDNavBarTest, slideShowLayout)
 {
     const auto bar = shownBar();
