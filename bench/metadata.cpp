@@ -1,7 +1,7 @@
 // The metadata cache and the JPEG size caps.
 // Cache: lookups of 10,000 distinct files (each read once, under the cache's one lock) with
 // 8 threads against 1; the lock serialises the parsing, so 8 threads gain nothing (ratio
-// about 1), and RSS per 1,000 entries, since the cache never evicts.
+// about 1), and RSS per 1,000 entries, in caches without the process cache's bound.
 // Caps: writing a 200 KB EXIF block of 400 entries into a JPEG against a block just under
 // the cap; each removed entry costs one encoding of the rest, so the large block costs
 // about (removed entries) times more.
@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <limits>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -30,6 +31,10 @@ namespace {
 
 struct Cache : RVMetaDataCache
 {
+    Cache()
+        : RVMetaDataCache(std::numeric_limits<int>::max())
+    {
+    }
 };
 
 QByteArray plainJpeg()

@@ -1,8 +1,6 @@
 #include "imageloader/metadata/RVMetaDataCache.h"
 
-namespace {
-constexpr int RESERVED_ENTRIES = 10000;
-}
+#include <algorithm>
 
 RVMetaDataCache *RVMetaDataCache::instance()
 {
@@ -11,9 +9,10 @@ RVMetaDataCache *RVMetaDataCache::instance()
     return cache;
 }
 
-RVMetaDataCache::RVMetaDataCache()
+RVMetaDataCache::RVMetaDataCache(int theMostEntries)
+    : myMostEntries(theMostEntries)
 {
-    myEntries.reserve(RESERVED_ENTRIES);
+    myEntries.reserve(std::min(theMostEntries, MOST_ENTRIES) + 1);
 }
 
 QString RVMetaDataCache::key(const QFileInfo &theFileInfo) const
@@ -28,9 +27,11 @@ RVMetaDataCache::Entry RVMetaDataCache::lookup(const QFileInfo &theFileInfo, Rea
     const RVFileStamp stamp = RVFileStamp::of(path);
     std::unique_lock<std::mutex> lock(myMutex);
     for (;;) {
-        const auto found = myEntries.constFind(path);
-        if (found != myEntries.constEnd() && found->stamp == stamp)
+        const auto found = myEntries.find(path);
+        if (found != myEntries.end() && found->stamp == stamp) {
+            found->lastUse = ++myUses;
             return *found;
+        }
         const auto reading = myReading.constFind(path);
         if (reading == myReading.constEnd())
             break;
@@ -56,9 +57,24 @@ RVMetaDataCache::Entry RVMetaDataCache::lookup(const QFileInfo &theFileInfo, Rea
     lock.lock();
     myReading.remove(path);
     ++myValuesRead;
-    myEntries.insert(path, entry);
+    store(path, entry);
     myReadEnded.notify_all();
     return entry;
+}
+
+void RVMetaDataCache::store(const QString &thePath, Entry theEntry)
+{
+    theEntry.lastUse = ++myUses;
+    myEntries.insert(thePath, theEntry);
+    if (myEntries.size() <= myMostEntries)
+        return;
+    // A scan of the few hundred values costs less than the file read that led here.
+    auto oldest = myEntries.begin();
+    for (auto it = myEntries.begin(); it != myEntries.end(); ++it) {
+        if (it->lastUse < oldest->lastUse)
+            oldest = it;
+    }
+    myEntries.erase(oldest);
 }
 
 QSharedPointer<const RVMetaData> RVMetaDataCache::metaData(const QFileInfo &theFileInfo)
@@ -84,7 +100,7 @@ QSharedPointer<const RVMetaData> RVMetaDataCache::change(const QFileInfo &theFil
     RVMetaData changed = *entry.value;
     theChange(changed);
     entry.value = QSharedPointer<const RVMetaData>::create(changed);
-    myEntries.insert(path, entry);
+    store(path, entry);
     return entry.value;
 }
 

@@ -17,9 +17,12 @@
 #include <thread>
 
 /*
- * The metadata of every file the image loader touched, read once per version of the file:
- * one value per absolute path until that path is invalidated, the cache cleared, or the
- * file's size or modification time differs from when it was read. It never evicts.
+ * The metadata of the files the image loader touched, read once per version of the file:
+ * one value per absolute path until that path is invalidated, the cache cleared, the
+ * file's size or modification time differs from when it was read, or the value is the
+ * least recently used of more than the cache holds. A photo's whole metadata is tens of
+ * kilobytes, and a grid over thousands of photos touches every file once; the bound keeps
+ * the files in use, those just decoded and soon asked again.
  *
  * Files are read outside the cache's lock, so a slow or blocking file holds up only the
  * requests of its own path: they wait for the one read instead of reading again.
@@ -50,8 +53,11 @@ public:
     /// Drops every value.
     void clear();
 
+    /// How many values the process's cache holds.
+    static constexpr int MOST_ENTRIES = 512;
+
 protected:
-    RVMetaDataCache();
+    explicit RVMetaDataCache(int theMostEntries = MOST_ENTRIES);
 
     /// Seam for tests: how many values lookups have read since the cache was made.
     int valuesRead() const { return myValuesRead; }
@@ -62,15 +68,22 @@ private:
         QSharedPointer<const RVMetaData> value;
         /// The file as it was when the value was read.
         RVFileStamp stamp;
+        /// The cache's use count at the last lookup of the value.
+        quint64 lastUse = 0;
     };
 
     template <typename Read>
     Entry lookup(const QFileInfo &theFileInfo, Read theRead);
+    /// Keeps theEntry under thePath, dropping the least recently used value beyond the
+    /// bound; under myMutex.
+    void store(const QString &thePath, Entry theEntry);
 
     mutable std::mutex myMutex;
     /// Signalled whenever a read ends, for the requests that wait for it.
     std::condition_variable myReadEnded;
     QHash<QString, Entry> myEntries;
+    const int myMostEntries;
+    quint64 myUses = 0;
     /// The paths being read, with the thread that reads each.
     QHash<QString, std::thread::id> myReading;
     std::atomic<int> myValuesRead {0};

@@ -399,51 +399,49 @@ const VDPhoto *VDPhotoList::findNewCurrentPhoto(bool thePreferParent) const
     return myCurrent == count - 1 ? myPhotoList.at(count - 2) : myPhotoList.at(myCurrent + 1);
 }
 
-void VDPhotoList::sortKeepingCurrent(LessThan theLessThan)
+void VDPhotoList::sortKeepingCurrent(const VDPhotoOrder &theOrder)
 {
     if (myPhotoList.isEmpty())
         return;
-    QList<const VDPhoto *> sorted = myPhotoList;
-    std::sort(sorted.begin(), sorted.end(), theLessThan);
-    setPhotos(sorted);
+    setPhotos(theOrder.sorted(myPhotoList));
 }
 
-void VDPhotoList::sortBy(LessThan theLessThan)
+void VDPhotoList::sortBy(const VDPhotoOrder &theOrder)
 {
     if (myPhotoList.isEmpty())
         return;
-    sortKeepingCurrent(theLessThan);
+    sortKeepingCurrent(theOrder);
     firstImage();
 }
 
 void VDPhotoList::sortByFileName()
 {
-    sortBy(lessThanPhotosByFileName);
+    sortBy(VDPhotoOrder::byFileName());
 }
 
 void VDPhotoList::sortByDecreasingFileName()
 {
-    sortBy(greaterThanPhotosByFileName);
+    sortBy(VDPhotoOrder::byDecreasingFileName());
 }
 
 void VDPhotoList::sortByDateTimeOriginal()
 {
-    sortBy(lessThanPhotosByDateTimeOriginal);
+    sortBy(VDPhotoOrder::byDateTimeOriginal());
 }
 
 void VDPhotoList::sortByDecreasingDateTimeOriginal()
 {
-    sortBy(greaterThanPhotosByDateTimeOriginal);
+    sortBy(VDPhotoOrder::byDecreasingDateTimeOriginal());
 }
 
 void VDPhotoList::sortByStarRating()
 {
-    sortBy(lessThanPhotosByStarRating);
+    sortBy(VDPhotoOrder::byStarRating());
 }
 
 void VDPhotoList::sortByDecreasingStarRating()
 {
-    sortBy(greaterThanPhotosByStarRating);
+    sortBy(VDPhotoOrder::byDecreasingStarRating());
 }
 
 void VDPhotoList::setAdobeRating(int rating)

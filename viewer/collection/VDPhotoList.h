@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/collection/VDPhotoOrder.h"
 #include "viewer/photos/VDPhoto.h"
 
 #include <QList>
@@ -31,8 +32,6 @@ class VDPhotoList : public QObject
     Q_OBJECT
 
 public:
-    /// Orders two photos for sortBy().
-    using LessThan = bool (*)(const VDPhoto *, const VDPhoto *);
     /// The save question for a photo being left, answered as VDPhoto::saveResult.
     using SaveQuestion = std::function<int(const VDPhoto *thePhoto, bool theAllowDiscard)>;
 
@@ -51,9 +50,9 @@ public:
     /// Emits nothing when none of them is listed.
     void invalidatePhotos(const QList<const VDPhoto *> &thePhotos);
     /// Sorts (not stably) and makes the first photo current; nothing for an empty list.
-    void sortBy(LessThan theLessThan);
+    void sortBy(const VDPhotoOrder &theOrder);
     /// Sorts (not stably); the current photo stays current.
-    void sortKeepingCurrent(LessThan theLessThan);
+    void sortKeepingCurrent(const VDPhotoOrder &theOrder);
     /// Camera make to model, trimmed and simplified, one entry per listed photo.
     QMultiMap<QString, QString> makerModelMap() const;
     QStringList cameraMakes() const;

@@ -1,12 +1,10 @@
 #include "viewer/collection/VDPhotoListManager.h"
 
-#include "core/text/RVStringHelper.h"
 #include "viewer/collection/VDImageCollection.h"
 #include "viewer/collection/VDPhotoList.h"
 #include "viewer/collection/VDPhotoListsLink.h"
 #include "viewer/collection/VDPhotoSelection.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
-#include "viewer/photos/VDMetaData.h"
 #include "viewer/photos/VDPhoto.h"
 
 #include <QDir>
@@ -246,37 +244,6 @@ void VDPhotoListManager::leaveImageEditingMode()
     VDPhotoSelection *main = selection(MAIN_SELECTION);
     main->setImageCollectionQuery(mySavedImageCollectionQuery, true);
     main->setUserQuery(mySavedUserQuery);
-}
-
-bool lessThanPhotosByFileName(const VDPhoto *theFirst, const VDPhoto *theSecond)
-{
-    return RVStringHelper::numberAwareLessThan(theFirst->fileInfo().absoluteFilePath(),
-                                               theSecond->fileInfo().absoluteFilePath());
-}
-
-bool greaterThanPhotosByFileName(const VDPhoto *theFirst, const VDPhoto *theSecond)
-{
-    return lessThanPhotosByFileName(theSecond, theFirst);
-}
-
-bool lessThanPhotosByDateTimeOriginal(const VDPhoto *theFirst, const VDPhoto *theSecond)
-{
-    return theFirst->vdMetaData()->dateTimeOriginal() < theSecond->vdMetaData()->dateTimeOriginal();
-}
-
-bool greaterThanPhotosByDateTimeOriginal(const VDPhoto *theFirst, const VDPhoto *theSecond)
-{
-    return lessThanPhotosByDateTimeOriginal(theSecond, theFirst);
-}
-
-bool lessThanPhotosByStarRating(const VDPhoto *theFirst, const VDPhoto *theSecond)
-{
-    return theFirst->vdMetaData()->adobePhotoRating() < theSecond->vdMetaData()->adobePhotoRating();
-}
-
-bool greaterThanPhotosByStarRating(const VDPhoto *theFirst, const VDPhoto *theSecond)
-{
-    return lessThanPhotosByStarRating(theSecond, theFirst);
 }
 
 QPair<QString, int> decomposeFilename(const QFileInfo &theFile)

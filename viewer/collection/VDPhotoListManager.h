@@ -102,15 +102,6 @@ private:
     VDMetaDataQuery mySavedUserQuery;
 };
 
-// The photo orders. Each reads its key afresh; photos with equal keys are equivalent.
-/// The absolute file paths, folder first, runs of digits by value, other text case-sensitively.
-bool lessThanPhotosByFileName(const VDPhoto *theFirst, const VDPhoto *theSecond);
-bool greaterThanPhotosByFileName(const VDPhoto *theFirst, const VDPhoto *theSecond);
-/// By the capture date-time; a missing one is the null date-time.
-bool lessThanPhotosByDateTimeOriginal(const VDPhoto *theFirst, const VDPhoto *theSecond);
-bool greaterThanPhotosByDateTimeOriginal(const VDPhoto *theFirst, const VDPhoto *theSecond);
-bool lessThanPhotosByStarRating(const VDPhoto *theFirst, const VDPhoto *theSecond);
-bool greaterThanPhotosByStarRating(const VDPhoto *theFirst, const VDPhoto *theSecond);
 /// The lower-cased file name's text before its first run of digits and that run's value;
 /// the whole lower-cased name and 0 without digits.
 QPair<QString, int> decomposeFilename(const QFileInfo &theFile);

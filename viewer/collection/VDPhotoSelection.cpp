@@ -39,11 +39,11 @@ void VDPhotoSelection::reloadList(const VDPhoto *theKeep)
         myList.setPhotos(result, theKeep);
     // Sorting around the current photo, so that keeping a photo asks no other photo's
     // save question on the way.
-    if (myLessThan && theKeep && myList.photoList().contains(theKeep)) {
-        myList.sortKeepingCurrent(myLessThan);
+    if (myOrder && theKeep && myList.photoList().contains(theKeep)) {
+        myList.sortKeepingCurrent(*myOrder);
         myList.setCurrentPhotoTo(theKeep);
-    } else if (myLessThan) {
-        myList.sortBy(myLessThan);
+    } else if (myOrder) {
+        myList.sortBy(*myOrder);
     }
     myList.blockSignals(false);
     myList.emitListChanged();
@@ -51,46 +51,46 @@ void VDPhotoSelection::reloadList(const VDPhoto *theKeep)
     myList.emitIndex();
 }
 
-void VDPhotoSelection::sortBy(VDPhotoList::LessThan theLessThan, VDPhotoListManager::SortCriterion theCriterion)
+void VDPhotoSelection::sortBy(const VDPhotoOrder *theOrder, VDPhotoListManager::SortCriterion theCriterion)
 {
-    myLessThan = theLessThan;
+    myOrder = theOrder;
     mySortCriterion = theCriterion;
     reloadList(nullptr);
 }
 
 void VDPhotoSelection::sortByFileName()
 {
-    sortBy(lessThanPhotosByFileName, VDPhotoListManager::SORT_BY_FILE_NAME);
+    sortBy(&VDPhotoOrder::byFileName(), VDPhotoListManager::SORT_BY_FILE_NAME);
 }
 
 void VDPhotoSelection::sortByDecreasingFileName()
 {
-    sortBy(greaterThanPhotosByFileName, VDPhotoListManager::SORT_BY_DECREASING_FILE_NAME);
+    sortBy(&VDPhotoOrder::byDecreasingFileName(), VDPhotoListManager::SORT_BY_DECREASING_FILE_NAME);
 }
 
 void VDPhotoSelection::sortByDateTimeOriginal()
 {
-    sortBy(lessThanPhotosByDateTimeOriginal, VDPhotoListManager::SORT_BY_DATE_TIME_ORIGINAL);
+    sortBy(&VDPhotoOrder::byDateTimeOriginal(), VDPhotoListManager::SORT_BY_DATE_TIME_ORIGINAL);
 }
 
 void VDPhotoSelection::sortByDecreasingDateTimeOriginal()
 {
-    sortBy(greaterThanPhotosByDateTimeOriginal, VDPhotoListManager::SORT_BY_DECREASING_DATE_TIME_ORIGINAL);
+    sortBy(&VDPhotoOrder::byDecreasingDateTimeOriginal(), VDPhotoListManager::SORT_BY_DECREASING_DATE_TIME_ORIGINAL);
 }
 
 void VDPhotoSelection::sortByStarRating()
 {
-    sortBy(lessThanPhotosByStarRating, VDPhotoListManager::SORT_BY_STAR_RATING);
+    sortBy(&VDPhotoOrder::byStarRating(), VDPhotoListManager::SORT_BY_STAR_RATING);
 }
 
 void VDPhotoSelection::sortByDecreasingStarRating()
 {
-    sortBy(greaterThanPhotosByStarRating, VDPhotoListManager::SORT_BY_DECREASING_STAR_RATING);
+    sortBy(&VDPhotoOrder::byDecreasingStarRating(), VDPhotoListManager::SORT_BY_DECREASING_STAR_RATING);
 }
 
 void VDPhotoSelection::doNotSort()
 {
-    myLessThan = nullptr;
+    myOrder = nullptr;
     mySortCriterion = VDPhotoListManager::SORT_NONE;
 }
 

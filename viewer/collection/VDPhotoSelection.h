@@ -2,6 +2,7 @@
 
 #include "viewer/collection/VDPhotoList.h"
 #include "viewer/collection/VDPhotoListManager.h"
+#include "viewer/collection/VDPhotoOrder.h"
 #include "viewer/photos/VDMetaDataQuery.h"
 
 #include <QList>
@@ -43,22 +44,26 @@ public:
     void doNotSort();
     VDPhotoListManager::SortCriterion sortCriterion() const { return mySortCriterion; }
 
-    bool isSorted() const { return myLessThan != nullptr; }
-    bool isSortedByFileName() const { return myLessThan == lessThanPhotosByFileName; }
-    bool isSortedByDecreasingFileName() const { return myLessThan == greaterThanPhotosByFileName; }
-    bool isSortedByDateTimeOriginal() const { return myLessThan == lessThanPhotosByDateTimeOriginal; }
-    bool isSortedByDecreasingDateTimeOriginal() const { return myLessThan == greaterThanPhotosByDateTimeOriginal; }
-    bool isSortedByStarRating() const { return myLessThan == lessThanPhotosByStarRating; }
-    bool isSortedByDecreasingStarRating() const { return myLessThan == greaterThanPhotosByStarRating; }
+    bool isSorted() const { return myOrder != nullptr; }
+    bool isSortedByFileName() const { return myOrder == &VDPhotoOrder::byFileName(); }
+    bool isSortedByDecreasingFileName() const { return myOrder == &VDPhotoOrder::byDecreasingFileName(); }
+    bool isSortedByDateTimeOriginal() const { return myOrder == &VDPhotoOrder::byDateTimeOriginal(); }
+    bool isSortedByDecreasingDateTimeOriginal() const
+    {
+        return myOrder == &VDPhotoOrder::byDecreasingDateTimeOriginal();
+    }
+    bool isSortedByStarRating() const { return myOrder == &VDPhotoOrder::byStarRating(); }
+    bool isSortedByDecreasingStarRating() const { return myOrder == &VDPhotoOrder::byDecreasingStarRating(); }
 
     void invalidatePhotos(const QList<const VDPhoto *> &thePhotos);
 
 private:
-    void sortBy(VDPhotoList::LessThan theLessThan, VDPhotoListManager::SortCriterion theCriterion);
+    void sortBy(const VDPhotoOrder *theOrder, VDPhotoListManager::SortCriterion theCriterion);
 
     VDPhotoList myList;
     VDMetaDataQuery myImageCollectionQuery;
     VDMetaDataQuery myUserQuery;
-    VDPhotoList::LessThan myLessThan = lessThanPhotosByFileName;
+    /// Null while unsorted.
+    const VDPhotoOrder *myOrder = &VDPhotoOrder::byFileName();
     VDPhotoListManager::SortCriterion mySortCriterion = VDPhotoListManager::SORT_BY_FILE_NAME;
 };

@@ -48,21 +48,50 @@ QStringList sortedKeywords(QStringList theKeywords)
     std::sort(theKeywords.begin(), theKeywords.end(), lessThanQString);
     return theKeywords;
 }
+
+const QStringList &allKeys()
+{
+    static const QStringList theKeys {VDMetaData::DATE_TIME,
+                                      VDMetaData::IMAGE_DESCRIPTION,
+                                      VDMetaData::MAKE,
+                                      VDMetaData::MODEL,
+                                      VDMetaData::SOFTWARE,
+                                      VDMetaData::ARTIST,
+                                      VDMetaData::COPYRIGHT,
+                                      VDMetaData::USER_COMMENT,
+                                      VDMetaData::DATE_TIME_ORIGINAL,
+                                      VDMetaData::DATE_TIME_DIGITIZED,
+                                      VDMetaData::GPS_LATITUDE,
+                                      VDMetaData::GPS_LONGITUDE,
+                                      VDMetaData::RATING,
+                                      VDMetaData::ABO_PROHIBITED,
+                                      VDMetaData::RED_EYE_CORRECTION_USED,
+                                      VDMetaData::TITLE,
+                                      VDMetaData::SUBJECT};
+    return theKeys;
+}
+
+// Built once and shared by every fresh object: an import creates one per photo.
+const QMap<QString, QString> &bareNames()
+{
+    static const QMap<QString, QString> theNames = [] {
+        QMap<QString, QString> names;
+        for (const QString &key : allKeys())
+            names.insert(key, bareName(key));
+        return names;
+    }();
+    return theNames;
+}
 } // namespace
 
 VDMetaData::VDMetaData()
-    : myKeys({DATE_TIME, IMAGE_DESCRIPTION, MAKE, MODEL, SOFTWARE, ARTIST, COPYRIGHT, USER_COMMENT, DATE_TIME_ORIGINAL,
-              DATE_TIME_DIGITIZED, GPS_LATITUDE, GPS_LONGITUDE, RATING, ABO_PROHIBITED, RED_EYE_CORRECTION_USED, TITLE,
-              SUBJECT})
-    , myMetaData(new RVMetaData())
+    : myKeys(allKeys())
+    , myKeyMap(bareNames())
 {
-    for (const QString &key : qAsConst(myKeys))
-        myKeyMap.insert(key, bareName(key));
 }
 
 VDMetaData::VDMetaData(const VDMetaData &theOther)
     : QObject()
-    , myMetaData(new RVMetaData())
 {
     copyFrom(theOther);
 }
@@ -74,10 +103,7 @@ VDMetaData &VDMetaData::operator=(const VDMetaData &theOther)
     return *this;
 }
 
-VDMetaData::~VDMetaData()
-{
-    delete myMetaData;
-}
+VDMetaData::~VDMetaData() = default;
 
 void VDMetaData::copyFrom(const VDMetaData &theOther)
 {
@@ -88,7 +114,19 @@ void VDMetaData::copyFrom(const VDMetaData &theOther)
     mySource = theOther.mySource;
     myNotify = theOther.myNotify;
     myOrientation = theOther.myOrientation;
-    *myMetaData = *theOther.myMetaData;
+    myReadFile = theOther.myReadFile;
+    myImageSize = theOther.myImageSize;
+    // A copy is an edit on its way to another file: it keeps what the original's file held.
+    myMetaData = std::make_unique<RVMetaData>(theOther.fileMetaData());
+}
+
+RVMetaData VDMetaData::fileMetaData() const
+{
+    if (myMetaData)
+        return *myMetaData;
+    if (myReadFile.filePath().isEmpty())
+        return RVMetaData();
+    return RVImageLoader::instance()->copyMetaData(RVMediaDescriptor(myReadFile, RVVideoFrameDescriptor(), 0));
 }
 
 void VDMetaData::setVDPixelmapSource(VDPixelMap *theSource)
@@ -113,7 +151,7 @@ QString VDMetaData::absoluteFilePath() const
 
 QSize VDMetaData::imageSize() const
 {
-    return myMetaData->size();
+    return myImageSize;
 }
 
 void VDMetaData::setOrientation(RVImageOrientation theOrientation)
@@ -139,8 +177,11 @@ bool VDMetaData::setData(const QFileInfo &theFile)
 {
     myNotify = false;
     myInitialized = true;
-    *myMetaData = RVImageLoader::instance()->copyMetaData(RVMediaDescriptor(theFile, RVVideoFrameDescriptor(), 0));
-    const RVMetaData &loaded = *myMetaData;
+    RVMetaData loaded =
+        RVImageLoader::instance()->copyMetaData(RVMediaDescriptor(theFile, RVVideoFrameDescriptor(), 0));
+    myMetaData.reset();
+    myReadFile = theFile;
+    myImageSize = loaded.size();
     setDateTimeOriginal(loaded.pictureTaken());
     setDateTimeModified(loaded.dateTimeModified().toLocalTime());
     setDateTimeDigitized(loaded.dateTimeDigitized().toLocalTime());
@@ -154,7 +195,7 @@ bool VDMetaData::setData(const QFileInfo &theFile)
     setAdobePhotoRating(loaded.adobeRating());
     setTitle(loaded.title());
     setOrientation(loaded.exifRotation());
-    setGeoPosition(myMetaData->geoPosition());
+    setGeoPosition(loaded.geoPosition());
     setRedEyeCorrection(loaded.redEyeCorrectionUsed());
     // Loaded so that writing the values back keeps the user's mark.
     setABOProhibited(loaded.aboProhibited());
@@ -462,6 +503,8 @@ void VDMetaData::adjustDateTime(int theYears, int theMonths, int theDays, qint64
 RVMetaData VDMetaData::toRVMetaData()
 {
     initData();
+    if (!myMetaData)
+        myMetaData = std::make_unique<RVMetaData>(fileMetaData());
     const auto changed = [this](const QString &theKey) {
         return !myHeldKeyMap.contains(theKey) || myHeldKeyMap.value(theKey) != myKeyMap.value(theKey);
     };

@@ -11,12 +11,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class VDPixelMap;
 
 /*
  * The editable metadata of one photo: texts under seventeen fixed keys, plus the EXIF
  * orientation. The values are read from the source pixel map's file the first time one is
- * asked for, and written back through toRVMetaData().
+ * asked for, and written back through toRVMetaData(). Of the file's whole metadata only the
+ * values and the pixel size are kept: a grid of thousands of photos reads every one, and
+ * few are ever written. toRVMetaData() and copies take the whole metadata from the file
+ * read (through the loader's cache) and hold it from then on.
  *
  * Value forms: date-times in ISO 8601 form (a zone suffix only for times not in local time,
  * empty when invalid), the rating as a decimal number, flags as "1" or "0", keywords as one
@@ -47,8 +52,8 @@ public:
     static const QString SUBJECT;
 
     VDMetaData();
-    /// Copies the values, the flags, the orientation, the held metadata value and the source;
-    /// not the signal connections.
+    /// Copies the values, the flags, the orientation, the source and the held metadata value
+    /// (taken from the file read when the other holds none); not the signal connections.
     VDMetaData(const VDMetaData &theOther);
     VDMetaData &operator=(const VDMetaData &theOther);
     ~VDMetaData() override;
@@ -133,7 +138,8 @@ public:
     void adjustDateTime(int theYears, int theMonths, int theDays, qint64 theSeconds);
 
     /// Writes the values changed since they were read or last written into the held
-    /// metadata value and returns a copy of it; an unchanged value is not written again, so
+    /// metadata value (the read file's, taken first when none is held yet) and returns a
+    /// copy of it; an unchanged value is not written again, so
     /// that a save adds no tag the file lacked. The modify and digitise times go out in UTC,
     /// the capture time unconverted.
     RVMetaData toRVMetaData();
@@ -149,6 +155,9 @@ private:
     QDateTime dateTime(const QString &theKey);
     bool flag(const QString &theKey);
     void copyFrom(const VDMetaData &theOther);
+    /// The held metadata value, else that of the file the values were read from; empty
+    /// metadata when none was read.
+    RVMetaData fileMetaData() const;
 
     QStringList myKeys;
     QMap<QString, QString> myKeyMap;
@@ -158,7 +167,11 @@ private:
     bool myInitialized = false;
     VDPixelMap *mySource = nullptr;
     RVImageOrientation myOrientation = IMAGE_ORIENTATION_NONE;
-    RVMetaData *myMetaData;
+    /// Null until toRVMetaData() or a copy needs it.
+    std::unique_ptr<RVMetaData> myMetaData;
+    /// The file the values were last read from.
+    QFileInfo myReadFile;
+    QSize myImageSize {-1, -1};
     bool myNotify = true;
 };
 

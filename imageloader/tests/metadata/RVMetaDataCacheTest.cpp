@@ -25,6 +25,10 @@ namespace {
 // A cache of its own for each test, with the count of values read.
 struct Cache : RVMetaDataCache
 {
+    explicit Cache(int theMostEntries = MOST_ENTRIES)
+        : RVMetaDataCache(theMostEntries)
+    {
+    }
     using RVMetaDataCache::valuesRead;
 };
 
@@ -65,6 +69,36 @@ TEST(RVMetaDataCacheTest, OneValuePerPathUntilInvalidated)
     EXPECT_FALSE(cache.contains(file));
     EXPECT_EQ(fresh->model(), QStringLiteral("Neu"));
     EXPECT_EQ(cache.valuesRead(), 3);
+}
+
+// Beyond its bound the cache drops the value looked up least recently, a changed one
+// included; the holder of a dropped value keeps it.
+TEST(RVMetaDataCacheTest, DropsTheLeastRecentlyUsedBeyondItsBound)
+{
+    RVTestTree tree;
+    QList<QFileInfo> files;
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+        files.append(QFileInfo(tree.copyPhoto(QStringLiteral("Canon_40D.jpg"), QString::fromLatin1(name))));
+    const QFileInfo &a = files.at(0), &b = files.at(1), &c = files.at(2), &d = files.at(3), &e = files.at(4);
+    Cache cache(3);
+    const auto first = cache.metaData(a);
+    cache.metaData(b);
+    cache.metaData(c);
+    EXPECT_EQ(cache.metaData(a), first);
+    cache.metaData(d);
+    EXPECT_FALSE(cache.contains(b));
+    for (const QFileInfo &kept : {a, c, d})
+        EXPECT_TRUE(cache.contains(kept)) << qPrintable(kept.fileName());
+    EXPECT_EQ(cache.valuesRead(), 4);
+
+    cache.change(c, [](RVMetaData &theValue) { theValue.setJPSLayout(true); });
+    cache.metaData(e);
+    EXPECT_FALSE(cache.contains(a));
+    EXPECT_EQ(first->model(), QStringLiteral("Canon EOS 40D"));
+    cache.metaData(b);
+    EXPECT_FALSE(cache.contains(d));
+    EXPECT_TRUE(cache.contains(c) && cache.contains(e) && cache.contains(b));
+    EXPECT_EQ(cache.valuesRead(), 6);
 }
 
 // Another program replaces a photo: the next lookup, and a change through the cache,

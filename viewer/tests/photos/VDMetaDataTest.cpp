@@ -19,8 +19,24 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own count; its malloc keeps no mallinfo.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
+
+// The bytes the heap has handed out and not got back.
+qint64 heapInUse()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    return qint64(mallinfo2().uordblks);
+#endif
+}
 
 // In the parent: runs the calling test again in a child under Berlin time and returns
 // false; in that child: true.
@@ -148,6 +164,48 @@ TEST_F(VDMetaDataTest, CopiesShareOnlyTheSource)
     EXPECT_EQ(original.title(), QStringLiteral("eins"));
     copy = copy;
     EXPECT_EQ(copy.title(), QStringLiteral("zwei"));
+}
+
+// A read keeps the values, not the file's whole metadata: a grid of thousands of photos
+// reads every one, and the loader's cache holds only a few files' metadata.
+TEST_F(VDMetaDataTest, ReadValuesKeepLittleOfTheFile)
+{
+    const QString path = RVTestEnvironment::photoPath(QStringLiteral("gps/DSCN0010.jpg"));
+    const RVMediaDescriptor photo(QFileInfo(path), RVVideoFrameDescriptor(), 0);
+    VDPixelMap map;
+    map.setPixmap(QFileInfo(path));
+    {
+        VDMetaData warmUp;
+        warmUp.setVDPixelmapSource(&map);
+        warmUp.data();
+    }
+    RVImageLoader::clearMetaDataCache();
+    qint64 before = heapInUse();
+    RVMetaData whole = RVImageLoader::instance()->copyMetaData(photo);
+    RVImageLoader::clearMetaDataCache();
+    const qint64 wholeBytes = heapInUse() - before;
+    whole = RVMetaData();
+    ASSERT_GT(wholeBytes, 16 * 1024) << "the photo's metadata is too small to tell";
+
+    const int count = 20;
+    std::vector<std::unique_ptr<VDMetaData>> read;
+    before = heapInUse();
+    for (int i = 0; i < count; ++i) {
+        read.push_back(std::make_unique<VDMetaData>());
+        read.back()->setVDPixelmapSource(&map);
+        EXPECT_EQ(read.back()->make(), QStringLiteral("NIKON"));
+        RVImageLoader::clearMetaDataCache();
+    }
+    const qint64 perPhoto = (heapInUse() - before) / count;
+    EXPECT_LT(perPhoto, wholeBytes / 4) << "whole metadata " << wholeBytes << " bytes";
+    EXPECT_EQ(read.front()->imageSize(), RVImageLoader::instance()->size(photo));
+
+    // A write still carries what the file holds beyond the values.
+    RVMetaData written = read.front()->toRVMetaData();
+    RVMetaData file = RVImageLoader::instance()->copyMetaData(photo);
+    EXPECT_EQ(written.geoPosition().latitude().decimalGrad(), file.geoPosition().latitude().decimalGrad());
+    EXPECT_EQ(written.size(), file.size());
+    EXPECT_EQ(written.thumbnail().size(), file.thumbnail().size());
 }
 
 // The real photos read as exiftool reads them.
