@@ -26,7 +26,8 @@ const double MINIMUM_PER_PAGE = 0.001;
 
 QString shortDate(const QDate &theDate)
 {
-    return QLocale::system().toString(theDate, QLocale::ShortFormat);
+    // The program's locale: the day-and-month prefixes below are written the German way.
+    return QLocale().toString(theDate, QLocale::ShortFormat);
 }
 } // namespace
 

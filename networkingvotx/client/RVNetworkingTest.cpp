@@ -78,7 +78,7 @@ QString RVNetworkingTest::printProxyConfiguration(const QNetworkProxyQuery &theQ
 
 QString RVNetworkingTest::formatedCurrentTime()
 {
-    return QStringLiteral("<b>") + QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat) +
+    return QStringLiteral("<b>") + QLocale().toString(QTime::currentTime(), QLocale::ShortFormat) +
         QStringLiteral("</b>");
 }
 
@@ -107,7 +107,7 @@ bool RVNetworkingTest::runReport()
     RVVersionConfig *version = RVVersionConfig::instance();
     sendMessage(formatedCurrentTime() + space + tr("Programminformationen:") + QStringLiteral("<br>") +
                 line(tr("Version:"), version->version()) +
-                line(tr("Erstellt am:"), QLocale::system().toString(version->buildDate(), QLocale::ShortFormat)) +
+                line(tr("Erstellt am:"), QLocale().toString(version->buildDate(), QLocale::ShortFormat)) +
                 line(tr("Keyaccount:"), QString::number(RVKeyAccount::instance()->keyAccountNumber())) +
                 QStringLiteral("<br>"));
     const QString host = QHostInfo::localHostName();

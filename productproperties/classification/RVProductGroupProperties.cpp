@@ -6,6 +6,6 @@
 
 RVProductGroupProperties::RVProductGroupProperties()
     : myFotoIndex(QCoreApplication::translate("QObject", "Bestellung vom %1")
-                      .arg(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)))
+                      .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)))
 {
 }

@@ -199,9 +199,10 @@ TEST_F(RVClusterTest, ScoreTablesOfTheItems)
 
 TEST_F(RVClusterTest, DescriptionNamesDatesAndFolder)
 {
-    // Short dates of the German locale in a fixed time zone.
-    if (!RVTestChild::inFreshProcess({{"LC_ALL", "de_DE.UTF-8"}, {"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}}))
+    // Short dates of the program's German locale, whatever the system's, in a fixed time zone.
+    if (!RVTestChild::inFreshProcess({{"LC_ALL", "C"}, {"LANG", "C"}, {"TZ", "Europe/Berlin"}}))
         return;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     struct Case
     {
         QDateTime first, last;

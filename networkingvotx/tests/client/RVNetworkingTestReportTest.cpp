@@ -1,8 +1,10 @@
+#include "core/config/RVVersionConfig.h"
 #include "networking/proxy/RVConfigNetwork.h"
 #include "networkingvotx/client/RVNetworkingTest.h"
 #include "networkingvotx/tests/client/RVOrderServerFixture.h"
 #include "testsupport/RVFakeCredentialStore.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 
 namespace {
@@ -52,6 +54,23 @@ TEST_F(RVNetworkingTestReportTest, anEmptyListEndsWithTheFailureLine)
     ASSERT_EQ(messages.size(), 4);
     EXPECT_TRUE(messages.last().contains(QStringLiteral("Test konnte nicht erfolgreich abgeschlossen werden.")));
     EXPECT_FALSE(RVNetworkingTest().testNetwork());
+}
+
+// The build date reads in the program's locale, whatever the system's.
+TEST_F(RVNetworkingTestReportTest, theBuildDateFollowsTheProgramLocale)
+{
+    RVConfigVOTX::instance()->setBuiltIns({}, {});
+    RVConfigVOTX::instance()->setNetworkCheckUrls(QDomElement());
+    balancer()->setLoadBalancingServers({});
+    const QLocale before;
+    const QLocale program(QLocale::German, QLocale::Switzerland);
+    QLocale::setDefault(program);
+    bool answered = true;
+    const QStringList messages = report(&answered);
+    QLocale::setDefault(before);
+    ASSERT_FALSE(messages.isEmpty());
+    const QString built = program.toString(RVVersionConfig::instance()->buildDate(), QLocale::ShortFormat);
+    EXPECT_TRUE(messages.first().contains(built)) << qPrintable(messages.first());
 }
 
 // Host names come from lists that servers announce: they are shown as text.

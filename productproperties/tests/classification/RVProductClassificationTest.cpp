@@ -1,4 +1,5 @@
 #include "productproperties/classification/RVProductClassificationManager.h"
+#include "productproperties/classification/RVProductGroupProperties.h"
 #include "productproperties/classification/RVProductGroupPropertyManager.h"
 #include "productproperties/tests/RVDomFixture.h"
 
@@ -118,8 +119,7 @@ TEST(RVProductGroupPropertyManager, OneRecordPerFlagCombination)
     const RVProductGroup three(RVProductGroupEnum(3));
     EXPECT_EQ(manager->paperType(three), FOTO_PAPER_TYPE_UNKNOWN);
     EXPECT_EQ(manager->fotoIndex(three),
-              QStringLiteral("Bestellung vom ") +
-                  QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+              QStringLiteral("Bestellung vom ") + QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
     EXPECT_FALSE(manager->copyToWebAlbum(three));
     EXPECT_FALSE(manager->borderColor(three).isValid());
 
@@ -135,4 +135,16 @@ TEST(RVProductGroupPropertyManager, OneRecordPerFlagCombination)
     EXPECT_EQ(manager->productGroupProperties(one),
               manager->productGroupProperties(RVProductGroup(RVProductGroupEnum(1))));
     EXPECT_NE(manager->productGroupProperties(one), manager->productGroupProperties(three));
+}
+
+// The day in the photo index is written in the program's locale, not the system's.
+TEST(RVProductGroupProperties, ThePhotoIndexDateFollowsTheProgramLocale)
+{
+    const QLocale before;
+    const QLocale program(QLocale::German, QLocale::Switzerland);
+    QLocale::setDefault(program);
+    const RVProductGroupProperties properties;
+    QLocale::setDefault(before);
+    EXPECT_EQ(properties.fotoIndex(),
+              QStringLiteral("Bestellung vom ") + program.toString(QDate::currentDate(), QLocale::LongFormat));
 }
