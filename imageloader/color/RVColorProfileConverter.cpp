@@ -32,10 +32,10 @@ int channelOf(icFloatNumber theValue)
 }
 
 // The SampleICC pixel rule: the CMM in place on the unit values, rounded, top byte kept.
-QRgb convertPixel(CIccCmm &theCmm, const float *theUnit, QRgb theSource)
+QRgb convertPixel(CIccApplyCmm &theApply, const float *theUnit, QRgb theSource)
 {
     icFloatNumber pixel[3] = {theUnit[qRed(theSource)], theUnit[qGreen(theSource)], theUnit[qBlue(theSource)]};
-    theCmm.Apply(pixel, pixel);
+    theApply.Apply(pixel, pixel);
     return (theSource & 0xFF000000u) | (quint32(channelOf(pixel[0])) << 16) | (quint32(channelOf(pixel[1])) << 8) |
         quint32(channelOf(pixel[2]));
 }
@@ -77,7 +77,7 @@ QImage RVColorProfileConverter::convert(const QImage &theImage, const QByteArray
             transform = prepareLocked(theImage, theIccData, &table);
         }
         // The pixels are converted beside other conversions: the table's entries are
-        // atomic, and the transform is used by one conversion at a time.
+        // atomic, and each conversion applies the shared transform through its own object.
         if (transform)
             converted = convertPixels(theImage, *transform, table.get(), &result);
     }
@@ -141,16 +141,13 @@ RVColorProfileConverter::prepareLocked(const QImage &theImage, const QByteArray 
     return transform;
 }
 
-bool RVColorProfileConverter::convertPixels(const QImage &theImage, Transform &theTransform,
+bool RVColorProfileConverter::convertPixels(const QImage &theImage, const Transform &theTransform,
                                             RVColorLookupTables::Table *theTable, QImage *theResult) const
 {
+    const std::unique_ptr<CIccApplyCmm> apply(theTransform.cmm->GetApply());
     QImage result(theImage.size(), theImage.format());
-    if (result.isNull())
+    if (!apply || result.isNull())
         return false;
-    const auto direct = [&](QRgb thePixel) {
-        const std::lock_guard<std::mutex> lock(theTransform.applying);
-        return convertPixel(*theTransform.cmm, myUnit, thePixel);
-    };
     for (int y = 0; y < theImage.height(); ++y) {
         const QRgb *source = reinterpret_cast<const QRgb *>(theImage.constScanLine(y));
         QRgb *target = reinterpret_cast<QRgb *>(result.scanLine(y));
@@ -162,7 +159,7 @@ bool RVColorProfileConverter::convertPixels(const QImage &theImage, Transform &t
                 target[x] = (pixel & 0xFF000000u) | (known & 0xFFFFFFu);
                 continue;
             }
-            target[x] = direct(pixel);
+            target[x] = convertPixel(*apply, myUnit, pixel);
             // Two conversions that meet the colour at once store the same value.
             if (entry)
                 entry->store(RVColorLookupTables::ourComputed | (target[x] & 0xFFFFFFu), std::memory_order_relaxed);

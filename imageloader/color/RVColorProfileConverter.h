@@ -29,7 +29,7 @@
  * converting a thumbnail.
  *
  * The class mutex guards the choice of transform and table; the pixels are converted
- * outside it, several conversions at once, each transform used by one of them at a time.
+ * outside it, several conversions at once, of one transform too.
  * The caching switches are process-wide.
  */
 class RVIMAGELOADER_EXPORT RVColorProfileConverter
@@ -73,7 +73,7 @@ private:
     /// (null while caching is off); null when the image is not converted.
     std::shared_ptr<Transform> prepareLocked(const QImage &theImage, const QByteArray &theIccData,
                                              std::shared_ptr<RVColorLookupTables::Table> *theTable);
-    bool convertPixels(const QImage &theImage, Transform &theTransform, RVColorLookupTables::Table *theTable,
+    bool convertPixels(const QImage &theImage, const Transform &theTransform, RVColorLookupTables::Table *theTable,
                        QImage *theResult) const;
     RVColorLookupTables::Key profilePair() const;
 
@@ -90,8 +90,6 @@ private:
         std::unique_ptr<CIccCmm> cmm;
         icProfileID embeddedID;
         icProfileID sRGBID;
-        /// The CMM converts one pixel at a time.
-        std::mutex applying;
     };
     /// The transforms of the last embedded profiles converted, by their bytes, most recently
     /// used first; as many as there are tables, and none while caching is off.

@@ -156,21 +156,39 @@ icStatusCMM CIccCmm::Begin(bool)
         handles.push_back(profile->handle());
     if (myTransform)
         cmsDeleteTransform(myTransform);
-    myTransform = cmsCreateMultiprofileTransform(handles.data(), cmsUInt32Number(handles.size()),
-                                                 floatFormatOf(mySourceSpace), floatFormatOf(myDestSpace), myIntent, 0);
+    // Apply objects of several threads share the transform: without its one-pixel cache
+    // lcms2 keeps no state between calls.
+    myTransform =
+        cmsCreateMultiprofileTransform(handles.data(), cmsUInt32Number(handles.size()), floatFormatOf(mySourceSpace),
+                                       floatFormatOf(myDestSpace), myIntent, cmsFLAGS_NOCACHE);
     return myTransform ? icCmmStatOk : icCmmStatBadXform;
 }
 
 icStatusCMM CIccCmm::Apply(icFloatNumber *DstPixel, const icFloatNumber *SrcPixel)
 {
-    if (!myTransform)
+    return CIccApplyCmm(*this).Apply(DstPixel, SrcPixel);
+}
+
+CIccApplyCmm *CIccCmm::GetApply()
+{
+    return myTransform ? new CIccApplyCmm(*this) : nullptr;
+}
+
+CIccApplyCmm::CIccApplyCmm(const CIccCmm &theCmm)
+    : myCmm(theCmm)
+{
+}
+
+icStatusCMM CIccApplyCmm::Apply(icFloatNumber *DstPixel, const icFloatNumber *SrcPixel)
+{
+    if (!myCmm.myTransform)
         return icCmmStatBadXform;
-    const cmsUInt32Number inChannels = cmsChannelsOf(cmsColorSpaceSignature(mySourceSpace));
-    const cmsUInt32Number outChannels = cmsChannelsOf(cmsColorSpaceSignature(myDestSpace));
+    const cmsUInt32Number inChannels = cmsChannelsOf(cmsColorSpaceSignature(myCmm.mySourceSpace));
+    const cmsUInt32Number outChannels = cmsChannelsOf(cmsColorSpaceSignature(myCmm.myDestSpace));
     cmsFloat32Number in[cmsMAXCHANNELS] = {};
     cmsFloat32Number out[cmsMAXCHANNELS] = {};
-    toLcms(mySourceSpace, SrcPixel, in, inChannels);
-    cmsDoTransform(myTransform, in, out, 1);
-    fromLcms(myDestSpace, out, DstPixel, outChannels);
+    toLcms(myCmm.mySourceSpace, SrcPixel, in, inChannels);
+    cmsDoTransform(myCmm.myTransform, in, out, 1);
+    fromLcms(myCmm.myDestSpace, out, DstPixel, outChannels);
     return icCmmStatOk;
 }

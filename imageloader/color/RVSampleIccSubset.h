@@ -116,6 +116,22 @@ private:
 /// of the profile that pIO holds.
 RVIMAGELOADER_EXPORT bool CalcProfileID(CIccIO *pIO, icProfileID *pProfileID);
 
+class CIccCmm;
+
+/// Converts pixels with a CMM's transform. Each thread converts through an apply object of
+/// its own; the CMM lives as long as its apply objects.
+class RVIMAGELOADER_EXPORT CIccApplyCmm
+{
+public:
+    /// One pixel; DstPixel may be SrcPixel.
+    icStatusCMM Apply(icFloatNumber *DstPixel, const icFloatNumber *SrcPixel);
+
+private:
+    friend class CIccCmm;
+    explicit CIccApplyCmm(const CIccCmm &theCmm);
+    const CIccCmm &myCmm;
+};
+
 /// A chain of profiles turned into one float transform.
 class RVIMAGELOADER_EXPORT CIccCmm
 {
@@ -134,11 +150,15 @@ public:
     icStatusCMM Begin(bool bAllocNewApply = true);
     /// One pixel; DstPixel may be SrcPixel.
     icStatusCMM Apply(icFloatNumber *DstPixel, const icFloatNumber *SrcPixel);
+    /// A new apply object for converting beside other threads, owned by the caller; none
+    /// before a successful Begin().
+    CIccApplyCmm *GetApply();
     bool Valid() const { return myTransform != nullptr; }
     icColorSpaceSignature GetSourceSpace() const { return mySourceSpace; }
     icColorSpaceSignature GetDestSpace() const { return myDestSpace; }
 
 private:
+    friend class CIccApplyCmm;
     std::vector<CIccProfile *> myProfiles;
     icRenderingIntent myIntent = icUnknownIntent;
     icColorSpaceSignature mySourceSpace;
