@@ -275,7 +275,14 @@ bool RVStringHelper::numberAwareLessThan(const QString &theFirst, const QString 
     const QStringView first(theFirst);
     const QStringView second(theSecond);
     const int shorter = qMin(first.size(), second.size());
-    int i = 0;
+    // The texts' common beginning orders nothing: the walk starts at the run in which they
+    // part, which both texts hold alike up to there (the paths of one folder share most).
+    int i = int(std::mismatch(first.begin(), first.begin() + shorter, second.begin()).first - first.begin());
+    if (i > 0) {
+        const bool digits = first.at(i - 1).isDigit();
+        while (i > 0 && first.at(i - 1).isDigit() == digits)
+            --i;
+    }
     while (i < shorter) {
         const bool digits = first.at(i).isDigit() || second.at(i).isDigit();
         // One of two digit runs may be empty: a non-digit at that place.

@@ -43,6 +43,13 @@ TEST(RVStringHelperSort, NaturalOrderTable)
         {"Foto 9.jpg", "Foto 10.jpg", -1},
         {"\u0661", "1", -1}, // Arabic-Indic one: a digit that reads as 0
         {"\u0661", "0", 1},  // then by text
+        // Texts that part after a common beginning: inside a number, a text or where one ends.
+        {"/f/photo0123.jpg", "/f/photo0456.jpg", -1},
+        {"/f/img9", "/f/img10", -1},
+        {"a12b", "a123", -1},
+        {"x10", "x1a", 1},
+        {"/f/a9/x", "/f/a10/b", -1},
+        {"/f/ab", "/f/a1", 1},
     };
     for (const Pair &pair : pairs)
         expectOrder(&RVStringHelper::numberAwareLessThan, pair);
