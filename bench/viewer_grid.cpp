@@ -15,10 +15,11 @@
 // a full grid (page by page to the end, every screen loaded), and the resident set, beside
 // the same figures for one pass of QImageReader at the thumbnail size over the same files in
 // another child (the reference), and the load requests the grid's model made per thumbnail.
-// The goal for the full grid is 1.2 times the reader's time; for the peak the pixel caches'
-// budget plus 150 MB; for the requests 1.05 per thumbnail. The grid's resident set at each
-// stage, and as the pixel caches, the metadata cache, the photos and the colour converter's
-// lookup table are dropped in turn, shows what holds the rest.
+// The goals: for the first thumbnails twice the reader's time, for the full grid 1.2 times,
+// for the peak the pixel caches' budget plus 150 MB, for the requests 1.05 per thumbnail.
+// The grid's way to its first thumbnails is timed in three stages. The grid's resident set
+// at each stage, and as the pixel caches, the metadata cache, the photos and the colour
+// converter's lookup table are dropped in turn, shows what holds the rest.
 #include "bench/RVBenchTiming.h"
 #include "bench/VDBenchViewer.h"
 #include "imageloader/color/RVColorProfileConverter.h"
@@ -108,7 +109,7 @@ qint64 waitForScreen(const VDGridView &theGrid, const QList<const VDPhoto *> &th
     while (!screenCached(theGrid, thePhotos)) {
         QElapsedTimer turn;
         turn.start();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         longest = std::max(longest, turn.elapsed());
     }
     return longest;
@@ -197,13 +198,16 @@ int browseRealPhotos(const QString &theFolder)
         ++requests;
         VDImageLoadingQueue::instance()->requestLoadImage(thePhoto, theSize);
     });
-    QElapsedTimer timer;
-    timer.start();
-    const QList<const VDPhoto *> photos = importIntoMainSelection(theFolder);
-    printFigure("opened_kb", residentKilobytes());
     {
+        // The viewer builds its grid when it starts, before a folder is opened.
         VDGridView grid;
+        QElapsedTimer timer;
+        timer.start();
+        const QList<const VDPhoto *> photos = importIntoMainSelection(theFolder);
+        printFigure("opened_ms", timer.elapsed());
+        printFigure("opened_kb", residentKilobytes());
         showGrid(grid);
+        printFigure("placeholders_ms", timer.elapsed());
         waitForScreen(grid, photos);
         grid.viewport()->repaint();
         const qint64 first = timer.elapsed();
@@ -303,9 +307,13 @@ void realPhotoGrid(const QString &theProgram)
                 grid.value("photos"), int(sources.size()), thumbnail.width(), thumbnail.height(), VIEWPORT.width(),
                 VIEWPORT.height(), megabytes(grid.value("budget_kb")));
     std::printf("first thumbnails shown (%lld, from opening the folder): grid %lld ms, QImageReader %lld ms, "
-                "grid / reader %.1f\n",
+                "grid / reader %.1f (goal: at most 2)\n",
                 grid.value("shown"), grid.value("first_ms"), reader.value("first_ms"),
                 double(grid.value("first_ms")) / std::max<qint64>(1, reader.value("first_ms")));
+    std::printf("grid's way to them: folder imported and listed %lld ms, placeholders painted %lld ms, "
+                "thumbnails loaded and painted %lld ms\n",
+                grid.value("opened_ms"), grid.value("placeholders_ms") - grid.value("opened_ms"),
+                grid.value("first_ms") - grid.value("placeholders_ms"));
     std::printf("full grid after that (every thumbnail loaded, a full scroll): grid %.2f s, QImageReader %.2f s "
                 "(%lld read), grid / reader %.2f (goal: at most 1.2)\n",
                 grid.value("full_ms") / 1000.0, reader.value("full_ms") / 1000.0, reader.value("photos"),
