@@ -25,6 +25,8 @@ public:
 
     QFileInfo fileInfo() const;
     bool isDir() const;
+    /// Whether the fingerprint taken last is of a regular file (a link followed).
+    bool isFile() const;
     QString path() const;
 
 private:
@@ -34,6 +36,7 @@ private:
         qint64 seconds = 0;
         qint64 nanoseconds = 0;
         quint64 inode = 0;
+        bool regular = false;
         bool operator==(const Fingerprint &theOther) const;
     };
     Fingerprint read() const;

@@ -1,6 +1,7 @@
 #include "viewer/collection/VDImageCollection.h"
 
 #include "core/files/RVFileHandler.h"
+#include "core/files/RVFileIdentity.h"
 #include "imageloader/loader/RVImageFileHandler.h"
 #include "viewer/collection/VDPhotoListsLink.h"
 #include "viewer/host/VDCommunicationWithVKH.h"
@@ -146,7 +147,7 @@ void VDImageCollection::importPhotos(const QStringList &thePaths, const QString 
         if (indexedGeneration != myGeneration) {
             present.clear();
             for (const VDPhoto *photo : qAsConst(myPhotos))
-                present.insert(photo->fileInfo().absoluteFilePath());
+                present.insert(photo->absoluteFilePath());
         }
         if (!present.contains(path) || getPhotoWithPath(path) == nullptr) {
             const VDPhoto *photo = nullptr;
@@ -207,12 +208,14 @@ bool VDImageCollection::addPhotoIfNotAlreadyPresent(const QString &thePath)
 bool VDImageCollection::openPhoto(const QFileInfo &theFile, const VDPhoto *&thePhoto)
 {
     delete thePhoto;
-    if (!theFile.isFile()) {
+    // The photo keeps the identity, so one look at the file serves both.
+    const RVFileIdentity identity(theFile.absoluteFilePath());
+    if (!identity.isFile()) {
         thePhoto = nullptr;
         return false;
     }
     auto *photo = new VDPhoto();
-    photo->setPixelMap(theFile);
+    photo->setPixelMap(theFile, identity);
     photo->vdMetaData()->setVDPixelmapSource(photo->vdPixelMap(false));
     photo->setIsOriginalImage(true);
     thePhoto = photo;
@@ -376,7 +379,7 @@ void VDImageCollection::reloadPhotoWithSourceFile(QString theAbsoluteFilePath)
 {
     const VDPhoto *current = currentPhoto();
     for (VDPhoto *photo : qAsConst(myPhotos)) {
-        if (photo->fileInfo().absoluteFilePath() == theAbsoluteFilePath)
+        if (photo->absoluteFilePath() == theAbsoluteFilePath)
             photo->reload();
     }
     emit imageCollectionChanged(current);
@@ -390,7 +393,7 @@ void VDImageCollection::reload(const VDPhoto *thePhoto)
 void VDImageCollection::replaceImageInVKH(const VDPhoto *thePhoto)
 {
     VDCommunicationWithVKH::instance()->sendMessageReplaceImage(thePhoto->vkhAreaNumber(),
-                                                                thePhoto->fileInfo().absoluteFilePath());
+                                                                thePhoto->absoluteFilePath());
 }
 
 VDPixelMap *VDImageCollection::pixelMap(const VDPhoto *thePhoto, bool theLoad)

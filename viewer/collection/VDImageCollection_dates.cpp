@@ -44,7 +44,7 @@ VDImageCollection::DateShiftOutcome VDImageCollection::shiftDateTimeOriginalQuie
 {
     DateShiftOutcome outcome;
     forEachPhotoWithDateProgress(theListName, theShowProgress, [&outcome, theOffsetSeconds](VDPhoto *thePhoto) {
-        const QString path = thePhoto->fileInfo().absoluteFilePath();
+        const QString path = thePhoto->absoluteFilePath();
         // Nothing is known to shift an unreadable date by; storing it would erase the text.
         if (!thePhoto->vdMetaData()->dateTimeOriginal().isValid())
             outcome.withoutValidDate.append(path);

@@ -211,7 +211,7 @@ QString VDImageCollection::savePhotoUnderNewName(const VDPhoto *thePhoto, const 
     VDPhoto *photo = mutablePhoto(thePhoto);
     photo->save(QFileInfo(name), format, VDPhotoToolConfig::instance()->imageSaveQuality(), true);
     photo->setIsTemporaryFile(true);
-    if (!temporaryPath.isEmpty() && temporaryPath != thePhoto->fileInfo().absoluteFilePath())
+    if (!temporaryPath.isEmpty() && temporaryPath != thePhoto->absoluteFilePath())
         QFile::remove(temporaryPath);
     return name;
 }

@@ -271,7 +271,7 @@ void VDPhotoList::setCurrentPhotoTo(const VDPhoto *photo)
         return;
     if (QAction *action = orderAction()) {
         action->setChecked(RVStringListFileRegistry::instance()->listContains(QStringLiteral("meineVorgemerktenFotos"),
-                                                                              photo->fileInfo().absoluteFilePath()));
+                                                                              photo->absoluteFilePath()));
     }
     setCurrentPhotoTo(*photo);
     emit currentPhotoChanged(photo);

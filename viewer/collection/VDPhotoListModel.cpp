@@ -132,7 +132,7 @@ QMimeData *VDPhotoListModel::mimeData(const QModelIndexList &theIndexes) const
             continue;
         const auto *photo = static_cast<const VDPhoto *>(data(index, Qt::UserRole).value<void *>());
         if (photo)
-            urls.append(QUrl::fromLocalFile(photo->fileInfo().absoluteFilePath()));
+            urls.append(QUrl::fromLocalFile(photo->absoluteFilePath()));
     }
     auto *mimeData = new QMimeData();
     mimeData->setUrls(urls);
@@ -234,7 +234,7 @@ void VDPhotoListModel::handlePhotoChanged(QString theAbsoluteFilePath)
     // A copy: a receiver may reload the list.
     const QList<const VDPhoto *> photos = myPhotos;
     for (const VDPhoto *photo : photos) {
-        if (photo->fileInfo().absoluteFilePath() == theAbsoluteFilePath)
+        if (photo->absoluteFilePath() == theAbsoluteFilePath)
             handlePhotoChanged(photo);
     }
 }

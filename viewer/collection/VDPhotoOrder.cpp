@@ -12,7 +12,7 @@ namespace {
 
 VDPhotoOrder::Key pathOf(const VDPhoto *thePhoto)
 {
-    return {thePhoto->fileInfo().absoluteFilePath(), {}, 0};
+    return {thePhoto->absoluteFilePath(), {}, 0};
 }
 
 bool pathLessThan(const VDPhotoOrder::Key &theFirst, const VDPhotoOrder::Key &theSecond)

@@ -116,7 +116,7 @@ QImage VDImageEditingInterface::workingImage(const VDPhoto *thePhoto)
 RVPhotoConverter *VDImageEditingInterface::startConverter(const VDPhoto *thePhoto, const QImage &theImage)
 {
     auto *converter = new RVPhotoConverter;
-    converter->setPhoto(theImage, thePhoto->fileInfo().absoluteFilePath());
+    converter->setPhoto(theImage, thePhoto->absoluteFilePath());
     return converter;
 }
 
@@ -232,7 +232,7 @@ bool VDImageEditingInterface::addToImageCollection(const QImage &theResult)
         // told; a failed write keeps the edit in memory only.
         myResultOnDisk = result->writeData();
         if (!myResultOnDisk)
-            result->warnFileCouldNotBeSaved(result->fileInfo().absoluteFilePath());
+            result->warnFileCouldNotBeSaved(result->absoluteFilePath());
         collection->importPhoto(result, nullptr);
         result->setIsTemporaryFile(true);
         result->requestSaveWithNameRequest();
@@ -253,8 +253,8 @@ bool VDImageEditingInterface::addToImageCollection(const QImage &theResult)
 void VDImageEditingInterface::reportToHost(const VDPhoto *thePhoto) const
 {
     if (thePhoto && thePhoto->sendInformationToVKH())
-        VDCommunicationWithVKH::instance()->sendMessageReplaceImage(
-            thePhoto->vkhAreaNumber(), thePhoto->vdPixelMap(false)->fileInfo().absoluteFilePath());
+        VDCommunicationWithVKH::instance()->sendMessageReplaceImage(thePhoto->vkhAreaNumber(),
+                                                                    thePhoto->vdPixelMap(false)->absoluteFilePath());
 }
 
 void VDImageEditingInterface::tellFailure() const
@@ -276,7 +276,7 @@ void VDImageEditingInterface::softRotate(RVPhotoConverter::STANDARD_ROTATION the
         return;
     // The file must hold what is shown before its orientation is turned.
     if (!photo->isOriginalImage() && !photo->writeData()) {
-        photo->warnFileCouldNotBeSaved(photo->fileInfo().absoluteFilePath());
+        photo->warnFileCouldNotBeSaved(photo->absoluteFilePath());
         return;
     }
     if (!supportsSoftRotate()) {
@@ -321,7 +321,7 @@ void VDImageEditingInterface::softRotateForDisplay(const VDPhoto *thePhoto,
 
 void VDImageEditingInterface::softRotateBmp(const VDPhoto *thePhoto, RVPhotoConverter::STANDARD_ROTATION theRotation)
 {
-    QString path = thePhoto->fileInfo().absoluteFilePath();
+    QString path = thePhoto->absoluteFilePath();
     path.replace(QLatin1String(".bmp"), QLatin1String(".png"));
     const QFileInfo target(VDImageCollection::createNewFileName(QFileInfo(path), QStringLiteral("png")));
     const bool written = RVImageLoader::instance()->save(RVMediaDescriptor(target, RVVideoFrameDescriptor(), 0),

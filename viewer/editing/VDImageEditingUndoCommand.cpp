@@ -26,7 +26,7 @@ void VDImageEditingUndoCommand::undo()
     // image save would drop.
     myCurrent->vdPixelMap(true)->setPixmap(myOriginal->vdPixelMap(false)->getOriginalPixmap());
     if (!myCurrent->writeData())
-        myCurrent->warnFileCouldNotBeSaved(myCurrent->fileInfo().absoluteFilePath());
+        myCurrent->warnFileCouldNotBeSaved(myCurrent->absoluteFilePath());
     myCurrent->reload();
 }
 

@@ -60,7 +60,7 @@ void VDCommunicationWithVKH::applyMarkForOrder(VDPhotoToolStartMode orderMode, c
                                                bool theOrderImage)
 {
     if (photo)
-        applyMarkForOrder(orderMode, photo->fileInfo().absoluteFilePath(), count, theOrderImage);
+        applyMarkForOrder(orderMode, photo->absoluteFilePath(), count, theOrderImage);
 }
 
 void VDCommunicationWithVKH::applyMarkForOrder(VDPhotoToolStartMode orderMode, const QString &absoluteFilePath,

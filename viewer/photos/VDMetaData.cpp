@@ -146,7 +146,7 @@ QString VDMetaData::fileName() const
 
 QString VDMetaData::absoluteFilePath() const
 {
-    return mySource ? fileInfo().absoluteFilePath() : QString();
+    return mySource ? mySource->absoluteFilePath() : QString();
 }
 
 QSize VDMetaData::imageSize() const

@@ -79,8 +79,17 @@ bool VDMetaDataQuery::inListedDirectory(VDMetaData &thePhoto) const
 {
     if (myDirectories.isEmpty())
         return true;
-    // QDir equality: equal paths, or equal canonical paths where both exist.
-    const QDir photoDirectory(QFileInfo(thePhoto.absoluteFilePath()).absolutePath());
+    // QDir equality: equal paths, or equal canonical paths where both exist. Equal texts,
+    // the common case, are taken as such without building a directory for each photo.
+    const QString path = thePhoto.absoluteFilePath();
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash > 0 ? path.left(slash) : QFileInfo(path).absolutePath();
+    const bool listed = std::any_of(myDirectories.cbegin(), myDirectories.cend(), [&folder](const QDir &theDirectory) {
+        return theDirectory.absolutePath() == folder;
+    });
+    if (listed)
+        return true;
+    const QDir photoDirectory(folder);
     return std::any_of(myDirectories.cbegin(), myDirectories.cend(), [&photoDirectory](const QDir &theDirectory) {
         return QDir(theDirectory.absolutePath()) == photoDirectory;
     });

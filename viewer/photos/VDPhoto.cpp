@@ -82,11 +82,21 @@ QFileInfo VDPhoto::fileInfo() const
     return myPixelMap->fileInfo();
 }
 
+QString VDPhoto::absoluteFilePath() const
+{
+    return myPixelMap->absoluteFilePath();
+}
+
 void VDPhoto::setPixelMap(const QFileInfo &theFile)
+{
+    setPixelMap(theFile, RVFileIdentity(theFile.absoluteFilePath()));
+}
+
+void VDPhoto::setPixelMap(const QFileInfo &theFile, const RVFileIdentity &theIdentity)
 {
     myPixelMap->setPixmap(theFile);
     myParentPhoto = theFile;
-    myParentIdentity = RVFileIdentity(theFile.absoluteFilePath());
+    myParentIdentity = theIdentity;
 }
 
 void VDPhoto::setPixelMapPath(const QString &thePath)
@@ -101,7 +111,7 @@ void VDPhoto::setMetaData()
 
 QString VDPhoto::pathToTemporaryFile() const
 {
-    return myIsTemporaryFile ? fileInfo().absoluteFilePath() : QString();
+    return myIsTemporaryFile ? absoluteFilePath() : QString();
 }
 
 bool VDPhoto::isCopyOf(const QString &thePath) const
@@ -116,7 +126,7 @@ bool VDPhoto::pathIsParentPath(const QString &thePath) const
 
 bool VDPhoto::absoluteFilePathsAreEqual(const QString &thePath) const
 {
-    return fileInfo().absoluteFilePath() == thePath;
+    return absoluteFilePath() == thePath;
 }
 
 bool VDPhoto::pixmapAccessTimeOneLesserThanAccesTimeTo(const VDPhoto *theFirst, const VDPhoto *theSecond)

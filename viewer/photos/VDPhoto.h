@@ -55,10 +55,13 @@ public:
     /// With theLoadMetaData, the metadata is read first when it has not been yet.
     VDPixelMap *vdPixelMap(bool theLoadMetaData) const;
     QFileInfo fileInfo() const;
+    QString absoluteFilePath() const;
     QFileInfo parentPhoto() const { return myParentPhoto; }
     void setParentPhoto(const QFileInfo &theParent) { myParentPhoto = theParent; }
     /// The pixel map drops its images and takes theFile, which also becomes the parent file.
     void setPixelMap(const QFileInfo &theFile);
+    /// The same, with theIdentity of theFile taken just before.
+    void setPixelMap(const QFileInfo &theFile, const RVFileIdentity &theIdentity);
     /// Another file for the same images.
     void setPixelMapPath(const QString &thePath);
     /// Reads every metadata value from the photo's file.

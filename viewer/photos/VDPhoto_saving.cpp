@@ -64,7 +64,7 @@ VDPhoto::saveResult VDPhoto::saveIfNecesarry(bool theOfferCancel, bool theOfferD
         return saveFotoWithNameRequest(theOfferCancel, theOfferDiscard);
     if (myMetaDataWithNameRequest)
         return saveMetaDataWithNameRequest(theOfferCancel, theOfferDiscard);
-    if (myMetaDataOverwriteRequest && QFileInfo(fileInfo().absoluteFilePath()).isWritable())
+    if (myMetaDataOverwriteRequest && QFileInfo(absoluteFilePath()).isWritable())
         return saveMetaDataAsOriginal();
     return NOTHING_SAVED;
 }
@@ -310,7 +310,7 @@ void VDPhoto::replaceFileSuffix(QFileInfo &theFile, const QString &theSuffix)
 
 void VDPhoto::deleteFileIfPossible(const QString &thePath)
 {
-    if (thePath.isEmpty() || thePath == fileInfo().absoluteFilePath())
+    if (thePath.isEmpty() || thePath == absoluteFilePath())
         return;
     QFile::remove(thePath);
 }

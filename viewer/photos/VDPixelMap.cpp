@@ -277,10 +277,15 @@ QFileInfo VDPixelMap::fileInfo() const
     return QFileInfo(myFile.absoluteFilePath());
 }
 
-bool VDPixelMap::isSourceFile(const QString &thePath) const
+QString VDPixelMap::absoluteFilePath() const
 {
     Locker lock(myMutex);
-    return myFile.absoluteFilePath() == thePath;
+    return myFile.absoluteFilePath();
+}
+
+bool VDPixelMap::isSourceFile(const QString &thePath) const
+{
+    return absoluteFilePath() == thePath;
 }
 
 unsigned int VDPixelMap::updateMemoryConsumptionInByte()

@@ -76,6 +76,8 @@ public:
     void setFileInfo(const QFileInfo &theFile);
     void setPath(const QString &thePath);
     QFileInfo fileInfo() const;
+    /// The file's absolute path, without building a file information.
+    QString absoluteFilePath() const;
     bool isSourceFile(const QString &thePath) const;
 
     unsigned int updateMemoryConsumptionInByte();

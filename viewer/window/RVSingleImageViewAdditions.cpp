@@ -72,7 +72,7 @@ void RVSingleImageViewAdditions::update()
         showImageIsOrdered(false);
         return;
     }
-    const QString path = photo->fileInfo().absoluteFilePath();
+    const QString path = photo->absoluteFilePath();
     RVStringListFileRegistry *lists = RVStringListFileRegistry::instance();
     showMarkedForOrder(lists->listContains(QStringLiteral("meineVorgemerktenFotos"), path));
     showImageIsOrdered(lists->listContains(QStringLiteral("tempBestell"), path));

@@ -29,7 +29,7 @@ namespace {
 
 bool listContains(const QString &theListName, const VDPhoto *thePhoto)
 {
-    return RVStringListFileRegistry::instance()->listContains(theListName, thePhoto->fileInfo().absoluteFilePath());
+    return RVStringListFileRegistry::instance()->listContains(theListName, thePhoto->absoluteFilePath());
 }
 
 } // namespace
@@ -238,7 +238,7 @@ void VDMainWindow::updateWindowTitle()
         const QList<const VDPhoto *> &photos = mainList()->photoList();
         title += QStringLiteral("  ") + tr("Foto   ") + QString::number(photos.indexOf(photo) + 1) + QLatin1Char('/') +
             QString::number(photos.size()) + QStringLiteral("     ") + photo->vdMetaData()->fileName();
-        selectFolderWithoutImport(photo->fileInfo().absoluteFilePath());
+        selectFolderWithoutImport(photo->absoluteFilePath());
     }
     setWindowTitle(title);
 }

@@ -172,7 +172,7 @@ void VDPhotoThumbnailDelegate::paintImage(QPainter *thePainter, const QRect &the
 void VDPhotoThumbnailDelegate::paintMarkers(QPainter *thePainter, const QRect &theRect, const QModelIndex &theIndex,
                                             VDPhoto *thePhoto) const
 {
-    const QString path = thePhoto->fileInfo().absoluteFilePath();
+    const QString path = thePhoto->absoluteFilePath();
     RVStringListFileRegistry *lists = RVStringListFileRegistry::instance();
     if (lists->listContains(MARKED_FOR_ORDER, path))
         paintImage(thePainter, theRect, theIndex, QStringLiteral("ico_booked_order"));

@@ -5,6 +5,7 @@
 #include "testsupport/RVTestChild.h"
 #include "testsupport/RVTestEnvironment.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -180,6 +181,7 @@ TEST(RVFileIdentityTest, NoticesTimeInodeAndDisappearanceOnce)
     setModificationTime(path, 1000000000, 0);
     RVFileIdentity identity(path);
     EXPECT_FALSE(identity.changed());
+    EXPECT_TRUE(identity.isFile());
 
     setModificationTime(path, 1000000001, 0);
     EXPECT_TRUE(identity.changed());
@@ -195,7 +197,36 @@ TEST(RVFileIdentityTest, NoticesTimeInodeAndDisappearanceOnce)
     EXPECT_TRUE(identity.changed());
     EXPECT_FALSE(identity.changed());
     EXPECT_FALSE(identity.isDir());
+    EXPECT_FALSE(identity.isFile());
     EXPECT_EQ(identity.fileInfo().absoluteFilePath(), path);
+}
+
+// The collection imports a path only when its identity is of a regular file.
+TEST(RVFileIdentityTest, TellsARegularFileFromWhatElseStandsAtAPath)
+{
+    RVTestTree tree;
+    const QString file = tree.write(QStringLiteral("photo.jpg"), "jpeg");
+    const QString pipe = tree.path(QStringLiteral("pipe.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = tree.path(QStringLiteral("link.jpg"));
+    ASSERT_TRUE(QFile::link(file, link));
+    const QString dangling = tree.path(QStringLiteral("dangling.jpg"));
+    ASSERT_TRUE(QFile::link(tree.path(QStringLiteral("gone.jpg")), dangling));
+    const struct
+    {
+        QString path;
+        bool regular;
+    } rows[] = {{file, true}, {link, true}, {pipe, false}, {tree.path(), false}, {dangling, false}, {QString(), false}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        EXPECT_EQ(RVFileIdentity(row.path).isFile(), row.regular);
+    }
+    // A file turned into a folder is a change, and no longer a file.
+    RVFileIdentity identity(file);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+    EXPECT_TRUE(identity.changed());
+    EXPECT_FALSE(identity.isFile());
 }
 
 TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
