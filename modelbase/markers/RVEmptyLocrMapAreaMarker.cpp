@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <cmath>
@@ -72,10 +73,10 @@ QPolygonF land()
     return result;
 }
 
-QPainterPath initPainterPathForMap()
+QPainterPath mapPath(const QVector<QPolygonF> &theParts)
 {
     QPainterPath path;
-    for (const QPolygonF &part : {land(), polygon(ISLAND), polygon(ROCK)}) {
+    for (const QPolygonF &part : theParts) {
         path.addPolygon(part);
         path.closeSubpath();
     }
@@ -90,7 +91,8 @@ QPen markerPen(RVColorRole theRole)
 } // namespace
 
 RVEmptyLocrMapAreaMarker::RVEmptyLocrMapAreaMarker()
-    : myMapPath(initPainterPathForMap())
+    : myMapParts({land(), polygon(ISLAND), polygon(ROCK)})
+    , myMapBounds(mapPath(myMapParts).boundingRect())
     , myBackgroundBrush(RVAppearanceConfig::instance()->brush(COLOR_ROLE_EMPTY_IMAGE_AREA_MARKER_MOUNTAIN_BACKGROUND))
     , myMapBrush(RVAppearanceConfig::instance()->brush(COLOR_ROLE_EMPTY_LOCRMAP_AREA_MARKER_MAP))
     , myMapPen(markerPen(COLOR_ROLE_EMPTY_IMAGE_AREA_MARKER_MOUNTAIN_BORDER))
@@ -127,13 +129,12 @@ void RVEmptyLocrMapAreaMarker::paintMap(QPainter *thePainter, const QSize &theSi
     thePainter->fillRect(QRect(QPoint(0, 0), theSize), myBackgroundBrush);
 
     // As high as the target, against its right edge; a narrow target cuts the left off.
-    const QRectF bounds = myMapPath.boundingRect();
-    const double scale = theSize.height() / bounds.height();
-    thePainter->translate(theSize.width() - scale * bounds.width() - scale * bounds.x(), 0);
+    const double scale = theSize.height() / myMapBounds.height();
+    thePainter->translate(theSize.width() - scale * myMapBounds.width() - scale * myMapBounds.x(), 0);
     thePainter->scale(scale, scale);
     thePainter->setPen(myMapPen);
     thePainter->setBrush(myMapBrush);
-    thePainter->drawPath(myMapPath);
+    thePainter->drawPath(mapPath(myMapParts));
     thePainter->restore();
 }
 
