@@ -38,6 +38,11 @@ struct RVLoopbackState
 
 namespace {
 
+// What one connection reads ahead of its handling. A server that falls behind holds its
+// client back through TCP, as a real one does, instead of gathering the body in the test's
+// process, where memory tests measure the client.
+constexpr qint64 READ_BUFFER_BYTES = 1024 * 1024;
+
 QByteArray basicCredentials(const QByteArray &theUser, const QByteArray &thePassword)
 {
     return "Basic " + (theUser + ':' + thePassword).toBase64();
@@ -153,6 +158,7 @@ protected:
             secure->startServerEncryption();
             socket = secure;
         }
+        socket->setReadBufferSize(READ_BUFFER_BYTES);
         myConnections.insert(socket, Connection());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
