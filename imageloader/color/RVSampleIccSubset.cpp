@@ -164,11 +164,6 @@ icStatusCMM CIccCmm::Begin(bool)
     return myTransform ? icCmmStatOk : icCmmStatBadXform;
 }
 
-icStatusCMM CIccCmm::Apply(icFloatNumber *DstPixel, const icFloatNumber *SrcPixel)
-{
-    return CIccApplyCmm(*this).Apply(DstPixel, SrcPixel);
-}
-
 CIccApplyCmm *CIccCmm::GetApply()
 {
     return myTransform ? new CIccApplyCmm(*this) : nullptr;

@@ -148,8 +148,6 @@ public:
                          bool bUseMpeTags = true, CIccCreateXformHintManager *pHintManager = nullptr);
     /// Builds the transform from the first profile's space to the last one's.
     icStatusCMM Begin(bool bAllocNewApply = true);
-    /// One pixel; DstPixel may be SrcPixel.
-    icStatusCMM Apply(icFloatNumber *DstPixel, const icFloatNumber *SrcPixel);
     /// A new apply object for converting beside other threads, owned by the caller; none
     /// before a successful Begin().
     CIccApplyCmm *GetApply();
