@@ -238,12 +238,17 @@ TEST(RVFileSystemWatcherMacTest, StopEndsTheLongPausePromptlyAndRestartResumes)
     backend->addPath(tree.path());
     EXPECT_EQ(backend->files(), QStringList {file});
     EXPECT_EQ(backend->directories(), QStringList {tree.path()});
-    // The next pass reports the change and then pauses a minute after that path, three times
-    // the bound a stop is held to, which leaves a loaded machine room without hiding a wait.
+    // The report sets a minute's pause in the backend's own thread, before the pause that
+    // follows the path, whatever the pass was doing when the file changed: three times the
+    // bound a stop is held to, which leaves a loaded machine room without hiding a wait.
+    const auto longPause = QObject::connect(
+        backend.get(), &RVFileSystemWatcherMac::fileChanged, backend.get(),
+        [&backend] { backend->setPauses(60000, 60000); }, Qt::DirectConnection);
     ASSERT_FALSE(nextChange(backend.get(), [&] {
+                     backend->setPauses(10, 1);
                      tree.write(QStringLiteral("f.txt"), "changed");
-                     backend->setPauses(60000, 1);
                  }).isEmpty());
+    QObject::disconnect(longPause);
 
     QElapsedTimer clock;
     clock.start();
