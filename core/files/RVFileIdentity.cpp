@@ -13,7 +13,7 @@ RVFileIdentity::RVFileIdentity(const QString &thePath)
 bool RVFileIdentity::Fingerprint::operator==(const Fingerprint &theOther) const
 {
     return size == theOther.size && seconds == theOther.seconds && nanoseconds == theOther.nanoseconds &&
-        inode == theOther.inode && regular == theOther.regular;
+        inode == theOther.inode && type == theOther.type;
 }
 
 RVFileIdentity::Fingerprint RVFileIdentity::read() const
@@ -27,7 +27,7 @@ RVFileIdentity::Fingerprint RVFileIdentity::read() const
     result.seconds = info.st_mtim.tv_sec;
     result.nanoseconds = info.st_mtim.tv_nsec;
     result.inode = info.st_ino;
-    result.regular = S_ISREG(info.st_mode);
+    result.type = info.st_mode & S_IFMT;
     return result;
 }
 
@@ -52,13 +52,12 @@ QFileInfo RVFileIdentity::fileInfo() const
 
 bool RVFileIdentity::isDir() const
 {
-    struct stat info;
-    return ::stat(myPath.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return S_ISDIR(myFingerprint.type);
 }
 
 bool RVFileIdentity::isFile() const
 {
-    return myFingerprint.regular;
+    return S_ISREG(myFingerprint.type);
 }
 
 QString RVFileIdentity::path() const

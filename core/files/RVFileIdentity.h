@@ -7,9 +7,10 @@
 #include <QString>
 
 /*
- * The fingerprint of one path for the polling watcher: size, the full modification time
- * and the inode. Comparing the inode as well catches a file replaced by a rename; the
- * full time catches a same-size rewrite on a file system that stores whole seconds.
+ * The fingerprint of one path for the polling watcher: size, the full modification time,
+ * the inode and the kind of file (a link followed). Comparing the inode as well catches a
+ * file replaced by a rename; the full time catches a same-size rewrite on a file system
+ * that stores whole seconds.
  * A path that cannot be queried holds size -1 and zeros, so its disappearance counts
  * as one change and not as a change on every pass.
  */
@@ -24,8 +25,8 @@ public:
     bool changed();
 
     QFileInfo fileInfo() const;
+    /// Whether the fingerprint taken last is of a directory, respectively a regular file.
     bool isDir() const;
-    /// Whether the fingerprint taken last is of a regular file (a link followed).
     bool isFile() const;
     QString path() const;
 
@@ -36,7 +37,7 @@ private:
         qint64 seconds = 0;
         qint64 nanoseconds = 0;
         quint64 inode = 0;
-        bool regular = false;
+        quint32 type = 0;
         bool operator==(const Fingerprint &theOther) const;
     };
     Fingerprint read() const;
